@@ -122,10 +122,14 @@ QString KortTussenvoegsel(const QString& tussenvoegsel) {
     return t.trimmed();
 }
 
+}  // namespace
+
 QString AfgekorteNaam(const Naamdelen& d) {
     if (GewoneBlanco(d.achternaam).isEmpty()) return KorteNaam(d);
     return VoegNaamSamen({KortTussenvoegsel(d.tussenvoegsel), d.achternaam});
 }
+
+namespace {
 
 const Tekstmaat& Tekens() {
     static const Tekstmaat maat = [](const QString& s) { return static_cast<double>(s.size()); };

@@ -53,6 +53,10 @@ QString VolleNaam(const Naamdelen& d);
 // without a surname.
 QString KorteNaam(const Naamdelen& d);
 
+// "vd Berg", "v Dam", "de la Fuente": infix and surname with the infixes "van den", "van der",
+// "van de" as "vd" and "van" as "v" (small letters only: "Van den Berg" stays).
+QString AfgekorteNaam(const Naamdelen& d);
+
 // The parts of a member line of the member file, split at its commas (first name, infix and
 // surname are its fourth, fifth and sixth fields); missing fields are empty.
 Naamdelen NaamdelenUitLedenregel(const QStringList& velden);

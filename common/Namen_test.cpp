@@ -75,6 +75,13 @@ TEST(Namen, DelenMetEenBlancoSamengevoegd) {
               "Johanna Wilhelmina van Barneveld-Oudshoorn-Hoogendijk");
     EXPECT_EQ(tlm::KorteNaam({"Carmen", "de la", "Fuente"}), "de la Fuente");
     EXPECT_EQ(tlm::KorteNaam({"Sjoerd", "", ""}), "Sjoerd");
+    EXPECT_EQ(tlm::AfgekorteNaam({"Jan", "van den", "Berg"}), "vd Berg");
+    EXPECT_EQ(tlm::AfgekorteNaam({"Jan", "van der", "Berg"}), "vd Berg");
+    EXPECT_EQ(tlm::AfgekorteNaam({"Henk", "van de", "Ven"}), "vd Ven");
+    EXPECT_EQ(tlm::AfgekorteNaam({"Dirk", "van", "Dam"}), "v Dam");
+    EXPECT_EQ(tlm::AfgekorteNaam({"Kees", "Van den", "Berg"}), "Van den Berg");
+    EXPECT_EQ(tlm::AfgekorteNaam({"Carmen", "de la", "Fuente"}), "de la Fuente");
+    EXPECT_EQ(tlm::AfgekorteNaam({"Piet", "'t", "Hart"}), "'t Hart");
 }
 
 TEST(Namen, DelenUitLedenregel) {

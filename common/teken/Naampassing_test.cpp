@@ -202,4 +202,29 @@ TEST(Naampassing, GeenInktVoorbijDeKolom) {
     EXPECT_EQ(buiten, 0);
 }
 
+// The test helpers that every drawing of names goes through find a name that runs over the
+// next text or a frame's side, and know both players of a drawn pair.
+TEST(Naampassing, ToetshulpVindtEenNaamOverDeKolom) {
+    Opnamevlak v;
+    v.zetLettertype({"Arial", 10});
+    v.rechthoek(10, 10, 30, 6);
+    v.tekst(11, 11, QStringLiteral("Jan Smit - Els Bos en nog veel meer"));   // over the frame's right side
+    v.tekst(50, 30, QStringLiteral("Johanna Brouwer-Smit"));
+    v.tekst(60, 30, QStringLiteral("52,94%"));                                 // over the percentage
+    v.tekst(50, 50, QStringLiteral("Els Bos"));
+    v.tekst(80, 50, QStringLiteral("66,7"));                                   // after it: fine
+    const QStringList fouten = tlm::toets::NamenOverDeKolom(v, tlm::toets::HeeftToetsNaam);
+    ASSERT_EQ(fouten.size(), 2) << fouten.join(" | ").toStdString();
+    EXPECT_TRUE(fouten[0].contains("rand op x = 40"));
+    EXPECT_TRUE(fouten[1].endsWith("| 52,94%"));
+
+    const auto& paren = tlm::toets::ToetsPaarnamen();
+    EXPECT_TRUE(tlm::toets::ToontPaar(QStringLiteral("Jan Smit - Els Bos"), paren[0]));
+    EXPECT_TRUE(tlm::toets::ToontPaar(QStringLiteral("Smit - Bos"), paren[0]));
+    EXPECT_TRUE(tlm::toets::ToontPaar(QStringLiteral("Jan Sm\u2026 - Els B\u2026"), paren[0]));
+    EXPECT_FALSE(tlm::toets::ToontPaar(QStringLiteral("Jan Smit"), paren[0]));        // the partner is gone
+    EXPECT_FALSE(tlm::toets::ToontPaar(QStringLiteral("Jan Smit - Bart"), paren[0]));  // another partner
+    EXPECT_TRUE(tlm::toets::ToontPaar(QStringLiteral("v Barneveld-Oudsh. - de Brink"), paren[5]));
+}
+
 }  // namespace naampassing_test

@@ -32,7 +32,9 @@ public:
 
 private:
     static constexpr qsizetype kMaxBreedtes = 20000;
-    static constexpr size_t kMaxFonts = 16;
+    // A sheet's own fonts and, for the names that have to be fitted, their narrow faces and
+    // smaller sizes (Naampassing.h): room for all of them, so none is measured anew.
+    static constexpr size_t kMaxFonts = 64;
     struct Font {
         Lettertype lettertype;
         QFontMetricsF metriek;

@@ -3,6 +3,7 @@
 #include "Bewegingslijst.h"
 #include "Contractnotatie.h"
 #include "Getallen.h"
+#include "Naampassing.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "modAlgemeen_Hulp.h"
@@ -154,8 +155,7 @@ void TekenContractFormulier(tlm::Tekenvlak& v, const Staat& st, const Gegevens& 
     for (int zijde = 0; zijde < 2; ++zijde) {
         const QString t = paartekst(zijde == 0);
         v.zetLettertype({QStringLiteral("Arial"), 8, false});
-        if (v.tekstBreedte(t) > W - 10) v.zetLettertype({QStringLiteral("Arial Narrow"), 8, false});
-        v.tekst(x + 8, zijde == 0 ? y + 9 : y + 12.5, t);
+        tlm::TekenPassend(v, x + 8, W - 10, zijde == 0 ? y + 9 : y + 12.5, t);
     }
     for (int k = 0; k <= n + 1; ++k) v.lijn(x, T + k * lay.RijHoogte, x + W, T + k * lay.RijHoogte);
     for (int j = 1; j <= 8; ++j) v.lijn(x + G[static_cast<size_t>(j)], T, x + G[static_cast<size_t>(j)], B);

@@ -1,5 +1,8 @@
 #include "Contractnotatie.h"
 
+#include "Naampassing.h"
+#include "Namen.h"
+#include "Paarnamen.h"
 #include "Tekenvlak.h"
 #include "VerzamelstaatTekening.h"
 
@@ -86,10 +89,11 @@ bool Paginering::volgende(tlm::Tekenvlak& v, double bladHoogte, double briefjeHo
     return true;
 }
 
-void TekenKop(tlm::Tekenvlak& v, double briefjeTop, const QString& paar) {
+void TekenKop(tlm::Tekenvlak& v, double briefjeTop, const QString& paar, double breedte) {
     v.zetKleur(Qt::black);
     v.zetLettertype({QStringLiteral("Arial"), 10, true});
-    v.tekst(11, briefjeTop + 2.9, paar);
+    if (breedte > 0) tlm::TekenPassend(v, 11, breedte, briefjeTop + 2.9, paar);
+    else v.tekst(11, briefjeTop + 2.9, paar);
     v.zetLettertype({QStringLiteral("Arial"), 8, false});
 }
 
@@ -99,13 +103,24 @@ void Knipstreepjes(tlm::Tekenvlak& v, double y, double bladBreedte) {
 }
 
 void TekenTegenstanders(tlm::Tekenvlak& v, double kolom, double namenTop, const QString& namen, double W) {
-    const qsizetype streep = namen.indexOf(u'-');
-    if (streep < 0) {
-        v.tekst(kolom + 1, namenTop + 4.2, NaamInkorten1(v, namen, W));
-    } else {
-        v.tekst(kolom + 1, namenTop + 4.2, NaamInkorten1(v, namen.left(streep).trimmed(), W) + u'+');
-        v.tekst(kolom + 1, namenTop + 7.9, NaamInkorten2(v, namen.mid(streep + 1).trimmed(), W));
+    const auto [a, b] = tlm::SplitsPaarNaam(namen);
+    // A text that is no player's name ("-- Stilzit --") stays as it is.
+    const auto delen = [](const QString& naam) {
+        return naam.startsWith(u'-') ? tlm::Naamdelen{QString(), QString(), naam} : tlm::NaamdelenUitTekst(naam);
+    };
+    TekenTegenstanders(v, kolom, namenTop, delen(a), delen(b), W);
+}
+
+void TekenTegenstanders(tlm::Tekenvlak& v, double kolom, double namenTop, const tlm::Naamdelen& eerste,
+                        const tlm::Naamdelen& tweede, double W) {
+    const double links = kolom + 1, breedte = W - 2;
+    const double y1 = namenTop + 4.2, y2 = namenTop + 7.9;
+    if (eerste.leeg() || tweede.leeg()) {
+        Paarnamen::TekenSpeler(v, links, breedte, y1, eerste.leeg() ? tweede : eerste);
+        return;
     }
+    Paarnamen::TekenSpeler(v, links, breedte, y1, eerste, {}, QStringLiteral("+"));
+    Paarnamen::TekenSpeler(v, links, breedte, y2, tweede);
 }
 
 QString RondeTotaal(bool butler, double waarde, QChar dec) {

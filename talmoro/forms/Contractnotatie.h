@@ -13,6 +13,7 @@
 
 namespace tlm {
 class Tekenvlak;
+struct Naamdelen;
 }
 
 namespace Contractnotatie {
@@ -42,17 +43,22 @@ struct Paginering {
 };
 
 // The head of a slip whose top is at `briefjeTop`: the pair (player) and its name in bold
-// 10 points at the left; the font is 8 points after it.
-void TekenKop(tlm::Tekenvlak& v, double briefjeTop, const QString& paar);
+// 10 points from x = 11, fitted to `breedte` mm when that is above 0; the font is 8 points
+// after it.
+void TekenKop(tlm::Tekenvlak& v, double briefjeTop, const QString& paar, double breedte = 0);
 
 // The cut marks under a slip at y: 30 mm lines, 5 mm from either edge of a page
 // `bladBreedte` wide.
 void Knipstreepjes(tlm::Tekenvlak& v, double y, double bladBreedte);
 
 // The opponents' names in the round column from `kolom`, W wide, whose names band starts
-// at `namenTop`: a single name on one line; a pair "A - B" as "A+" with "B" on the line
-// below.
+// at `namenTop`: a single name on one line; a pair "A - B" (split at its " - " only) as "A+"
+// with "B" on the line below. Each name within the column: whole when it fits (narrower or
+// smaller), else its infix and surname, cut where it must.
 void TekenTegenstanders(tlm::Tekenvlak& v, double kolom, double namenTop, const QString& namen, double W);
+// The same with the players' own name fields.
+void TekenTegenstanders(tlm::Tekenvlak& v, double kolom, double namenTop, const tlm::Naamdelen& eerste,
+                        const tlm::Naamdelen& tweede, double W);
 
 // The round's result in a column head: "12 IMP" or "54,3%".
 QString RondeTotaal(bool butler, double waarde, QChar dec);

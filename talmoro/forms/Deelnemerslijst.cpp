@@ -1,10 +1,11 @@
 #include "Deelnemerslijst.h"
 
 #include "Getallen.h"
+#include "Naampassing.h"
+#include "Paarnamen.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "modAlgemeen_Hulp.h"
-#include "modZitDefaults.h"
 
 namespace Deelnemerslijst {
 
@@ -63,10 +64,15 @@ void PrintDeelnemers(tlm::Tekenvlak& v, const talmoro::Staat& st, int lijn, doub
         if (st.PaarTabel.waarde(lijn, n).isEmpty()) continue;
         const double y = top + band + rij * (n - 1) + midden;
         v.tekstInKolom(20, 14, y, letter + QString::number(n));
-        QString naam = modZitDefaults::PaarNaam(st, lijn, n);
+        QString naam = Paarnamen::PaarNaam(st, lijn, n);
         if (naam == u"-- Stilzit --") naam = QStringLiteral("-- Afwezig --");
-        v.tekst(35, y, naam);
-        if (const int r = StilzitRonde(st, n); r > 0) v.tekst(104, y, QStringLiteral("Stilzit in ronde: ") + QString::number(r));
+        // The names within the table, or up to the sit-out note of the row.
+        tlm::Passing passing;
+        passing.minPunten = 6 * zoom;
+        const int r = StilzitRonde(st, n);
+        const double eind = L + breed - 1;
+        tlm::TekenPassend(v, 35, (r > 0 ? 104 - 2 : eind) - 35, y, naam, passing);
+        if (r > 0) tlm::TekenPassend(v, 104, eind - 104, y, QStringLiteral("Stilzit in ronde: ") + QString::number(r), passing);
     }
 }
 

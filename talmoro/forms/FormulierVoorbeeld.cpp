@@ -108,7 +108,7 @@ QString FormulierPdfVoorstel(const talmoro::Staat& st, const QString& deel, cons
 
 QString FormulierPdfMaken(talmoro::Staat& st, tlm::Document& doc, const QString& vraag, const QString& voorstel,
                           const QString& titel, const QString& klaar) {
-    QString pad = st.meldingen().kiesOpslaanBestandIn(vraag, voorstel);
+    QString pad = st.meldingen().kiesOpslaanBestandMetFilter(vraag, voorstel, QStringLiteral("PDF-bestanden (*.pdf)"));
     if (pad.isEmpty()) return QString();
     if (!pad.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) pad += QStringLiteral(".pdf");
     tlm::PdfOpties opties;

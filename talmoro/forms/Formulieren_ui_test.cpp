@@ -275,9 +275,12 @@ TEST(FormulierenDemo, DeelnemerslijstenEnScoreformulierenAlsPdfZonderPrinter) {
         const QString voorstel =
             st.PDFMap + "/" + QDate::fromString(st.ZittingDatum, "dd-MM-yyyy").toString("yyyy-MM-dd") + naam;
         d.t.env.meldingen.bestandVragen.clear();
+        d.t.env.meldingen.bestandFilters.clear();
         d.t.env.meldingen.gekozenBestanden = {voorstel};
         talmoro::toets::KlikOpPlaats(knop);
         EXPECT_EQ(d.t.env.meldingen.bestandVragen, QStringList{vraag + "|" + voorstel});
+        // The dialog shows PDF files only.
+        EXPECT_EQ(d.t.env.meldingen.bestandFilters, QStringList{"PDF-bestanden (*.pdf)"});
         EXPECT_TRUE(QFile::exists(voorstel)) << voorstel.toStdString();
         EXPECT_EQ(d.teksten(), QStringList{klaar + "\r\n" + QDir::toNativeSeparators(voorstel)});
         if (const int n = PdfPaginas(voorstel); n >= 0) EXPECT_EQ(n, paginas);

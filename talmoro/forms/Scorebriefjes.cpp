@@ -1,9 +1,13 @@
 #include "Scorebriefjes.h"
 
+#include "Bestanden.h"
 #include "Bewegingslijst.h"
 #include "Contractnotatie.h"
 #include "Document.h"
 #include "Getallen.h"
+#include "Melding.h"
+#include "Naampassing.h"
+#include "Paarnamen.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "Tekst.h"
@@ -15,11 +19,14 @@
 #include "modAlgemeen_Spellen.h"
 #include "modBerekenCtr.h"
 #include "modVerzamelstaat.h"
-#include "modZitDefaults.h"
 #include "modzzIndvHaalop.h"
+
+#include <QDir>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace Scorebriefjes {
 
@@ -43,6 +50,38 @@ QString SbKort(double v, QChar dec) {
 const QString* SbZoek(const QStringList& lijst, const QString& sleutel) {
     const auto it = std::lower_bound(lijst.begin(), lijst.end(), sleutel);
     return it != lijst.end() && it->startsWith(sleutel) ? &*it : nullptr;
+}
+
+// Where the session line of a slip's head begins (pairs; individual slips), and the room a
+// text keeps from the next one.
+constexpr double kSbZitRegelX = 113, kSbZitRegelIndivX = 105, kSbKopTussen = 2;
+
+// The right end of the head, in 8 points: returns the left edge of what was drawn. A text
+// that has to share the head with the session line keeps to the right of `vanaf`.
+double SbKopRechts(tlm::Tekenvlak& v, const Indeling& ind, double briefjeTop, const QString& tekst, double vanaf = 0) {
+    v.zetLettertype({QStringLiteral("Arial"), 8, false});
+    const double rechts = 10 + ind.BriefjeBreedte;
+    if (vanaf <= 0 || v.tekstBreedte(tekst) <= rechts - vanaf) {
+        v.tekst(rechts, briefjeTop + 3.6, tekst, tlm::Uitlijning::Rechts);
+        return rechts - v.tekstBreedte(tekst);
+    }
+    tlm::TekenPassend(v, vanaf, rechts - vanaf, briefjeTop + 3.6, tekst, {}, tlm::Uitlijning::Rechts);
+    return vanaf;
+}
+
+// The session line of the head from `x` up to the text at the right end.
+void SbZitRegel(tlm::Tekenvlak& v, double briefjeTop, const QString& tekst, double rechtsLinks,
+                double x = kSbZitRegelX) {
+    v.zetLettertype({QStringLiteral("Arial"), 8, false});
+    tlm::TekenPassend(v, x, rechtsLinks - kSbKopTussen - x, briefjeTop + 3.6, tekst);
+}
+
+// A numbered player ("7 Jan Smit", "+A12 Els Bos") on a line of a round column from `links`,
+// `breedte` wide: the number whole, the name fitted after it.
+void SbGenummerdeSpeler(tlm::Tekenvlak& v, double links, double breedte, double y, const QString& nummer,
+                        const tlm::Naamdelen& speler) {
+    const double na = v.tekst(links, y, nummer + u' ');
+    if (!speler.leeg()) Paarnamen::TekenSpeler(v, na, links + breedte - na, y, speler);
 }
 
 // What a slip adds up over its boards.
@@ -121,8 +160,9 @@ void TekenVoet(tlm::Tekenvlak& v, const Briefjes& b, bool butler, double briefje
     Contractnotatie::Knipstreepjes(v, voetTop + ind.VoetHoogte, ind.BladBreedte);
     v.zetLettertype({QStringLiteral("Arial"), 8, false});
     const QString voet = Contractnotatie::Voettekst(butler, dec, t.AantGespeeld, t.TotaalGespeeld, t.AantTegen, t.TotaalTegen);
-    if (!voet.isEmpty()) v.tekst(11, voetTop + 1, voet);
-    v.tekst(10 + ind.BriefjeBreedte - 1, voetTop + 1, rechts, tlm::Uitlijning::Rechts);
+    const double voetRechts = voet.isEmpty() ? 11 : v.tekst(11, voetTop + 1, voet);
+    const double eind = 10 + ind.BriefjeBreedte - 1, vanaf = voetRechts + 3;
+    tlm::TekenPassend(v, vanaf, eind - vanaf, voetTop + 1, rechts, {}, tlm::Uitlijning::Rechts);
     const QString opm = b.keuzes.opties.txtOpm1;
     if (!opm.isEmpty()) {
         v.zetLettertype({QStringLiteral("Arial"), 10, true});
@@ -178,25 +218,61 @@ Indeling LayoutData_Toekennen(int aantParen, int aantRonden, int spPerRonde, con
     return ind;
 }
 
+namespace {
+
+// The records of the session result file, each of its seven fields; empty with `fout` set
+// when a line is no whole record (the file is then taken as not there).
+std::optional<std::vector<QStringList>> SbZitpercRecords(const Staat& st, QString* fout) {
+    const QString pad = modVerzamelstaat::PercZitPad(st);
+    if (pad.isEmpty() || !tlm::BestaatBestand(pad)) return std::vector<QStringList>{};
+    const QString getoond = QDir::toNativeSeparators(tlm::ZoekPad(pad));
+    const auto regels = tlm::LeesRegels(tlm::ZoekPad(pad));
+    if (!regels) {
+        if (fout) *fout = QStringLiteral("Het uitslagbestand '") + getoond + QStringLiteral("' kan niet worden gelezen.");
+        return std::nullopt;
+    }
+    std::vector<QStringList> records;
+    for (qsizetype i = 0; i < regels->size(); ++i) {
+        const QString& r = regels->at(i);
+        if (r.trimmed().isEmpty()) continue;
+        tlm::ItemLezer l(r);
+        const auto v = l.volgende(7);
+        if (!v || r.count(u'"') % 2 != 0 || l.volgende()) {
+            if (fout)
+                *fout = QStringLiteral("Het uitslagbestand '") + getoond + QStringLiteral("' kan niet helemaal worden gelezen: "
+                                                                                       "regel ") +
+                        QString::number(i + 1) + QStringLiteral(" is geen volledig record van zeven velden.");
+            return std::nullopt;
+        }
+        records.push_back(*v);
+    }
+    return records;
+}
+
+}  // namespace
+
+QString ZitpercFout(const Staat& st) {
+    QString fout;
+    static_cast<void>(SbZitpercRecords(st, &fout));
+    return fout;
+}
+
 QString Lees_Zitperc(const Staat& st, int lijn, int paar, QString* rang, double* correctie) {
     if (rang) rang->clear();
     if (correctie) *correctie = 0;
-    const QString pad = modVerzamelstaat::PercZitPad(st);
-    if (pad.isEmpty()) return QStringLiteral("0");
-    const auto regels = tlm::LeesRegels(pad);
-    if (!regels) return QStringLiteral("0");
+    // A file with a record that cannot be read gives no result at all (said at the window's
+    // start): never a result read from a damaged file.
+    const auto records = SbZitpercRecords(st, nullptr);
+    if (!records) return QStringLiteral("0");
     const QString sleutel = QChar(char16_t(64 + lijn)) + QString::number(paar);
-    for (const QString& r : *regels) {
-        tlm::ItemLezer l(r);
-        const auto v = l.volgende(7);
-        if (!v) continue;
-        const QString veld3 = (*v)[2].trimmed();
+    for (const QStringList& v : *records) {
+        const QString veld3 = v[2].trimmed();
         if (veld3.isEmpty() || veld3 != sleutel) continue;
-        if (rang) *rang = (*v)[1];
-        const double corr = (*v)[6].isEmpty() ? 0.0 : SbGetal((*v)[6]);
+        if (rang) *rang = v[1];
+        const double corr = v[6].isEmpty() ? 0.0 : SbGetal(v[6]);
         if (correctie) *correctie = corr;
-        if (corr == 0) return (*v)[4];
-        return QString::number(SbGetal((*v)[4]) + corr, 'g', 7);
+        if (corr == 0) return v[4];
+        return QString::number(SbGetal(v[4]) + corr, 'g', 7);
     }
     return QStringLiteral("0");
 }
@@ -225,6 +301,9 @@ Briefjes BereidVoor(Staat& st, int lijn, const Keuzes& k, bool indiv) {
     b.indeling = LayoutData_Toekennen(paren, SbGeheel(st.LijnTabel.waarde(lijn, 14)),
                                       SbGeheel(st.LijnTabel.waarde(lijn, 6)), k, indiv);
     if (indiv) b.LijnTop = IndivLijnTop(st, lijn);
+    if (k.opties.chkZitPerc && !indiv)
+        if (const QString fout = ZitpercFout(st); !fout.isEmpty())
+            st.meldingen().waarschuwing(fout + QStringLiteral("\r\nDe scorebriefjes worden zonder zittingsuitslagen getoond."));
     const int ct = lijn < static_cast<int>(st.CTLijnVerwijzing.size()) ? st.CTLijnVerwijzing[static_cast<size_t>(lijn)] : 0;
     if (!indiv && ct > 0) frmMainUitslag::BerekenCTtafels(st, ct);
     if (st.cmbLijn.isEmpty()) st.cmbLijn = QStringList{b.LijnLetter};
@@ -261,23 +340,28 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Briefjes& b, int van, int tot)
         const double SpellenTop = NamenTop + ind.NamenHoogte;
         const double VoetTop = SpellenTop + ind.SpellenHoogte;
         Totalen t;
-        Contractnotatie::TekenKop(v, BriefjeTop, b.LijnLetter + QString::number(p) + QStringLiteral("  ") +
-                                                     modZitDefaults::PaarNaam(st, lijn, p));
         QString rang;
         double correctie = 0;
         double ZitPerc = 0;
+        QString zitting;   // the session line of the head
         if (!butler) {
             ZitPerc = SbGetal(Lees_Zitperc(st, lijn, p, &rang, &correctie));
             if (ZitPerc != 0 && k.opties.chkZitPerc) {
-                QString s = QStringLiteral("Zitting%:") + Formatteer(ZitPerc, 2, dec) + u'%';
-                if (correctie != 0) s += QStringLiteral("  (Corr=") + SbKort(correctie, dec) + u')';
-                if (k.opties.chkZitRang) s += QStringLiteral("   Rang:") + rang;
+                zitting = QStringLiteral("Zitting%:") + Formatteer(ZitPerc, 2, dec) + u'%';
+                if (correctie != 0) zitting += QStringLiteral("  (Corr=") + SbKort(correctie, dec) + u')';
+                if (k.opties.chkZitRang) zitting += QStringLiteral("   Rang:") + rang;
                 const double rp = st.RankParam[1] * ZitPerc + st.RankParam[2] - (lijn - 1) * st.RankParam[3];
-                if (k.opties.toonRank && rp > 0) s += QStringLiteral("   Rankpu: ") + Formatteer(rp, 1, dec);
-                v.tekst(113, BriefjeTop + 3.6, s);
+                if (k.opties.toonRank && rp > 0) zitting += QStringLiteral("   Rankpu: ") + Formatteer(rp, 1, dec);
             }
         }
-        v.tekst(10 + ind.BriefjeBreedte, BriefjeTop + 3.6, st.ZittingDatum, tlm::Uitlijning::Rechts);
+        // The head: the names up to the session line (a Butler session writes it at the end),
+        // the session line up to the date.
+        const double datumLinks = SbKopRechts(v, ind, BriefjeTop, st.ZittingDatum);
+        const bool zitRegel = !zitting.isEmpty() || (butler && k.opties.chkZitPerc);
+        Contractnotatie::TekenKop(v, BriefjeTop, b.LijnLetter + QString::number(p) + QStringLiteral("  ") +
+                                                     Paarnamen::PaarNaam(st, lijn, p),
+                                  (zitRegel ? kSbZitRegelX : datumLinks) - kSbKopTussen - 11);
+        if (!zitting.isEmpty()) SbZitRegel(v, BriefjeTop, zitting, datumLinks);
 
         for (int r = 1; r <= ind.AantRonden; ++r) {
             const double KolomLinks = 10 + (r - 1) * ind.KolomBreedte;
@@ -356,8 +440,8 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Briefjes& b, int van, int tot)
             v.zetLettertype({QStringLiteral("Arial"), 8, false});
             if (RondeSoort != 1 && k.opties.chkNamenTja) {
                 const int tegenLijn = tegenLetter.isEmpty() ? lijn : tegenLetter.front().unicode() - 64;
-                Contractnotatie::TekenTegenstanders(v, KolomLinks, NamenTop, modZitDefaults::PaarNaam(st, tegenLijn, TegenPaar),
-                                                    ind.KolomBreedte);
+                const auto [eerste, tweede] = Paarnamen::Spelers(st, tegenLijn, TegenPaar);
+                Contractnotatie::TekenTegenstanders(v, KolomLinks, NamenTop, eerste, tweede, ind.KolomBreedte);
             }
             if (!butler && t.RondeAantal > 0) t.RondeTotaal /= t.RondeAantal;
             if (RondeSoort == 1) v.tekst(KolomLinks + 5, SpellenTop + 0.4, QStringLiteral("--- STILZIT ---"));
@@ -381,7 +465,7 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Briefjes& b, int van, int tot)
                                       (lijn - 1) * st.RankParam[6];
                     if (rp > 0) s += QStringLiteral("    Rankpu: ") + Formatteer(rp, 1, dec);
                 }
-                v.tekst(113, BriefjeTop + 3.6, s);
+                SbZitRegel(v, BriefjeTop, s, datumLinks);
             }
         }
     }
@@ -409,11 +493,17 @@ void PrintingIndiv(tlm::Tekenvlak& v, Staat& st, const Briefjes& b, int van, int
         Totalen t;
         double ZitScoreSom = 0;
         int ZitAantSpellen = 0;
+        // The head: the player up to the session line (written at the end), the title and the
+        // date right of it.
+        v.zetLettertype({QStringLiteral("Arial"), 8, false});
+        const double zitRuimte = k.opties.chkZitPerc ? v.tekstBreedte(QStringLiteral("Zitting-IMPs: -0000")) : 0;
+        const double titelLinks =
+            SbKopRechts(v, ind, BriefjeTop,
+                        modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel) + QStringLiteral(",  ") + st.ZittingDatum,
+                        kSbZitRegelIndivX + zitRuimte + (k.opties.chkZitPerc ? kSbKopTussen : 0));
         Contractnotatie::TekenKop(v, BriefjeTop, b.LijnLetter + QString::number(p) + QStringLiteral("  ") +
-                                                     modZitDefaults::PaarNaam(st, lijn, p));
-        v.tekst(10 + ind.BriefjeBreedte, BriefjeTop + 3.6,
-                modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel) + QStringLiteral(",  ") + st.ZittingDatum,
-                tlm::Uitlijning::Rechts);
+                                                     Paarnamen::PaarNaam(st, lijn, p),
+                                  (k.opties.chkZitPerc ? kSbZitRegelIndivX : titelLinks) - kSbKopTussen - 11);
         const QString eigen = SbTwee(p);
         for (int r = 1; r <= ind.AantRonden; ++r) {
             const double KolomLinks = 10 + (r - 1) * ind.KolomBreedte;
@@ -472,19 +562,15 @@ void PrintingIndiv(tlm::Tekenvlak& v, Staat& st, const Briefjes& b, int van, int
                 }
                 if (!o1.isEmpty()) {
                     const int a = SbGeheel(o1), c = SbGeheel(o2);
-                    v.tekst(KolomLinks + 1, NamenTop + 8.2,
-                            Contractnotatie::NaamInkorten1(v, QString::number(a) + u' ' + modZitDefaults::PaarNaam(st, lijn, a),
-                                                           ind.KolomBreedte));
-                    v.tekst(KolomLinks + 1, NamenTop + 11.9,
-                            Contractnotatie::NaamInkorten2(v, QString::number(c) + u' ' + modZitDefaults::PaarNaam(st, lijn, c),
-                                                           ind.KolomBreedte));
+                    SbGenummerdeSpeler(v, KolomLinks + 1, ind.KolomBreedte - 2, NamenTop + 8.2, QString::number(a),
+                                       Paarnamen::Spelers(st, lijn, a).first);
+                    SbGenummerdeSpeler(v, KolomLinks + 1, ind.KolomBreedte - 2, NamenTop + 11.9, QString::number(c),
+                                       Paarnamen::Spelers(st, lijn, c).first);
                 }
             }
             if (!butler && t.RondeAantal > 0) t.RondeTotaal /= t.RondeAantal;
-            v.tekst(KolomLinks + 1, NamenTop + 0.5,
-                    Contractnotatie::NaamInkorten1(v, u'+' + b.LijnLetter + QString::number(PartnerNr) + u' ' +
-                                                          modZitDefaults::PaarNaam(st, lijn, PartnerNr),
-                                                   ind.KolomBreedte));
+            SbGenummerdeSpeler(v, KolomLinks + 1, ind.KolomBreedte - 2, NamenTop + 0.5,
+                               u'+' + b.LijnLetter + QString::number(PartnerNr), Paarnamen::Spelers(st, lijn, PartnerNr).first);
             if (t.RondeAantal > 0)
                 v.tekst(KolomLinks + 3, NamenTop + 4.5, Contractnotatie::RondeTotaal(butler, t.RondeTotaal, dec));
             v.tekst(KolomLinks + ind.KolomBreedte - 0.5, NamenTop + 4.5,
@@ -494,10 +580,12 @@ void PrintingIndiv(tlm::Tekenvlak& v, Staat& st, const Briefjes& b, int van, int
         v.zetLettertype({QStringLiteral("Arial"), 8, false});
         if (k.opties.chkZitPerc) {
             if (butler) {
-                v.tekst(105, BriefjeTop + 3.6, QStringLiteral("Zitting-IMPs: ") + QString::number(t.ImpTotaal));
+                SbZitRegel(v, BriefjeTop, QStringLiteral("Zitting-IMPs: ") + QString::number(t.ImpTotaal), titelLinks,
+                           kSbZitRegelIndivX);
             } else if (ZitAantSpellen > 0 && b.LijnTop > 0) {
                 const double ZitPerc = ZitScoreSom / (ZitAantSpellen * b.LijnTop) * 100.0;
-                v.tekst(105, BriefjeTop + 3.6, QStringLiteral("Zitting%: ") + Formatteer(ZitPerc, 2, dec) + u'%');
+                SbZitRegel(v, BriefjeTop, QStringLiteral("Zitting%: ") + Formatteer(ZitPerc, 2, dec) + u'%', titelLinks,
+                           kSbZitRegelIndivX);
             }
         }
         TekenVoet(v, b, butler, BriefjeTop, VoetTop, t, st.ClubNaam);

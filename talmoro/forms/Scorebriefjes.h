@@ -68,7 +68,11 @@ Indeling LayoutData_Toekennen(int aantParen, int aantRonden, int spPerRonde, con
 // The pair's session result from the session result file (PercZit.txt, name looked up
 // without regard to case): field 5, plus the correction of field 7 when that is not 0;
 // "0" when the file or the pair is missing. `rang` and `correctie` get fields 2 and 7.
+// A file with a line that is no whole record of seven fields gives "0" for every pair.
 QString Lees_Zitperc(const Staat& st, int lijn, int paar, QString* rang = nullptr, double* correctie = nullptr);
+// Empty when the session result file is whole (or not there); else the message that names
+// the file and the line that is no whole record. The slip windows say it when they open.
+QString ZitpercFout(const Staat& st);
 
 // The matchpoint top of an individual line (LijnTop): players - 2, or - 4 with an absent
 // player; with an individual schema half the players - 2 (less one or two resting players).

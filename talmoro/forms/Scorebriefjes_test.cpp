@@ -101,6 +101,45 @@ TEST(Scorebriefjes, ZittingresultaatUitPercZitZonderHoofdletters) {
     EXPECT_EQ(Lees_Zitperc(t.st, 1, 1), "0");
 }
 
+// A result file cut inside a record, or with a record of too few fields, gives no result
+// for any pair, and says which line of which file; a whole file says nothing.
+TEST(Scorebriefjes, AfgebrokenUitslagbestandGeeftGeenUitslag) {
+    talmoro::TestStaat t;
+    t.st.ZittingenMap = t.pad("Zittingen");
+    t.st.ActieveZitting = "Avond";
+    QDir().mkpath(t.pad("Zittingen/Avond"));
+    const QByteArray heel = "\"x\",\"1\",\"A1\",\"\",\"55,5\",\"\",\"\"\r\n"
+                            "\"x\",\"2\",\"B6\",\"\",\"59,75\",\"\",\"-3\"\r\n";
+    const struct {
+        QByteArray inhoud;
+        int regel;   // 0: whole
+    } gevallen[] = {
+        {heel, 0},
+        {heel.left(heel.size() - 12), 2},                                          // cut inside B6's record
+        {"\"x\",\"1\",\"A1\",\"\",\"55,5\"\r\n" + heel.mid(heel.indexOf('\n') + 1), 1},   // five fields
+        {heel + "\"x\",\"3\",\"A", 3},                                           // a record begun
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.regel);
+        QFile f(t.pad("Zittingen/Avond/PercZit.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(g.inhoud);
+        f.close();
+        const QString fout = ZitpercFout(t.st);
+        if (g.regel == 0) {
+            EXPECT_EQ(fout, QString());
+            EXPECT_EQ(Lees_Zitperc(t.st, 1, 1), "55,5");
+            EXPECT_EQ(Lees_Zitperc(t.st, 2, 6), "56.75");
+            continue;
+        }
+        EXPECT_EQ(fout, QStringLiteral("Het uitslagbestand '") + QDir::toNativeSeparators(f.fileName()) +
+                            QStringLiteral("' kan niet helemaal worden gelezen: regel ") + QString::number(g.regel) +
+                            QStringLiteral(" is geen volledig record van zeven velden."));
+        EXPECT_EQ(Lees_Zitperc(t.st, 1, 1), "0");
+        EXPECT_EQ(Lees_Zitperc(t.st, 2, 6), "0");
+    }
+}
+
 // --- The contract cell and the names ---
 
 TEST(Contractnotatie, CellenInLettersEnTekens) {

@@ -2,6 +2,8 @@
 
 #include "Bewegingslijst.h"
 #include "Getallen.h"
+#include "Naampassing.h"
+#include "Namen.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "modAlgemeen_Hulp.h"
@@ -27,28 +29,39 @@ QString SfLabel(const Gegevens& g, int lijn, int nr) {
     return g.PaarLabels[static_cast<size_t>(lijn)].value(nr);
 }
 
-// Arial, or Arial Narrow for a text wider than the table less 10 mm.
+// A labelled line of the form: the text in Arial from 10 mm after the label, fitted to the
+// table less 10 mm (the narrow face, smaller, then cut per player). The own player's part
+// of an individual line can be underlined; it stays so when the line had to be cut.
 void SfRegel(tlm::Tekenvlak& v, const Layout& lay, double x, double y, const QString& label, const QString& tekst,
              double punten, bool vet, double onderstreeptVan = -1, double onderstreeptLengte = 0) {
     v.zetLettertype({QStringLiteral("Arial"), punten, vet});
     v.tekst(x, y, label);
-    if (v.tekstBreedte(tekst) > lay.FormBreedte - 10) v.zetLettertype({QStringLiteral("Arial Narrow"), punten, vet});
+    const double breedte = lay.FormBreedte - 10;
     if (onderstreeptVan < 0) {
-        v.tekst(x + 10, y, tekst);
+        tlm::TekenPassend(v, x + 10, breedte, y, tekst);
         return;
     }
-    // The own player's part underlined.
-    const QString voor = tekst.left(static_cast<qsizetype>(onderstreeptVan));
-    const QString deel = tekst.mid(static_cast<qsizetype>(onderstreeptVan), static_cast<qsizetype>(onderstreeptLengte));
-    const QString na = tekst.mid(static_cast<qsizetype>(onderstreeptVan + onderstreeptLengte));
-    double xx = voor.isEmpty() ? x + 10 : v.tekst(x + 10, y, voor);
+    const tlm::PassendeTekst plan = tlm::PasTekst(v, tekst, breedte);
+    QString regel = plan.regels.value(0);
+    qsizetype van = static_cast<qsizetype>(onderstreeptVan), lengte = static_cast<qsizetype>(onderstreeptLengte);
+    if (plan.ingekort) {
+        // The line was cut per player: underline the own player's half as it stands now.
+        const auto [a, b] = tlm::SplitsPaarNaam(regel);
+        const bool eerste = van == 0;
+        van = eerste ? 0 : regel.size() - b.size();
+        lengte = eerste ? a.size() : b.size();
+    }
+    const double y0 = y + (v.tekstHoogte() - plan.regelHoogte) / 2;
+    v.zetLettertype(plan.lettertype);
+    const QString voor = regel.left(van), deel = regel.mid(van, lengte), na = regel.mid(van + lengte);
+    double xx = voor.isEmpty() ? x + 10 : v.tekst(x + 10, y0, voor);
     tlm::Lettertype l = v.lettertype();
     l.onderstreept = true;
     v.zetLettertype(l);
-    xx = v.tekst(xx, y, deel);
+    xx = v.tekst(xx, y0, deel);
     l.onderstreept = false;
     v.zetLettertype(l);
-    v.tekst(xx, y, na);
+    v.tekst(xx, y0, na);
 }
 
 }  // namespace
@@ -122,9 +135,10 @@ void TekenFormulierKop(tlm::Tekenvlak& v, const Staat& st, const Gegevens& g, co
     v.tekstInKolom(x, W - 2 * x, y - 12,
                    QStringLiteral("Persoonlijk SCOREFORMULIER voor het noteren van contracten. (tevens gidsbriefje)"));
     v.zetLettertype({QStringLiteral("Arial"), 12, true});
-    v.tekstInKolom(x, W - 2 * x, y - 8,
-                   (st.IndivSchema == 1 ? QStringLiteral("Voor speler:  ") : QStringLiteral("Voor paar:  ")) +
-                       SfLabel(g, L, SfGeheel(E.mid(1, 2))).mid(4).trimmed());
+    tlm::TekenPassend(v, x, W - 2 * x, y - 8,
+                      (st.IndivSchema == 1 ? QStringLiteral("Voor speler:  ") : QStringLiteral("Voor paar:  ")) +
+                          SfLabel(g, L, SfGeheel(E.mid(1, 2))).mid(4).trimmed(),
+                      {}, tlm::Uitlijning::Midden);
     v.zetLettertype({QStringLiteral("Arial"), 8, false});
     v.tekst(W - x, y - 7, modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel), tlm::Uitlijning::Rechts);
     v.zetLijndikte(v.opPapier() ? 0.13 : 0.1);
@@ -183,7 +197,7 @@ void TekenRondeVak(tlm::Tekenvlak& v, const Staat& st, const Gegevens& g, const 
     auto paar = [&](int nr) { return SfLabel(g, L, nr).mid(4).trimmed(); };
     if (soort == 1) {
         v.zetLettertype({QStringLiteral("Arial"), 10, true});
-        v.tekst(x, y + 6, paar(eigen));
+        tlm::TekenPassend(v, x, W, y + 6, paar(eigen));
     } else if (soort == 2) {
         const QString tegen = tegenLabel + QStringLiteral("  ") + tegenNamen.trimmed();
         if (kaart.endsWith(QLatin1String("OW"))) {

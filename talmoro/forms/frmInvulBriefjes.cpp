@@ -2,6 +2,7 @@
 
 #include "Getallen.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Schildervlak.h"
 #include "Staat.h"
 #include "frmMaakLogos.h"
@@ -83,7 +84,6 @@ frmInvulBriefjes::frmInvulBriefjes(std::unique_ptr<InvulBriefjesBron> bron, tlm:
     Label5->setObjectName(QStringLiteral("Label5"));
     lstLogoKeus = new QListWidget(this);
     lstLogoKeus->setObjectName(QStringLiteral("lstLogoKeus"));
-    lstLogoKeus->setSortingEnabled(true);
     lstLogoKeus->setMaximumHeight(90);
     cmdLogoMaken = new QPushButton(QStringLiteral("Afbeelding aanmaken"), this);
     cmdLogoMaken->setObjectName(QStringLiteral("cmdLogoMaken"));
@@ -252,7 +252,10 @@ void frmInvulBriefjes::LeesLogoInfo_naar_lstLogoKeus() {
     st.LeesStatus = 0;
     m_logoStil = true;
     lstLogoKeus->clear();
-    for (const modLogos::LogoKeus& k : modLogos::LogoKeuzes(st, modLogos::LogoDoel::Scoreformulieren)) {
+    // In the Dutch order of the library, accented names with their base letter.
+    auto keuzes = modLogos::LogoKeuzes(st, modLogos::LogoDoel::Scoreformulieren);
+    std::stable_sort(keuzes.begin(), keuzes.end(), [](const auto& a, const auto& b) { return tlm::NederlandsVoor(a.tekst, b.tekst); });
+    for (const modLogos::LogoKeus& k : keuzes) {
         auto* item = new QListWidgetItem(k.tekst, lstLogoKeus);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(k.aangevinkt ? Qt::Checked : Qt::Unchecked);
@@ -291,9 +294,9 @@ void frmInvulBriefjes::cmdLogoMaken_Click() {
     m_logoStil = false;
     ZetLogos();
     Herteken();
-    if (!modLogos::LogoMap_Aanmaken(st)) {
+    if (QString fout; !modLogos::LogoMap_Aanmaken(st, &fout)) {
         st.meldingen().waarschuwing(QStringLiteral("De logomap '") + QDir::toNativeSeparators(modLogos::LogoMap(st)) +
-                                    QStringLiteral("' kan niet worden gemaakt."));
+                                    QStringLiteral("' kan niet worden gemaakt.\r\n") + fout);
         return;
     }
     if (openLogoBibliotheek) {

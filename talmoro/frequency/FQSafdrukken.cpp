@@ -3,6 +3,9 @@
 #include "Document.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Naampassing.h"
+#include "Namen.h"
+#include "Paarnamen.h"
 #include "Staat.h"
 #include "modBerekenCtr.h"
 #include "modFQSthuis.h"
@@ -41,8 +44,15 @@ void FqsSpelverdeling(tlm::Tekenvlak& v, Staat& st, const Opties& o, int b, doub
     tlm::TekenSpelverdeling(v, st.SpelverdelingTabel, b, dx, dy, o.engels);
 }
 
-// The pair code and name of a pair column.
-std::pair<QString, QString> FqsPaar(const Staat& st, const Indeling& ind, const QString& waarde, bool nz) {
+// The pair of a pair column: its code, its name and where it stands in the pairs table.
+struct FqsPaarGegevens {
+    QString code;
+    QString naam;
+    int lijn = 0;
+    int paar = 0;
+};
+
+FqsPaarGegevens FqsPaar(const Staat& st, const Indeling& ind, const QString& waarde, bool nz) {
     if (waarde.isEmpty()) return {};
     if (ind.combitafel) {
         const int v = FqsGeheel(waarde);
@@ -53,13 +63,15 @@ std::pair<QString, QString> FqsPaar(const Staat& st, const Indeling& ind, const 
         const QString L = ctSpecs.waarde(k, nz ? 3 : 4);
         const int p = FqsGeheel(ctSpecs.waarde(k, nz ? 5 : 6));
         const int lijn = L.isEmpty() ? 0 : L.front().unicode() - 64;
-        return {L + QString::number(p), modZitDefaults::PaarNaam(st, lijn, p)};
+        return {L + QString::number(p), modZitDefaults::PaarNaam(st, lijn, p), lijn, p};
     }
     if (st.TopIntegraal == 1) {
         const int lijn = waarde.front().unicode() - 64;
-        return {waarde, modZitDefaults::PaarNaam(st, lijn, FqsGeheel(waarde.mid(1)))};
+        const int p = FqsGeheel(waarde.mid(1));
+        return {waarde, modZitDefaults::PaarNaam(st, lijn, p), lijn, p};
     }
-    return {FqsLijnLetter(st) + waarde, modZitDefaults::PaarNaam(st, st.UitvLijn, FqsGeheel(waarde))};
+    const int p = FqsGeheel(waarde);
+    return {FqsLijnLetter(st) + waarde, modZitDefaults::PaarNaam(st, st.UitvLijn, p), st.UitvLijn, p};
 }
 
 bool FqsOngewijzigdeNaam(const QString& t) {
@@ -135,8 +147,10 @@ void FqsTabel(tlm::Tekenvlak& v, Staat& st, const modFrequentie::FrequentieGegev
                                 ? st.ActieveCompetitie + QStringLiteral(" Ronde-") + QString::number(st.ActCompRonde) +
                                       QStringLiteral(" Zitting-") + QString::number(st.ActCompZitting)
                                 : st.ActieveZitting;
-    v.tekst(kFqsLinks + 100.0, Y + 0.7, zitting);
-    v.tekst(kFqsLinks + 144.0, Y + 0.7, st.ClubNaam);
+    // The session up to the club, the club up to the end of the band.
+    const double bandEind = kFqsLinks + ind.spelverdBreedte + W - 0.5;
+    tlm::TekenPassend(v, kFqsLinks + 100.0, 44.0 - 1.5, Y + 0.7, zitting);
+    tlm::TekenPassend(v, kFqsLinks + 144.0, bandEind - (kFqsLinks + 144.0), Y + 0.7, st.ClubNaam);
 
     // Head row.
     v.vulRechthoek(X, Y + kFqsTitel, W, kFqsRij, kFqsGrijs);
@@ -177,11 +191,17 @@ void FqsTabel(tlm::Tekenvlak& v, Staat& st, const modFrequentie::FrequentieGegev
         if (!fg.veld(b, r, kLeider).isEmpty())
             v.tekstInKolom(links[3], ind.kolomBreedte[3], y, fg.veld(b, r, kLeider).toUpper());
         for (int k : {kPaarNZ, kPaarOW}) {
-            auto [code, naam] = FqsPaar(st, ind, fg.veld(b, r, k), k == kPaarNZ);
-            if (code.isEmpty()) continue;
-            v.tekst(links[k] + 0.5, y, code);
-            if (o.spelverdelingen && !FqsOngewijzigdeNaam(naam)) naam = PaarNaamInkorten(naam);
-            v.tekst(links[k] + 6.0, y, NaamInkorten1(naam, ind.kolomBreedte[k] - 6.0, v));
+            const FqsPaarGegevens p = FqsPaar(st, ind, fg.veld(b, r, k), k == kPaarNZ);
+            if (p.code.isEmpty()) continue;
+            v.tekst(links[k] + 0.5, y, p.code);
+            // The name within its column, up to half a millimetre before the next one; with the
+            // deals beside the table (narrow columns) the surnames with abbreviated infixes.
+            const double x = links[k] + 6.0, breedte = ind.kolomBreedte[k] - 6.5;
+            if (FqsOngewijzigdeNaam(p.naam) || p.naam.isEmpty())
+                tlm::TekenPassend(v, x, breedte, y, p.naam);
+            else
+                Paarnamen::TekenPaarNaam(v, x, breedte, y, st, p.lijn, p.paar,
+                                         o.spelverdelingen ? Paarnamen::Vorm::Afgekort : Paarnamen::Vorm::Vol);
         }
         if (!fg.veld(b, r, kUitkomst).isEmpty())
             PrintUitkomst(v, fg.veld(b, r, kUitkomst), links[kUitkomst] + 1.1, y, o.symbolen);
@@ -215,21 +235,10 @@ void FqsTabel(tlm::Tekenvlak& v, Staat& st, const modFrequentie::FrequentieGegev
 }  // namespace
 
 QString PaarNaamInkorten(const QString& paarNaam) {
-    const QString& t = paarNaam;
-    if (t.left(3) == u"230" || t.right(3) == u"230" || t.startsWith(u'0') || t.endsWith(u'0')) return t;
-    const qsizetype p = t.indexOf(u'-');
-    if (p < 0) return t;
-    auto achternaam = [](QString deel) {
-        deel = deel.trimmed();
-        const qsizetype spatie = deel.indexOf(u' ');
-        if (spatie >= 0) deel = deel.mid(spatie + 1).trimmed();
-        deel.replace(QLatin1String("van den "), QLatin1String("vd "));
-        deel.replace(QLatin1String("van der "), QLatin1String("vd "));
-        deel.replace(QLatin1String("van de "), QLatin1String("vd "));
-        deel.replace(QLatin1String("van "), QLatin1String("v "));
-        return deel;
-    };
-    return achternaam(t.left(p)) + QStringLiteral(" - ") + achternaam(t.mid(p + 1));
+    if (FqsOngewijzigdeNaam(paarNaam)) return paarNaam;
+    const auto [a, b] = tlm::SplitsPaarNaam(paarNaam);
+    if (b.isEmpty()) return paarNaam;
+    return tlm::PaarNaam(tlm::AfgekorteNaam(tlm::NaamdelenUitTekst(a)), tlm::AfgekorteNaam(tlm::NaamdelenUitTekst(b)));
 }
 
 QString ScoreTekst(const QString& score) {

@@ -3,6 +3,7 @@
 #include "Document.h"
 #include "Opnamevlak.h"
 #include "TestOmgeving.h"
+#include "ToetsLeden.h"
 #include "modFrequentie.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,13 @@ TEST(PaarNaamInkorten, Namen) {
         {"Marie Jansen - Els Bakker", "Jansen - Bakker"},
         {"Jansen - Bakker", "Jansen - Bakker"},
         {"Henk van de Ven - Kees Van den Berg", "vd Ven - Van den Berg"},
-        {"A. B. Smit - C. Dekker", "B. Smit - Dekker"},
-        {"Anna Jansen-Smit - Piet Bos", "Jansen - - Piet Bos"},
+        // Initials and first names all go; a hyphen inside a name stays in it.
+        {"A. B. Smit - C. Dekker", "Smit - Dekker"},
+        {"Anna Jansen-Smit - Piet Bos", "Jansen-Smit - Bos"},
+        {"Brouwer-Smit - Bart de Vries", "Brouwer-Smit - de Vries"},
+        {"Maria-Jos\u00e9 Oosterhout-van Schaijk - Carmen de la Fuente", "Oosterhout-van Schaijk - de la Fuente"},
+        {"Johanna Wilhelmina van Barneveld-Oudshoorn-Hoogendijk - J.P. Brink",
+         "v Barneveld-Oudshoorn-Hoogendijk - Brink"},
         {"230 - Piet Bos", "230 - Piet Bos"},
         {"0 - 0", "0 - 0"},
         {"Piet Bos", "Piet Bos"},
@@ -250,6 +256,59 @@ TEST_F(IndelingTest, RijvolgordeEnCellen) {
     EXPECT_NE(v.zoekTekst("62,50"), nullptr);
     EXPECT_NE(v.zoekTekst("7.5"), nullptr);
     EXPECT_NE(v.zoekTekst("Lijn A   Spel 1"), nullptr);
+}
+
+// Every pair name of the table in both pair columns, wide (without the deals) and narrow
+// (with them): each name within its column, both players showing.
+TEST_F(IndelingTest, PaarnamenBinnenHunKolom) {
+    const int n = talmoro::toets::ZetToetsParen(st);
+    Maak(n);
+    fg.MaxSpelnummer = 1;
+    auto& t = fg.Tabel[1];
+    using namespace modFrequentie;
+    for (int r = 1; r <= n; ++r) {
+        t(r, kContractNZ) = "4H  C";
+        t(r, kLeider) = "N";
+        t(r, kPaarNZ) = QString::number(r);
+        t(r, kPaarOW) = QString::number(n + 1 - r);
+        t(r, kScoreNZ) = "420";
+        t(r, kResultaatNZ) = QString::number(r);
+        t(r, kResultaatOW) = QString::number(n - r);
+    }
+    for (bool deals : {false, true}) {
+        SCOPED_TRACE(deals);
+        FQSafdrukken::Opties o;
+        o.spelverdelingen = deals;
+        const auto ind = FQSafdrukken::BepaalIndeling(st, fg, o);
+        tlm::Opnamevlak v;
+        FQSafdrukken::TekenPagina(v, st, fg, o, ind, 1);
+        EXPECT_EQ(tlm::toets::NamenOverDeKolom(v, tlm::toets::HeeftToetsNaam), QStringList());
+        // The names of each pair, found in both columns.
+        EXPECT_EQ(tlm::toets::GetoondeParen(v).size(), static_cast<size_t>(2 * n));
+    }
+}
+
+// A double surname stays whole on the narrow columns: "Brouwer-Smit - de Vries".
+TEST_F(IndelingTest, DubbeleAchternaamBlijftHeel) {
+    st.PaarTabel.maak(1, 2);
+    st.PaarTabel(1, 1) = "101 - 102";
+    st.SpelerNamen.zet(101, "Brouwer-Smit");
+    st.SpelerNaamdelen.insert(101, {"", "", "Brouwer-Smit"});
+    st.SpelerNamen.zet(102, "Bart de Vries");
+    st.SpelerNaamdelen.insert(102, {"Bart", "de", "Vries"});
+    Maak(1);
+    fg.MaxSpelnummer = 1;
+    fg.Tabel[1](1, modFrequentie::kPaarNZ) = "1";
+    FQSafdrukken::Opties o;
+    o.spelverdelingen = true;
+    const auto ind = FQSafdrukken::BepaalIndeling(st, fg, o);
+    tlm::Opnamevlak v;
+    FQSafdrukken::TekenPagina(v, st, fg, o, ind, 1);
+    EXPECT_NE(v.zoekTekst("Brouwer-Smit - de Vries"), nullptr);
+    o.spelverdelingen = false;
+    tlm::Opnamevlak w;
+    FQSafdrukken::TekenPagina(w, st, fg, o, FQSafdrukken::BepaalIndeling(st, fg, o), 1);
+    EXPECT_NE(w.zoekTekst("Brouwer-Smit - Bart de Vries"), nullptr);
 }
 
 }  // namespace

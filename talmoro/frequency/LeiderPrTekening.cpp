@@ -1,5 +1,6 @@
 #include "LeiderPrTekening.h"
 
+#include "Naampassing.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "modAlgemeen_Hulp.h"
@@ -38,7 +39,7 @@ void TekenOverzicht(tlm::Tekenvlak& v, const talmoro::Staat& st, const QStringLi
         if (y + rij > 297.0) break;   // one page
         const bool b = sleutel.endsWith(u'b');
         v.tekst(b ? 22 : 20, y, sleutel);
-        v.tekst(37, y, d4.value(1));
+        tlm::TekenPassend(v, 37, 94 - 37 - 1.5, y, d4.value(1));   // the name up to the average
         v.tekst(94, y, d4.value(2));
         v.tekst(123, y, d4.value(3), tlm::Uitlijning::Rechts);
         ++n;

@@ -1,5 +1,7 @@
 #include "modFrequentie.h"
 
+#include "Namen.h"
+
 #include "Getallen.h"
 #include "Staat.h"
 #include "frmMainUitslag.h"
@@ -222,10 +224,9 @@ bool BouwFrequentieTabel(Staat& st, FrequentieGegevens& fg, bool leider, bool* l
                     lijn = letter.isEmpty() ? 0 : letter.front().unicode() - 64;
                     paar = FrqGeheel(id.mid(1));
                 }
-                const QString paarNaam = modZitDefaults::PaarNaam(st, lijn, paar);
-                const qsizetype streep = paarNaam.indexOf(u'-');
-                QString naam = streep < 0 ? (eersteSpeler ? paarNaam : QString())
-                                          : (eersteSpeler ? paarNaam.left(streep) : paarNaam.mid(streep + 1));
+                // The pair's name split at its " - " only: a hyphen inside a name stays in it.
+                const auto [eerste, tweede] = tlm::SplitsPaarNaam(modZitDefaults::PaarNaam(st, lijn, paar));
+                QString naam = eersteSpeler ? eerste : tweede;
                 // The item is split at commas again: a comma in a name must not shift its fields.
                 naam = naam.trimmed().replace(u',', u' ');
                 perc.replace(u',', u'.');

@@ -1,7 +1,10 @@
 #include "modFrequentie.h"
 
 #include "Getallen.h"
+#include "LeiderPrTekening.h"
+#include "Opnamevlak.h"
 #include "ResultatenTestHulp.h"
+#include "ToetsPaarnamen.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +144,36 @@ TEST_F(BouwTest, LeiderPrestaties) {
     EXPECT_TRUE(fg.List2.at(1).startsWith("A03b#Zuid3 Twee#"));
     // The passed-out board gives no item.
     EXPECT_EQ(fg.lstLP.size(), 5);
+}
+
+// A hyphen inside a name never splits the pair: the declarer's own name whole on the
+// leader list, and on its print within the "Speler" column.
+TEST_F(BouwTest, LeiderlijstMetKoppeltekens) {
+    st.SpelerNamen.zet(1011, "Brouwer-Smit");
+    st.SpelerNamen.zet(1012, "Bart de Vries");
+    st.SpelerNamen.zet(1031, "Anneke Brouwer-Smit");
+    st.SpelerNamen.zet(1032, QString::fromUtf16(u"Johanna Wilhelmina van Barneveld-Oudshoorn-Hoogendijk"));
+    Schrijf({Gespeeld(1, 1, 1, 2, 1, "N", "4", "H", "", "C"), Gespeeld(1, 1, 3, 4, 1, "Z", "4", "H", "", "-1"),
+             Gespeeld(1, 1, 5, 6, 1, "O", "3", "SA", "", "C"), Gespeeld(1, 1, 1, 2, 2, "Z", "1", "SA", "", "C"),
+             Gespeeld(1, 1, 3, 4, 2, "N", "2", "K", "", "C"), Gespeeld(1, 1, 5, 6, 2, "W", "2", "K", "", "C")});
+    bool gevuld = false;
+    ASSERT_TRUE(modFrequentie::BouwFrequentieTabel(st, fg, true, &gevuld));
+    ASSERT_TRUE(gevuld);
+    QStringList namen;
+    for (const QString& item : fg.List2) namen << item.section(u'#', 0, 1);
+    EXPECT_TRUE(namen.contains("A01a#Brouwer-Smit")) << namen.join(" | ").toStdString();
+    EXPECT_TRUE(namen.contains("A01b#Bart de Vries")) << namen.join(" | ").toStdString();
+    EXPECT_TRUE(namen.contains("A03a#Anneke Brouwer-Smit")) << namen.join(" | ").toStdString();
+    EXPECT_TRUE(namen.contains("A03b#Johanna Wilhelmina van Barneveld-Oudshoorn-Hoogendijk"))
+        << namen.join(" | ").toStdString();
+    tlm::Opnamevlak v;
+    LeiderPrTekening::TekenOverzicht(v, st, fg.List2, "A");
+    const auto* lang = v.zoekTekstMet("Barneveld");
+    ASSERT_NE(lang, nullptr);
+    EXPECT_GE(lang->links, 37.0 - 1e-9);
+    EXPECT_LE(lang->rechts(), 94.0 - 1.0) << lang->tekst.toStdString();
+    EXPECT_TRUE(tlm::toets::NamenOverDeKolom(v, [](const QString& t) { return t.contains("Brouwer") || t.contains("Barnev"); })
+                    .isEmpty());
 }
 
 TEST(LeiderGemiddelden, VierSpellen) {

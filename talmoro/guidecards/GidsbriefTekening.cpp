@@ -1,6 +1,8 @@
 #include "GidsbriefTekening.h"
 
 #include "Getallen.h"
+#include "Naampassing.h"
+#include "Paarnamen.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "modAlgemeen_Hulp.h"
@@ -103,16 +105,26 @@ void TekenBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const modGidsbriefjes::
 
     // 1-3. Head.
     if (o.metKader) v.rechthoek(x, y, W, K);
-    v.zetLettertype({o.a5 ? kGbSmal : kGbArial, 12, true});
-    QString titel = QStringLiteral("Paar ") + letter + QString::number(paar);
-    if (o.spelerNamen) titel += QStringLiteral(":  ") + modZitDefaults::PaarNaam(st, lijn, paar);
-    v.tekst(x, y, titel);
+    // The session at the right of the head, the pair and its names up to it.
     v.zetLettertype({kGbSmal, 10});
+    double kopEind = x + W;
     if (o.zitnaam) {
         const QString zit = o.a5 ? QStringLiteral("   ") + st.ZittingDatum
                                  : modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel) + QStringLiteral("   ") + st.ZittingDatum;
-        v.tekst(x + W, y + 0.8, zit, tlm::Uitlijning::Rechts);
+        // The session keeps to the right half of the head.
+        const double ruimte = W / 2;
+        kopEind = x + W - std::min(v.tekstBreedte(zit), ruimte);
+        tlm::TekenPassend(v, x + W - ruimte, ruimte, y + 0.8, zit, {}, tlm::Uitlijning::Rechts);
     }
+    v.zetLettertype({o.a5 ? kGbSmal : kGbArial, 12, true});
+    const QString paarTitel = QStringLiteral("Paar ") + letter + QString::number(paar);
+    if (o.spelerNamen) {
+        const double na = v.tekst(x, y, paarTitel + QStringLiteral(":  "));
+        Paarnamen::TekenPaarNaam(v, na, kopEind - 2 - na, y, st, lijn, paar);
+    } else {
+        v.tekst(x, y, paarTitel);
+    }
+    v.zetLettertype({kGbSmal, 10});
     // 4-6. Heading band and column headings.
     v.vulRechthoek(x, T - 4.4, W, 4.4, QColor(210, 210, 210));
     v.lijn(x, y + 5.8, x + W, y + 5.8);
@@ -180,6 +192,7 @@ void TekenBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const modGidsbriefjes::
             QString code;
             QString namen;
             QString label;
+            int tegenLijn = 0, tegenPaar = 0;   // the opponents of a combination-table round
             if (combi) {
                 const QString ct = ctLijn < st.CombiTafelLijnen.size() ? st.CombiTafelLijnen[ctLijn] : QString();
                 const QString eigen = QString(QChar(64 + lijn));
@@ -199,15 +212,23 @@ void TekenBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const modGidsbriefjes::
                     const QString tl = d == u"NZ" ? ctSpecs(r, 4) : ctSpecs(r, 3);
                     const QString tn = d == u"NZ" ? ctSpecs(r, 6) : ctSpecs(r, 5);
                     code = tl + tn;
-                    const int tLijn = tl.isEmpty() ? 0 : tl[0].toUpper().unicode() - 64;
-                    namen = modZitDefaults::PaarNaam(st, tLijn, tlm::GeheelDeel(tlm::Val(tn)));
+                    tegenLijn = tl.isEmpty() ? 0 : tl[0].toUpper().unicode() - 64;
+                    tegenPaar = tlm::GeheelDeel(tlm::Val(tn));
+                    namen = modZitDefaults::PaarNaam(st, tegenLijn, tegenPaar);
                 }
-            } else if (o.tegNamen) {
-                namen = modZitDefaults::PaarNaam(st, lijn, pr.tegen);
             }
+            // The location at the right end of the row, the opponents' names up to it.
+            const QString loc = o.locatie && !combi
+                                    ? modLocaties::LocatieRegel(st, letter.isEmpty() ? QChar(u' ') : letter[0], pr.tafel)
+                                    : QString();
+            v.zetLettertype({kGbSmal, 10});
+            const double locLinks = x + m.kolomX[8] - (loc.isEmpty() ? 0.0 : v.tekstBreedte(loc));
             if (o.tegNamen) {
                 v.zetLettertype({o.a5 ? kGbSmal : kGbArial, 10});
-                v.tekst(x + m.kolomX[6], ty, namen);
+                const double namenX = x + m.kolomX[6];
+                const double ruimte = locLinks - 1.5 - namenX;
+                if (combi) Paarnamen::TekenPaarNaam(v, namenX, ruimte, ty, st, tegenLijn, tegenPaar);
+                else Paarnamen::TekenPaarNaam(v, namenX, ruimte, ty, st, lijn, pr.tegen);
             }
             v.zetLettertype({kGbSmal, 10});
             if (combi) {
@@ -218,10 +239,7 @@ void TekenBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const modGidsbriefjes::
             }
             GbMidden(v, m, x, 4, ty, pr.spellen);
             if (o.leentafel && pr.leentafel > 0) GbMidden(v, m, x, 5, ty, QString::number(pr.leentafel));
-            if (o.locatie && !combi) {
-                const QString loc = modLocaties::LocatieRegel(st, letter.isEmpty() ? QChar(u' ') : letter[0], pr.tafel);
-                if (!loc.isEmpty()) v.tekst(x + m.kolomX[8], ty, loc, tlm::Uitlijning::Rechts);
-            }
+            if (!loc.isEmpty()) v.tekst(x + m.kolomX[8], ty, loc, tlm::Uitlijning::Rechts);
             if (vorm && combi) {
                 QString e = bijzKop + QStringLiteral("02") + label + u'#' + pr.spellen;
                 if (o.tegNamen) e += code.leftJustified(3, u' ').left(3) + namen;

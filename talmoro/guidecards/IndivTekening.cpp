@@ -1,6 +1,8 @@
 #include "IndivTekening.h"
 
 #include "Getallen.h"
+#include "Naampassing.h"
+#include "Paarnamen.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "modAlgemeen_Hulp.h"
@@ -14,16 +16,6 @@ const QString kIndArial = QStringLiteral("Arial");
 const QString kIndSmal = QStringLiteral("Arial Narrow");
 
 // The text in Arial when it fits `breedte`, else in Arial Narrow, cut until it fits.
-void IndSmalTekst(tlm::Tekenvlak& v, double x, double y, QString t, double breedte) {
-    v.zetLettertype({kIndArial, 10});
-    if (v.tekstBreedte(t) > breedte) {
-        v.zetLettertype({kIndSmal, 10});
-        while (!t.isEmpty() && v.tekstBreedte(t) > breedte) t.chop(1);
-    }
-    v.tekst(x, y, t);
-    v.zetLettertype({kIndArial, 10});
-}
-
 void IndMidden(tlm::Tekenvlak& v, const modGidsbriefjes::KaartMaten& m, double x, int c, double y, const QString& t) {
     v.tekst(x + m.kolomX[c] + (m.kolomX[c + 1] - m.kolomX[c] - v.tekstBreedte(t)) / 2, y, t);
 }
@@ -97,14 +89,24 @@ void TekenIndivBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const IndivOpties&
     v.zetKleur(Qt::black);
     v.zetLijndikte(0.2);
 
-    v.zetLettertype({kIndArial, 12, true});
-    QString titel = QStringLiteral("Speler ") + letter + QString::number(speler);
-    if (o.spelerNamen) titel += QStringLiteral(":  ") + modZitDefaults::PaarNaam(st, lijn, speler);
-    v.tekst(x, y, titel);
+    // The session at the right of the head (in its right half), the player and the name up to it.
     v.zetLettertype({kIndSmal, 10});
-    if (o.zitnaam)
-        v.tekst(x + W, y + 0.5, modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel) + QStringLiteral("   ") + st.ZittingDatum,
-                tlm::Uitlijning::Rechts);
+    double kopEind = x + W;
+    if (o.zitnaam) {
+        const QString zit = modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel) + QStringLiteral("   ") + st.ZittingDatum;
+        const double ruimte = W / 2;
+        kopEind = x + W - std::min(v.tekstBreedte(zit), ruimte);
+        tlm::TekenPassend(v, x + W - ruimte, ruimte, y + 0.5, zit, {}, tlm::Uitlijning::Rechts);
+    }
+    v.zetLettertype({kIndArial, 12, true});
+    const QString titel = QStringLiteral("Speler ") + letter + QString::number(speler);
+    if (o.spelerNamen) {
+        const double na = v.tekst(x, y, titel + QStringLiteral(":  "));
+        Paarnamen::TekenSpeler(v, na, kopEind - 2 - na, y, Paarnamen::Spelers(st, lijn, speler).first);
+    } else {
+        v.tekst(x, y, titel);
+    }
+    v.zetLettertype({kIndSmal, 10});
     v.vulRechthoek(x, y + 5.8, W, 4.4, QColor(210, 210, 210));
     v.lijn(x, y + 5.8, x + W, y + 5.8);
     const int nr = tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(lijn, 12)));
@@ -151,16 +153,17 @@ void TekenIndivBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const IndivOpties&
             IndMidden(v, m, x, 4, ty, r.spellen);
             if (r.leentafel > 0) IndMidden(v, m, x, 5, ty, QString::number(r.leentafel));
             v.tekst(x + m.kolomX[6] + 4, ty, QString::number(r.partner), tlm::Uitlijning::Rechts);
+            // Partner and opponents each within their column; both opponents always show.
             if (o.spelerNamen) {
-                QString naam = modZitDefaults::PaarNaam(st, lijn, r.partner);
-                if (naam.trimmed().isEmpty()) naam = QStringLiteral("-");
-                IndSmalTekst(v, x + m.kolomX[6] + 5, ty, naam, m.kolomX[7] - m.kolomX[6] - 1.5 - 5);
+                tlm::Naamdelen partner = Paarnamen::Spelers(st, lijn, r.partner).first;
+                if (partner.leeg()) partner.achternaam = QStringLiteral("-");
+                Paarnamen::TekenSpeler(v, x + m.kolomX[6] + 5, m.kolomX[7] - m.kolomX[6] - 1.5 - 5, ty, partner);
             }
             if (o.tegNamen)
-                IndSmalTekst(v, x + m.kolomX[7], ty,
-                             modZitDefaults::PaarNaam(st, lijn, r.tegen1) + QStringLiteral(" - ") +
-                                 modZitDefaults::PaarNaam(st, lijn, r.tegen2),
-                             m.kolomX[8] - m.kolomX[7]);
+                Paarnamen::TekenPaarNaam(v, x + m.kolomX[7], m.kolomX[8] - m.kolomX[7] - 0.5, ty,
+                                         Paarnamen::Spelers(st, lijn, r.tegen1).first,
+                                         Paarnamen::Spelers(st, lijn, r.tegen2).first);
+            v.zetLettertype({kIndArial, 10});
         }
         v.lijn(x, y + m.kopHoogte + i * m.regelHoogte, x + W, y + m.kopHoogte + i * m.regelHoogte);
     }

@@ -3,6 +3,7 @@
 #include "Opnamevlak.h"
 #include "Staat.h"
 #include "TestOmgeving.h"
+#include "ToetsPaarnamen.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,34 @@ TEST(IndivKaart, RijenRustEnScoreformulieren) {
     modIndivGids::TekenIndivBriefje(w, t.st, {}, m, 1, 9, 15, 8);
     EXPECT_EQ(2, t.st.GBLeentafels.size());  // no entry for the round it sits out
     EXPECT_TRUE(t.st.GBRondeBijzonderheden.isEmpty());
+}
+
+// The individual cards with players of the table: partner and opponents each within their
+// column, both opponents showing.
+TEST(IndivKaart, NamenBinnenHunKolom) {
+    IndStaat t;
+    t.st.PaarTabel.maak(1, 9);
+    int p = 1;
+    for (const auto& paar : tlm::toets::ToetsPaarnamen())
+        for (const tlm::Naamdelen* d : {&paar.eerste, &paar.tweede}) {
+            if (p > 9) break;
+            t.st.SpelerNamen.zet(p, tlm::VolleNaam(*d));
+            t.st.SpelerNaamdelen.insert(p, *d);
+            t.st.PaarTabel(1, p) = QString::number(p);
+            ++p;
+        }
+    t.st.ZittingTitel = QStringLiteral("Individuele drive van de lange zomeravond");
+    const auto m = modGidsbriefjes::IndivKaartMaten(10);
+    modIndivGids::IndivOpties o;
+    o.spelerNamen = o.tegNamen = o.zitnaam = true;
+    for (int speler = 1; speler <= 9; ++speler) {
+        SCOPED_TRACE(speler);
+        tlm::Opnamevlak v;
+        modIndivGids::TekenIndivBriefje(v, t.st, o, m, 1, speler, 15, 8);
+        EXPECT_EQ(tlm::toets::NamenOverDeKolom(v, tlm::toets::HeeftToetsNaam), QStringList());
+        for (const auto& tekst : v.tekstenOpPagina(1))
+            EXPECT_LE(tekst.rechts(), 15 + m.kolomX[8] + 1e-9) << tekst.tekst.toStdString();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Staat.h"
 #include "Vensterdelen.h"
 #include "modAlgemeen_Spelers.h"
@@ -112,7 +113,7 @@ frmGBLijnTxt::frmGBLijnTxt(talmoro::Staat& st, std::vector<int> lijnen, QWidget*
     resize(900, 560);
 
     QStringList vt = m_st.GBopmTeksten.mid(1);
-    vt.sort(Qt::CaseInsensitive);
+    std::stable_sort(vt.begin(), vt.end(), tlm::NederlandsVoor);
     cmbVrijeteksten->addItems(vt);
     ToonEerste();
 
@@ -181,7 +182,7 @@ void frmGBLijnTxt::cmbVrijeteksten_Change() {
 void frmGBLijnTxt::cmdBewaren_Click() {
     const QString t = cmbVrijeteksten->currentText();
     int i = 0;
-    while (i < cmbVrijeteksten->count() && cmbVrijeteksten->itemText(i).compare(t, Qt::CaseInsensitive) <= 0) ++i;
+    while (i < cmbVrijeteksten->count() && !tlm::NederlandsVoor(t, cmbVrijeteksten->itemText(i))) ++i;
     {
         const QSignalBlocker stil(cmbVrijeteksten);
         cmbVrijeteksten->insertItem(i, t);
@@ -250,9 +251,9 @@ bool frmGBLijnTxt::MagSluiten() {
     if (Sluiten()) return true;
     // The writer has named the file. The texts stay in the window, to be saved once the
     // cause is gone; or the user lets them go.
-    return m_st.meldingen().vraagJaNee(QStringLiteral("De teksten in dit venster zijn niet (alle) bewaard. Als u het "
-                                                      "venster nu sluit, gaan ze verloren.\r\n\r\nWilt u het venster "
-                                                      "toch sluiten?"));
+    return m_st.meldingen().vraagVerwijderen(QStringLiteral("De teksten in dit venster zijn niet (alle) bewaard. Als u het "
+                                                            "venster nu sluit, gaan ze verloren.\r\n\r\nWilt u het venster "
+                                                            "toch sluiten?"));
 }
 
 void frmGBLijnTxt::closeEvent(QCloseEvent* e) {

@@ -101,6 +101,13 @@ TEST(OpmerkingVenster, MislukteOpslagHoudtHetVensterOpen) {
         EXPECT_TRUE(v.isVisible());
         EXPECT_EQ(QStringLiteral("Spel 5 overslaan"), v.txt0[1]->text());
         EXPECT_EQ(QStringList{"<ontbreekt>"}, OpmRegels(t.opm()));
+        // Enter on the question is "Nee": the window and its texts stay.
+        t.env.meldingen.alsEnter = true;
+        v.cmdEinde->click();
+        t.env.meldingen.alsEnter = false;
+        EXPECT_EQ(t.env.meldingen.getoond.back().knoppen, tlm::Knoppen::JaNeeStandaardNee);
+        EXPECT_TRUE(v.isVisible());
+        EXPECT_EQ(QStringLiteral("Spel 5 overslaan"), v.txt0[1]->text());
     }
     v.cmdEinde->click();
     EXPECT_FALSE(v.isVisible());

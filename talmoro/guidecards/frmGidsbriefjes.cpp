@@ -4,6 +4,7 @@
 #include "GidsRuns.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Opnamevlak.h"
 #include "Printen.h"
 #include "Schildervlak.h"
@@ -242,7 +243,7 @@ void frmGidsbriefjes::LeesLogoInfo_naar_lstLogoKeus() {
     lstLogoKeus->clear();
     auto keuzes = modLogos::LogoKeuzes(m_st, modLogos::LogoDoel::Gidsbriefjes);
     std::stable_sort(keuzes.begin(), keuzes.end(),
-                     [](const auto& a, const auto& b) { return a.tekst.compare(b.tekst, Qt::CaseInsensitive) < 0; });
+                     [](const auto& a, const auto& b) { return tlm::NederlandsVoor(a.tekst, b.tekst); });
     for (const auto& k : keuzes) {
         auto* item = new QListWidgetItem(k.tekst.section(u',', 0, 0).trimmed(), lstLogoKeus);
         item->setData(Qt::UserRole, k.tekst);
@@ -310,9 +311,9 @@ void frmGidsbriefjes::cmdToon1e_Click() {
 
 void frmGidsbriefjes::cmdLogoMaken_Click() {
     m_st.LogoModus = QStringLiteral("GIDS");
-    if (!modLogos::LogoMap_Aanmaken(m_st)) {
+    if (QString fout; !modLogos::LogoMap_Aanmaken(m_st, &fout)) {
         m_st.meldingen().waarschuwing(QStringLiteral("De logomap '") + QDir::toNativeSeparators(modLogos::LogoMap(m_st)) +
-                                      QStringLiteral("' kan niet worden gemaakt."));
+                                      QStringLiteral("' kan niet worden gemaakt.\r\n") + fout);
         return;
     }
     auto o = Opties();

@@ -251,7 +251,7 @@ void frmLocaties::done(int r) {
     // user decides whether the typed locations may be lost.
     if (m_nietOpgeslagen && !m_melden && !Opslaan()) {
         m_melden = true;
-        const bool sluiten = m_st.meldingen().vraagJaNee(
+        const bool sluiten = m_st.meldingen().vraagVerwijderen(
             FoutTekst() + QStringLiteral("\r\n\r\nAls u het venster nu sluit, gaan de ingetypte speellocaties verloren.\r\n\r\n"
                                          "Wilt u het venster toch sluiten?"));
         m_melden = false;
@@ -290,9 +290,8 @@ bool frmLocaties::txt10_LostFocus(int rij) {
 }
 
 void frmLocaties::cmdWisLinks_Click() {
-    if (m_st.meldingen().toon(tlm::MeldingSoort::Informatie,
-                              QStringLiteral("Weet u zeker dat u al deze tekstvakken leeg wilt maken?"), QString(),
-                              tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+    if (!m_st.meldingen().vraagVerwijderen(QStringLiteral("Weet u zeker dat u al deze tekstvakken leeg wilt maken?"),
+                                           QString(), tlm::MeldingSoort::Informatie, tlm::VerliesKnoppen::OKAnnuleren))
         return;
     m_st.LocatieTekst.maak(50, 3);
     for (int n = 1; n <= 50; ++n) m_st.LocatieOnleesbaar.remove(n);
@@ -303,9 +302,8 @@ void frmLocaties::cmdWisLinks_Click() {
 }
 
 void frmLocaties::cmdWisRechts_Click() {
-    if (m_st.meldingen().toon(tlm::MeldingSoort::Informatie,
-                              QStringLiteral("Weet u zeker dat u alle locatienummers bij de tafels wilt verwijderen?"),
-                              QString(), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+    if (!m_st.meldingen().vraagVerwijderen(QStringLiteral("Weet u zeker dat u alle locatienummers bij de tafels wilt verwijderen?"),
+                                           QString(), tlm::MeldingSoort::Informatie, tlm::VerliesKnoppen::OKAnnuleren))
         return;
     for (size_t i = 0; i < m_tafelLijst.size(); ++i) {
         m_tafelLijst[i].locatie.clear();

@@ -160,9 +160,15 @@ TEST(LocatieVenster, MisluktOpslaanEenKeerGemeldEnOpOKOpnieuw) {
     v.cmdEinde->click();
     EXPECT_TRUE(v.isVisible());
     ASSERT_EQ(t.env.meldingen.getoond.size(), 2u);
-    EXPECT_EQ(t.env.meldingen.getoond[1].knoppen, tlm::Knoppen::JaNee);
+    EXPECT_EQ(t.env.meldingen.getoond[1].knoppen, tlm::Knoppen::JaNeeStandaardNee);
     EXPECT_TRUE(t.env.meldingen.getoond[1].tekst.contains("gaan de ingetypte speellocaties verloren"));
     EXPECT_EQ(v.txtTekst[2][0]->text(), QStringLiteral("Zaal 3"));
+    // Enter answers "Nee": the window stays open with what was typed.
+    t.env.meldingen.alsEnter = true;
+    v.cmdEinde->click();
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(v.txtTekst[2][0]->text(), QStringLiteral("Zaal 3"));
+    t.env.meldingen.alsEnter = false;
     v.cmdEinde->click();   // "Ja"
     EXPECT_FALSE(v.isVisible());
 }
@@ -240,6 +246,16 @@ TEST(LocatieVenster, AllesWissen) {
     t.env.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
     v.cmdWisRechts->click();
     EXPECT_EQ(QStringLiteral("4"), v.txt10[0]->text());
+    // Enter answers "Annuleren" on both questions: nothing is cleared, in the window or the file.
+    const QByteArray voor = LocvBytes(LocvBestand(t));
+    t.env.meldingen.alsEnter = true;
+    v.cmdWisRechts->click();
+    v.cmdWisLinks->click();
+    EXPECT_EQ(QStringLiteral("4"), v.txt10[0]->text());
+    EXPECT_EQ(QStringLiteral("x"), v.txtTekst[3][2]->text());
+    EXPECT_EQ(voor, LocvBytes(LocvBestand(t)));
+    EXPECT_EQ(t.env.meldingen.getoond.back().knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+    t.env.meldingen.alsEnter = false;
     v.cmdWisRechts->click();  // OK
     EXPECT_EQ(QString(), v.txt10[0]->text());
     EXPECT_EQ(QStringLiteral("Weet u zeker dat u alle locatienummers bij de tafels wilt verwijderen?"),

@@ -3,10 +3,12 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Staat.h"
 #include "Vensterdelen.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -79,7 +81,8 @@ QLabel* LogoLabel(const QString& tekst, QWidget* ouder, bool vet = false, const 
     return l;
 }
 
-bool LogoKleiner(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
+// The library's order: Dutch, letter case ignored, an accented letter with its base letter.
+bool LogoKleiner(const QString& a, const QString& b) { return tlm::NederlandsVoor(a, b); }
 
 }  // namespace
 
@@ -256,11 +259,16 @@ void frmMaakLogos::TekenLogoVlak() {
     PlaatsLogo();
 }
 
+namespace {
+// The pictures the logo library takes.
+const QString kAfbeeldingFilter = QStringLiteral("Afbeeldingen (*.bmp *.gif *.jpg *.jpeg *.png *.ico)");
+}  // namespace
+
 void frmMaakLogos::cmdKiesAfb_Click() {
     txtLogonaam->clear();
     GekozenAfbeelding.clear();
-    const QString pad = m_st.meldingen().kiesBestand(
-        QStringLiteral("Graphic Files (*.bmp;*.gif;*.jpg;*.ico)|*.bmp;*.gif;*.jpg;*.ico"), m_st.ProgrammaMap);
+    const QString pad = m_st.meldingen().kiesBestandMetFilter(QStringLiteral("Kies een afbeelding voor het logo"),
+                                                              m_st.ProgrammaMap, kAfbeeldingFilter);
     if (pad.isEmpty()) return;
     GekozenAfbeelding = pad;
     LaadAfbeelding();
@@ -270,7 +278,14 @@ void frmMaakLogos::LaadAfbeelding() {
     if (GekozenAfbeelding.isEmpty()) return;
     QImageReader lezer(GekozenAfbeelding);
     QImage beeld = lezer.read();
-    if (beeld.isNull()) return;  // no picture: nothing changes
+    if (beeld.isNull()) {
+        // No picture: said, and the logo shown stays as it was.
+        m_st.meldingen().waarschuwing(QStringLiteral("Het bestand '") + QDir::toNativeSeparators(GekozenAfbeelding) +
+                                      QStringLiteral("' is geen afbeelding die kan worden gelezen.\r\n"
+                                                     "Kies een afbeelding van het soort bmp, gif, jpg, png of ico."));
+        GekozenAfbeelding.clear();
+        return;
+    }
     m_afbeelding = beeld;
     m_metAfbeelding = true;
     {
@@ -388,7 +403,8 @@ void frmMaakLogos::cmdSitOpslaan_Click() {
     int bestaand = -1;
     for (int i = 0; i < List1->count(); ++i)
         if (List1->item(i)->text().section(u',', 0, 0).trimmed() == naam) bestaand = i;
-    if (bestaand >= 0 && !m_st.meldingen().vraagOKAnnuleren(QStringLiteral("De naam bestaat al, overschrijven?")))
+    if (bestaand >= 0 && !m_st.meldingen().vraagVerwijderen(QStringLiteral("De naam bestaat al, overschrijven?"), QString(),
+                                                            tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren))
         return;
     // The picture first: an entry is never listed without its bitmap.
     QByteArray bmp;
@@ -416,8 +432,8 @@ void frmMaakLogos::cmdVerwijderLogo_Click() {
     QListWidgetItem* item = List1->currentItem();
     if (!item || !item->isSelected()) return;  // nothing chosen: nothing is removed
     const QString naam = item->text().section(u',', 0, 0).trimmed();
-    if (!m_st.meldingen().vraagOKAnnuleren(QStringLiteral("Weet u zeker dat u '") + naam +
-                                           QStringLiteral("' wilt verwijderen?")))
+    if (!m_st.meldingen().vraagVerwijderen(QStringLiteral("Weet u zeker dat u '") + naam + QStringLiteral("' wilt verwijderen?"),
+                                           QString(), tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren))
         return;
     txtLogonaam->clear();
     delete List1->takeItem(List1->row(item));

@@ -18,6 +18,8 @@
 
 namespace frmmaaklogos_test {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using talmoro::TestStaat;
@@ -57,8 +59,18 @@ TEST(LogoVenster, KiesSchaalSleepEnBewaar) {
     geen.write("geen plaatje");
     geen.close();
     t.env.meldingen.gekozenBestanden = {geen.fileName()};
+    t.env.meldingen.getoond.clear();
     v.cmdKiesAfb_Click();
     EXPECT_TRUE(v.Afbeelding().isNull());
+    // The dialog in Dutch with a picture filter; a file that is no picture is said, by name.
+    EXPECT_TRUE(t.env.meldingen.bestandVragen.last().startsWith(QStringLiteral("Kies een afbeelding voor het logo|")));
+    EXPECT_EQ(QStringLiteral("Afbeeldingen (*.bmp *.gif *.jpg *.jpeg *.png *.ico)"), t.env.meldingen.bestandFilters.last());
+    ASSERT_EQ(1u, t.env.meldingen.getoond.size());
+    EXPECT_EQ(tlm::MeldingSoort::Waarschuwing, t.env.meldingen.getoond[0].soort);
+    EXPECT_EQ(QStringLiteral("Het bestand '") + QDir::toNativeSeparators(geen.fileName()) +
+                  QStringLiteral("' is geen afbeelding die kan worden gelezen.\r\n"
+                                 "Kies een afbeelding van het soort bmp, gif, jpg, png of ico."),
+              t.env.meldingen.teksten()[0]);
 
     t.env.meldingen.gekozenBestanden = {KleinPlaatje(t, "klein.png")};
     v.cmdKiesAfb_Click();
@@ -106,6 +118,16 @@ TEST(LogoVenster, KiesSchaalSleepEnBewaar) {
     v.cmdSitOpslaan_Click();
     EXPECT_EQ(QStringLiteral("De naam bestaat al, overschrijven?"), t.env.meldingen.teksten().back());
     EXPECT_EQ(record, v.List1->item(0)->text());
+    // Enter answers "Annuleren": the entry, its file line and its picture stay as they were.
+    const QByteArray beeld = tlm::LeesBestand(t.pad(QStringLiteral("Logos/LogoAfb/#1p Kerst 2014.bmp"))).value_or(QByteArray());
+    t.env.meldingen.alsEnter = true;
+    v.txtLogonaam->setText(QStringLiteral("#1p Kerst 2014"));
+    v.cmdSitOpslaan_Click();
+    t.env.meldingen.alsEnter = false;
+    EXPECT_EQ(t.env.meldingen.getoond.back().knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+    EXPECT_EQ(record, v.List1->item(0)->text());
+    EXPECT_EQ(QStringList{u'"' + record + u'"'}, LogoRegelsOpSchijf(t));
+    EXPECT_EQ(beeld, tlm::LeesBestand(t.pad(QStringLiteral("Logos/LogoAfb/#1p Kerst 2014.bmp"))).value_or(QByteArray()));
     v.txtLogonaam->setText(QStringLiteral("#1p Kerst 2014"));
     v.cmdSitOpslaan_Click();
     ASSERT_EQ(1, v.List1->count());
@@ -113,6 +135,26 @@ TEST(LogoVenster, KiesSchaalSleepEnBewaar) {
 
     v.cmdEinde->click();
     EXPECT_EQ(1, terug);
+}
+
+// The library lists its logos in the Dutch order: case ignored, an accented first letter
+// with its base letter (written by hand).
+TEST(LogoVenster, NederlandseVolgorde) {
+    TestStaat t;
+    QDir().mkpath(t.pad(QStringLiteral("Logos/LogoInfoMap")));
+    QDir().mkpath(t.pad(QStringLiteral("Logos/LogoAfb")));
+    QImage b(10, 10, QImage::Format_RGB32);
+    b.fill(Qt::blue);
+    QStringList regels;
+    for (const QString& naam : {u"Zomer"_s, u"Émile"_s, u"appel"_s, u"Çelik"_s, u"Dekker"_s}) {
+        b.save(t.pad(QStringLiteral("Logos/LogoAfb/") + naam + QStringLiteral(".bmp")), "BMP");
+        regels << u'"' + naam + QStringLiteral(",50,0,0,10,10\"");
+    }
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.pad(QStringLiteral("Logos/LogoInfoMap/LogoInfo.txt")), regels));
+    frmMaakLogos v(t.st, QImage(), {});
+    QStringList namen;
+    for (int i = 0; i < v.List1->count(); ++i) namen << v.List1->item(i)->text().section(u',', 0, 0).trimmed();
+    EXPECT_EQ(namen, (QStringList{u"appel"_s, u"Çelik"_s, u"Dekker"_s, u"Émile"_s, u"Zomer"_s}));
 }
 
 TEST(LogoVenster, VerdwenenAfbeeldingEnVerwijderen) {
@@ -149,6 +191,16 @@ TEST(LogoVenster, VerdwenenAfbeeldingEnVerwijderen) {
                            QStringLiteral("\"kapot\"")}),
               LogoRegelsOpSchijf(t));
 
+    v.List1->setCurrentRow(0);
+    // Enter answers "Annuleren": the logo stays, in the list and in the file.
+    const QStringList opSchijf = LogoRegelsOpSchijf(t);
+    t.env.meldingen.alsEnter = true;
+    v.cmdVerwijderLogo_Click();
+    t.env.meldingen.alsEnter = false;
+    EXPECT_EQ(QStringLiteral("Weet u zeker dat u 'Clublogo' wilt verwijderen?"), t.env.meldingen.teksten().back());
+    EXPECT_EQ(t.env.meldingen.getoond.back().knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+    EXPECT_EQ(1, v.List1->count());
+    EXPECT_EQ(opSchijf, LogoRegelsOpSchijf(t));
     v.List1->setCurrentRow(0);
     v.cmdVerwijderLogo_Click();
     EXPECT_EQ(QStringLiteral("Weet u zeker dat u 'Clublogo' wilt verwijderen?"), t.env.meldingen.teksten().back());

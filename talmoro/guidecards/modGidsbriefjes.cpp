@@ -117,10 +117,10 @@ bool LeesGBopmVoorVenster(Staat& st) {
     st.GBopmLijnTeksten = QStringList(27);
     const QString bestand = GBopmBestand(st);
     if (bestand.isEmpty()) return false;
-    QDir().mkpath(QFileInfo(tlm::ZoekPad(bestand)).absolutePath());
     if (!tlm::BestaatBestand(bestand)) {
-        // The empty file is made for later; one that cannot be made is said by the writer,
-        // and the window's own save says it again.
+        // The folder and the empty file are made for later; one that cannot be made is said
+        // by the writer, naming the file, and the window's own save says it again.
+        (void)tlm::MaakMap(QFileInfo(tlm::ZoekPad(bestand)).absolutePath());   // said by the writer below
         (void)modAlgemeen::SchrijfGBopm(st, bestand);
         return true;
     }

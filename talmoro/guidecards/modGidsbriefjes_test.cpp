@@ -4,6 +4,7 @@
 #include "Opnamevlak.h"
 #include "Staat.h"
 #include "TestOmgeving.h"
+#include "ToetsLeden.h"
 
 #include <QDir>
 #include <QFile>
@@ -235,6 +236,31 @@ TEST(GidsKaart, LaatsteRondeNietEnLogo) {
     EXPECT_NEAR(10.0, beelden[0].x, 0.01);
     EXPECT_NEAR(20.0 + 65.4 - 8, beelden[0].y, 0.01);
     EXPECT_NEAR(40 * 15 / 56.7 / 2, beelden[0].breedte, 0.01);
+}
+
+// The cards of the pairs of the table (A4 and A5): the pair's own names up to the session
+// in the head, the opponents' names up to the location, both players showing.
+TEST(GidsKaart, PaarnamenBinnenHunKolom) {
+    for (bool a5 : {false, true}) {
+        SCOPED_TRACE(a5);
+        GbKaartStaat t;
+        t.st.ZittingTitel = QStringLiteral("Demo dinsdag, de lange avond van de voorjaarscompetitie");
+        const int n = talmoro::toets::ZetToetsParen(t.st);
+        KaartOpties o;
+        o.a5 = a5;
+        o.spelerNamen = o.tegNamen = o.zitnaam = o.clubnaam = o.locatie = true;
+        const auto m = BepaalKaartMaten(o);
+        for (int paar = 1; paar <= n; ++paar) {
+            SCOPED_TRACE(paar);
+            tlm::Opnamevlak v;
+            TekenBriefje(v, t.st, o, m, 1, paar, 15, 8, {});
+            EXPECT_EQ(tlm::toets::NamenOverDeKolom(v, tlm::toets::HeeftToetsNaam), QStringList());
+            const auto paren = tlm::toets::GetoondeParen(v);
+            for (const auto& tekst : paren) EXPECT_LE(tekst.rechts(), 15 + m.kolomX[8] + 1e-9) << tekst.tekst.toStdString();
+            // The own names in the head and the named opponents (pair 8 has no names) of the 7 rounds.
+            EXPECT_EQ(paren.size(), 1u + 6u);
+        }
+    }
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ bool SchrijfLocaties(Staat& st, const QString& pad) {
     st.LeesStatus = 0;
     const QString map = QFileInfo(pad).absolutePath();
     // One level only: the session folder itself must exist.
-    if (!tlm::BestaatMap(map) && !(tlm::BestaatMap(QFileInfo(map).absolutePath()) && QDir().mkdir(map))) {
+    if (!tlm::BestaatMap(map) && !(tlm::BestaatMap(QFileInfo(map).absolutePath()) && tlm::MaakMap(map))) {
         st.LeesStatus = 1;
         return false;
     }

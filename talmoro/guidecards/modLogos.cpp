@@ -62,9 +62,8 @@ QString LogoInfoBestand(const Staat& st) {
     return tlm::PadIn(tlm::PadIn(LogoMap(st), st.LogoInfoMapNaam), st.LogoInfoBestandNaam);
 }
 
-bool LogoMap_Aanmaken(const Staat& st) {
-    QDir d;
-    return d.mkpath(LogoAfbMap(st)) && d.mkpath(tlm::PadIn(LogoMap(st), st.LogoInfoMapNaam));
+bool LogoMap_Aanmaken(const Staat& st, QString* fout) {
+    return tlm::MaakMap(LogoAfbMap(st), fout) && tlm::MaakMap(tlm::PadIn(LogoMap(st), st.LogoInfoMapNaam), fout);
 }
 
 QString LogoAfbeeldingPad(const Staat& st, const QString& naam) {

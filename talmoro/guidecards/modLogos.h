@@ -50,8 +50,9 @@ std::optional<LogoRecord> LeesLogoRecord(const QString& tekst);
 QString LogoMap(const Staat& st);
 QString LogoAfbMap(const Staat& st);
 QString LogoInfoBestand(const Staat& st);
-// Makes Logos, Logos\LogoAfb and Logos\LogoInfoMap when missing; false when that fails.
-[[nodiscard]] bool LogoMap_Aanmaken(const Staat& st);
+// Makes Logos, Logos\LogoAfb and Logos\LogoInfoMap when missing; false when that fails, with
+// a Dutch sentence naming the folder and the reason in `fout`.
+[[nodiscard]] bool LogoMap_Aanmaken(const Staat& st, QString* fout = nullptr);
 
 // The bitmap of a logo name in LogoAfb; empty when the name is not a name of the library
 // (it must be one plain file name, see NaamFout).

@@ -103,6 +103,17 @@ TEST(Logos, AfbeeldingAlleenInLogoAfb) {
         EXPECT_EQ(QString(), modLogos::LogoAfbeeldingPad(t.st, QString::fromUtf8(naam))) << naam;
 }
 
+// A logo folder that cannot be made (a file by its name stands in the way) says which
+// folder and why.
+TEST(Logos, LogomapDieNietKanWordenGemaakt) {
+    TestStaat t;
+    LogoSchrijf(t.pad(QStringLiteral("Logos")), "geen map");
+    QString fout;
+    EXPECT_FALSE(modLogos::LogoMap_Aanmaken(t.st, &fout));
+    EXPECT_TRUE(fout.contains(QDir::toNativeSeparators(t.pad(QStringLiteral("Logos"))))) << fout.toStdString();
+    EXPECT_EQ(LogoBytes(t.pad(QStringLiteral("Logos"))), QByteArray("geen map"));
+}
+
 TEST(Logos, BestandHeenEnTerugByteVoorByte) {
     TestStaat t;
     ASSERT_TRUE(modLogos::LogoMap_Aanmaken(t.st));

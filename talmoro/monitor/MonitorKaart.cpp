@@ -1,5 +1,7 @@
 #include "MonitorKaart.h"
 
+#include "Paarnamen.h"
+
 #include "Getallen.h"
 #include "Melding.h"
 #include "Staat.h"
@@ -190,9 +192,7 @@ KaartMaten TekenKaart(Staat& st, tlm::Tekenvlak& v, const KaartInvoer& k) {
                 const long long nr = KrtGetal(p);
                 v.tekst(L + 2, y, (nr < 10 ? QStringLiteral(" ") : QString()) + p);
                 v.zetLettertype({QStringLiteral("Arial Narrow"), 8, rood});
-                const QString naam = modMonitor::NaamInkorten(modZitDefaults::PaarNaam(st, lijn, static_cast<int>(nr)),
-                                                              kKolomX[2] - kKolomX[1] - 7, v, 1.5);
-                v.tekst(L + 7, y, naam);
+                Paarnamen::TekenPaarNaam(v, L + 7, X(2) - 1.5 - (L + 7), y, st, lijn, static_cast<int>(nr));
             }
         } else {
             const int ctRij = (i + 1) / 2;
@@ -204,9 +204,11 @@ KaartMaten TekenKaart(Staat& st, tlm::Tekenvlak& v, const KaartInvoer& k) {
             QString label = letter + q + (KrtGetal(q) < 10 ? QStringLiteral(" ") : QString());
             if (!oneven) label = QStringLiteral("  ") + label;
             v.zetLettertype({QStringLiteral("Arial Narrow"), 8, rood});
-            const QString naam = modMonitor::NaamInkorten(modZitDefaults::PaarNaam(st, pl, static_cast<int>(KrtGetal(q))),
-                                                          kKolomX[2] - kKolomX[1] - 7, v, 1.5);
-            if (!q.isEmpty()) v.tekst(L + 2, y, label + QStringLiteral("  ") + naam);
+            if (!q.isEmpty()) {
+                // The label, then the name in what is left of the column.
+                const double na = v.tekst(L + 2, y, label + QStringLiteral("  "));
+                Paarnamen::TekenPaarNaam(v, na, X(2) - 1.5 - na, y, st, pl, static_cast<int>(KrtGetal(q)));
+            }
         }
         v.zetKleur(Qt::black);
         v.zetLettertype({QStringLiteral("Arial"), 8});

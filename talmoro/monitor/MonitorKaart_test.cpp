@@ -3,6 +3,7 @@
 #include "Opnamevlak.h"
 #include "Staat.h"
 #include "TestOmgeving.h"
+#include "ToetsLeden.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,6 +114,20 @@ TEST(MonitorKaart, SpelbeeldBalkenPerKwetsbaarheid) {
     tlm::Opnamevlak v;
     TekenSpelbeeld(s.st, v, 1, 30);   // not in the file: every hand "-"
     EXPECT_EQ(16u, v.zoekTeksten("-").size());
+}
+
+// The score card's pair column with the table of pair names: each name ends before the
+// contract columns, both players showing.
+TEST(MonitorKaart, PaarnamenBinnenDeKolom) {
+    KaartStaat s;
+    const int n = talmoro::toets::ZetToetsParen(s.st);
+    for (int p = 1; p <= n; ++p) s.st.ScoreTabel(1, 4, p, 1) = QString::number(p);
+    tlm::Opnamevlak v;
+    const KaartMaten m = TekenKaart(s.st, v, KaartInvoer{1, 4, true, false, false});
+    EXPECT_EQ(tlm::toets::NamenOverDeKolom(v, tlm::toets::HeeftToetsNaam), QStringList());
+    const auto paren = tlm::toets::GetoondeParen(v);
+    for (const auto& o : paren) EXPECT_LE(o.rechts(), m.links + kKolomX[2] - 1.5 + 1e-9) << o.tekst.toStdString();
+    EXPECT_EQ(paren.size(), static_cast<size_t>(n));
 }
 
 }  // namespace MonitorKaart_test

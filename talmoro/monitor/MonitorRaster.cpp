@@ -1,7 +1,9 @@
 #include "MonitorRaster.h"
 
 #include "Getallen.h"
+#include "Namen.h"
 #include "Opnamevlak.h"
+#include "Paarnamen.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "modBerekenCtr.h"
@@ -305,8 +307,9 @@ RasterGeometrie Teken(Staat& st, const MonitorData& d, const MonitorKleuren& kl,
                 return it->second;
             }
             *vol = modZitDefaults::PaarNaam(st, lijn, paar);
-            QString kort = vol->isEmpty() ? QString() : modMonitor::MaakPaar_Achternamen(*vol);
-            kort = modMonitor::NaamInkorten(kort, TB, v, 0.5);
+            // Infix and surname of each player from the register, each half cut to half the
+            // cell so that both players show.
+            const QString kort = vol->isEmpty() ? QString() : Paarnamen::KortePaarNaam(st, lijn, paar, v, TB - 1.0);
             cache.namen.insert(sleutel, {*vol, kort});
             return kort;
         };
@@ -324,7 +327,7 @@ RasterGeometrie Teken(Staat& st, const MonitorData& d, const MonitorKleuren& kl,
                     v.tekst(X0 + 0.5, Y0 + 2.6, kortOw);
                 }
                 if (volNz.contains(QLatin1String("--")) || volOw.contains(QLatin1String("--")) ||
-                    kortNz.trimmed() == QLatin1String("-") || kortOw.trimmed() == QLatin1String("-")) {
+                    tlm::GewoneBlanco(volNz) == QLatin1String("-") || tlm::GewoneBlanco(volOw) == QLatin1String("-")) {
                     v.zetKleur(kl.Rand[3]);
                     v.lijn(X0, Y0 + g.RondeHoogte, X0 + TB, Y0);
                     v.zetKleur(Qt::black);

@@ -4,6 +4,7 @@
 #include "Opnamevlak.h"
 #include "Staat.h"
 #include "TestOmgeving.h"
+#include "ToetsLeden.h"
 #include "modCTroutines.h"
 
 #include <QDir>
@@ -211,6 +212,24 @@ TEST(MonitorRaster, CombitafelGeeftPositie) {
     const Klik k = LosKlikOp(g, g.RasterLinks + 2.5 * b.spelBreedte, b.boven + g.TafelKopHoogte + g.SpelBandOffset + 2);
     EXPECT_EQ(1, k.combi);
     EXPECT_EQ(3, k.spel);
+}
+
+// The pair names of the table in the grid's cells, on the screen and on paper (narrower
+// cells): infix and surname of both players from the register, within the cell.
+TEST(MonitorRaster, PaarnamenBinnenHunVak) {
+    for (const auto& [tafels, printer] : {std::pair{4, false}, std::pair{4, true}, std::pair{16, true}}) {
+        SCOPED_TRACE(tafels);
+        RasterStaat s({{tafels, 3, 3}});
+        talmoro::toets::ZetToetsParen(s.st);
+        s.teken("01", {true, true, printer});
+        EXPECT_EQ(tlm::toets::NamenOverDeKolom(s.vlak, tlm::toets::HeeftToetsNaam), QStringList());
+        const auto paren = tlm::toets::GetoondeParen(s.vlak, 1, [](const tlm::Tekenopdracht& o, const tlm::toets::ToetsPaar& p) {
+            // The register's infixes stay with the surname.
+            if (p.tweede.achternaam == "Fuente") EXPECT_TRUE(o.tekst.contains(" - de")) << o.tekst.toStdString();
+        });
+        // Each of the 7 pairs in each of the 3 rounds.
+        EXPECT_EQ(paren.size(), 7u * 3u);
+    }
 }
 
 }  // namespace MonitorRaster_test

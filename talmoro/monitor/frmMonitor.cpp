@@ -27,6 +27,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
 #include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
@@ -284,9 +285,13 @@ bool frmMonitor::LeesZittingEnLijsten() {
         return false;
     }
     const modZitData::LijnTabelGelezen gelezen = modZitData::LeesLijnTabel(*inhoud);
-    if (gelezen.tabelGemaakt) m_st.LijnTabel = gelezen.tabel;
+    // Only a file read whole takes the place of the line table; one that fails is named
+    // with its line, and the lists show the table as the session had it.
+    if (gelezen.ok && gelezen.tabelGemaakt) m_st.LijnTabel = gelezen.tabel;
     if (!gelezen.ok) {
-        m_st.meldingen().waarschuwing(QStringLiteral("Fout bij het inlezen van de zittinggegevens."));
+        QString waar = QStringLiteral("'") + QDir::toNativeSeparators(tlm::ZoekPad(pad)) + u'\'';
+        if (gelezen.foutRegel > 0) waar += QStringLiteral(", regel ") + QString::number(gelezen.foutRegel);
+        m_st.meldingen().waarschuwing(QStringLiteral("Fout bij het inlezen van de zittinggegevens.\r\n") + waar + u'.');
         MonitorStatus = 1;
     }
     const auto& LT = m_st.LijnTabel;

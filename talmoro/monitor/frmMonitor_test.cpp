@@ -86,6 +86,31 @@ TEST(frmMonitor, VanuitHoofdvensterAlleenBestaandeContracten) {
     EXPECT_TRUE(c.t.env.meldingen.getoond.empty());
 }
 
+// A line table cut short is named with its file and line; the line table of the session
+// stays as it was read when it was chosen, not what the cut file held.
+TEST(frmMonitor, AfgebrokenZitdataGenoemdEnDeLijnTabelBlijft) {
+    MonitorClub c;
+    const auto tabel = c.st.LijnTabel;
+    const QString pad = c.sessie + "/Zitdata.txt";
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray heel = f.readAll();
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(heel.left(heel.size() / 2));
+    f.close();
+    frmMonitor m(c.st, &c.printer, nullptr);
+    const QStringList teksten = c.t.env.meldingen.teksten();
+    ASSERT_FALSE(teksten.isEmpty());
+    EXPECT_TRUE(teksten[0].startsWith("Fout bij het inlezen van de zittinggegevens.\r\n'" + QDir::toNativeSeparators(pad) +
+                                      "', regel "))
+        << teksten[0].toStdString();
+    ASSERT_EQ(tabel.bovenRij(), c.st.LijnTabel.bovenRij());
+    ASSERT_EQ(tabel.bovenKolom(), c.st.LijnTabel.bovenKolom());
+    for (int r = 0; r <= tabel.bovenRij(); ++r)
+        for (int k = 0; k <= tabel.bovenKolom(); ++k) EXPECT_EQ(tabel(r, k), c.st.LijnTabel(r, k)) << r << ' ' << k;
+}
+
 TEST(frmMonitor, UitgebreidEnOnderdrukteBronnen) {
     const struct {
         const char* codes;

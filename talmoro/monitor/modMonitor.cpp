@@ -4,6 +4,7 @@
 #include "ContractLezer.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "Tekst.h"
@@ -323,16 +324,7 @@ QString ParenRij(const Staat& st, int lijn) {
            metSpaties(afwezig);
 }
 
-QString MaakPaar_Achternamen(const QString& naam) {
-    const qsizetype streep = naam.indexOf(u'-');
-    if (streep < 0) return naam;
-    const auto achternaam = [](QString deel) {
-        deel = deel.trimmed();
-        const qsizetype spatie = deel.lastIndexOf(u' ');
-        return spatie >= 0 ? deel.mid(spatie + 1) : deel;
-    };
-    return achternaam(naam.left(streep)) + QStringLiteral(" - ") + achternaam(naam.mid(streep + 1));
-}
+QString MaakPaar_Achternamen(const QString& naam) { return tlm::KortePaarNaam(naam); }
 
 QString NaamInkorten(const QString& naam, double breedte, const tlm::Tekenvlak& v, double marge) {
     QString n = naam;

@@ -135,7 +135,9 @@ QStringList VervangenContracten(const Staat& st, const CtrMomentopname& voor, co
 // --- Texts ---
 // " Lijn A\t  8p\t  3" for line `lijn` of LijnTabel.
 QString ParenRij(const Staat& st, int lijn);
-// The surnames of a pair: "Jan de Vries - Piet Bos" gives "Vries - Bos".
+// The surnames of a pair with their infixes, split at its " - ": "Jan de Vries - Piet Bos"
+// gives "de Vries - Bos", "Carmen de la Fuente - Maria-José Oosterhout-van Schaijk" gives
+// "de la Fuente - Oosterhout-van Schaijk". A text that is no pair stays as it is.
 QString MaakPaar_Achternamen(const QString& naam);
 // Drops characters at the end until the name is narrower than `breedte` - `marge` mm on
 // the surface in its current font.

@@ -45,8 +45,11 @@ TEST(MonitorBC, ReceivedDataRijenVolgensDeTabel) {
     platform::AccessTabel t;
     t.kolommen = {"Section", "Table", "Round", "PairNS", "PairEW", "Board", "NS/EW", "Contract", "Result",
                   "LeadCard", "Remarks"};
-    const auto rij = [](const char* nsew, const char* contract, const char* res, const char* lead, const char* opm) {
-        return QStringList{"1", "2", "3", "4", "5", "6", nsew, contract, res, lead, opm};
+    // Each row a board of its own (the rows of one board are one table's entries of it, of
+    // which only the last stands).
+    int bord = 0;
+    const auto rij = [&bord](const char* nsew, const char* contract, const char* res, const char* lead, const char* opm) {
+        return QStringList{"1", "2", "3", "4", "5", QString::number(++bord), nsew, contract, res, lead, opm};
     };
     t.rijen = {rij("N", "4 S", "+1", "HT", ""),         rij("", "", "", "", "Result erased"),
                rij("", "", "", "", "Not played"),        rij("", "", "", "", "50%-50%"),
@@ -64,7 +67,7 @@ TEST(MonitorBC, ReceivedDataRijenVolgensDeTabel) {
     EXPECT_EQ("ARBS", r[3][9]);
     EXPECT_EQ("50-50", r[3][10]);
     EXPECT_TRUE(r[4][9].isEmpty());
-    EXPECT_EQ("6", r[4][7]);
+    EXPECT_EQ("5", r[4][7]);   // the fifth row of the table, after an erasure
     const QStringList contrazit{r[5][1], r[5][8], r[5][9], r[5][10], r[5][11], r[5][12], r[5][13]};
     EXPECT_EQ(QStringList({"CONTRAZIT", "O", "3", "SA", "", "C", "KV"}), contrazit);
     EXPECT_EQ("PAS", r[6][9]);
@@ -111,9 +114,17 @@ TEST(MonitorBC, ContractenbestandTeltAlleenRijenMetNiveau) {
 }
 
 TEST(MonitorTeksten, Achternamen) {
-    EXPECT_EQ("Vries - Bos", MaakPaar_Achternamen("Jan de Vries - Piet Bos"));
-    EXPECT_EQ(" - --", MaakPaar_Achternamen("-- Stilzit --"));
-    EXPECT_EQ("Anne - Bos", MaakPaar_Achternamen("Anne-Marie Smit - Piet Bos"));
+    const std::pair<const char16_t*, const char16_t*> gevallen[] = {
+        {u"Jan de Vries - Piet Bos", u"de Vries - Bos"},
+        {u"-- Stilzit --", u"-- Stilzit --"},
+        {u"Anne-Marie Smit - Piet Bos", u"Smit - Bos"},
+        {u"Carmen de la Fuente - Maria-José Oosterhout-van Schaijk", u"de la Fuente - Oosterhout-van Schaijk"},
+        {u"Anneke Brouwer-Smit - Bart de Vries", u"Brouwer-Smit - de Vries"},
+        {u"Johanna Wilhelmina van Barneveld-Oudshoorn-Hoogendijk - J.P. Brink",
+         u"van Barneveld-Oudshoorn-Hoogendijk - Brink"},
+    };
+    for (const auto& [in, uit] : gevallen)
+        EXPECT_EQ(QString::fromUtf16(uit), MaakPaar_Achternamen(QString::fromUtf16(in))) << QString::fromUtf16(in).toStdString();
 }
 
 TEST(MonitorTeksten, NaamInkorten) {

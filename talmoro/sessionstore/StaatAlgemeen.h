@@ -2,7 +2,10 @@
 // Program-wide state of the main program: its settings (TLM.ini), the folders and the
 // active session, and the values of main-window controls that the library reads.
 
+#include "Namen.h"
 #include "Tabellen.h"
+
+#include <QHash>
 
 #include <QColor>
 #include <QString>
@@ -142,6 +145,7 @@ struct StaatAlgemeen {
     TekstTabel PaarTabel;         // [line 0..L][pair 0..MaxParen]
     ScoreTabelT ScoreTabel;       // [line][board][pair row][field 0..13]
     SpelerTekstMap SpelerNamen;   // by player key
+    QHash<int, tlm::Naamdelen> SpelerNaamdelen;   // by player key: the register's name fields
     QString ZitCorrecties;        // "#A01_2##B03_-1,5#"
 };
 

@@ -51,6 +51,7 @@ std::optional<std::vector<QStringList>> LeesLedenVelden(const talmoro::Staat& st
 
 bool LeesSpelerNamen(talmoro::Staat& st) {
     st.SpelerNamen.wis();
+    st.SpelerNaamdelen.clear();
     st.LeesStatus = 0;
     auto regels = LedenRegels(st);
     if (!regels || regels->isEmpty()) {  // missing, or no header line to read
@@ -67,8 +68,9 @@ bool LeesSpelerNamen(talmoro::Staat& st) {
             st.LeesStatus = 1;
             return false;
         }
-        const QString naam = v[4].isEmpty() ? v[3] + u' ' + v[5] : v[3] + u' ' + v[4] + u' ' + v[5];
-        st.SpelerNamen.zet(*sleutel, naam);
+        const tlm::Naamdelen delen = tlm::NaamdelenUitLedenregel(v);
+        st.SpelerNamen.zet(*sleutel, tlm::VolleNaam(delen));
+        st.SpelerNaamdelen.insert(*sleutel, delen);
     }
     st.SpelerNamen.zet(kOntbrekendeSpeler, QStringLiteral("(naam ontbreekt)"));
     return true;

@@ -1,0 +1,130 @@
+#include "Paarnamen.h"
+
+#include "Getallen.h"
+#include "Staat.h"
+#include "Tekenvlak.h"
+#include "modAlgemeen_Spelers.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace Paarnamen {
+
+namespace {
+
+const QString kStilzit = QStringLiteral("-- Stilzit --");
+const QString kNaamOntbreekt = QStringLiteral("(naam ontbreekt)");
+
+// The player whose key is `sleutel`: the register's fields where it has them, else the name
+// it gives parted; a key it does not know is a player whose name is missing.
+tlm::Naamdelen SpelerBijSleutel(const talmoro::Staat& st, int sleutel, bool ontbrekendMelden) {
+    if (sleutel == 0) return {};
+    if (sleutel != modAlgemeen::kOntbrekendeSpeler) {
+        const auto it = st.SpelerNaamdelen.constFind(sleutel);
+        if (it != st.SpelerNaamdelen.cend() && !it->leeg()) return *it;
+    }
+    const QString naam = st.SpelerNamen[sleutel];
+    if (naam.trimmed().isEmpty()) return ontbrekendMelden ? tlm::Naamdelen{QString(), QString(), kNaamOntbreekt} : tlm::Naamdelen{};
+    return tlm::NaamdelenUitTekst(naam);
+}
+
+// One side of a pair of an imported session: a number is a player's key, anything else the
+// name as it stands.
+tlm::Naamdelen Zijde(const talmoro::Staat& st, const QString& zijde) {
+    bool getal = false;
+    const double v = QLocale::c().toDouble(zijde.trimmed(), &getal);
+    if (getal) return SpelerBijSleutel(st, tlm::NaarInt32(v).value_or(-1), true);
+    if (zijde.trimmed().startsWith(u'-') || zijde.trimmed().startsWith(u'(')) return {QString(), QString(), zijde.trimmed()};
+    return tlm::NaamdelenUitTekst(zijde);
+}
+
+tlm::Tekstmaat Maat(const tlm::Tekenvlak& v) {
+    return [&v](const QString& s) { return v.tekstBreedte(s); };
+}
+
+}  // namespace
+
+std::pair<tlm::Naamdelen, tlm::Naamdelen> Spelers(const talmoro::Staat& st, int lijn, int paar) {
+    const QString cel = st.PaarTabel.waarde(lijn, paar);
+    if (cel.trimmed().isEmpty()) return {};
+    if (cel == u"0 - 0") return {{QString(), QString(), kStilzit}, {}};
+    if (st.BWSimportZitting == 0) {
+        // Keys: "100003 - 100004", or one key; key 0 is no player.
+        const qsizetype streep = cel.indexOf(u'-');
+        const auto sleutel = [](const QString& t) { return tlm::NaarInt32(tlm::Val(t.trimmed())).value_or(-1); };
+        if (streep < 0) return {SpelerBijSleutel(st, sleutel(cel), false), {}};
+        const int k1 = sleutel(cel.left(streep)), k2 = sleutel(cel.mid(streep + 1));
+        if (k1 == 0 && k2 == 0) return {{QString(), QString(), kStilzit}, {}};
+        return {SpelerBijSleutel(st, k1, true), SpelerBijSleutel(st, k2, true)};
+    }
+    // An imported session: names or keys, split at the pair's " - " only.
+    const auto [a, b] = tlm::SplitsPaarNaam(cel);
+    return {Zijde(st, a), b.isEmpty() ? tlm::Naamdelen{} : Zijde(st, b)};
+}
+
+QString PaarNaam(const talmoro::Staat& st, int lijn, int paar) {
+    const auto [a, b] = Spelers(st, lijn, paar);
+    return tlm::PaarNaam(tlm::VolleNaam(a), tlm::VolleNaam(b));
+}
+
+QString KortePaarNaam(const talmoro::Staat& st, int lijn, int paar) {
+    const auto [a, b] = Spelers(st, lijn, paar);
+    return tlm::KortePaarNaam(a, b);
+}
+
+QString KortePaarNaam(const talmoro::Staat& st, int lijn, int paar, const tlm::Tekenvlak& v, double breedte) {
+    const auto [a, b] = Spelers(st, lijn, paar);
+    return tlm::KortePaarNaam(a, b, breedte, Maat(v));
+}
+
+QString KortePaarNaam(const QString& paarNaam, const tlm::Tekenvlak& v, double breedte) {
+    return tlm::KortePaarNaam(paarNaam, breedte, Maat(v));
+}
+
+void TekenPaarNaam(tlm::Tekenvlak& v, double links, double breedte, double y, const talmoro::Staat& st, int lijn,
+                   int paar, Vorm vorm) {
+    const auto [a, b] = Spelers(st, lijn, paar);
+    TekenPaarNaam(v, links, breedte, y, a, b, vorm);
+}
+
+void TekenPaarNaam(tlm::Tekenvlak& v, double links, double breedte, double y, const tlm::Naamdelen& eerste,
+                   const tlm::Naamdelen& tweede, Vorm vorm) {
+    // The fullest form that fits whole, narrower or smaller where it must.
+    QStringList vormen;
+    if (vorm == Vorm::Vol) vormen << tlm::PaarNaam(tlm::VolleNaam(eerste), tlm::VolleNaam(tweede));
+    if (vorm != Vorm::Afgekort) vormen << tlm::KortePaarNaam(eerste, tweede);
+    vormen << tlm::PaarNaam(tlm::AfgekorteNaam(eerste), tlm::AfgekorteNaam(tweede));
+    for (const QString& naam : vormen) {
+        if (tlm::PasTekst(v, naam, breedte).ingekort) continue;
+        tlm::TekenPassend(v, links, breedte, y, naam);
+        return;
+    }
+    // Too long even at the smallest size: the short name in the smallest size, each player
+    // cut to half the room.
+    const tlm::Lettertype vloer = tlm::PasTekst(v, vormen.back(), breedte).lettertype;
+    const tlm::Tekstmaat maat = [&](const QString& s) { return v.tekstBreedte(vloer, s); };
+    tlm::TekenPassend(v, links, breedte, y, tlm::KortePaarNaam(eerste, tweede, breedte, maat));
+}
+
+double TekenSpeler(tlm::Tekenvlak& v, double links, double breedte, double y, const tlm::Naamdelen& speler,
+                   const tlm::Passing& p, const QString& achter) {
+    const auto teken = [&](const QString& tekst) {
+        const tlm::PassendeTekst plan = tlm::TekenPassend(v, links, breedte, y, tekst, p);
+        double rechts = links;
+        for (const QString& regel : plan.regels)
+            rechts = std::max(rechts, links + v.tekstBreedte(plan.lettertype, regel));
+        return rechts;
+    };
+    for (const QString& naam : {tlm::VolleNaam(speler), tlm::KorteNaam(speler), tlm::AfgekorteNaam(speler)}) {
+        if (!tlm::PasTekst(v, naam + achter, breedte, p).ingekort) return teken(naam + achter);
+    }
+    // Infix and surname cut in the smallest font, the mark and `achter` after it.
+    const QString kort = tlm::AfgekorteNaam(speler);
+    const tlm::PassendeTekst vloer = tlm::PasTekst(v, kort + achter, breedte, p);
+    const tlm::Tekstmaat maat = [&](const QString& s) { return v.tekstBreedte(vloer.lettertype, s); };
+    const QString geknipt = tlm::KnipNaam(kort, breedte - maat(achter), maat, p.teken) + achter;
+    return teken(geknipt);
+}
+
+}  // namespace Paarnamen
