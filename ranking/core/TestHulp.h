@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <stdexcept>
+#include <sys/resource.h>
 
 namespace ranking::test {
 
@@ -50,6 +52,26 @@ struct Omgeving {
         QDir().mkpath(st.RankingsMap + u'/' + naam);
         modAlgemeen::MaakSessiePaden(st, naam);
     }
+};
+
+// Files larger than `bytes` cannot be written while it lives, as on a disk with that little
+// room left: a write beyond it fails with "het bestand wordt te groot".
+struct Schrijfgrens {
+    rlimit oud{};
+    void (*oudSignaal)(int) = nullptr;
+    explicit Schrijfgrens(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &oud);
+        oudSignaal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit nieuw = oud;
+        nieuw.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &nieuw);
+    }
+    ~Schrijfgrens() {
+        setrlimit(RLIMIT_FSIZE, &oud);
+        std::signal(SIGXFSZ, oudSignaal);
+    }
+    Schrijfgrens(const Schrijfgrens&) = delete;
+    Schrijfgrens& operator=(const Schrijfgrens&) = delete;
 };
 
 }  // namespace ranking::test

@@ -370,6 +370,29 @@ TEST(RankBronnen, CompetitieZittingenEnButlerVlag) {
     EXPECT_EQ(IsButlerZitting(o.pad("Comps/Winter/weg.txt"), Bron::Competitie), 0);
 }
 
+// Each question before a store that overwrites scores or counts a session twice answers
+// Enter with "Annuleren": nothing is stored.
+TEST(RankOpslag, EnterBijDeVraagSlaatNietsOp) {
+    Opslag o;
+    const QString perc = o.pad("Zittingen/Z/PercZit.txt");
+    const QString kop = KolomSpec("2026-01-05", "Zomer week 1", false);
+    ASSERT_TRUE(Opslaan(o.st, o.u, 6, kop, perc).geschreven);
+    const QStringList voor = Inhoud(o.st);
+    const QByteArray dim = o.bytes("Rankings/R/RankDim.txt"), paren = o.bytes("Rankings/R/RankZitPa.txt");
+    o.meldingen.alsEnter = true;
+    for (const auto& [kolom, tekst] : std::vector<std::pair<long long, QString>>{
+             {7, kop}, {6, KolomSpec("2026-01-12", "Zomer week 2", false)}, {2, KolomSpec("2026-01-12", "Zomer week 2", false)}}) {
+        SCOPED_TRACE(kolom);
+        o.meldingen.getoond.clear();
+        EXPECT_FALSE(Opslaan(o.st, o.u, kolom, tekst, perc).geschreven);
+        ASSERT_EQ(o.meldingen.getoond.size(), 1u);
+        EXPECT_TRUE(o.meldingen.teksten()[0].endsWith("?"));
+        EXPECT_EQ(voor, Inhoud(o.st));
+        EXPECT_EQ(dim, o.bytes("Rankings/R/RankDim.txt"));
+        EXPECT_EQ(paren, o.bytes("Rankings/R/RankZitPa.txt"));
+    }
+}
+
 // The member file is the one place of a player's name: a name it corrects ("Zoetmulder" to
 // "Zoëtmulder", a double surname after a marriage) reaches the table at the next store, for a
 // player who is in the table already; a key the member file no longer holds keeps its name.

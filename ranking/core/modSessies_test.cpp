@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
 namespace modsessies_test {
@@ -64,26 +61,6 @@ TEST(RankSessies, AangemaaktMetDeInformatieIcoon) {
     EXPECT_EQ(o.bytes("Rankings/Kopie/Ranking.ini"), o.bytes("Rankings/Winter/Ranking.ini"));
 }
 
-namespace {
-// Files larger than `bytes` cannot be written while it lives (as on a disk with that little
-// room left): a write beyond it fails with "het bestand wordt te groot".
-struct Schrijfgrens {
-    rlimit oud{};
-    void (*oudSignaal)(int) = nullptr;
-    explicit Schrijfgrens(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &oud);
-        oudSignaal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit nieuw = oud;
-        nieuw.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &nieuw);
-    }
-    ~Schrijfgrens() {
-        setrlimit(RLIMIT_FSIZE, &oud);
-        std::signal(SIGXFSZ, oudSignaal);
-    }
-};
-}  // namespace
-
 // A copy of a session whose table cannot be written (no room for RankDim.txt) says no success:
 // it names the file and the reason, and leaves no half session behind to be chosen, whichever
 // file it is that cannot be copied.
@@ -98,7 +75,7 @@ TEST(RankSessies, KopieDieNietHeelKanWordenGemaaktMaaktGeenSessie) {
     QString naam = QStringLiteral("Voorjaar");
     modSessies::Aanmaak r;
     {
-        const Schrijfgrens grens(4096);
+        const test::Schrijfgrens grens(4096);
         r = modSessies::MaakSessie(o.st, naam, QStringLiteral("Winter"));
     }
     EXPECT_EQ(r, modSessies::Aanmaak::Mislukt);
