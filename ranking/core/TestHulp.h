@@ -20,6 +20,12 @@ namespace ranking::test {
 
 using tlm::toets::Onveranderbaar;
 
+// A folder a test needs: made, or the test stops.
+inline void MaakToetsMap(const QString& map) {
+    QString fout;
+    if (!tlm::MaakMap(map, &fout)) throw std::runtime_error("the test's folder could not be made: " + fout.toStdString());
+}
+
 struct Omgeving {
     QTemporaryDir tmp;
     tlm::TestMeldingen meldingen;
@@ -31,7 +37,7 @@ struct Omgeving {
         st.SpelersMap = tmp.filePath(QStringLiteral("TLMspelers"));
         st.ZittingenMap = tmp.filePath(QStringLiteral("Zittingen"));
         st.CompsMap = tmp.filePath(QStringLiteral("Comps"));
-        QDir().mkpath(st.RankingsMap);
+        MaakToetsMap(st.RankingsMap);
         st.SpelerNamen.assign(MaxSleutel + 1, QString());
         st.SpelerGroepen.assign(MaxSleutel + 1, QString());
         st.SpelerNBBnrs.assign(MaxSleutel + 1, QString());
@@ -39,7 +45,7 @@ struct Omgeving {
     QString pad(const QString& rel) const { return tmp.filePath(rel); }
     void schrijf(const QString& rel, const QStringList& regels) {
         const QString p = pad(rel);
-        QDir().mkpath(QFileInfo(p).path());
+        MaakToetsMap(QFileInfo(p).path());
         if (!tlm::SchrijfRegelsAtomair(p, regels))
             throw std::runtime_error("the test's file " + p.toStdString() + " could not be written");
     }
@@ -49,7 +55,7 @@ struct Omgeving {
         return f.readAll();
     }
     void sessie(const QString& naam) {
-        QDir().mkpath(st.RankingsMap + u'/' + naam);
+        MaakToetsMap(st.RankingsMap + u'/' + naam);
         modAlgemeen::MaakSessiePaden(st, naam);
     }
 };

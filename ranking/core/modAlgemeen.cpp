@@ -4,6 +4,7 @@
 #include "Getal.h"
 #include "Instellingbestand.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "RankStaat.h"
 #include "Recordbestand.h"
 #include "Tekst.h"
@@ -98,7 +99,8 @@ void LeesSpelerHoofdbestand(RankStaat& st) {
         if (k < 0 || k > MaxSleutel)
             return fout(RecordFout(pad, i + 1, QStringLiteral("geeft de spelerkey '%1'").arg(v[1].left(20))));
         const size_t s = static_cast<size_t>(k);
-        st.SpelerNamen[s] = v[4].isEmpty() ? v[3] + u' ' + v[5] : v[3] + u' ' + v[4] + u' ' + v[5];
+        // First name, infix and surname: the parts that are not empty, with one blank between.
+        st.SpelerNamen[s] = tlm::VoegNaamSamen({v[3], v[4], v[5]});
         QString label;
         bool metGroep = false;
         if (st.ParenPerGroep == 0 && !v[16].isEmpty()) {

@@ -301,19 +301,24 @@ TEST(RankOpslag, DubbeleZittingOfGebruikteKolomVraagtEerst) {
          "nieuw in de tabel komen krijgen daar hun start-ranking in plaats van de rankingpunten.\r\n\r\nToch opslaan in "
          "Zit-2?"},
     };
-    for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.kolom);
-        o.meldingen.getoond.clear();
-        o.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
-        EXPECT_FALSE(Opslaan(o.st, o.u, g.kolom, g.kop, perc).geschreven);
-        ASSERT_EQ(o.meldingen.getoond.size(), 1u);
-        EXPECT_EQ(o.meldingen.teksten()[0], g.vraag);
-        // "Annuleren" is the default: Enter keeps the scores.
-        EXPECT_EQ(o.meldingen.getoond[0].knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
-        EXPECT_EQ(voor, Inhoud(o.st));
-        EXPECT_EQ(dim, o.bytes("Rankings/R/RankDim.txt"));
-        EXPECT_EQ(paren, o.bytes("Rankings/R/RankZitPa.txt"));
-    }
+    // Each answered "Annuleren", and each answered as Enter does ("Annuleren" is the default).
+    for (const bool enter : {false, true})
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(g.kolom);
+            SCOPED_TRACE(enter ? "Enter" : "Annuleren");
+            o.meldingen.getoond.clear();
+            o.meldingen.alsEnter = enter;
+            o.meldingen.antwoorden.clear();
+            if (!enter) o.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
+            EXPECT_FALSE(Opslaan(o.st, o.u, g.kolom, g.kop, perc).geschreven);
+            ASSERT_EQ(o.meldingen.getoond.size(), 1u);
+            EXPECT_EQ(o.meldingen.teksten()[0], g.vraag);
+            EXPECT_EQ(o.meldingen.getoond[0].knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+            EXPECT_EQ(voor, Inhoud(o.st));
+            EXPECT_EQ(dim, o.bytes("Rankings/R/RankDim.txt"));
+            EXPECT_EQ(paren, o.bytes("Rankings/R/RankZitPa.txt"));
+        }
+    o.meldingen.alsEnter = false;
     // Another session in an empty column: no question. The same session again, confirmed.
     o.meldingen.getoond.clear();
     EXPECT_TRUE(Opslaan(o.st, o.u, 7, KolomSpec("2026-01-12", "Zomer week 2", false), perc).geschreven);
@@ -368,29 +373,6 @@ TEST(RankBronnen, CompetitieZittingenEnButlerVlag) {
     EXPECT_EQ(CompZitNr("Zitting-2"), "2");
     EXPECT_EQ(IsButlerZitting(o.pad("Comps/Winter/Compdata.txt"), Bron::Competitie), 1);
     EXPECT_EQ(IsButlerZitting(o.pad("Comps/Winter/weg.txt"), Bron::Competitie), 0);
-}
-
-// Each question before a store that overwrites scores or counts a session twice answers
-// Enter with "Annuleren": nothing is stored.
-TEST(RankOpslag, EnterBijDeVraagSlaatNietsOp) {
-    Opslag o;
-    const QString perc = o.pad("Zittingen/Z/PercZit.txt");
-    const QString kop = KolomSpec("2026-01-05", "Zomer week 1", false);
-    ASSERT_TRUE(Opslaan(o.st, o.u, 6, kop, perc).geschreven);
-    const QStringList voor = Inhoud(o.st);
-    const QByteArray dim = o.bytes("Rankings/R/RankDim.txt"), paren = o.bytes("Rankings/R/RankZitPa.txt");
-    o.meldingen.alsEnter = true;
-    for (const auto& [kolom, tekst] : std::vector<std::pair<long long, QString>>{
-             {7, kop}, {6, KolomSpec("2026-01-12", "Zomer week 2", false)}, {2, KolomSpec("2026-01-12", "Zomer week 2", false)}}) {
-        SCOPED_TRACE(kolom);
-        o.meldingen.getoond.clear();
-        EXPECT_FALSE(Opslaan(o.st, o.u, kolom, tekst, perc).geschreven);
-        ASSERT_EQ(o.meldingen.getoond.size(), 1u);
-        EXPECT_TRUE(o.meldingen.teksten()[0].endsWith("?"));
-        EXPECT_EQ(voor, Inhoud(o.st));
-        EXPECT_EQ(dim, o.bytes("Rankings/R/RankDim.txt"));
-        EXPECT_EQ(paren, o.bytes("Rankings/R/RankZitPa.txt"));
-    }
 }
 
 // The member file is the one place of a player's name: a name it corrects ("Zoetmulder" to

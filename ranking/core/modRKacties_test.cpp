@@ -317,7 +317,8 @@ TEST(RankStore, MappenIniEnSpelerbestand) {
                              "CLUBNA=De = Club", "RANKDEC=3", "MAAKPDF=1"});
     o.schrijf("TLMspelers/TLMspelers.txt",
               {"HKEY=100003", "1,100001,Gr01-,Anneke,,Brouwer,,,,,,,V,,,,oost,1234567",
-               "2,100002,Gr01-,Bart,de,Vries,,,,,,,M,,,,OOST,7654321", "3,100003,Gr02-,Cor,,Timmer,,,,,,,M,,,,,"});
+               "2,100002,Gr01-,Bart,de,Vries,,,,,,,M,,,,OOST,7654321", "3,100003,Gr02-,Cor,,Timmer,,,,,,,M,,,,,",
+               "4,100004,Gr02-,,,Mulder,,,,,,,V,,,,,", "5,100005,Gr02-,,van der,Laan,,,,,,,V,,,,,"});
     ASSERT_TRUE(modAlgemeen::LeesMappenIni(o.st, o.tmp.path()));
     EXPECT_EQ(o.st.ProgrammaMap, "/club");
     EXPECT_EQ(o.st.ClubNaam, "De = Club");
@@ -326,6 +327,9 @@ TEST(RankStore, MappenIniEnSpelerbestand) {
     EXPECT_EQ(o.st.LeesFout, 0);
     EXPECT_EQ(o.st.SpelerNamen[100001], "Anneke Brouwer");
     EXPECT_EQ(o.st.SpelerNamen[100002], "Bart de Vries");
+    // A member without a first name: the parts there are, with one blank between.
+    EXPECT_EQ(o.st.SpelerNamen[100004], "Mulder");
+    EXPECT_EQ(o.st.SpelerNamen[100005], "van der Laan");
     EXPECT_EQ(o.st.SpelerNamen[230], "(naam ontbreekt)");
     EXPECT_EQ(o.st.LidGroepen, QStringList({"Gr01-OOST", "Gr02-"}));
     EXPECT_EQ(o.st.SpelerNBBnrs[100002], "7654321");
