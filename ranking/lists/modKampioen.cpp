@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Getal.h"
+#include "Getallen.h"
 #include "Melding.h"
 #include "RankStaat.h"
 #include "Recordbestand.h"
