@@ -13,6 +13,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 namespace ranking::modFederatie {
 
 namespace {
@@ -34,11 +36,26 @@ QString Q(const QString& s) { return tlm::WriteTekst(s); }
 // Loads an XML file as the member import does: its bytes are read as the suite reads a text file
 // (UTF-8 or UTF-16 where the file is so, else Windows-1252, which the federation program writes)
 // and handed to the parser as UTF-8, so that an accented letter stays that letter.
-bool LaadXml(pugi::xml_document& doc, const QString& bestand) {
-    const auto tekst = tlm::LeesTekstBestand(tlm::ZoekPad(bestand));
-    if (!tekst) return false;
+// A document that does not parse whole (cut short, damaged) gives `fout`, naming the file and
+// the line where it stops being XML.
+bool LaadXml(pugi::xml_document& doc, const QString& bestand, QString* fout = nullptr) {
+    const QString echt = tlm::ZoekPad(bestand);
+    QString reden;
+    const auto tekst = tlm::LeesTekstBestand(echt, &reden);
+    if (!tekst) {
+        if (fout) *fout = reden;
+        return false;
+    }
     const QByteArray utf8 = tekst->toUtf8();
-    return doc.load_buffer(utf8.constData(), static_cast<size_t>(utf8.size()), pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_parse_result r =
+        doc.load_buffer(utf8.constData(), static_cast<size_t>(utf8.size()), pugi::parse_default, pugi::encoding_utf8);
+    if (r) return true;
+    if (fout) {
+        const qsizetype tot = std::clamp<qsizetype>(static_cast<qsizetype>(r.offset), 0, utf8.size());
+        const int regel = 1 + static_cast<int>(utf8.left(tot).count('\n'));
+        *fout = RecordFout(echt, regel, QStringLiteral("is geen heel XML meer: het document houdt daar op of is daar beschadigd"));
+    }
+    return false;
 }
 
 // The member keys by federation number, compared as numbers: the lowest key from `vanaf` up
@@ -110,9 +127,14 @@ XmlKop LeesXmlKop(const QString& bestand) {
 bool LeesXmlUitslag(RankStaat& st, const QString& bestand) {
     st.LeesFout = 0;
     pugi::xml_document doc;
-    const bool geladen = LaadXml(doc, bestand);
-    pugi::xpath_node_set set;
-    if (geladen) set = doc.select_nodes("//Results/ReportableSessionResult");
+    QString laadFout;
+    if (!LaadXml(doc, bestand, &laadFout)) {
+        // A cut or damaged export is named as such, not taken for one without results.
+        st.LeesFout = 1;
+        st.meldingen.waarschuwing(laadFout + QStringLiteral("\r\nDe uitslag wordt niet verwerkt."), st.titel);
+        return false;
+    }
+    const pugi::xpath_node_set set = doc.select_nodes("//Results/ReportableSessionResult");
     if (set.empty()) {
         st.LeesFout = 1;
         st.meldingen.waarschuwing(QStringLiteral("Er zijn geen uitslagen in dit bestand."), st.titel);

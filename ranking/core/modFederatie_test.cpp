@@ -135,6 +135,30 @@ TEST(Federatie, XmlOnbekendeNummersGenoemdEnNietsGeschreven) {
     EXPECT_EQ(o.bytes("Avond.tmp"), "oud\r\n");  // not written from a result that was not taken
 }
 
+// An export cut short (or damaged) is no export without results: it is refused naming the
+// file and the line where it stops, and nothing is written from the part before.
+TEST(Federatie, XmlAfgebrokenWordtGenoemd) {
+    Fed o;
+    const QString xml = o.kopie("Clubavond_2026-12-01.xml");
+    const auto regels = tlm::LeesRegels(xml);
+    ASSERT_TRUE(regels);
+    ASSERT_GT(regels->size(), 20);
+    for (const int tot : {12, 20, static_cast<int>(regels->size()) - 1}) {
+        SCOPED_TRACE(tot);
+        o.meldingen.getoond.clear();
+        o.schrijf("Kort.xml", regels->mid(0, tot));
+        EXPECT_FALSE(modFederatie::LeesXmlUitslag(o.st, o.pad("Kort.xml")));
+        EXPECT_EQ(o.st.LeesFout, 1);
+        ASSERT_EQ(o.meldingen.getoond.size(), 1u);
+        const QString m = o.meldingen.teksten()[0];
+        EXPECT_TRUE(m.startsWith("Het bestand '" + o.pad("Kort.xml") + "' kan niet worden gelezen: regel ")) << m.toStdString();
+        EXPECT_TRUE(m.endsWith("is geen heel XML meer: het document houdt daar op of is daar beschadigd.\r\n"
+                               "De uitslag wordt niet verwerkt."))
+            << m.toStdString();
+        EXPECT_FALSE(QFile::exists(o.pad("Kort.tmp")));
+    }
+}
+
 TEST(Federatie, XmlZonderUitslagen) {
     Fed o;
     o.schrijf("leeg.xml", {"<Results/>"});
