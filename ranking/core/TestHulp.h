@@ -12,11 +12,19 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <stdexcept>
+#include <sys/resource.h>
 
 namespace ranking::test {
 
 using tlm::toets::Onveranderbaar;
+
+// A folder a test needs: made, or the test stops.
+inline void MaakToetsMap(const QString& map) {
+    QString fout;
+    if (!tlm::MaakMap(map, &fout)) throw std::runtime_error("the test's folder could not be made: " + fout.toStdString());
+}
 
 struct Omgeving {
     QTemporaryDir tmp;
@@ -29,7 +37,7 @@ struct Omgeving {
         st.SpelersMap = tmp.filePath(QStringLiteral("TLMspelers"));
         st.ZittingenMap = tmp.filePath(QStringLiteral("Zittingen"));
         st.CompsMap = tmp.filePath(QStringLiteral("Comps"));
-        QDir().mkpath(st.RankingsMap);
+        MaakToetsMap(st.RankingsMap);
         st.SpelerNamen.assign(MaxSleutel + 1, QString());
         st.SpelerGroepen.assign(MaxSleutel + 1, QString());
         st.SpelerNBBnrs.assign(MaxSleutel + 1, QString());
@@ -37,7 +45,7 @@ struct Omgeving {
     QString pad(const QString& rel) const { return tmp.filePath(rel); }
     void schrijf(const QString& rel, const QStringList& regels) {
         const QString p = pad(rel);
-        QDir().mkpath(QFileInfo(p).path());
+        MaakToetsMap(QFileInfo(p).path());
         if (!tlm::SchrijfRegelsAtomair(p, regels))
             throw std::runtime_error("the test's file " + p.toStdString() + " could not be written");
     }
@@ -47,9 +55,29 @@ struct Omgeving {
         return f.readAll();
     }
     void sessie(const QString& naam) {
-        QDir().mkpath(st.RankingsMap + u'/' + naam);
+        MaakToetsMap(st.RankingsMap + u'/' + naam);
         modAlgemeen::MaakSessiePaden(st, naam);
     }
+};
+
+// Files larger than `bytes` cannot be written while it lives, as on a disk with that little
+// room left: a write beyond it fails with "het bestand wordt te groot".
+struct Schrijfgrens {
+    rlimit oud{};
+    void (*oudSignaal)(int) = nullptr;
+    explicit Schrijfgrens(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &oud);
+        oudSignaal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit nieuw = oud;
+        nieuw.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &nieuw);
+    }
+    ~Schrijfgrens() {
+        setrlimit(RLIMIT_FSIZE, &oud);
+        std::signal(SIGXFSZ, oudSignaal);
+    }
+    Schrijfgrens(const Schrijfgrens&) = delete;
+    Schrijfgrens& operator=(const Schrijfgrens&) = delete;
 };
 
 }  // namespace ranking::test

@@ -4,7 +4,9 @@
 #include "Getal.h"
 #include "Instellingbestand.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "RankStaat.h"
+#include "Recordbestand.h"
 #include "Tekst.h"
 
 #include <QDir>
@@ -74,24 +76,31 @@ void LeesSpelerHoofdbestand(RankStaat& st) {
     st.LidGroepen.clear();
     st.LeesFout = 0;
     QString gezien;
-    const auto fout = [&] {
+    const QString pad = tlm::PadIn(st.SpelersMap, QStringLiteral("TLMspelers.txt"));
+    // The message names the file and, for a member record it cannot take, the line.
+    const auto fout = [&](const QString& waarom) {
         st.LeesFout = 1;
-        st.meldingen.waarschuwing(QStringLiteral("\r\nFout bij het lezen van het speler-hoofdbestand!\r\n"), st.titel);
+        st.meldingen.waarschuwing(QStringLiteral("\r\nFout bij het lezen van het speler-hoofdbestand!\r\n") + waarom, st.titel);
     };
-    const auto regels = tlm::LeesRegels(tlm::PadIn(st.SpelersMap, QStringLiteral("TLMspelers.txt")));
+    QString reden;
+    const auto regels = tlm::LeesRegels(pad, &reden);
     if (!regels || regels->isEmpty()) {
-        fout();
+        fout(!reden.isEmpty() ? reden
+                              : QStringLiteral("Het bestand '%1' kan niet worden gelezen.").arg(QDir::toNativeSeparators(pad)));
         return;
     }
     for (int i = 1; i < regels->size(); ++i) {
         const QString r = regels->at(i).trimmed();
         if (r.isEmpty()) continue;
         const QStringList v = r.split(u',');
-        if (v.size() < 18) return fout();
+        if (v.size() < 18)
+            return fout(RecordFout(pad, i + 1, QStringLiteral("houdt %1 van de 18 velden van een speler").arg(v.size())));
         const long long k = LeidendGetal(v[1]);
-        if (k < 0 || k > MaxSleutel) return fout();
+        if (k < 0 || k > MaxSleutel)
+            return fout(RecordFout(pad, i + 1, QStringLiteral("geeft de spelerkey '%1'").arg(v[1].left(20))));
         const size_t s = static_cast<size_t>(k);
-        st.SpelerNamen[s] = v[4].isEmpty() ? v[3] + u' ' + v[5] : v[3] + u' ' + v[4] + u' ' + v[5];
+        // First name, infix and surname: the parts that are not empty, with one blank between.
+        st.SpelerNamen[s] = tlm::VoegNaamSamen({v[3], v[4], v[5]});
         QString label;
         bool metGroep = false;
         if (st.ParenPerGroep == 0 && !v[16].isEmpty()) {
@@ -169,18 +178,26 @@ void LeesRankingIni(RankStaat& st) {
     st.LosseZittingNaam.clear();
     st.RankingIniOverig.clear();
     bool goed = false;
-    if (const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(st.RankingIniPad))) {
+    const QString pad = tlm::ZoekPad(st.RankingIniPad);
+    const bool bestaat = tlm::BestaatIets(pad);
+    QString fout;
+    if (const auto inhoud = tlm::LeesTekstBestand(pad, &fout)) {
         goed = true;
         tlm::ItemLezer l(*inhoud);
-        while (goed && !l.eindeBestand()) {
+        while (!l.eindeBestand()) {
+            const int regel = l.regelNummer();
             const auto item = l.volgende();
             if (!item) break;
             const QString t = *item;
             const QString w = t.mid(t.indexOf(u'=') + 1);
             const auto geheel = [&](int& v) { v = static_cast<int>(LeidendGetal(w)); };
             const auto single = [&](float& v) {
-                if (!IsGetal(w)) goed = false;
-                else v = static_cast<float>(LeesGetal(w));
+                if (IsGetal(w)) {
+                    v = static_cast<float>(LeesGetal(w));
+                } else if (goed) {
+                    goed = false;
+                    fout = RecordFout(pad, regel, QStringLiteral("geeft '%1', dat is geen getal").arg(t.left(40)));
+                }
             };
             if (Begint(t, QStringLiteral("COMPL="))) geheel(st.AantalCompLijnen);
             else if (Begint(t, QStringLiteral("CTSP="))) single(st.TopScoreParen);
@@ -207,8 +224,17 @@ void LeesRankingIni(RankStaat& st) {
         st.TopScoreButler = 2;
         st.TopScoreViertallen = 0;
         st.AantalLaatsteScores = 5;
-        // The defaults hold in any case; a file that cannot be written gives them again next time.
-        static_cast<void>(SchrijfRankingIni(st));
+        if (!bestaat) {
+            // A new session: its settings file holds the defaults. One that cannot be written
+            // gives them again next time.
+            static_cast<void>(SchrijfRankingIni(st));
+        } else {
+            // A settings file that does not read is never written over by the reading: the
+            // user is told, and the defaults hold until a setting is saved.
+            st.meldingen.waarschuwing(fout + QStringLiteral("\r\nDe standaardinstellingen worden gebruikt (CompetitieLijnen 4, "
+                                                           "TopScores 63,5 % en 2 imps, 5 laatste scores)."),
+                                      st.titel);
+        }
     }
 }
 
@@ -246,9 +272,17 @@ bool SchrijfRankingIni(RankStaat& st, QString* fout) {
     return false;
 }
 
-bool MaakMapAlsNodig(const QString& map) {
+bool MaakMapAlsNodig(const QString& map, QString* fout) {
     if (tlm::BestaatIets(map)) return true;
-    return QDir().mkdir(tlm::ZoekPad(map));
+    // Only this one folder: the folder it stands in must be there.
+    const QString boven = QFileInfo(tlm::ZoekPad(map)).path();
+    if (!tlm::BestaatMap(boven)) {
+        if (fout)
+            *fout = QStringLiteral("De map '%1' kan niet worden gemaakt: de map '%2' bestaat niet.")
+                        .arg(QDir::toNativeSeparators(tlm::ZoekPad(map)), QDir::toNativeSeparators(boven));
+        return false;
+    }
+    return tlm::MaakMap(map, fout);
 }
 
 }  // namespace ranking::modAlgemeen

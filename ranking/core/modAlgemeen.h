@@ -32,7 +32,8 @@ void LeesRankingIni(RankStaat& st);
 // Writes the fifteen settings (atomically). False with `fout` on failure.
 [[nodiscard]] bool SchrijfRankingIni(RankStaat& st, QString* fout = nullptr);
 
-// Makes the folder when nothing of that name exists; false when it cannot be made.
-[[nodiscard]] bool MaakMapAlsNodig(const QString& map);
+// Makes the folder when nothing of that name exists; false, with `fout` naming the folder and
+// the reason, when it cannot be made.
+[[nodiscard]] bool MaakMapAlsNodig(const QString& map, QString* fout = nullptr);
 
 }  // namespace ranking::modAlgemeen

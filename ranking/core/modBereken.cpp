@@ -5,6 +5,7 @@
 #include "Getallen.h"
 #include "Melding.h"
 #include "RankStaat.h"
+#include "Recordbestand.h"
 #include "Tekst.h"
 #include "modRKacties.h"
 
@@ -214,23 +215,27 @@ bool MaakLijnTabel(RankStaat& st, const QString& pad, int methode, int aantalCom
             QStringLiteral("Het bestand met de uitslagpercentages van deze zitting bestaat (nog) niet!"), st.titel);
         return false;
     }
-    const auto inhoud = tlm::LeesTekstBestand(echt);
-    const auto leesfout = [&] {
+    // The percentages are taken whole or not at all: nothing of the part before a fault stays.
+    const auto leesfout = [&](const QString& waarom) {
         st.LeesFout = 1;
-        st.meldingen.waarschuwing(QStringLiteral("Fout bij het ophalen van de zittingpercentages!"), st.titel);
+        u.lijst.clear();
+        u.lijnLetters.clear();
+        u.lijnen = {};
+        st.meldingen.waarschuwing(QStringLiteral("Fout bij het ophalen van de zittingpercentages!\r\n") + waarom, st.titel);
         return false;
     };
-    if (!inhoud) return leesfout();
-    tlm::ItemLezer l(*inhoud);
+    QString fout;
+    const auto records = LeesRecords(echt, 7, &fout);
+    if (!records) return leesfout(fout);
     struct Rec {
         QString letter, sleutels;
         double score;
     };
     std::vector<Rec> recs;
-    while (!l.eindeBestand()) {
-        const auto v = l.volgende(7);
-        if (!v) return leesfout();
-        if (!IsGetal(v->at(4))) return leesfout();
+    for (const Record& rec : *records) {
+        const QStringList* v = &rec.velden;
+        if (!IsGetal(v->at(4)))
+            return leesfout(RecordFout(echt, rec.regel, QStringLiteral("geeft de score '%1', dat is geen getal").arg(v->at(4))));
         double score = LeesGetal(v->at(4));
         if (u.butler) {
             if (score < 50) score += 100;
@@ -240,7 +245,8 @@ bool MaakLijnTabel(RankStaat& st, const QString& pad, int methode, int aantalCom
         if (rang.startsWith(u'(')) rang.remove(0, 1);
         if (rang.endsWith(u')')) rang.chop(1);
         const QString letter = u.topIntegraal ? QStringLiteral("A") : v->at(2).left(1).toUpper();
-        if (LetterNr(letter) == 0) return leesfout();
+        if (LetterNr(letter) == 0)
+            return leesfout(RecordFout(echt, rec.regel, QStringLiteral("geeft het paar '%1', zonder lijnletter").arg(v->at(2))));
         const QString rangDeel = rang.isEmpty() ? QString() : tlm::MetNullen(LeidendGetal(rang), 3);
         u.voegToe(letter + u'_' + Formatteer(score, 3, 5, st.dec) + u'_' + rangDeel + u'_' + QString(9, u' ') + u'_' +
                   v->at(3));
@@ -452,8 +458,9 @@ QString ToonTekst(const RankStaat& st, const Uitslag& u) {
             }
             if (IsGetal(d.rang)) Plaats(r, 17, Formatteer(LeesGetal(d.rang), 2, 0, st.dec));
             if (IsGetal(d.punten)) Plaats(r, 24, Formatteer(LeesGetal(d.punten), 2, 2, st.dec));
-            Plaats(r, 34, naam(d.sleutels.left(6)) + QStringLiteral(" - ") + naam(d.sleutels.right(6)));
-            uit += r + QStringLiteral("\r\n");
+            // The pair takes the rest of the row whole, however long the two names are.
+            uit += r.left(33) + naam(d.sleutels.left(6)) + QStringLiteral(" - ") + naam(d.sleutels.right(6)) +
+                   QStringLiteral("\r\n");
         }
         uit += QStringLiteral("\r\n");
     }
@@ -517,9 +524,19 @@ int OpslaanRankingpunten(RankStaat& st, const Uitslag& u, long long n, QStringLi
             const QString k = IsTLMkey(k1) ? k2 : k1;
             // A player of whom the result holds nothing is named by the partner.
             const QString& ander = IsTLMkey(k1) ? k1 : k2;
-            const QString wie = !k.isEmpty() ? k
-                                : IsTLMkey(ander) ? QStringLiteral("zonder naam (partner van ") + st.naam(ander.toInt()) + u')'
-                                                  : QStringLiteral("zonder naam");
+            const QString partnerNaam = IsTLMkey(ander) ? st.naam(ander.toInt()) : QString();
+            const QString partner = !IsTLMkey(ander) ? QString()
+                                    : QStringLiteral(" (partner van ") + (partnerNaam.isEmpty() ? ander : partnerNaam) + u')';
+            if (SleutelNr(k) == 0) {
+                // Key 0: a guest, who played without a federation number; no member, so no ranking.
+                const QString wie = QStringLiteral("de gast zonder NBBnr") + partner;
+                st.meldingen.waarschuwing(QStringLiteral("Het paar van ") + wie +
+                                              QStringLiteral(" krijgt geen rankingpunten: een gast is geen lid van de club."),
+                                          st.titel);
+                niet(QStringLiteral("het paar van ") + wie);
+                continue;
+            }
+            const QString wie = !k.isEmpty() ? k : QStringLiteral("zonder naam") + partner;
             st.meldingen.waarschuwing(QStringLiteral("De speler ") + wie +
                                           QStringLiteral(" heeft geen NBBnr of zijn NBBnr komt in TLM niet voor, hij wordt overgeslagen!"),
                                       st.titel);
@@ -552,7 +569,7 @@ int OpslaanRankingpunten(RankStaat& st, const Uitslag& u, long long n, QStringLi
             }
             if (t(rij, 1).isEmpty()) {
                 t(rij, 1) = k;
-                t(rij, 2) = st.naam(k.toInt());
+                t(rij, 2) = modRKacties::TabelNaam(st, k.toInt());
                 t(rij, c) = d.punten;
                 if (st.StartRankingsAan) {
                     const int ln = LetterNr(d.letter);
@@ -562,6 +579,8 @@ int OpslaanRankingpunten(RankStaat& st, const Uitslag& u, long long n, QStringLi
                 }
             } else {
                 t(rij, c) = d.punten;
+                // The key is the player: a name the member file has corrected reaches the table.
+                if (const QString naam = modRKacties::TabelNaam(st, k.toInt()); !naam.isEmpty()) t(rij, 2) = naam;
             }
             ++aantal;
         }
@@ -572,17 +591,15 @@ int OpslaanRankingpunten(RankStaat& st, const Uitslag& u, long long n, QStringLi
     return aantal;
 }
 
-QStringList ZitParen(const QString& percPad, int n, bool* gelezen) {
+QStringList ZitParen(const QString& percPad, int n, bool* gelezen, QString* fout) {
     QStringList r;
-    const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(percPad));
-    if (gelezen) *gelezen = inhoud.has_value();
-    if (!inhoud) return r;
-    tlm::ItemLezer l(*inhoud);
-    while (!l.eindeBestand()) {
-        const auto v = l.volgende(7);
-        if (!v) break;
-        const QString letter = v->at(2).left(1);
-        QString k1 = v->at(3).left(6), k2 = v->at(3).right(6);
+    const auto records = LeesRecords(percPad, 7, fout);
+    if (gelezen) *gelezen = records.has_value();
+    if (!records) return r;
+    for (const Record& rec : *records) {
+        const QStringList& v = rec.velden;
+        const QString letter = v.at(2).left(1);
+        QString k1 = v.at(3).left(6), k2 = v.at(3).right(6);
         const bool g1 = IsTLMkey(k1), g2 = IsTLMkey(k2);
         if (!g1 && !g2) continue;
         if (!g1) k1 = QStringLiteral("000000");
@@ -594,28 +611,62 @@ QStringList ZitParen(const QString& percPad, int n, bool* gelezen) {
     return r;
 }
 
-bool OpslaanZitParen(RankStaat& st, const QString& percPad, int n) {
-    const QStringList paren = ZitParen(percPad, n);
-    if (paren.isEmpty()) return true;
-    const QString pad = tlm::ZoekPad(st.RankZitPaPad);
+namespace {
+
+// The new content of RankZitPa.txt: the pairs stored so far and those of this session (`nieuw`
+// false when the session has none to add). Empty optional, after the message, when the result
+// file or the pair file does not read whole: the pair file is never written from part of either.
+struct ZitParenInhoud {
     QStringList regels;
-    if (tlm::BestaatIets(pad)) {
-        // The pairs already stored are kept: a file that cannot be read is not replaced.
-        const auto oud = tlm::LeesRegels(pad);
-        if (!oud) {
-            st.meldingen.waarschuwing(QStringLiteral("Het bestand '%1' kan niet worden gelezen; de paren van deze zitting "
-                                                     "kunnen er niet bij worden gezet.")
-                                          .arg(pad),
-                                      st.titel);
-            return false;
-        }
-        regels = *oud;
-    }
-    regels += paren;
+    bool nieuw = false;
+};
+std::optional<ZitParenInhoud> NieuweZitParen(RankStaat& st, const QString& percPad, int n) {
+    bool gelezen = false;
     QString fout;
-    if (tlm::SchrijfRegelsAtomair(pad, regels, &fout)) return true;
+    const QStringList paren = ZitParen(percPad, n, &gelezen, &fout);
+    if (!gelezen) {
+        st.meldingen.waarschuwing(QStringLiteral("Er is niets opgeslagen: de paren van deze zitting zijn niet te lezen.\r\n") + fout,
+                                  st.titel);
+        return std::nullopt;
+    }
+    ZitParenInhoud z;
+    z.nieuw = !paren.isEmpty();
+    if (!z.nieuw) return z;
+    const QString pad = tlm::ZoekPad(st.RankZitPaPad);
+    if (tlm::BestaatIets(pad)) {
+        // The pairs already stored are kept: a file that does not read whole is not replaced.
+        const auto oud = LeesRankZitPa(pad, &fout);
+        const auto alsRegels = tlm::LeesRegels(pad);
+        if (!oud || !alsRegels) {
+            st.meldingen.waarschuwing(QStringLiteral("Er is niets opgeslagen: de paren van deze zitting kunnen niet bij de "
+                                                     "opgeslagen paren in '%1' worden gezet.\r\n")
+                                              .arg(pad) +
+                                          (oud ? QStringLiteral("Het bestand '%1' kan niet worden gelezen.").arg(pad) : fout),
+                                      st.titel);
+            return std::nullopt;
+        }
+        z.regels = *alsRegels;
+        tlm::LaatEindtekenWeg(z.regels);
+        while (!z.regels.isEmpty() && z.regels.last().trimmed().isEmpty()) z.regels.removeLast();
+    }
+    z.regels += paren;
+    return z;
+}
+
+bool SchrijfZitParen(RankStaat& st, const ZitParenInhoud& z) {
+    if (!z.nieuw) return true;
+    const QString pad = tlm::ZoekPad(st.RankZitPaPad);
+    QString fout;
+    if (tlm::SchrijfRegelsAtomair(pad, z.regels, &fout)) return true;
     st.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van '%1'.\r\n").arg(pad) + fout, st.titel);
     return false;
+}
+
+}  // namespace
+
+bool OpslaanZitParen(RankStaat& st, const QString& percPad, int n) {
+    const auto z = NieuweZitParen(st, percPad, n);
+    return z && SchrijfZitParen(st, *z);
 }
 
 QString KolomSpec(const QString& datumJMD, const QString& bronDeel, bool butler) {
@@ -651,9 +702,9 @@ bool KolomHeeftScores(const RankStaat& st, int c) {
     return false;
 }
 
+// A store that overwrites scores, or counts a session twice: "Annuleren" is the default.
 bool Vraag(RankStaat& st, const QString& tekst) {
-    return st.meldingen.toon(tlm::MeldingSoort::Waarschuwing, tekst, st.titel, tlm::Knoppen::OKAnnuleren) ==
-           tlm::Antwoord::OK;
+    return st.meldingen.vraagVerwijderen(tekst, st.titel, tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren);
 }
 
 }  // namespace
@@ -696,6 +747,12 @@ OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QStri
     // is stored.
     if (!modRKacties::ScoresZijnGetallen(st)) return r;
     if (!MagOpslaanIn(st, n, kolomTekst)) return r;
+    // The pairs go to RankZitPa.txt with the points: a result file or pair file that does not
+    // read whole stops the store before the table changes.
+    // (A column the store refuses takes no pairs.)
+    std::optional<ZitParenInhoud> zitParen = ZitParenInhoud{};
+    if (n >= 1 && n <= st.Tabel.C() - VasteKolommen) zitParen = NieuweZitParen(st, percPad, static_cast<int>(n));
+    if (!zitParen) return r;
     // What the table holds now comes back when the store cannot be written whole.
     const RankTabel voorTabel = st.Tabel;
     const QStringList voorSpecs = st.lstToolTips;
@@ -730,7 +787,7 @@ OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QStri
         st.meldingen.waarschuwing(QStringLiteral("Er is niets opgeslagen: de tabel is zoals zij was."), st.titel);
         return r;
     }
-    if (!OpslaanZitParen(st, percPad, static_cast<int>(n))) {
+    if (!SchrijfZitParen(st, *zitParen)) {
         // RankDim.txt holds the points, RankZitPa.txt not the pairs: the table goes back.
         const RankTabel nieuwTabel = st.Tabel;
         const QStringList nieuwSpecs = st.lstToolTips;

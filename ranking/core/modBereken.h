@@ -101,8 +101,9 @@ long long KolomUitTekst(const QString& t);
 // -1 when nothing was stored because the column is refused. `nietVerwerkt` gets who was left
 // out (a pair with a player without member key, a player for whom the table had no row).
 [[nodiscard]] int OpslaanRankingpunten(RankStaat& st, const Uitslag& u, long long n, QStringList* nietVerwerkt = nullptr);
-// The pairs of the result file for RankZitPa.txt.
-QStringList ZitParen(const QString& percPad, int n, bool* gelezen = nullptr);
+// The pairs of the result file for RankZitPa.txt; `gelezen` false (with `fout` naming the
+// file and the line) when the file does not read whole.
+QStringList ZitParen(const QString& percPad, int n, bool* gelezen = nullptr, QString* fout = nullptr);
 [[nodiscard]] bool OpslaanZitParen(RankStaat& st, const QString& percPad, int n);
 // The column column text: date "d-mmm-yyyy", four blanks, the source part, " (Butler)".
 QString KolomSpec(const QString& datumJMD, const QString& bronDeel, bool butler);

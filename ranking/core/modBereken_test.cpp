@@ -1,6 +1,8 @@
 #include "TestHulp.h"
 #include "modBereken.h"
 #include "modRKacties.h"
+#include "modSessies.h"
+#include "modUitvoer.h"
 
 #include <QRegularExpression>
 #include <optional>
@@ -123,7 +125,10 @@ TEST(RankUitslag, FoutenVanHetPercentagebestand) {
     EXPECT_EQ(o.meldingen.teksten().last(), "Het bestand met de uitslagpercentages is leeg!");
     Perczit(o, "slecht.txt", {"\"1\",\"1\",\"A1\",\"100001 - 100002\",\"xx\",\"24\",\"0\""});
     EXPECT_FALSE(MaakLijnTabel(o.st, o.pad("slecht.txt"), 0, 4, u));
-    EXPECT_EQ(o.meldingen.teksten().last(), "Fout bij het ophalen van de zittingpercentages!");
+    EXPECT_EQ(o.meldingen.teksten().last(), "Fout bij het ophalen van de zittingpercentages!\r\nHet bestand '" +
+                                                o.pad("slecht.txt") +
+                                                "' kan niet worden gelezen: regel 1 geeft de score 'xx', dat is geen getal.");
+    EXPECT_TRUE(u.lijst.isEmpty());
     Perczit(o, "twee.txt", {"\"1\",\"1\",\"A1\",\"100001 - 100002\",\"50\",\"24\",\"0\"",
                             "\"1\",\"1\",\"B1\",\"100003 - 100004\",\"50\",\"24\",\"0\""});
     EXPECT_FALSE(MaakLijnTabel(o.st, o.pad("twee.txt"), 3, 4, u));
@@ -258,7 +263,10 @@ TEST(RankOpslag, MisluktSchrijvenLaatTabelEnBestandenZoalsZeWaren) {
         ASSERT_FALSE(m.isEmpty());
         EXPECT_TRUE(m.last().startsWith("Er is niets opgeslagen")) << m.join('|').toStdString();
         if (fout == Fout::MapVast) EXPECT_TRUE(m.last().contains("de tabel is zoals zij was"));
-        else EXPECT_TRUE(m.last().contains(o.pad("Rankings/R/RankDim.txt") + "' is teruggezet zoals het was"));
+        else if (fout == Fout::ParenVast)
+            EXPECT_TRUE(m.last().contains(o.pad("Rankings/R/RankDim.txt") + "' is teruggezet zoals het was"));
+        // A pair file that does not read stops the store before RankDim.txt is written at all.
+        else EXPECT_TRUE(m.last().contains("bij de opgeslagen paren in '" + o.st.RankZitPaPad + "' worden gezet")) << m.last().toStdString();
         vast.reset();
         // The next write (a cell changed, another store) holds no trace of the failed store.
         ASSERT_TRUE(modRKacties::SchrijfRankDim(o.st));
@@ -293,18 +301,24 @@ TEST(RankOpslag, DubbeleZittingOfGebruikteKolomVraagtEerst) {
          "nieuw in de tabel komen krijgen daar hun start-ranking in plaats van de rankingpunten.\r\n\r\nToch opslaan in "
          "Zit-2?"},
     };
-    for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.kolom);
-        o.meldingen.getoond.clear();
-        o.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
-        EXPECT_FALSE(Opslaan(o.st, o.u, g.kolom, g.kop, perc).geschreven);
-        ASSERT_EQ(o.meldingen.getoond.size(), 1u);
-        EXPECT_EQ(o.meldingen.teksten()[0], g.vraag);
-        EXPECT_EQ(o.meldingen.getoond[0].knoppen, tlm::Knoppen::OKAnnuleren);
-        EXPECT_EQ(voor, Inhoud(o.st));
-        EXPECT_EQ(dim, o.bytes("Rankings/R/RankDim.txt"));
-        EXPECT_EQ(paren, o.bytes("Rankings/R/RankZitPa.txt"));
-    }
+    // Each answered "Annuleren", and each answered as Enter does ("Annuleren" is the default).
+    for (const bool enter : {false, true})
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(g.kolom);
+            SCOPED_TRACE(enter ? "Enter" : "Annuleren");
+            o.meldingen.getoond.clear();
+            o.meldingen.alsEnter = enter;
+            o.meldingen.antwoorden.clear();
+            if (!enter) o.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
+            EXPECT_FALSE(Opslaan(o.st, o.u, g.kolom, g.kop, perc).geschreven);
+            ASSERT_EQ(o.meldingen.getoond.size(), 1u);
+            EXPECT_EQ(o.meldingen.teksten()[0], g.vraag);
+            EXPECT_EQ(o.meldingen.getoond[0].knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+            EXPECT_EQ(voor, Inhoud(o.st));
+            EXPECT_EQ(dim, o.bytes("Rankings/R/RankDim.txt"));
+            EXPECT_EQ(paren, o.bytes("Rankings/R/RankZitPa.txt"));
+        }
+    o.meldingen.alsEnter = false;
     // Another session in an empty column: no question. The same session again, confirmed.
     o.meldingen.getoond.clear();
     EXPECT_TRUE(Opslaan(o.st, o.u, 7, KolomSpec("2026-01-12", "Zomer week 2", false), perc).geschreven);
@@ -359,6 +373,105 @@ TEST(RankBronnen, CompetitieZittingenEnButlerVlag) {
     EXPECT_EQ(CompZitNr("Zitting-2"), "2");
     EXPECT_EQ(IsButlerZitting(o.pad("Comps/Winter/Compdata.txt"), Bron::Competitie), 1);
     EXPECT_EQ(IsButlerZitting(o.pad("Comps/Winter/weg.txt"), Bron::Competitie), 0);
+}
+
+// The member file is the one place of a player's name: a name it corrects ("Zoetmulder" to
+// "Zoëtmulder", a double surname after a marriage) reaches the table at the next store, for a
+// player who is in the table already; a key the member file no longer holds keeps its name.
+TEST(RankOpslag, GecorrigeerdeNaamBereiktDeTabel) {
+    Opslag o;
+    ASSERT_TRUE(Opslaan(o.st, o.u, 7, KolomSpec("2026-01-05", "Z", false), o.pad("Zittingen/Z/PercZit.txt")).geschreven);
+    const auto rij = [&](const char* key) {
+        for (int i = 1; i <= o.st.Tabel.R(); ++i)
+            if (o.st.Tabel(i, 1) == QLatin1String(key)) return i;
+        return 0;
+    };
+    ASSERT_GT(rij("100123"), 0);
+    EXPECT_EQ(o.st.Tabel(rij("100123"), 2), "");  // not in the member file
+    o.st.SpelerNamen[100001] = QStringLiteral("Anneke Brouwer-Smit");
+    o.st.SpelerNamen[100002] = QStringLiteral("Sjoerd Zo\u00ebtmulder");
+    o.st.SpelerNamen[100045] = QStringLiteral("Olga \"Oli\" Hendriks");
+    ASSERT_TRUE(Opslaan(o.st, o.u, 8, KolomSpec("2026-01-12", "Z2", false), o.pad("Zittingen/Z/PercZit.txt")).geschreven);
+    EXPECT_EQ(o.st.Tabel(rij("100001"), 2), "Anneke Brouwer-Smit");
+    EXPECT_EQ(o.st.Tabel(rij("100002"), 2), QStringLiteral("Sjoerd Zo\u00ebtmulder"));
+    EXPECT_EQ(o.st.Tabel(rij("100045"), 2), "Olga 'Oli' Hendriks");  // as the file holds it
+    EXPECT_EQ(o.st.Tabel(rij("100123"), 2), "");
+    // The file holds the corrected names, and a new start of the session reads them back.
+    ASSERT_TRUE(modSessies::KiesSessie(o.st, QStringLiteral("R")));
+    EXPECT_EQ(o.st.Tabel(rij("100002"), 2), QStringLiteral("Sjoerd Zo\u00ebtmulder"));
+}
+
+// Choosing a session gives every player of its table the name the member file has for his
+// key now; a player whose key the member file does not hold keeps the name the table has.
+TEST(RankOpslag, GekozenSessieToontDeNamenVanHetLedenbestand) {
+    Opslag o;
+    o.st.SpelerNamen[100002] = QStringLiteral("Bart de Vries");
+    ASSERT_TRUE(Opslaan(o.st, o.u, 7, KolomSpec("2026-01-05", "Z", false), o.pad("Zittingen/Z/PercZit.txt")).geschreven);
+    o.st.SpelerNamen.assign(MaxSleutel + 1, QString());
+    o.st.SpelerNamen[100001] = QStringLiteral("Anneke Zo\u00ebtmulder");
+    ASSERT_TRUE(modSessies::KiesSessie(o.st, QStringLiteral("R")));
+    QStringList namen;
+    for (int i = 1; i <= 4; ++i) namen << o.st.Tabel(i, 1) + u'=' + o.st.Tabel(i, 2);
+    namen.sort();
+    EXPECT_EQ(namen, QStringList({QStringLiteral("100001=Anneke Zo\u00ebtmulder"), "100002=Bart de Vries", "100045=", "100123="}));
+    // The ranking per player lists the corrected name.
+    modUitvoer::Uitvoer u;
+    o.st.ParenPerGroep = 2;  // no member groups: every player
+    ASSERT_TRUE(modUitvoer::BerekenRankingSpelers(o.st, {}, u));
+    QStringList lijst;
+    for (int j = 1; j <= u.aantalRegels(); ++j) lijst << u.tabel[static_cast<size_t>(j)][2];
+    EXPECT_TRUE(lijst.contains(QStringLiteral("Anneke Zo\u00ebtmulder"))) << lijst.join('|').toStdString();
+}
+
+// A guest played without a federation number (key 0): his pair gets no ranking points, the
+// others do, and the store says so without calling the guest's number unknown.
+TEST(RankOpslag, GastZonderNummerKrijgtGeenPunten) {
+    test::Omgeving o;
+    o.st.SpelerNamen[100001] = QStringLiteral("Anneke Brouwer");
+    Perczit(o, "Gasten.tmp",
+            {"\"1\",\"1\",\"A1\",\"100003 - 100004\",\"57,3\",\"24\",\"0\"",
+             "\"1\",\"2\",\"A2\",\"100001 - 0\",\"50\",\"24\",\"0\"", "\"1\",\"3\",\"A3\",\"0 - 100002\",\"42,7\",\"24\",\"0\""});
+    o.sessie(QStringLiteral("R"));
+    modRKacties::NieuweTabel(o.st, 200, 65);
+    o.st.AantRanks = 5;
+    Uitslag u;
+    ASSERT_TRUE(MaakLijnTabel(o.st, o.pad("Gasten.tmp"), 2, 1, u));
+    ASSERT_TRUE(BerekenPunten(o.st, u, {}));
+    const auto r = Opslaan(o.st, u, 7, KolomSpec("2026-01-05", "Gasten.xml (NBB4)", false), o.pad("Gasten.tmp"));
+    EXPECT_TRUE(r.geschreven);
+    EXPECT_EQ(r.aantal, 2);
+    EXPECT_TRUE(o.meldingen.teksten().contains(
+        "Het paar van de gast zonder NBBnr (partner van Anneke Brouwer) krijgt geen rankingpunten: een gast is geen lid "
+        "van de club."))
+        << o.meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(o.meldingen.teksten().filter("komt in TLM niet voor").isEmpty());
+    EXPECT_EQ(o.meldingen.teksten().last().toStdString(),
+              "2 rankings verwerkt.\r\n\r\nNiet verwerkt: het paar van de gast zonder NBBnr (partner van 100002), "
+              "het paar van de gast zonder NBBnr (partner van Anneke Brouwer).");
+    // The pairs with one member are in the pair file, the guest as 000000.
+    EXPECT_EQ(tlm::LeesRegels(o.st.RankZitPaPad)->join(u'|'),
+              "\"100003 - 100004\",\"ZITA07\"|\"000000 - 100001\",\"ZITA07\"|\"000000 - 100002\",\"ZITA07\"");
+}
+
+// The processing list shows a pair's two names whole, however long: a member
+// "Johanna Wilhelmina van Barneveld-Oudshoorn-Hoogendijk" with "J.P. Brink" is not cut.
+TEST(RankUitslag, LangePaarnaamHeelInDeVerwerkingslijst) {
+    test::Omgeving o;
+    o.st.SpelerNamen[100001] = QStringLiteral("Johanna Wilhelmina van Barneveld-Oudshoorn-Hoogendijk");
+    o.st.SpelerNamen[100002] = QStringLiteral("J.P. Brink");
+    o.st.SpelerNamen[100003] = QStringLiteral("Carla Smit");
+    o.st.SpelerNamen[100004] = QStringLiteral("Dirk van Dam");
+    Perczit(o, "p.txt", {"\"1\",\"1\",\"A1\",\"100001 - 100002\",\"52,94\",\"24\",\"0\"",
+                         "\"1\",\"2\",\"A2\",\"100003 - 100004\",\"47,06\",\"24\",\"0\""});
+    Uitslag u;
+    ASSERT_TRUE(MaakLijnTabel(o.st, o.pad("p.txt"), 0, 1, u));
+    const QStringList rijen = ToonTekst(o.st, u).split("\r\n");
+    ASSERT_GE(rijen.size(), 2);
+    // From column 34, after the columns of the title line.
+    EXPECT_EQ(rijen[0].mid(33), "Johanna Wilhelmina van Barneveld-Oudshoorn-Hoogendijk - J.P. Brink");
+    EXPECT_EQ(rijen[0].mid(6, 5), "52,94");
+    EXPECT_EQ(rijen[1].mid(33), "Carla Smit - Dirk van Dam");
+    EXPECT_EQ(TitelRegel(false).mid(33, 4), "Paar");
 }
 
 }  // namespace modbereken_test

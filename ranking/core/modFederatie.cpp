@@ -3,15 +3,17 @@
 #include "Bestanden.h"
 #include "Melding.h"
 #include "RankStaat.h"
+#include "Recordbestand.h"
 #include "Tekst.h"
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QLocale>
 
 #include <pugixml.hpp>
+
+#include <algorithm>
 
 namespace ranking::modFederatie {
 
@@ -31,6 +33,31 @@ QString DatumKort(const QString& datum) {
 
 QString Q(const QString& s) { return tlm::WriteTekst(s); }
 
+// Loads an XML file as the member import does: its bytes are read as the suite reads a text file
+// (UTF-8 or UTF-16 where the file is so, else Windows-1252, which the federation program writes)
+// and handed to the parser as UTF-8, so that an accented letter stays that letter.
+// A document that does not parse whole (cut short, damaged) gives `fout`, naming the file and
+// the line where it stops being XML.
+bool LaadXml(pugi::xml_document& doc, const QString& bestand, QString* fout = nullptr) {
+    const QString echt = tlm::ZoekPad(bestand);
+    QString reden;
+    const auto tekst = tlm::LeesTekstBestand(echt, &reden);
+    if (!tekst) {
+        if (fout) *fout = reden;
+        return false;
+    }
+    const QByteArray utf8 = tekst->toUtf8();
+    const pugi::xml_parse_result r =
+        doc.load_buffer(utf8.constData(), static_cast<size_t>(utf8.size()), pugi::parse_default, pugi::encoding_utf8);
+    if (r) return true;
+    if (fout) {
+        const qsizetype tot = std::clamp<qsizetype>(static_cast<qsizetype>(r.offset), 0, utf8.size());
+        const int regel = 1 + static_cast<int>(utf8.left(tot).count('\n'));
+        *fout = RecordFout(echt, regel, QStringLiteral("is geen heel XML meer: het document houdt daar op of is daar beschadigd"));
+    }
+    return false;
+}
+
 // The member keys by federation number, compared as numbers: the lowest key from `vanaf` up
 // that holds the number.
 class NBBnrIndex {
@@ -43,10 +70,11 @@ public:
             if (!s.isEmpty()) m_sleutels.insert(s, k);
         }
     }
-    // The key of a number; -1 when no member has it (an empty or zero number included).
+    // The key of a number: 0 for no number (empty or zero: a guest, who is no member), -1 when
+    // no member has it.
     int zoek(const QString& nr) const {
         const QString s = NBBnrVorm(nr);
-        return s.isEmpty() ? -1 : m_sleutels.value(s, -1);
+        return s.isEmpty() ? 0 : m_sleutels.value(s, -1);
     }
 
 private:
@@ -80,7 +108,7 @@ QString TussenPad(const QString& bestand) {
 XmlKop LeesXmlKop(const QString& bestand) {
     XmlKop k;
     pugi::xml_document doc;
-    if (!doc.load_file(QFile::encodeName(tlm::ZoekPad(bestand)).constData())) return k;
+    if (!LaadXml(doc, bestand)) return k;
     const auto naam = doc.select_node("//SessionName");
     if (!naam) return k;
     k.naam = Tekst(naam.node());
@@ -99,9 +127,14 @@ XmlKop LeesXmlKop(const QString& bestand) {
 bool LeesXmlUitslag(RankStaat& st, const QString& bestand) {
     st.LeesFout = 0;
     pugi::xml_document doc;
-    const bool geladen = doc.load_file(QFile::encodeName(tlm::ZoekPad(bestand)).constData());
-    pugi::xpath_node_set set;
-    if (geladen) set = doc.select_nodes("//Results/ReportableSessionResult");
+    QString laadFout;
+    if (!LaadXml(doc, bestand, &laadFout)) {
+        // A cut or damaged export is named as such, not taken for one without results.
+        st.LeesFout = 1;
+        st.meldingen.waarschuwing(laadFout + QStringLiteral("\r\nDe uitslag wordt niet verwerkt."), st.titel);
+        return false;
+    }
+    const pugi::xpath_node_set set = doc.select_nodes("//Results/ReportableSessionResult");
     if (set.empty()) {
         st.LeesFout = 1;
         st.meldingen.waarschuwing(QStringLiteral("Er zijn geen uitslagen in dit bestand."), st.titel);
@@ -117,11 +150,11 @@ bool LeesXmlUitslag(RankStaat& st, const QString& bestand) {
         const auto lid = [&](const char* speler, int nummer) {
             const pugi::xml_node p = e.child(speler);
             const QString nr = Tekst(p.child("LeagueId")).trimmed();
+            // A guest without a number is no member: key 0, and the evening is read.
             const int k = index.zoek(nr);
             if (k >= 0) return QString::number(k);
             const QString wie = Tekst(p.child("Name")).trimmed().toUpper();
-            onbekend << QStringLiteral("  paar %1, speler %2: ").arg(label).arg(nummer) +
-                            (nr.isEmpty() ? QStringLiteral("geen NBBnr") : QStringLiteral("NBBnr ") + nr) +
+            onbekend << QStringLiteral("  paar %1, speler %2: ").arg(label).arg(nummer) + QStringLiteral("NBBnr ") + nr +
                             (wie.isEmpty() ? QString() : QStringLiteral(" (= ") + wie + u')');
             return QString();
         };
@@ -184,7 +217,7 @@ QString NBBnrsNaarKeys(RankStaat& st, const QString& spelers, const QString& nam
     const QString* nms[2] = {&naam1, &naam2};
     const NBBnrIndex index(st, 0);
     for (int i = 0; i < 2; ++i) {
-        const int k = nrs[i]->isEmpty() ? 0 : index.zoek(*nrs[i]);
+        const int k = index.zoek(*nrs[i]);
         if (k < 0) {
             st.LeesFout = 2;
             st.meldingen.waarschuwing(OnbekendNBBnrTekst(*nrs[i], *nms[i]), st.titel);
@@ -198,29 +231,32 @@ QString NBBnrsNaarKeys(RankStaat& st, const QString& spelers, const QString& nam
 bool LeesZOD28Uitslag(RankStaat& st, const QString& bestand) {
     st.LeesFout = 0;
     const QString tussen = TussenPad(bestand);
-    QFile::remove(tlm::ZoekPad(tussen));
-    const auto fout = [&] {
+    QString fout;
+    // An intermediate file of an earlier fetch that stays would be read as this result.
+    if (!tlm::VerwijderBestand(tussen, &fout)) {
         st.LeesFout = 1;
-        st.meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van ") + bestand + u'.', st.titel);
+        st.meldingen.waarschuwing(fout + QStringLiteral("\r\nDe uitslag wordt niet verwerkt."), st.titel);
+        return false;
+    }
+    const auto leesfout = [&](const QString& waarom) {
+        st.LeesFout = 1;
+        st.meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van ") + bestand + u'.' +
+                                      (waarom.isEmpty() ? QString() : QStringLiteral("\r\n") + waarom),
+                                  st.titel);
         return false;
     };
-    const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(bestand));
-    if (!inhoud) return fout();
-    tlm::ItemLezer l(*inhoud);
+    const auto records = LeesRecords(bestand, 7, &fout);
+    if (!records) return leesfout(tlm::BestaatBestand(bestand) ? fout : QString());
     QStringList regels;
-    bool goed = true;
-    while (!l.eindeBestand()) {
-        const auto v = l.volgende(7);
-        if (!v || !v->at(3).contains(u'-')) {
-            goed = false;
-            break;
-        }
-        const QString keys = NBBnrsNaarKeys(st, v->at(3), v->at(6));
+    for (const Record& r : *records) {
+        const QStringList& v = r.velden;
+        if (!v.at(3).contains(u'-'))
+            return leesfout(RecordFout(bestand, r.regel, QStringLiteral("noemt de spelers '%1' zonder \"-\" ertussen").arg(v.at(3))));
+        const QString keys = NBBnrsNaarKeys(st, v.at(3), v.at(6));
         if (st.LeesFout == 2) break;
-        regels << Q(v->at(0)) + u',' + Q(v->at(1)) + u',' + Q(v->at(2)) + u',' + Q(keys) + u',' + Q(v->at(4)) + u',' +
-                      Q(v->at(5)) + u',' + Q(QStringLiteral("0"));
+        regels << Q(v.at(0)) + u',' + Q(v.at(1)) + u',' + Q(v.at(2)) + u',' + Q(keys) + u',' + Q(v.at(4)) + u',' +
+                      Q(v.at(5)) + u',' + Q(QStringLiteral("0"));
     }
-    if (!goed) return fout();
     QString schrijfFout;
     if (!regels.isEmpty() && !tlm::SchrijfRegelsAtomair(tussen, regels, &schrijfFout)) {
         st.LeesFout = 1;

@@ -62,41 +62,45 @@ void SchrijfXml(test::Omgeving& o, const QString& naam, const QStringList& paren
 }  // namespace
 
 // Federation numbers are compared as numbers: blanks around them and leading zeros do not
-// count, in the file or in the member file; zero and empty are no number; a number that is
-// not only digits matches the same text only.
+// count, in the file or in the member file; zero and empty are no number: a guest, key 0, and
+// the result is read; a number that is not only digits matches the same text only; a number
+// no member has refuses the result.
 TEST(Federatie, NummersAlsGetallen) {
     struct Geval {
         const char* inBestand;
         const char* vanLid;
-        bool gevonden;
+        const char* sleutel;  // empty: refused
     };
     const Geval gevallen[] = {
-        {"2100005", "2100005", true},    {"02100005", "2100005", true}, {"2100005", "002100005", true},
-        {" 2100005 ", "2100005", true},  {"2100005", " 2100005", true}, {"9999999", "2100005", false},
-        {"", "2100005", false},          {"0", "0", false},             {"000", "00", false},
-        {"21OO005", "21OO005", true},    {"2100005x", "2100005", false}, {"+2100005", "2100005", false},
-        {"210005", "2100005", false},
+        {"2100005", "2100005", "100021"},   {"02100005", "2100005", "100021"}, {"2100005", "002100005", "100021"},
+        {" 2100005 ", "2100005", "100021"}, {"2100005", " 2100005", "100021"}, {"9999999", "2100005", ""},
+        {"", "2100005", "0"},               {"0", "0", "0"},                   {"000", "00", "0"},
+        {" 0 ", "2100005", "0"},            {"00000000", "2100005", "0"},      {"21OO005", "21OO005", "100021"},
+        {"2100005x", "2100005", ""},        {"+2100005", "2100005", ""},       {"210005", "2100005", ""},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(std::string("'") + g.inBestand + "' tegen '" + g.vanLid + "'");
+        const QString sleutel = QString::fromLatin1(g.sleutel);
+        const bool gelezen = !sleutel.isEmpty();
         Fed o;
         o.st.SpelerNBBnrs[100021] = QString::fromLatin1(g.vanLid);
         SchrijfXml(o, "Een.xml", {XmlPaar("A1", QString::fromLatin1(g.inBestand), "1000001")});
-        EXPECT_EQ(modFederatie::LeesXmlUitslag(o.st, o.pad("Een.xml")), g.gevonden);
-        EXPECT_EQ(o.st.LeesFout, g.gevonden ? 0 : 2);
-        if (g.gevonden) {
-            EXPECT_EQ(tlm::LeesRegels(o.pad("Een.tmp"))->value(0), "\"1\",\"1\",\"A1\",\"100021 - 100001\",\"50\",\"24\",\"0\"");
+        EXPECT_EQ(modFederatie::LeesXmlUitslag(o.st, o.pad("Een.xml")), gelezen);
+        EXPECT_EQ(o.st.LeesFout, gelezen ? 0 : 2);
+        if (gelezen) {
+            EXPECT_EQ(tlm::LeesRegels(o.pad("Een.tmp"))->value(0),
+                      "\"1\",\"1\",\"A1\",\"" + sleutel + " - 100001\",\"50\",\"24\",\"0\"");
+            EXPECT_TRUE(o.meldingen.getoond.empty());
         } else {
             EXPECT_FALSE(QFile::exists(o.pad("Een.tmp")));
         }
-        // The result text of version 2.8 takes the same comparison (an empty number there is key 0).
-        if (*g.inBestand) {
-            o.meldingen.getoond.clear();
-            o.st.LeesFout = 0;
-            const QString keys = modFederatie::NBBnrsNaarKeys(o.st, QString::fromLatin1(g.inBestand) + " - 1000001", "X - Y");
-            EXPECT_EQ(keys, g.gevonden ? "100021 - 100001" : " - 100001");
-            EXPECT_EQ(o.st.LeesFout, g.gevonden ? 0 : 2);
-        }
+        // The result text of version 2.8 takes the same comparison.
+        o.meldingen.getoond.clear();
+        o.st.LeesFout = 0;
+        const QString keys = modFederatie::NBBnrsNaarKeys(o.st, QString::fromLatin1(g.inBestand) + " - 1000001", "X - Y");
+        EXPECT_EQ(keys, sleutel + " - 100001");
+        EXPECT_EQ(o.st.LeesFout, gelezen ? 0 : 2);
+        EXPECT_EQ(o.meldingen.getoond.size(), gelezen ? 0u : 1u);
     }
 }
 
@@ -113,10 +117,11 @@ TEST(Federatie, XmlOnbekendeNummersGenoemdEnNietsGeschreven) {
     o.st.SpelerNBBnrs[100027] = QStringLiteral("2100007");
     o.st.SpelerNBBnrs[100028] = QStringLiteral("2100008");
     o.schrijf("Avond.tmp", {"oud"});
+    // A5's guest has no number: he is no member and no fault.
     SchrijfXml(o, "Avond.xml",
                {XmlPaar("A1", "2100001", "2100002"), XmlPaar("A2", "2100003", "9999999"),
                 XmlPaar("A3", "02100005", "2100006"), XmlPaar("A4", "2100004", "2100008", "Dirk van Dam"),
-                XmlPaar("A5", "", "2100007")});
+                XmlPaar("A5", "", "2100007", "Gast")});
     EXPECT_FALSE(modFederatie::LeesXmlUitslag(o.st, o.pad("Avond.xml")));
     EXPECT_EQ(o.st.LeesFout, 2);
     ASSERT_EQ(o.meldingen.getoond.size(), 1u);
@@ -124,11 +129,34 @@ TEST(Federatie, XmlOnbekendeNummersGenoemdEnNietsGeschreven) {
     EXPECT_EQ(o.meldingen.teksten()[0],
               "Van deze spelers in 'Avond.xml' bestaat het NBBnr niet in TLM, dit moet u eerst herstellen:\r\n\r\n"
               "  paar A2, speler 2: NBBnr 9999999\r\n"
-              "  paar A4, speler 1: NBBnr 2100004 (= DIRK VAN DAM)\r\n"
-              "  paar A5, speler 1: geen NBBnr\r\n\r\n"
+              "  paar A4, speler 1: NBBnr 2100004 (= DIRK VAN DAM)\r\n\r\n"
               "U kunt dit doen door in TLM (bij Speler-adm) die speler het juiste NBBnr te geven.\r\n"
               "De uitslag wordt niet verwerkt.");
     EXPECT_EQ(o.bytes("Avond.tmp"), "oud\r\n");  // not written from a result that was not taken
+}
+
+// An export cut short (or damaged) is no export without results: it is refused naming the
+// file and the line where it stops, and nothing is written from the part before.
+TEST(Federatie, XmlAfgebrokenWordtGenoemd) {
+    Fed o;
+    const QString xml = o.kopie("Clubavond_2026-12-01.xml");
+    const auto regels = tlm::LeesRegels(xml);
+    ASSERT_TRUE(regels);
+    ASSERT_GT(regels->size(), 20);
+    for (const int tot : {12, 20, static_cast<int>(regels->size()) - 1}) {
+        SCOPED_TRACE(tot);
+        o.meldingen.getoond.clear();
+        o.schrijf("Kort.xml", regels->mid(0, tot));
+        EXPECT_FALSE(modFederatie::LeesXmlUitslag(o.st, o.pad("Kort.xml")));
+        EXPECT_EQ(o.st.LeesFout, 1);
+        ASSERT_EQ(o.meldingen.getoond.size(), 1u);
+        const QString m = o.meldingen.teksten()[0];
+        EXPECT_TRUE(m.startsWith("Het bestand '" + o.pad("Kort.xml") + "' kan niet worden gelezen: regel ")) << m.toStdString();
+        EXPECT_TRUE(m.endsWith("is geen heel XML meer: het document houdt daar op of is daar beschadigd.\r\n"
+                               "De uitslag wordt niet verwerkt."))
+            << m.toStdString();
+        EXPECT_FALSE(QFile::exists(o.pad("Kort.tmp")));
+    }
 }
 
 TEST(Federatie, XmlZonderUitslagen) {
@@ -184,6 +212,87 @@ TEST(Federatie, Zod28OnbekendNummerStoptVoorDatPaar) {
     const auto r = tlm::LeesRegels(o.pad("Onbekend_01-12-2026_1.tmp"));
     ASSERT_TRUE(r);
     EXPECT_EQ(r->size(), 1);
+}
+
+// A guest plays without a federation number: the export of version 4 leaves his LeagueId
+// empty or writes 0, the result text of version 2.8 writes 0. He is no member (key 0) and the
+// evening is read whole; a number the club does not hold still refuses it.
+TEST(Federatie, GastZonderNummerWordtGelezen) {
+    Fed o;
+    SchrijfXml(o, "Gasten.xml",
+               {XmlPaar("A1", "1000001", "1000002"), XmlPaar("A2", "1000003", "", "Gast"), XmlPaar("A3", "0", "1000004"),
+                XmlPaar("A4", "0001000004", "00")});
+    ASSERT_TRUE(modFederatie::LeesXmlUitslag(o.st, o.pad("Gasten.xml"))) << o.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(o.st.LeesFout, 0);
+    EXPECT_TRUE(o.meldingen.getoond.empty());
+    EXPECT_EQ(tlm::LeesRegels(o.pad("Gasten.tmp"))->join(u'|'),
+              "\"1\",\"1\",\"A1\",\"100001 - 100002\",\"50\",\"24\",\"0\"|"
+              "\"1\",\"1\",\"A2\",\"100003 - 0\",\"50\",\"24\",\"0\"|"
+              "\"1\",\"1\",\"A3\",\"0 - 100004\",\"50\",\"24\",\"0\"|"
+              "\"1\",\"1\",\"A4\",\"100004 - 0\",\"50\",\"24\",\"0\"");
+    // Version 2.8: a guest numbered 0 and one without a number.
+    o.schrijf("Gasten_01-12-2026_0.txt", {"\"1\",\"1\",\"A1\",\"1000001 - 0\",\"58,75\",\"24\",\"Anneke Brouwer - Gast\"",
+                                          "\"1\",\"2\",\"A2\",\" - 1000002\",\"41,25\",\"24\",\"Gast - Bart de Vries\""});
+    ASSERT_TRUE(modFederatie::LeesZOD28Uitslag(o.st, o.pad("Gasten_01-12-2026_0.txt")))
+        << o.meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(o.meldingen.getoond.empty());
+    EXPECT_EQ(tlm::LeesRegels(o.pad("Gasten_01-12-2026_0.tmp"))->join(u'|'),
+              "\"1\",\"1\",\"A1\",\"100001 - 0\",\"58,75\",\"24\",\"0\"|"
+              "\"1\",\"2\",\"A2\",\"0 - 100002\",\"41,25\",\"24\",\"0\"");
+    // Beside them a number no member holds: refused, naming him.
+    SchrijfXml(o, "Vreemd.xml", {XmlPaar("A1", "1000001", ""), XmlPaar("A2", "1000003", "7777777", "Vreemde Eend")});
+    EXPECT_FALSE(modFederatie::LeesXmlUitslag(o.st, o.pad("Vreemd.xml")));
+    EXPECT_EQ(o.st.LeesFout, 2);
+    ASSERT_EQ(o.meldingen.getoond.size(), 1u);
+    EXPECT_TRUE(o.meldingen.teksten()[0].contains("  paar A2, speler 2: NBBnr 7777777\r\n")) << o.meldingen.teksten()[0].toStdString();
+    EXPECT_FALSE(o.meldingen.teksten()[0].contains("paar A1"));
+}
+
+// The federation program writes its export in Windows-1252 as often as in UTF-8: the session
+// name keeps its accented letters either way, as the member import reads that program's files.
+TEST(Federatie, XmlKopInWindows1252EnUtf8) {
+    Fed o;
+    const QByteArray romp = "<SessionResultExport><Session><SessionName>Caf\xe9 Zo\xebtmulder \x96 Pr\xe9</SessionName>"
+                            "<SessionDate>2026-12-01</SessionDate></Session><Results><ReportableSessionResult>"
+                            "<ScoreMethod>MATCHPOINT</ScoreMethod><PlayerOne><LeagueId>1000001</LeagueId><Name>Ren\xe9" "e</Name>"
+                            "</PlayerOne><PlayerTwo><LeagueId>1000002</LeagueId></PlayerTwo><ParticipantLabel>A1</ParticipantLabel>"
+                            "<ParticipantRank>1</ParticipantRank><Result>55.5</Result><NumberOfBoards>24</NumberOfBoards>"
+                            "</ReportableSessionResult></Results></SessionResultExport>";
+    const QString verwacht = QStringLiteral("Caf\u00e9 Zo\u00ebtmulder \u2013 Pr\u00e9");
+    const auto leg = [&](const QString& naam, const QByteArray& bytes) {
+        QFile f(o.pad(naam));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    leg("w1252.xml", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n" + romp);
+    leg("utf8.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n" + tlm::VanCp1252(romp).toUtf8());
+    leg("bom.xml", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n" + tlm::VanCp1252(romp).toUtf8());
+    for (const char* naam : {"w1252.xml", "utf8.xml", "bom.xml"}) {
+        SCOPED_TRACE(naam);
+        const auto kop = modFederatie::LeesXmlKop(o.pad(QString::fromLatin1(naam)));
+        ASSERT_TRUE(kop.gelezen);
+        EXPECT_EQ(kop.naam, verwacht);
+        EXPECT_EQ(kop.label, verwacht + "    1-dec-2026");
+        ASSERT_TRUE(modFederatie::LeesXmlUitslag(o.st, o.pad(QString::fromLatin1(naam))));
+        EXPECT_EQ(tlm::LeesRegels(modFederatie::TussenPad(o.pad(QString::fromLatin1(naam))))->value(0),
+                  "\"1\",\"1\",\"A1\",\"100001 - 100002\",\"55,5\",\"24\",\"0\"");
+    }
+}
+
+// A result text of version 2.8 with a record cut short is refused, naming the file and the
+// line; nothing of it reaches the intermediate file.
+TEST(Federatie, Zod28AfgebrokenRecordWordtGenoemd) {
+    Fed o;
+    o.schrijf("Kort_01-12-2026_0.txt", {"\"1\",\"1\",\"A1\",\"1000001 - 1000002\",\"58,75\",\"24\",\"Anneke Brouwer - Bart de Vries\"",
+                                        "\"1\",\"(2)\",\"A2\",\"1000003 - 10",
+                                        "\"1\",\"3\",\"A3\",\"1000001 - 1000004\",\"40\",\"24\",\"A - B\""});
+    EXPECT_FALSE(modFederatie::LeesZOD28Uitslag(o.st, o.pad("Kort_01-12-2026_0.txt")));
+    EXPECT_EQ(o.st.LeesFout, 1);
+    ASSERT_EQ(o.meldingen.getoond.size(), 1u);
+    EXPECT_EQ(o.meldingen.teksten()[0], "Fout bij het lezen van " + o.pad("Kort_01-12-2026_0.txt") + ".\r\nHet bestand '" +
+                                            o.pad("Kort_01-12-2026_0.txt") +
+                                            "' kan niet worden gelezen: regel 2 houdt 4 van de 7 velden van een regel.");
+    EXPECT_FALSE(QFile::exists(o.pad("Kort_01-12-2026_0.tmp")));
 }
 
 }  // namespace modfederatie_test

@@ -5,10 +5,11 @@
 #include "Getallen.h"
 #include "Melding.h"
 #include "RankStaat.h"
+#include "Recordbestand.h"
 #include "Tekst.h"
 #include "modRKacties.h"
 
-#include <QFile>
+#include <QDir>
 
 #include <algorithm>
 
@@ -20,16 +21,14 @@ struct PaRecord {
     QString paar, code;
 };
 
-std::optional<std::vector<PaRecord>> LeesRankZitPa(const QString& pad) {
-    const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(pad));
-    if (!inhoud) return std::nullopt;
+// The records of RankZitPa.txt, whole; empty optional (with `fout` naming the file and the
+// line) when it does not read whole: a clean-up never rewrites the file from part of it.
+std::optional<std::vector<PaRecord>> LeesParen(const QString& pad, QString* fout) {
+    const auto recs = LeesRankZitPa(pad, fout);
+    if (!recs) return std::nullopt;
     std::vector<PaRecord> r;
-    tlm::ItemLezer l(*inhoud);
-    while (!l.eindeBestand()) {
-        const auto v = l.volgende(2);
-        if (!v) return std::nullopt;
-        r.push_back({v->at(0), v->at(1)});
-    }
+    r.reserve(recs->size());
+    for (const ZitPaar& z : *recs) r.push_back({z.paar, z.code});
     return r;
 }
 
@@ -43,17 +42,36 @@ bool SchrijfRankZitPa(RankStaat& st, const std::vector<PaRecord>& recs) {
 }
 
 bool VerwijderRankZitPa(RankStaat& st) {
-    const QString pad = tlm::ZoekPad(st.RankZitPaPad);
-    if (!QFile::exists(pad) || QFile::remove(pad)) return true;
-    st.meldingen.waarschuwing(QStringLiteral("Het parenbestand '%1' kon niet worden verwijderd.").arg(pad), st.titel);
+    QString fout;
+    if (tlm::VerwijderBestand(st.RankZitPaPad, &fout)) return true;
+    st.meldingen.waarschuwing(QStringLiteral("Het parenbestand kon niet worden verwijderd.\r\n") + fout, st.titel);
     return false;
 }
 
-void Kopie(const QString& pad) {
+// The "-kopie" backup beside the file (in place of an older one), before a clean-up that asks
+// nothing. False, after the message, when it cannot be made: the clean-up then does nothing.
+bool Kopie(RankStaat& st, const QString& pad) {
     const QString echt = tlm::ZoekPad(pad);
-    if (!QFile::exists(echt)) return;
-    QFile::remove(echt + QStringLiteral("-kopie"));
-    QFile::copy(echt, echt + QStringLiteral("-kopie"));
+    if (!tlm::BestaatBestand(echt)) return true;
+    QString fout;
+    if (tlm::KopieerBestand(echt, echt + QStringLiteral("-kopie"), &fout, tlm::BestaandDoel::Vervangen)) return true;
+    st.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van de reservekopie van '%1'; er is niets gewijzigd.\r\n")
+                                      .arg(QDir::toNativeSeparators(echt)) +
+                                  fout,
+                              st.titel);
+    return false;
+}
+
+// True when RankZitPa.txt is not there or reads whole; else false after the message that
+// names the file and the line, before a clean-up changes anything.
+bool ParenLeesbaar(RankStaat& st) {
+    if (!tlm::BestaatBestand(st.RankZitPaPad)) return true;
+    QString fout;
+    if (LeesParen(st.RankZitPaPad, &fout)) return true;
+    st.LeesFout = 1;
+    st.meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van '%1'; er is niets gewijzigd.\r\n").arg(st.RankZitPaPad) + fout,
+                              st.titel);
+    return false;
 }
 
 }  // namespace
@@ -66,10 +84,11 @@ QStringList ClearKolomKeuze(const RankStaat& st, int n) {
 }
 
 bool HerschrijfRankZitPa(RankStaat& st, int weg, int verlaagVanaf) {
-    auto recs = LeesRankZitPa(st.RankZitPaPad);
+    QString fout;
+    auto recs = LeesParen(st.RankZitPaPad, &fout);
     if (!recs) {
         st.LeesFout = 1;
-        st.meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van '%1'.").arg(st.RankZitPaPad), st.titel);
+        st.meldingen.waarschuwing(fout, st.titel);
         return false;
     }
     std::vector<PaRecord> blijft;
@@ -86,6 +105,9 @@ bool MaakKolomLeeg(RankStaat& st, int zit, bool inschuiven, int n) {
     RankTabel& t = st.Tabel;
     const int c = VasteKolommen + zit;
     if (zit < 1 || c > t.C()) return false;
+    // The pairs of the column go with it: a pair file that does not read whole stops the
+    // clean-up before the table changes.
+    if (!ParenLeesbaar(st)) return false;
     const RankTabel voor = t;
     const QStringList voorSpecs = st.lstToolTips;
     while (st.lstToolTips.size() <= t.C()) st.lstToolTips << QString::number(st.lstToolTips.size());
@@ -131,8 +153,7 @@ QStringList SpelerLijst(const RankStaat& st) {
 }
 
 bool VerwijderSpelers(RankStaat& st, const QStringList& sleutels) {
-    Kopie(st.RankDimPad);
-    Kopie(st.RankZitPaPad);
+    if (!ParenLeesbaar(st) || !Kopie(st, st.RankDimPad) || !Kopie(st, st.RankZitPaPad)) return false;
     RankTabel& t = st.Tabel;
     bool goed = true;
     for (const QString& k : sleutels) {
@@ -150,7 +171,7 @@ bool VerwijderSpelers(RankStaat& st, const QStringList& sleutels) {
             return false;
         }
         if (tlm::BestaatBestand(st.RankZitPaPad)) {
-            if (auto recs = LeesRankZitPa(st.RankZitPaPad)) {
+            if (auto recs = LeesParen(st.RankZitPaPad, nullptr)) {
                 std::vector<PaRecord> blijft;
                 for (const auto& p : *recs)
                     if (!p.paar.contains(k)) blijft.push_back(p);
@@ -177,8 +198,7 @@ bool NieuwSeizoen(RankStaat& st, int k) {
         return false;
     }
     if (!modRKacties::ScoresZijnGetallen(st)) return false;
-    Kopie(st.RankDimPad);
-    Kopie(st.RankZitPaPad);
+    if (!Kopie(st, st.RankDimPad) || !Kopie(st, st.RankZitPaPad)) return false;
     const RankTabel voor = t;
     const QStringList voorSpecs = st.lstToolTips;
     for (int r = 1; r <= t.R(); ++r) {

@@ -32,8 +32,9 @@ bool LeesRankDim(RankStaat& st, QString* fout) {
         return false;
     };
     st.AlleenLezen = false;
-    const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(st.RankDimPad));
+    auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(st.RankDimPad));
     if (!inhoud) return mislukt(QStringLiteral("het bestand kan niet worden geopend"));
+    tlm::LaatEindtekenWeg(*inhoud);
     tlm::ItemLezer l(*inhoud);
     const auto kop = l.regel();
     const QStringList delen = kop ? kop->split(u',') : QStringList();
@@ -63,6 +64,10 @@ bool LeesRankDim(RankStaat& st, QString* fout) {
             if (!item) return tekort(QStringLiteral("spelerregel %1 van de %2").arg(i).arg(r));
             t(i, j) = *item;
         }
+    // The table is whole only with exactly the cells its header announces: an item left after
+    // the last row means a row that holds more than its cells, or a header that holds too few.
+    if (!l.eindeBestand())
+        return mislukt(QStringLiteral("het bestand houdt meer dan de %1 x %2 cellen die regel 1 noemt (regel %3)").arg(r).arg(c).arg(l.regelNummer()));
     st.Tabel = std::move(t);
     st.lstToolTips = *specs;
     return true;
@@ -238,9 +243,14 @@ void VervangNamen(RankStaat& st) {
     for (int r = 1; r <= t.R(); ++r) {
         if (t(r, 1).isEmpty()) continue;
         bool ok = false;
-        const int k = t(r, 1).toInt(&ok);
-        t(r, 2) = ok ? st.naam(k) : QString();
+        const int k = t(r, 1).trimmed().toInt(&ok);
+        // A key the member file no longer holds (or a row of the table's own, such as a
+        // placeholder) keeps the name the table has.
+        const QString naam = ok ? TabelNaam(st, k) : QString();
+        if (!naam.isEmpty()) t(r, 2) = naam;
     }
 }
+
+QString TabelNaam(const RankStaat& st, int sleutel) { return tlm::WriteWaarde(st.naam(sleutel)); }
 
 }  // namespace ranking::modRKacties

@@ -62,7 +62,12 @@ enum class Volgorde { Regnr, Naam, Rank };
 // The rows holding a player in the viewer's order: table order, by surname (the part of the
 // name after its last blank) or by average, lowest first; equal keys keep the table order.
 std::vector<int> SorteerVolgorde(const RankStaat& st, Volgorde v);
-// The member file's current names for the players of the table.
+// The member file's current names for the players of the table: the key is the player, so a
+// name corrected in the member file reaches the ranking. A key the member file does not hold
+// keeps the name the table has.
 void VervangNamen(RankStaat& st);
+// A member's name as the table holds it: as the member file gives it, in the form RankDim.txt
+// can hold (a double quote as "'"), so that what is shown is what is stored and read back.
+QString TabelNaam(const RankStaat& st, int sleutel);
 
 }  // namespace ranking::modRKacties

@@ -88,6 +88,12 @@ TEST(RankStore, BeschadigdeKopWordtGeweigerd) {
         {{}, geenAantallen},
         {{"\"K\",3,7"}, "het bestand houdt op in regel 2, voordat de regel met de kolomtitels gelezen is"},
         {{"\"K\",3,7", "\"t\"", "\"0\",\"1\""}, "het bestand houdt op in regel 4, voordat de 8 kolomspecificaties gelezen is"},
+        // More than the header announces: a row with a cell too many, or a row too many.
+        {{"\"K\",1,6", "\"t\"", "\"0\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\"", "\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\""},
+         "het bestand houdt meer dan de 1 x 6 cellen die regel 1 noemt (regel 4)"},
+        {{"\"K\",1,6", "\"t\"", "\"0\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\"", "\"1\",\"2\",\"3\",\"4\",\"5\",\"6\"",
+          "\"100002\",\"Bart\""},
+         "het bestand houdt meer dan de 1 x 6 cellen die regel 1 noemt (regel 5)"},
         {{"\"K\",2,6", "\"t\"", "\"0\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\"", "\"1\",\"2\",\"3\",\"4\",\"5\",\"6\""},
          "het bestand houdt op in regel 5, voordat spelerregel 2 van de 2 gelezen is"},
     };
@@ -223,6 +229,30 @@ TEST(RankStore, RankingIniStandaardEnAlleenCompl) {
     EXPECT_EQ(o.st.LedenGroepNaam, "Gr01-");
 }
 
+// A settings file with a top score that is no number is named with its line, and the defaults
+// hold in memory; the file itself is not written over by reading it (the settings after the
+// bad line are read as well). A missing file is a new session's: the defaults are written.
+TEST(RankStore, RankingIniMetEenFoutNoemtDeRegel) {
+    test::Omgeving o;
+    o.sessie(QStringLiteral("S"));
+    o.schrijf("Rankings/S/Ranking.ini", {"\"COMPL=3\"", "\"CTSP=6x,5\"", "\"CTSB=2,5\"", "\"AANTR=6\"",
+                                          "\"LEDENBN=Gr02-\"", "\"KAMPA=1\""});
+    const QByteArray voor = o.bytes("Rankings/S/Ranking.ini");
+    modAlgemeen::LeesRankingIni(o.st);
+    ASSERT_EQ(o.meldingen.getoond.size(), 1u);
+    EXPECT_EQ(o.meldingen.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
+    EXPECT_TRUE(o.meldingen.teksten()[0].startsWith("Het bestand '" + o.pad("Rankings/S/Ranking.ini") +
+                                                    "' kan niet worden gelezen: regel 2 geeft 'CTSP=6x,5', dat is geen getal."))
+        << o.meldingen.teksten()[0].toStdString();
+    EXPECT_EQ(o.bytes("Rankings/S/Ranking.ini"), voor);
+    EXPECT_EQ(o.st.AantalCompLijnen, 4);
+    EXPECT_FLOAT_EQ(o.st.TopScoreParen, 63.5f);
+    EXPECT_FLOAT_EQ(o.st.TopScoreButler, 2);
+    EXPECT_EQ(o.st.AantalLaatsteScores, 5);
+    EXPECT_EQ(o.st.LedenGroepNaam, "Gr02-");
+    EXPECT_EQ(o.st.KampioenAlleLijnen, 1);
+}
+
 TEST(RankStore, RanksIni) {
     test::Omgeving o;
     o.st.RankSessieIndex = 2;
@@ -287,7 +317,8 @@ TEST(RankStore, MappenIniEnSpelerbestand) {
                              "CLUBNA=De = Club", "RANKDEC=3", "MAAKPDF=1"});
     o.schrijf("TLMspelers/TLMspelers.txt",
               {"HKEY=100003", "1,100001,Gr01-,Anneke,,Brouwer,,,,,,,V,,,,oost,1234567",
-               "2,100002,Gr01-,Bart,de,Vries,,,,,,,M,,,,OOST,7654321", "3,100003,Gr02-,Cor,,Timmer,,,,,,,M,,,,,"});
+               "2,100002,Gr01-,Bart,de,Vries,,,,,,,M,,,,OOST,7654321", "3,100003,Gr02-,Cor,,Timmer,,,,,,,M,,,,,",
+               "4,100004,Gr02-,,,Mulder,,,,,,,V,,,,,", "5,100005,Gr02-,,van der,Laan,,,,,,,V,,,,,"});
     ASSERT_TRUE(modAlgemeen::LeesMappenIni(o.st, o.tmp.path()));
     EXPECT_EQ(o.st.ProgrammaMap, "/club");
     EXPECT_EQ(o.st.ClubNaam, "De = Club");
@@ -296,6 +327,9 @@ TEST(RankStore, MappenIniEnSpelerbestand) {
     EXPECT_EQ(o.st.LeesFout, 0);
     EXPECT_EQ(o.st.SpelerNamen[100001], "Anneke Brouwer");
     EXPECT_EQ(o.st.SpelerNamen[100002], "Bart de Vries");
+    // A member without a first name: the parts there are, with one blank between.
+    EXPECT_EQ(o.st.SpelerNamen[100004], "Mulder");
+    EXPECT_EQ(o.st.SpelerNamen[100005], "van der Laan");
     EXPECT_EQ(o.st.SpelerNamen[230], "(naam ontbreekt)");
     EXPECT_EQ(o.st.LidGroepen, QStringList({"Gr01-OOST", "Gr02-"}));
     EXPECT_EQ(o.st.SpelerNBBnrs[100002], "7654321");

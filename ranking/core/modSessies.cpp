@@ -3,13 +3,13 @@
 #include "Bestanden.h"
 #include "Melding.h"
 #include "RankStaat.h"
+#include "Recordbestand.h"
 #include "Tekst.h"
 #include "modAlgemeen.h"
 #include "modRKacties.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -47,48 +47,69 @@ Aanmaak MaakSessie(RankStaat& st, QString& naam, const QString& kopieVan) {
         st.meldingen.waarschuwing(QStringLiteral("Deze Sessie bestaat al, maak een andere Sessie."), st.titel);
         return Aanmaak::Bestaat;
     }
-    if (!tlm::IsEnkeleNaam(naam) || !QDir().mkdir(tlm::PadIn(st.RankingsMap, naam))) {
-        st.meldingen.waarschuwing(QStringLiteral("De map van de Sessie '%1' kon niet worden aangemaakt.").arg(naam), st.titel);
+    const QString map = tlm::PadIn(st.RankingsMap, naam);
+    QString fout;
+    if (!tlm::IsEnkeleNaam(naam) || !tlm::MaakMap(map, &fout)) {
+        st.meldingen.waarschuwing(QStringLiteral("De map van de Sessie '%1' kon niet worden aangemaakt.").arg(naam) +
+                                      (fout.isEmpty() ? QString() : QStringLiteral("\r\n") + fout),
+                                  st.titel);
         return Aanmaak::Mislukt;
     }
-    const QString map = tlm::PadIn(st.RankingsMap, naam);
     if (kopieVan.isEmpty()) {
-        st.meldingen.waarschuwing(QStringLiteral("De nieuwe Sessie '") + naam +
-                                      QStringLiteral("' is aangemaakt.\r\nU moet nu de 'Instellingen' doen voordat de eerste "
-                                                     "zittinguitslag wordt verwerkt."),
-                                  st.titel);
-    } else {
-        const QString bron = tlm::PadIn(st.RankingsMap, kopieVan);
-        for (const char* b : {"RankDim.txt", "Ranking.ini", "RankZitPa.txt"}) {
-            const QString van = tlm::PadIn(bron, QString::fromLatin1(b));
-            if (tlm::BestaatBestand(van)) QFile::copy(van, map + u'/' + QString::fromLatin1(b));
-        }
-        st.meldingen.waarschuwing(QStringLiteral("De nieuwe Sessie '") + naam +
-                                      QStringLiteral("' is aangemaakt.\r\n\r\nAlle instellingen en alle bestaande Rankingdata "
-                                                     "zijn gekopieerd uit '") +
-                                      kopieVan + QStringLiteral("'."),
-                                  st.titel);
+        st.meldingen.informatie(QStringLiteral("De nieuwe Sessie '") + naam +
+                                    QStringLiteral("' is aangemaakt.\r\nU moet nu de 'Instellingen' doen voordat de eerste "
+                                                   "zittinguitslag wordt verwerkt."),
+                                st.titel);
+        return Aanmaak::Gemaakt;
     }
+    // A session the source has no file of yet has nothing of it to copy; every file it has
+    // is copied whole, or the new session is not made: half of a season is no session.
+    const QString bron = tlm::PadIn(st.RankingsMap, kopieVan);
+    for (const char* b : {"RankDim.txt", "Ranking.ini", "RankZitPa.txt"}) {
+        const QString van = tlm::PadIn(bron, QString::fromLatin1(b));
+        if (!tlm::BestaatIets(van)) continue;
+        if (tlm::KopieerBestand(van, tlm::PadIn(map, QString::fromLatin1(b)), &fout)) continue;
+        QString weg;
+        const bool opgeruimd = tlm::VerwijderMapMetInhoud(map, &weg);
+        st.meldingen.waarschuwing(
+            QStringLiteral("De nieuwe Sessie '%1' is niet aangemaakt: het bestand '%2' kon niet worden gekopieerd uit '%3'.\r\n")
+                    .arg(naam, QString::fromLatin1(b), kopieVan) +
+                fout +
+                (opgeruimd ? QString()
+                           : QStringLiteral("\r\n\r\nDe half gekopieerde map '%1' kon niet worden verwijderd: ")
+                                     .arg(QDir::toNativeSeparators(tlm::ZoekPad(map))) +
+                                 weg + QStringLiteral("\r\nVerwijder die map voordat u de Sessie opnieuw aanmaakt.")),
+            st.titel);
+        return Aanmaak::Mislukt;
+    }
+    st.meldingen.informatie(QStringLiteral("De nieuwe Sessie '") + naam +
+                                QStringLiteral("' is aangemaakt.\r\n\r\nAlle instellingen en alle bestaande Rankingdata "
+                                               "zijn gekopieerd uit '") +
+                                kopieVan + QStringLiteral("'."),
+                            st.titel);
     return Aanmaak::Gemaakt;
 }
 
 bool VerwijderSessie(RankStaat& st, const QString& naam) {
     if (!tlm::IsEnkeleNaam(naam)) return false;
-    const QString map = tlm::ZoekPad(tlm::PadIn(st.RankingsMap, naam));
-    QDir d(map);
-    bool goed = d.exists();
-    for (const QFileInfo& f : d.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-        if (!QFile::remove(f.absoluteFilePath())) goed = false;
-    if (goed) goed = QDir(tlm::ZoekPad(st.RankingsMap)).rmdir(QFileInfo(map).fileName());
+    const QString map = tlm::PadIn(st.RankingsMap, naam);
+    QString fout;
+    const bool goed = tlm::BestaatMap(map) && tlm::VerwijderMapMetInhoud(map, &fout);
     if (!goed)
-        st.meldingen.waarschuwing(QStringLiteral("De Sessie '%1' kon niet helemaal worden verwijderd.").arg(naam), st.titel);
+        st.meldingen.waarschuwing(QStringLiteral("De Sessie '%1' kon niet helemaal worden verwijderd.").arg(naam) +
+                                      (fout.isEmpty() ? QString() : QStringLiteral("\r\n") + fout),
+                                  st.titel);
     return goed;
 }
 
 namespace {
 bool LeesTabel(RankStaat& st) {
     QString fout;
-    if (modRKacties::LeesRankDim(st, &fout)) return true;
+    if (modRKacties::LeesRankDim(st, &fout)) {
+        // The key is the player: the name is the one the member file gives him now.
+        modRKacties::VervangNamen(st);
+        return true;
+    }
     st.meldingen.waarschuwing(QStringLiteral("Het bestand '%1' kan niet worden gelezen: %2.\r\n\r\nDe Sessie '%3' wordt niet "
                                              "geopend. Herstel het bestand, of verwijder de Sessie.")
                                   .arg(tlm::ZoekPad(st.RankDimPad), fout, st.SessieNaam),
@@ -114,24 +135,25 @@ bool LeesTabelOpnieuw(RankStaat& st) {
     return LeesTabel(st);
 }
 
-QString DubbeleZitting(const QString& rankZitPaPad) {
-    const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(rankZitPaPad));
-    if (!inhoud) return QString();
-    tlm::ItemLezer l(*inhoud);
-    QSet<QString> gezien;
-    QString eerste;
-    while (!l.eindeBestand()) {
-        const auto v = l.volgende(2);
-        if (!v) break;
-        if (v->at(0).isEmpty()) continue;
-        const QString k = v->at(0) + v->at(1);
-        if (gezien.contains(k)) {
-            if (eerste.isEmpty()) eerste = k;
-        } else {
-            gezien.insert(k);
-        }
+DubbeleCheck DubbeleZitting(const QString& rankZitPaPad) {
+    DubbeleCheck d;
+    if (!tlm::BestaatBestand(rankZitPaPad)) return d;
+    const auto recs = LeesRankZitPa(rankZitPaPad, &d.fout);
+    if (!recs) {
+        d.gelezen = false;
+        return d;
     }
-    return eerste.isEmpty() ? QString() : eerste.mid(19, 2);
+    QSet<QString> gezien;
+    for (const ZitPaar& z : *recs) {
+        if (z.paar.isEmpty()) continue;
+        const QString k = z.paar + z.code;
+        if (gezien.contains(k)) {
+            d.zitting = k.mid(19, 2);
+            break;
+        }
+        gezien.insert(k);
+    }
+    return d;
 }
 
 QString HaalPaarkeys(const RankStaat& st, const QString& groep) {

@@ -32,8 +32,15 @@ Aanmaak MaakSessie(RankStaat& st, QString& naam, const QString& kopieVan);
 // (with the same message) when that fails, or when the session was refused.
 [[nodiscard]] bool LeesTabelOpnieuw(RankStaat& st);
 
-// The first repeated record of RankZitPa.txt as its two-digit session number; empty when none.
-QString DubbeleZitting(const QString& rankZitPaPad);
+// The first repeated record of RankZitPa.txt as its two-digit session number (empty when none
+// or when there is no file yet); `gelezen` false, with `fout` naming the file and the line,
+// when the file does not read whole.
+struct DubbeleCheck {
+    bool gelezen = true;
+    QString zitting;
+    QString fout;
+};
+DubbeleCheck DubbeleZitting(const QString& rankZitPaPad);
 
 // The fixed pairs of the chosen member group (first line of its pair file).
 QString HaalPaarkeys(const RankStaat& st, const QString& groep);

@@ -42,9 +42,60 @@ TEST(RankSessies, NamenAanmakenKopierenVerwijderen) {
 TEST(RankSessies, DubbeleZitting) {
     test::Omgeving o;
     o.schrijf("p.txt", {"\"100001 - 100002\",\"ZITA07\"", "\"100003 - 100004\",\"ZITA07\"", "\"100001 - 100002\",\"ZITA07\""});
-    EXPECT_EQ(modSessies::DubbeleZitting(o.pad("p.txt")), "07");
+    EXPECT_EQ(modSessies::DubbeleZitting(o.pad("p.txt")).zitting, "07");
     o.schrijf("q.txt", {"\"100001 - 100002\",\"ZITA07\""});
-    EXPECT_EQ(modSessies::DubbeleZitting(o.pad("q.txt")), "");
+    EXPECT_EQ(modSessies::DubbeleZitting(o.pad("q.txt")).zitting, "");
+}
+
+// A session made as a copy says so with the information icon (it is no warning); a new
+// session without a copy too.
+TEST(RankSessies, AangemaaktMetDeInformatieIcoon) {
+    test::Omgeving o;
+    QString naam = QStringLiteral("Winter");
+    ASSERT_EQ(modSessies::MaakSessie(o.st, naam, {}), modSessies::Aanmaak::Gemaakt);
+    EXPECT_EQ(o.meldingen.getoond.back().soort, tlm::MeldingSoort::Informatie);
+    o.schrijf("Rankings/Winter/Ranking.ini", {"\"COMPL=3\""});
+    naam = QStringLiteral("Kopie");
+    ASSERT_EQ(modSessies::MaakSessie(o.st, naam, QStringLiteral("Winter")), modSessies::Aanmaak::Gemaakt);
+    EXPECT_EQ(o.meldingen.getoond.back().soort, tlm::MeldingSoort::Informatie);
+    EXPECT_EQ(o.bytes("Rankings/Kopie/Ranking.ini"), o.bytes("Rankings/Winter/Ranking.ini"));
+}
+
+// A copy of a session whose table cannot be written (no room for RankDim.txt) says no success:
+// it names the file and the reason, and leaves no half session behind to be chosen, whichever
+// file it is that cannot be copied.
+TEST(RankSessies, KopieDieNietHeelKanWordenGemaaktMaaktGeenSessie) {
+    test::Omgeving o;
+    QStringList dim = {"\"Winter\",200,65", "\"titels\""};
+    for (int r = 0; r < 201; ++r) dim << QString(65 * 3, u'x');  // about 40 kB, as a table of 200 rows
+    o.schrijf("Rankings/Winter/RankDim.txt", dim);
+    o.schrijf("Rankings/Winter/Ranking.ini", {"\"COMPL=3\""});
+    o.schrijf("Rankings/Winter/RankZitPa.txt", {"\"100001 - 100002\",\"ZITA06\""});
+    const QStringList voor = modSessies::VulRankComps(o.st);
+    QString naam = QStringLiteral("Voorjaar");
+    modSessies::Aanmaak r;
+    {
+        const test::Schrijfgrens grens(4096);
+        r = modSessies::MaakSessie(o.st, naam, QStringLiteral("Winter"));
+    }
+    EXPECT_EQ(r, modSessies::Aanmaak::Mislukt);
+    ASSERT_EQ(o.meldingen.getoond.size(), 1u);
+    EXPECT_EQ(o.meldingen.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
+    const QString m = o.meldingen.teksten()[0];
+    EXPECT_TRUE(m.startsWith("De nieuwe Sessie 'Voorjaar' is niet aangemaakt: het bestand 'RankDim.txt' kon niet worden "
+                             "gekopieerd uit 'Winter'.\r\n"))
+        << m.toStdString();
+    EXPECT_TRUE(m.contains(o.pad("Rankings/Winter/RankDim.txt"))) << m.toStdString();
+    EXPECT_TRUE(m.endsWith("het bestand wordt te groot.")) << m.toStdString();
+    EXPECT_FALSE(m.contains("zijn gekopieerd"));
+    EXPECT_FALSE(QFileInfo::exists(o.pad("Rankings/Voorjaar")));
+    EXPECT_EQ(modSessies::VulRankComps(o.st), voor);
+    // With room enough the same copy is whole.
+    o.meldingen.getoond.clear();
+    naam = QStringLiteral("Voorjaar");
+    ASSERT_EQ(modSessies::MaakSessie(o.st, naam, QStringLiteral("Winter")), modSessies::Aanmaak::Gemaakt);
+    for (const char* b : {"RankDim.txt", "Ranking.ini", "RankZitPa.txt"})
+        EXPECT_EQ(o.bytes(QStringLiteral("Rankings/Voorjaar/") + b), o.bytes(QStringLiteral("Rankings/Winter/") + b)) << b;
 }
 
 }  // namespace modsessies_test

@@ -107,7 +107,8 @@ int frmLijnSwitchOverz::bladen() const { return modLijnSwitch::AantalBladen(m_o,
 bool frmLijnSwitchOverz::LeesLijnWisselingen() {
     m_o = modLijnSwitch::Lees(m_st, m_st.RankZitPaPad, opt1->isChecked() ? &m_st.VastePaarkeys : nullptr);
     if (!m_o.gelezen) {
-        m_st.meldingen.waarschuwing(QStringLiteral("De gegevens hiervoor zijn nog niet voorhanden!"), m_st.titel);
+        m_st.meldingen.waarschuwing(m_o.fout.isEmpty() ? QStringLiteral("De gegevens hiervoor zijn nog niet voorhanden!") : m_o.fout,
+                                    m_st.titel);
         return false;
     }
     if (m_o.rijen.empty()) {

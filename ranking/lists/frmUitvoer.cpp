@@ -202,7 +202,11 @@ void frmUitvoer::Form_Load() {
         cmdCriteria->show();
         Label5->setText(QStringLiteral("Toon berekening voor paar:"));
     }
-    if (m_soort == 2) KiesParen();
+    if (m_soort == 2 && !KiesParen()) {
+        BlokkeerKnoppen();
+        ZetPdfTip();
+        return;
+    }
     if (m_soort == 3 || m_soort == 4) {
         cmdCriteria_Click();
         if (m_st.Kamp.GekozenKolommen.isEmpty()) {
@@ -324,17 +328,26 @@ void frmUitvoer::cmdPrintText1_Click() {
 
 frmUitvoer::~frmUitvoer() = default;
 
-void frmUitvoer::KiesParen() {
+bool frmUitvoer::KiesParen() {
     m_paren = m_st.VastePaarkeys;
-    if (!m_paren.isEmpty()) return;
+    if (!m_paren.isEmpty()) return true;
     const bool alle = m_st.meldingen.toon(
                           tlm::MeldingSoort::Waarschuwing,
                           QStringLiteral("Er zijn nog geen VASTE PAREN aangewezen!\r\n\r\nVaste paren moet u opgeven in het venster van 'Seatora'.\r\n"
                                          "Zie daarvoor de optie als u rechtsklikt achter een paar.\r\n\r\n"
                                          "Wilt u verdergaan en ALLE paren zien, \r\ndus ook de incidentele paren?"),
                           m_st.titel, tlm::Knoppen::JaNee) == tlm::Antwoord::Ja;
-    // All pairs: the pairs of members that played in the stored sessions.
-    if (alle) m_paren = modUitvoer::AlleParen(m_st.RankZitPaPad);
+    // All pairs: the pairs of members that played in the stored sessions; none from a pair
+    // file that does not read whole (said, naming the file and the line).
+    if (!alle) return true;
+    QString fout;
+    const auto paren = modUitvoer::AlleParen(m_st.RankZitPaPad, &fout);
+    if (!paren) {
+        m_st.meldingen.waarschuwing(fout, m_st.titel);
+        return false;
+    }
+    m_paren = *paren;
+    return true;
 }
 
 void frmUitvoer::ZetKnoppen(bool aan) {

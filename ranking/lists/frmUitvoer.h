@@ -45,8 +45,9 @@ public:
     void ToonToelichting(const QString& tekst);
     // Builds the list of the kind and shows page 1; false when there is nothing to show.
     [[nodiscard]] bool MaakUitvoerLijst();
-    // The ranking per pair: the fixed pairs, or after a question all member pairs played.
-    void KiesParen();
+    // The ranking per pair: the fixed pairs, or after a question all member pairs played;
+    // false (said) when the pair file does not read whole.
+    bool KiesParen();
     void Tekenen();
     void cmdPrint_Click();
     void cmdMaakPdf_Click();

@@ -2,8 +2,10 @@
 
 #include "Bestanden.h"
 #include "Getal.h"
+#include "Getallen.h"
 #include "Melding.h"
 #include "RankStaat.h"
+#include "Recordbestand.h"
 #include "Tekst.h"
 #include "modRKacties.h"
 
@@ -77,28 +79,24 @@ bool IsGekozen(const RankStaat& st, int z) {
     return st.Kamp.GekozenKolommen.contains(u',' + QString::number(z + st.AantalStartScores) + u',');
 }
 
-bool WelkeLijnenInPa(RankStaat& st) {
+bool WelkeLijnenInPa(RankStaat& st, QString* fout) {
     st.LeesFout = 0;
+    // Nothing of another session's file, or of the part of this one before a fault, stays.
+    st.LijnenInRankZitPa.clear();
     const QString pad = tlm::ZoekPad(st.RankZitPaPad);
     if (st.RankZitPaPad.isEmpty() || !tlm::BestaatBestand(pad)) {
         st.LeesFout = 1;
         st.meldingen.waarschuwing(QStringLiteral("Er zijn nog geen parengegevens voorhanden."), st.titel);
         return false;
     }
-    const auto inhoud = tlm::LeesTekstBestand(pad);
-    if (!inhoud) {
+    const auto recs = LeesRankZitPa(pad, fout);
+    if (!recs) {
         st.LeesFout = 1;
         return false;
     }
     QString lijnen;
-    tlm::ItemLezer l(*inhoud);
-    while (!l.eindeBestand()) {
-        const auto v = l.volgende(2);
-        if (!v || v->at(1).size() < 4) {
-            st.LeesFout = 1;
-            return false;
-        }
-        const QChar c = v->at(1).at(3);
+    for (const ZitPaar& z : *recs) {
+        const QChar c = z.lijn();
         if (!lijnen.contains(c)) lijnen += c;
     }
     st.LijnenInRankZitPa = lijnen;
@@ -214,10 +212,11 @@ bool BerekenKampioenParen(RankStaat& st, const Keuze& k, modUitvoer::Uitvoer& u,
     u.soort = 4;
     uit = Uitkomst{};
     const QString leesfout = QStringLiteral("Fout bij het lezen van RankZitPa.txt.");
-    if (!WelkeLijnenInPa(st)) return KampFout(st, leesfout);
+    QString bestandFout;
+    if (!WelkeLijnenInPa(st, &bestandFout)) return KampFout(st, bestandFout.isEmpty() ? leesfout : bestandFout);
     st.LeesFout = 0;
-    const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(st.RankZitPaPad));
-    if (!inhoud) return KampFout(st, leesfout);
+    const auto recs = LeesRankZitPa(st.RankZitPaPad, &bestandFout);
+    if (!recs) return KampFout(st, bestandFout);
     // The fixed pairs ("k1-k2#" items): a record counts only when its two players are one of
     // them, in either order, not when each plays in some fixed pair.
     QSet<QString> vasteParen;
@@ -230,15 +229,12 @@ bool BerekenKampioenParen(RankStaat& st, const Keuze& k, modUitvoer::Uitvoer& u,
     const auto isVastPaar = [&](const QString& k1, const QString& k2) { return vasteParen.contains(k1 + u'-' + k2); };
     // The accepted records: "key1 - key2" + line + "_" + two-digit session.
     QStringList records;
-    tlm::ItemLezer l(*inhoud);
-    while (!l.eindeBestand()) {
-        const auto v = l.volgende(2);
-        if (!v) return KampFout(st, leesfout);
-        const QString& paar = v->at(0);
-        const QString& item = v->at(1);
-        bool ok = false;
-        const int z = item.mid(4, 2).toInt(&ok);
-        if (paar.size() != 15 || item.size() < 6 || !ok) return KampFout(st, leesfout);
+    for (const ZitPaar& r : *recs) {
+        const QString& paar = r.paar;
+        const QString& item = r.code;
+        // A record an older version left without its pair names nobody.
+        if (paar.isEmpty()) continue;
+        const int z = item.mid(4, 2).toInt();
         if (!IsGekozen(st, z)) continue;
         if (st.ParenPerGroep == 1) {
             const QString k1 = paar.left(6), k2 = paar.right(6);

@@ -23,9 +23,10 @@ int StartScores(const RankStaat& st);
 // True when session z (column "Zit-z") is among the chosen sessions.
 bool IsGekozen(const RankStaat& st, int z);
 
-// The line letters of RankZitPa.txt in order of first appearance into LijnenInRankZitPa.
-// A missing file: its message, false; a read error: false without a message.
-bool WelkeLijnenInPa(RankStaat& st);
+// The line letters of RankZitPa.txt in order of first appearance into LijnenInRankZitPa
+// (emptied first). A missing file: its message, false; a file that does not read whole:
+// false without a message, `fout` naming the file and the line.
+bool WelkeLijnenInPa(RankStaat& st, QString* fout = nullptr);
 
 // The drop rule: how many of `aantal` scores count with minimum m when k may be dropped.
 int AantalTellend(int aantal, int m, int k);

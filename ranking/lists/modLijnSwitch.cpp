@@ -4,6 +4,7 @@
 #include "Getal.h"
 #include "Getallen.h"
 #include "RankStaat.h"
+#include "Recordbestand.h"
 #include "Tekenvlak.h"
 #include "Tekst.h"
 #include "modKampioen.h"
@@ -32,16 +33,17 @@ int SessieNr(const QString& entry) { return static_cast<int>(LeidendGetal(entry.
 
 Overzicht Lees(const RankStaat& st, const QString& pad, const QString* vaste) {
     Overzicht o;
-    const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(pad));
-    if (!inhoud) return o;
+    if (!tlm::BestaatBestand(pad)) return o;
+    // A pair file that does not read whole shows nothing: a chart of the records before the
+    // damaged one would lose the later sessions without a word.
+    const auto recs = LeesRankZitPa(pad, &o.fout);
+    if (!recs) return o;
     o.gelezen = true;
-    tlm::ItemLezer l(*inhoud);
-    while (!l.eindeBestand()) {
-        const auto v = l.volgende(2);
-        if (!v) break;
-        const QString k1 = v->at(0).left(6), k2 = v->at(0).right(6);
+    for (const ZitPaar& z : *recs) {
+        if (z.paar.isEmpty()) continue;
+        const QString k1 = z.paar.left(6), k2 = z.paar.right(6);
         if (vaste && !vaste->contains(k2 + u'-' + k1) && !vaste->contains(k1 + u'-' + k2)) continue;
-        o.entries << v->at(0) + u',' + v->at(1);
+        o.entries << z.paar + u',' + z.code;
     }
     // Per pair: its sessions per line; listed once, under the first line it played in.
     std::map<QString, std::map<QChar, int>> perPaar;

@@ -26,6 +26,7 @@ struct Rij {
 
 struct Overzicht {
     bool gelezen = false;          // false: RankZitPa.txt missing or unreadable
+    QString fout;                  // why it did not read whole (naming the file and the line)
     QStringList entries;           // "pair,ZITxnn" in file order
     std::vector<Rij> rijen;        // in chart order
     int hoogste = 0, laagste = 1000;

@@ -9,7 +9,10 @@
 #include "RankStaat.h"
 #include "Tekenvlak.h"
 #include "Tekst.h"
+#include "Recordbestand.h"
 #include "modRKacties.h"
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -213,20 +216,19 @@ bool BerekenRankingParen(RankStaat& st, const QString& vaste, const QString& gro
     return true;
 }
 
-QString AlleParen(const QString& pad) {
-    const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(pad));
-    if (!inhoud) return QString();
-    tlm::ItemLezer l(*inhoud);
-    QStringList gezien;
+std::optional<QString> AlleParen(const QString& pad, QString* fout) {
+    // No file yet: no pairs.
+    if (!tlm::BestaatBestand(pad)) return QString();
+    const auto recs = LeesRankZitPa(pad, fout);
+    if (!recs) return std::nullopt;
+    QSet<QString> gezien;
     QString r;
-    while (!l.eindeBestand()) {
-        const auto v = l.volgende(2);
-        if (!v) break;
-        const QString k1 = v->at(0).left(6), k2 = v->at(0).right(6);
-        if (k1 == u"000000" || k2 == u"000000" || v->at(0).size() != 15) continue;
+    for (const ZitPaar& z : *recs) {
+        const QString k1 = z.paar.left(6), k2 = z.paar.right(6);
+        if (z.paar.isEmpty() || k1 == u"000000" || k2 == u"000000") continue;
         const QString paar = k1 + u'-' + k2;
         if (gezien.contains(paar)) continue;
-        gezien << paar;
+        gezien.insert(paar);
         r += paar + u'#';
     }
     return r;
@@ -547,7 +549,7 @@ bool SchrijfCsv(RankStaat& st, const Uitvoer& u) {
     QStringList regels = CsvRegels(u);
     regels << QString();
     QString fout;
-    if (!modAlgemeen::MaakMapAlsNodig(map)) fout = QStringLiteral("de map kan niet worden gemaakt");
+    if (!modAlgemeen::MaakMapAlsNodig(map, &fout) && fout.isEmpty()) fout = QStringLiteral("de map kan niet worden gemaakt");
     else if (!tlm::SchrijfRegelsAtomair(tlm::ZoekPad(pad), regels, &fout) && fout.isEmpty())
         fout = QStringLiteral("het bestand kan niet worden geschreven");
     if (!fout.isEmpty()) {
@@ -556,9 +558,9 @@ bool SchrijfCsv(RankStaat& st, const Uitvoer& u) {
                                   st.titel);
         return false;
     }
-    st.meldingen.waarschuwing(QStringLiteral("De CSV-data (nr-TLMkey-Rankpunten-Naam) is opgeslagen in de volgende map: \r\n\r\n") +
-                                  tlm::ZoekPad(map),
-                              st.titel);
+    st.meldingen.informatie(QStringLiteral("De CSV-data (nr-TLMkey-Rankpunten-Naam) is opgeslagen in de volgende map: \r\n\r\n") +
+                                tlm::ZoekPad(map),
+                            st.titel);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace tlm {
@@ -51,8 +52,10 @@ bool BerekenRankingSpelers(RankStaat& st, const SpelerOpties& o, Uitvoer& u);
 
 // The ranking per pair of the fixed pairs ("key1-key2#..."); false with its message.
 bool BerekenRankingParen(RankStaat& st, const QString& vastePaarkeys, const QString& groep, Uitvoer& u);
-// The member pairs that played in the stored sessions (RankZitPa.txt) as "key1-key2#...".
-QString AlleParen(const QString& rankZitPaPad);
+// The member pairs that played in the stored sessions (RankZitPa.txt) as "key1-key2#...";
+// empty when the file is not there yet. Empty optional, with `fout` naming the file and the
+// line, when it does not read whole.
+[[nodiscard]] std::optional<QString> AlleParen(const QString& rankZitPaPad, QString* fout = nullptr);
 
 // The fictitious lines of the ranking per pair: the last row of line k (k = 1 .. a-1) and
 // the fill colour of every row (index 1..n).

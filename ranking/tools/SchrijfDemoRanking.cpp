@@ -18,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
@@ -59,7 +58,7 @@ int main(int argc, char** argv) {
     modAlgemeen::LeesRankingIni(st);
     st.AantRanks = st.AantalLaatsteScores;
     for (const QString& pad : {st.RankDimPad, st.RankZitPaPad})
-        if (tlm::BestaatIets(pad) && !QFile::remove(tlm::ZoekPad(pad))) return Fout(QStringLiteral("%1 niet verwijderd").arg(pad));
+        if (QString fout; !tlm::VerwijderBestand(pad, &fout)) return Fout(fout);
     modRKacties::NieuweTabel(st, StandaardRegels, StandaardZittingen + VasteKolommen);
 
     std::vector<modBereken::ZittingKeuze> zittingen = modBereken::LosseZittingen(st);

@@ -81,10 +81,9 @@ void diaClearKol::VulCmb() {
 void diaClearKol::cmdVerwijder_Click() {
     const QString tekst = cmbClearKol->currentText();
     const int n = static_cast<int>(LeidendGetal(tekst.mid(tekst.indexOf(u'-') + 1)));
-    if (m_st.meldingen.toon(tlm::MeldingSoort::Waarschuwing,
-                            QStringLiteral("Weet u zeker dat alle gegevens van kolom '") + tekst +
-                                QStringLiteral("' gewist mogen worden?"),
-                            m_st.titel, tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+    if (!m_st.meldingen.vraagVerwijderen(QStringLiteral("Weet u zeker dat alle gegevens van kolom '") + tekst +
+                                             QStringLiteral("' gewist mogen worden?"),
+                                         m_st.titel, tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren))
         return;
     if (m_viewer) m_viewer->P1->kolomZichtbaar = false;
     // A column that cannot be emptied (said there) stays as the file has it.
@@ -196,9 +195,9 @@ diaNieuwSeizoen::diaNieuwSeizoen(RankStaat& st, frmToonRk* viewer, frmMain* hoof
 }
 
 void diaNieuwSeizoen::cmdStartIndeling_Click() {
-    if (m_st.meldingen.toon(tlm::MeldingSoort::Waarschuwing,
-                            QStringLiteral("Weet u zeker dat u deze aktie wilt uitvoeren, er wordt veel data verwijderd?"),
-                            m_st.titel, tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK) {
+    if (!m_st.meldingen.vraagVerwijderen(
+            QStringLiteral("Weet u zeker dat u deze aktie wilt uitvoeren, er wordt veel data verwijderd?"), m_st.titel,
+            tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren)) {
         m_st.meldingen.bericht(QStringLiteral("De aktie is afgebroken."), m_st.titel);
         return;
     }

@@ -41,14 +41,18 @@ RasterMaten MaakMaten(int c, bool klein, double pxPerMm) {
     return m;
 }
 
-QString KortTitelIn(const QString& titel, double breedteMm, int punten) {
-    const QFontMetricsF fm(Arial(punten));
-    const double mm = 96.0 / 25.4;
-    const auto breed = [&](const QString& s) { return fm.horizontalAdvance(s) / mm; };
-    if (breed(titel) <= breedteMm - 1 || breedteMm <= 2) return titel;
+KopTekst KortTitelIn(const QString& titel, double breedteMm, int punten, const QPaintDevice* apparaat, double pxPerMm) {
+    const double ruimte = breedteMm - 1;
+    const auto breed = [&](const QString& s, int p) { return QFontMetricsF(Arial(p, true), apparaat).horizontalAdvance(s) / pxPerMm; };
+    if (breedteMm <= 2) return {titel, punten};
+    // A heading that does not fit takes a smaller letter, down to a floor; only beyond that it
+    // is cut, with "..." as its mark.
+    for (int p = punten; p >= std::min(punten, KopMinPunten); --p)
+        if (breed(titel, p) <= ruimte) return {titel, p};
+    const int p = std::min(punten, KopMinPunten);
     QString t = titel + QStringLiteral("...");
-    while (breed(t) > breedteMm - 1 && t.size() > 3) t.remove(t.size() - 4, 1);
-    return t;
+    while (breed(t, p) > ruimte && t.size() > 3) t.remove(t.size() - 4, 1);
+    return {t, p};
 }
 
 Raster BouwRaster(const RankStaat& st, const std::vector<int>& volgorde, int aantRanks) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QPainter;
+class QPaintDevice;
 
 namespace ranking {
 
@@ -48,7 +49,16 @@ Raster BouwRaster(const RankStaat& st, const std::vector<int>& volgorde, int aan
 void TekenRaster(QPainter& p, const Raster& r, const RasterMaten& m, int dxPx, int dyPx, int breedtePx,
                  int hoogtePx, bool paneel);
 
-// A heading caption that fits its column: "..." appended and shortened while too wide.
-QString KortTitelIn(const QString& titel, double breedteMm, int punten);
+// A heading caption and its size (Arial bold, as the heading buttons are drawn) that fit the
+// column less 1 mm: the title whole in `punten`, or a point smaller down to KopMinPunten;
+// only a title that does not fit at that size either is cut, "..." appended and shortened.
+// Measured on `apparaat` (the screen when none) at `pxPerMm`.
+constexpr int KopMinPunten = 7;
+struct KopTekst {
+    QString tekst;
+    int punten = 9;
+};
+KopTekst KortTitelIn(const QString& titel, double breedteMm, int punten, const QPaintDevice* apparaat = nullptr,
+                     double pxPerMm = 96.0 / 25.4);
 
 }  // namespace ranking

@@ -367,9 +367,9 @@ void frmBereken::optUitslagNBBR4_Click() {
     ToonBron(Bron::Xml);
     txtXMLbestand->clear();
     Label19->clear();
-    if (const QString map = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("NBB4-Uitslagen")); !modAlgemeen::MaakMapAlsNodig(map))
-        m_st.meldingen.waarschuwing(QStringLiteral("De map '%1' kan niet worden gemaakt.").arg(QDir::toNativeSeparators(map)),
-                                    m_st.titel);
+    QString fout;
+    if (const QString map = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("NBB4-Uitslagen")); !modAlgemeen::MaakMapAlsNodig(map, &fout))
+        m_st.meldingen.waarschuwing(fout, m_st.titel);
     // The choice holds for this run; a file that cannot keep it is named by the writer.
     static_cast<void>(modAlgemeen::SchrijfRankingIni(m_st));
 }

@@ -283,9 +283,8 @@ void frmMain::ZetSessieKnoppen(bool aan) {
 
 void frmMain::Form_Load() {
     m_st.RankingsMap = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Rankings"));
-    if (!modAlgemeen::MaakMapAlsNodig(m_st.RankingsMap))
-        m_st.meldingen.waarschuwing(QStringLiteral("De map '%1' kan niet worden gemaakt.").arg(QDir::toNativeSeparators(m_st.RankingsMap)),
-                                  m_st.titel);
+    QString mapFout;
+    if (!modAlgemeen::MaakMapAlsNodig(m_st.RankingsMap, &mapFout)) m_st.meldingen.waarschuwing(mapFout, m_st.titel);
     m_st.RanksIniPad = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Ranks.ini"));
     modAlgemeen::LeesRanksIni(m_st);
     const int index = m_st.RankSessieIndex;
@@ -306,12 +305,14 @@ void frmMain::Form_Load() {
     Toon_frame7();
     if (!m_st.DocumentenMap.isEmpty()) {
         for (const QString& naam : {QStringLiteral("NBB4-Uitslagen"), QStringLiteral("ZOD28-Uitslagen")})
-            if (const QString map = tlm::PadIn(m_st.DocumentenMap, naam); !modAlgemeen::MaakMapAlsNodig(map))
-                m_st.meldingen.waarschuwing(
-                    QStringLiteral("De map '%1' kan niet worden gemaakt.").arg(QDir::toNativeSeparators(map)), m_st.titel);
+            if (const QString map = tlm::PadIn(m_st.DocumentenMap, naam); !modAlgemeen::MaakMapAlsNodig(map, &mapFout))
+                m_st.meldingen.waarschuwing(mapFout, m_st.titel);
     }
     if (m_st.ParenPerGroep == 1) chkAlleenLeden->setVisible(false);
     modAlgemeen::LeesSpelerHoofdbestand(m_st);
+    // The session was chosen before the member file was read: its players take their names
+    // from the member file now.
+    modRKacties::VervangNamen(m_st);
     m_vullen = true;
     cmbLidBestand->clear();
     cmbLidBestand->addItems(m_st.LidGroepen);
@@ -418,10 +419,9 @@ void frmMain::cmdMaakNieuw_Click() {
 void frmMain::cmdVerwijder_Click() {
     const QString naam = cmbRankComps->currentText();
     if (naam.isEmpty()) return;
-    if (m_st.meldingen.toon(tlm::MeldingSoort::Waarschuwing,
-                            QStringLiteral("Hiermee verwijdert u alle Ranking-data van '") + naam +
-                                QStringLiteral("'!\r\n\r\nWeet u dit zeker?"),
-                            m_st.titel, tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+    if (!m_st.meldingen.vraagVerwijderen(QStringLiteral("Hiermee verwijdert u alle Ranking-data van '") + naam +
+                                             QStringLiteral("'!\r\n\r\nWeet u dit zeker?"),
+                                         m_st.titel, tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren))
         return;
     const bool verwijderd = modSessies::VerwijderSessie(m_st, naam);
     VulRankComps();
@@ -478,7 +478,14 @@ void frmMain::cmdPrimset_Click() {
                        " - paren die in de spelergroep (bijv 'parelhof') als paar zijn benoemd. (dat mag achteraf)\r\n"),
         m_st.titel);
     const QString pad = tlm::PadIn(tlm::PadIn(m_st.RankingsMap, cmbRankComps->currentText()), QStringLiteral("RankZitPa.txt"));
-    const QString nn = modSessies::DubbeleZitting(pad);
+    const auto check = modSessies::DubbeleZitting(pad);
+    if (!check.gelezen) {
+        // The pair championship is made from this file: one that does not read whole is named
+        // and no list is made of the part before the fault.
+        m_st.meldingen.waarschuwing(check.fout, m_st.titel);
+        return;
+    }
+    const QString& nn = check.zitting;
     if (!nn.isEmpty())
         m_st.meldingen.waarschuwing(
             QStringLiteral("Let op!\r\nZitting '") + nn + QStringLiteral("' komt meerdere keren voor in bestand '") + pad +

@@ -104,7 +104,10 @@ TEST(frmMainVenster, SessieVerwijderenDatMisluktHeetNietGelukt) {
         o.meldingen.getoond.clear();
         o.meldingen.antwoorden = {tlm::Antwoord::OK};
         w.cmdVerwijder->click();
-        EXPECT_EQ(o.meldingen.teksten().last(), "De Sessie 'Najaar' kon niet helemaal worden verwijderd.");
+        // The message names what could not go, with the reason.
+        EXPECT_TRUE(o.meldingen.teksten().last().startsWith("De Sessie 'Najaar' kon niet helemaal worden verwijderd.\r\n"))
+            << o.meldingen.teksten().last().toStdString();
+        EXPECT_TRUE(o.meldingen.teksten().last().contains(map)) << o.meldingen.teksten().last().toStdString();
         EXPECT_TRUE(o.meldingen.teksten().filter("zijn verwijderd").isEmpty());
         EXPECT_EQ(w.cmbRankComps->findText("Najaar"), 0);
     }

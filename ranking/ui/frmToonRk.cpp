@@ -98,7 +98,11 @@ void RasterVlak::paintEvent(QPaintEvent*) {
         p.drawRect(rect.adjusted(0, 0, -1, -1));
         p.setPen(Qt::black);
         const QString titel = d - 1 < koppen.size() ? koppen[d - 1] : QString();
-        p.drawText(rect, Qt::AlignCenter, KortTitelIn(titel, (r - l) / k, 9));
+        const KopTekst kt = KortTitelIn(titel, (r - l) / k, 9, p.device(), k);
+        QFont kf = f;
+        kf.setPointSize(kt.punten);
+        p.setFont(kf);
+        p.drawText(rect, Qt::AlignCenter, kt.tekst);
     };
     p.save();
     p.setClipRect(QRect(vast, 0, veld.width() - vast, static_cast<int>(kopPx) + 1));
@@ -437,18 +441,17 @@ bool frmToonRk::eventFilter(QObject* o, QEvent* e) {
 }
 
 void frmToonRk::cmdVerwKolom6_Click() {
-    if (m_st.meldingen.toon(tlm::MeldingSoort::Waarschuwing,
-                            QStringLiteral("Weet u zeker dat alle gegevens van kolom 6 gewist mogen worden?"), m_st.titel,
-                            tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+    if (!m_st.meldingen.vraagVerwijderen(QStringLiteral("Weet u zeker dat alle gegevens van kolom 6 gewist mogen worden?"),
+                                         m_st.titel, tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren))
         return;
     if (modOpschonen::WisPlusMin(m_st)) P1->kolomZichtbaar = false;
     ToonData();
 }
 
 void frmToonRk::cmdClearTabel_Click() {
-    if (m_st.meldingen.toon(tlm::MeldingSoort::Waarschuwing,
-                            QStringLiteral("Let op. U gaat alle data in deze tabel verwijderen!\r\nOok het bijbehorende parenbestand wordt verwijderd!"),
-                            m_st.titel, tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+    if (!m_st.meldingen.vraagVerwijderen(
+            QStringLiteral("Let op. U gaat alle data in deze tabel verwijderen!\r\nOok het bijbehorende parenbestand wordt verwijderd!"),
+            m_st.titel, tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren))
         return;
     if (m_st.AlleenLezen) {
         static_cast<void>(modRKacties::SchrijfRankDim(m_st));  // tells why the table cannot be changed

@@ -1,0 +1,335 @@
+// The windows where a user can lose what the club stored, and what reaches the windows from
+// the member file and the federation's files.
+#include "../core/TestHulp.h"
+#include "Dialogen.h"
+#include "Modaal.h"
+#include "Raster.h"
+#include "Toetsbestanden.h"
+#include "frmBereken.h"
+#include "frmMain.h"
+#include "frmToonRk.h"
+#include "frmUitvoer.h"
+#include "modRKacties.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace verliesvragen_test {
+
+using namespace ranking;
+
+namespace {
+
+// A club with four members, a ranking session "Winter" whose table holds three of them with
+// scores in Zit-6 to Zit-8 (the first five columns the start rankings) and its pair file.
+struct Club : test::Omgeving {
+    Club() {
+        schrijf("TLMspelers/TLMspelers.txt",
+                {"HKEY=100004", "1,100001,Gr01-,Anneke,,Brouwer,,,,,,,V,,,,,2100001", "2,100002,Gr01-,Bart,de,Vries,,,,,,,M,,,,,2100002",
+                 "3,100003,Gr01-,Carla,,Smit,,,,,,,V,,,,,2100003", "4,100004,Gr01-,Dirk,van,Dam,,,,,,,M,,,,,2100004"});
+        sessie(QStringLiteral("Winter"));
+        st.SessieNaam = QStringLiteral("Winter");
+        st.ParenPerGroep = 1;
+        modRKacties::NieuweTabel(st, 200, 65);
+        const char* namen[] = {"Anneke Brouwer", "Bart de Vries", "Carla Smit"};
+        for (int r = 1; r <= 3; ++r) {
+            st.Tabel(r, 1) = QString::number(100000 + r);
+            st.Tabel(r, 2) = QString::fromLatin1(namen[r - 1]);
+            st.Tabel(r, 5) = QStringLiteral("+1,5");
+            for (int z = 1; z <= 8; ++z) st.Tabel(r, 5 + z) = QString::number(40 + z + r);
+        }
+        st.AantRanks = 5;
+        EXPECT_TRUE(modRKacties::BerekenGemiddelden(st, 5));
+        EXPECT_TRUE(modRKacties::SchrijfRankDim(st));
+        schrijf("Rankings/Winter/Ranking.ini", {"\"COMPL=2\"", "\"CTSP=63,5\"", "\"CTSB=2\"", "\"CTSV=0\"", "\"AANTR=5\"",
+                                                "\"LEDENBN=Gr01-\""});
+        schrijf("Rankings/Winter/RankZitPa.txt", {"\"100001 - 100002\",\"ZITA06\"", "\"100003 - 100004\",\"ZITA07\""});
+    }
+    // Every file of the session, to see that nothing changed.
+    QByteArray bestanden() const {
+        return bytes("Rankings/Winter/RankDim.txt") + '|' + bytes("Rankings/Winter/RankZitPa.txt") + '|' +
+               bytes("Rankings/Winter/Ranking.ini");
+    }
+};
+
+// The table in memory, cell by cell.
+QStringList Tabel(const RankStaat& st) {
+    QStringList r;
+    for (int i = 1; i <= st.Tabel.R(); ++i)
+        for (int c = 1; c <= st.Tabel.C(); ++c)
+            if (!st.Tabel(i, c).isEmpty()) r << QStringLiteral("%1,%2=").arg(i).arg(c) + st.Tabel(i, c);
+    return r;
+}
+
+}  // namespace
+
+// Every question of Ranking whose "OK" deletes or overwrites what the club stored has
+// "Annuleren" as its default: Enter on each keeps the session's table, its pairs and its files.
+TEST(RankVerliesvragen, EnterHoudtDeGegevens) {
+    Club o;
+    o.meldingen.alsEnter = true;
+    const QByteArray voor = o.bestanden();
+    const QStringList tabel = Tabel(o.st);
+    const auto gevraagd = [&](const char* wat) {
+        SCOPED_TRACE(wat);
+        ASSERT_FALSE(o.meldingen.getoond.empty());
+        EXPECT_EQ(o.meldingen.getoond.front().knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren)
+            << o.meldingen.getoond.front().tekst.toStdString();
+        EXPECT_EQ(o.bestanden(), voor);
+        EXPECT_EQ(Tabel(o.st), tabel);
+        o.meldingen.getoond.clear();
+    };
+    {
+        frmToonRk v(o.st);
+        v.show();
+        v.Starten();
+        v.cmdVerwKolom6->click();
+        gevraagd("kolom 6 leegmaken");
+        ToonModaal() = [](QDialog& d) {
+            auto& dia = static_cast<diaClearKol&>(d);
+            ASSERT_GT(dia.cmbClearKol->count(), 0);
+            dia.cmbClearKol->setCurrentIndex(0);
+            dia.cmdVerwijder->click();
+        };
+        v.cmdClearkol->click();
+        gevraagd("een Zit-kolom leegmaken");
+        ToonModaal() = [](QDialog& d) { static_cast<diaNieuwSeizoen&>(d).cmdStartIndeling->click(); };
+        v.cmdNieuwSeizoen->click();
+        gevraagd("opschonen voor een nieuw seizoen");
+        ToonModaal() = [](QDialog& d) { d.exec(); };
+        // The whole table: the button is there while no session column holds a score.
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 6; c <= 13; ++c) o.st.Tabel(r, c).clear();
+        ASSERT_TRUE(modRKacties::SchrijfRankDim(o.st));
+        const QByteArray leeg = o.bestanden();
+        const QStringList leegTabel = Tabel(o.st);
+        v.Starten();
+        ASSERT_TRUE(v.cmdClearTabel->isEnabled());
+        v.cmdClearTabel->click();
+        ASSERT_FALSE(o.meldingen.getoond.empty());
+        EXPECT_EQ(o.meldingen.getoond.front().knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+        EXPECT_EQ(o.bestanden(), leeg);
+        EXPECT_EQ(Tabel(o.st), leegTabel);
+        EXPECT_TRUE(o.meldingen.teksten().filter("schoon!").isEmpty());
+        o.meldingen.getoond.clear();
+        v.close();
+    }
+    // The whole session from the main window.
+    frmMain w(o.st);
+    w.show();
+    w.Form_Load();
+    ASSERT_EQ(w.cmbRankComps->currentText(), "Winter");
+    o.meldingen.getoond.clear();
+    w.cmdVerwijder->click();
+    ASSERT_FALSE(o.meldingen.getoond.empty());
+    EXPECT_EQ(o.meldingen.getoond.front().knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+    EXPECT_TRUE(o.meldingen.getoond.front().tekst.contains("'Winter'"));
+    EXPECT_TRUE(QFileInfo::exists(o.pad("Rankings/Winter/RankDim.txt")));
+    EXPECT_EQ(w.cmbRankComps->currentText(), "Winter");
+    EXPECT_TRUE(o.meldingen.teksten().filter("zijn verwijderd").isEmpty());
+    w.close();
+}
+
+// "Kopieer alle Ranking-data" from a session whose table cannot be copied (no room left for
+// RankDim.txt): no success is said, the file is named, and no half session is made or chosen;
+// the session chosen before stays chosen.
+TEST(RankVensters, KopieZonderRuimteVoorRankDimKiestGeenHalveSessie) {
+    Club o;
+    frmMain w(o.st);
+    w.show();
+    w.Form_Load();
+    ASSERT_EQ(w.cmbRankComps->currentText(), "Winter");
+    const QByteArray voor = o.bestanden();
+    o.meldingen.getoond.clear();
+    {
+        const test::Schrijfgrens grens(4096);  // RankDim.txt of 200 rows is about 14 kB
+        ToonModaal() = [](QDialog& d) {
+            auto& dia = static_cast<diaNaamingave&>(d);
+            dia.txtSessie->setText(QStringLiteral("Voorjaar"));
+            dia.Check1->setChecked(true);
+            ASSERT_GE(dia.cmbUit->findText(QStringLiteral("Winter")), 0);
+            dia.cmbUit->setCurrentIndex(dia.cmbUit->findText(QStringLiteral("Winter")));
+            dia.cmdOK->click();
+        };
+        w.cmdMaakNieuw->click();
+        ToonModaal() = [](QDialog& d) { d.exec(); };
+    }
+    ASSERT_EQ(o.meldingen.getoond.size(), 1u) << o.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(o.meldingen.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
+    const QString m = o.meldingen.teksten()[0];
+    EXPECT_TRUE(m.startsWith("De nieuwe Sessie 'Voorjaar' is niet aangemaakt: het bestand 'RankDim.txt' kon niet worden "
+                             "gekopieerd uit 'Winter'."))
+        << m.toStdString();
+    EXPECT_TRUE(m.contains(o.pad("Rankings/Winter/RankDim.txt"))) << m.toStdString();
+    EXPECT_FALSE(m.contains("gekopieerd uit 'Winter'.\r\n\r\nAlle"));
+    EXPECT_EQ(w.cmbRankComps->findText("Voorjaar"), -1);
+    EXPECT_EQ(w.cmbRankComps->currentText(), "Winter");
+    EXPECT_EQ(o.st.SessieNaam, "Winter");
+    EXPECT_FALSE(QFileInfo::exists(o.pad("Rankings/Voorjaar")));
+    EXPECT_EQ(o.bestanden(), voor);
+    // With room the copy is made and chosen, and its success is a note, not a warning.
+    o.meldingen.getoond.clear();
+    ToonModaal() = [](QDialog& d) {
+        auto& dia = static_cast<diaNaamingave&>(d);
+        dia.txtSessie->setText(QStringLiteral("Voorjaar"));
+        dia.Check1->setChecked(true);
+        dia.cmbUit->setCurrentIndex(dia.cmbUit->findText(QStringLiteral("Winter")));
+        dia.cmdOK->click();
+    };
+    w.cmdMaakNieuw->click();
+    ToonModaal() = [](QDialog& d) { d.exec(); };
+    ASSERT_FALSE(o.meldingen.getoond.empty());
+    EXPECT_EQ(o.meldingen.getoond[0].soort, tlm::MeldingSoort::Informatie);
+    EXPECT_TRUE(o.meldingen.teksten()[0].contains("zijn gekopieerd uit 'Winter'."));
+    EXPECT_EQ(w.cmbRankComps->currentText(), "Voorjaar");
+    EXPECT_EQ(o.bytes("Rankings/Voorjaar/RankZitPa.txt"), o.bytes("Rankings/Winter/RankZitPa.txt"));
+    w.close();
+}
+
+// The headings of the table viewer read whole in their columns ("Aant" in its 7 mm), in a
+// smaller letter where the normal one does not fit; a heading too long even then is cut with
+// "..." as its mark.
+TEST(RankVensters, KoppenVanHetOverzichtHeel) {
+    Club o;
+    frmToonRk v(o.st);
+    v.show();
+    v.Starten();
+    const RasterMaten& m = v.P1->maten;
+    ASSERT_GE(v.P1->koppen.size(), 7);
+    EXPECT_EQ(v.P1->koppen[3], "Aant");
+    for (int d = 1; d <= v.P1->koppen.size(); ++d) {
+        const QString& titel = v.P1->koppen[d - 1];
+        SCOPED_TRACE(titel.toStdString());
+        const double breedte = m.links[static_cast<size_t>(d)] - m.links[static_cast<size_t>(d - 1)];
+        const KopTekst k = KortTitelIn(titel, breedte, 9, v.P1->viewport(), m.pxPerMm);
+        EXPECT_EQ(k.tekst, titel);
+        EXPECT_GE(k.punten, KopMinPunten);
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPointSize(k.punten);
+        f.setBold(true);
+        EXPECT_LE(QFontMetricsF(f, v.P1->viewport()).horizontalAdvance(k.tekst) / m.pxPerMm, breedte - 1);
+    }
+    EXPECT_LT(KortTitelIn(QStringLiteral("Aant"), 7, 9).punten, 9);  // it needs the smaller letter
+    EXPECT_EQ(KortTitelIn(QStringLiteral("Gemidd"), 18, 9).punten, 9);
+    const KopTekst lang = KortTitelIn(QStringLiteral("Aantal zittingen"), 7, 9);
+    EXPECT_TRUE(lang.tekst.endsWith("...")) << lang.tekst.toStdString();
+    EXPECT_EQ(lang.punten, KopMinPunten);
+    v.close();
+}
+
+// A name the member file corrects reaches the ranking at once: the main window, the ranking
+// per player and the viewer show the member file's name of each key, and the next write of
+// the table stores it; a player whose key the member file no longer holds keeps his name.
+TEST(RankVensters, GecorrigeerdeNaamInDeLijstenEnHetOverzicht) {
+    Club o;
+    o.st.Tabel(2, 2) = QStringLiteral("Bart Vries");    // as stored before the member file had "de"
+    o.st.Tabel(3, 1) = QStringLiteral("100009");        // a member who has left
+    o.st.Tabel(3, 2) = QStringLiteral("Oud Lid");
+    ASSERT_TRUE(modRKacties::SchrijfRankDim(o.st));
+    QStringList leden = QString::fromLatin1(o.bytes("TLMspelers/TLMspelers.txt")).split(QStringLiteral("\r\n"));
+    leden.removeLast();
+    leden[1] = QString::fromUtf8("1,100001,Gr01-,Anneke,,Brouwer-Zo\xc3\xabtmulder,,,,,,,V,,,,,2100001");
+    o.schrijf("TLMspelers/TLMspelers.txt", leden);
+    frmMain w(o.st);
+    w.show();
+    w.Form_Load();
+    ASSERT_EQ(w.cmbRankComps->currentText(), "Winter");
+    EXPECT_EQ(o.st.Tabel(1, 2), QString::fromUtf8("Anneke Brouwer-Zo\xc3\xabtmulder"));
+    EXPECT_EQ(o.st.Tabel(2, 2), "Bart de Vries");
+    EXPECT_EQ(o.st.Tabel(3, 2), "Oud Lid");
+    o.st.ParenPerGroep = 2;  // every player of the table in the list
+    w.cmdRankSpeler->click();
+    ASSERT_NE(w.uitvoer(), nullptr);
+    QStringList namen;
+    const auto& u = w.uitvoer()->uitvoer();
+    for (int j = 1; j <= u.aantalRegels(); ++j) namen << u.tabel[static_cast<size_t>(j)][2];
+    namen.sort();
+    EXPECT_EQ(namen, QStringList({QString::fromUtf8("Anneke Brouwer-Zo\xc3\xabtmulder"), "Bart de Vries", "Oud Lid"}));
+    w.uitvoer()->close();
+    w.cmdToonRanking->click();
+    ASSERT_NE(w.viewer(), nullptr);
+    EXPECT_EQ(o.st.Tabel(2, 2), "Bart de Vries");
+    EXPECT_EQ(o.st.Tabel(3, 2), "Oud Lid");
+    w.viewer()->close();
+    w.close();
+}
+
+// A federation XML result in which one pair's second player is a guest without a number
+// (<LeagueId></LeagueId><Name>Gast</Name>) is read through the window: the evening goes
+// through steps 1 to 3, every member pair gets its points and the guest's pair is named as
+// not stored; a number the club does not hold still refuses the file.
+TEST(RankVensters, FederatieUitslagMetEenGastWordtVerwerkt) {
+    Club o;
+    o.st.DocumentenMap = o.pad("Documenten");
+    const auto xml = [&](const QString& tweede) {
+        return QStringList{
+            "<?xml version=\"1.0\" encoding=\"windows-1252\"?>", "<SessionResultExport>",
+            "<Session><SessionName>Caf\u00e9avond</SessionName><SessionDate>2026-12-10</SessionDate></Session><Results>",
+            "<ReportableSessionResult><ScoreMethod>Matchpoint</ScoreMethod><PlayerOne><LeagueId>2100001</LeagueId></PlayerOne>"
+            "<PlayerTwo><LeagueId>2100002</LeagueId></PlayerTwo><ParticipantLabel>A1</ParticipantLabel>"
+            "<ParticipantRank>1</ParticipantRank><Result>57.20</Result><NumberOfBoards>24</NumberOfBoards>"
+            "</ReportableSessionResult>",
+            "<ReportableSessionResult><ScoreMethod>Matchpoint</ScoreMethod><PlayerOne><LeagueId>2100003</LeagueId></PlayerOne>"
+            "<PlayerTwo>" + tweede + "</PlayerTwo><ParticipantLabel>A2</ParticipantLabel>"
+            "<ParticipantRank>2</ParticipantRank><Result>42.80</Result><NumberOfBoards>24</NumberOfBoards>"
+            "</ReportableSessionResult>",
+            "</Results></SessionResultExport>"};
+    };
+    o.schrijf("Documenten/NBB4-Uitslagen/Gast.xml", xml(QStringLiteral("<LeagueId></LeagueId><Name>Gast</Name>")));
+    o.schrijf("Documenten/NBB4-Uitslagen/Vreemd.xml", xml(QStringLiteral("<LeagueId>7777777</LeagueId><Name>Vreemd</Name>")));
+    frmMain w(o.st);
+    w.show();
+    w.Form_Load();
+    w.chkAan->setChecked(false);
+    w.cmdVerwerkUitslag->click();
+    frmBereken* b = w.bereken();
+    ASSERT_NE(b, nullptr);
+    QString gekozen = o.pad("Documenten/NBB4-Uitslagen/Vreemd.xml");
+    b->KiesBestand = [&](const QString&, const QString&, const QString&) { return gekozen; };
+    b->optUitslagNBBR4->click();
+    b->cmdKiesXML->click();
+    o.meldingen.getoond.clear();
+    b->cmdHaalZit->click();
+    EXPECT_FALSE(b->cmdBerekenRP->isEnabled());
+    ASSERT_EQ(o.meldingen.getoond.size(), 1u);
+    EXPECT_TRUE(o.meldingen.teksten()[0].contains("paar A2, speler 2: NBBnr 7777777 (= VREEMD)"));
+    gekozen = o.pad("Documenten/NBB4-Uitslagen/Gast.xml");
+    b->cmdKiesXML->click();
+    EXPECT_EQ(b->Label19->text(), QStringLiteral("Caf\u00e9avond    10-dec-2026"));
+    o.meldingen.getoond.clear();
+    b->cmdHaalZit->click();
+    EXPECT_TRUE(o.meldingen.getoond.empty()) << o.meldingen.teksten().join('|').toStdString();
+    ASSERT_TRUE(b->cmdBerekenRP->isEnabled());
+    b->cmdBerekenRP->click();
+    ASSERT_TRUE(b->cmdVulRankingDim->isEnabled());
+    ToonModaal() = [](QDialog& d) {
+        auto& dia = static_cast<diaRankzit&>(d);
+        dia.cmbOpslagKol->setEditText(QStringLiteral("Zit-9"));
+        dia.cmdOpslaan->click();
+    };
+    b->cmdVulRankingDim->click();
+    ToonModaal() = [](QDialog& d) { d.exec(); };
+    EXPECT_EQ(o.meldingen.teksten().last().toStdString(),
+              "2 rankings verwerkt.\r\n\r\nNiet verwerkt: het paar van de gast zonder NBBnr (partner van Carla Smit).");
+    EXPECT_FALSE(o.st.Tabel(1, 14).isEmpty());  // Anneke's points in Zit-9
+    EXPECT_FALSE(o.st.Tabel(2, 14).isEmpty());
+    EXPECT_TRUE(o.st.Tabel(3, 14).isEmpty());
+    EXPECT_TRUE(o.bytes("Rankings/Winter/RankZitPa.txt").contains("\"000000 - 100003\",\"ZITA09\""));
+    b->close();
+    w.close();
+}
+
+}  // namespace verliesvragen_test
