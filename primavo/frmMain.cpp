@@ -6,6 +6,7 @@
 #include "Printen.h"
 #include "Rooster.h"
 #include "Staat.h"
+#include "Voorbeeldvenster.h"
 #include "frmPrinten.h"
 #include "modAlgemeen.h"
 #include "modBereken.h"
@@ -377,7 +378,16 @@ void frmMain::cmd1_Click(int i) {
     LeesMinima();
     modTLM::LeesCompPercentages(m_st);
     m_st.LijstSoort = 0;
-    modBereken::BerekenKampioenschap(m_st);
+    // A results file that did not read whole was named: no list is made, shown or written.
+    if (m_st.FoutVlag == 0) {
+        modBereken::BerekenKampioenschap(m_st);
+    } else {
+        m_st.KampPaarTabel.clear();
+        m_st.UitslagTabel.clear();
+        // An output window still open holds the list of before: it makes nothing more.
+        if (m_printen) m_printen->venster->close();
+        if (m_printenTI) m_printenTI->venster->close();
+    }
     ToonLvwRes();
     cmdPrinten->setEnabled(!m_st.UitslagTabel.empty());
 }

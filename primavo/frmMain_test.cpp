@@ -234,6 +234,32 @@ TEST(frmMain, OutputWindowsMakeFilesAndPdf) {
     EXPECT_TRUE(ini->contains("Voorjaar__CHKTL=1"));
 }
 
+// A results file cut short makes no championship: the message names the file, the grid stays
+// empty and no output list can be made from it; an output window still open from before
+// closes, so that it writes nothing of the list that no longer holds.
+TEST(frmMain, EenAfgebrokenUitslagGeeftGeenLijsten) {
+    Venster v;
+    v.f.Laden();
+    v.f.cmd1_Click(0);
+    v.f.cmdPrinten_Click();
+    ASSERT_NE(v.f.printen(), nullptr);
+    ASSERT_TRUE(v.f.printen()->venster->isVisible());
+    v.c.uitslag(1, 2, {Competitie::Record("A1", "102 - 101", "60,00", 20), "\"1\",\"1\",\"A2\",\"103 - 104\",\"4"});
+    v.c.meldingen.getoond.clear();
+    v.f.cmd1_Click(0);
+    ASSERT_EQ(v.c.meldingen.teksten().size(), 1);
+    EXPECT_TRUE(v.c.meldingen.teksten()[0].startsWith(
+        "Het uitslagbestand '" + QDir::toNativeSeparators(v.c.map.filePath("Comps/Voorjaar/Ronde-1/Zitting-2/PercZit-2.txt")) +
+        "' is beschadigd."))
+        << v.c.meldingen.teksten()[0].toStdString();
+    EXPECT_TRUE(v.c.st.UitslagTabel.empty());
+    EXPECT_EQ(v.f.P20->aantalRijen(), 0);
+    EXPECT_FALSE(v.f.cmdPrinten->isEnabled());
+    EXPECT_FALSE(v.f.printen()->venster->isVisible());
+    EXPECT_FALSE(QFile::exists(v.c.map.filePath("Primavo/Primset_Voorjaar_LijnAB.CSV")));
+    EXPECT_FALSE(QFile::exists(v.c.map.filePath("Primavo/Primset_Voorjaar_LijnAB.HTML")));
+}
+
 TEST(frmMain, PerLineListOfManyLines) {
     Venster v;
     v.f.Laden();

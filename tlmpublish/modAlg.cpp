@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "MappenIni.h"
+#include "Namen.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
@@ -95,8 +96,9 @@ void LeesSpelerNamen(tlmpublish::Staat& st) {
         const int k = Geheel(v[1]);
         if (k < 0 || k > 199999) continue;
         if (static_cast<size_t>(k) >= st.SpelerNamen.size()) st.SpelerNamen.resize(static_cast<size_t>(k) + 1);
-        st.SpelerNamen[static_cast<size_t>(k)] =
-            v[3] + u' ' + (v[4].isEmpty() ? QString() : v[4] + u' ') + v[5];
+        // The parts that are there, one blank between them: a member without a first name is
+        // "Mulder", not " Mulder".
+        st.SpelerNamen[static_cast<size_t>(k)] = tlm::GewoneBlanco(v[3] + u' ' + v[4] + u' ' + v[5]);
     }
     if (st.SpelerNamen.size() <= 230) st.SpelerNamen.resize(231);
     st.SpelerNamen[230] = QStringLiteral("(naam ontbreekt)");
@@ -193,6 +195,7 @@ void LeesLijnUitslag(tlmpublish::Staat& st, bool melden) {
     st.Butler = false;
     for (qsizetype nr = 0; nr < regels->size(); ++nr) {
         const QString& regel = regels->at(nr);
+        if (regel.trimmed().isEmpty()) continue;
         QStringList f;
         tlm::ItemLezer lezer(regel);
         while (!lezer.eindeBestand()) {
@@ -200,7 +203,21 @@ void LeesLijnUitslag(tlmpublish::Staat& st, bool melden) {
             if (!item) break;
             f << *item;
         }
-        if (f.size() < 5 || f[2].isEmpty()) continue;
+        // A record of fewer than seven fields, with a text that does not end in its quote or
+        // with a comma and nothing after it was cut short (the main program was writing, or a
+        // copy broke off): what it holds of the score or the correction may be a part of it.
+        // It is left out and named, as a garbled score is.
+        if (f.size() < 7 || regel.count(u'"') % 2 != 0 || regel.trimmed().endsWith(u',')) {
+            const QString begin = regel.trimmed().left(40);
+            st.Weigeringen.push_back({QStringLiteral("In ") + QDir::toNativeSeparators(pad) + QStringLiteral(", regel ") +
+                                          QString::number(nr + 1) + QStringLiteral(": het record is afgebroken (") + begin +
+                                          QStringLiteral("); deze uitslag wordt niet getoond."),
+                                      QStringLiteral("Regel ") + QString::number(nr + 1) + QStringLiteral(" van ") +
+                                          QFileInfo(pad).fileName() +
+                                          QStringLiteral(" is afgebroken; die uitslag wordt niet getoond")});
+            continue;
+        }
+        if (f[2].isEmpty()) continue;
         const int lijn = f[2].at(0).unicode() - 64;
         const int paar = Geheel(f[2].mid(1));
         if (lijn < 1 || lijn > 26) continue;
@@ -263,13 +280,13 @@ QString PaarNaam(tlmpublish::Staat& st, int lijn, int paar) {
     if (!st.NaamModus) return SpelersNaarNamen(st, entry);
     if (entry.isEmpty()) return {};
     if (entry.trimmed() == QLatin1String("0 - 0")) return QStringLiteral("-- Stilzit --");
-    const qsizetype streep = entry.indexOf(u'-');
-    if (streep < 0) {
+    // Names as players give them: a hyphen inside a name ("Jan-Willem", "Brouwer-Smit") is
+    // part of it; the pair splits at " - ".
+    auto [a, b] = tlm::SplitsPaarNaam(entry);
+    if (b.isEmpty() && !entry.contains(QLatin1String(" - "))) {
         const QString s = entry.trimmed();
         return IsGetal(s) ? Naam(st, Geheel(s)) : s;
     }
-    QString a = entry.left(streep).trimmed();
-    QString b = entry.mid(streep + 1).trimmed();
     if (IsGetal(a)) a = Naam(st, Geheel(a));
     if (IsGetal(b)) b = Naam(st, Geheel(b));
     return a + QStringLiteral(" - ") + b;
