@@ -1,5 +1,6 @@
 #include "frmAfmHalen.h"
 
+#include "Bestanden.h"
 #include "Melding.h"
 #include "frmToon.h"
 #include "modOverzicht.h"
@@ -157,7 +158,9 @@ bool frmAfmHalen::cmdToon_Click() {
         FoutVlag = 1;
         return false;
     }
-    QDir().mkpath(modAlg::AfmeldDataMap(m_dataMap));
+    // The copy of the notices is kept there; a folder that cannot be made is said by the
+    // download, which names the file it cannot write.
+    (void)tlm::MaakMap(modAlg::AfmeldDataMap(m_dataMap));
     m_afmeldBestand = modAlg::AfmeldBestandPad(m_dataMap, moment);
     m_afmeldURL = modAlg::MaakAfmeldURL(m_txtDomeinNaam->text(), moment);
     m_g = afmelding::AfmeldGegevens{};

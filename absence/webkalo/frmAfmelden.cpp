@@ -400,10 +400,10 @@ void frmAfmelden::MaakSpeelkalender() {
 void frmAfmelden::chkWijzData_Click() {
     if (m_chkWijzData->isChecked()) {
         if (!AmVinkPosities(m_lstDagen).empty() &&
-            m_st.meldingen.toon(tlm::MeldingSoort::Waarschuwing,
-                                QStringLiteral("Als u deze maanden wilt wijzigen worden alle bestaande speeldagen verwijderd!\r\n"
-                                               "U zult dan opnieuw de juiste selecties moeten maken en uploaden!\r\n\r\nWilt u doorgaan!\r\n"),
-                                QStringLiteral("Datums wijzigen?"), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK) {
+            !m_st.meldingen.vraagVerwijderen(
+                QStringLiteral("Als u deze maanden wilt wijzigen worden alle bestaande speeldagen verwijderd!\r\n"
+                               "U zult dan opnieuw de juiste selecties moeten maken en uploaden!\r\n\r\nWilt u doorgaan!\r\n"),
+                QStringLiteral("Datums wijzigen?"), tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren)) {
             m_chkWijzData->setChecked(false);
             chkWijzData_Click();
             return;

@@ -209,13 +209,13 @@ void diaKopieer::KiesSubgroep(int i) {
 
 void diaKopieer::cmdKopieer_Click() {
     const QString bron = cmbUitGroep->currentText(), doel = cmbGrnamen->currentText().left(5);
-    if (m_st.env.meldingen.toon(tlm::MeldingSoort::Informatie,
-                                QStringLiteral("U gaat spelers kopiëren van groep '") + bron +
-                                    QStringLiteral("' naar groep '") + doel + QStringLiteral("'.\r\n\r\n") +
-                                    QStringLiteral("Pas op: Reeds bestaande spelers in '") + doel +
-                                    QStringLiteral("' zullen er daarna 2 keer in staan en zult u handmatig moeten "
-                                                   "verwijderen!"),
-                                QString(), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+    // The member file changes; players that stood there once stand there twice: Enter keeps it.
+    if (!m_st.env.meldingen.vraagVerwijderen(QStringLiteral("U gaat spelers kopiëren van groep '") + bron +
+                                                 QStringLiteral("' naar groep '") + doel + QStringLiteral("'.\r\n\r\n") +
+                                                 QStringLiteral("Pas op: Reeds bestaande spelers in '") + doel +
+                                                 QStringLiteral("' zullen er daarna 2 keer in staan en zult u handmatig "
+                                                                "moeten verwijderen!"),
+                                             QString(), tlm::MeldingSoort::Informatie, tlm::VerliesKnoppen::OKAnnuleren))
         return;
     QStringList keys;
     for (int j = 0; j < lstKeus->count(); ++j)
@@ -266,11 +266,11 @@ void frmVerwSubgroep::KiesGroep(int i) {
 
 void frmVerwSubgroep::cmdVerwijderen_Click() {
     const QString code = cmbTLMgr->currentText(), sub = cmbSubGr->currentText();
-    if (m_st.env.meldingen.toon(tlm::MeldingSoort::Informatie,
-                                QStringLiteral("U gaat alle spelers van Subgroep '") + sub + QStringLiteral("'\r\n") +
-                                    QStringLiteral("uit TLMgroep '") + code +
-                                    QStringLiteral("' verwijderen!\r\n\r\nWeet u het zeker?"),
-                                QStringLiteral("Verwijderen?"), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+    if (!m_st.env.meldingen.vraagVerwijderen(QStringLiteral("U gaat alle spelers van Subgroep '") + sub + QStringLiteral("'\r\n") +
+                                                 QStringLiteral("uit TLMgroep '") + code +
+                                                 QStringLiteral("' verwijderen!\r\n\r\nWeet u het zeker?"),
+                                             QStringLiteral("Verwijderen?"), tlm::MeldingSoort::Informatie,
+                                             tlm::VerliesKnoppen::OKAnnuleren))
         return;
     const int n = modGroepen::VerwijderSubgroep(m_st, code, sub);
     if (modLeden::SchrijfSpelerHoofdbestand(m_st))

@@ -285,6 +285,20 @@ TEST(frmLedenAdmin, WijzigenViaDialoogEnSluitknopIsOK) {
 
 TEST(frmLedenAdmin, VerwijderenEnBereik) {
     Venster v;
+    const QByteArray voor = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+    // Enter answers "Annuleren": the member stays, in the grid and in the file; the same for
+    // a range of lines.
+    v.t.env.meldingen.alsEnter = true;
+    v.KiesRij(1);
+    v.f->cmdVerwijder_Click();
+    EXPECT_EQ(tlm::Knoppen::OKAnnulerenStandaardAnnuleren, v.t.env.meldingen.getoond.back().knoppen);
+    v.f->cmbVerwVan->setCurrentText(QStringLiteral("1"));
+    v.f->cmbVerwTot->setCurrentText(QStringLiteral("3"));
+    v.f->cmdVerwijderVT_Click();
+    EXPECT_EQ(tlm::Knoppen::OKAnnulerenStandaardAnnuleren, v.t.env.meldingen.getoond.back().knoppen);
+    EXPECT_EQ(5u, v.f->ToonGrTabel.size());
+    EXPECT_EQ(voor, Lees(v.t.pad("TLMspelers/TLMspelers.txt")));
+    v.t.env.meldingen.alsEnter = false;
     v.KiesRij(1);  // Aal
     v.t.env.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
     v.f->cmdVerwijder_Click();
@@ -488,6 +502,21 @@ TEST(diaGrNamen, KommaEnAnnuleren) {
 
 TEST(diaKopieer, KopieertAangevinkteSpelers) {
     Venster v;
+    {
+        // Enter answers "Annuleren": nothing is copied.
+        const QByteArray voor = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+        v.t.env.meldingen.alsEnter = true;
+        v.f->toonModaal = [](QDialog& d) {
+            auto& k = static_cast<diaKopieer&>(d);
+            k.cmbGrnamen->setCurrentIndex(2);
+            k.cmdKopieer->click();
+            return k.result();
+        };
+        v.f->cmdKopieer_Click();
+        EXPECT_EQ(tlm::Knoppen::OKAnnulerenStandaardAnnuleren, v.t.env.meldingen.getoond.back().knoppen);
+        EXPECT_EQ(voor, Lees(v.t.pad("TLMspelers/TLMspelers.txt")));
+        v.t.env.meldingen.alsEnter = false;
+    }
     v.f->toonModaal = [](QDialog& d) {
         auto& k = static_cast<diaKopieer&>(d);
         EXPECT_EQ(5, k.lstKeus->count());
@@ -511,6 +540,22 @@ TEST(diaKopieer, KopieertAangevinkteSpelers) {
 
 TEST(frmVerwSubgroep, VerwijdertEenSubgroep) {
     Venster v;
+    {
+        // Enter answers "Annuleren": the subgroup stays.
+        const QByteArray voor = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+        v.t.env.meldingen.alsEnter = true;
+        v.f->toonModaal = [](QDialog& d) {
+            auto& s = static_cast<frmVerwSubgroep&>(d);
+            s.KiesGroep(4);
+            s.cmdVerwijderen->click();
+            EXPECT_TRUE(s.cmdVerwijderen->isEnabled());
+            return 1;
+        };
+        v.f->cmdVerwGroep_Click();
+        EXPECT_EQ(tlm::Knoppen::OKAnnulerenStandaardAnnuleren, v.t.env.meldingen.getoond.back().knoppen);
+        EXPECT_EQ(voor, Lees(v.t.pad("TLMspelers/TLMspelers.txt")));
+        v.t.env.meldingen.alsEnter = false;
+    }
     v.f->toonModaal = [](QDialog& d) {
         auto& s = static_cast<frmVerwSubgroep&>(d);
         s.KiesGroep(4);
@@ -775,6 +820,11 @@ TEST(diaToevoegen, NamenTerugzettenAlleenOpVerzoek) {
         v.t.env.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
         r.cmdHerstel->click();
         EXPECT_TRUE(v.onveranderd());
+        v.t.env.meldingen.alsEnter = true;   // Enter: "Annuleren", the file stays
+        r.cmdHerstel->click();
+        EXPECT_EQ(tlm::Knoppen::OKAnnulerenStandaardAnnuleren, v.t.env.meldingen.getoond.back().knoppen);
+        EXPECT_TRUE(v.onveranderd());
+        v.t.env.meldingen.alsEnter = false;
         r.cmdHerstel->click();
         EXPECT_EQ(QByteArray("A01 Ab Cd - Ef Gh\r\n"), Lees(v.t.pad("Zittingen/Proef_Rev/Spelers.txt")));
         EXPECT_EQ(2, r.lstN2->count());  // the session is read again
