@@ -93,7 +93,7 @@ void LeesSpelerHoofdbestand(grandelo::Staat& st) {
         // Names as the member register stores them ("Jan-Willem", "Boer-Smit").
         // The parts that are there, with one blank between them: a member without a first name
         // is "Mulder", not " Mulder".
-        st.SpelerNaam[static_cast<size_t>(k)] = tlm::GewoneBlanco(veld(4) + u' ' + veld(5) + u' ' + veld(6));
+        st.SpelerNaam[static_cast<size_t>(k)] = tlm::VolleNaam(tlm::NaamdelenUitLedenregel(v));
         st.SpelerGroep[static_cast<size_t>(k)] = veld(3) + veld(17);
     }
 }

@@ -144,7 +144,7 @@ void LeesSpelerHoofdbestand(primavo::Staat& st) {
         if (k < 0 || k > hkey) continue;   // outside the table: no name
         // Names as the member register stores them ("Jan-Willem", "Boer-Smit"), the parts that
         // are there with one blank between them (a member without a first name is "Mulder").
-        st.SpelerNamen[static_cast<size_t>(k)] = tlm::GewoneBlanco(v[3] + u' ' + v[4] + u' ' + v[5]);
+        st.SpelerNamen[static_cast<size_t>(k)] = tlm::VolleNaam(tlm::NaamdelenUitLedenregel(v));
     }
 }
 

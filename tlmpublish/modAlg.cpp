@@ -98,7 +98,7 @@ void LeesSpelerNamen(tlmpublish::Staat& st) {
         if (static_cast<size_t>(k) >= st.SpelerNamen.size()) st.SpelerNamen.resize(static_cast<size_t>(k) + 1);
         // The parts that are there, one blank between them: a member without a first name is
         // "Mulder", not " Mulder".
-        st.SpelerNamen[static_cast<size_t>(k)] = tlm::GewoneBlanco(v[3] + u' ' + v[4] + u' ' + v[5]);
+        st.SpelerNamen[static_cast<size_t>(k)] = tlm::VolleNaam(tlm::NaamdelenUitLedenregel(v));
     }
     if (st.SpelerNamen.size() <= 230) st.SpelerNamen.resize(231);
     st.SpelerNamen[230] = QStringLiteral("(naam ontbreekt)");

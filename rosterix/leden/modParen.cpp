@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Tekst.h"
 
 #include <QDir>
@@ -172,9 +173,9 @@ QString CsvNaam(const Staat& st, const QString& key) {
     const double gezocht = tlm::Val(key);
     for (const Rij& r : st.SpelerTabel) {
         if (tlm::Val(r[kKey]) != gezocht) continue;
-        QString naam = r[kVoornaam];
-        if (!r[kTusv].isEmpty()) naam += u' ' + r[kTusv];
-        return naam + u' ' + r[kAchternaam];
+        // The parts there are, one blank between them: a member without a first name is
+        // "Mulder", not " Mulder".
+        return tlm::VolleNaam({r[kVoornaam], r[kTusv], r[kAchternaam]});
     }
     return key;
 }
