@@ -103,6 +103,23 @@ TEST(GrandeloVenster, FirstStartWithoutSettings) {
     EXPECT_EQ(w.f->List1->item(0)->checkState(), Qt::Checked);
 }
 
+// A grouping text with a letter the settings file cannot hold: named at saving with the
+// nearest letter; "Nee" saves nothing, "Ja" saves the proposal.
+TEST(GrandeloVenster, TekstBuitenDeCodepaginaBijBewaren) {
+    grandelo_testclub::Club club;
+    Venster v(club.dir.path());
+    v.f->Text1->setPlainText(QString::fromUtf16(u"Łódź:1-2"));
+    v.m.getoond.clear();
+    v.m.antwoorden = {tlm::Antwoord::Nee};
+    v.f->cmdSelSave_Click();
+    EXPECT_FALSE(QFile::exists(club.pad("Slems.ini")));
+    ASSERT_EQ(v.m.teksten().size(), 1);
+    EXPECT_TRUE(v.m.teksten()[0].startsWith(QString::fromUtf16(u"In het veld 'Groepering' staat 'Łódź:1-2'."))) << v.m.teksten()[0].toStdString();
+    v.m.antwoorden = {tlm::Antwoord::Ja};
+    v.f->cmdSelSave_Click();
+    EXPECT_TRUE(Lees(club.pad("Slems.ini")).contains(QString::fromUtf16(u"TEXT1=Lódz:1-2"))) << Lees(club.pad("Slems.ini")).toStdString();
+}
+
 TEST(GrandeloVenster, DemoClubAllKindsCollectGroupAndOutput) {
     QTemporaryDir club;
     tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), club.path());

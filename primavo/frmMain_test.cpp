@@ -202,6 +202,31 @@ TEST(frmMain, SettingsAreAppliedAndWrittenOnEinde) {
     EXPECT_TRUE(regels->contains("Voorjaar__CHK3=1"));
 }
 
+// A heading with a letter the settings file and the lists cannot hold: named at "Einde" with
+// the nearest letter; "Nee" (Enter) keeps the window open and writes nothing, "Ja" stores the
+// proposal. A heading that fits is stored as typed.
+TEST(frmMain, KoptekstBuitenDeCodepagina) {
+    Venster v;
+    v.f.Laden();
+    v.f.show();
+    v.f.txtKop1->setText(QString::fromUtf16(u"Kampioen Łódź"));
+    v.c.meldingen.alsEnter = true;
+    v.f.cmdEinde_Click();
+    EXPECT_TRUE(v.f.isVisible());
+    EXPECT_FALSE(QFile::exists(v.c.map.filePath("Primset.ini")));
+    ASSERT_FALSE(v.c.meldingen.teksten().isEmpty());
+    EXPECT_TRUE(v.c.meldingen.teksten().last().startsWith(QString::fromUtf16(u"In het veld 'Koptekst' staat 'Kampioen Łódź'.")))
+        << v.c.meldingen.teksten().last().toStdString();
+    v.c.meldingen.alsEnter = false;
+    v.c.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    v.f.cmdEinde_Click();
+    EXPECT_FALSE(v.f.isVisible());
+    const auto regels = tlm::LeesRegels(v.c.map.filePath("Primset.ini"));
+    ASSERT_TRUE(regels);
+    EXPECT_TRUE(regels->contains(QString::fromUtf16(u"Voorjaar__TXTKOP=Kampioen Lódz")))
+        << regels->join('|').toStdString();
+}
+
 TEST(frmMain, OutputWindowsMakeFilesAndPdf) {
     Venster v;
     v.f.Laden();

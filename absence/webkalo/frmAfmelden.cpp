@@ -4,6 +4,7 @@
 
 #include "Bestanden.h"
 #include "Ledenbestand.h"
+#include "Codepagina.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "modInstellingen.h"
@@ -571,6 +572,15 @@ bool frmAfmelden::ProbeerSluiten() {
         m_st.meldingen.waarschuwing(QStringLiteral("Er zijn g\u00e9\u00e9n speeldagen geselecteerd in de speelkalender!"));
         return false;
     }
+    // The script and the moment's settings hold Windows-1252: a letter they cannot hold is
+    // named with the nearest one, and the user decides.
+    const auto contact = tlm::ControleerCp1252(m_st.meldingen, QStringLiteral("Contactpersoon"), m_txtContactPers->text(),
+                                               QStringLiteral("webkalo.js"));
+    if (!contact) {
+        m_txtContactPers->setFocus();
+        return false;
+    }
+    if (*contact != m_txtContactPers->text()) m_txtContactPers->setText(*contact);
     if (AmVinkPosities(m_lstActEmails).empty() &&
         m_st.meldingen.toon(tlm::MeldingSoort::Waarschuwing,
                             QStringLiteral("Er zijn nog g\u00e9\u00e9n Afmeld-emailadres(sen) geselecteerd!\r\nDat is niet verplicht, "

@@ -2,6 +2,7 @@
 #include "frmHulpvensters.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "frmAfmelden.h"
@@ -165,6 +166,14 @@ frmAfmelden* frmStart::cmdAfmeld_Click() {
         m_txtClubnaam->setFocus();
         return nullptr;
     }
+    // The club's name goes into the settings and the site's script, which hold Windows-1252.
+    const auto club = tlm::ControleerCp1252(m_st.meldingen, QStringLiteral("Clubnaam"), m_txtClubnaam->text(),
+                                            QStringLiteral("AfmScript.ini"));
+    if (!club) {
+        m_txtClubnaam->setFocus();
+        return nullptr;
+    }
+    if (*club != m_txtClubnaam->text()) m_txtClubnaam->setText(*club);
     SchrijfInstellingen();
     m_st.ActueelMoment = m_cmbSpeeldag->currentText();
     m_st.MomentMap = tlm::PadIn(m_st.ScriptHoofdmap, m_st.ActueelMoment);

@@ -71,6 +71,13 @@ TEST(frmStart, EersteStartEnInstellingen) {
     EXPECT_TRUE(f.findChild<QPushButton*>("cmdAfmeld")->isEnabled());
     EXPECT_EQ(f.cmdAfmeld_Click(), nullptr);
     EXPECT_EQ(o.meldingen.teksten().value(1), "U moet een Clubnaam opgeven!");
+    // A letter the script cannot hold: named with the nearest one; "Nee" opens nothing.
+    f.findChild<QLineEdit*>("txtClubnaam")->setText(QString::fromUtf16(u"BC Łódź"));
+    o.meldingen.antwoorden = {tlm::Antwoord::Nee};
+    EXPECT_EQ(f.cmdAfmeld_Click(), nullptr);
+    EXPECT_TRUE(o.meldingen.teksten().last().startsWith(QString::fromUtf16(u"In het veld 'Clubnaam' staat 'BC Łódź'.")))
+        << o.meldingen.teksten().last().toStdString();
+    EXPECT_EQ(f.findChild<QLineEdit*>("txtClubnaam")->text(), QString::fromUtf16(u"BC Łódź"));
     f.findChild<QLineEdit*>("txtClubnaam")->setText("  BC Demo ");
     f.close();
     EXPECT_EQ(Lees(o.map.filePath("AfmeldSiteScript/AfmScript.ini")), "Speeldag=7\r\nClubnaam=BC Demo\r\nTooninval=0\r\n");

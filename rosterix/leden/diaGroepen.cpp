@@ -1,5 +1,6 @@
 #include "diaGroepen.h"
 
+#include "Codepagina.h"
 #include "Melding.h"
 #include "modGroepen.h"
 #include "modLeden.h"
@@ -60,11 +61,20 @@ diaGrNamen::diaGrNamen(Staat& st, QWidget* ouder) : QDialog(ouder), m_st(st) {
     cmdOK = MaakKnop(this, "cmdOK", QStringLiteral("OK"));
     cmdAnnuleren = MaakKnop(this, "cmdAnnuleren", QStringLiteral("Annuleren"));
     connect(cmdOK, &QPushButton::clicked, this, [this]() {
-        DialoogAfgebroken = false;
+        // The group file holds Windows-1252: a letter it cannot hold is named with the nearest
+        // one it holds, and the user decides; nothing is taken before every text fits.
         for (int i = 1; i <= AantalGroepen; ++i) {
             VeldVerlaten(i);
-            m_st.GroepTeksten[i - 1] = txt1[i]->text().trimmed();
+            const auto tekst = tlm::ControleerCp1252(m_st.env.meldingen, GroepCode(i), txt1[i]->text(),
+                                                     QStringLiteral("TLMGroepen.txt"));
+            if (!tekst) {
+                txt1[i]->setFocus();
+                return;
+            }
+            if (*tekst != txt1[i]->text()) txt1[i]->setText(*tekst);
         }
+        DialoogAfgebroken = false;
+        for (int i = 1; i <= AantalGroepen; ++i) m_st.GroepTeksten[i - 1] = txt1[i]->text().trimmed();
         accept();
     });
     connect(cmdAnnuleren, &QPushButton::clicked, this, [this]() {

@@ -215,7 +215,8 @@ bool SchrijfSpelerHoofdbestand(Staat& st) {
     if (st.HoogsteKey < MinimumKey) st.HoogsteKey = MinimumKey;
     QString fout;
     if (!tlm::SchrijfRegelsAtomair(st.SpelerBestandPad, SpelerRegels(st), &fout)) {
-        st.env.meldingen.waarschuwing(QStringLiteral("Het spelerbestand kon niet worden geschreven: ") + fout);
+        st.env.meldingen.waarschuwing(QStringLiteral("Het spelerbestand '") + QDir::toNativeSeparators(tlm::ZoekPad(st.SpelerBestandPad)) +
+                                      QStringLiteral("' kon niet worden geschreven: ") + fout);
         return false;
     }
     return true;
