@@ -79,27 +79,31 @@ void LeesCompData(primavo::Staat& st, const QString& competitie) {
         st.FoutVlag = 2;
         return;
     }
+    // Named with the file and the line where the reading stops.
+    std::optional<tlm::ItemLezer> lezer;
     const auto fout = [&] {
-        st.meldingen.waarschuwing(QStringLiteral("Fout bij het inlezen van de competitiegegevens.\n"));
+        st.meldingen.waarschuwing(QStringLiteral("Fout bij het inlezen van de competitiegegevens.\n") +
+                                  QDir::toNativeSeparators(pad) +
+                                  (lezer ? QStringLiteral(", regel %1").arg(lezer->regelNummer()) : QString()) + u'\n');
         st.FoutVlag = 1;
         st.R = st.Z = 0;
     };
     const auto inhoud = tlm::LeesTekstBestand(pad);
     if (!inhoud) return fout();
-    tlm::ItemLezer lezer(*inhoud);
-    if (!lezer.volgende(7)) return fout();
-    const auto n = lezer.volgende();
+    lezer.emplace(*inhoud);
+    if (!lezer->volgende(7)) return fout();
+    const auto n = lezer->volgende();
     if (!n) return fout();
     const long long N = tlm::RondHalfEven(tlm::Val(*n));
     if (N < 0 || N > 100000) return fout();
-    if (N > 0 && !lezer.volgende(static_cast<int>(N))) return fout();
-    const auto d = lezer.volgende(3);
+    if (N > 0 && !lezer->volgende(static_cast<int>(N))) return fout();
+    const auto d = lezer->volgende(3);
     if (!d) return fout();
     const long long d1 = tlm::RondHalfEven(tlm::Val((*d)[0]));
     const long long d2 = tlm::RondHalfEven(tlm::Val((*d)[1]));
     const long long d3 = tlm::RondHalfEven(tlm::Val((*d)[2]));
     if (d1 < 1 || d2 < 1 || d3 < 0 || d1 > 200 || d2 > 200 || d3 > 10000) return fout();
-    if (d1 * d2 * d3 > 0 && !lezer.volgende(static_cast<int>(d1 * d2 * d3))) return fout();
+    if (d1 * d2 * d3 > 0 && !lezer->volgende(static_cast<int>(d1 * d2 * d3))) return fout();
     st.R = static_cast<int>(d1);
     st.Z = static_cast<int>(d2);
 }

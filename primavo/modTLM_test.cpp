@@ -175,7 +175,9 @@ TEST(Competitie, MissingFilesGiveMessagesNotCrashes) {
     modTLM::LeesCompData(c.st, c.st.ActueleCompetitie);
     EXPECT_EQ(c.st.FoutVlag, 1);
     EXPECT_EQ(c.st.R, 0);
-    EXPECT_EQ(c.meldingen.teksten().back(), "Fout bij het inlezen van de competitiegegevens.\n");
+    EXPECT_EQ(c.meldingen.teksten().back(), "Fout bij het inlezen van de competitiegegevens.\n" +
+                                                QDir::toNativeSeparators(c.map.filePath("Comps/Voorjaar/CompData.txt")) +
+                                                ", regel 2\n");
 
     QFile::remove(c.map.filePath("Comps/Voorjaar/Ronde-1/RondeData.txt"));
     EXPECT_EQ(modTLM::LeesLijnAantal(c.st), -1);

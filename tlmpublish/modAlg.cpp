@@ -7,6 +7,7 @@
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "ZitdataBestand.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -107,25 +108,25 @@ void LeesSpelerNamen(tlmpublish::Staat& st) {
 void LeesZitdata(tlmpublish::Staat& st) {
     st.LeesFout = 0;
     st.LijnTabel.assign(1, {});
-    const auto inhoud = tlm::LeesTekstBestand(tlm::PadIn(st.ZittingMap, QStringLiteral("Zitdata.txt")));
-    const auto fout = [&] {
-        st.meldingen.waarschuwing(QStringLiteral("Het bestand Zitdata.txt van de zitting ontbreekt of is onvolledig."));
+    const QString pad = tlm::PadIn(st.ZittingMap, QStringLiteral("Zitdata.txt"));
+    QString leesfout;
+    const auto inhoud = st.ZittingMap.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(pad, &leesfout);
+    // Said with the file, and the line where it stops; nothing of a table read in part stays.
+    const auto fout = [&](const QString& waar) {
+        st.meldingen.waarschuwing(QStringLiteral("Het bestand Zitdata.txt van de zitting ontbreekt of is onvolledig.\r\n\r\n") +
+                                  QDir::toNativeSeparators(pad) + waar);
         st.LeesFout = 1;
         st.LijnTabel.assign(1, {});
     };
-    if (st.ZittingMap.isEmpty() || !inhoud) return fout();
+    if (!inhoud) return fout(leesfout.isEmpty() ? QString() : QStringLiteral(": ") + leesfout);
     tlm::ItemLezer lezer(*inhoud);
-    const auto kop = lezer.volgende(9);
-    if (!kop) return fout();
-    st.ZittingNaam = kop->at(0);
-    const int L = Geheel(kop->at(7));
-    const int C = Geheel(kop->at(8));
-    if (L < 0 || L > 26 || C < 0 || C > 100) return fout();
-    for (int i = 1; i <= L; ++i) {
-        const auto rij = lezer.volgende(C);
-        if (!rij) return fout();
+    const auto naam = lezer.volgende();
+    const tlm::LijnTabelGelezen t = tlm::LeesLijnTabel(*inhoud);
+    if (!naam || !t.ok || t.tabel.bovenKolom() > 100) return fout(QStringLiteral(", regel %1").arg(std::max(t.foutRegel, 1)));
+    st.ZittingNaam = *naam;
+    for (int i = 1; i <= t.tabel.bovenRij(); ++i) {
         std::vector<QString> cellen(1);
-        for (const QString& c : *rij) cellen.push_back(c);
+        for (int k = 1; k <= t.tabel.bovenKolom(); ++k) cellen.push_back(t.tabel(i, k));
         st.LijnTabel.push_back(std::move(cellen));
     }
     if (st.Cel(1, 9) == QLatin1String("1")) st.NaamModus = true;
@@ -135,12 +136,15 @@ void LeesSpelers(tlmpublish::Staat& st) {
     st.LeesFout = 0;
     const int L = st.L();
     st.PaarTabel.assign(static_cast<size_t>(std::max(L, 0)) + 1, std::vector<QString>(33));
-    const auto fout = [&] {
-        st.meldingen.waarschuwing(QStringLiteral("Er is een probleem met het lezen van het spelerbestand."));
+    const QString pad = tlm::PadIn(st.ZittingMap, QStringLiteral("Spelers.txt"));
+    QString leesfout;
+    const auto fout = [&](const QString& waar = QString()) {
+        st.meldingen.waarschuwing(QStringLiteral("Er is een probleem met het lezen van het spelerbestand.\r\n\r\n") +
+                                  QDir::toNativeSeparators(pad) + waar);
         st.LeesFout = 1;
     };
-    const auto inhoud = tlm::LeesTekstBestand(tlm::PadIn(st.ZittingMap, QStringLiteral("Spelers.txt")));
-    if (st.ZittingMap.isEmpty() || !inhoud) return fout();
+    const auto inhoud = st.ZittingMap.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(pad, &leesfout);
+    if (!inhoud) return fout(leesfout.isEmpty() ? QString() : QStringLiteral(": ") + leesfout);
     QStringList items;
     for (const QString& regel : tlm::SplitsRegels(*inhoud)) {
         for (QString item : regel.split(u',')) {
@@ -155,7 +159,7 @@ void LeesSpelers(tlmpublish::Staat& st) {
         for (const QString& item : items) {
             if (item.at(0) != letter) continue;
             const int paar = Geheel(item.mid(1, 2));
-            if (paar < 0 || paar > 32) return fout();
+            if (paar < 0 || paar > 32) return fout(QStringLiteral(": paar '") + item + QStringLiteral("' past niet (hoogstens 32 paren)"));
             const qsizetype spatie = item.indexOf(u' ');
             st.PaarTabel[static_cast<size_t>(i)][static_cast<size_t>(paar)] = spatie < 0 ? QString() : item.mid(spatie + 1);
         }

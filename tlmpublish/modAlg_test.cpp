@@ -154,8 +154,21 @@ TEST(Publiceren, MissingFilesGiveMessages) {
     EXPECT_EQ(z.meldingen.teksten().back(), "Er zijn nog geen berekende uitslagen voorhanden.");
     z.schrijf("Zittingen/Dinsdag/Spelers.txt", {"A33 1 - 2"});
     modAlg::LeesSpelers(z.st);
-    EXPECT_EQ(z.meldingen.teksten().back(), "Er is een probleem met het lezen van het spelerbestand.");
-    QFile::remove(z.map.filePath("Zittingen/Dinsdag/Zitdata.txt"));
+    EXPECT_EQ(z.meldingen.teksten().back(),
+              "Er is een probleem met het lezen van het spelerbestand.\r\n\r\n" +
+                  QDir::toNativeSeparators(z.map.filePath("Zittingen/Dinsdag/Spelers.txt")) +
+                  ": paar 'A33 1 - 2' past niet (hoogstens 32 paren)");
+    // The line table cut short: named with the file and the line where it stops.
+    const QString zitdata = z.map.filePath("Zittingen/Dinsdag/Zitdata.txt");
+    const auto regels = tlm::LeesRegels(zitdata);
+    ASSERT_TRUE(regels && regels->size() > 10);
+    z.schrijf("Zittingen/Dinsdag/Zitdata.txt", regels->mid(0, 10));
+    modAlg::LeesZitdata(z.st);
+    EXPECT_EQ(z.st.LeesFout, 1);
+    EXPECT_EQ(z.meldingen.teksten().back(), "Het bestand Zitdata.txt van de zitting ontbreekt of is onvolledig.\r\n\r\n" +
+                                                QDir::toNativeSeparators(zitdata) + ", regel 11");
+    EXPECT_EQ(z.st.L(), 0);
+    QFile::remove(zitdata);
     modAlg::LeesZitdata(z.st);
     EXPECT_EQ(z.st.LeesFout, 1);
     QFile::remove(z.map.filePath("Mappen.ini"));
