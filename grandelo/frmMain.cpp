@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "Getallen.h"
+#include "Codepagina.h"
 #include "Melding.h"
 #include "Rooster.h"
 #include "Staat.h"
@@ -381,6 +382,21 @@ void frmMain::cmdSelSave_Click() {
 }
 
 void frmMain::cmdSelSave1_Click() {
+    // The settings file holds Windows-1252: a letter it cannot hold is named with the nearest
+    // one it holds, and the user decides; nothing is saved before the texts fit.
+    const auto groepen = tlm::ControleerCp1252(m_st.meldingen, QStringLiteral("Groepering"), Text1->toPlainText(),
+                                               grandelo::kSettingsNaam);
+    if (!groepen) {
+        Text1->setFocus();
+        return;
+    }
+    if (*groepen != Text1->toPlainText()) Text1->setPlainText(*groepen);
+    const auto filter = tlm::ControleerCp1252(m_st.meldingen, QStringLiteral("Filter"), Text2->text(), grandelo::kSettingsNaam);
+    if (!filter) {
+        Text2->setFocus();
+        return;
+    }
+    if (*filter != Text2->text()) Text2->setText(*filter);
     LeesKeuzes();
     QStringList selectie;
     for (const QString& r : aangevinkteZittingen()) selectie << modTLM::SelectieDeel(r);

@@ -24,6 +24,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QPushButton>
 
 namespace frmmain_test {
@@ -101,6 +103,77 @@ TEST(GrandeloVenster, FirstStartWithoutSettings) {
     EXPECT_EQ(w.f->lstGroepNrs->item(0)->checkState(), Qt::Checked);
     ASSERT_EQ(w.f->List1->count(), 1);
     EXPECT_EQ(w.f->List1->item(0)->checkState(), Qt::Checked);
+}
+
+// A grouping text with a letter the settings file cannot hold: named at saving with the
+// nearest letter; "Nee" saves nothing, "Ja" saves the proposal.
+TEST(GrandeloVenster, TekstBuitenDeCodepaginaBijBewaren) {
+    grandelo_testclub::Club club;
+    Venster v(club.dir.path());
+    v.f->Text1->setPlainText(QString::fromUtf16(u"Łódź:1-2"));
+    v.m.getoond.clear();
+    v.m.antwoorden = {tlm::Antwoord::Nee};
+    v.f->cmdSelSave_Click();
+    EXPECT_FALSE(QFile::exists(club.pad("Slems.ini")));
+    ASSERT_EQ(v.m.teksten().size(), 1);
+    EXPECT_TRUE(v.m.teksten()[0].startsWith(QString::fromUtf16(u"In het veld 'Groepering' staat 'Łódź:1-2'."))) << v.m.teksten()[0].toStdString();
+    v.m.antwoorden = {tlm::Antwoord::Ja};
+    v.f->cmdSelSave_Click();
+    EXPECT_TRUE(Lees(club.pad("Slems.ini")).contains(QString::fromUtf16(u"TEXT1=Lódz:1-2"))) << Lees(club.pad("Slems.ini")).toStdString();
+}
+
+// The demo's team database with two entries added: table 1 corrects its 6 S = on board 3 to
+// 5 S +1, and table 2 sends its 6 NT x +1 on board 3 again. As the tables last entered them
+// (the demo's points: small slam made 2, down -1): Hanna Claes and Gijs Mertens (pair 4,
+// North-South at table 2) 6 NT x +1 on board 3 (2) and 6 D -2 on board 15 (-1): 1; Fenna de
+// Boer and Evert Groen (pair 1 at table 1) no slam left: 0. Every row counted would give 3
+// and 2.
+TEST(GrandeloVenster, DemoTeamdatabaseZoalsDeTafelsHetLaatstInvoerden) {
+    QTemporaryDir club;
+    tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), club.path());
+    const QString bws = club.filePath("Documenten/NBB-Rekenprogramma/BWSdata/vDemo viertallen.bws");
+    {
+        const QString naam = QStringLiteral("grandelo-demo-bws");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), naam);
+            db.setDatabaseName(bws);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec("insert into ReceivedData values (9,1,1,1,3,1,3,0,'N','5 S','+1','SA','','2026-11-26','20:10:00')"));
+            ASSERT_TRUE(q.exec("insert into ReceivedData values (10,1,2,1,3,4,2,0,'S','6 NT x','+1','SA','','2026-11-26','20:11:00')"));
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(naam);
+    }
+    Venster v(club.path());
+    ASSERT_TRUE(v.m.teksten().isEmpty()) << v.m.teksten().join('|').toStdString();
+    // "NBB4-Viertallenzittingen" unticked and ticked: the team databases are read again.
+    v.f->chk4->click();
+    v.f->chk4->click();
+    ASSERT_TRUE(v.f->chk4->isChecked());
+    bool gevonden = false;
+    for (int i = 0; i < v.f->List1->count(); ++i) {
+        const bool deze = v.f->List1->item(i)->text().endsWith("VT-Demo viertallen ronde 1uitDoc");
+        gevonden = gevonden || deze;
+        v.f->List1->item(i)->setCheckState(deze ? Qt::Checked : Qt::Unchecked);
+    }
+    ASSERT_TRUE(gevonden);
+    v.f->cmdHaalSlems_Click();
+    std::map<QString, QString> totaal;
+    for (const auto& rij : v.f->picP0->rijen()) totaal[rij[2].tekst] = rij[3].tekst;
+    const std::map<QString, QString> verwacht = {
+        {"Hanna Claes", "1"}, {"Gijs Mertens", "1"}, {"Fenna de Boer", "0"}, {"Evert Groen", "0"}};
+    for (const auto& [naam, punten] : verwacht) {
+        SCOPED_TRACE(naam.toStdString());
+        // A player without a slam that counts has no row, or 0.
+        if (punten == "0") {
+            EXPECT_TRUE(!totaal.count(naam) || totaal[naam] == "0") << totaal[naam].toStdString();
+            continue;
+        }
+        ASSERT_TRUE(totaal.count(naam));
+        EXPECT_EQ(totaal[naam], punten);
+    }
 }
 
 TEST(GrandeloVenster, DemoClubAllKindsCollectGroupAndOutput) {

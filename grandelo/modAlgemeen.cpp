@@ -37,10 +37,11 @@ QStringList SlemsIniRegels(const grandelo::Staat& st, const QStringList& selecti
 
 bool SchrijfSlemsIni(grandelo::Staat& st, const QStringList& selectie) {
     QString fout;
-    if (tlm::SchrijfRegelsAtomair(tlm::PadIn(st.ProgrammaMap, grandelo::kSettingsNaam), SlemsIniRegels(st, selectie), &fout))
-        return true;
+    const QString pad = tlm::PadIn(st.ProgrammaMap, grandelo::kSettingsNaam);
+    if (tlm::SchrijfRegelsAtomair(pad, SlemsIniRegels(st, selectie), &fout)) return true;
     st.meldingen.waarschuwing(QStringLiteral("Het bestand '") + grandelo::kSettingsNaam +
-                              QStringLiteral("' kan niet worden gemaakt!"));
+                              QStringLiteral("' kan niet worden gemaakt!\r\n\r\n") + QDir::toNativeSeparators(pad) +
+                              QStringLiteral(": ") + fout);
     return false;
 }
 
@@ -94,7 +95,9 @@ void LeesSlemsIni(grandelo::Staat& st) {
 
 QString MaakUitvoerMap(const QString& map) {
     const QString uit = tlm::PadIn(map, QStringLiteral("Grandelo"));
-    if (!tlm::BestaatMap(uit)) QDir().mkpath(uit);
+    // A folder that cannot be made makes the writing of the file in it fail, and that is said
+    // with the file's name and the reason.
+    if (!tlm::BestaatMap(uit)) (void)tlm::MaakMap(uit);
     return uit;
 }
 

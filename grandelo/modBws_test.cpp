@@ -11,6 +11,8 @@
 
 #include <QDir>
 
+#include <optional>
+
 namespace modbws_test {
 
 using grandelo_testclub::Club;
@@ -58,6 +60,103 @@ TEST(GrandeloBws, FilesOfBothFoldersWithLowerCaseV) {
     EXPECT_EQ(b[0].herkomst, "uitLocal");
     EXPECT_TRUE(b[1].pad.endsWith("/vDoc.BWS"));
     EXPECT_EQ(b[1].herkomst, "uitDoc");
+}
+
+// What each table last entered counts, and a slam only when that entry is one. Lines A and B
+// each have table 1 (pairs 1 and 3) with the players of keys 8 (North in A, South in B) and 9;
+// the slams worked out by hand, each row with its ID, date and time:
+//  board 1: 6S= corrected to 5S+1: no slam;    board 2: 5H+1 corrected to 6H=: a slam;
+//  board 3: 6NTx+1 sent twice: one slam;       board 4: 7C= erased: none;
+//  board 5: 6D-1 erased, then 6D= entered: one slam (made);
+//  board 6: 6S= and 5S= at the same minute: the later ID (5S=) stands: none;
+//  board 7: 4H= on the 26th, 6H= on the 27th: the later day's slam;
+//  line B, board 1: 6S=, apart from line A's correction of its board 1: a slam.
+// With small slams made 2 and down -1, grand slams 4 and -2: keys 8 and 9 each 5 x 2 = 10
+// (every row counted, as before, would give 19).
+TEST(GrandeloBws, AlleenWatDeTafelHetLaatstInvoerdeTelt) {
+    Import t;
+    const QString kop = "[Session] ID|Name|Date\n1|Correcties|2026-11-26 00:00:00\n"
+                        "[PlayerNumbers] Section|Table|Direction|Number|Name\n"
+                        "1|1|N|1008|Gerda\n1|1|S|1009|Hans\n2|1|N|1009|Hans\n2|1|S|1008|Gerda\n"
+                        "[ReceivedData] ID|Section|Table|Round|Board|PairNS|PairEW|NS/EW|Contract|Result|Remarks|DateLog|TimeLog\n";
+    const QString rijen =
+        "1|1|1|1|1|1|3|N|6 S|=||2026-11-26|20:01:00\n"
+        "2|1|1|1|2|1|3|N|5 H|+1||2026-11-26|20:02:00\n"
+        "3|1|1|1|3|1|3|N|6 NT x|+1||2026-11-26|20:03:00\n"
+        "4|1|1|1|4|1|3|N|7 C|=||2026-11-26|20:04:00\n"
+        "5|1|1|1|5|1|3|N|6 D|-1||2026-11-26|20:05:00\n"
+        "6|1|1|1|1|1|3|N|5 S|+1||2026-11-26|20:10:00\n"
+        "7|1|1|1|2|1|3|N|6 H|=||2026-11-26|20:11:00\n"
+        "8|1|1|1|3|1|3|N|6 NT x|+1||2026-11-26|20:12:00\n"
+        "9|1|1|1|4|1|3|N|||Result erased|2026-11-26|20:13:00\n"
+        "10|1|1|1|5|1|3|N|||RESULT ERASED|2026-11-26|20:14:00\n"
+        "11|1|1|1|5|1|3|N|6 D|=||2026-11-26|20:15:00\n"
+        "13|1|1|1|6|1|3|N|5 S|=||2026-11-26|20:20:00\n"
+        "12|1|1|1|6|1|3|N|6 S|=||2026-11-26|20:20:00\n"
+        "14|1|1|1|7|1|3|N|6 H|=||2026-11-27|20:00:00\n"
+        "15|1|1|1|7|1|3|N|4 H|=||2026-11-26|21:00:00\n"
+        "16|2|1|1|1|1|3|N|6 S|=||2026-11-26|20:01:00\n";
+    ASSERT_TRUE(platform::MaakSqliteBestand(t.doc + "/vCorrecties.bws", kop + rijen));
+    modNBB4leesBWS::LeesBWSbestanden(t.st, modNBB4leesBWS::ZoekBwsBestanden(QString(), t.doc));
+    EXPECT_TRUE(t.m.teksten().isEmpty()) << t.m.teksten().join('|').toStdString();
+    EXPECT_EQ(t.Teamzitting("VT-CorrectiesuitDoc", "HandCtr.txt"),
+              "\"1\",\"1\",\"1\",\"1\",\"1\",\"3\",\"2\",\"N\",\"6\",\"H\",\"\",\"C\",\"\"\r\n"
+              "\"2\",\"1\",\"1\",\"1\",\"1\",\"3\",\"3\",\"N\",\"6\",\"SA\",\"x\",\"+1\",\"\"\r\n"
+              "\"3\",\"1\",\"1\",\"1\",\"1\",\"3\",\"5\",\"N\",\"6\",\"R\",\"\",\"C\",\"\"\r\n"
+              "\"4\",\"1\",\"1\",\"1\",\"1\",\"3\",\"7\",\"N\",\"6\",\"H\",\"\",\"C\",\"\"\r\n"
+              "\"5\",\"2\",\"1\",\"1\",\"1\",\"3\",\"1\",\"N\",\"6\",\"S\",\"\",\"C\",\"\"\r\n");
+    const auto lijst = modTLM::VulZittingLijst(t.st, false, false, false, true);
+    ASSERT_EQ(lijst.regels.size(), 1);
+    t.st.GRSTRING = "#Gr05-#";
+    t.st.CMB6 = 1;
+    t.st.CMB6D = 1;
+    t.st.CMB7 = 3;
+    t.st.CMB7D = 2;
+    modTLM::ZfilesNaarDim(t.st, lijst.regels);
+    modTLM::HaalSlems(t.st);
+    ASSERT_EQ(t.st.SlemPunten.size(), 2u);
+    for (const auto& sp : t.st.SlemPunten) {
+        EXPECT_TRUE(sp.sleutel == 8 || sp.sleutel == 9) << sp.sleutel;
+        EXPECT_EQ(sp.punten, std::vector<int>({10})) << sp.sleutel;
+    }
+}
+
+// The user's profile for as long as it lives: "userprofile" set, the other names the
+// programs look at unset; everything back as it was at the end.
+struct Profiel {
+    static constexpr const char* kNamen[] = {"USERPROFILE", "userprofile", "LOCALAPPDATA", "localappdata"};
+    std::vector<std::optional<QByteArray>> oud;
+    explicit Profiel(const QString& map) {
+        for (const char* n : kNamen) {
+            oud.push_back(qEnvironmentVariableIsSet(n) ? std::optional<QByteArray>(qgetenv(n)) : std::nullopt);
+            qunsetenv(n);
+        }
+        qputenv("userprofile", map.toLocal8Bit());
+    }
+    ~Profiel() {
+        for (std::size_t i = 0; i < std::size(kNamen); ++i) {
+            if (oud[i]) qputenv(kNamen[i], *oud[i]);
+            else qunsetenv(kNamen[i]);
+        }
+    }
+};
+
+// The federation program keeps its team databases in the profile's local application folder,
+// spelled as it spells it ("Appdata"): a team database there is found and imported as
+// "uitLocal".
+TEST(GrandeloBws, EenTeamdatabaseInHetProfielIsUitLocal) {
+    Import t;
+    const Profiel profiel(t.club.pad("Gebruiker"));
+    const QString map = t.club.pad("Gebruiker/Appdata/Local/NBB-Rekenprogramma-4/BWSData");
+    ASSERT_TRUE(QDir().mkpath(map));
+    ASSERT_TRUE(platform::MaakSqliteBestand(map + "/vThuis.bws", Bws("Thuis")));
+    EXPECT_EQ(modNBB4leesBWS::LokaleBwsMap(), map);
+    const auto b = modNBB4leesBWS::ZoekBwsBestanden(modNBB4leesBWS::LokaleBwsMap(), t.doc);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].pad, map + "/vThuis.bws");
+    EXPECT_EQ(b[0].herkomst, "uitLocal");
+    modNBB4leesBWS::LeesBWSbestanden(t.st, b);
+    EXPECT_EQ(QDir(t.club.pad("Docs/Slems")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"VT-ThuisuitLocal"}));
 }
 
 TEST(GrandeloBws, PairNumbersByTableAndSeat) {

@@ -8,6 +8,8 @@
 #include "modAlgemeen.h"
 #include "modKlassement.h"
 
+#include <QDir>
+
 namespace {
 
 const QString kSlemCrLf = QStringLiteral("\r\n");
@@ -19,8 +21,14 @@ const std::vector<grandelo::KlassementRij>& SlemTabel(const grandelo::Staat& st)
     return st.RangExEquo == 1 ? st.KlassementExEquo : st.Klassement;
 }
 
+// Writes the file; a failure is said, naming the file and the reason.
 bool SlemSchrijf(grandelo::Staat& st, const QString& map, const QString& naam, const QString& tekst) {
-    return tlm::SchrijfAtomair(tlm::PadIn(map, naam), tlm::NaarCp1252(tekst));
+    QString fout;
+    const QString pad = tlm::PadIn(map, naam);
+    if (tlm::SchrijfAtomair(pad, tlm::NaarCp1252(tekst), &fout)) return true;
+    st.meldingen.waarschuwing(QStringLiteral("Het bestand '") + naam + QStringLiteral("' kan niet worden gemaakt!") +
+                              kSlemCrLf + kSlemCrLf + QDir::toNativeSeparators(pad) + QStringLiteral(": ") + fout);
+    return false;
 }
 
 void SlemMeldKlaar(grandelo::Staat& st, const QString& soort, const QString& naam, const QString& map) {
@@ -52,11 +60,7 @@ QString SlemsCSV(const grandelo::Staat& st) {
 
 bool MaakSlemsCSV(grandelo::Staat& st) {
     const QString map = modAlgemeen::MaakUitvoerMap(st.DataMap);
-    if (!SlemSchrijf(st, map, grandelo::kCsvNaam, SlemsCSV(st))) {
-        st.meldingen.waarschuwing(QStringLiteral("Het bestand '") + grandelo::kCsvNaam +
-                                  QStringLiteral("' kan niet worden gemaakt!"));
-        return false;
-    }
+    if (!SlemSchrijf(st, map, grandelo::kCsvNaam, SlemsCSV(st))) return false;
     SlemMeldKlaar(st, QStringLiteral("CSV"), grandelo::kCsvNaam, map);
     return true;
 }
@@ -69,7 +73,8 @@ QString HtmlTekst(const grandelo::Staat& st, const QDate& datum) {
     const QStringList titels = st.ToonSpecs == 1 ? modKlassement::KolomTitels(st) : QStringList();
     const QString k = QString::number(3 + titels.size());
     QString h = QStringLiteral(
-        "<html><head><title>Grandelo</title><STYLE TYPE=text/css>BODY { font-family:sans-serif;}"
+        "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+        "<title>Grandelo</title><STYLE TYPE=text/css>BODY { font-family:sans-serif;}"
         "H5 { font-weight:normal;}</STYLE></head><body>");
     h += QStringLiteral("<table BORDER=1 FRAME=BOX RULES=ALL cellspacing=0>");
     h += QStringLiteral("<tr ><td colspan=") + k + QStringLiteral(" BGCOLOR=#99CCFF align=center><font size=5><b>") +
@@ -97,11 +102,7 @@ QString HtmlTekst(const grandelo::Staat& st, const QDate& datum) {
 
 bool MaakHtmlBestand(grandelo::Staat& st) {
     const QString map = modAlgemeen::MaakUitvoerMap(st.ProgrammaMap);
-    if (!SlemSchrijf(st, map, grandelo::kHtmlNaam, HtmlTekst(st, QDate::currentDate()) + kSlemCrLf)) {
-        st.meldingen.waarschuwing(QStringLiteral("Het bestand '") + grandelo::kHtmlNaam +
-                                  QStringLiteral("' kan niet worden gemaakt!"));
-        return false;
-    }
+    if (!SlemSchrijf(st, map, grandelo::kHtmlNaam, HtmlTekst(st, QDate::currentDate()) + kSlemCrLf)) return false;
     SlemMeldKlaar(st, QStringLiteral("HTML"), grandelo::kHtmlNaam, map);
     return true;
 }

@@ -8,10 +8,10 @@
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "Terminalinvoer.h"
 
 #include <QDir>
 #include <QHash>
-#include <QStandardPaths>
 #include <map>
 
 namespace modNBB4leesBWS {
@@ -34,8 +34,7 @@ QString BwsSectieLetter(const QString& sectie) {
 }  // namespace
 
 QString LokaleBwsMap() {
-    return tlm::PadIn(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
-                      QStringLiteral("NBB-Rekenprogramma-4/BWSData"));
+    return tlm::PadIn(tlm::LokaleAppdataMap(), QStringLiteral("NBB-Rekenprogramma-4/BWSData"));
 }
 
 QString DocumentenBwsMap(const grandelo::Staat& st) {
@@ -145,8 +144,11 @@ std::optional<BwsSessie> LeesBwsSessie(grandelo::Staat& st, const QString& pad, 
         s.datum = sessie->waarde(0, QStringLiteral("Date"));
     }
     if (rd) {
-        for (size_t r = 0; r < rd->rijen.size(); ++r) {
-            const QString contract = rd->waarde(r, QStringLiteral("Contract"));
+        // The table keeps every entry a table made: a slam corrected to a part score, a
+        // result sent twice, an erased entry. What counts is what each table last entered
+        // for a board, and a slam only when that entry is one.
+        for (const std::size_t r : tlm::LaatsteInvoer(*rd).rijen) {
+            const QString contract = rd->waarde(r, QStringLiteral("Contract")).trimmed();
             if (!contract.startsWith(u'6') && !contract.startsWith(u'7')) continue;
             const QString t = contract.mid(1).trimmed();
             QString kleur = t.left(2).trimmed();
@@ -195,10 +197,12 @@ std::optional<BwsSessie> LeesBwsSessie(grandelo::Staat& st, const QString& pad, 
 
 void SchrijfVTzitting(grandelo::Staat& st, const QString& teamMap, const QString& naam, const BwsSessie& s) {
     const QString map = tlm::PadIn(teamMap, naam);
-    QDir().mkpath(map);
-    bool ok = tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("Zitdata.txt")), {naam, naam, s.datum});
+    QString fout;
+    bool ok = tlm::MaakMap(map, &fout) &&
+              tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("Zitdata.txt")), {naam, naam, s.datum}, &fout);
     if (!s.spelers.isEmpty())
-        ok = tlm::SchrijfAtomair(tlm::PadIn(map, QStringLiteral("Spelers.txt")), tlm::NaarCp1252(s.spelers + QStringLiteral("\r\n"))) && ok;
+        ok = ok && tlm::SchrijfAtomair(tlm::PadIn(map, QStringLiteral("Spelers.txt")),
+                                       tlm::NaarCp1252(s.spelers + QStringLiteral("\r\n")), &fout);
     if (!s.slems.empty()) {
         QStringList regels;
         for (const BwsSlem& slem : s.slems) {
@@ -206,10 +210,11 @@ void SchrijfVTzitting(grandelo::Staat& st, const QString& teamMap, const QString
             for (const QString& v : slem) w.tekst(v);
             regels << w.regel();
         }
-        ok = tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("HandCtr.txt")), regels) && ok;
+        ok = ok && tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("HandCtr.txt")), regels, &fout);
     }
     if (!ok) {
-        st.meldingen.waarschuwing(QStringLiteral("De teamzitting '") + naam + QStringLiteral("' kan niet worden geschreven."));
+        st.meldingen.waarschuwing(QStringLiteral("De teamzitting '") + naam + QStringLiteral("' kan niet worden geschreven.\r\n\r\n") +
+                                  fout);
         st.FoutVlag = 1;
     }
 }

@@ -18,8 +18,8 @@ struct BwsBestand {
     QString herkomst;
 };
 
-// The folders the federation program keeps its files in: the local application-data folder
-// and the documents folder.
+// The folders the federation program keeps its files in: "NBB-Rekenprogramma-4/BWSData" in
+// the profile's local application folder (AppData/Local), and the documents folder.
 QString LokaleBwsMap();
 QString DocumentenBwsMap(const grandelo::Staat& st);
 

@@ -163,9 +163,10 @@ std::unique_ptr<tlm::Document> KlassementDocument(const grandelo::Staat& st, int
 
 bool MaakSlemsPdf(grandelo::Staat& st, int groepBreedte) {
     st.FoutVlag = 0;
-    const auto mislukt = [&st] {
+    const auto mislukt = [&st](const QString& reden = QString()) {
         st.meldingen.informatie(
-            QStringLiteral("Er is een fout opgetreden bij het maken van het PDF-bestand of er is afgebroken."));
+            QStringLiteral("Er is een fout opgetreden bij het maken van het PDF-bestand of er is afgebroken.") +
+            (reden.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + reden));
         st.FoutVlag = 1;
         return false;
     };
@@ -174,8 +175,9 @@ bool MaakSlemsPdf(grandelo::Staat& st, int groepBreedte) {
     if (st.Win2PdfKeuze != 0) {
         pad = tlm::PadIn(map, QStringLiteral("Grandelo.pdf"));
     } else {
-        // The dialog opens in the PDF folder with the name proposed and only PDF files in view.
-        QDir().mkpath(map);
+        // The dialog opens in the PDF folder with the name proposed and only PDF files in view;
+        // a folder that cannot be made is said when the file is written there.
+        (void)tlm::MaakMap(map);
         pad = st.meldingen.kiesOpslaanBestandMetFilter(QStringLiteral("Opslaan als Grandelo.pdf"),
                                                        tlm::PadIn(map, QStringLiteral("Grandelo.pdf")),
                                                        QStringLiteral("PDF-bestanden (*.pdf)"));
@@ -184,7 +186,7 @@ bool MaakSlemsPdf(grandelo::Staat& st, int groepBreedte) {
     }
     const auto doc = KlassementDocument(st, groepBreedte, QDate::currentDate());
     QString fout;
-    if (!tlm::SchrijfPdf(pad, *doc, {.maakMap = true, .titel = QStringLiteral("Grandelo")}, &fout)) return mislukt();
+    if (!tlm::SchrijfPdf(pad, *doc, {.maakMap = true, .titel = QStringLiteral("Grandelo")}, &fout)) return mislukt(fout);
     st.meldingen.informatie(QStringLiteral("Het PDF-bestand van het Grandelo is klaar.\r\n\r\nHet bevindt zich in de map '") +
                             QFileInfo(pad).absolutePath() + QStringLiteral("'."));
     return true;

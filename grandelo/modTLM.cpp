@@ -4,6 +4,7 @@
 #include "Getallen.h"
 #include "Ledenbestand.h"
 #include "MappenIni.h"
+#include "Namen.h"
 #include "Melding.h"
 #include "Spelersbestand.h"
 #include "Staat.h"
@@ -90,11 +91,9 @@ void LeesSpelerHoofdbestand(grandelo::Staat& st) {
         const long long k = tlm::RondHalfEven(tlm::Val(veld(2)));
         if (k < 0 || k > st.HKEY) continue;
         // Names as the member register stores them ("Jan-Willem", "Boer-Smit").
-        const QString voor = veld(4);
-        const QString achter = veld(6);
-        const QString tussen = veld(5).trimmed();
-        st.SpelerNaam[static_cast<size_t>(k)] =
-            tussen.isEmpty() ? voor + u' ' + achter : voor + u' ' + veld(5) + u' ' + achter;
+        // The parts that are there, with one blank between them: a member without a first name
+        // is "Mulder", not " Mulder".
+        st.SpelerNaam[static_cast<size_t>(k)] = tlm::VolleNaam(tlm::NaamdelenUitLedenregel(v));
         st.SpelerGroep[static_cast<size_t>(k)] = veld(3) + veld(17);
     }
 }
@@ -248,8 +247,11 @@ void TelSlems(grandelo::Staat& st, const QString& pad, int zittingNr) {
     }
     const QStringList paren = tlm::PaarItems(*spelersTekst);
     const int kolommen = static_cast<int>(st.Zfiles.size());
-    // One contract a line; a line that does not hold one is named, and the others count.
+    // One contract a line. A line that does not hold one whole (cut short, or damaged by hand)
+    // is named, and the session counts nothing: its slams would otherwise stand as if they
+    // were all there.
     QStringList onleesbaar;
+    std::vector<QStringList> records;
     const QStringList regels = tlm::SplitsRegels(*inhoud);
     for (qsizetype n = 0; n < regels.size(); ++n) {
         if (regels[n].trimmed().isEmpty()) continue;
@@ -262,8 +264,21 @@ void TelSlems(grandelo::Staat& st, const QString& pad, int zittingNr) {
         }
         if (velden.size() != 13) {
             onleesbaar << QStringLiteral("regel %1: %2 velden in plaats van 13: %3").arg(n + 1).arg(velden.size()).arg(regels[n].left(60));
-            continue;
+        } else if (regels[n].count(u'"') % 2 != 0 || regels[n].trimmed().endsWith(u',')) {
+            onleesbaar << QStringLiteral("regel %1: de regel is afgebroken: %2").arg(n + 1).arg(regels[n].left(60));
+        } else {
+            records.push_back(std::move(velden));
         }
+    }
+    if (!onleesbaar.isEmpty()) {
+        st.meldingen.waarschuwing(QStringLiteral("Het contractenbestand '") + QDir::toNativeSeparators(handctr) +
+                                  QStringLiteral("' is beschadigd. Deze regels kunnen niet worden gelezen:\r\n\r\n") +
+                                  onleesbaar.join(QStringLiteral("\r\n")) +
+                                  QStringLiteral("\r\n\r\nDe slems van deze zitting tellen niet mee."));
+        st.FoutVlag = 1;
+        return;
+    }
+    for (const QStringList& velden : records) {
         const double niveau = tlm::Val(velden.at(8));
         if (niveau < 6) continue;
         QString leider = velden.at(7).trimmed().toUpper();
@@ -315,11 +330,6 @@ void TelSlems(grandelo::Staat& st, const QString& pad, int zittingNr) {
                 punten[static_cast<size_t>(zittingNr - 1)] += waarde;
         }
     }
-    if (!onleesbaar.isEmpty())
-        st.meldingen.waarschuwing(QStringLiteral("Het contractenbestand '") + QDir::toNativeSeparators(handctr) +
-                                  QStringLiteral("' is beschadigd. Deze regels kunnen niet worden gelezen en tellen "
-                                                 "niet mee:\r\n\r\n") +
-                                  onleesbaar.join(QStringLiteral("\r\n")));
 }
 
 void HaalSlems(grandelo::Staat& st, const std::function<void(int, int)>& voortgang) {

@@ -51,6 +51,17 @@ TEST(GrandeloLeden, NamesGroupsAndTheGroupList) {
     EXPECT_EQ(v.st.Win2PdfKeuze, 1);
 }
 
+// A name is the parts the member has, one blank between them.
+TEST(GrandeloLeden, EenLidZonderVoornaam) {
+    Verzameling v;
+    grandelo_testclub::Schrijf(v.club.pad("TLMspelers/TLMspelers.txt"),
+                               "HKEY=300\r\n1,10,Gr01-,,,Mulder\r\n2,11,Gr01-,,van der,Berg\r\n3,12,Gr01-,Olga,,Hendriks\r\n");
+    modTLM::LeesSpelerHoofdbestand(v.st);
+    EXPECT_EQ(v.st.Naam(10), "Mulder");
+    EXPECT_EQ(v.st.Naam(11), "van der Berg");
+    EXPECT_EQ(v.st.Naam(12), "Olga Hendriks");
+}
+
 TEST(GrandeloTellen, MadeDownContrazitAndPairCodes) {
     Verzameling v;
     v.club.Zitting("Zittingen/Een", "2026-01-01", "A01 1 - 2\r\nA02 3 - 4\r\nB07 5 - 6\r\n",
@@ -98,22 +109,39 @@ TEST(GrandeloTellen, OnePlayerTwoSessionsOneRow) {
 }
 
 // A contracts file cut short or damaged by hand: the lines that hold no contract are named
-// with the file and do not count; the contracts after them still do.
-TEST(GrandeloTellen, DamagedContractLinesAreNamedAndTheRestCounts) {
+// with the file, and the session counts nothing (the other session still does).
+TEST(GrandeloTellen, DamagedContractLinesAreNamedAndTheSessionCountsNothing) {
     Verzameling v;
     v.club.Zitting("Zittingen/Een", "2026-01-01", "A01 1 - 2\r\nA02 3 - 4\r\n",
                    Contract("1", 1, 1, 2, "N", "6", "C") + "\"2\",\"1\",\"1\",\"1\",\"2\",\"1\",\"1\",\"O\",\"7\"\r\n" +
                        Contract("3", 1, 1, 2, "O", "7", "C") + "\r\n" + Contract("4", 1, 1, 2, "N", "6", "C") +
                        "\"5\",\"1\",\"1\",\"1\",\"2\",\"1\",\"1\",\"N\",\"6\",\"S\",\"\",\"C\",\"\",\"x\"\r\n");
-    v.Tel({"Een"});
-    EXPECT_EQ(v.Punten(1, 1), 6);   // the two small slams of pair 1
-    EXPECT_EQ(v.Punten(3, 1), 6);   // the grand slam of pair 2 after the cut line
+    v.club.Zitting("Zittingen/Twee", "2026-01-08", "A01 1 - 2\r\n", Contract("1", 1, 1, 2, "N", "6", "C"));
+    v.Tel({"Een", "Twee"});
+    EXPECT_EQ(v.Punten(1, 1), 0);
+    EXPECT_EQ(v.Punten(1, 2), 3);
+    EXPECT_FALSE(v.st.SpelerIndex.contains(3));
     ASSERT_EQ(v.m.teksten().size(), 1);
     EXPECT_EQ(v.m.teksten()[0],
               "Het contractenbestand '" + QDir::toNativeSeparators(v.club.pad("Zittingen/Een/HandCtr.txt")) +
-                  "' is beschadigd. Deze regels kunnen niet worden gelezen en tellen niet mee:\r\n\r\n"
+                  "' is beschadigd. Deze regels kunnen niet worden gelezen:\r\n\r\n"
                   "regel 2: 9 velden in plaats van 13: \"2\",\"1\",\"1\",\"1\",\"2\",\"1\",\"1\",\"O\",\"7\"\r\n"
-                  "regel 6: 14 velden in plaats van 13: \"5\",\"1\",\"1\",\"1\",\"2\",\"1\",\"1\",\"N\",\"6\",\"S\",\"\",\"C\",\"\",\"x\"");
+                  "regel 6: 14 velden in plaats van 13: \"5\",\"1\",\"1\",\"1\",\"2\",\"1\",\"1\",\"N\",\"6\",\"S\",\"\",\"C\",\"\",\"x\""
+                  "\r\n\r\nDe slems van deze zitting tellen niet mee.");
+}
+
+// Cut inside its last record, wherever the cut lies, the file is refused.
+TEST(GrandeloTellen, EenAfgebrokenContractenbestandTeltNiet) {
+    const QString laatste = Contract("2", 1, 1, 2, "N", "7", "-1").trimmed();
+    for (const qsizetype lengte : {10, 30, 40, 45, 47, 48, 49}) {
+        SCOPED_TRACE(laatste.left(lengte).toStdString());
+        Verzameling v;
+        v.club.Zitting("Zittingen/Een", "2026-01-01", "A01 1 - 2\r\n", Contract("1", 1, 1, 2, "N", "6", "C") + laatste.left(lengte));
+        v.Tel({"Een"});
+        EXPECT_FALSE(v.st.SpelerIndex.contains(1));
+        ASSERT_EQ(v.m.teksten().size(), 1);
+        EXPECT_TRUE(v.m.teksten()[0].endsWith("De slems van deze zitting tellen niet mee.")) << v.m.teksten()[0].toStdString();
+    }
 }
 
 TEST(GrandeloTellen, NoContractsFileIsReported) {

@@ -56,7 +56,8 @@ TEST(GrandeloHtml, PageWithEscapedTexts) {
     st.ToonSpecs = 1;
     const QString h = modMaakHtml::HtmlTekst(st, QDate(2026, 12, 17));
     EXPECT_EQ(h,
-              "<html><head><title>Grandelo</title><STYLE TYPE=text/css>BODY { font-family:sans-serif;}"
+              "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+              "<title>Grandelo</title><STYLE TYPE=text/css>BODY { font-family:sans-serif;}"
               "H5 { font-weight:normal;}</STYLE></head><body><table BORDER=1 FRAME=BOX RULES=ALL cellspacing=0>"
               "<tr ><td colspan=5 BGCOLOR=#99CCFF align=center><font size=5><b>Grandelo per 17-12-2026</b></font></td></tr>"
               "<tr ><td colspan=5 align=center><font size=2>Bridgeclub De &lt;Troef&gt; &amp; Co</font></td></tr>"

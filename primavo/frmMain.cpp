@@ -1,11 +1,13 @@
 #include "frmMain.h"
 
+#include "Codepagina.h"
 #include "Document.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Printen.h"
 #include "Rooster.h"
 #include "Staat.h"
+#include "Voorbeeldvenster.h"
 #include "frmPrinten.h"
 #include "modAlgemeen.h"
 #include "modBereken.h"
@@ -198,7 +200,7 @@ frmMain::frmMain(Staat& st, tlm::Printerkeuze& printerkeuze, QWidget* ouder)
     connect(chkZitDetails, &QCheckBox::clicked, this, &frmMain::chkZitDetails_Click);
     connect(chkGemAlleLijnen, &QCheckBox::clicked, this, &frmMain::chkGemAlleLijnen_Click);
     connect(chkBuiMed, &QCheckBox::clicked, this, &frmMain::chkBuiMed_Click);
-    connect(txtKop1, &QLineEdit::editingFinished, this, [this] { m_st.KopTekst = txtKop1->text(); });
+    connect(txtKop1, &QLineEdit::editingFinished, this, [this] { static_cast<void>(NeemKoptekst()); });
     connect(cmdPrinten, &QPushButton::clicked, this, &frmMain::cmdPrinten_Click);
     connect(cmdControleLijstLid, &QPushButton::clicked, this, &frmMain::cmdControleLijstLid_Click);
     connect(cmdToelichting, &QPushButton::clicked, this, &frmMain::cmdToelichting_Click);
@@ -377,7 +379,16 @@ void frmMain::cmd1_Click(int i) {
     LeesMinima();
     modTLM::LeesCompPercentages(m_st);
     m_st.LijstSoort = 0;
-    modBereken::BerekenKampioenschap(m_st);
+    // A results file that did not read whole was named: no list is made, shown or written.
+    if (m_st.FoutVlag == 0) {
+        modBereken::BerekenKampioenschap(m_st);
+    } else {
+        m_st.KampPaarTabel.clear();
+        m_st.UitslagTabel.clear();
+        // An output window still open holds the list of before: it makes nothing more.
+        if (m_printen) m_printen->venster->close();
+        if (m_printenTI) m_printenTI->venster->close();
+    }
     ToonLvwRes();
     cmdPrinten->setEnabled(!m_st.UitslagTabel.empty());
 }
@@ -442,7 +453,7 @@ void frmMain::cmdPrinten_Click() {
         return;
     }
     LeesMinima();
-    m_st.KopTekst = txtKop1->text();
+    if (!NeemKoptekst()) return;
     if (m_st.GemAlleLijnen == 0) {
         if (!m_printen) m_printen = new frmPrinten(m_st, m_printerkeuze, this);
         m_printen->Openen();
@@ -450,6 +461,21 @@ void frmMain::cmdPrinten_Click() {
         if (!m_printenTI) m_printenTI = new frmPrintenTI(m_st, m_printerkeuze, this);
         m_printenTI->Openen();
     }
+}
+
+bool frmMain::NeemKoptekst() {
+    if (m_koptekstBezig) return false;   // the question's own focus change
+    m_koptekstBezig = true;
+    const auto tekst = tlm::ControleerCp1252(m_st.meldingen, QStringLiteral("Koptekst"), txtKop1->text(),
+                                             QStringLiteral("Primset.ini"));
+    m_koptekstBezig = false;
+    if (!tekst) {
+        txtKop1->setFocus();
+        return false;
+    }
+    if (*tekst != txtKop1->text()) txtKop1->setText(*tekst);
+    m_st.KopTekst = *tekst;
+    return true;
 }
 
 bool frmMain::txt1_Validate(int i) {
@@ -497,7 +523,7 @@ void frmMain::cmdToelichting_Click() {
 void frmMain::cmdEinde_Click() {
     if (List2->count() > 0) {
         LeesMinima();
-        m_st.KopTekst = txtKop1->text();
+        if (!NeemKoptekst()) return;
         QString fout;
         if (!modAlgemeen::SchrijfPrimsetIni(m_st, &fout))
             m_st.meldingen.waarschuwing(QStringLiteral("De instellingen konden niet worden bewaard.\r\n") + fout);

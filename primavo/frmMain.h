@@ -47,6 +47,10 @@ public:
     void chkBuiMed_Click();
     // Focus leaves the minimum box of row i: false (message, focus back) above 20.
     bool txt1_Validate(int i);
+    // The heading as typed, checked against the code page of the files it goes into (the
+    // settings file, the CSV and HTML lists): false, with the box's focus, when the user puts
+    // it right himself.
+    bool NeemKoptekst();
     void cmdToelichting_Click();
     void cmdEinde_Click();
 
@@ -103,6 +107,7 @@ private:
     Staat& m_st;
     tlm::Printerkeuze& m_printerkeuze;
     bool m_bezigMetLaden = false;
+    bool m_koptekstBezig = false;
     frmPrinten* m_printen = nullptr;
     frmPrintenTI* m_printenTI = nullptr;
     frmToelichting* m_toelichting = nullptr;

@@ -202,6 +202,31 @@ TEST(frmMain, SettingsAreAppliedAndWrittenOnEinde) {
     EXPECT_TRUE(regels->contains("Voorjaar__CHK3=1"));
 }
 
+// A heading with a letter the settings file and the lists cannot hold: named at "Einde" with
+// the nearest letter; "Nee" (Enter) keeps the window open and writes nothing, "Ja" stores the
+// proposal. A heading that fits is stored as typed.
+TEST(frmMain, KoptekstBuitenDeCodepagina) {
+    Venster v;
+    v.f.Laden();
+    v.f.show();
+    v.f.txtKop1->setText(QString::fromUtf16(u"Kampioen Łódź"));
+    v.c.meldingen.alsEnter = true;
+    v.f.cmdEinde_Click();
+    EXPECT_TRUE(v.f.isVisible());
+    EXPECT_FALSE(QFile::exists(v.c.map.filePath("Primset.ini")));
+    ASSERT_FALSE(v.c.meldingen.teksten().isEmpty());
+    EXPECT_TRUE(v.c.meldingen.teksten().last().startsWith(QString::fromUtf16(u"In het veld 'Koptekst' staat 'Kampioen Łódź'.")))
+        << v.c.meldingen.teksten().last().toStdString();
+    v.c.meldingen.alsEnter = false;
+    v.c.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    v.f.cmdEinde_Click();
+    EXPECT_FALSE(v.f.isVisible());
+    const auto regels = tlm::LeesRegels(v.c.map.filePath("Primset.ini"));
+    ASSERT_TRUE(regels);
+    EXPECT_TRUE(regels->contains(QString::fromUtf16(u"Voorjaar__TXTKOP=Kampioen Lódz")))
+        << regels->join('|').toStdString();
+}
+
 TEST(frmMain, OutputWindowsMakeFilesAndPdf) {
     Venster v;
     v.f.Laden();
@@ -232,6 +257,32 @@ TEST(frmMain, OutputWindowsMakeFilesAndPdf) {
     const auto ini = tlm::LeesRegels(v.c.map.filePath("Primset.ini"));
     ASSERT_TRUE(ini);
     EXPECT_TRUE(ini->contains("Voorjaar__CHKTL=1"));
+}
+
+// A results file cut short makes no championship: the message names the file, the grid stays
+// empty and no output list can be made from it; an output window still open from before
+// closes, so that it writes nothing of the list that no longer holds.
+TEST(frmMain, EenAfgebrokenUitslagGeeftGeenLijsten) {
+    Venster v;
+    v.f.Laden();
+    v.f.cmd1_Click(0);
+    v.f.cmdPrinten_Click();
+    ASSERT_NE(v.f.printen(), nullptr);
+    ASSERT_TRUE(v.f.printen()->venster->isVisible());
+    v.c.uitslag(1, 2, {Competitie::Record("A1", "102 - 101", "60,00", 20), "\"1\",\"1\",\"A2\",\"103 - 104\",\"4"});
+    v.c.meldingen.getoond.clear();
+    v.f.cmd1_Click(0);
+    ASSERT_EQ(v.c.meldingen.teksten().size(), 1);
+    EXPECT_TRUE(v.c.meldingen.teksten()[0].startsWith(
+        "Het uitslagbestand '" + QDir::toNativeSeparators(v.c.map.filePath("Comps/Voorjaar/Ronde-1/Zitting-2/PercZit-2.txt")) +
+        "' is beschadigd."))
+        << v.c.meldingen.teksten()[0].toStdString();
+    EXPECT_TRUE(v.c.st.UitslagTabel.empty());
+    EXPECT_EQ(v.f.P20->aantalRijen(), 0);
+    EXPECT_FALSE(v.f.cmdPrinten->isEnabled());
+    EXPECT_FALSE(v.f.printen()->venster->isVisible());
+    EXPECT_FALSE(QFile::exists(v.c.map.filePath("Primavo/Primset_Voorjaar_LijnAB.CSV")));
+    EXPECT_FALSE(QFile::exists(v.c.map.filePath("Primavo/Primset_Voorjaar_LijnAB.HTML")));
 }
 
 TEST(frmMain, PerLineListOfManyLines) {

@@ -1,6 +1,7 @@
 #include "modLijsten.h"
 
 #include "Getallen.h"
+#include "Naampassing.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 
@@ -66,7 +67,8 @@ void DrukLijnBlok(tlm::Tekenvlak& v, const primavo::Staat& st, const Blok& b) {
         ++k;
         v.zetVet(false);
         Centreer(v, kol[0], kol[1], ty, u->rang);
-        v.tekst(kX0 + kol[1], ty, u->paar);
+        // The pair fits its column, left of the sessions' count.
+        tlm::TekenPassend(v, kX0 + kol[1], kol[2] - kol[1] - 1, ty, u->paar);
         Centreer(v, kol[2], kol[3], ty, u->aantal);
         v.zetVet(true);
         Centreer(v, kol[3], kol[4], ty, Perc(u->gemiddelde));
@@ -160,7 +162,7 @@ void AlleLijnenDocument::tekenPagina(tlm::Tekenvlak& v, int pagina) {
         const primavo::UitslagRij& u = *rijen[i];
         v.zetLettertype({QStringLiteral("Arial"), 10, false});
         Centreer(v, kol[0], kol[1], y, u.rang);
-        v.tekst(kX0 + kol[1], y, m_st.ToonLijn ? u.lijn + QStringLiteral("   ") + u.paar : u.paar);
+        tlm::TekenPassend(v, kX0 + kol[1], kol[2] - kol[1] - 1, y, m_st.ToonLijn ? u.lijn + QStringLiteral("   ") + u.paar : u.paar);
         if (m_st.ToonAantZit) Centreer(v, kol[3], kol[4], y, u.aantal);
         v.zetVet(true);
         Centreer(v, kol[2], kol[3], y, Perc(u.gemiddelde));

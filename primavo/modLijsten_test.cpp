@@ -3,6 +3,7 @@
 #include "Melding.h"
 #include "Opnamevlak.h"
 #include "Staat.h"
+#include "ToetsPaarnamen.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,46 @@ TEST(Lijsten, AllLinesFortyNineRowsASheetAndOneLongPreview) {
     tlm::TekenDocument(voorbeeld, v2);
     EXPECT_NE(v2.zoekTekst("B   Paar 40"), nullptr);
     EXPECT_NE(v2.zoekTekst("    Paar"), nullptr);
+}
+
+// The pair names of a club's register, from short to 71 characters, in both printed lists:
+// each name ends left of the next column, and a short name stands whole.
+TEST(Lijsten, EenNaamPastInZijnKolom) {
+    Lijst l({});
+    int i = 0;
+    for (const auto& paar : tlm::toets::ToetsPaarnamen())
+        l.st.UitslagTabel.push_back({"A", QString::number(++i), paar.naam(), "3", "54,321", {}});
+    l.st.L = 1;
+    for (const bool alle : {false, true}) {
+        SCOPED_TRACE(alle ? "alle lijnen" : "per lijn");
+        tlm::Opnamevlak v;
+        if (alle) {
+            modLijsten::AlleLijnenDocument doc(l.st);
+            tlm::TekenDocument(doc, v);
+        } else {
+            modLijsten::PerLijnDocument doc(l.st);
+            tlm::TekenDocument(doc, v);
+        }
+        const auto teksten = v.tekstenOpPagina(1);
+        i = 0;
+        for (const auto& paar : tlm::toets::ToetsPaarnamen()) {
+            SCOPED_TRACE(paar.naam().toStdString());
+            // The row by its rank, in the first column; the name is what stands after it.
+            const QString rang = QString::number(++i);
+            const auto r = std::find_if(teksten.begin(), teksten.end(),
+                                        [&](const tlm::Tekenopdracht& t) { return t.tekst == rang && t.links < 20 + 14; });
+            ASSERT_NE(r, teksten.end());
+            QString naam;
+            for (const auto& t : teksten)
+                if (std::abs(t.y - r->y) < 2.0 && t.links >= 20 + 14 - 1e-6 && t.links < 20 + 96) {
+                    naam += t.tekst;
+                    EXPECT_LE(t.rechts(), 20 + 96 + 1e-6) << t.tekst.toStdString();
+                }
+            if (paar.naam().size() <= 25) EXPECT_EQ(naam, paar.naam());
+            EXPECT_TRUE(naam.startsWith(tlm::VolleNaam(paar.eerste).left(3))) << naam.toStdString();
+            EXPECT_TRUE(naam.contains(" - ")) << naam.toStdString();
+        }
+    }
 }
 
 }  // namespace modlijsten_test

@@ -33,16 +33,22 @@ QString CSVKop(const primavo::Staat& st, const QString& regel4) {
     return Veld(st.KopTekst) + kCrLf + Veld(st.ActueleCompetitie) + kCrLf + Veld(st.ClubNaam) + kCrLf + regel4 + kCrLf;
 }
 
-bool Schrijf(primavo::Staat& st, const QString& naam, const QString& tekst) {
-    const QString map = modMaakHtml::MaakUitvoerMap(st);
-    return tlm::SchrijfAtomair(tlm::PadIn(map, naam), tlm::NaarCp1252(tekst));
+// Writes the list; a failure gets the whole path of the file and the reason in `fout`.
+bool Schrijf(primavo::Staat& st, const QString& naam, const QString& tekst, QString* fout) {
+    const QString pad = tlm::PadIn(modMaakHtml::MaakUitvoerMap(st), naam);
+    QString reden;
+    if (tlm::SchrijfAtomair(pad, tlm::NaarCp1252(tekst), &reden)) return true;
+    if (fout) *fout = QDir::toNativeSeparators(pad) + QStringLiteral(": ") + reden;
+    return false;
 }
 
 bool MaakCSV(primavo::Staat& st, const QString& tekst) {
     st.FoutVlag = 0;
     const QString naam = modMaakHtml::BestandsNaam(st, QStringLiteral(".CSV"));
-    if (!Schrijf(st, naam, tekst + kCrLf)) {
-        st.meldingen.waarschuwing(QStringLiteral("Het bestand '") + naam + QStringLiteral("' kan niet worden gemaakt!"));
+    QString fout;
+    if (!Schrijf(st, naam, tekst + kCrLf, &fout)) {
+        st.meldingen.waarschuwing(QStringLiteral("Het bestand '") + naam + QStringLiteral("' kan niet worden gemaakt!\r\n\r\n") +
+                                  fout);
         st.FoutVlag = 1;
         return false;
     }
@@ -58,7 +64,9 @@ namespace modMaakHtml {
 
 QString MaakUitvoerMap(const primavo::Staat& st) {
     const QString map = tlm::PadIn(st.ProgrammaMap, QStringLiteral("Primavo"));
-    if (!tlm::BestaatMap(map)) QDir().mkpath(map);
+    // A folder that cannot be made makes the writing of a list in it fail, said with the
+    // file's name and the reason.
+    if (!tlm::BestaatMap(map)) (void)tlm::MaakMap(map);
     return map;
 }
 
@@ -69,7 +77,8 @@ QString BestandsNaam(const primavo::Staat& st, const QString& extensie) {
 
 QString HtmlTekst(const primavo::Staat& st) {
     QString h = QStringLiteral(
-        "<html><head><title>Primavo</title><STYLE TYPE=text/css>BODY { font-family:sans-serif;}"
+        "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+        "<title>Primavo</title><STYLE TYPE=text/css>BODY { font-family:sans-serif;}"
         "H5 { font-weight:normal;}</STYLE></head><body>");
     QString spatie;
     for (int i = 0; i < 28; ++i) spatie += QStringLiteral("&nbsp;");
@@ -117,8 +126,10 @@ QString HtmlTekst(const primavo::Staat& st) {
 
 bool MaakKampioenHtml(primavo::Staat& st) {
     const QString naam = BestandsNaam(st, QStringLiteral(".HTML"));
-    if (!Schrijf(st, naam, HtmlTekst(st) + kCrLf)) {
-        st.meldingen.waarschuwing(QStringLiteral("Het bestand '") + naam + QStringLiteral("' kan niet worden gemaakt!"));
+    QString fout;
+    if (!Schrijf(st, naam, HtmlTekst(st) + kCrLf, &fout)) {
+        st.meldingen.waarschuwing(QStringLiteral("Het bestand '") + naam + QStringLiteral("' kan niet worden gemaakt!\r\n\r\n") +
+                                  fout);
         return false;
     }
     st.meldingen.informatie(kCrLf + QStringLiteral("Het HTMLbestand heet: ") + naam +

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "MappenIni.h"
+#include "Namen.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
@@ -78,27 +79,31 @@ void LeesCompData(primavo::Staat& st, const QString& competitie) {
         st.FoutVlag = 2;
         return;
     }
+    // Named with the file and the line where the reading stops.
+    std::optional<tlm::ItemLezer> lezer;
     const auto fout = [&] {
-        st.meldingen.waarschuwing(QStringLiteral("Fout bij het inlezen van de competitiegegevens.\n"));
+        st.meldingen.waarschuwing(QStringLiteral("Fout bij het inlezen van de competitiegegevens.\n") +
+                                  QDir::toNativeSeparators(pad) +
+                                  (lezer ? QStringLiteral(", regel %1").arg(lezer->regelNummer()) : QString()) + u'\n');
         st.FoutVlag = 1;
         st.R = st.Z = 0;
     };
     const auto inhoud = tlm::LeesTekstBestand(pad);
     if (!inhoud) return fout();
-    tlm::ItemLezer lezer(*inhoud);
-    if (!lezer.volgende(7)) return fout();
-    const auto n = lezer.volgende();
+    lezer.emplace(*inhoud);
+    if (!lezer->volgende(7)) return fout();
+    const auto n = lezer->volgende();
     if (!n) return fout();
     const long long N = tlm::RondHalfEven(tlm::Val(*n));
     if (N < 0 || N > 100000) return fout();
-    if (N > 0 && !lezer.volgende(static_cast<int>(N))) return fout();
-    const auto d = lezer.volgende(3);
+    if (N > 0 && !lezer->volgende(static_cast<int>(N))) return fout();
+    const auto d = lezer->volgende(3);
     if (!d) return fout();
     const long long d1 = tlm::RondHalfEven(tlm::Val((*d)[0]));
     const long long d2 = tlm::RondHalfEven(tlm::Val((*d)[1]));
     const long long d3 = tlm::RondHalfEven(tlm::Val((*d)[2]));
     if (d1 < 1 || d2 < 1 || d3 < 0 || d1 > 200 || d2 > 200 || d3 > 10000) return fout();
-    if (d1 * d2 * d3 > 0 && !lezer.volgende(static_cast<int>(d1 * d2 * d3))) return fout();
+    if (d1 * d2 * d3 > 0 && !lezer->volgende(static_cast<int>(d1 * d2 * d3))) return fout();
     st.R = static_cast<int>(d1);
     st.Z = static_cast<int>(d2);
 }
@@ -141,12 +146,9 @@ void LeesSpelerHoofdbestand(primavo::Staat& st) {
         if (v.size() < 6) continue;
         const long long k = tlm::RondHalfEven(tlm::Val(v[1]));
         if (k < 0 || k > hkey) continue;   // outside the table: no name
-        // Names as the member register stores them ("Jan-Willem", "Boer-Smit").
-        const QString& voor = v[3];
-        const QString& achter = v[5];
-        const QString tus = v[4].trimmed();
-        st.SpelerNamen[static_cast<size_t>(k)] =
-            tus.isEmpty() ? voor + u' ' + achter : voor + u' ' + v[4] + u' ' + achter;
+        // Names as the member register stores them ("Jan-Willem", "Boer-Smit"), the parts that
+        // are there with one blank between them (a member without a first name is "Mulder").
+        st.SpelerNamen[static_cast<size_t>(k)] = tlm::VolleNaam(tlm::NaamdelenUitLedenregel(v));
     }
 }
 
@@ -204,7 +206,16 @@ QString MaakPaarSleutel(long long a, long long b) {
 }
 
 void LeesCompPercentages(primavo::Staat& st) {
+    st.FoutVlag = 0;
     st.ZittingRegels.clear();
+    // A results file that does not read whole gives no championship at all: the pairs of its
+    // unread records would stand lower, or not at all, in a list that looks complete.
+    const auto weiger = [&st](const QString& tekst) {
+        st.meldingen.waarschuwing(tekst + QStringLiteral("\r\n\r\nEr wordt niets berekend: herstel eerst het bestand "
+                                                         "(reken de zitting in Talmoro opnieuw uit)."));
+        st.ZittingRegels.clear();
+        st.FoutVlag = 1;
+    };
     // The marks by round and pair key (the keys compared as numbers, in either order).
     QHash<QString, bool> bums;
     for (const QString& b : st.BumLijst) {
@@ -220,25 +231,26 @@ void LeesCompPercentages(primavo::Staat& st) {
             if (!tlm::BestaatBestand(pad)) continue;
             QString leesfout;
             const auto regels = tlm::LeesRegels(pad, &leesfout);
-            if (!regels) {
-                // Nothing of a result that does not read to its end counts, and that is said.
-                st.meldingen.waarschuwing(leesfout +
-                                          QStringLiteral("\r\n\r\nDe uitslag van ronde %1, zitting %2 telt niet mee.").arg(r).arg(z));
-                continue;
-            }
-            // Records that cannot be read are named together, with their lines; they do not count.
+            if (!regels) return weiger(leesfout);
+            // Records that cannot be read are named together, with their lines.
             QStringList onleesbaar;
             for (qsizetype n = 0; n < regels->size(); ++n) {
                 const QString& regel = regels->at(n);
                 const QStringList f = Velden(regel);
                 if (f.isEmpty()) continue;
-                const QString code = f.value(2);
-                const QString lijn = code.left(1);
-                if (f.size() >= 3 && (lijn.isEmpty() || !st.TeBerekenenLijnen.contains(lijn))) continue;
-                if (f.size() < 7) {
-                    onleesbaar << QStringLiteral("regel %1: %2 velden in plaats van 7: %3").arg(n + 1).arg(f.size()).arg(regel.left(60));
+                // A record cut short (fewer than seven fields, a text without its closing quote,
+                // a comma with nothing after it) means the file broke off: whatever line it
+                // belongs to.
+                if (f.size() < 7 || regel.count(u'"') % 2 != 0 || regel.trimmed().endsWith(u',')) {
+                    onleesbaar << QStringLiteral("regel %1: het record is afgebroken (%2 van de 7 velden): %3")
+                                      .arg(n + 1)
+                                      .arg(f.size())
+                                      .arg(regel.left(60));
                     continue;
                 }
+                const QString code = f.value(2);
+                const QString lijn = code.left(1);
+                if (lijn.isEmpty() || !st.TeBerekenenLijnen.contains(lijn)) continue;
                 const qsizetype streep = f[3].indexOf(u'-');
                 if (streep < 0) continue;
                 const QString a = f[3].left(streep).trimmed();
@@ -275,10 +287,9 @@ void LeesCompPercentages(primavo::Staat& st) {
                 st.ZittingRegels.push_back(std::move(e));
             }
             if (!onleesbaar.isEmpty())
-                st.meldingen.waarschuwing(QStringLiteral("Het uitslagbestand '") + QDir::toNativeSeparators(pad) +
-                                          QStringLiteral("' is beschadigd. Deze regels kunnen niet worden gelezen en "
-                                                         "tellen niet mee:\r\n\r\n") +
-                                          onleesbaar.join(QStringLiteral("\r\n")));
+                return weiger(QStringLiteral("Het uitslagbestand '") + QDir::toNativeSeparators(pad) +
+                              QStringLiteral("' is beschadigd. Deze regels kunnen niet worden gelezen:\r\n\r\n") +
+                              onleesbaar.join(QStringLiteral("\r\n")));
         }
     }
 }

@@ -33,7 +33,9 @@ void LeesCompBums(primavo::Staat& st);
 QString MaakPaarSleutel(long long a, long long b);
 
 // Fills ZittingRegels from the results files of every round and session, for the lines of
-// TeBerekenenLijnen (and the member search when LidFilterAan is 1).
+// TeBerekenenLijnen (and the member search when LidFilterAan is 1). A results file that does
+// not read whole (a record cut short or unreadable, the file not readable to its end) is
+// named with its lines, and nothing is read: ZittingRegels empty, FoutVlag 1.
 void LeesCompPercentages(primavo::Staat& st);
 
 // Path of session z of round r inside the active competition.

@@ -55,6 +55,20 @@ TEST(Competitie, ReadsShapeLinesNamesAndResults) {
     EXPECT_TRUE(c.meldingen.getoond.empty());
 }
 
+// A member without a first name gives "Mulder" beside the partner, not " Mulder".
+TEST(Competitie, EenLidZonderVoornaam) {
+    Competitie c;
+    c.schrijf("TLMspelers/TLMspelers.txt", {"HKEY=200", ",101,Gr01-,Piet,,Jansen,,,,,,,M,,,,,", ",140,Gr01-,,,Mulder,,,,,,,V,,,,,",
+                                            ",141,Gr01-,,van der,Berg,,,,,,,M,,,,,"});
+    c.uitslag(1, 1, {Competitie::Record("A1", "140 - 101", "52,35", 24), Competitie::Record("A2", "141 - 101", "50", 24)});
+    Laad(c);
+    c.st.TeBerekenenLijnen = "A";
+    modTLM::LeesCompPercentages(c.st);
+    ASSERT_EQ(c.st.ZittingRegels.size(), 2u);
+    EXPECT_EQ(c.st.ZittingRegels[0].namen, "Mulder - Piet Jansen");
+    EXPECT_EQ(c.st.ZittingRegels[1].namen, "van der Berg - Piet Jansen");
+}
+
 TEST(Competitie, BadKeyIsReportedAndSkippedOtherLinesSilently) {
     Competitie c;
     c.uitslag(2, 1, {Competitie::Record("A4", "Jansen - 102", "50", 24), Competitie::Record("B1", "x - y", "50", 24),
@@ -70,24 +84,54 @@ TEST(Competitie, BadKeyIsReportedAndSkippedOtherLinesSilently) {
 }
 
 // A results file damaged by hand or cut short: the records that cannot be read are named
-// with the file and their lines and do not count; the good ones do.
+// with the file and their lines, and nothing is read (a list without them would look whole).
 TEST(Competitie, DamagedResultRecordsAreNamedWithTheirLines) {
     Competitie c;
     c.uitslag(1, 1, {Competitie::Record("A1", "101 - 102", "52,35", 24), Competitie::Record("A2", "103 - 104", "abc", 24),
                      "\"1\",\"3\",\"A3\",\"105 - 106\",\"43,64\"", Competitie::Record("A4", "101 - 104", "-1,5", 24),
                      Competitie::Record("B1", "103 - 105", "abc", 24)});
+    c.uitslag(2, 1, {Competitie::Record("A1", "101 - 102", "50", 24)});
     Laad(c);
     c.st.TeBerekenenLijnen = "A";
     modTLM::LeesCompPercentages(c.st);
-    ASSERT_EQ(c.st.ZittingRegels.size(), 2u);
-    EXPECT_EQ(c.st.ZittingRegels[0].perc, "52,35");
-    EXPECT_EQ(c.st.ZittingRegels[1].perc, "-1,5");
+    EXPECT_TRUE(c.st.ZittingRegels.empty());
+    EXPECT_EQ(c.st.FoutVlag, 1);
     ASSERT_EQ(c.meldingen.teksten().size(), 1);
     const QString pad = QDir::toNativeSeparators(c.map.filePath("Comps/Voorjaar/Ronde-1/Zitting-1/PercZit-1.txt"));
     EXPECT_EQ(c.meldingen.teksten()[0],
-              "Het uitslagbestand '" + pad + "' is beschadigd. Deze regels kunnen niet worden gelezen en tellen niet "
-              "mee:\r\n\r\nregel 2: geen getal als score of aantal spellen: \"1\",\"1\",\"A2\",\"103 - 104\",\"abc\",\"24\",\"\"\r\n"
-              "regel 3: 5 velden in plaats van 7: \"1\",\"3\",\"A3\",\"105 - 106\",\"43,64\"");
+              "Het uitslagbestand '" + pad + "' is beschadigd. Deze regels kunnen niet worden gelezen:"
+              "\r\n\r\nregel 2: geen getal als score of aantal spellen: \"1\",\"1\",\"A2\",\"103 - 104\",\"abc\",\"24\",\"\"\r\n"
+              "regel 3: het record is afgebroken (5 van de 7 velden): \"1\",\"3\",\"A3\",\"105 - 106\",\"43,64\""
+              "\r\n\r\nEr wordt niets berekend: herstel eerst het bestand (reken de zitting in Talmoro opnieuw uit).");
+    // Read whole again, it counts.
+    c.uitslag(1, 1, {Competitie::Record("A1", "101 - 102", "52,35", 24)});
+    c.meldingen.getoond.clear();
+    modTLM::LeesCompPercentages(c.st);
+    EXPECT_EQ(c.st.FoutVlag, 0);
+    EXPECT_EQ(c.st.ZittingRegels.size(), 2u);
+    EXPECT_TRUE(c.meldingen.teksten().isEmpty());
+}
+
+// A results file cut short wherever the cut lies (inside a record of any line, in a field or
+// between fields) is refused, naming the file and the line.
+TEST(Competitie, EenAfgebrokenUitslagbestandWordtGeweigerd) {
+    const QString laatste = Competitie::Record("B1", "105 - 106", "48", 20);
+    for (const qsizetype lengte : {5, 20, 30, 33, 35, 36}) {
+        SCOPED_TRACE(laatste.left(lengte).toStdString());
+        Competitie c;
+        c.uitslag(1, 1, {Competitie::Record("A1", "101 - 102", "52,35", 24), Competitie::Record("A2", "103 - 104", "60", 24),
+                         laatste.left(lengte)});
+        Laad(c);
+        c.st.TeBerekenenLijnen = "A";
+        modTLM::LeesCompPercentages(c.st);
+        EXPECT_TRUE(c.st.ZittingRegels.empty());
+        EXPECT_EQ(c.st.FoutVlag, 1);
+        ASSERT_EQ(c.meldingen.teksten().size(), 1);
+        EXPECT_TRUE(c.meldingen.teksten()[0].startsWith(
+            "Het uitslagbestand '" + QDir::toNativeSeparators(c.map.filePath("Comps/Voorjaar/Ronde-1/Zitting-1/PercZit-1.txt")) +
+            "' is beschadigd. Deze regels kunnen niet worden gelezen:\r\n\r\nregel 3: het record is afgebroken ("))
+            << c.meldingen.teksten()[0].toStdString();
+    }
 }
 
 TEST(Competitie, MemberSearchCoversAllLines) {
@@ -131,7 +175,9 @@ TEST(Competitie, MissingFilesGiveMessagesNotCrashes) {
     modTLM::LeesCompData(c.st, c.st.ActueleCompetitie);
     EXPECT_EQ(c.st.FoutVlag, 1);
     EXPECT_EQ(c.st.R, 0);
-    EXPECT_EQ(c.meldingen.teksten().back(), "Fout bij het inlezen van de competitiegegevens.\n");
+    EXPECT_EQ(c.meldingen.teksten().back(), "Fout bij het inlezen van de competitiegegevens.\n" +
+                                                QDir::toNativeSeparators(c.map.filePath("Comps/Voorjaar/CompData.txt")) +
+                                                ", regel 2\n");
 
     QFile::remove(c.map.filePath("Comps/Voorjaar/Ronde-1/RondeData.txt"));
     EXPECT_EQ(modTLM::LeesLijnAantal(c.st), -1);
@@ -159,8 +205,9 @@ TEST(Start, ASecondCopyOnTheSameDataFolderIsRefused) {
 
 }  // namespace modtlm_test
 
-// A results file or a marks file that does not read whole counts for nothing and is named:
-// no pair of that session gets a score read before the fault, no pair of that round a mark.
+// A results file or a marks file that does not read whole is named: a results file so makes
+// no championship at all (no pair gets a score read before the fault, and the list does not
+// stand as whole without it); a marks file gives no pair of that round a mark.
 TEST(Competitie, EenBestandDatNietHeelTeLezenIsTeltNiet) {
     struct Geval {
         const char* naam;
@@ -193,13 +240,14 @@ TEST(Competitie, EenBestandDatNietHeelTeLezenIsTeltNiet) {
         const QStringList teksten = c.meldingen.teksten();
         ASSERT_EQ(teksten.size(), 1) << teksten.join('|').toStdString();
         if (g.uitslagOnleesbaar) {
-            // Round 1 counts; nothing of round 2, and its mark stays (the marks file is whole).
-            ASSERT_EQ(c.st.ZittingRegels.size(), 1u);
-            EXPECT_EQ(c.st.ZittingRegels[0].perc, "55");
+            // Nothing is read, of round 1 either; the mark of round 2 stays (the marks file is whole).
+            EXPECT_TRUE(c.st.ZittingRegels.empty());
+            EXPECT_EQ(c.st.FoutVlag, 1);
             EXPECT_EQ(c.st.BumLijst, QStringList{"02,101,102,BUM"});
             EXPECT_TRUE(teksten[0].startsWith("Het bestand '" + uitslag + "' kan niet helemaal worden gelezen ("))
                 << teksten[0].toStdString();
-            EXPECT_TRUE(teksten[0].endsWith("\r\n\r\nDe uitslag van ronde 2, zitting 1 telt niet mee."));
+            EXPECT_TRUE(teksten[0].endsWith("\r\n\r\nEr wordt niets berekend: herstel eerst het bestand (reken de "
+                                            "zitting in Talmoro opnieuw uit)."));
             continue;
         }
         // Both results count; no mark of round 2, not even the one before the fault.

@@ -103,7 +103,11 @@ TEST(Uitvoer, CsvThatCannotBeWrittenIsReported) {
     ASSERT_TRUE(tlm::SchrijfRegelsAtomair(u.map.filePath("Primavo"), {"een bestand, geen map"}));
     EXPECT_FALSE(modMaakCSV::MaakCSVLijn(u.st));
     EXPECT_EQ(u.st.FoutVlag, 1);
-    EXPECT_EQ(u.m.teksten().back(), "Het bestand 'Primset_Voorjaar_2026_A_1__LijnAB.CSV' kan niet worden gemaakt!");
+    // The file and the reason.
+    EXPECT_TRUE(u.m.teksten().back().startsWith("Het bestand 'Primset_Voorjaar_2026_A_1__LijnAB.CSV' kan niet worden "
+                                                "gemaakt!\r\n\r\n"))
+        << u.m.teksten().back().toStdString();
+    EXPECT_TRUE(u.m.teksten().back().contains("Primavo")) << u.m.teksten().back().toStdString();
 }
 
 TEST(Primset, FirstStartDefaultsAndRoundTrip) {

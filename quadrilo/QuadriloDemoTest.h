@@ -30,7 +30,7 @@ struct DemoClub {
             else QFile::copy(fi.filePath(), tmp.filePath(deel));
         }
         st.ProgrammaMap = tmp.path();
-        st.ProfielMap = tmp.filePath("Profiel");
+        st.LokaleAppdataMap = tmp.filePath("Profiel/Appdata/Local");
         keuze.pdfMap = tmp.path();
     }
     static void Kopieer(const QString& van, const QString& naar) {

@@ -57,7 +57,7 @@ struct Staat {
     int IsCompetitie = 0;          // Mappen.ini COMPET
     QString ZittingenMap;          // Mappen.ini ZITMAP
     QString PdfMap;                // Mappen.ini TLMPDF: where the PDF files go
-    QString ProfielMap;            // the user profile folder
+    QString LokaleAppdataMap;      // the profile's local application folder (AppData/Local)
 
     // VTalgdata.ini
     QString CSVPad;

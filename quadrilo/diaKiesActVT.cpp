@@ -86,10 +86,10 @@ void diaKiesActVT::cmdOverbrengen_Click() {
                            "Kies de oorspronkelijk opgezette zitting."));
         return;
     }
-    if (m_st.meldingen.toon(tlm::MeldingSoort::Informatie,
-                            QStringLiteral("U gaat de spelverdelingen uit '") + m_st.ActueleZitting +
-                                QStringLiteral("' overbrengen naar het viertallenbestand (BWS)."),
-                            QString(), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+    // The hands the team database holds of the lines moved are replaced: Enter keeps them.
+    if (!m_st.meldingen.vraagVerwijderen(QStringLiteral("U gaat de spelverdelingen uit '") + m_st.ActueleZitting +
+                                             QStringLiteral("' overbrengen naar het viertallenbestand (BWS)."),
+                                         QString(), tlm::MeldingSoort::Informatie, tlm::VerliesKnoppen::OKAnnuleren))
         return;
     // The transfer says itself what went wrong: one message, no second box after it.
     modSpelverd::SpelverdNaarBWS(m_st, QDir(m_map).filePath(Combo1->currentText()));

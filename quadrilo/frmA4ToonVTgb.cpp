@@ -212,7 +212,8 @@ tlm::Printresultaat frmA4ToonVTgb::cmdPrint1blad_Click() {
 bool frmA4ToonVTgb::cmdPdf_Click() {
     // The dialog opens in the suite's PDF folder with a name and only PDF files in view.
     const QString map = m_st.PdfMap.isEmpty() ? tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("TLMpdfs")) : m_st.PdfMap;
-    QDir().mkpath(map);
+    // A folder that cannot be made is said when the file is written there.
+    (void)tlm::MaakMap(map);
     QString pad = m_st.meldingen.kiesOpslaanBestandMetFilter(QStringLiteral("Opslaan als A4-gidsbriefjes.pdf"),
                                                               tlm::PadIn(map, QStringLiteral("A4-gidsbriefjes.pdf")),
                                                               QStringLiteral("PDF-bestanden (*.pdf)"));

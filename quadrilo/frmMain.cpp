@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "diaKiesActVT.h"
@@ -402,6 +403,17 @@ void frmMain::txtDatum_LostFocus() {
 }
 
 void frmMain::txtClub_LostFocus() {
+    // The settings file holds Windows-1252: a letter it cannot hold is named with the nearest
+    // one, and the user decides; the box's own focus change asks nothing more.
+    if (m_clubBezig) return;
+    m_clubBezig = true;
+    const auto club = tlm::ControleerCp1252(m_st.meldingen, QStringLiteral("Club"), txtClub->text(), QStringLiteral("VTalgdata.ini"));
+    m_clubBezig = false;
+    if (!club) {
+        txtClub->setFocus();
+        return;
+    }
+    if (*club != txtClub->text()) txtClub->setText(*club);
     m_st.VTClubNaam = txtClub->text().trimmed();
     if (m_st.ZitKopTabel.size() > 3) m_st.ZitKopTabel[3] = m_st.VTClubNaam;
     if (!modAlgemeen::SchrijfVTalgdata(m_st))

@@ -99,6 +99,7 @@ private:
     void ToonBWS();
     Staat& m_st;
     tlm::Printerkeuze& m_keuze;
+    bool m_clubBezig = false;   // the check of the club's name is asking
     QPointer<diaKiesActVT> m_overbrengen;
     std::unique_ptr<frmScorebr> m_scorebr;
     std::unique_ptr<frmTafelopstelling> m_opstelling;

@@ -75,6 +75,16 @@ TEST(frmMain, DemoTweeWedstrijden) {
     modAlgemeen::LeesVTalgdata(terug);
     EXPECT_EQ(terug.VTClubNaam, "BC Viertal");
     EXPECT_EQ(terug.CSVFile, "Viertallen ronde 2.csv");
+    // A letter the settings file cannot hold: "Nee" stores nothing, "Ja" the nearest letters.
+    f.txtClub->setText(QString::fromUtf16(u"BC Łódź"));
+    d.meldingen.antwoorden = {tlm::Antwoord::Nee};
+    f.txtClub_LostFocus();
+    EXPECT_EQ(d.st.VTClubNaam, "BC Viertal");
+    d.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    f.txtClub_LostFocus();
+    EXPECT_EQ(f.txtClub->text(), QString::fromUtf16(u"BC Lódz"));
+    modAlgemeen::LeesVTalgdata(terug);
+    EXPECT_EQ(terug.VTClubNaam, QString::fromUtf16(u"BC Lódz"));
 }
 
 TEST(frmMain, DemoBekerMetXML) {

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     tlm::SchermMeldingen meldingen;
     quadrilo::Staat st(meldingen);
     st.ProgrammaMap = start.dataMap();
-    st.ProfielMap = tlm::ProfielMap();
+    st.LokaleAppdataMap = tlm::LokaleAppdataMap();
     tlm::SchermPrinterkeuze keuze;
     quadrilo::frmMain venster(st, keuze);
     meldingen.zetOuder(&venster);

@@ -38,7 +38,7 @@ bool SchrijfVTalgdata(const Staat& st) {
 }
 
 QString BWSDataMap(const Staat& st) {
-    return QDir(st.ProfielMap).filePath(QStringLiteral("Appdata/Local/NBB-Rekenprogramma-4/BWSData"));
+    return tlm::PadIn(st.LokaleAppdataMap, QStringLiteral("NBB-Rekenprogramma-4/BWSData"));
 }
 
 bool ZoekBWSbestand(Staat& st) {

@@ -14,8 +14,8 @@ void LeesVTalgdata(Staat& st);
 // Rewrites VTalgdata.ini (atomically); false when it cannot be written.
 [[nodiscard]] bool SchrijfVTalgdata(const Staat& st);
 
-// The federation program 4's folder of team databases: the profile folder and
-// "Appdata/Local/NBB-Rekenprogramma-4/BWSData".
+// The federation program 4's folder of team databases: "NBB-Rekenprogramma-4/BWSData" in the
+// profile's local application folder (AppData/Local).
 QString BWSDataMap(const Staat& st);
 
 // The session's team database: the first file "v*" of the federation program 3's folder

@@ -93,10 +93,14 @@ TEST(modScorebr, Contracttekening) {
     EXPECT_NE(pas.zoekTekst(" PAS"), nullptr);
 }
 
+// ReceivedData rows; the table is the one the North-South pair sits at in a team match (NS 1
+// and 2 at table 1, NS 3 and 4 at table 2, ...).
 platform::AccessTabel Ontvangen(const std::vector<QStringList>& rijen) {
     platform::AccessTabel t;
-    t.kolommen = {"Section", "Round", "PairNS", "PairEW", "Board", "NS/EW", "Contract", "Result", "Remarks", "DateLog", "TimeLog"};
-    for (const QStringList& r : rijen) t.rijen.push_back(QStringList(r) << "2026-12-10" << "20:00");
+    t.kolommen = {"Section", "Round", "PairNS", "PairEW", "Board", "NS/EW", "Contract", "Result", "Remarks", "DateLog", "TimeLog",
+                  "Table"};
+    for (const QStringList& r : rijen)
+        t.rijen.push_back(QStringList(r) << "2026-12-10" << "20:00" << QString::number((r.value(2).toInt() + 1) / 2));
     return t;
 }
 

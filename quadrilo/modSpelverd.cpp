@@ -16,6 +16,40 @@
 
 namespace quadrilo::modSpelverd {
 
+namespace {
+
+// What the database said, in Dutch where it is a reason a club meets: the file is protected,
+// in use, full, damaged, or lacks the table. What the database driver adds after it (in the
+// language of the system) is left out; what stands before it (the line and board) stays.
+QString DatabaseReden(const QString& reden) {
+    static const std::pair<const char*, const char*> kRedenen[] = {
+        {"attempt to write a readonly database",
+         "het bestand kan alleen worden gelezen (het is beveiligd of staat op een schijf waarop niet geschreven kan worden)"},
+        {"database is locked", "het bestand is in gebruik door een ander programma"},
+        {"database table is locked", "het bestand is in gebruik door een ander programma"},
+        {"database or disk is full", "de schijf is vol"},
+        {"disk I/O error", "de schijf gaf een lees- of schrijffout"},
+        {"database disk image is malformed", "het bestand is beschadigd"},
+        {"file is encrypted or is not a database", "het is geen database"},
+        {"file is not a database", "het is geen database"},
+        {"unable to open database file", "het bestand kan niet worden geopend"},
+        {"no such table:", "het bestand heeft geen tabel"},
+        {"no such column:", "de tabel heeft geen kolom"},
+    };
+    for (const auto& [engels, nederlands] : kRedenen) {
+        const QLatin1String zin(engels);
+        const qsizetype i = reden.indexOf(zin, 0, Qt::CaseInsensitive);
+        if (i < 0) continue;
+        QString uit = reden.left(i) + QString::fromUtf8(nederlands);
+        // The name of the table or column the database names.
+        if (zin.endsWith(u':')) uit += u' ' + reden.mid(i + zin.size()).trimmed().section(u' ', 0, 0);
+        return uit;
+    }
+    return reden.trimmed().isEmpty() ? QStringLiteral("onbekende fout") : QStringLiteral("de database meldt: ") + reden.trimmed();
+}
+
+}  // namespace
+
 std::optional<QStringList> VulBWSLijst(const QString& map) {
     QDir d(map);
     if (!d.exists() || !QFileInfo(map).isReadable()) return std::nullopt;
@@ -79,12 +113,13 @@ void SpelverdNaarBWS(Staat& st, const QString& doelPad) {
     QSqlDatabase::removeDatabase(naam);
     if (!geopend) {
         mislukt(QStringLiteral("Het BWS-bestand '") + QDir::toNativeSeparators(doelPad) +
-                QStringLiteral("' kan niet worden geopend") + (fout.isEmpty() ? QString() : QStringLiteral(": ") + fout) +
+                QStringLiteral("' kan niet worden geopend") + (fout.isEmpty() ? QString() : QStringLiteral(": ") + DatabaseReden(fout)) +
                 u'.' + ongewijzigd);
         return;
     }
     if (!fout.isEmpty()) {
-        mislukt(QStringLiteral("Fout in Vul_HandRecord.\r\n") + fout + ongewijzigd);
+        mislukt(QStringLiteral("De spelverdelingen kunnen niet in het BWS-bestand '") + QDir::toNativeSeparators(doelPad) +
+                QStringLiteral("' worden geschreven: ") + DatabaseReden(fout) + u'.' + ongewijzigd);
         return;
     }
     st.meldingen.informatie(QStringLiteral("Klaar.\r\n\r\nDe spelverdelingen uit '") + st.ActueleZitting + QStringLiteral("' (") +

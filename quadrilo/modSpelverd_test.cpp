@@ -5,6 +5,7 @@
 #include "diaKiesActVT.h"
 #include "modAlgemeen.h"
 #include "modSpelverd.h"
+#include "Toetsbestanden.h"
 #include "ZitdataBestand.h"
 
 #include <QComboBox>
@@ -75,7 +76,7 @@ struct Opstelling {
     // Zitdata.txt says; the team database holds one hand of line B.
     Opstelling() {
         st.ProgrammaMap = map.path();
-        st.ProfielMap = map.filePath("profiel");
+        st.LokaleAppdataMap = map.filePath("profiel/Appdata/Local");
         st.ZittingenMap = map.filePath("Zittingen");
         st.ActueleZitting = "Viertallen 3";
         QDir().mkpath(modSpelverd::BronMap(st));
@@ -218,9 +219,31 @@ TEST(modSpelverd, FoutLaatHandRecordStaan) {
             EXPECT_EQ(tekst, "Fout bij het lezen van de spelverdelingen, de lijnen van de zitting zijn niet bekend, '" +
                                  modSpelverd::ZitdataPad(o.st) + "' kan niet worden gelezen." + ongewijzigd);
         else
-            EXPECT_TRUE(tekst.startsWith("Fout in Vul_HandRecord.") && tekst.endsWith(ongewijzigd)) << tekst.toStdString();
+            EXPECT_EQ(tekst.toStdString(), ("De spelverdelingen kunnen niet in het BWS-bestand '" + QDir::toNativeSeparators(doel) +
+                                            "' worden geschreven: het bestand heeft geen tabel HandRecord." + ongewijzigd)
+                                               .toStdString());
         if (g != "leeg") EXPECT_EQ(o.meldingen.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
     }
+}
+
+// A team database that cannot be written (protected, as a file of the federation program
+// can be): the message names the file and says why in Dutch, and the hands stay.
+TEST(modSpelverd, EenBeveiligdBestandWordtGenoemd) {
+    Opstelling o;
+    Spelverdeling(o.spv("SPVD-A.txt"), 3);
+    const QByteArray voor = Inhoud(o.doel);
+    tlm::toets::Onveranderbaar vast(o.doel);
+    if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not available here";
+    modSpelverd::SpelverdNaarBWS(o.st, o.doel);
+    EXPECT_EQ(o.st.LijstenStatus, 1);
+    ASSERT_EQ(o.meldingen.teksten().size(), 1);
+    const QString tekst = o.meldingen.teksten()[0];
+    EXPECT_EQ(tekst.toStdString(), ("De spelverdelingen kunnen niet in het BWS-bestand '" + QDir::toNativeSeparators(o.doel) +
+                                    "' worden geschreven: het bestand kan alleen worden gelezen (het is beveiligd of staat "
+                                    "op een schijf waarop niet geschreven kan worden).\r\n\r\nDe spelverdelingen in het "
+                                    "BWS-bestand zijn niet veranderd.")
+                                       .toStdString());
+    EXPECT_EQ(Inhoud(o.doel), voor);
 }
 
 TEST(modSpelverd, LijnenInHetVerslag) {
@@ -243,10 +266,15 @@ TEST(diaKiesActVT, LijstEnWeigeringen) {
         EXPECT_EQ(namen, QStringList({"vb.BWS", "viertallen ronde 2.bws"}));
         EXPECT_TRUE(d.cmdOverbrengen->isEnabled());
         d.Combo1->setCurrentIndex(1);
-        // Cancel changes nothing
+        // Cancel changes nothing, and neither does Enter: the question's default is "Annuleren".
         o.meldingen.antwoorden.push_back(tlm::Antwoord::Annuleren);
         d.cmdOverbrengen_Click();
         EXPECT_EQ(HandRecord(o.doel), QStringList({"2/7/AK/"}));
+        o.meldingen.alsEnter = true;
+        d.cmdOverbrengen_Click();
+        EXPECT_EQ(o.meldingen.getoond.back().knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+        EXPECT_EQ(HandRecord(o.doel), QStringList({"2/7/AK/"}));
+        o.meldingen.alsEnter = false;
         for (const char* zitting : {"BWS-Viertallen", "bWs-x", ""}) {
             o.meldingen.getoond.clear();
             o.st.ActueleZitting = zitting;
@@ -261,7 +289,7 @@ TEST(diaKiesActVT, LijstEnWeigeringen) {
         EXPECT_EQ(HandRecord(o.doel), QStringList({"2/7/AK/", "1/1/AKQJT98/", "1/2/AKQJT98/", "1/3/AKQJT98/"}));
     }
     // no folder: the warning, an empty list, the button off
-    o.st.ProfielMap = o.map.filePath("elders");
+    o.st.LokaleAppdataMap = o.map.filePath("elders");
     o.meldingen.getoond.clear();
     diaKiesActVT leeg(o.st);
     EXPECT_EQ(leeg.Combo1->count(), 0);

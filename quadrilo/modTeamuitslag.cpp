@@ -4,6 +4,7 @@
 #include "BwsBestand.h"
 #include "Contractscore.h"
 #include "Getallen.h"
+#include "Terminalinvoer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,7 +20,7 @@ const std::vector<Invoer>& TuLeeg() {
     return leeg;
 }
 
-// Rows of one pair from its entries (already filtered on round or board, newest first per board).
+// Rows of one pair from its entries (one per board, as the table last entered it).
 Paarrijen TuRijen(const std::vector<Invoer>& alsNZ, const std::vector<Invoer>& alsOW,
                   const std::function<bool(const Invoer&)>& houd) {
     Paarrijen p;
@@ -35,10 +36,7 @@ Paarrijen TuRijen(const std::vector<Invoer>& alsNZ, const std::vector<Invoer>& a
     if (gekozen.empty()) return p;
     const bool nz = p.richting == u"NZ";
     const QString tegen = QString::number(nz ? gekozen.front()->ow : gekozen.front()->ns);
-    const Invoer* vorige = nullptr;
     for (const Invoer* i : gekozen) {
-        if (vorige && vorige->spel == i->spel && vorige->ns == i->ns && vorige->ow == i->ow) continue;
-        vorige = i;
         Rij r;
         r.tegen = tegen;
         r.leider = i->leider;
@@ -46,7 +44,7 @@ Paarrijen TuRijen(const std::vector<Invoer>& alsNZ, const std::vector<Invoer>& a
         r.spel = QString::number(i->spel);
         if (i->contract == u"PASS") {
             r.contract = QStringLiteral("PAS");
-        } else if (i->opmerking.toUpper() == u"RESULT ERASED") {
+        } else if (tlm::IsWissing(i->opmerking)) {
             r.contract = QStringLiteral("NG");
             r.leider.clear();
             p.rijen.push_back(r);
@@ -81,10 +79,17 @@ Uitslagen::Uitslagen(const platform::AccessTabel& t) {
               cN = t.kolom(QStringLiteral("PairNS")), cO = t.kolom(QStringLiteral("PairEW")),
               cB = t.kolom(QStringLiteral("Board")), cL = t.kolom(QStringLiteral("NS/EW")),
               cC = t.kolom(QStringLiteral("Contract")), cU = t.kolom(QStringLiteral("Result")),
-              cM = t.kolom(QStringLiteral("Remarks")), cD = t.kolom(QStringLiteral("DateLog")),
-              cT = t.kolom(QStringLiteral("TimeLog"));
+              cM = t.kolom(QStringLiteral("Remarks"));
     auto veld = [](const QStringList& rij, int k) { return k < 0 ? QString() : rij.value(k); };
-    for (const QStringList& rij : t.rijen) {
+    // What each table last entered for a board: a correction stands in place of what it
+    // corrects, a result sent again counts once, and a board whose last entry is an erasure
+    // is shown as erased.
+    const tlm::StaandeInvoer staand = tlm::LaatsteInvoer(t);
+    std::vector<std::size_t> rijen = staand.rijen;
+    rijen.insert(rijen.end(), staand.gewist.begin(), staand.gewist.end());
+    std::sort(rijen.begin(), rijen.end());
+    for (const std::size_t r : rijen) {
+        const QStringList& rij = t.rijen[r];
         Invoer i;
         i.sectie = TuGetal(veld(rij, cS));
         i.ronde = TuGetal(veld(rij, cR));
@@ -95,11 +100,10 @@ Uitslagen::Uitslagen(const platform::AccessTabel& t) {
         i.contract = veld(rij, cC).trimmed();
         i.resultaat = veld(rij, cU).trimmed();
         i.opmerking = veld(rij, cM).trimmed();
-        i.tijd = veld(rij, cD) + u' ' + veld(rij, cT);
         m_ns[{i.sectie, i.ns}].push_back(i);
         m_ow[{i.sectie, i.ow}].push_back(std::move(i));
     }
-    auto orde = [](const Invoer& a, const Invoer& b) { return a.spel != b.spel ? a.spel < b.spel : a.tijd > b.tijd; };
+    auto orde = [](const Invoer& a, const Invoer& b) { return a.spel != b.spel ? a.spel < b.spel : a.ronde < b.ronde; };
     for (auto& [k, v] : m_ns) std::stable_sort(v.begin(), v.end(), orde);
     for (auto& [k, v] : m_ow) std::stable_sort(v.begin(), v.end(), orde);
 }

@@ -28,10 +28,10 @@ struct Invoer {
     QString contract;   // "4 S", "3 NT x", "PASS", ""
     QString resultaat;  // "=", "+1", "-2"
     QString opmerking;
-    QString tijd;       // datelog and timelog, for ordering (newest first)
 };
 
-// ReceivedData, indexed by line and pair (as North-South and as East-West).
+// ReceivedData as the tables last entered it (a board whose last entry is an erasure keeps
+// that erasure), indexed by line and pair (as North-South and as East-West).
 class Uitslagen {
 public:
     Uitslagen() = default;
@@ -40,7 +40,7 @@ public:
     // file, when it is missing, has no such table or cannot be read whole.
     [[nodiscard]] static std::optional<Uitslagen> Lees(const QString& pad, QString* fout = nullptr);
 
-    // Entries of (line, pair) as North-South or East-West, ordered by board, newest first.
+    // Entries of (line, pair) as North-South or East-West, ordered by board.
     const std::vector<Invoer>& alsNZ(int sectie, int paar) const;
     const std::vector<Invoer>& alsOW(int sectie, int paar) const;
 
@@ -65,7 +65,7 @@ struct Paarrijen {
     std::vector<Rij> rijen;
 };
 
-// The rows of pair `paar` of line `lijn` in round `ronde`: one per board, its newest entry.
+// The rows of pair `paar` of line `lijn` in round `ronde`: one per board, as last entered.
 Paarrijen LeesBWSSpelTabel(const Uitslagen& u, int lijn, int ronde, int paar);
 // The rows of the team-mate pair on board `spel`, whatever the round.
 Paarrijen LeesBWSNevenpaar(const Uitslagen& u, int lijn, int nevenpaar, int spel);

@@ -10,11 +10,17 @@ using namespace quadrilo;
 namespace tu = quadrilo::modTeamuitslag;
 
 // ReceivedData rows: section, round, NS, EW, board, declarer, contract, result, remarks, time.
+// The table is the one the North-South pair sits at in a team match (NS 1 at table 1, NS 4 at
+// table 2, ...).
 platform::AccessTabel Tabel(const std::vector<QStringList>& rijen) {
     platform::AccessTabel t;
     t.naam = "ReceivedData";
-    t.kolommen = {"Section", "Round", "PairNS", "PairEW", "Board", "NS/EW", "Contract", "Result", "Remarks", "DateLog", "TimeLog"};
-    for (const QStringList& r : rijen) t.rijen.push_back(QStringList(r.mid(0, 9)) << "2026-12-10" << r.value(9));
+    t.kolommen = {"Section", "Round", "PairNS", "PairEW", "Board", "NS/EW", "Contract", "Result", "Remarks", "DateLog",
+                  "TimeLog", "Table"};
+    for (const QStringList& r : rijen) {
+        const int ns = r.value(2).toInt();
+        t.rijen.push_back(QStringList(r.mid(0, 9)) << "2026-12-10" << r.value(9) << QString::number((ns + 1) / 2));
+    }
     return t;
 }
 
@@ -109,6 +115,53 @@ TEST(modTeamuitslag, NieuwsteInvoerGeldt) {
     EXPECT_EQ(tu::LeesBWSNevenpaar(u, 1, 2, 4).rijen[0].score, "40%");
     EXPECT_TRUE(tu::LeesBWSSpelTabel(u, 1, 2, 1).rijen.empty());
     EXPECT_EQ(tu::LeesBWSSpelTabel(u, 1, 2, 1).richting, "");
+}
+
+// The slips of a team match as the tables last entered it: pair 1 (North-South at table 1)
+// and its team-mate pair 2 (East-West at table 2). Scores and IMPs worked out by hand:
+//  board 1: 6S= (980) corrected to 4S+2 (480); pair 2 -480 against 4S+2 by South: 0 IMPs;
+//  board 2 (NS vulnerable): 5H+1 (680) corrected to 6H= (1430); pair 2 -680: 750 -> +13;
+//  board 3: 6NTx+1 by South (1330) sent twice; pair 2 -990 against 6NT=: 340 -> +8;
+//  board 4: 7C= erased: "NG", no score, IMPs "?";
+//  line B has its own table 1 with board 1: 6S= by North, 980, apart from line A.
+TEST(modTeamuitslag, ScorebriefjesZoalsDeTafelsHetLaatstInvoerden) {
+    const tu::Uitslagen u(Tabel({
+        {"1", "1", "1", "3", "1", "N", "6 S", "=", "", "20:01"},
+        {"1", "1", "1", "3", "2", "N", "5 H", "+1", "", "20:02"},
+        {"1", "1", "1", "3", "3", "S", "6 NT x", "+1", "", "20:03"},
+        {"1", "1", "1", "3", "4", "N", "7 C", "=", "", "20:04"},
+        {"1", "1", "1", "3", "1", "N", "4 S", "+2", "", "20:05"},
+        {"1", "1", "1", "3", "2", "N", "6 H", "=", "", "20:06"},
+        {"1", "1", "1", "3", "4", "N", "", "", "Result erased", "20:07"},
+        {"1", "1", "1", "3", "3", "S", "6 NT x", "+1", "", "20:11"},
+        {"1", "1", "4", "2", "1", "S", "4 S", "+2", "", "20:01"},
+        {"1", "1", "4", "2", "2", "S", "4 H", "+2", "", "20:02"},
+        {"1", "1", "4", "2", "3", "N", "6 NT", "=", "", "20:03"},
+        {"2", "1", "1", "3", "1", "N", "6 S", "=", "", "20:09"},
+    }));
+    const auto schaal = Schaal();
+    const struct {
+        int spel;
+        const char* contract;
+        const char* score;
+        const char* imps;
+    } verwacht[] = {{1, "4 S", "480", "0"}, {2, "6 H", "1430", "+13"}, {3, "6 SA x", "1330", "+8"}, {4, "NG", "", "?"}};
+    const auto eigen = tu::LeesBWSSpelTabel(u, 1, 1, 1);
+    ASSERT_EQ(eigen.rijen.size(), std::size(verwacht));
+    for (std::size_t i = 0; i < std::size(verwacht); ++i) {
+        const auto& v = verwacht[i];
+        SCOPED_TRACE(v.spel);
+        EXPECT_EQ(eigen.rijen[i].spel, QString::number(v.spel));
+        EXPECT_EQ(eigen.rijen[i].contract, v.contract);
+        EXPECT_EQ(eigen.rijen[i].score, v.score);
+        const auto neven = tu::LeesBWSNevenpaar(u, 1, 2, v.spel);
+        const QString nevenScore = neven.rijen.empty() ? QString() : neven.rijen[0].score;
+        EXPECT_EQ(tu::Bepaal_Imp(eigen.rijen[i].score, nevenScore, schaal), v.imps);
+    }
+    const auto lijnB = tu::LeesBWSSpelTabel(u, 2, 1, 1);
+    ASSERT_EQ(lijnB.rijen.size(), 1u);
+    EXPECT_EQ(lijnB.rijen[0].contract, "6 S");
+    EXPECT_EQ(lijnB.rijen[0].score, "980");
 }
 
 }  // namespace modteamuitslag_test

@@ -1,6 +1,7 @@
 #include "Pagina.h"
 
 #include "Getallen.h"
+#include "Naampassing.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "modAlg.h"
@@ -80,7 +81,11 @@ int ToonRegels(tlm::Tekenvlak& v, Staat& st, const Maten& m, int lijn) {
         v.zetVet(false);
         v.tekst(m.M + m.c[2] + 4 * m.S, y, QChar(64 + it->lijn) + QString::number(it->paar));
         v.zetVet(true);
-        v.tekst(m.M + m.c[3], y, modAlg::PaarNaam(st, it->lijn, it->paar));
+        // The name fits its column, left of the percentage: narrower, smaller, then each
+        // player cut to half the room with a mark.
+        tlm::Passing passing;
+        passing.minPunten = 6 * m.S;
+        tlm::TekenPassend(v, m.M + m.c[3], m.c[4] - m.c[3] - m.S, y, modAlg::PaarNaam(st, it->lijn, it->paar), passing);
         const QString score = st.Butler ? tlm::FormatVast(rec.score - 10000, 2, u',')
                                         : tlm::FormatVast(rec.score, 2, u',') + u'%';
         v.tekst(m.M + m.c[5] - 2 * m.S, y, score, tlm::Uitlijning::Rechts);

@@ -2,6 +2,7 @@
 
 #include "Opnamevlak.h"
 #include "Staat.h"
+#include "ToetsPaarnamen.h"
 #include "TestZitting.h"
 #include "modAlg.h"
 
@@ -36,6 +37,55 @@ TEST(Pagina, MeasuresAtScaleOne) {
     EXPECT_DOUBLE_EQ(m.M + m.c[5] - 2 * m.S, 134.0);
     EXPECT_DOUBLE_EQ(m.M + m.c[6] - 5 * m.S, 151.0);
     EXPECT_DOUBLE_EQ(tlmpublish::InitMaten(tlmpublish::Keuzes{}).S, 1.3);
+}
+
+// Pair names as a club's register gives them, from short to 71 characters: every name ends
+// left of the percentage column, both players show, and a short name stands as it is.
+TEST(Pagina, EenNaamPastInZijnKolom) {
+    QStringList spelers, records, leden{"HKEY=200"};
+    int k = 101, nr = 0;
+    for (const auto& paar : tlm::toets::ToetsPaarnamen()) {
+        ++nr;
+        for (const tlm::Naamdelen* d : {&paar.eerste, &paar.tweede})
+            leden << QStringLiteral(",%1,Gr01-,%2,%3,%4,,").arg(k++).arg(d->voornaam, d->tussenvoegsel, d->achternaam);
+        spelers << QStringLiteral("A%1 %2 - %3").arg(nr, 2, 10, QChar(u'0')).arg(k - 2).arg(k - 1);
+        records << Zitting::Record(QStringLiteral("A%1").arg(nr), QStringLiteral("%1 - %2").arg(k - 2).arg(k - 1),
+                                   QString::number(40 + nr), QString::number(nr));
+    }
+    Zitting z({{"1", "A"}}, spelers, records);
+    z.schrijf("TLMspelers/TLMspelers.txt", leden);
+    for (const int schaal : {0, 3, 6}) {
+        z.st.keuzes = Schaal1();
+        z.st.keuzes.schaal = schaal;
+        ASSERT_TRUE(modAlg::LeesMappenIni(z.st));
+        modAlg::LeesSpelerNamen(z.st);
+        modAlg::LeesZitdata(z.st);
+        modAlg::LeesSpelers(z.st);
+        modAlg::LeesLijnUitslag(z.st);
+        const auto m = tlmpublish::InitMaten(z.st.keuzes);
+        tlm::Opnamevlak pagina;
+        ASSERT_EQ(tlmpublish::ToonRegels(pagina, z.st, m, 1), static_cast<int>(tlm::toets::ToetsPaarnamen().size()));
+        nr = 0;
+        for (const auto& paar : tlm::toets::ToetsPaarnamen()) {
+            ++nr;
+            SCOPED_TRACE(paar.naam().toStdString());
+            const auto* score = pagina.zoekTekst(QString::number(40 + nr) + ",00%");
+            ASSERT_NE(score, nullptr);
+            // The name's pieces on the score's row, right of the pair code.
+            double rechts = 0;
+            QString naam;
+            for (const auto& t : pagina.tekstenOpPagina(1))
+                if (std::abs(t.y - score->y) < m.R / 2 && t.links >= m.M + m.c[3] - 1e-6 && t.links < score->links) {
+                    rechts = std::max(rechts, t.rechts());
+                    naam += t.tekst;
+                }
+            EXPECT_LE(rechts, m.M + m.c[4] + 1e-6);
+            EXPECT_LT(rechts, score->links);
+            if (paar.naam().size() <= 20) EXPECT_EQ(naam, paar.naam());
+            for (const tlm::Naamdelen* d : {&paar.eerste, &paar.tweede})
+                EXPECT_TRUE(naam.contains(d->achternaam.left(4)) || naam.contains(d->voornaam.left(3))) << naam.toStdString();
+        }
+    }
 }
 
 TEST(Pagina, LineColours) {

@@ -288,4 +288,39 @@ TEST(frmPublish, EenGeweigerdRecordStoptDeCyclusNiet) {
     EXPECT_EQ(d.st.LijnAantallen.at(1), voor);
 }
 
+// The demo's results file cut short as a copy that broke off leaves it: its first ten records
+// and the first 20 bytes of the eleventh (pair B3). The display goes on with the records that
+// are whole, and the strip names the file and the line of the one cut short.
+TEST(frmPublish, EenAfgebrokenRecordKrijgtDeStrook) {
+    Demo d;
+    d.f.Laden();
+    ASSERT_TRUE(d.meldingen.teksten().isEmpty()) << d.meldingen.teksten().join("|").toStdString();
+    const QString pad = d.club.filePath("Zittingen/Demo dinsdag/PercZit.txt");
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> regels = f.readAll().split('\n');
+    f.close();
+    ASSERT_GE(regels.size(), 11);
+    ASSERT_TRUE(regels[10].startsWith("\"1\",\"(3)\",\"B3\","));
+    QByteArray kort;
+    for (int i = 0; i < 10; ++i) kort += regels[i] + '\n';
+    kort += regels[10].left(20);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(kort);
+    f.close();
+
+    const int nu = d.f.getoondePagina();
+    for (int i = 0; i < 4000 && d.f.getoondePagina() == nu; ++i) d.nu = d.f.Tik();
+    EXPECT_TRUE(d.meldingen.teksten().isEmpty()) << d.meldingen.teksten().join("|").toStdString();
+    EXPECT_TRUE(d.f.cyclus().loopt());
+    QStringList codes;
+    for (const auto& r : d.st.UitslagRegels) codes << r.code;
+    EXPECT_EQ(codes.mid(1), QStringList({"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "B1", "B2"}));
+    ASSERT_TRUE(d.f.lblWeigering->isVisible());
+    EXPECT_EQ(d.f.lblWeigering->text(), "Regel 11 van PercZit.txt is afgebroken; die uitslag wordt niet getoond");
+    EXPECT_EQ(d.f.lblWeigering->toolTip(), "In " + QDir::toNativeSeparators(pad) +
+                                               ", regel 11: het record is afgebroken (\"1\",\"(3)\",\"B3\",\"1000); "
+                                               "deze uitslag wordt niet getoond.");
+}
+
 }  // namespace frmpublish_test

@@ -3,9 +3,11 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "MappenIni.h"
+#include "Namen.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "ZitdataBestand.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -95,8 +97,9 @@ void LeesSpelerNamen(tlmpublish::Staat& st) {
         const int k = Geheel(v[1]);
         if (k < 0 || k > 199999) continue;
         if (static_cast<size_t>(k) >= st.SpelerNamen.size()) st.SpelerNamen.resize(static_cast<size_t>(k) + 1);
-        st.SpelerNamen[static_cast<size_t>(k)] =
-            v[3] + u' ' + (v[4].isEmpty() ? QString() : v[4] + u' ') + v[5];
+        // The parts that are there, one blank between them: a member without a first name is
+        // "Mulder", not " Mulder".
+        st.SpelerNamen[static_cast<size_t>(k)] = tlm::VolleNaam(tlm::NaamdelenUitLedenregel(v));
     }
     if (st.SpelerNamen.size() <= 230) st.SpelerNamen.resize(231);
     st.SpelerNamen[230] = QStringLiteral("(naam ontbreekt)");
@@ -105,25 +108,25 @@ void LeesSpelerNamen(tlmpublish::Staat& st) {
 void LeesZitdata(tlmpublish::Staat& st) {
     st.LeesFout = 0;
     st.LijnTabel.assign(1, {});
-    const auto inhoud = tlm::LeesTekstBestand(tlm::PadIn(st.ZittingMap, QStringLiteral("Zitdata.txt")));
-    const auto fout = [&] {
-        st.meldingen.waarschuwing(QStringLiteral("Het bestand Zitdata.txt van de zitting ontbreekt of is onvolledig."));
+    const QString pad = tlm::PadIn(st.ZittingMap, QStringLiteral("Zitdata.txt"));
+    QString leesfout;
+    const auto inhoud = st.ZittingMap.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(pad, &leesfout);
+    // Said with the file, and the line where it stops; nothing of a table read in part stays.
+    const auto fout = [&](const QString& waar) {
+        st.meldingen.waarschuwing(QStringLiteral("Het bestand Zitdata.txt van de zitting ontbreekt of is onvolledig.\r\n\r\n") +
+                                  QDir::toNativeSeparators(pad) + waar);
         st.LeesFout = 1;
         st.LijnTabel.assign(1, {});
     };
-    if (st.ZittingMap.isEmpty() || !inhoud) return fout();
+    if (!inhoud) return fout(leesfout.isEmpty() ? QString() : QStringLiteral(": ") + leesfout);
     tlm::ItemLezer lezer(*inhoud);
-    const auto kop = lezer.volgende(9);
-    if (!kop) return fout();
-    st.ZittingNaam = kop->at(0);
-    const int L = Geheel(kop->at(7));
-    const int C = Geheel(kop->at(8));
-    if (L < 0 || L > 26 || C < 0 || C > 100) return fout();
-    for (int i = 1; i <= L; ++i) {
-        const auto rij = lezer.volgende(C);
-        if (!rij) return fout();
+    const auto naam = lezer.volgende();
+    const tlm::LijnTabelGelezen t = tlm::LeesLijnTabel(*inhoud);
+    if (!naam || !t.ok || t.tabel.bovenKolom() > 100) return fout(QStringLiteral(", regel %1").arg(std::max(t.foutRegel, 1)));
+    st.ZittingNaam = *naam;
+    for (int i = 1; i <= t.tabel.bovenRij(); ++i) {
         std::vector<QString> cellen(1);
-        for (const QString& c : *rij) cellen.push_back(c);
+        for (int k = 1; k <= t.tabel.bovenKolom(); ++k) cellen.push_back(t.tabel(i, k));
         st.LijnTabel.push_back(std::move(cellen));
     }
     if (st.Cel(1, 9) == QLatin1String("1")) st.NaamModus = true;
@@ -133,12 +136,15 @@ void LeesSpelers(tlmpublish::Staat& st) {
     st.LeesFout = 0;
     const int L = st.L();
     st.PaarTabel.assign(static_cast<size_t>(std::max(L, 0)) + 1, std::vector<QString>(33));
-    const auto fout = [&] {
-        st.meldingen.waarschuwing(QStringLiteral("Er is een probleem met het lezen van het spelerbestand."));
+    const QString pad = tlm::PadIn(st.ZittingMap, QStringLiteral("Spelers.txt"));
+    QString leesfout;
+    const auto fout = [&](const QString& waar = QString()) {
+        st.meldingen.waarschuwing(QStringLiteral("Er is een probleem met het lezen van het spelerbestand.\r\n\r\n") +
+                                  QDir::toNativeSeparators(pad) + waar);
         st.LeesFout = 1;
     };
-    const auto inhoud = tlm::LeesTekstBestand(tlm::PadIn(st.ZittingMap, QStringLiteral("Spelers.txt")));
-    if (st.ZittingMap.isEmpty() || !inhoud) return fout();
+    const auto inhoud = st.ZittingMap.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(pad, &leesfout);
+    if (!inhoud) return fout(leesfout.isEmpty() ? QString() : QStringLiteral(": ") + leesfout);
     QStringList items;
     for (const QString& regel : tlm::SplitsRegels(*inhoud)) {
         for (QString item : regel.split(u',')) {
@@ -153,7 +159,7 @@ void LeesSpelers(tlmpublish::Staat& st) {
         for (const QString& item : items) {
             if (item.at(0) != letter) continue;
             const int paar = Geheel(item.mid(1, 2));
-            if (paar < 0 || paar > 32) return fout();
+            if (paar < 0 || paar > 32) return fout(QStringLiteral(": paar '") + item + QStringLiteral("' past niet (hoogstens 32 paren)"));
             const qsizetype spatie = item.indexOf(u' ');
             st.PaarTabel[static_cast<size_t>(i)][static_cast<size_t>(paar)] = spatie < 0 ? QString() : item.mid(spatie + 1);
         }
@@ -193,6 +199,7 @@ void LeesLijnUitslag(tlmpublish::Staat& st, bool melden) {
     st.Butler = false;
     for (qsizetype nr = 0; nr < regels->size(); ++nr) {
         const QString& regel = regels->at(nr);
+        if (regel.trimmed().isEmpty()) continue;
         QStringList f;
         tlm::ItemLezer lezer(regel);
         while (!lezer.eindeBestand()) {
@@ -200,7 +207,21 @@ void LeesLijnUitslag(tlmpublish::Staat& st, bool melden) {
             if (!item) break;
             f << *item;
         }
-        if (f.size() < 5 || f[2].isEmpty()) continue;
+        // A record of fewer than seven fields, with a text that does not end in its quote or
+        // with a comma and nothing after it was cut short (the main program was writing, or a
+        // copy broke off): what it holds of the score or the correction may be a part of it.
+        // It is left out and named, as a garbled score is.
+        if (f.size() < 7 || regel.count(u'"') % 2 != 0 || regel.trimmed().endsWith(u',')) {
+            const QString begin = regel.trimmed().left(40);
+            st.Weigeringen.push_back({QStringLiteral("In ") + QDir::toNativeSeparators(pad) + QStringLiteral(", regel ") +
+                                          QString::number(nr + 1) + QStringLiteral(": het record is afgebroken (") + begin +
+                                          QStringLiteral("); deze uitslag wordt niet getoond."),
+                                      QStringLiteral("Regel ") + QString::number(nr + 1) + QStringLiteral(" van ") +
+                                          QFileInfo(pad).fileName() +
+                                          QStringLiteral(" is afgebroken; die uitslag wordt niet getoond")});
+            continue;
+        }
+        if (f[2].isEmpty()) continue;
         const int lijn = f[2].at(0).unicode() - 64;
         const int paar = Geheel(f[2].mid(1));
         if (lijn < 1 || lijn > 26) continue;
@@ -263,13 +284,13 @@ QString PaarNaam(tlmpublish::Staat& st, int lijn, int paar) {
     if (!st.NaamModus) return SpelersNaarNamen(st, entry);
     if (entry.isEmpty()) return {};
     if (entry.trimmed() == QLatin1String("0 - 0")) return QStringLiteral("-- Stilzit --");
-    const qsizetype streep = entry.indexOf(u'-');
-    if (streep < 0) {
+    // Names as players give them: a hyphen inside a name ("Jan-Willem", "Brouwer-Smit") is
+    // part of it; the pair splits at " - ".
+    auto [a, b] = tlm::SplitsPaarNaam(entry);
+    if (b.isEmpty() && !entry.contains(QLatin1String(" - "))) {
         const QString s = entry.trimmed();
         return IsGetal(s) ? Naam(st, Geheel(s)) : s;
     }
-    QString a = entry.left(streep).trimmed();
-    QString b = entry.mid(streep + 1).trimmed();
     if (IsGetal(a)) a = Naam(st, Geheel(a));
     if (IsGetal(b)) b = Naam(st, Geheel(b));
     return a + QStringLiteral(" - ") + b;

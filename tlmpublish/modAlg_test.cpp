@@ -100,6 +100,49 @@ TEST(Publiceren, ScoreDieGeenGetalIsWordtGeweigerd) {
     }
 }
 
+// A record cut short (the file broke off in it) is not taken for what it holds: wherever the
+// cut lies, the record is left out and named with its file and line, and the others show.
+TEST(Publiceren, EenAfgebrokenRecordWordtGenoemd) {
+    const QString heel = Zitting::Record("A3", "1 - 2", "54,25", "3", "0");
+    ASSERT_EQ(heel, "\"0\",\"3\",\"A3\",\"1 - 2\",\"54,25\",\"21\",\"0\"");
+    for (const qsizetype lengte : {20, 25, 28, 29, 33, 34, 35, 36}) {
+        const QString deel = heel.left(lengte);
+        SCOPED_TRACE(deel.toStdString());
+        Zitting z({{"1", "A"}}, {"A01 101 - 102", "A02 103 - 123", "A03 1 - 2"},
+                  {Zitting::Record("A1", "101 - 102", "54,5", "2"), Zitting::Record("A2", "103 - 123", "60", "1"), deel});
+        Lees(z);
+        EXPECT_EQ(Volgorde(z.st), (QStringList{"A2", "A1"}));
+        EXPECT_EQ(z.st.LijnAantallen, (std::vector<int>{0, 2}));
+        EXPECT_EQ(z.meldingen.teksten(),
+                  QStringList({"In " + QDir::toNativeSeparators(z.map.filePath("Zittingen/Dinsdag/PercZit.txt")) +
+                               ", regel 3: het record is afgebroken (" + deel + "); deze uitslag wordt niet getoond."}));
+        ASSERT_EQ(z.st.Weigeringen.size(), 1u);
+        EXPECT_EQ(z.st.Weigeringen[0].kort, "Regel 3 van PercZit.txt is afgebroken; die uitslag wordt niet getoond");
+    }
+    // The whole record and a blank line at the end read as before.
+    Zitting z({{"1", "A"}}, {"A01 101 - 102", "A03 1 - 2"}, {Zitting::Record("A1", "101 - 102", "54,5", "2"), heel, ""});
+    Lees(z);
+    EXPECT_EQ(Volgorde(z.st), (QStringList{"A1", "A3"}));
+    EXPECT_TRUE(z.meldingen.teksten().isEmpty()) << z.meldingen.teksten().join('|').toStdString();
+}
+
+// A member without a first name is named by the parts there are, one blank between them; a
+// hyphen inside a name does not split a pair of names.
+TEST(Publiceren, NamenZonderVoornaamEnMetKoppelteken) {
+    Zitting z({{"1", "A"}}, {"A01 140 - 101", "A02 Jan-Willem - Brouwer-Smit", "A03 Olga - 140"}, {});
+    z.schrijf("TLMspelers/TLMspelers.txt", {"HKEY=200", ",101,Gr01-,Piet,,Jansen,,", ",140,Gr01-,,,Mulder,,",
+                                            ",141,Gr01-,,van der,Berg,,"});
+    ASSERT_TRUE(modAlg::LeesMappenIni(z.st));
+    modAlg::LeesSpelerNamen(z.st);
+    modAlg::LeesZitdata(z.st);
+    modAlg::LeesSpelers(z.st);
+    EXPECT_EQ(modAlg::PaarNaam(z.st, 1, 1), "Mulder - Piet Jansen");
+    EXPECT_EQ(modAlg::SpelersNaarNamen(z.st, "141"), "van der Berg");
+    z.st.NaamModus = true;
+    EXPECT_EQ(modAlg::PaarNaam(z.st, 1, 2), "Jan-Willem - Brouwer-Smit");
+    EXPECT_EQ(modAlg::PaarNaam(z.st, 1, 3), "Olga - Mulder");
+}
+
 TEST(Publiceren, MissingFilesGiveMessages) {
     Zitting z({{"1", "A"}}, {"A01 101 - 102"}, {});
     QFile::remove(z.map.filePath("Zittingen/Dinsdag/PercZit.txt"));
@@ -111,8 +154,21 @@ TEST(Publiceren, MissingFilesGiveMessages) {
     EXPECT_EQ(z.meldingen.teksten().back(), "Er zijn nog geen berekende uitslagen voorhanden.");
     z.schrijf("Zittingen/Dinsdag/Spelers.txt", {"A33 1 - 2"});
     modAlg::LeesSpelers(z.st);
-    EXPECT_EQ(z.meldingen.teksten().back(), "Er is een probleem met het lezen van het spelerbestand.");
-    QFile::remove(z.map.filePath("Zittingen/Dinsdag/Zitdata.txt"));
+    EXPECT_EQ(z.meldingen.teksten().back(),
+              "Er is een probleem met het lezen van het spelerbestand.\r\n\r\n" +
+                  QDir::toNativeSeparators(z.map.filePath("Zittingen/Dinsdag/Spelers.txt")) +
+                  ": paar 'A33 1 - 2' past niet (hoogstens 32 paren)");
+    // The line table cut short: named with the file and the line where it stops.
+    const QString zitdata = z.map.filePath("Zittingen/Dinsdag/Zitdata.txt");
+    const auto regels = tlm::LeesRegels(zitdata);
+    ASSERT_TRUE(regels && regels->size() > 10);
+    z.schrijf("Zittingen/Dinsdag/Zitdata.txt", regels->mid(0, 10));
+    modAlg::LeesZitdata(z.st);
+    EXPECT_EQ(z.st.LeesFout, 1);
+    EXPECT_EQ(z.meldingen.teksten().back(), "Het bestand Zitdata.txt van de zitting ontbreekt of is onvolledig.\r\n\r\n" +
+                                                QDir::toNativeSeparators(zitdata) + ", regel 11");
+    EXPECT_EQ(z.st.L(), 0);
+    QFile::remove(zitdata);
     modAlg::LeesZitdata(z.st);
     EXPECT_EQ(z.st.LeesFout, 1);
     QFile::remove(z.map.filePath("Mappen.ini"));

@@ -69,7 +69,13 @@ bool LeegTempMap(Staat& st) {
 
 void PakBackupUit(Staat& st) {
     st.BackupStatus = 0;
-    if (!LeegTempMap(st) || !QDir().mkpath(st.TempMap)) {
+    if (!LeegTempMap(st)) {
+        st.BackupStatus = 1;
+        return;
+    }
+    QString mapfout;
+    if (!tlm::MaakMap(st.TempMap, &mapfout)) {
+        st.waarschuwing(mapfout + kAlgCrLf + kAlgCrLf + QStringLiteral("Er is geen backup opgehaald."));
         st.BackupStatus = 1;
         return;
     }
@@ -190,11 +196,11 @@ void BewaarPBN(Staat& st) {
     const QString lijn = st.LijnLijst.value(st.HuidigeLijn - 1);
     const QString naam = PBNbestandsnaam(st.ZittingTekst, lijn, QStringLiteral("pbn"));
     QString fout;
-    if (naam.isEmpty() || !QDir().mkpath(map) ||
+    if (naam.isEmpty() || !tlm::MaakMap(map, &fout) ||
         !tlm::SchrijfAtomair(map + u'/' + naam, (tekst + kAlgCrLf).toLatin1(), &fout)) {
         st.BackupStatus = 1;
         st.informatie(QStringLiteral("Er is een probleem met het opslaan van de spelverdeling.") + kAlgCrLf + kAlgCrLf +
-                      QStringLiteral("Deze aktie wordt afgebroken!") + kAlgCrLf + kAlgCrLf);
+                      QStringLiteral("Deze aktie wordt afgebroken!") + kAlgCrLf + kAlgCrLf + fout);
         return;
     }
     st.informatie(kAlgCrLf + QStringLiteral("De spelverdelingen van lijn ") + lijn.left(1) + QStringLiteral(" zijn opgeslagen.") +

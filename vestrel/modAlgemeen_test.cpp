@@ -247,15 +247,18 @@ TEST(PBN, OpslaanTegenGoudenBestand) {
     EXPECT_EQ("\r\nDe spelverdelingen van lijn B zijn opgeslagen.\r\n\r\nin bestand: 'Voorjaar_Ro3_Zi2_LijnB.pbn'\r\n\r\n"
               "in de map:  '" + map + "'",
               o.meldingen.getoond[0].tekst);
-    // A folder that cannot be made: the saving problem, nothing else.
+    // A folder that cannot be made: the saving problem, with the folder and the reason.
     o.st.DataMap = o.tmp.path() + "/bestaat-niet-als-map";
     QFile blok(o.st.DataMap);
     ASSERT_TRUE(blok.open(QIODevice::WriteOnly));
     blok.close();
     modAlgemeen::BewaarPBN(o.st);
     EXPECT_EQ(1, o.st.BackupStatus);
-    EXPECT_EQ("Er is een probleem met het opslaan van de spelverdeling.\r\n\r\nDeze aktie wordt afgebroken!\r\n\r\n",
-              o.meldingen.getoond.back().tekst);
+    const QString tekst = o.meldingen.getoond.back().tekst;
+    EXPECT_TRUE(tekst.startsWith("Er is een probleem met het opslaan van de spelverdeling.\r\n\r\nDeze aktie wordt afgebroken!\r\n\r\n"
+                                 "De map '"))
+        << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QDir::toNativeSeparators(o.st.DataMap))) << tekst.toStdString();
 }
 
 }  // namespace modAlgemeen_test

@@ -1,6 +1,8 @@
 #include "frmAfmHalen.h"
 
+#include "Bestanden.h"
 #include "Melding.h"
+#include "PdfBestand.h"
 #include "frmToon.h"
 #include "modOverzicht.h"
 #include "modAlg.h"
@@ -157,7 +159,9 @@ bool frmAfmHalen::cmdToon_Click() {
         FoutVlag = 1;
         return false;
     }
-    QDir().mkpath(modAlg::AfmeldDataMap(m_dataMap));
+    // The copy of the notices is kept there; a folder that cannot be made is said by the
+    // download, which names the file it cannot write.
+    (void)tlm::MaakMap(modAlg::AfmeldDataMap(m_dataMap));
     m_afmeldBestand = modAlg::AfmeldBestandPad(m_dataMap, moment);
     m_afmeldURL = modAlg::MaakAfmeldURL(m_txtDomeinNaam->text(), moment);
     m_g = afmelding::AfmeldGegevens{};
@@ -202,8 +206,13 @@ bool frmAfmHalen::cmdToon_Click() {
     verversen->setStyleSheet(QStringLiteral("background-color: #C0FFC0; padding: 4px 10px"));
     auto* welVoorscherm = new QCheckBox(QStringLiteral("Voorscherm weer tonen."), eigen);
     welVoorscherm->setObjectName(QStringLiteral("chkWelVoorscherm"));
+    // The notices as a PDF file: for a club without a printer, or to print elsewhere.
+    auto* pdf = new QPushButton(QStringLiteral("PDF maken ..."), eigen);
+    pdf->setObjectName(QStringLiteral("cmdPDF"));
+    pdf->setToolTip(QStringLiteral("Maakt van de meldingen, zoals 'Printen per speeldag' ze print, een PDF-bestand."));
     rechts->addWidget(welVoorscherm);
     rechts->addWidget(verversen);
+    rechts->addWidget(pdf);
     el->addLayout(rechts);
     opties->setMinimumWidth(opties->sizeHint().width());
     welVoorscherm->setMinimumWidth(welVoorscherm->sizeHint().width());
@@ -221,6 +230,7 @@ bool frmAfmHalen::cmdToon_Click() {
         VensterPlaatsen();
     };
     connect(verversen, &QPushButton::clicked, m_toon, [ververs] { ververs(false); });
+    connect(pdf, &QPushButton::clicked, m_toon, [this] { cmdPDF_Click(); });
     for (QRadioButton* o : m_optToon)
         connect(o, &QRadioButton::toggled, m_toon, [ververs](bool aan) { if (aan) ververs(true); });
     m_welVoorscherm = false;
@@ -234,6 +244,27 @@ bool frmAfmHalen::cmdToon_Click() {
     connect(m_toon, &QObject::destroyed, this, [this] { NaOverzicht(); });
     m_toon->setWindowModality(Qt::ApplicationModal);
     m_toon->show();
+    return true;
+}
+
+bool frmAfmHalen::cmdPDF_Click() {
+    if (!m_toon) return false;
+    const QString map = pdfMap.isEmpty() ? tlm::PadIn(m_dataMap, QStringLiteral("TLMpdfs")) : pdfMap;
+    // The dialog opens there; a folder that cannot be made is said when the file is written.
+    (void)tlm::MaakMap(map);
+    QString pad = m_m.kiesOpslaanBestandMetFilter(
+        QStringLiteral("Internet-afmeldingen opslaan als PDF"),
+        tlm::PadIn(map, QStringLiteral("Afmeldingen_") + m_g.GekozenSpeeldag + QStringLiteral(".pdf")),
+        QStringLiteral("PDF-bestanden (*.pdf)"));
+    if (pad.isEmpty()) return false;
+    if (!pad.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) pad += QStringLiteral(".pdf");
+    const auto doc = m_toon->PrintDocument();
+    QString fout;
+    if (!tlm::SchrijfPdf(pad, *doc, {.maakMap = true, .titel = QStringLiteral("Internet-afmeldingen")}, &fout)) {
+        m_m.waarschuwing(QStringLiteral("Het PDF-bestand kon niet worden gemaakt.\r\n\r\n") + fout);
+        return false;
+    }
+    m_m.informatie(QStringLiteral("Het PDF-bestand met de meldingen is klaar:\r\n\r\n") + QDir::toNativeSeparators(pad));
     return true;
 }
 

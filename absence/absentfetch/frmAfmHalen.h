@@ -34,6 +34,9 @@ public:
     void cmbSpeeldag_Click();
     // "Toon de Meldingen": fetches and opens the overview (modal). False when refused.
     bool cmdToon_Click();
+    // "PDF maken ...": the notices as "Printen per speeldag" prints them, as a PDF file under
+    // a name the user chooses (proposed in the PDF folder). False when cancelled or failed.
+    bool cmdPDF_Click();
     void SchrijfInstellingen();
 
     afmelding::frmToon* overzicht() const { return m_toon; }
@@ -41,6 +44,7 @@ public:
     int FoutVlag = 0;
     int ZonderVoorscherm = 0;
     tlm::Printerkeuze* printerkeuze = nullptr;  // tests: a fake printer dialog
+    QString pdfMap;                              // where the PDF is proposed; empty: TLMpdfs in the data folder
     std::function<QDate()> vandaag = [] { return QDate::currentDate(); };
 
 signals:

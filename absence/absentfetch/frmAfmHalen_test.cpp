@@ -6,6 +6,7 @@
 #include "Opnamevlak.h"
 #include "Melding.h"
 #include "ProefSite.h"
+#include "ToetsPaarnamen.h"
 #include "frmToon.h"
 #include "Vensterkeuring.h"
 
@@ -236,6 +237,90 @@ TEST(frmAfmHalen, LangeDatumGeheelOpPapier) {
     }
     for (int i = 1; i <= 49; ++i) EXPECT_EQ(v.zoekTeksten(QStringLiteral("Ad%1").arg(i)).size(), 1u) << i;
     for (int i = 1; i <= 120; ++i) EXPECT_EQ(v.zoekTeksten(QStringLiteral("Cor%1").arg(i)).size(), 1u) << i;
+    t->close();
+}
+
+// "PDF maken ..." on the overview: the notices as "Printen per speeldag" prints them, in a
+// PDF under the name the user chooses; cancelled, nothing is written. The button is there
+// for the club the no-printer message points to it.
+TEST(frmAfmHalen, PdfMakenVanHetOverzicht) {
+    Opstelling o("DOMNAAM=democlub.nl\r\nSPEELD=12\r\n");
+    frmAfmHalen f(o.map.path(), o.http, o.meldingen);
+    f.vandaag = [] { return QDate(2026, 12, 20); };
+    f.Form_Load();
+    ASSERT_TRUE(f.cmdToon_Click());
+    afmelding::frmToon* t = f.overzicht();
+    ASSERT_NE(t, nullptr);
+    auto* knop = t->findChild<QPushButton*>("cmdPDF");
+    ASSERT_NE(knop, nullptr);
+    EXPECT_EQ(knop->text(), "PDF maken ...");
+    EXPECT_TRUE(knop->isVisibleTo(t));
+    EXPECT_FALSE(f.cmdPDF_Click());   // cancelled: no file
+    ASSERT_EQ(o.meldingen.bestandVragen.size(), 1);
+    EXPECT_EQ(o.meldingen.bestandVragen[0], "Internet-afmeldingen opslaan als PDF|" +
+                                                o.map.filePath("TLMpdfs/Afmeldingen_dinsdag-avond.pdf"));
+    EXPECT_EQ(o.meldingen.bestandFilters.value(0), "PDF-bestanden (*.pdf)");
+    EXPECT_FALSE(QFile::exists(o.map.filePath("TLMpdfs/Afmeldingen_dinsdag-avond.pdf")));
+    const QString pad = o.map.filePath("elders/meldingen");
+    o.meldingen.gekozenBestanden = {pad};
+    o.meldingen.getoond.clear();
+    knop->click();
+    ASSERT_TRUE(QFile::exists(pad + ".pdf"));
+    EXPECT_TRUE(Lees(pad + ".pdf").startsWith("%PDF"));
+    EXPECT_EQ(o.meldingen.teksten(), QStringList({"Het PDF-bestand met de meldingen is klaar:\r\n\r\n" +
+                                                  QDir::toNativeSeparators(pad + ".pdf")}));
+    // The PDF holds the pages "Printen per speeldag" prints.
+    EXPECT_EQ(t->PrintDocument()->aantalPaginas(), 1);
+    t->close();
+}
+
+// Names as a club's register gives them (40, 55 and 71 characters, infixes, hyphens) as the
+// sender, partner and substitute of a notice: on the overview and on paper each ends left of
+// the next column.
+TEST(frmAfmHalen, EenNaamPastInZijnKolom) {
+    QByteArray meldingen = "-###-\n";
+    int i = 0;
+    for (const auto& paar : tlm::toets::ToetsPaarnamen()) {
+        ++i;
+        meldingen += QStringLiteral(" #zittingv=20261222#zittingt=dinsdag 22 december#verzonden=20261215-%1#absentie=1"
+                                    "#clubn=BC Demo#idverz=%2#naverz=%3#napart=%4#idinval1=0#idinval3=0#nainval2=%5#nbbnr=\n")
+                         .arg(i)
+                         .arg(100000 + i)
+                         .arg(paar.naam(), tlm::VolleNaam(paar.tweede), paar.naam())
+                         .toUtf8();
+    }
+    Opstelling o("DOMNAAM=democlub.nl\r\nSPEELD=12\r\n");
+    o.site.zetAntwoord("/afm/dinsdag-avond/afmelddata.txt", 200, meldingen);
+    frmAfmHalen f(o.map.path(), o.http, o.meldingen);
+    f.vandaag = [] { return QDate(2026, 12, 20); };
+    f.Form_Load();
+    ASSERT_TRUE(f.cmdToon_Click());
+    afmelding::frmToon* t = f.overzicht();
+    ASSERT_NE(t, nullptr);
+    tlm::Opnamevlak papier;
+    auto doc = t->PrintDocument();
+    tlm::TekenDocument(*doc, papier);
+    // The columns' edges are the grid's vertical lines.
+    for (const tlm::Opnamevlak* v : {&t->opname(), static_cast<const tlm::Opnamevlak*>(&papier)}) {
+        std::vector<double> randen;
+        for (const auto& l : v->vanSoort(tlm::Opdrachtsoort::Lijn, 1))
+            if (std::abs(l.x - l.x2) < 1e-9 && l.y2 - l.y > 10) randen.push_back(l.x);
+        std::sort(randen.begin(), randen.end());
+        randen.erase(std::unique(randen.begin(), randen.end(), [](double a, double b) { return std::abs(a - b) < 1e-6; }), randen.end());
+        ASSERT_GE(randen.size(), 5u);
+        QStringList begin;
+        for (const auto& paar : tlm::toets::ToetsPaarnamen())
+            for (const tlm::Naamdelen* d : {&paar.eerste, &paar.tweede}) begin << tlm::VolleNaam(*d).left(3);
+        int namen = 0;
+        for (const auto& tk : v->tekstenOpPagina(1)) {
+            if (!std::any_of(begin.begin(), begin.end(), [&tk](const QString& b) { return tk.tekst.trimmed().startsWith(b); })) continue;
+            const auto volgende = std::upper_bound(randen.begin(), randen.end(), tk.links + 1e-6);
+            if (volgende == randen.end()) continue;
+            EXPECT_LE(tk.rechts(), *volgende + 1e-6) << tk.tekst.toStdString();
+            ++namen;
+        }
+        EXPECT_GE(namen, 3 * static_cast<int>(tlm::toets::ToetsPaarnamen().size()));
+    }
     t->close();
 }
 

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     if (dataMap.isEmpty()) meldingen.bericht(QStringLiteral("Gestart vanuit een verkeerde map!"));
     platform::QtHttpHaler http;
     absentfetch::frmAfmHalen venster(dataMap, http, meldingen);
+    venster.pdfMap = absentfetch::modAbsentfetch::PdfMap(start.dataMap());
     QObject::connect(&venster, &absentfetch::frmAfmHalen::Beeindigd, &app, &QApplication::quit, Qt::QueuedConnection);
     meldingen.zetOuder(&venster);
     start.zetHoofdvenster(&venster);

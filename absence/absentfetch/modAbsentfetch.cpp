@@ -11,4 +11,9 @@ QString DataMap(const QString& programmaMap) {
     return m ? m->TLMMAP : QString();
 }
 
+QString PdfMap(const QString& programmaMap) {
+    const auto m = tlm::LeesMappenIni(MappenIniPad(programmaMap));
+    return m ? m->TLMPDF : QString();
+}
+
 }  // namespace absentfetch::modAbsentfetch

@@ -11,5 +11,8 @@ QString MappenIniPad(const QString& programmaMap);
 // The data folder: the value of the last "TLMmap=" line (relative to the file's folder when
 // it is a relative path); empty when the file or the line is missing or the value empty.
 QString DataMap(const QString& programmaMap);
+// The suite's PDF folder: the value of "TLMPDF=" (relative to the file's folder when it is a
+// relative path); empty when the file or the line is missing.
+QString PdfMap(const QString& programmaMap);
 
 }  // namespace absentfetch::modAbsentfetch

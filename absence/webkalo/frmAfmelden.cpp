@@ -4,6 +4,7 @@
 
 #include "Bestanden.h"
 #include "Ledenbestand.h"
+#include "Codepagina.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "modInstellingen.h"
@@ -400,10 +401,10 @@ void frmAfmelden::MaakSpeelkalender() {
 void frmAfmelden::chkWijzData_Click() {
     if (m_chkWijzData->isChecked()) {
         if (!AmVinkPosities(m_lstDagen).empty() &&
-            m_st.meldingen.toon(tlm::MeldingSoort::Waarschuwing,
-                                QStringLiteral("Als u deze maanden wilt wijzigen worden alle bestaande speeldagen verwijderd!\r\n"
-                                               "U zult dan opnieuw de juiste selecties moeten maken en uploaden!\r\n\r\nWilt u doorgaan!\r\n"),
-                                QStringLiteral("Datums wijzigen?"), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK) {
+            !m_st.meldingen.vraagVerwijderen(
+                QStringLiteral("Als u deze maanden wilt wijzigen worden alle bestaande speeldagen verwijderd!\r\n"
+                               "U zult dan opnieuw de juiste selecties moeten maken en uploaden!\r\n\r\nWilt u doorgaan!\r\n"),
+                QStringLiteral("Datums wijzigen?"), tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren)) {
             m_chkWijzData->setChecked(false);
             chkWijzData_Click();
             return;
@@ -571,6 +572,15 @@ bool frmAfmelden::ProbeerSluiten() {
         m_st.meldingen.waarschuwing(QStringLiteral("Er zijn g\u00e9\u00e9n speeldagen geselecteerd in de speelkalender!"));
         return false;
     }
+    // The script and the moment's settings hold Windows-1252: a letter they cannot hold is
+    // named with the nearest one, and the user decides.
+    const auto contact = tlm::ControleerCp1252(m_st.meldingen, QStringLiteral("Contactpersoon"), m_txtContactPers->text(),
+                                               QStringLiteral("webkalo.js"));
+    if (!contact) {
+        m_txtContactPers->setFocus();
+        return false;
+    }
+    if (*contact != m_txtContactPers->text()) m_txtContactPers->setText(*contact);
     if (AmVinkPosities(m_lstActEmails).empty() &&
         m_st.meldingen.toon(tlm::MeldingSoort::Waarschuwing,
                             QStringLiteral("Er zijn nog g\u00e9\u00e9n Afmeld-emailadres(sen) geselecteerd!\r\nDat is niet verplicht, "

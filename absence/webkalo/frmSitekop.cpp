@@ -401,8 +401,10 @@ void frmSitekop::cmdKiesAfb_Click() {
 }
 
 void frmSitekop::cmdAkkoord_Click() {
-    if (!modSitekop::BewaarLogo(m_st.MomentMap, m_nieuwBeeld, m_st.kop))
-        m_st.meldingen.waarschuwing(QStringLiteral("Het logo kon niet worden opgeslagen; het vorige logo blijft staan."));
+    QString fout;
+    if (!modSitekop::BewaarLogo(m_st.MomentMap, m_nieuwBeeld, m_st.kop, &fout))
+        m_st.meldingen.waarschuwing(QStringLiteral("Het logo kon niet worden opgeslagen; het vorige logo blijft staan.\r\n\r\n") +
+                                    fout);
     if (!modInstellingen::SchrijfIniKop(QDir(m_st.MomentMap).filePath(QStringLiteral("IniKop.ini")), m_st.ActueelMoment,
                                         m_clubnaam.trimmed(), m_st.kop))
         m_st.meldingen.waarschuwing(QStringLiteral("Het bestand IniKop.ini kan niet worden opgeslagen."));

@@ -2,6 +2,7 @@
 #include "frmHulpvensters.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "frmAfmelden.h"
@@ -130,7 +131,8 @@ frmStart::~frmStart() = default;
 
 void frmStart::Form_Load() {
     m_st.ScriptHoofdmap = tlm::PadIn(m_st.DataMap, QStringLiteral("AfmeldSiteScript"));
-    QDir().mkpath(m_st.ScriptHoofdmap);
+    // A folder that cannot be made is said when a file is written in it, naming the file.
+    (void)tlm::MaakMap(m_st.ScriptHoofdmap);
     m_txtClubnaam->clear();
     m_cmbSpeeldag->clear();
     m_cmbSpeeldag->addItems(afmelding::modAlg::Speeldagen());
@@ -164,10 +166,22 @@ frmAfmelden* frmStart::cmdAfmeld_Click() {
         m_txtClubnaam->setFocus();
         return nullptr;
     }
+    // The club's name goes into the settings and the site's script, which hold Windows-1252.
+    const auto club = tlm::ControleerCp1252(m_st.meldingen, QStringLiteral("Clubnaam"), m_txtClubnaam->text(),
+                                            QStringLiteral("AfmScript.ini"));
+    if (!club) {
+        m_txtClubnaam->setFocus();
+        return nullptr;
+    }
+    if (*club != m_txtClubnaam->text()) m_txtClubnaam->setText(*club);
     SchrijfInstellingen();
     m_st.ActueelMoment = m_cmbSpeeldag->currentText();
     m_st.MomentMap = tlm::PadIn(m_st.ScriptHoofdmap, m_st.ActueelMoment);
-    QDir().mkpath(m_st.MomentMap);
+    QString fout;
+    if (!tlm::MaakMap(m_st.MomentMap, &fout)) {
+        m_st.meldingen.waarschuwing(fout + QStringLiteral("\r\n\r\nDe gegevens van deze speeldag kunnen niet worden opgeslagen."));
+        return nullptr;
+    }
     m_st.MomentIniPad = tlm::PadIn(m_st.MomentMap, m_st.ActueelMoment + QStringLiteral(".ini"));
     AfmeldOpdracht o{m_txtClubnaam->text(), m_chkToonInvallers->isChecked() ? 1 : 0, [this] { Scripts_naar_lstHulp(); }};
     m_afmelden = new frmAfmelden(m_st, o, this);
@@ -199,18 +213,14 @@ void frmStart::cmdVerwijderDag_Click() {
         m_st.meldingen.waarschuwing(QStringLiteral("U mag slechts 1 dag tegelijk verwijderen!"));
         return;
     }
-    if (m_st.meldingen.toon(tlm::MeldingSoort::Geen,
-                            QStringLiteral("Weet u zeker dat u ALLE gegevens van deze dag wilt verwijderen?"), QString(),
-                            tlm::Knoppen::OKAnnuleren) == tlm::Antwoord::OK &&
+    if (m_st.meldingen.vraagVerwijderen(QStringLiteral("Weet u zeker dat u ALLE gegevens van deze dag wilt verwijderen?"),
+                                        QString(), tlm::MeldingSoort::Geen, tlm::VerliesKnoppen::OKAnnuleren) &&
         tlm::IsEnkeleNaam(gekozen.first())) {
-        // Only the ordinary files of the moment's folder, then the folder itself.
-        QDir map(tlm::PadIn(m_st.ScriptHoofdmap, gekozen.first()));
-        bool gelukt = true;
-        for (const QString& b : map.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) gelukt = map.remove(b) && gelukt;
-        for (const QFileInfo& link : map.entryInfoList(QDir::System | QDir::Hidden | QDir::Files))
-            if (link.isSymLink()) gelukt = QFile::remove(link.absoluteFilePath()) && gelukt;
-        if (!gelukt || !QDir(m_st.ScriptHoofdmap).rmdir(map.dirName()))
-            m_st.meldingen.waarschuwing(QStringLiteral("De map '") + map.path() + QStringLiteral("' kon niet helemaal worden verwijderd."));
+        // The moment's folder with what it holds; a link in it is removed, not followed.
+        const QString map = tlm::PadIn(m_st.ScriptHoofdmap, gekozen.first());
+        QString fout;
+        if (!tlm::VerwijderMapMetInhoud(map, &fout))
+            m_st.meldingen.waarschuwing(QStringLiteral("De map '") + map + QStringLiteral("' kon niet helemaal worden verwijderd: ") + fout);
     }
     Scripts_naar_lstHulp();
 }

@@ -71,6 +71,13 @@ TEST(frmStart, EersteStartEnInstellingen) {
     EXPECT_TRUE(f.findChild<QPushButton*>("cmdAfmeld")->isEnabled());
     EXPECT_EQ(f.cmdAfmeld_Click(), nullptr);
     EXPECT_EQ(o.meldingen.teksten().value(1), "U moet een Clubnaam opgeven!");
+    // A letter the script cannot hold: named with the nearest one; "Nee" opens nothing.
+    f.findChild<QLineEdit*>("txtClubnaam")->setText(QString::fromUtf16(u"BC Łódź"));
+    o.meldingen.antwoorden = {tlm::Antwoord::Nee};
+    EXPECT_EQ(f.cmdAfmeld_Click(), nullptr);
+    EXPECT_TRUE(o.meldingen.teksten().last().startsWith(QString::fromUtf16(u"In het veld 'Clubnaam' staat 'BC Łódź'.")))
+        << o.meldingen.teksten().last().toStdString();
+    EXPECT_EQ(f.findChild<QLineEdit*>("txtClubnaam")->text(), QString::fromUtf16(u"BC Łódź"));
     f.findChild<QLineEdit*>("txtClubnaam")->setText("  BC Demo ");
     f.close();
     EXPECT_EQ(Lees(o.map.filePath("AfmeldSiteScript/AfmScript.ini")), "Speeldag=7\r\nClubnaam=BC Demo\r\nTooninval=0\r\n");
@@ -135,13 +142,29 @@ TEST(frmAfmelden, MaaktHetScriptEnBewaartDeKeuzes) {
     EXPECT_TRUE(b->findChild<QCheckBox*>("chkToonPartner")->isChecked());
     EXPECT_EQ(b->findChild<QListWidget*>("lstActEmails")->item(1)->checkState(), Qt::Checked);
     EXPECT_FALSE(b->findChild<QComboBox*>("cmbVan")->isEnabled());
+    // Changing the months would take every playing day away: Enter answers "Annuleren", and
+    // the days stay ticked.
+    o.meldingen.alsEnter = true;
+    b->findChild<QCheckBox*>("chkWijzData")->click();
+    EXPECT_EQ(o.meldingen.getoond.back().knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+    EXPECT_FALSE(b->findChild<QCheckBox*>("chkWijzData")->isChecked());
+    EXPECT_EQ(b->findChild<QListWidget*>("lstDagen")->item(1)->checkState(), Qt::Checked);
+    EXPECT_FALSE(b->findChild<QComboBox*>("cmbVan")->isEnabled());
+    o.meldingen.alsEnter = false;
     // "Afbreken" writes nothing.
     b->cmbAfbreken_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(o.meldingen.teksten().last(), "Er is afgebroken, de wijzigingen worden niet bewaard!");
     EXPECT_EQ(Lees(o.map.filePath("AfmeldSiteScript/dinsdag-avond/dinsdag-avond.ini")), ini);
 
-    // Removing the moment.
+    // Removing the moment: Enter answers "Annuleren" and keeps it; "OK" removes it.
+    f.findChild<QListWidget*>("lstHulp")->item(0)->setCheckState(Qt::Checked);
+    o.meldingen.alsEnter = true;
+    f.cmdVerwijderDag_Click();
+    EXPECT_EQ(o.meldingen.getoond.back().knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+    EXPECT_TRUE(QFile::exists(o.map.filePath("AfmeldSiteScript/dinsdag-avond/webkalo.js")));
+    ASSERT_EQ(f.findChild<QListWidget*>("lstHulp")->count(), 1);
+    o.meldingen.alsEnter = false;
     f.findChild<QListWidget*>("lstHulp")->item(0)->setCheckState(Qt::Checked);
     f.cmdVerwijderDag_Click();
     EXPECT_FALSE(QDir(o.map.filePath("AfmeldSiteScript/dinsdag-avond")).exists());

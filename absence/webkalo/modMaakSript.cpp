@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Namen.h"
 #include "Tekst.h"
 
 #include <QFile>
@@ -69,18 +70,18 @@ std::vector<Lid> LeesGroepsleden(const std::vector<QStringList>& ledenVelden, co
         if (l.achternaam.isEmpty() || l.achternaam == QLatin1String("(naam ontbreekt)")) continue;
         l.groepTekst = groepTekst;
         l.sleutel = v.value(1);
-        const QString voor = v.value(3).trimmed(), tussen = v.value(4).trimmed();
-        if (voor.isEmpty() && tussen.isEmpty()) {
-            l.naam = l.achternaam;
-        } else {
-            l.naam = voor;
-            if (!tussen.isEmpty()) l.naam += u' ' + tussen;
-            l.naam += u' ' + l.achternaam;
-        }
+        // The parts there are, one blank between them ("van Berg" without a first name).
+        l.naam = tlm::VolleNaam(tlm::NaamdelenUitLedenregel(v));
         l.bondsnummer = v.value(17).isEmpty() ? QStringLiteral("0") : v.value(17);
         leden.push_back(l);
     }
-    std::stable_sort(leden.begin(), leden.end(), [](const Lid& a, const Lid& b) { return MsKleiner(a.regel(), b.regel()); });
+    // By group, then by surname in the Dutch order (Çelik under C, the infix apart), then as
+    // the list line reads.
+    std::stable_sort(leden.begin(), leden.end(), [](const Lid& a, const Lid& b) {
+        if (a.groep != b.groep) return a.groep < b.groep;
+        if (const int c = tlm::VergelijkNederlands(a.achternaam, b.achternaam); c != 0) return c < 0;
+        return MsKleiner(a.regel(), b.regel());
+    });
     return leden;
 }
 

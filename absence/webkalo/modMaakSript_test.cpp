@@ -37,6 +37,25 @@ TEST(modMaakSript, GroepenlijstGenummerdInTekstvolgorde) {
     EXPECT_EQ(GroepUitRegel(l.at(9)), "Gr10-");
 }
 
+// The site's member list in the Dutch order of surnames, written by hand: an accented first
+// letter as its base letter, case ignored; a member without a first name is named by the
+// parts he has.
+TEST(modMaakSript, LedenlijstInDeNederlandseVolgorde) {
+    std::vector<QStringList> leden;
+    int k = 100001;
+    for (const char16_t* a : {u"Wójcik", u"Çelik", u"Zee", u"Ødegaard", u"ébert", u"Dekker", u"Cas"})
+        leden.push_back(LidVelden(QString::number(k++), "Gr01-", "Jan", "", QString::fromUtf16(a)));
+    leden.push_back(LidVelden(QString::number(k++), "Gr01-", "", "van der", "Berg"));
+    auto lijst = LeesGroepsleden(leden, VulGroepenlijst(leden), false);
+    QStringList namen;
+    for (const Lid& l : lijst) namen << l.naam;
+    QStringList verwacht;
+    for (const char16_t* n : {u"van der Berg", u"Jan Cas", u"Jan Çelik", u"Jan Dekker", u"Jan ébert", u"Jan Ødegaard",
+                              u"Jan Wójcik", u"Jan Zee"})
+        verwacht << QString::fromUtf16(n);
+    EXPECT_EQ(namen, verwacht);
+}
+
 TEST(modMaakSript, LedenlijstFiltersEnVolgorde) {
     const std::vector<QStringList> leden{
         LidVelden("100001", "Gr01-", "Jan", "van der", "Berg"),

@@ -24,7 +24,8 @@ void SkVerwijderPlaatjes(const QString& map, const QStringList& behalve) {
     const QDir d(map);
     for (const QString& naam : d.entryList(SkPlaatjes(), QDir::Files)) {
         const QString pad = d.filePath(naam);
-        if (!houden.contains(QFileInfo(pad).canonicalFilePath())) QFile::remove(pad);
+        // A picture of before that stays is not shown: the site names only the logo file.
+        if (!houden.contains(QFileInfo(pad).canonicalFilePath())) (void)tlm::VerwijderBestand(pad);
     }
 }
 
@@ -56,7 +57,7 @@ QString VolgendeLogonaam(const QString& map, const QString& extensie) {
     return QString();
 }
 
-bool BewaarLogo(const QString& momentMap, const QString& nieuwBeeld, KopInstellingen& kop) {
+bool BewaarLogo(const QString& momentMap, const QString& nieuwBeeld, KopInstellingen& kop, QString* fout) {
     if (nieuwBeeld.isEmpty()) {
         if (kop.logofile.isEmpty()) SkVerwijderPlaatjes(momentMap, {});
         return true;
@@ -65,10 +66,13 @@ bool BewaarLogo(const QString& momentMap, const QString& nieuwBeeld, KopInstelli
     const qsizetype punt = naam.lastIndexOf(u'.');
     const QString ext = punt < 0 ? QString() : naam.mid(punt);
     const QString doelNaam = VolgendeLogonaam(momentMap, ext);
-    if (doelNaam.isEmpty()) return false;
+    if (doelNaam.isEmpty()) {
+        if (fout) *fout = QStringLiteral("De map '") + momentMap + QStringLiteral("' heeft geen vrije naam voor het logo.");
+        return false;
+    }
     const QString doel = QDir(momentMap).filePath(doelNaam);
     // Copy first: the chosen picture may itself lie in the moment folder.
-    if (!QFile::copy(nieuwBeeld, doel)) return false;
+    if (!tlm::KopieerBestand(nieuwBeeld, doel, fout)) return false;
     SkVerwijderPlaatjes(momentMap, {doel, nieuwBeeld});
     kop.logofile = doelNaam;
     return true;

@@ -32,7 +32,8 @@ QString VolgendeLogonaam(const QString& map, const QString& extensie);
 // first, and only when that worked the other pictures of the folder are removed (never the
 // new one, never the chosen file itself) and `kop.logofile` names it; false when the copy
 // failed (the stored logo stays). Without a new picture: with no logo stored the folder's
-// pictures go, a stored logo stays.
-[[nodiscard]] bool BewaarLogo(const QString& momentMap, const QString& nieuwBeeld, KopInstellingen& kop);
+// pictures go, a stored logo stays. `fout` names the file and the reason of a failure.
+[[nodiscard]] bool BewaarLogo(const QString& momentMap, const QString& nieuwBeeld, KopInstellingen& kop,
+                              QString* fout = nullptr);
 
 }  // namespace webkalo::modSitekop

@@ -1,5 +1,7 @@
 #include "OverzichtTekening.h"
 
+#include "Naampassing.h"
+
 #include "Document.h"
 #include "Tekenvlak.h"
 #include "modMeldingen.h"
@@ -152,10 +154,13 @@ void Print_Speeldag(tlm::Tekenvlak& v, AfmeldGegevens& g, double bb, const Optie
             }
             v.zetKleur(afwezig ? OtRood : QColor(Qt::black));
             double eind;
-            if (k == 1)
+            if (k == 1) {
                 eind = v.tekstInKolom(links * s, breed * s, y, tekst);
-            else
-                eind = v.tekst((links + 0.8) * s, y, tekst);
+            } else {
+                // A name fits its column: narrower, smaller, then cut with a mark.
+                const tlm::PassendeTekst p = tlm::TekenPassend(v, (links + 0.8) * s, (breed - 1.0) * s, y, tekst);
+                eind = (links + 0.8) * s + (p.regels.isEmpty() ? 0.0 : v.tekstBreedte(p.lettertype, p.regels.front()));
+            }
             if (afwezig && !tekst.isEmpty()) {
                 const double my = y + v.tekstHoogte() / 2;
                 v.lijn((links + 0.8) * s, my, eind, my);

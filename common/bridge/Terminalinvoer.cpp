@@ -68,10 +68,15 @@ StaandeInvoer LaatsteInvoer(const platform::AccessTabel& rd) {
         if (plek->second.first < m) plek->second = {m, r};
     }
     for (const auto& [k, w] : nieuwste) {
-        if (IsWissing(veld(w.second, cM))) ++uit.wissingen;
-        else uit.rijen.push_back(w.second);
+        if (IsWissing(veld(w.second, cM))) {
+            ++uit.wissingen;
+            uit.gewist.push_back(w.second);
+        } else {
+            uit.rijen.push_back(w.second);
+        }
     }
     std::sort(uit.rijen.begin(), uit.rijen.end());
+    std::sort(uit.gewist.begin(), uit.gewist.end());
     return uit;
 }
 

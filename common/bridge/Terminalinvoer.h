@@ -23,6 +23,7 @@ struct StaandeInvoer {
     std::vector<std::size_t> rijen;   // indices into the table's rows, in table order
     int vervangen = 0;                // rows a later row of the same board took the place of
     int wissingen = 0;                // erasures that stand: each leaves its board without an entry
+    std::vector<std::size_t> gewist;  // those erasures, indices into the table's rows, in table order
 };
 StaandeInvoer LaatsteInvoer(const platform::AccessTabel& receivedData);
 

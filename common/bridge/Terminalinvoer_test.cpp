@@ -70,7 +70,21 @@ TEST(Terminalinvoer, WatEenTafelHetLaatstInvoerde) {
         EXPECT_EQ(s.rijen, g.staand);
         EXPECT_EQ(s.vervangen, g.vervangen);
         EXPECT_EQ(s.wissingen, g.wissingen);
+        EXPECT_EQ(s.gewist.size(), static_cast<std::size_t>(g.wissingen));
     }
+}
+
+// The erasures that stand are named by their rows, so that a reader can show the board as
+// erased.
+TEST(Terminalinvoer, DeWissingenDieStaan) {
+    const tlm::StaandeInvoer s = tlm::LaatsteInvoer(Tabel({{"1", "1", "1", "1", "2", "2 H", "", "2026-11-26", "20:01:00"},
+                                                           {"2", "1", "1", "1", "3", "4 S", "", "2026-11-26", "20:02:00"},
+                                                           {"3", "1", "1", "1", "2", "", "Result erased", "2026-11-26", "20:03:00"},
+                                                           {"4", "1", "1", "1", "3", "", "Result erased", "2026-11-26", "20:04:00"},
+                                                           {"5", "1", "1", "1", "3", "5 S", "", "2026-11-26", "20:05:00"}}));
+    EXPECT_EQ(s.rijen, std::vector<std::size_t>({4}));
+    EXPECT_EQ(s.gewist, std::vector<std::size_t>({2}));
+    EXPECT_EQ(s.wissingen, 1);
 }
 
 }  // namespace terminalinvoer_test

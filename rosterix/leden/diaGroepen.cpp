@@ -1,5 +1,6 @@
 #include "diaGroepen.h"
 
+#include "Codepagina.h"
 #include "Melding.h"
 #include "modGroepen.h"
 #include "modLeden.h"
@@ -60,11 +61,20 @@ diaGrNamen::diaGrNamen(Staat& st, QWidget* ouder) : QDialog(ouder), m_st(st) {
     cmdOK = MaakKnop(this, "cmdOK", QStringLiteral("OK"));
     cmdAnnuleren = MaakKnop(this, "cmdAnnuleren", QStringLiteral("Annuleren"));
     connect(cmdOK, &QPushButton::clicked, this, [this]() {
-        DialoogAfgebroken = false;
+        // The group file holds Windows-1252: a letter it cannot hold is named with the nearest
+        // one it holds, and the user decides; nothing is taken before every text fits.
         for (int i = 1; i <= AantalGroepen; ++i) {
             VeldVerlaten(i);
-            m_st.GroepTeksten[i - 1] = txt1[i]->text().trimmed();
+            const auto tekst = tlm::ControleerCp1252(m_st.env.meldingen, GroepCode(i), txt1[i]->text(),
+                                                     QStringLiteral("TLMGroepen.txt"));
+            if (!tekst) {
+                txt1[i]->setFocus();
+                return;
+            }
+            if (*tekst != txt1[i]->text()) txt1[i]->setText(*tekst);
         }
+        DialoogAfgebroken = false;
+        for (int i = 1; i <= AantalGroepen; ++i) m_st.GroepTeksten[i - 1] = txt1[i]->text().trimmed();
         accept();
     });
     connect(cmdAnnuleren, &QPushButton::clicked, this, [this]() {
@@ -209,13 +219,13 @@ void diaKopieer::KiesSubgroep(int i) {
 
 void diaKopieer::cmdKopieer_Click() {
     const QString bron = cmbUitGroep->currentText(), doel = cmbGrnamen->currentText().left(5);
-    if (m_st.env.meldingen.toon(tlm::MeldingSoort::Informatie,
-                                QStringLiteral("U gaat spelers kopiëren van groep '") + bron +
-                                    QStringLiteral("' naar groep '") + doel + QStringLiteral("'.\r\n\r\n") +
-                                    QStringLiteral("Pas op: Reeds bestaande spelers in '") + doel +
-                                    QStringLiteral("' zullen er daarna 2 keer in staan en zult u handmatig moeten "
-                                                   "verwijderen!"),
-                                QString(), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+    // The member file changes; players that stood there once stand there twice: Enter keeps it.
+    if (!m_st.env.meldingen.vraagVerwijderen(QStringLiteral("U gaat spelers kopiëren van groep '") + bron +
+                                                 QStringLiteral("' naar groep '") + doel + QStringLiteral("'.\r\n\r\n") +
+                                                 QStringLiteral("Pas op: Reeds bestaande spelers in '") + doel +
+                                                 QStringLiteral("' zullen er daarna 2 keer in staan en zult u handmatig "
+                                                                "moeten verwijderen!"),
+                                             QString(), tlm::MeldingSoort::Informatie, tlm::VerliesKnoppen::OKAnnuleren))
         return;
     QStringList keys;
     for (int j = 0; j < lstKeus->count(); ++j)
@@ -266,11 +276,11 @@ void frmVerwSubgroep::KiesGroep(int i) {
 
 void frmVerwSubgroep::cmdVerwijderen_Click() {
     const QString code = cmbTLMgr->currentText(), sub = cmbSubGr->currentText();
-    if (m_st.env.meldingen.toon(tlm::MeldingSoort::Informatie,
-                                QStringLiteral("U gaat alle spelers van Subgroep '") + sub + QStringLiteral("'\r\n") +
-                                    QStringLiteral("uit TLMgroep '") + code +
-                                    QStringLiteral("' verwijderen!\r\n\r\nWeet u het zeker?"),
-                                QStringLiteral("Verwijderen?"), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+    if (!m_st.env.meldingen.vraagVerwijderen(QStringLiteral("U gaat alle spelers van Subgroep '") + sub + QStringLiteral("'\r\n") +
+                                                 QStringLiteral("uit TLMgroep '") + code +
+                                                 QStringLiteral("' verwijderen!\r\n\r\nWeet u het zeker?"),
+                                             QStringLiteral("Verwijderen?"), tlm::MeldingSoort::Informatie,
+                                             tlm::VerliesKnoppen::OKAnnuleren))
         return;
     const int n = modGroepen::VerwijderSubgroep(m_st, code, sub);
     if (modLeden::SchrijfSpelerHoofdbestand(m_st))

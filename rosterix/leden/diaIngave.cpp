@@ -1,5 +1,6 @@
 #include "diaIngave.h"
 
+#include "Codepagina.h"
 #include "Melding.h"
 #include "modLeden.h"
 
@@ -235,11 +236,24 @@ bool diaIngave::BewaarVelden() {
         txt1[kAchternaam]->setFocus();
         return false;
     }
-    for (int i = 1; i <= 18; ++i) {
+    for (int i = kVoornaam; i <= 18; ++i) {
         // A field still being typed in has not been left yet: its rules apply now.
-        if (i >= kVoornaam) VeldVerlaten(i);
-        IngaveVelden[i] = txt1[i]->text();
+        VeldVerlaten(i);
+        // The member file holds Windows-1252: a letter it cannot hold would be stored as "?".
+        // The user takes the nearest letters it holds, or puts the field right by hand.
+        QString veld = lbl1[i]->text();
+        if (veld.endsWith(u':')) veld.chop(1);
+        if (veld.isEmpty() || veld == u"-----") veld = i == kMV ? QStringLiteral("M/V") : QStringLiteral("NBBnr");
+        const auto tekst = tlm::ControleerCp1252(m_st.env.meldingen, veld, txt1[i]->text(), QStringLiteral("TLMspelers.txt"));
+        if (!tekst) {
+            IngaveFout = 1;
+            txt1[i]->setFocus();
+            txt1[i]->selectAll();
+            return false;
+        }
+        if (*tekst != txt1[i]->text()) txt1[i]->setText(*tekst);
     }
+    for (int i = 1; i <= 18; ++i) IngaveVelden[i] = txt1[i]->text();
     return true;
 }
 

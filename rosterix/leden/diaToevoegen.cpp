@@ -170,10 +170,11 @@ diaToevoegen::~diaToevoegen() {
 void diaToevoegen::cmdHerstel_Click() {
     const auto h = modRev::LaatsteRevHerstel(m_st);
     if (!h) return;
-    if (!m_st.env.meldingen.vraagOKAnnuleren(QStringLiteral("De spelersnamen van zitting '") + h->zitting +
-                                             QStringLiteral("' worden teruggezet uit:\r\n") + h->bron +
-                                             QStringLiteral("\r\n\r\nHet bestand ") + h->doel +
-                                             QStringLiteral(" wordt daarbij overschreven.")))
+    if (!m_st.env.meldingen.vraagVerwijderen(QStringLiteral("De spelersnamen van zitting '") + h->zitting +
+                                                 QStringLiteral("' worden teruggezet uit:\r\n") + h->bron +
+                                                 QStringLiteral("\r\n\r\nHet bestand ") + h->doel +
+                                                 QStringLiteral(" wordt daarbij overschreven."),
+                                             QString(), tlm::MeldingSoort::Vraag, tlm::VerliesKnoppen::OKAnnuleren))
         return;
     QString fout;
     if (!modRev::HerstelRevSpelers(*h, &fout)) {

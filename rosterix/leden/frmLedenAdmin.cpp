@@ -262,7 +262,9 @@ bool frmLedenAdmin::Laden(const QString& dataMap) {
         return false;
     }
     modLeden::ZetPaden(m_st);
-    if (!m_st.DocumentenMap.isEmpty() && !tlm::BestaatMap(m_st.LedenExportMap)) QDir().mkdir(m_st.LedenExportMap);
+    // The export folder is where the lists go; a folder that cannot be made is said when a
+    // list is written there, with the file's name.
+    if (!m_st.DocumentenMap.isEmpty() && !tlm::BestaatMap(m_st.LedenExportMap)) (void)tlm::MaakMap(m_st.LedenExportMap);
     modLeden::LeesSpAdmIni(m_st);
     const tlm::Rekenprogramma rp = tlm::BepaalRekenprogramma(m_st.env.register_, [this]() {
         return tlm::KiesRekenprogramma(this);
@@ -270,7 +272,8 @@ bool frmLedenAdmin::Laden(const QString& dataMap) {
     m_st.NBBDataMap = rp.dataRoot.isEmpty() ? QString() : tlm::PadIn(rp.dataRoot, QStringLiteral("data"));
     cmdParenOnderhoud->setVisible(m_st.NieuwePaarGroepen == 1);
 
-    if (!tlm::BestaatMap(m_st.SpelerMap)) QDir().mkdir(m_st.SpelerMap);
+    // A member folder that cannot be made is said by the making of the member file in it.
+    if (!tlm::BestaatMap(m_st.SpelerMap)) (void)tlm::MaakMap(m_st.SpelerMap);
     // A group file that cannot be made has been named, and no write is allowed (LeesMislukt);
     // the window still shows what there is.
     static_cast<void>(modLeden::MaakGroepenBestandAan(m_st));
@@ -551,8 +554,9 @@ void frmLedenAdmin::cmdVerwijder_Click() {
         m_st.env.meldingen.waarschuwing(QStringLiteral("Er is geen regel geselecteerd!"));
         return;
     }
-    if (m_st.env.meldingen.toon(tlm::MeldingSoort::Informatie, VerwijderVraag(QString::number(GeselecteerdeRegel)),
-                                QStringLiteral("Verwijderen"), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+    // The member goes from the member file: Enter keeps it.
+    if (!m_st.env.meldingen.vraagVerwijderen(VerwijderVraag(QString::number(GeselecteerdeRegel)), QStringLiteral("Verwijderen"),
+                                             tlm::MeldingSoort::Informatie, tlm::VerliesKnoppen::OKAnnuleren))
         return;
     modRegels::VerwijderRegels(m_st, {ToonGrTabel[GeselecteerdeRegel - 1][kSpelerRij].toInt()});
     if (Verversen()) m_st.env.meldingen.informatie(QStringLiteral("De regel is verwijderd."));
@@ -570,10 +574,9 @@ void frmLedenAdmin::cmdVerwijderVT_Click() {
                                         QStringLiteral(", met 'Van regel:' niet hoger dan 'T/m regel:'."));
         return;
     }
-    if (m_st.env.meldingen.toon(tlm::MeldingSoort::Informatie,
-                                VerwijderVraag(QString::number(van) + QStringLiteral(" t/m regel ") +
-                                               QString::number(tot)),
-                                QStringLiteral("Verwijderen"), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+    if (!m_st.env.meldingen.vraagVerwijderen(VerwijderVraag(QString::number(van) + QStringLiteral(" t/m regel ") + QString::number(tot)),
+                                             QStringLiteral("Verwijderen"), tlm::MeldingSoort::Informatie,
+                                             tlm::VerliesKnoppen::OKAnnuleren))
         return;
     const int positie = cmbGr->currentIndex();
     modRegels::VerwijderRegels(m_st, rijen);

@@ -1,6 +1,7 @@
 #include "frmLedenAdmin.h"
 
 #include "Rekenprogramma.h"
+#include "Tekst.h"
 #include "TestOmgeving.h"
 #include "UiTestHulp.h"
 #include "Vensterkeuring.h"
@@ -247,6 +248,69 @@ TEST(frmLedenAdmin, SpelerToevoegenViaDialoog) {
     EXPECT_TRUE(b.contains("\r\n7,100007,Gr01-,Bert,,Baas,,,,,,,M,,,,,\r\n"));
 }
 
+// "Nieuwe Speler toevoegen" with names as members have them. Zoë, Groß and Çelik fit the
+// member file's code page and are stored as typed, without a word. Łukasz, Đorđe and Şahin do
+// not: at OK the letter is named with the nearest one the file holds, and the user decides:
+// "Ja" stores the proposal, "Nee" (and Enter) keeps the dialog open with nothing stored.
+TEST(frmLedenAdmin, NieuweSpelerMetLettersBuitenDeCodepagina) {
+    const struct {
+        const char16_t* voornaam;
+        const char16_t* achternaam;
+        const char16_t* opgeslagen;   // first name and surname as the file then holds them
+        const char16_t* letter;       // the letter named, empty when none
+    } gevallen[] = {
+        {u"Zoë", u"Groß", u"Zoë,,Groß", u""},
+        {u"Ayşe", u"Çelik", u"Ayse,,Çelik", u"'ş'"},
+        {u"Łukasz", u"Wójcik", u"Lukasz,,Wójcik", u"'Ł'"},
+        {u"Đorđe", u"Petrović", u"Dorde,,Petrovic", u"'Đ' en 'đ'"},
+        {u"Emre", u"Şahin", u"Emre,,Sahin", u"'Ş'"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(QString::fromUtf16(g.voornaam).toStdString());
+        const bool vreemd = *g.letter != u'\0';
+        for (const tlm::Antwoord antwoord : {tlm::Antwoord::Nee, tlm::Antwoord::Ja}) {
+            if (!vreemd && antwoord == tlm::Antwoord::Nee) continue;
+            Venster v;
+            const QByteArray voor = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+            bool openNaNee = false;
+            v.f->toonModaal = [&](QDialog& d) {
+                auto& ing = static_cast<diaIngave&>(d);
+                ing.show();
+                ing.txt1[kVoornaam]->setText(QString::fromUtf16(g.voornaam));
+                ing.txt1[kAchternaam]->setText(QString::fromUtf16(g.achternaam));
+                if (antwoord == tlm::Antwoord::Nee) {
+                    v.t.env.meldingen.alsEnter = true;   // Enter answers "Nee"
+                    ing.cmdOK->click();
+                    openNaNee = ing.isVisible();
+                    ing.cmdAnnuleren->click();
+                    return ing.result();
+                }
+                v.t.env.meldingen.antwoorden = {tlm::Antwoord::Ja};
+                ing.cmdOK->click();
+                return ing.result();
+            };
+            v.f->cmdAanm_Click();
+            const QByteArray na = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+            const QStringList vragen = v.t.env.meldingen.teksten().filter("kan niet worden bewaard in 'TLMspelers.txt'") +
+                                       v.t.env.meldingen.teksten().filter("kunnen niet worden bewaard in 'TLMspelers.txt'");
+            if (!vreemd) {
+                EXPECT_TRUE(vragen.isEmpty());
+            } else {
+                ASSERT_FALSE(vragen.isEmpty());
+                EXPECT_TRUE(vragen.join('|').contains(QString::fromUtf16(g.letter))) << vragen.join('|').toStdString();
+            }
+            if (antwoord == tlm::Antwoord::Nee) {
+                EXPECT_TRUE(openNaNee);
+                EXPECT_EQ(voor, na);
+                continue;
+            }
+            EXPECT_TRUE(na.contains(tlm::NaarCp1252(",Gr01-," + QString::fromUtf16(g.opgeslagen) + ",")))
+                << na.toStdString();
+            EXPECT_FALSE(na.contains('?'));
+        }
+    }
+}
+
 TEST(frmLedenAdmin, AchternaamVerplichtEnAnnulerenVeranderdNiets) {
     Venster v;
     const QByteArray voor = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
@@ -285,6 +349,20 @@ TEST(frmLedenAdmin, WijzigenViaDialoogEnSluitknopIsOK) {
 
 TEST(frmLedenAdmin, VerwijderenEnBereik) {
     Venster v;
+    const QByteArray voor = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+    // Enter answers "Annuleren": the member stays, in the grid and in the file; the same for
+    // a range of lines.
+    v.t.env.meldingen.alsEnter = true;
+    v.KiesRij(1);
+    v.f->cmdVerwijder_Click();
+    EXPECT_EQ(tlm::Knoppen::OKAnnulerenStandaardAnnuleren, v.t.env.meldingen.getoond.back().knoppen);
+    v.f->cmbVerwVan->setCurrentText(QStringLiteral("1"));
+    v.f->cmbVerwTot->setCurrentText(QStringLiteral("3"));
+    v.f->cmdVerwijderVT_Click();
+    EXPECT_EQ(tlm::Knoppen::OKAnnulerenStandaardAnnuleren, v.t.env.meldingen.getoond.back().knoppen);
+    EXPECT_EQ(5u, v.f->ToonGrTabel.size());
+    EXPECT_EQ(voor, Lees(v.t.pad("TLMspelers/TLMspelers.txt")));
+    v.t.env.meldingen.alsEnter = false;
     v.KiesRij(1);  // Aal
     v.t.env.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
     v.f->cmdVerwijder_Click();
@@ -486,8 +564,49 @@ TEST(diaGrNamen, KommaEnAnnuleren) {
     EXPECT_EQ(4, v.f->cmbGr->currentIndex());  // the shown group stays
 }
 
+// A group text with a letter the group file cannot hold: named with the nearest one; "Nee"
+// keeps the dialog open and the file as it was, "Ja" stores the proposal.
+TEST(diaGrNamen, LetterBuitenDeCodepagina) {
+    Venster v;
+    const QByteArray voor = Lees(v.t.pad("TLMspelers/TLMGroepen.txt"));
+    bool open = false;
+    v.f->toonModaal = [&](QDialog& d) {
+        auto& g = static_cast<diaGrNamen&>(d);
+        g.show();
+        g.txt1[2]->setText(QString::fromUtf16(u"Uit Łódź"));
+        v.t.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
+        g.cmdOK->click();
+        open = g.isVisible();
+        v.t.env.meldingen.antwoorden = {tlm::Antwoord::Ja};
+        g.cmdOK->click();
+        return g.result();
+    };
+    v.f->cmdMaakGrNamen_Click();
+    EXPECT_TRUE(open);
+    ASSERT_GE(v.t.env.meldingen.teksten().size(), 2);
+    EXPECT_TRUE(v.t.env.meldingen.teksten()[0].startsWith(QString::fromUtf16(u"In het veld 'Gr02-' staat 'Uit Łódź'.")))
+        << v.t.env.meldingen.teksten()[0].toStdString();
+    EXPECT_NE(voor, Lees(v.t.pad("TLMspelers/TLMGroepen.txt")));
+    EXPECT_TRUE(Lees(v.t.pad("TLMspelers/TLMGroepen.txt")).contains(tlm::NaarCp1252(QString::fromUtf16(u"\r\nGr02-Uit Lódz\r\n"))));
+}
+
 TEST(diaKopieer, KopieertAangevinkteSpelers) {
     Venster v;
+    {
+        // Enter answers "Annuleren": nothing is copied.
+        const QByteArray voor = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+        v.t.env.meldingen.alsEnter = true;
+        v.f->toonModaal = [](QDialog& d) {
+            auto& k = static_cast<diaKopieer&>(d);
+            k.cmbGrnamen->setCurrentIndex(2);
+            k.cmdKopieer->click();
+            return k.result();
+        };
+        v.f->cmdKopieer_Click();
+        EXPECT_EQ(tlm::Knoppen::OKAnnulerenStandaardAnnuleren, v.t.env.meldingen.getoond.back().knoppen);
+        EXPECT_EQ(voor, Lees(v.t.pad("TLMspelers/TLMspelers.txt")));
+        v.t.env.meldingen.alsEnter = false;
+    }
     v.f->toonModaal = [](QDialog& d) {
         auto& k = static_cast<diaKopieer&>(d);
         EXPECT_EQ(5, k.lstKeus->count());
@@ -511,6 +630,22 @@ TEST(diaKopieer, KopieertAangevinkteSpelers) {
 
 TEST(frmVerwSubgroep, VerwijdertEenSubgroep) {
     Venster v;
+    {
+        // Enter answers "Annuleren": the subgroup stays.
+        const QByteArray voor = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+        v.t.env.meldingen.alsEnter = true;
+        v.f->toonModaal = [](QDialog& d) {
+            auto& s = static_cast<frmVerwSubgroep&>(d);
+            s.KiesGroep(4);
+            s.cmdVerwijderen->click();
+            EXPECT_TRUE(s.cmdVerwijderen->isEnabled());
+            return 1;
+        };
+        v.f->cmdVerwGroep_Click();
+        EXPECT_EQ(tlm::Knoppen::OKAnnulerenStandaardAnnuleren, v.t.env.meldingen.getoond.back().knoppen);
+        EXPECT_EQ(voor, Lees(v.t.pad("TLMspelers/TLMspelers.txt")));
+        v.t.env.meldingen.alsEnter = false;
+    }
     v.f->toonModaal = [](QDialog& d) {
         auto& s = static_cast<frmVerwSubgroep&>(d);
         s.KiesGroep(4);
@@ -734,7 +869,9 @@ TEST(frmLedenAdmin, NietBewaardeWijzigingWordtNietGetoond) {
         EXPECT_EQ(QStringLiteral("Aantal regels: 5"), v.f->lblAantal->text());
         EXPECT_EQ(6u, v.st.SpelerTabel.size());
         ASSERT_FALSE(v.t.env.meldingen.teksten().isEmpty());
-        EXPECT_TRUE(v.t.env.meldingen.teksten().last().startsWith("Het spelerbestand kon niet worden geschreven"))
+        // The file is named.
+        EXPECT_TRUE(v.t.env.meldingen.teksten().last().startsWith("Het spelerbestand '" + v.t.pad("TLMspelers/TLMspelers.txt") +
+                                                                 "' kon niet worden geschreven: "))
             << v.t.env.meldingen.teksten().last().toStdString();
         EXPECT_EQ(1, v.t.env.meldingen.teksten().filter("kon niet worden geschreven").size());
     }
@@ -758,7 +895,8 @@ TEST(diaToevoegen, ZonderLedenbestandOokGeenZitting) {
     };
     v.f.cmdSpToevoegen_Click();
     EXPECT_TRUE(v.onveranderd());
-    EXPECT_TRUE(v.t.env.meldingen.teksten().last().startsWith("Het spelerbestand kon niet worden geschreven"))
+    EXPECT_TRUE(v.t.env.meldingen.teksten().last().startsWith("Het spelerbestand '" + v.t.pad("TLMspelers/TLMspelers.txt") +
+                                                             "' kon niet worden geschreven: "))
         << v.t.env.meldingen.teksten().last().toStdString();
     EXPECT_EQ(tabel.size(), v.t.st.SpelerTabel.size());
     EXPECT_EQ(100042, v.t.st.HoogsteKey);
@@ -775,6 +913,11 @@ TEST(diaToevoegen, NamenTerugzettenAlleenOpVerzoek) {
         v.t.env.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
         r.cmdHerstel->click();
         EXPECT_TRUE(v.onveranderd());
+        v.t.env.meldingen.alsEnter = true;   // Enter: "Annuleren", the file stays
+        r.cmdHerstel->click();
+        EXPECT_EQ(tlm::Knoppen::OKAnnulerenStandaardAnnuleren, v.t.env.meldingen.getoond.back().knoppen);
+        EXPECT_TRUE(v.onveranderd());
+        v.t.env.meldingen.alsEnter = false;
         r.cmdHerstel->click();
         EXPECT_EQ(QByteArray("A01 Ab Cd - Ef Gh\r\n"), Lees(v.t.pad("Zittingen/Proef_Rev/Spelers.txt")));
         EXPECT_EQ(2, r.lstN2->count());  // the session is read again

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 namespace rosterix {
@@ -161,8 +162,10 @@ frmParenOnderhoud::frmParenOnderhoud(Staat& st, const QString& groepTekst, QWidg
     connect(cmdPrintLos, &QPushButton::clicked, this,
             [this] { static_cast<void>(modParen::SchrijfParenCSV(m_st, PaarRijen(), 2)); });
 
+    // Made here so that the pairs can be saved; a folder that cannot be made is said when
+    // the pairs are saved, with the reason.
     const QString map = modParen::ParenMapPad(m_st);
-    if (!tlm::BestaatMap(map)) QDir().mkdir(map);
+    if (!tlm::BestaatMap(map)) (void)tlm::MaakMap(map);
     GroepSubgroepen = modParen::GroepSubgroepen(m_st, GroepCode);
     {
         const QSignalBlocker blok(cmbNBBledengr);
@@ -200,16 +203,61 @@ std::optional<QByteArray> frmParenOnderhoud::ParenBestandNu() const {
 void frmParenOnderhoud::LaadGroepSubgroep() {
     Lalle = modParen::Spelers(m_st, GroepCode, GekozenGroepSubgroep());
     L3->clear();
+    GemaaktePaaren.clear();
+    OntbondenParen.clear();
     ParenGelezen = ParenBestandNu();
-    const QStringList paren = modParen::LeesParenBestand(modParen::ParenBestandPad(m_st, GekozenGroepSubgroep()));
-    if (!paren.isEmpty()) {
-        const auto gevormd = modParen::ToonGevormdeParen(paren, Lalle);
+    const modParen::GelezenParen gelezen = modParen::LeesParenBestand(modParen::ParenBestandPad(m_st, GekozenGroepSubgroep()));
+    ParenOnleesbaar = !gelezen.fout.isEmpty();
+    if (ParenOnleesbaar)
+        m_st.env.meldingen.waarschuwing(gelezen.fout +
+                                        QStringLiteral("\r\n\r\nEr worden geen paren getoond, en het bestand wordt niet "
+                                                       "overschreven. Herstel het, of verwijder het met 'Verwijder dit "
+                                                       "parenbestand' en maak de paren opnieuw."));
+    if (!gelezen.paren.isEmpty()) {
+        const auto gevormd = modParen::ToonGevormdeParen(gelezen.paren, Lalle);
         ToonParen(gevormd.rijen);
         if (!gevormd.losseSpelers.isEmpty())
             m_st.env.meldingen.waarschuwing(QStringLiteral("De volgende spelers zijn losse spelers: \r\n\r\n") +
                                             gevormd.losseSpelers.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n"));
     }
     VulSpelerLijsten();
+}
+
+void frmParenOnderhoud::LeesOpnieuwMetWijzigingen() {
+    const QStringList gemaakt = GemaaktePaaren, ontbonden = OntbondenParen;
+    LaadGroepSubgroep();
+    if (ParenOnleesbaar) return;
+    QStringList rijen = PaarRijen(), niet;
+    const auto sleutels = [](const QString& rij) { return modParen::PaarKey(rij, 0) + u'-' + modParen::PaarKey(rij, 1); };
+    for (const QString& paar : ontbonden) {
+        const auto it = std::find_if(rijen.begin(), rijen.end(), [&](const QString& r) { return sleutels(r) == paar; });
+        if (it == rijen.end()) continue;   // not in the file any more: nothing to dissolve
+        for (int kant : {0, 1}) Lalle.push_back({modParen::PaarNaam(*it, kant), modParen::PaarKey(*it, kant)});
+        rijen.erase(it);
+        OntbondenParen << paar;
+    }
+    for (const QString& rij : gemaakt) {
+        const QString k1 = modParen::PaarKey(rij, 0), k2 = modParen::PaarKey(rij, 1);
+        const auto los = [this](const QString& k) {
+            return std::any_of(Lalle.begin(), Lalle.end(), [&k](const modParen::LosseSpeler& s) { return s.key == k; });
+        };
+        if (!los(k1) || !los(k2)) {
+            niet << QStringLiteral("  ") + modParen::PaarNaam(rij, 0) + QStringLiteral(" - ") + modParen::PaarNaam(rij, 1);
+            continue;
+        }
+        std::erase_if(Lalle, [&](const modParen::LosseSpeler& s) { return s.key == k1 || s.key == k2; });
+        rijen << rij;
+        GemaaktePaaren << rij;
+    }
+    modParen::SorteerSpelers(Lalle);
+    ToonParen(rijen);
+    VulSpelerLijsten();
+    QString tekst = QStringLiteral("Het parenbestand is opnieuw ingelezen, met de paren die u hier had gemaakt of ontbonden.");
+    if (!niet.isEmpty())
+        tekst += QStringLiteral("\r\n\r\nDeze paren kunnen niet worden gemaakt, want een van de spelers vormt in het "
+                                "bestand nu een paar met een ander:\r\n") +
+                 niet.join(QStringLiteral("\r\n"));
+    m_st.env.meldingen.informatie(tekst + QStringLiteral("\r\n\r\nKijk de paren na en klik op 'Opslaan en Einde' om ze op te slaan."));
 }
 
 void frmParenOnderhoud::VulSpelerLijsten() {
@@ -243,6 +291,7 @@ void frmParenOnderhoud::cmdOKE_Click() {
     const QString a = GeselecteerdeRij(L1), b = GeselecteerdeRij(L2);
     if (a.isEmpty() || b.isEmpty() || a == b) return;
     ToonParen(PaarRijen() << modParen::PaarRij(a, b));
+    GemaaktePaaren << modParen::PaarRij(a, b);
     const QString k1 = a.left(6), k2 = b.left(6);
     std::erase_if(Lalle, [&](const modParen::LosseSpeler& s) { return s.key == k1 || s.key == k2; });
     VulSpelerLijsten();
@@ -253,6 +302,8 @@ void frmParenOnderhoud::cmdOntbindt_Click() {
     QListWidgetItem* i = L3->currentItem();
     if (!i || !i->isSelected()) return;
     const QString rij = i->text();
+    // A pair made here and dissolved again leaves no trace; a pair of the file is dissolved.
+    if (!GemaaktePaaren.removeOne(rij)) OntbondenParen << modParen::PaarKey(rij, 0) + u'-' + modParen::PaarKey(rij, 1);
     for (int kant : {0, 1}) Lalle.push_back({modParen::PaarNaam(rij, kant), modParen::PaarKey(rij, kant)});
     modParen::SorteerSpelers(Lalle);
     VulSpelerLijsten();
@@ -262,16 +313,37 @@ void frmParenOnderhoud::cmdOntbindt_Click() {
 }
 
 void frmParenOnderhoud::cmdEinde_Click() {
+    const QString pad = modParen::ParenBestandPad(m_st, GekozenGroepSubgroep());
+    if (ParenOnleesbaar) {
+        m_st.env.meldingen.waarschuwing(QStringLiteral("Het parenbestand '") + QDir::toNativeSeparators(tlm::ZoekPad(pad)) +
+                                        QStringLiteral("' kon niet worden gelezen en wordt niet overschreven.\r\n\r\n"
+                                                       "Herstel het, of verwijder het met 'Verwijder dit parenbestand' en "
+                                                       "maak de paren opnieuw."));
+        return;
+    }
+    if (L3->count() == 0 && ParenGelezen) {
+        // A pairs file holds at least one pair: with every pair dissolved there is nothing to
+        // write, and the file keeps what it holds. The way to be rid of it is its own button.
+        m_st.env.meldingen.waarschuwing(
+            QStringLiteral("Er zijn geen paren meer: u hebt ze alle ontbonden. Een parenbestand zonder paren wordt niet "
+                           "opgeslagen, dus '") +
+            QDir::toNativeSeparators(tlm::ZoekPad(pad)) +
+            QStringLiteral("' houdt de paren die het had.\r\n\r\nWilt u de paren van deze groep-subgroep kwijt, klik "
+                           "dan op 'Verwijder dit parenbestand'. Met 'Annuleren' sluit u het venster zonder iets te "
+                           "veranderen."));
+        return;
+    }
     if (L3->count() > 0) {
-        const QString pad = modParen::ParenBestandPad(m_st, GekozenGroepSubgroep());
         // The pairs shown were made from the file as it was read; saved or removed since (in
         // another pairs window, or by another program), it would lose what was saved there.
         if (ParenBestandNu() != ParenGelezen) {
-            m_st.env.meldingen.waarschuwing(
-                QStringLiteral("Het parenbestand '") + QDir::toNativeSeparators(pad) +
-                QStringLiteral("' is gewijzigd sinds dit venster het las (in een ander venster of door een ander "
-                               "programma).\r\n\r\nDe paren zijn niet opgeslagen, zodat er niets verloren gaat van wat "
-                               "daar is opgeslagen. Sluit het venster en open het opnieuw."));
+            if (m_st.env.meldingen.vraagJaNee(
+                    QStringLiteral("Het parenbestand '") + QDir::toNativeSeparators(pad) +
+                    QStringLiteral("' is gewijzigd sinds dit venster het las (in een ander venster of door een ander "
+                                   "programma).\r\n\r\nDe paren zijn niet opgeslagen, zodat wat daar is opgeslagen blijft "
+                                   "staan.\r\n\r\nWilt u het bestand opnieuw inlezen? De paren die u hier "
+                                   "hebt gemaakt of ontbonden blijven daarbij staan, en u kunt daarna opslaan.")))
+                LeesOpnieuwMetWijzigingen();
             return;
         }
         QString fout;
@@ -293,18 +365,21 @@ void frmParenOnderhoud::cmdVerwParenbest_Click() {
         m_st.env.meldingen.waarschuwing(QStringLiteral("Parenbestand '") + gs + QStringLiteral("' bestaat nog niet!"));
         return;
     }
-    if (m_st.env.meldingen.toon(tlm::MeldingSoort::Informatie,
-                                QStringLiteral("U gaat Parenbestand ") + gs +
-                                    QStringLiteral(" volledig verwijderen!\r\nWeet u het zeker?"),
-                                QString(), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+    if (!m_st.env.meldingen.vraagVerwijderen(QStringLiteral("U gaat Parenbestand ") + gs +
+                                                 QStringLiteral(" volledig verwijderen!\r\nWeet u het zeker?"),
+                                             QString(), tlm::MeldingSoort::Informatie, tlm::VerliesKnoppen::OKAnnuleren))
         return;
-    QFile bestand(tlm::ZoekPad(pad));
-    if (!bestand.remove()) {
-        m_st.env.meldingen.waarschuwing(QStringLiteral("Het parenbestand '") + bestand.fileName() +
-                                        QStringLiteral("' kon niet worden verwijderd: ") + bestand.errorString());
+    const QString bestand = tlm::ZoekPad(pad);
+    QString fout;
+    if (!tlm::VerwijderBestand(bestand, &fout)) {
+        m_st.env.meldingen.waarschuwing(QStringLiteral("Het parenbestand '") + bestand + QStringLiteral("' kon niet worden verwijderd: ") +
+                                        fout);
         return;
     }
     ParenGelezen.reset();
+    ParenOnleesbaar = false;
+    GemaaktePaaren.clear();
+    OntbondenParen.clear();
     L3->clear();
 }
 

@@ -31,6 +31,10 @@ public:
     void cmdEinde_Click();
     void cmdVerwParenbest_Click();
     void cmdUitleg_Click();
+    // Reads the pairs file as it is now and does again what was done in the window since it
+    // was read: the pairs made (when both players are still loose) and dissolved. Tells what
+    // could not be done again.
+    void LeesOpnieuwMetWijzigingen();
     // The rows of the pair list as shown.
     QStringList PaarRijen() const;
 
@@ -41,6 +45,12 @@ public:
     std::vector<modParen::LosseSpeler> Lalle;
     // The pairs file as the pairs shown were read from it (no value: there was none).
     std::optional<QByteArray> ParenGelezen;
+    // The file could not be read whole (named when it was read): it is not written over.
+    bool ParenOnleesbaar = false;
+    // What was done in the window since the file was read: the pair rows made and the
+    // pairs dissolved ("key-key"), so that they can be done again on the file as it is now.
+    QStringList GemaaktePaaren;
+    QStringList OntbondenParen;
 
     QLineEdit* txtGroep;
     QComboBox* cmbNBBledengr;

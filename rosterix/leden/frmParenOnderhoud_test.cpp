@@ -138,17 +138,41 @@ TEST(frmParenOnderhoud, DubbelklikInL2MaaktHetPaarAlleenMetTweeSpelers) {
     EXPECT_EQ(1, w->L3->count());
 }
 
+// Every pair dissolved and "Opslaan en Einde": nothing is written, and the window says so and
+// names the button that removes the pairs file; it stays open. Removing asks first, with
+// "Annuleren" as the answer of Enter.
 TEST(frmParenOnderhoud, LegeParenlijstSchrijftNietsEnVerwijderenVraagtEerst) {
     ParenVenster v;
     auto w = v.open();
+    w->show();
     const QString pad = v.t.pad("TLMspelers/Parenmap/Gr01-.txt");
     const QByteArray voor = ParenVensterLees(pad);
     while (w->L3->count() > 0) {
         Kies(w->L3, 0);
         w->cmdOntbindt->click();
     }
+    v.t.env.meldingen.getoond.clear();
     w->cmdEinde->click();
     EXPECT_EQ(voor, ParenVensterLees(pad));
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_EQ(v.t.env.meldingen.teksten().size(), 1);
+    EXPECT_EQ(v.t.env.meldingen.teksten()[0],
+              "Er zijn geen paren meer: u hebt ze alle ontbonden. Een parenbestand zonder paren wordt niet opgeslagen, dus '" +
+                  QDir::toNativeSeparators(pad) +
+                  "' houdt de paren die het had.\r\n\r\nWilt u de paren van deze groep-subgroep kwijt, klik dan op "
+                  "'Verwijder dit parenbestand'. Met 'Annuleren' sluit u het venster zonder iets te veranderen.");
+    // The button the message names is there, under that caption.
+    EXPECT_EQ(w->cmdVerwParenbest->text(), "Verwijder dit parenbestand");
+    v.t.env.meldingen.alsEnter = true;
+    w->cmdVerwParenbest->click();
+    EXPECT_TRUE(QFile::exists(pad));
+    EXPECT_EQ(v.t.env.meldingen.getoond.back().knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+    v.t.env.meldingen.alsEnter = false;
+    w->cmdVerwParenbest->click();
+    EXPECT_FALSE(QFile::exists(pad));
+    w->cmdEinde->click();   // nothing read, nothing to write: it closes
+    EXPECT_FALSE(w->isVisible());
+    ParenVensterSchrijf(pad, voor);
 
     auto w2 = v.open();
     v.t.env.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
@@ -223,6 +247,7 @@ TEST(frmParenOnderhoud, BestandGewijzigdSindsHetLezenWordtNietOverschreven) {
         w->cmdOKE->click();
         ASSERT_GE(w->L3->count(), 1);
         const int rijen = w->L3->count();
+        v.t.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
         w->cmdEinde->click();
         EXPECT_EQ(nu, ParenVensterLees(pad));
         EXPECT_TRUE(w->isVisible());
@@ -230,8 +255,9 @@ TEST(frmParenOnderhoud, BestandGewijzigdSindsHetLezenWordtNietOverschreven) {
         const QString m = v.t.env.meldingen.teksten().last();
         EXPECT_EQ("Het parenbestand '" + QDir::toNativeSeparators(pad) +
                       "' is gewijzigd sinds dit venster het las (in een ander venster of door een ander programma)."
-                      "\r\n\r\nDe paren zijn niet opgeslagen, zodat er niets verloren gaat van wat daar is "
-                      "opgeslagen. Sluit het venster en open het opnieuw.",
+                      "\r\n\r\nDe paren zijn niet opgeslagen, zodat wat daar is opgeslagen blijft staan.\r\n\r\n"
+                      "Wilt u het bestand opnieuw inlezen? De paren die u hier hebt gemaakt of ontbonden blijven daarbij "
+                      "staan, en u kunt daarna opslaan.",
                   m);
         // A window opened now shows the file as it is, and saves.
         w->close();
@@ -239,6 +265,87 @@ TEST(frmParenOnderhoud, BestandGewijzigdSindsHetLezenWordtNietOverschreven) {
         opnieuw->cmdEinde->click();
         EXPECT_EQ(nu, ParenVensterLees(pad));
     }
+}
+
+// After the refusal because the file changed, "Ja" reads the file as it is now and keeps the
+// pairs just made (and the pairs dissolved); a pair whose player the file now pairs with
+// another cannot be made and is named. Saving then writes the file's pairs with the new ones.
+TEST(frmParenOnderhoud, OpnieuwInlezenHoudtDeNieuweParen) {
+    ParenVenster v("100001-100002#100003-100004#\r\n");
+    const QString pad = v.t.pad("TLMspelers/Parenmap/Gr01-.txt");
+    auto w = v.open();
+    w->show();
+    ASSERT_EQ((QStringList{"100007 Ruis"}), ParenVenster::rijen(w->L1));
+    ASSERT_EQ((QStringList{"100003 Dam          +100004 Kok", "100001 Vos          +100002 Aal"}), ParenVenster::rijen(w->L3));
+    Kies(w->L3, 1);
+    w->cmdOntbindt->click();   // Vos - Aal dissolved
+    ASSERT_EQ((QStringList{"100002 Aal", "100007 Ruis", "100001 Vos"}), ParenVenster::rijen(w->L1));
+    Kies(w->L1, 1);   // Ruis
+    Kies(w->L2, 2);   // Vos
+    w->cmdOKE->click();
+    // Meanwhile another window saved: Dam - Kok dissolved, Ruis - Kok made.
+    ParenVensterSchrijf(pad, "100001-100002#100007-100004#\r\n");
+    v.t.env.meldingen.getoond.clear();
+    v.t.env.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    w->cmdEinde->click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(ParenVensterLees(pad), QByteArray("100001-100002#100007-100004#\r\n"));
+    ASSERT_EQ(v.t.env.meldingen.teksten().size(), 2) << v.t.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(v.t.env.meldingen.teksten()[1],
+              "Het parenbestand is opnieuw ingelezen, met de paren die u hier had gemaakt of ontbonden.\r\n\r\n"
+              "Deze paren kunnen niet worden gemaakt, want een van de spelers vormt in het bestand nu een paar met een "
+              "ander:\r\n  Ruis - Vos\r\n\r\nKijk de paren na en klik op 'Opslaan en Einde' om ze op te slaan.");
+    // Vos - Aal was dissolved here: it is dissolved in the file as read now too.
+    EXPECT_EQ((QStringList{"100007 Ruis          +100004 Kok"}), ParenVenster::rijen(w->L3));
+    EXPECT_EQ((QStringList{"100002 Aal", "100003 Dam", "100001 Vos"}), ParenVenster::rijen(w->L1));
+    w->cmdEinde->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(ParenVensterLees(pad), QByteArray("100007-100004#\r\n"));
+}
+
+// A pair made here over a file that changed otherwise: it is kept, and saved with the file's.
+TEST(frmParenOnderhoud, OpnieuwInlezenEnOpslaanMetHetNieuwePaar) {
+    ParenVenster v("100001-100002#\r\n");
+    const QString pad = v.t.pad("TLMspelers/Parenmap/Gr01-.txt");
+    auto w = v.open();
+    w->show();
+    ASSERT_EQ((QStringList{"100003 Dam", "100004 Kok", "100007 Ruis"}), ParenVenster::rijen(w->L1));
+    Kies(w->L1, 0);
+    Kies(w->L2, 1);
+    w->cmdOKE->click();   // Dam - Kok
+    ParenVensterSchrijf(pad, "100001-100007#\r\n");   // another window: Vos with Ruis instead of Aal
+    v.t.env.meldingen.getoond.clear();
+    v.t.env.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    w->cmdEinde->click();
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_EQ(v.t.env.meldingen.teksten().size(), 2) << v.t.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(v.t.env.meldingen.teksten()[1],
+              "Het parenbestand is opnieuw ingelezen, met de paren die u hier had gemaakt of ontbonden.\r\n\r\n"
+              "Kijk de paren na en klik op 'Opslaan en Einde' om ze op te slaan.");
+    w->cmdEinde->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(ParenVensterLees(pad), QByteArray("100003-100004#100001-100007#\r\n"));
+}
+
+// A pairs file with a pair that cannot be read (cut short, damaged by hand) is named and shown
+// as no pairs; it is not written over, and the message names the way on.
+TEST(frmParenOnderhoud, EenBeschadigdParenbestandWordtNietOverschreven) {
+    ParenVenster v("100001-100002#10003-100004#\r\n");
+    const QString pad = v.t.pad("TLMspelers/Parenmap/Gr01-.txt");
+    auto w = v.open();
+    w->show();
+    ASSERT_EQ(v.t.env.meldingen.teksten().size(), 1);
+    EXPECT_TRUE(v.t.env.meldingen.teksten()[0].startsWith("Het parenbestand '" + QDir::toNativeSeparators(pad) +
+                                                          "' is beschadigd: regel 1, paar 2 ('10003-100004') is geen paar van twee keys."))
+        << v.t.env.meldingen.teksten()[0].toStdString();
+    EXPECT_EQ(0, w->L3->count());
+    Kies(w->L1, 0);
+    Kies(w->L2, 1);
+    w->cmdOKE->click();
+    w->cmdEinde->click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(ParenVensterLees(pad), QByteArray("100001-100002#10003-100004#\r\n"));
+    EXPECT_TRUE(v.t.env.meldingen.teksten().last().contains("'Verwijder dit parenbestand'"));
 }
 
 TEST(frmParenOnderhoud, MisluktVerwijderenWordtGemeld) {

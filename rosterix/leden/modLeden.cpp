@@ -95,9 +95,9 @@ bool NietAangemaakt(Staat& st, const QString& pad, const QString& fout) {
 }  // namespace
 
 bool MaakSpelerHoofdbestandAan(Staat& st) {
-    if (!tlm::BestaatMap(st.SpelerMap)) QDir().mkdir(st.SpelerMap);
     const QString pad = tlm::ZoekPad(st.SpelerBestandPad);
     QString fout;
+    if (!tlm::BestaatMap(st.SpelerMap) && !tlm::MaakMap(st.SpelerMap, &fout)) return NietAangemaakt(st, pad, fout);
     if (!tlm::BestaatBestand(pad) && !tlm::SchrijfAtomair(pad, QByteArray(), &fout)) return NietAangemaakt(st, pad, fout);
     QString eerste;
     if (auto items = OpenItems(pad)) eerste = items->volgende().value_or(QString());
@@ -215,7 +215,8 @@ bool SchrijfSpelerHoofdbestand(Staat& st) {
     if (st.HoogsteKey < MinimumKey) st.HoogsteKey = MinimumKey;
     QString fout;
     if (!tlm::SchrijfRegelsAtomair(st.SpelerBestandPad, SpelerRegels(st), &fout)) {
-        st.env.meldingen.waarschuwing(QStringLiteral("Het spelerbestand kon niet worden geschreven: ") + fout);
+        st.env.meldingen.waarschuwing(QStringLiteral("Het spelerbestand '") + QDir::toNativeSeparators(tlm::ZoekPad(st.SpelerBestandPad)) +
+                                      QStringLiteral("' kon niet worden geschreven: ") + fout);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "modLedenlijst.h"
 
+#include "Namen.h"
 #include "Opnamevlak.h"
 
 #include <algorithm>
@@ -61,8 +62,9 @@ void SorteerHP(PrintTabel& t) {
             break;
         }
     if (kol < 0) return;
+    // The Dutch order: an accented letter as its base letter, case ignored.
     std::stable_sort(t.PrintDim.begin(), t.PrintDim.end(), [kol](const QStringList& a, const QStringList& b) {
-        return a[kol].compare(b[kol], Qt::CaseInsensitive) < 0;
+        return tlm::SorteerVorm(a[kol]) < tlm::SorteerVorm(b[kol]);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Tekst.h"
 
 #include <QDir>
@@ -66,16 +67,36 @@ QString ParenBestandPad(const Staat& st, const QString& groepSubgroep) {
     return tlm::PadIn(ParenMapPad(st), naam);
 }
 
-QStringList LeesParenBestand(const QString& pad) {
-    QStringList paren;
-    if (pad.isEmpty()) return paren;
-    const auto regels = tlm::LeesRegels(tlm::ZoekPad(pad));
-    if (!regels || regels->isEmpty()) return paren;
-    QStringList stukken = regels->last().split(u'#');
-    stukken.removeLast();
-    for (const QString& s : stukken)
-        if (s.size() == 13) paren << s;
-    return paren;
+GelezenParen LeesParenBestand(const QString& pad) {
+    GelezenParen uit;
+    if (pad.isEmpty() || !tlm::BestaatBestand(pad)) return uit;
+    QString leesfout;
+    const auto regels = tlm::LeesRegels(tlm::ZoekPad(pad), &leesfout);
+    if (!regels) {
+        uit.fout = leesfout;
+        return uit;
+    }
+    qsizetype n = regels->size() - 1;
+    while (n >= 0 && regels->at(n).trimmed().isEmpty()) --n;
+    if (n < 0) return uit;
+    QStringList stukken = regels->at(n).trimmed().split(u'#');
+    // What follows the last "#" is an item cut short when it holds anything.
+    for (qsizetype i = 0; i < stukken.size(); ++i) {
+        const QString& s = stukken[i];
+        const bool laatste = i == stukken.size() - 1;
+        if (laatste && s.isEmpty()) break;
+        if (laatste || s.size() != 13 || s.at(6) != u'-') {
+            uit.paren.clear();
+            uit.fout = QStringLiteral("Het parenbestand '") + QDir::toNativeSeparators(tlm::ZoekPad(pad)) +
+                       QStringLiteral("' is beschadigd: regel %1, paar %2 ('%3') is geen paar van twee keys.")
+                           .arg(n + 1)
+                           .arg(i + 1)
+                           .arg(s);
+            return uit;
+        }
+        uit.paren << s;
+    }
+    return uit;
 }
 
 QString PaarRij(const QString& rij1, const QString& rij2) {
@@ -106,10 +127,7 @@ bool SchrijfParenBestand(const QString& pad, const QStringList& paarRijen, QStri
         return false;
     }
     const QString map = QFileInfo(pad).absolutePath();
-    if (!QDir().mkpath(map)) {
-        if (fout) *fout = QStringLiteral("de map ") + map + QStringLiteral(" kan niet worden gemaakt");
-        return false;
-    }
+    if (!tlm::MaakMap(map, fout)) return false;
     return tlm::SchrijfRegelsAtomair(tlm::ZoekPad(pad), {ParenRegel(paarRijen)}, fout);
 }
 
@@ -155,9 +173,9 @@ QString CsvNaam(const Staat& st, const QString& key) {
     const double gezocht = tlm::Val(key);
     for (const Rij& r : st.SpelerTabel) {
         if (tlm::Val(r[kKey]) != gezocht) continue;
-        QString naam = r[kVoornaam];
-        if (!r[kTusv].isEmpty()) naam += u' ' + r[kTusv];
-        return naam + u' ' + r[kAchternaam];
+        // The parts there are, one blank between them: a member without a first name is
+        // "Mulder", not " Mulder".
+        return tlm::VolleNaam({r[kVoornaam], r[kTusv], r[kAchternaam]});
     }
     return key;
 }
@@ -176,9 +194,9 @@ QStringList ParenCSV(const Staat& st, const QStringList& paarRijen, int soort) {
 bool SchrijfParenCSV(Staat& st, const QStringList& paarRijen, int soort) {
     const QString map = tlm::PadIn(st.ProgrammaMap, QStringLiteral("DiverseUitvoer"));
     const QString naam = QStringLiteral("TLMparenCSV%1.csv").arg(soort);
-    if (!tlm::BestaatMap(map)) QDir().mkpath(map);
-    if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(map, naam), ParenCSV(st, paarRijen, soort))) {
-        st.env.meldingen.informatie(QStringLiteral("Er is een fout opgetreden, probeer het opnieuw."));
+    QString fout;
+    if (!tlm::MaakMap(map, &fout) || !tlm::SchrijfRegelsAtomair(tlm::PadIn(map, naam), ParenCSV(st, paarRijen, soort), &fout)) {
+        st.env.meldingen.informatie(QStringLiteral("Er is een fout opgetreden, probeer het opnieuw.\r\n\r\n") + fout);
         return false;
     }
     st.env.meldingen.informatie(QStringLiteral("Het parenbestand '") + naam +

@@ -32,8 +32,15 @@ QString ParenMapPad(const Staat& st);
 // An existing file whose name differs only in letter case is the same file.
 QString ParenBestandPad(const Staat& st, const QString& groepSubgroep);
 
-// The 13-character items "key-key" of the file's last line; nothing when it cannot be read.
-QStringList LeesParenBestand(const QString& pad);
+// The 13-character items "key-key" of the file's last line that holds anything (a missing
+// file: no pairs). A file that cannot be read, or whose line holds an item that is not a
+// pair of keys (cut short, damaged by hand), gives no pairs and `fout`: a sentence naming the
+// file and the item, so that nothing is written over what it holds.
+struct GelezenParen {
+    QStringList paren;
+    QString fout;
+};
+GelezenParen LeesParenBestand(const QString& pad);
 // The file's one line from pair rows ("key name          +key name").
 QString ParenRegel(const QStringList& paarRijen);
 [[nodiscard]] bool SchrijfParenBestand(const QString& pad, const QStringList& paarRijen, QString* fout = nullptr);

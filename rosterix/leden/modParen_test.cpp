@@ -51,28 +51,46 @@ TEST(modParen, DriePaarRegelVan42TekensMetCrLf) {
     EXPECT_EQ(44, b.size());
 }
 
-TEST(modParen, LezenNeemtAlleenGaveItemsVanDeLaatsteRegel) {
+// The pairs of the last line that holds anything; an item that is not a pair of keys (the
+// file cut short inside it, or a key damaged) makes the file unreadable, named with its line
+// and item, so that no save drops it unseen.
+TEST(modParen, LezenNeemtDeLaatsteRegelHeelOfWeigert) {
     TestStaat t;
-    struct Geval { QByteArray inhoud; QStringList paren; };
+    struct Geval { QByteArray inhoud; QStringList paren; const char* fout; };
     const Geval gevallen[] = {
-        {"100001-100002#100003-100004\r\n", {"100001-100002"}},              // last item without "#"
-        {"100001-100002#10003-100004#\r\n", {"100001-100002"}},              // five-digit key skipped
-        {"100001-100002#\r\n100003-100004#\r\n", {"100003-100004"}},         // the second line counts
-        {"100001-100002#\r\n\r\n", {}},                                       // empty last line
-        {"", {}},
+        {"100001-100002#100003-100004#\r\n", {"100001-100002", "100003-100004"}, nullptr},
+        {"100001-100002#\r\n100003-100004#\r\n", {"100003-100004"}, nullptr},          // the second line counts
+        {"100001-100002#\r\n\r\n", {"100001-100002"}, nullptr},                          // an empty line after it
+        {"100001-100002#", {"100001-100002"}, nullptr},                                    // without a line end
+        {"", {}, nullptr},
+        {"100001-100002#100003-100004\r\n", {}, "regel 1, paar 2 ('100003-100004')"},      // cut before its "#"
+        {"100001-100002#100003-10\r\n", {}, "regel 1, paar 2 ('100003-10')"},              // cut in a key
+        {"100001-100002#10003-100004#\r\n", {}, "regel 1, paar 2 ('10003-100004')"},       // a five-digit key
+        {"100001+100002#\r\n", {}, "regel 1, paar 1 ('100001+100002')"},
+        {"100001-100002#\r\n100003-1000", {}, "regel 2, paar 1 ('100003-1000')"},
     };
     const QString pad = t.pad("TLMspelers/Parenmap/Gr05-.txt");
     for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.inhoud.constData());
         ParenSchrijf(pad, g.inhoud);
-        EXPECT_EQ(g.paren, modParen::LeesParenBestand(pad)) << g.inhoud.constData();
+        const auto gelezen = modParen::LeesParenBestand(pad);
+        EXPECT_EQ(g.paren, gelezen.paren);
+        if (!g.fout) {
+            EXPECT_TRUE(gelezen.fout.isEmpty()) << gelezen.fout.toStdString();
+            continue;
+        }
+        EXPECT_EQ(gelezen.fout, "Het parenbestand '" + QDir::toNativeSeparators(pad) + "' is beschadigd: " +
+                                    QString::fromLatin1(g.fout) + " is geen paar van twee keys.");
     }
-    EXPECT_TRUE(modParen::LeesParenBestand(t.pad("TLMspelers/Parenmap/weg.txt")).isEmpty());
+    const auto weg = modParen::LeesParenBestand(t.pad("TLMspelers/Parenmap/weg.txt"));
+    EXPECT_TRUE(weg.paren.isEmpty());
+    EXPECT_TRUE(weg.fout.isEmpty());
 }
 
 TEST(modParen, SubgroepIsEenGewoneNaamEnHoofdlettersMakenGeenVerschil) {
     TestStaat t;
     ParenSchrijf(t.pad("TLMspelers/Parenmap/Gr05-A.txt"), "100001-100002#\r\n");
-    EXPECT_EQ(QStringList{"100001-100002"}, modParen::LeesParenBestand(modParen::ParenBestandPad(t.st, "Gr05-a")));
+    EXPECT_EQ(QStringList{"100001-100002"}, modParen::LeesParenBestand(modParen::ParenBestandPad(t.st, "Gr05-a")).paren);
     EXPECT_TRUE(modParen::ParenBestandPad(t.st, "Gr05-../x").isEmpty());
     EXPECT_TRUE(modParen::ParenBestandPad(t.st, "Gr05-a\\b").isEmpty());
     EXPECT_FALSE(modParen::SchrijfParenBestand(modParen::ParenBestandPad(t.st, "Gr05-../x"), {"100001 A          +100002 B"}));

@@ -1,6 +1,7 @@
 #include "modRegels.h"
 
 #include "Getallen.h"
+#include "Namen.h"
 #include "modLeden.h"
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 namespace rosterix::modRegels {
 
 bool LijstVoor(const QString& a, const QString& b) {
+    // The Dutch order: an accented letter as its base letter (Çelik under C), case ignored.
+    if (const int d = tlm::SorteerVorm(a).compare(tlm::SorteerVorm(b)); d != 0) return d < 0;
     const int c = a.compare(b, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a < b;
 }
@@ -26,12 +29,12 @@ std::vector<Rij> VulToonGrTabel(const Staat& st, const QString& groepCode) {
 }
 
 void SorteerToonGr(std::vector<Rij>& toon) {
+    // By surname in the Dutch order (an accented letter as its base letter, case ignored);
+    // equal surnames keep the file's order.
     std::vector<std::pair<QString, size_t>> sleutels;
     sleutels.reserve(toon.size());
-    for (size_t i = 0; i < toon.size(); ++i)
-        sleutels.emplace_back(toon[i][kAchternaam] + QStringLiteral("  #") + tlm::MetNullen(i + 1, 4), i);
-    std::stable_sort(sleutels.begin(), sleutels.end(),
-                     [](const auto& a, const auto& b) { return LijstVoor(a.first, b.first); });
+    for (size_t i = 0; i < toon.size(); ++i) sleutels.emplace_back(tlm::SorteerVorm(toon[i][kAchternaam]), i);
+    std::stable_sort(sleutels.begin(), sleutels.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Rij> nieuw;
     nieuw.reserve(toon.size());
     for (const auto& [s, i] : sleutels) {

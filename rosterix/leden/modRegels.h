@@ -31,7 +31,8 @@ QString DubbeleNamen(const Staat& st, const QString& groepCode);
 QStringList MaakSorteerlijst(const Staat& st, int soort, bool alleGroepen, const QString& groepCode);
 QString SorteerlijstLeegTekst(int soort);
 
-// Ordering of the sorted list controls: case ignored, then as given.
+// Ordering of the sorted list controls: the Dutch order (an accented letter as its base
+// letter, case ignored), then case ignored, then as given.
 bool LijstVoor(const QString& a, const QString& b);
 
 }  // namespace rosterix::modRegels

@@ -45,6 +45,23 @@ TEST(modRegels, ToonGroepOpAchternaamStabielZonderHoofdletters) {
     EXPECT_EQ(QStringLiteral("4"), toon[3][kNr]);
 }
 
+// Surnames in the Dutch order, written by hand: an accented first letter as its base letter
+// (Çelik under C, Ødegaard under O, Ébert under E), "van der Berg" is kept with its infix
+// apart, so under B.
+TEST(modRegels, ToonGroepInDeNederlandseVolgorde) {
+    TestStaat t;
+    const char16_t* namen[] = {u"Wójcik", u"Çelik", u"Zee", u"Ødegaard", u"Ébert", u"Dekker", u"Berg", u"Oosterhout", u"Cas"};
+    for (const char16_t* n : namen)
+        t.st.SpelerTabel.push_back(Speler("100001", "Gr01-", "A", "", QString::fromUtf16(n)));
+    t.st.SpelerTabel[6][kTusv] = QStringLiteral("van der");
+    auto toon = modRegels::VulToonGrTabel(t.st, QStringLiteral("Gr01-"));
+    modRegels::SorteerToonGr(toon);
+    QStringList verwacht;
+    for (const char16_t* n : {u"Berg", u"Cas", u"Çelik", u"Dekker", u"Ébert", u"Ødegaard", u"Oosterhout", u"Wójcik", u"Zee"})
+        verwacht << QString::fromUtf16(n);
+    EXPECT_EQ(verwacht, Achternamen(toon));
+}
+
 TEST(modRegels, AanmakenWijzigenVerwijderen) {
     TestStaat t;
     t.st.HoogsteKey = 100002;

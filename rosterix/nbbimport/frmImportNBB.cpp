@@ -399,12 +399,13 @@ void frmImportNBB::cmdImporteer_Click() {
         if (gelezen) {
             const QString naam = bron == Bron::Mdb ? tekst.left(tekst.indexOf(u' ')) : tekst;
             QApplication::restoreOverrideCursor();
-            const bool ok = m_st.env.meldingen.toon(tlm::MeldingSoort::Informatie,
-                                                    QStringLiteral("U gaat van '") + naam + QStringLiteral("' ") +
-                                                        QString::number(Items.size()) +
-                                                        QStringLiteral(" spelers importeren naar groep '") +
-                                                        m_st.ImportGroep + QStringLiteral("'."),
-                                                    QString(), tlm::Knoppen::OKAnnuleren) == tlm::Antwoord::OK;
+            // Members already in the group get the file's fields over theirs: Enter keeps them.
+            const bool ok = m_st.env.meldingen.vraagVerwijderen(QStringLiteral("U gaat van '") + naam + QStringLiteral("' ") +
+                                                                    QString::number(Items.size()) +
+                                                                    QStringLiteral(" spelers importeren naar groep '") +
+                                                                    m_st.ImportGroep + QStringLiteral("'."),
+                                                                QString(), tlm::MeldingSoort::Informatie,
+                                                                tlm::VerliesKnoppen::OKAnnuleren);
             if (ok && !Items.isEmpty()) {
                 const auto u = modImportNBB::Importeer(m_st, Items, ImportSubgroep);
                 if (!u.nietVerwerkt.isEmpty()) m_st.env.meldingen.waarschuwing(modImportNBB::NietVerwerktTekst(u));
@@ -412,7 +413,8 @@ void frmImportNBB::cmdImporteer_Click() {
             }
             QApplication::setOverrideCursor(Qt::WaitCursor);
         }
-        if (bron == Bron::XmlR3 || bron == Bron::XmlR4) QFile::remove(TempCSVbestand);
+        // The temporary list is made anew for every file: one left behind is read by nothing.
+        if (bron == Bron::XmlR3 || bron == Bron::XmlR4) (void)tlm::VerwijderBestand(TempCSVbestand);
         if (!gelezen) break;
     }
     QApplication::restoreOverrideCursor();

@@ -95,6 +95,27 @@ TEST(frmImportNBB, ImporteertGevinkteBestandenEnAnnulerenSlaatEenOver) {
     EXPECT_EQ("", v.st.SpelerTabel[0][kAdres]);  // a new member: the address box was not ticked
 }
 
+// Enter on the import question of each file answers "Annuleren": no member is added or
+// refreshed.
+TEST(frmImportNBB, EnterImporteertNiets) {
+    ImpVenster v;
+    const auto voor = v.st.SpelerTabel;
+    auto w = v.open();
+    v.t.env.meldingen.gekozenBestanden = {v.leden + "/Twee.xml"};
+    w->cmdKiesExportMap->click();
+    for (int i = 0; i < 3; ++i) ImpVenster::Vink(w->lstNBBbest, i);
+    v.t.env.meldingen.alsEnter = true;
+    w->cmdImporteer->click();
+    bool gevraagd = false;
+    for (const auto& g : v.t.env.meldingen.getoond)
+        if (g.tekst.startsWith("U gaat van '")) {
+            gevraagd = true;
+            EXPECT_EQ(tlm::Knoppen::OKAnnulerenStandaardAnnuleren, g.knoppen);
+        }
+    EXPECT_TRUE(gevraagd);
+    EXPECT_EQ(voor, v.st.SpelerTabel);
+}
+
 TEST(frmImportNBB, CsvMetKeuzesEnKapotteXmlStopt) {
     ImpVenster v;
     ImpVensterSchrijf(v.leden + "/Kapot.xml", "<ReportableMembersList><ReportableMember><LeagueId>");

@@ -254,10 +254,10 @@ void frmKoppelNBBnr::cmdStartKoppelen_Click() {
     const int rij = lstSpelers->currentRow();
     if (rij < 0 || rij >= static_cast<int>(Vondsten.size()) || lstSpelers->item(rij)->text() != txtSpeler->text())
         return;
-    if (m_st.env.meldingen.toon(tlm::MeldingSoort::Informatie,
-                                QStringLiteral("De zwevende speler krijgt nu zijn TLM-nummer toegewezen in de betreffende "
-                                               "zittingbestanden.\r\n\r\nKies OK of Annuleer."),
-                                QString(), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+    // The session files' pairs and results are rewritten: Enter keeps them as they are.
+    if (!m_st.env.meldingen.vraagVerwijderen(QStringLiteral("De zwevende speler krijgt nu zijn TLM-nummer toegewezen in de "
+                                                            "betreffende zittingbestanden.\r\n\r\nKies OK of Annuleer."),
+                                             QString(), tlm::MeldingSoort::Informatie, tlm::VerliesKnoppen::OKAnnuleren))
         return;
     const QString sleutel = txtTLMspeler->text().left(6);
     const modKoppelNBB::Vondst gekozen = Vondsten[static_cast<size_t>(rij)];

@@ -86,6 +86,14 @@ TEST(frmKoppelNBBnr, CompetitieSpelerOveralKoppelenEnLosseZitting) {
     t.env.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
     w.cmdStartKoppelen->click();
     EXPECT_EQ(9, w.lstSpelers->count());
+    // Enter answers "Annuleren" too: the session files stay as they are.
+    const QByteArray spelersVoor = LeesTestBestand(comp + "/Ronde-1/Zitting-2/Spelers.txt");
+    t.env.meldingen.alsEnter = true;
+    w.cmdStartKoppelen->click();
+    EXPECT_EQ(tlm::Knoppen::OKAnnulerenStandaardAnnuleren, t.env.meldingen.getoond.back().knoppen);
+    EXPECT_EQ(9, w.lstSpelers->count());
+    EXPECT_EQ(spelersVoor, LeesTestBestand(comp + "/Ronde-1/Zitting-2/Spelers.txt"));
+    t.env.meldingen.alsEnter = false;
     t.env.meldingen.antwoorden = {tlm::Antwoord::OK, tlm::Antwoord::OK};
     w.cmdStartKoppelen->click();
     EXPECT_EQ("Speler Piet Zee is in alle competitie-zittingen gekoppeld (6 keer)", t.env.meldingen.teksten().last());

@@ -1,0 +1,40 @@
+#pragma once
+// Texts typed for the suite's files, which hold Windows-1252: the letters such a file cannot
+// hold are found before anything is written (written, each would become "?"), each with the
+// nearest letter the file can hold, so that the user can decide what is stored.
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace tlm {
+
+class Meldingen;
+
+// One character of a text that Windows-1252 cannot hold, and what comes nearest to it there:
+// "Ł" gives "L", "ć" "c", "ş" "s", "Đ" "D", "ǘ" "ü"; empty when nothing comes near (a
+// Cyrillic or Greek letter, a sign).
+struct VreemdTeken {
+    QString teken;      // as typed (a character outside the basic plane stays whole)
+    QString voorstel;   // Windows-1252 only
+};
+
+// True when every character of the text (in its composed form) is in Windows-1252.
+bool PastInCp1252(const QString& tekst);
+// The characters of the text (in its composed form) that Windows-1252 cannot hold, each once,
+// in the order in which they first stand.
+std::vector<VreemdTeken> TekensBuitenCp1252(const QString& tekst);
+// The text in its composed form with each character outside Windows-1252 replaced by its
+// proposal (left out when it has none).
+QString Cp1252Voorstel(const QString& tekst);
+
+// The check of a typed field before it goes into a Windows-1252 file (`bestand` names it in
+// the message). A text that fits is given back as it is (composed: an "é" typed as "e" and
+// its accent is the one letter "é"). Otherwise the message names each letter and the nearest
+// one the file holds, and the user decides: "Ja" gives the proposal, "Nee" (the default)
+// gives no value, and the field is to be put right by hand. A letter without any near
+// letter is only named: no value.
+[[nodiscard]] std::optional<QString> ControleerCp1252(Meldingen& meldingen, const QString& veld, const QString& tekst,
+                                                      const QString& bestand);
+
+}  // namespace tlm

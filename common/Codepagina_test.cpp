@@ -1,0 +1,109 @@
+#include "Codepagina.h"
+
+#include "Melding.h"
+#include "Tekst.h"
+
+#include <gtest/gtest.h>
+
+namespace codepagina_test {
+
+// Names as a club's members are called, through the check a typed field goes through before
+// it is written to a Windows-1252 file. The proposals are written by hand.
+TEST(Codepagina, NamenDoorDeControle) {
+    const struct {
+        const char16_t* naam;
+        const char16_t* voorstel;   // null: the name fits and is taken as it stands
+        const char16_t* letters;    // the letters named in the message, as the message quotes them
+    } gevallen[] = {
+        {u"Zoë", nullptr, nullptr},
+        {u"Groß", nullptr, nullptr},
+        {u"Çelik", nullptr, nullptr},
+        {u"Wójcik", nullptr, nullptr},
+        {u"Øystein", nullptr, nullptr},
+        {u"Œuvray", nullptr, nullptr},
+        {u"Šimek Žák", nullptr, nullptr},
+        {u"van 't Hof-Brouwer", nullptr, nullptr},
+        {u"Łukasz", u"Lukasz", u"De letter 'Ł' kan"},
+        {u"Đorđe", u"Dorde", u"De letters 'Đ' en 'đ' kunnen"},
+        {u"Şahin", u"Sahin", u"De letter 'Ş' kan"},
+        {u"Ćwikła", u"Cwikla", u"De letters 'Ć' en 'ł' kunnen"},
+        {u"Kovačević", u"Kovacevic", u"De letters 'č' en 'ć' kunnen"},
+        {u"Lǘ", u"Lü", u"De letter 'ǘ' kan"},
+    };
+    for (const auto& g : gevallen) {
+        const QString naam = QString::fromUtf16(g.naam);
+        SCOPED_TRACE(naam.toStdString());
+        tlm::TestMeldingen m;
+        m.antwoorden = {tlm::Antwoord::Ja};
+        const auto uit = tlm::ControleerCp1252(m, "Voornaam", naam, "TLMspelers.txt");
+        if (!g.voorstel) {
+            EXPECT_TRUE(tlm::PastInCp1252(naam));
+            ASSERT_TRUE(uit);
+            EXPECT_EQ(*uit, naam);
+            EXPECT_TRUE(m.teksten().isEmpty());
+            // What is kept reads back as it was typed.
+            EXPECT_EQ(tlm::VanCp1252(tlm::NaarCp1252(*uit)), naam);
+            continue;
+        }
+        const QString voorstel = QString::fromUtf16(g.voorstel);
+        EXPECT_FALSE(tlm::PastInCp1252(naam));
+        EXPECT_EQ(tlm::Cp1252Voorstel(naam), voorstel);
+        ASSERT_TRUE(uit);
+        EXPECT_EQ(*uit, voorstel);
+        ASSERT_EQ(m.getoond.size(), 1u);
+        const QString tekst = m.getoond[0].tekst;
+        EXPECT_TRUE(tekst.startsWith("In het veld 'Voornaam' staat '" + naam + "'.\r\n" + QString::fromUtf16(g.letters) +
+                                     " niet worden bewaard in 'TLMspelers.txt'"))
+            << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains("zodat er '" + voorstel + "' staat.")) << tekst.toStdString();
+        EXPECT_EQ(m.getoond[0].knoppen, tlm::Knoppen::JaNeeStandaardNee);
+    }
+}
+
+TEST(Codepagina, HetVoorstelNoemtElkeLetterMetZijnTegenhanger) {
+    tlm::TestMeldingen m;
+    m.antwoorden = {tlm::Antwoord::Ja};
+    ASSERT_TRUE(tlm::ControleerCp1252(m, "Achternaam", QString::fromUtf16(u"Đorđe"), "TLMspelers.txt"));
+    EXPECT_TRUE(m.teksten().value(0).contains(QString::fromUtf16(u"Voorstel: 'Đ' wordt 'D' en 'đ' wordt 'd', zodat er 'Dorde' staat.")))
+        << m.teksten().value(0).toStdString();
+    const auto v = tlm::TekensBuitenCp1252(QString::fromUtf16(u"Đorđe Đurić"));
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[0].teken, QString::fromUtf16(u"Đ"));
+    EXPECT_EQ(v[1].teken, QString::fromUtf16(u"đ"));
+    EXPECT_EQ(v[2].teken, QString::fromUtf16(u"ć"));
+    EXPECT_EQ(v[2].voorstel, "c");
+}
+
+// "Nee", and Enter (the default), keep nothing: the user changes the field himself.
+TEST(Codepagina, NeeEnEnterGevenGeenTekst) {
+    for (const bool enter : {false, true}) {
+        tlm::TestMeldingen m;
+        if (enter) m.alsEnter = true;
+        else m.antwoorden = {tlm::Antwoord::Nee};
+        EXPECT_FALSE(tlm::ControleerCp1252(m, "Voornaam", QString::fromUtf16(u"Łukasz"), "TLMspelers.txt"));
+        EXPECT_EQ(m.getoond.size(), 1u);
+    }
+}
+
+// A letter with nothing near it in Windows-1252 is named; nothing is proposed or kept.
+TEST(Codepagina, EenLetterZonderTegenhangerWordtGenoemd) {
+    tlm::TestMeldingen m;
+    EXPECT_FALSE(tlm::ControleerCp1252(m, "Voornaam", QString::fromUtf16(u"Łukasz Жуков"), "TLMspelers.txt"));
+    ASSERT_EQ(m.getoond.size(), 1u);
+    EXPECT_EQ(m.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
+    EXPECT_TRUE(m.teksten()[0].contains(QString::fromUtf16(u"Voor 'Ж', 'у', 'к', 'о' en 'в' is er geen letter die erop lijkt.")))
+        << m.teksten()[0].toStdString();
+}
+
+// An accent typed as a mark of its own after the letter is that accented letter.
+TEST(Codepagina, EenLosAccentIsDeLetterMetAccent) {
+    tlm::TestMeldingen m;
+    const auto uit = tlm::ControleerCp1252(m, "Voornaam", QString::fromUtf16(u"Rene\u0301e"), "TLMspelers.txt");
+    ASSERT_TRUE(uit);
+    EXPECT_EQ(*uit, QString::fromUtf16(u"Renée"));
+    EXPECT_TRUE(m.teksten().isEmpty());
+    // A character outside the basic plane counts as one.
+    EXPECT_EQ(tlm::TekensBuitenCp1252(QString::fromUtf16(u"A\U0001F600B")).size(), 1u);
+}
+
+}  // namespace codepagina_test
