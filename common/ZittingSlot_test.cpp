@@ -210,7 +210,7 @@ TEST(ZittingSlot, SlotVanEenAndereComputer) {
     EXPECT_FALSE(tlm::ZittingTochOpenen(meldingen, *houder, "Let op. Bezet."));
     ASSERT_EQ(meldingen.getoond.size(), 1u);
     const auto& vraag = meldingen.getoond.front();
-    EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNee);
+    EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNeeStandaardNee);  // Enter keeps the session out
     EXPECT_TRUE(vraag.tekst.startsWith("Let op. Bezet.\r\n\r\nDe zitting is geopend door Talmoro op de computer 'anderepc'"));
     EXPECT_TRUE(vraag.tekst.contains("overschrijven de twee computers elkaars indeling, paren en contracten"));
     EXPECT_TRUE(vraag.tekst.endsWith("Wilt u de zitting toch openen?"));
