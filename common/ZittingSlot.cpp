@@ -173,8 +173,6 @@ bool ZittingTochOpenen(Meldingen& m, const ZittingHouder& h, const QString& waar
         QStringLiteral(".\r\nIs het programma daar gesloten of vastgelopen, dan kunt u de zitting hier toch openen.\r\n"
                        "Maar werkt het daar nog met deze zitting, dan overschrijven de twee computers elkaars "
                        "indeling, paren en contracten.\r\n\r\nWilt u de zitting toch openen?");
-    // Opened while the other computer still works with it, the session is overwritten: "Nee"
-    // is the default.
     return m.vraagVerwijderen(vraag);
 }
 
