@@ -10,6 +10,7 @@
 #include "ZitdataBestand.h"
 #include "ZittingSlot.h"
 #include "Ledenbestand.h"
+#include "Namen.h"
 #include "Spelersbestand.h"
 #include "modAlgemeen.h"
 #include "modBord.h"
@@ -325,20 +326,15 @@ void VulSpelersTabel(Staat& st) {
             if (st.LedenTabel.waarde(r, 3) != code || st.LedenTabel.waarde(r, 17).trimmed() != sub) continue;
             const int sleutel = Geheel(st.LedenTabel.waarde(r, 2));
             if (sleutel < 0 || sleutel >= 200000) {
-                buiten << QStringLiteral("  ") + (st.LedenTabel.waarde(r, 4) + u' ' + st.LedenTabel.waarde(r, 5) + u' ' + achternaam).simplified() +
+                buiten << QStringLiteral("  ") + tlm::VolleNaam({st.LedenTabel.waarde(r, 4), st.LedenTabel.waarde(r, 5), achternaam}) +
                               QStringLiteral(" (lidnummer ") + st.LedenTabel.waarde(r, 2).trimmed() + QStringLiteral(", ") + entry.trimmed() + u')';
                 continue;
             }
             const QString voornaam = st.LedenTabel.waarde(r, 4), tusv = st.LedenTabel.waarde(r, 5);
             const QString kort = tusv.isEmpty() ? QString() : modSchemas::TussenvoegselInkorten(tusv);
-            QString volle;
-            if (!kort.isEmpty()) {
-                st.NaamPerSpeler[static_cast<size_t>(sleutel)] = kort + u' ' + achternaam;
-                volle = voornaam + u' ' + tusv + u' ' + achternaam;
-            } else {
-                st.NaamPerSpeler[static_cast<size_t>(sleutel)] = achternaam;
-                volle = voornaam + u' ' + achternaam;
-            }
+            st.NaamPerSpeler[static_cast<size_t>(sleutel)] = kort.isEmpty() ? achternaam : kort + u' ' + achternaam;
+            // The parts that are there, one blank apart: a member without a first name is "Mulder".
+            const QString volle = tlm::VolleNaam({voornaam, kort.isEmpty() ? QString() : tusv, achternaam});
             st.VolleNaamPerSpeler[static_cast<size_t>(sleutel)] = volle;
             const QString vulling =
                 st.NaamUitvullen == 1 ? QString(std::max<qsizetype>(0, st.NaamBreedte - volle.size()), u' ') : QString();
@@ -351,8 +347,16 @@ void VulSpelersTabel(Staat& st) {
         st.LedenGroepenTabel(g, 1) = entry;
         st.LedenGroepenTabel(g, 2) = QString::number(gevonden);
     }
-    std::sort(st.lstHulp.begin(), st.lstHulp.end(),
-              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    // By group, then surname (the infix apart: "van der Berg" under B), then full name, in the
+    // Dutch order: case ignored, an accented letter as its base letter ("Çelik" under C).
+    std::vector<std::pair<QString, QString>> volgorde;  // the form the order goes by, the entry
+    volgorde.reserve(static_cast<size_t>(st.lstHulp.size()));
+    for (const QString& e : st.lstHulp) volgorde.emplace_back(tlm::SorteerVorm(e), e);
+    std::stable_sort(volgorde.begin(), volgorde.end(), [](const auto& a, const auto& b) {
+        if (const int v = a.first.compare(b.first)) return v < 0;
+        return tlm::NederlandsVoor(a.second, b.second);
+    });
+    for (qsizetype i = 0; i < st.lstHulp.size(); ++i) st.lstHulp[i] = volgorde[static_cast<size_t>(i)].second;
     if (!buiten.isEmpty())
         st.meldingen().waarschuwing(
             QStringLiteral("De volgende leden kunnen niet op het bord worden geplaatst, omdat hun lidnummer niet "

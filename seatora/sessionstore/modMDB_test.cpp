@@ -220,6 +220,41 @@ TEST(Leden, NamenGroepenSleutels) {
               "#100001,Gr05-,1234567##100002,Gr05-,---##100003,Gr05-,---##100004,Gr02-,---#");
 }
 
+// The available players in the Dutch order: by group, then surname with the infix apart
+// ("van der Berg" under B), case ignored, an accented first letter as its base letter; the
+// order written by hand.
+TEST(Leden, BeschikbareSpelersInDeNederlandseVolgorde) {
+    ZittingStaat t;
+    const QStringList leden = {
+        // key, group, first name, infix, surname
+        "100001,Gr01-,Ana,,Wójcik", "100002,Gr01-,Mehmet,,Çelik", "100003,Gr01-,Jan,van der,Berg",
+        "100004,Gr01-,Lars,,Østergaard", "100005,Gr01-,Pieter,de,Vries", "100006,Gr01-,José,,Álvarez",
+        "100007,Gr01-,Émile,,Dekker", "100008,Gr01-,Eva,,dekker", "100009,Gr01-,Sjoerd,,Zoëtmulder",
+        "100010,Gr01-,Kees,,Zwart", "100011,Gr01-,Ab,,Celik", "100012,Gr02-,Aad,,Aarts", "100013,Gr01-,,,Mulder"};
+    QStringList regels{"100012"};
+    for (const QString& l : leden) {
+        const QStringList v = l.split(',');
+        QStringList f(18);
+        f[1] = v[0]; f[2] = v[1]; f[3] = v[2]; f[4] = v[3]; f[5] = v[4];
+        regels << f.join(',');
+    }
+    regels[0] = "100013";
+    t.schrijf("TLMspelers/TLMspelers.txt", regels);
+    modMDB::MaakLedengroepen(t.st);
+    t.st.lstB = t.st.LedenGroepLijst;
+    t.st.lstBGekozen = {true, true};
+    modMDB::VulSpelersTabel(t.st);
+    QStringList namen;
+    for (const QString& e : t.st.lstHulp) namen << e.mid(e.indexOf("#n#") + 3, e.indexOf(" #1#", e.indexOf("#n#")) - e.indexOf("#n#") - 3).trimmed();
+    // The same surname in other case: by first name (Émile as Emile, before Eva).
+    EXPECT_EQ(namen, (QStringList{"José Álvarez", "Jan van der Berg", "Ab Celik", "Mehmet Çelik", "Émile Dekker", "Eva dekker",
+                                  "Mulder", "Lars Østergaard", "Pieter de Vries", "Ana Wójcik", "Sjoerd Zoëtmulder",
+                                  "Kees Zwart", "Aad Aarts"}))
+        << namen.join(" | ").toStdString();
+    EXPECT_EQ(t.st.VolleNaamPerSpeler[100013], "Mulder");  // no blank before it
+    EXPECT_EQ(t.st.VolleNaamPerSpeler[100003], "Jan van der Berg");
+}
+
 // A member whose key lies beyond the board's tables is named, with why, instead of being
 // left off the board without a word.
 TEST(Leden, SleutelBovenDeGrensWordtGemeld) {
