@@ -478,6 +478,8 @@ TEST(frmMain, AfgesnedenZittingOpentNiets) {
         EXPECT_TRUE(t.meldingen.teksten().first().contains(QDir::toNativeSeparators(pad) + g.melding))
             << t.meldingen.teksten().first().toStdString();
         EXPECT_EQ(t.st.BordTabel.N(), 0);
+        if (!qEnvironmentVariableIsEmpty("SEATORA_AFDRUK"))
+            w.grab().save(qEnvironmentVariable("SEATORA_AFDRUK") + "/geweigerd-" + g.bestand + ".png");
         for (const char* naam : {"fraParenOphalen", "fraVerwerken", "fraSpelerGroepen", "cmdSchemaWijz"})
             EXPECT_FALSE(w.findChild<QWidget*>(naam)->isEnabled()) << naam;
         w.findChild<QPushButton*>("cmdSchemaWijz")->click();
@@ -514,6 +516,7 @@ TEST(frmMain, GespeeldeZittingAlleenPaarnamen) {
         EXPECT_FALSE(w.findChild<QWidget*>(naam)->isVisible()) << naam;
     auto* einde = w.findChild<QPushButton*>("cmdSchemaWijz");
     ASSERT_EQ(einde->text(), "Einde wijziging paarnamen");
+    if (!qEnvironmentVariableIsEmpty("SEATORA_AFDRUK")) w.grab().save(qEnvironmentVariable("SEATORA_AFDRUK") + "/paarnamen.png");
     EXPECT_FALSE(cmdHusselen_Click(w, t.st));  // and asked for all the same: refused
     EXPECT_TRUE(t.meldingen.teksten().last().contains("husselen kan niet meer")) << t.meldingen.teksten().last().toStdString();
 
