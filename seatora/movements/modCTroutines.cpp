@@ -8,6 +8,7 @@
 #include "Tekst.h"
 #include "ZittingSlot.h"
 #include "modMDB.h"
+#include "modSchemas.h"
 #include "modOpstart.h"
 
 
@@ -21,7 +22,8 @@ void LeesSchemaRondes(Staat& st, int lijn, int nummer) {
     st.SchemaTekstRegels << blok.regels;
     if (!blok.ok) {
         st.FoutVlag = 1;
-        st.meldingen().waarschuwing(QStringLiteral("\r\nFout bij het lezen van het Schemabestand!\r\n"));
+        st.meldingen().waarschuwing(QStringLiteral("\r\nFout bij het lezen van het Schemabestand!\r\n") +
+                                    modSchemas::SchemaBlokFout(tlm::PadIn(st.DataMap, QStringLiteral("Schemas.txt")), nummer));
     }
 }
 

@@ -17,7 +17,7 @@ struct PfOpzet : TestStaat {
         st.CompetitiesMap = pad("Comps");
         st.ActueleCompetitie = "Voorjaar_A";
         st.ActueleRonde = 3;
-        schrijf("TLMspelers/TLMspelers.txt", {"kop", "100001,Gr01-,A,B,,C,M"});
+        schrijf("TLMspelers/TLMspelers.txt", {"kop", "100001,Gr01-,A,B,,C,M,,,,,,,,,,,"});
         QDir().mkpath(pad("Plinto/R"));
         st.ParenBestand = pad("Plinto/R/ParenA.txt");
     }

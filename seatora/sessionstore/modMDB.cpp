@@ -28,6 +28,8 @@ namespace seatora::modMDB {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+// The fields of a member line of the member file.
+constexpr int kLidVelden = 18;
 
 QString Naam(const QString& s) { return tlm::IsEnkeleNaam(s) ? s : QString(); }
 
@@ -270,14 +272,20 @@ void LeesLedenbestand(Staat& st) {
         st.FoutVlag = 1;
         return;
     }
+    // Every member line holds the fields of a member: one with fewer is cut short (the file
+    // ends inside it) or damaged, and nothing of the file is taken.
+    for (const QStringList& v : *leden) {
+        if (v.size() >= std::max(F, kLidVelden)) continue;
+        st.meldingen().waarschuwing(QStringLiteral("Het spelers-bestand '") +
+                                    QDir::toNativeSeparators(tlm::PadIn(st.SpelersMap, tlm::kLedenBestandNaam)) +
+                                    QStringLiteral("' is niet heel: de regel '") + v.join(u',') +
+                                    QStringLiteral("' heeft %1 van de %2 velden van een lid.").arg(v.size()).arg(std::max(F, kLidVelden)));
+        st.FoutVlag = 1;
+        return;
+    }
     st.LedenTabel.maak(M, F);
     int rij = 0;
     for (const QStringList& v : *leden) {
-        if (v.size() < F) {
-            st.meldingen().waarschuwing(bestaatNiet);
-            st.FoutVlag = 1;
-            return;
-        }
         if (v.size() >= 16 && v[15].toUpper().contains(QStringLiteral("OVERL"))) continue;
         ++rij;
         for (int j = 1; j <= F; ++j) st.LedenTabel(rij, j) = v[j - 1];

@@ -279,6 +279,25 @@ TEST(Leden, SleutelBovenDeGrensWordtGemeld) {
     EXPECT_FALSE(m.contains("Berg"));
 }
 
+// A member file cut short (its last line cut inside the member, or its first) is refused
+// naming the file and the line: nothing of it is taken.
+TEST(Leden, AfgesnedenLedenbestandWordtGeweigerd) {
+    for (const bool eerste : {false, true}) {
+        ZittingStaat t;
+        QStringList f(18);
+        f[1] = "100001"; f[2] = "Gr05-"; f[3] = "Jan"; f[5] = "Berg";
+        const QString heel = f.join(',');
+        t.schrijf("TLMspelers/TLMspelers.txt", eerste ? QStringList{"100002", "100002,Gr05-,Pie"}
+                                                      : QStringList{"100002", heel, "100002,Gr05-,Pie"});
+        modMDB::LeesLedenbestand(t.st);
+        EXPECT_EQ(t.st.FoutVlag, 1);
+        EXPECT_EQ(t.st.LedenTabel.rijen(), 0);
+        ASSERT_EQ(t.meldingen.teksten().size(), 1);
+        EXPECT_EQ(t.meldingen.teksten()[0], "Het spelers-bestand '" + QDir::toNativeSeparators(t.pad("TLMspelers/TLMspelers.txt")) +
+                                                "' is niet heel: de regel '100002,Gr05-,Pie' heeft 3 van de 18 velden van een lid.");
+    }
+}
+
 TEST(Leden, GeenLedenregelGeeftDeMeldingEnGeenCrash) {
     // A file with lines that are no member lines (say, left by an interrupted merge).
     ZittingStaat t;
