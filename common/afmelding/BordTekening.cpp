@@ -1,6 +1,7 @@
 #include "BordTekening.h"
 
 #include "BordStaat.h"
+#include "Naampassing.h"
 #include "Tekenvlak.h"
 
 #include "Getallen.h"
@@ -56,8 +57,11 @@ void TekenLabel(tlm::Tekenvlak& v, const BordStaat& st, const Naamlabel& l, doub
     v.vulRechthoek(x, y, b, h, GroepKleur(st, l.groep));
     v.zetKleur(Qt::black);
     v.zetLettertype(SpelerLettertype(st));
-    v.tekst(x + 0.3, v.midden(y, h), LabelNaam(l));
-    if (st.AfmeldadresModus == 1 && st.ToonLijnInfo == 1) {
+    // The name within the label, left of its marks: smaller or cut with a mark when long.
+    const bool lijnInfo = st.AfmeldadresModus == 1 && st.ToonLijnInfo == 1;
+    const double rechts = b - 0.3 - (lijnInfo ? st.LijnInfoBreedte + 0.5 : 0.0) - (l.zoekStip ? h - 0.5 : 0.0);
+    tlm::TekenPassend(v, x + 0.3, std::max(1.0, rechts - 0.3), v.midden(y, h), LabelNaam(l));
+    if (lijnInfo) {
         // The line-info marker: filled in the colour of the player's line of the recent round
         // (black beyond the colour order), an empty black box when he played in none.
         const double mx = x + b - st.LijnInfoBreedte - 0.5, my = y + (h - st.LijnInfoHoogte) / 2;

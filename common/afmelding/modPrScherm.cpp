@@ -1,6 +1,7 @@
 #include "modPrScherm.h"
 
 #include "BordTekening.h"
+#include "Naampassing.h"
 #include "Document.h"
 #include "Tekenvlak.h"
 
@@ -115,7 +116,7 @@ void PrsRegels(PrsBlad& b, int eerste, int laatste) {
                 } else {
                     v.vulRechthoek(b.L + b.K(c), b.y(r), W, H, groep);
                 }
-                tekst = BordTekening::LabelNaam(*l).left(25).trimmed();
+                tekst = BordTekening::LabelNaam(*l);
                 if (st.ToonLijnInfo == 1) {
                     const QString sleutel = u'-' + QString::number(HaalIdUitTekst(l->tekst)) + u'-';
                     int m = 0;
@@ -138,17 +139,13 @@ void PrsRegels(PrsBlad& b, int eerste, int laatste) {
                 f.vet = true;
                 kleur = st.WaarschuwingsKleur;
             }
+            bool doorgestreept = false;
             if (tekst.startsWith(u'-')) {
                 tekst = tekst.mid(1);
                 f.vet = true;
                 f.onderstreept = false;
                 kleur = st.WaarschuwingsKleur;
-                // Struck through: a line through the middle of the name.
-                v.zetLettertype(f);
-                const double ty = v.midden(b.y(r), H) + v.tekstHoogte() / 2;
-                v.zetKleur(kleur);
-                v.zetLijndikte(0.2);
-                v.lijn(b.L + b.K(c) + 0.8, ty, b.L + b.K(c) + 0.8 + v.tekstBreedte(tekst), ty);
+                doorgestreept = true;
             }
             if (tekst.contains(st.NaamOntbreekt)) {
                 kleur = QColor(100, 100, 100);
@@ -157,7 +154,15 @@ void PrsRegels(PrsBlad& b, int eerste, int laatste) {
             if (tekst.isEmpty()) continue;
             v.zetLettertype(f);
             v.zetKleur(kleur);
-            v.tekst(b.L + b.K(c) + 0.8, v.midden(b.y(r), H), tekst);
+            // Within its place, left of the line-info marker: smaller or cut with a mark when long.
+            const double x = b.L + b.K(c) + 0.8, breedte = W - 0.8 - (st.ToonLijnInfo == 1 ? 2.5 : 0.6);
+            const tlm::PassendeTekst p = tlm::TekenPassend(v, x, std::max(1.0, breedte), v.midden(b.y(r), H), tekst);
+            if (doorgestreept && !p.regels.isEmpty()) {
+                // Struck through: a line through the middle of the name as it was drawn.
+                const double ty = v.midden(b.y(r), H) + v.tekstHoogte() / 2;
+                v.zetLijndikte(0.2);
+                v.lijn(x, ty, x + v.tekstBreedte(p.lettertype, p.regels.front()), ty);
+            }
         }
     }
     // Pass 3: places without a pair.

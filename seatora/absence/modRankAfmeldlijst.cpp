@@ -1,4 +1,5 @@
 #include "modRankAfmeldlijst.h"
+#include "Namen.h"
 
 #include "Bestanden.h"
 #include "Getallen.h"
@@ -74,17 +75,15 @@ bool HaalRankParen(Staat& st, int lstBPositie) {
         if (tlm::Val(k1) == 0) continue;
         RaLid a = leden.value(k1), b = leden.value(k2);
         QString ka = k1, kb = k2;
-        // The woman first; two men or two women by surname (character codes).
-        const bool wissel = (b.vrouw && !a.vrouw) || (a.vrouw == b.vrouw && b.achternaam < a.achternaam);
+        // The woman first; two men or two women by surname, in the Dutch order ("Çelik" as "Celik").
+        const bool wissel = (b.vrouw && !a.vrouw) || (a.vrouw == b.vrouw && tlm::NederlandsVoor(b.achternaam, a.achternaam));
         if (wissel) {
             std::swap(a, b);
             std::swap(ka, kb);
         }
         lijst << QStringList{a.achternaam, a.voornaam, ka, b.achternaam, b.voornaam, kb}.join(u',');
     }
-    std::stable_sort(lijst.begin(), lijst.end(), [](const QString& x, const QString& y) {
-        return QString::compare(x, y, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(lijst.begin(), lijst.end(), tlm::NederlandsVoor);
     const int n = static_cast<int>(lijst.size());
     st.BordTabel.maak(n + 1);
     for (int k = 1; k <= n; ++k) {

@@ -1,4 +1,7 @@
+#include "BordTekening.h"
 #include "Document.h"
+#include "Opnamevlak.h"
+#include "ToetsPaarnamen.h"
 #include "PdfBestand.h"
 #include "TestStaat.h"
 #include "modAlgemeen.h"
@@ -59,6 +62,66 @@ TEST(PrintBord, DrieBladenInPdf) {
     EXPECT_FALSE(bladen[1].contains("A61 "));
     EXPECT_TRUE(bladen[2].contains("A130"));
     EXPECT_EQ(t.st.RegelHoogte, hoogte);  // the board's row height is kept
+}
+
+// The names of a club's register (initials, two first names, infixes, hyphens, up to 55
+// characters) on the board and on its print: every name's text ends within its place (left of
+// the line-info marker where that shows), smaller or cut with a mark where it is long, and
+// begins as the name does; a short name stays whole.
+TEST(PrintBord, NamenPassenInHunPlaats) {
+    QStringList namen;
+    for (const auto& p : tlm::toets::ToetsPaarnamen()) namen << tlm::VolleNaam(p.eerste) << tlm::VolleNaam(p.tweede);
+    namen << "-Oosterhout-van Schaijk-Brinkman";  // struck through on the print
+    const int rijen = static_cast<int>(namen.size() + 1) / 2;
+    for (const int lijnInfo : {0, 1}) {
+        PrintStaat t(rijen);
+        t.st.ToonLijnInfo = lijnInfo;
+        for (int i = 0; i < namen.size(); ++i)
+            t.st.lblN[static_cast<size_t>(i) + 1].tekst = namen[i].leftJustified(50) + QStringLiteral(" #1#Gr01- #2#%1 #3#%2").arg(100001 + i).arg(i + 1);
+        modBord::ToonDim(t.st);
+        const double W = t.st.NaamKolomBreedte;
+        // The text drawn for `kaal`: whole, or its beginning with the mark of a cut.
+        const auto gevonden = [&](const std::vector<tlm::Tekenopdracht>& teksten, const QString& kaal) -> const tlm::Tekenopdracht* {
+            for (const auto& o : teksten)
+                if (o.tekst == kaal || (o.tekst.endsWith(QStringLiteral("\u2026")) && kaal.startsWith(o.tekst.chopped(1).trimmed())))
+                    return &o;
+            return nullptr;
+        };
+        // The screen: every label on its place on the board, its name within it.
+        tlm::Opnamevlak bord;
+        BordTekening::TekenBord(bord, t.st);
+        const auto opBord = bord.vanSoort(tlm::Opdrachtsoort::Tekst);
+        for (int i = 0; i < namen.size(); ++i) {
+            const Naamlabel& l = t.st.lblN[static_cast<size_t>(i) + 1];
+            const QString& naam = namen[i];
+            const auto* o = gevonden(opBord, naam);
+            ASSERT_NE(o, nullptr) << naam.toStdString();
+            EXPECT_GE(o->links, l.links) << naam.toStdString();
+            EXPECT_LE(o->rechts(), l.links + W - 2 * t.st.BeschikbaarLinks + 1e-6) << naam.toStdString();
+            EXPECT_GE(o->tekst.size(), 4) << naam.toStdString();
+        }
+        EXPECT_NE(bord.zoekTekst("Jan Smit"), nullptr);  // whole
+        // The print.
+        tlm::Opnamevlak blad;
+        modPrScherm::PrintDocument(t.st)->tekenPagina(blad, 1);
+        const auto opBlad = blad.vanSoort(tlm::Opdrachtsoort::Tekst);
+        // The print strikes through a name marked with "-", and draws it without the mark.
+        const auto kaal = [](const QString& naam) { return naam.startsWith('-') ? naam.mid(1) : naam; };
+        for (const QString& naam : namen) {
+            const auto* o = gevonden(opBlad, kaal(naam));
+            ASSERT_NE(o, nullptr) << naam.toStdString();
+            // The place begins 0.8 mm left of the name; the marker stands 2.3 mm from its right edge.
+            EXPECT_LE(o->rechts(), o->links - 0.8 + W - (lijnInfo ? 2.3 : 0.0) + 1e-6) << naam.toStdString() << " " << lijnInfo;
+        }
+        EXPECT_NE(blad.zoekTekst("Jan Smit"), nullptr);
+        // The struck-through name: its line as long as the name drawn.
+        const auto* streep = gevonden(opBlad, kaal(namen.last()));
+        ASSERT_NE(streep, nullptr);
+        bool lijn = false;
+        for (const auto& o : blad.vanSoort(tlm::Opdrachtsoort::Lijn))
+            if (std::abs(o.x - streep->links) < 1e-6 && std::abs(o.x2 - streep->rechts()) < 1e-6) lijn = true;
+        EXPECT_TRUE(lijn);
+    }
 }
 
 }  // namespace PrintBord_test

@@ -7,6 +7,8 @@
 #include "modHoofdvenster.h"
 #include "modMDB.h"
 
+#include <QDir>
+
 namespace seatora::modOpstart {
 
 Knoppen BepaalKnoppen(const Staat& st) {
@@ -27,8 +29,9 @@ Knoppen BepaalKnoppen(const Staat& st) {
     if (alleenNamen) k.schemaKnop = QStringLiteral("Einde wijziging paarnamen");
     else if (heleRonde) k.schemaKnop = QStringLiteral("Einde ronde indelen");
     // A whole round is not optimised nor shuffled; the optimiser is switched off by its token.
-    k.naarPlinto = !heleRonde && !geenPlinto;
-    k.husselen = !heleRonde;
+    // Nor is a session with contracts: its results stay with the positions of its pairs.
+    k.naarPlinto = !heleRonde && !geenPlinto && !alleenNamen;
+    k.husselen = !heleRonde && !alleenNamen;
     k.synchroniseren = alleenNamen && st.IsCompetitie == 0 && !geenPlinto;
     if (heleRonde || st.IsIndividueel == 1) return k;  // the start-up ends before the tokens
     if (st.ZOD28Uit == 1) k.nbbCompOptie = false;
@@ -44,16 +47,31 @@ QString ZitIniPad(const Staat& st) {
 
 void LeesZitini(Staat& st) {
     st.MultiUit = 0;
+    st.ZitiniBestand.clear();
     if (st.RondeIndeling == u"1" || st.IsIndividueel == 1) return;
     const QString pad = ZitIniPad(st);
     if (pad.isEmpty()) return;
-    if (const auto regels = tlm::LeesRegels(pad)) {
-        st.MultiUit = tlm::GeheelDeel(tlm::Val(regels->value(0)));
+    st.ZitiniBestand = pad;
+    if (!tlm::BestaatBestand(pad)) {
+        // A missing Zitini.txt reads as 0, the value this writes: one that cannot be written
+        // changes nothing. A session that opens nothing gets nothing written.
+        if (st.ZittingFout.isEmpty() && tlm::BestaatMap(modMDB::ZittingMap(st)))
+            static_cast<void>(tlm::SchrijfRegelsAtomair(pad, {QStringLiteral("0")}));
         return;
     }
-    // A missing Zitini.txt reads as 0, the value this writes: one that cannot be written
-    // changes nothing.
-    static_cast<void>(tlm::SchrijfRegelsAtomair(pad, {QStringLiteral("0")}));
+    // The one value, 0 or 1; a file that does not read, or holds another value, is said and
+    // left as it is (the switch then stays off, 0).
+    QString fout;
+    const auto regels = tlm::LeesRegels(pad, &fout);
+    const QString waarde = regels ? regels->value(0).trimmed() : QString();
+    if (waarde == u"0" || waarde == u"1") {
+        st.MultiUit = waarde == u"1" ? 1 : 0;
+        return;
+    }
+    if (regels) fout = QStringLiteral("Het bestand '") + QDir::toNativeSeparators(pad) +
+                       QStringLiteral("' is niet te lezen: regel 1 hoort 0 of 1 te zijn, maar is '") + waarde + u'\'' + u'.';
+    st.meldingen().waarschuwing(fout + QStringLiteral("\r\n\r\nHet 'Multi'-gedrag van de schema's blijft voor deze "
+                                                      "zitting aan (de keuze in het schemavenster zet het bestand goed)."));
 }
 
 QString HuidigeTekst(const Staat& st) {

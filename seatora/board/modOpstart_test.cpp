@@ -54,10 +54,12 @@ TEST(modOpstart, RegelknoppenPerSoortZitting) {
         const char* schemaKnop;
     } gevallen[] = {
         {"losse zitting", 0, "0", 0, "", true, true, false, false, "Volgende stap: Naar Schema's  >>"},
-        {"losse zitting, alleen namen", 0, "0", 1, "", true, true, true, true, "Einde wijziging paarnamen"},
-        {"alleen namen, zonder Plinto", 0, "0", 1, "ODPLI#", false, true, false, true, "Einde wijziging paarnamen"},
+        // Names only: the pairs keep their positions (the results stand on them), so neither
+        // the optimiser nor the shuffle; the optimiser's synchronisation stays.
+        {"losse zitting, alleen namen", 0, "0", 1, "", false, false, true, true, "Einde wijziging paarnamen"},
+        {"alleen namen, zonder Plinto", 0, "0", 1, "ODPLI#", false, false, false, true, "Einde wijziging paarnamen"},
         {"zonder Plinto", 0, "0", 0, "xODPLIx", false, true, false, false, "Volgende stap: Naar Schema's  >>"},
-        {"competitiezitting, alleen namen", 1, "0", 1, "", true, true, false, true, "Einde wijziging paarnamen"},
+        {"competitiezitting, alleen namen", 1, "0", 1, "", false, false, false, true, "Einde wijziging paarnamen"},
         {"hele ronde", 1, "1", 0, "", false, false, false, false, "Einde ronde indelen"},
     };
     for (const Geval& g : gevallen) {

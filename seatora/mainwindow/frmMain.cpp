@@ -13,6 +13,7 @@
 #include "modGeometrie.h"
 #include "frmInstellingen.h"
 #include "HttpHaler.h"
+#include "Startroutine.h"
 
 #include "BordTekening.h"
 #include "BordMuis.h"
@@ -51,6 +52,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -487,10 +490,12 @@ void frmMain::Form_Load() {
     m_lijnInfo->setPlainText(m_st.txtLijnInfo);
     const bool namen = modHoofdvenster::AlleenNamen(m_st);
     findChild<QWidget*>(QStringLiteral("fraParenOphalen"))->setEnabled(info);
+    // Only the names may change in a session with contracts: no other source of pairs, and
+    // nothing that makes or moves pairs.
+    findChild<QWidget*>(QStringLiteral("fraParenOphalen"))->setVisible(!namen);
     findChild<QWidget*>(QStringLiteral("fraVerwerken"))->setVisible(!namen);
     if (m_st.IsIndividueel == 1) m_inval->setEnabled(false);
     m_ranking->setVisible(m_st.IsCompetitie == 0 && m_st.IsIndividueel == 0 && m_st.RankingAan == 1);
-    modOpstart::LeesZitini(m_st);
     const modOpstart::Knoppen knoppen = modOpstart::BepaalKnoppen(m_st);
     findChild<QWidget*>(QStringLiteral("cmdEmailAfm"))->setVisible(knoppen.emailAfm);
     findChild<QWidget*>(QStringLiteral("cmdHVafmDataSave"))->setVisible(knoppen.hvAfmDataSave);
@@ -509,6 +514,13 @@ void frmMain::Form_Load() {
     for (int i = 0; i < 7; ++i) m_opt[static_cast<size_t>(i)]->setVisible(zicht[static_cast<size_t>(i)]);
     m_beschikbaar->pasGrootteAan();
     m_zittingInfo = info;
+    // A session without its info file, or whose files do not read whole, offers nothing that
+    // could change it.
+    if (!info) {
+        for (const char* naam : {"fraSpelerGroepen", "fraVerwerken", "cmdSchemaWijz", "cmdBewaarConcept1"})
+            if (auto* w = findChild<QWidget*>(QString::fromLatin1(naam))) w->setEnabled(false);
+        for (QWidget* w : {m_plintoRij, m_husselRij}) w->setEnabled(false);
+    }
     VulZittingen();
     if (!info || m_zittingVast) {
         Ververs();
@@ -566,8 +578,11 @@ void frmMain::cmbZittingen_Click() {
     }
     for (const char* naam : {"fraParenOphalen", "fraVerwerken", "Frame1"})
         if (auto* w = findChild<QWidget*>(QString::fromLatin1(naam))) w->setEnabled(true);
-    // The default pair source chosen: the board empty, the labels back on the list.
-    const int bron = (m_st.StandaardOphaalBron >= 0 && m_st.StandaardOphaalBron <= 6) ? m_st.StandaardOphaalBron : 0;
+    // The default pair source chosen: the board empty, the labels back on the list. A session
+    // whose names only may change has its own pairs as its one source.
+    const int bron = modHoofdvenster::AlleenNamen(m_st) ? 0
+                     : (m_st.StandaardOphaalBron >= 0 && m_st.StandaardOphaalBron <= 6) ? m_st.StandaardOphaalBron
+                                                                                         : 0;
     for (int i = 0; i < 7; ++i) m_opt[static_cast<size_t>(i)]->setText(modHoofdvenster::OptieTekst(m_st, i));
     modHoofdvenster::BordLeegmaken(m_st);
     Opt_Click(bron);
@@ -629,8 +644,19 @@ void frmMain::cmdRanking_Click() {
             venster->setObjectName(QStringLiteral("Text1"));
             venster->setWindowTitle(QStringLiteral("Meldingen"));
             venster->setReadOnly(true);
-            venster->resize(420, 400);
+            // At the top right of the screen, over the panels beside the board and wholly on
+            // the screen with its frame, however high the window manager's title bar is.
+            const QScreen* scherm = screen() ? screen() : QGuiApplication::primaryScreen();
+            const QRect ruimte = scherm ? scherm->availableGeometry() : QRect(0, 0, 1366, 768);
+            // The frame the window manager gives, and at least a common title bar and borders.
+            const QMargins kader = tlm::VerwachtKader(venster);
+            const QMargins rand(std::max(kader.left(), 4), std::max(kader.top(), 30), std::max(kader.right(), 4),
+                                std::max(kader.bottom(), 4));
+            const QSize maat = QSize(420, 400).boundedTo(ruimte.size().shrunkBy(rand));
+            venster->setGeometry(ruimte.right() + 1 - rand.right() - maat.width(), ruimte.top() + rand.top(), maat.width(),
+                                 maat.height());
             venster->show();
+            tlm::PasInScherm(venster);
         });
     Ververs();
 }

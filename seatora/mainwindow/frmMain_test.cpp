@@ -15,6 +15,7 @@
 #include "frmNBBCompDeeln.h"
 #include "ZittingHouders.h"
 #include "ZittingSlot.h"
+#include "SchemaVensters.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -101,7 +102,8 @@ TEST(frmMain, DemoOphalenSlepenAkkoord) {
 
 // A played session: only the names may change. The schema button ends that, the second
 // "Bewaar concept" stands on top where the processing panel stood, and the optimiser's
-// synchronisation is offered.
+// synchronisation is offered; nothing that makes or moves pairs is: no pair source, no
+// shuffle, no optimiser.
 TEST(frmMain, AlleenNamenKnoppen) {
     DemoStaat t;
     frmMain w(t.st);
@@ -119,7 +121,11 @@ TEST(frmMain, AlleenNamenKnoppen) {
     EXPECT_TRUE(w.findChild<QWidget*>("fraVerwerken")->geometry().contains(bewaar->geometry()));
     EXPECT_EQ(w.childAt(bewaar->mapTo(&w, bewaar->rect().center())), bewaar);
     EXPECT_TRUE(w.findChild<QPushButton*>("cmdSync")->isVisible());
-    EXPECT_TRUE(w.findChild<QPushButton*>("cmdNaarPlinto")->isVisible());
+    for (const char* naam : {"fraParenOphalen", "cmdHaalParen", "cmdNaarPlinto", "cmdPlintoReset", "cmdHusselen"})
+        EXPECT_FALSE(w.findChild<QWidget*>(naam)->isVisible()) << naam;
+    // The board holds the session's own pairs.
+    EXPECT_EQ(w.findChild<QLabel*>("Label5")->text(), "(Opgehaald uit de Actuele Zitting)");
+    ASSERT_GT(t.st.BordTabel.N(), 10);
     // Saving the concept from there: the concept folder gets it.
     const int voor = QDir(t.st.ConceptenMap).entryList(QDir::Files).size();
     bewaar->click();
@@ -129,6 +135,7 @@ TEST(frmMain, AlleenNamenKnoppen) {
 // The optimiser switched off for the club: neither "Plinto" nor its synchronisation shows.
 TEST(frmMain, ZonderPlinto) {
     DemoStaat t;
+    t.schrijf("Zittingen/Demo dinsdag/HandCtr.txt", {});  // no contracts yet: the lines may change
     t.schrijf("Mappen.ini", tlm::LeesRegels(t.pad("Mappen.ini")).value() + QStringList{"ODKEYS=ODPLI#"});
     frmMain w(t.st);
     w.show();
@@ -446,6 +453,110 @@ TEST(frmMain, ContractenTijdensHetIndelenStoppenHetSchrijven) {
     }
 }
 
+// "Demo indeling" with its pairs file without line B (its first 9 lines: the heading and
+// A01-A08) and with its line table cut in line B (its first 30 lines): opened, each is refused
+// naming the file and the line; the window offers nothing that could change the session, and
+// "Volgende stap" (and "Indeling Akkoord") leave Zitdata.txt and Spelers.txt byte for byte.
+TEST(frmMain, AfgesnedenZittingOpentNiets) {
+    struct Geval {
+        const char* bestand;
+        int regels;
+        const char* melding;
+    };
+    for (const Geval& g : {Geval{"Spelers.txt", 9, "': Het bestand mist de paren van lijn B (alle 6 paren)."},
+                           Geval{"Zitdata.txt", 30, "', het bestand houdt op na regel 30, in lijn B vanaf kolom 8 van de 15"}}) {
+        DemoStaat t(QStringLiteral("Demo indeling"));
+        const QString pad = t.pad(QStringLiteral("Zittingen/Demo indeling/") + g.bestand);
+        t.schrijf(QStringLiteral("Zittingen/Demo indeling/") + g.bestand, tlm::LeesRegels(pad).value().mid(0, g.regels));
+        const QByteArray zitdata = t.lees("Zittingen/Demo indeling/Zitdata.txt");
+        const QByteArray spelers = t.lees("Zittingen/Demo indeling/Spelers.txt");
+        frmMain w(t.st);
+        w.VensterInstellen();
+        w.show();
+        w.Form_Load();
+        ASSERT_FALSE(t.meldingen.teksten().isEmpty()) << g.bestand;
+        EXPECT_TRUE(t.meldingen.teksten().first().contains(QDir::toNativeSeparators(pad) + g.melding))
+            << t.meldingen.teksten().first().toStdString();
+        EXPECT_EQ(t.st.BordTabel.N(), 0);
+        if (!qEnvironmentVariableIsEmpty("SEATORA_AFDRUK"))
+            w.grab().save(qEnvironmentVariable("SEATORA_AFDRUK") + "/geweigerd-" + g.bestand + ".png");
+        for (const char* naam : {"fraParenOphalen", "fraVerwerken", "fraSpelerGroepen", "cmdSchemaWijz"})
+            EXPECT_FALSE(w.findChild<QWidget*>(naam)->isEnabled()) << naam;
+        w.findChild<QPushButton*>("cmdSchemaWijz")->click();
+        EXPECT_EQ(cmdSchemaWijz_Click(w, t.st), nullptr);
+        w.cmdIndelingAkkoord_Click();
+        EXPECT_EQ(t.lees("Zittingen/Demo indeling/Zitdata.txt"), zitdata) << g.bestand;
+        EXPECT_EQ(t.lees("Zittingen/Demo indeling/Spelers.txt"), spelers) << g.bestand;
+        for (QWidget* v : QApplication::topLevelWidgets())
+            EXPECT_FALSE(v->isVisible() && v != &w) << "open: " << v->metaObject()->className();
+        w.close();
+    }
+}
+
+// "Demo dinsdag" with its contracts, started for its pair names as Talmoro's step 3 does
+// ("Paarnamen wijzigen": no changes of the lines): no shuffle, no optimiser, no pair source;
+// the board holds the session's own pairs whatever the default source. Two pairs exchanged by
+// dragging are refused at "Einde wijziging paarnamen", Zitdata.txt and Spelers.txt byte for
+// byte; a player exchanged between two pairs is written.
+TEST(frmMain, GespeeldeZittingAlleenPaarnamen) {
+    DemoStaat t;
+    QStringList mappen = tlm::LeesRegels(t.pad("Mappen.ini")).value();
+    mappen.replaceInStrings("WijzOk=1", "WijzOk=0");
+    t.schrijf("Mappen.ini", mappen);
+    t.schrijf("Seatini.ini", {"STAOPH=6"});  // the absence list as the default source
+    frmMain w(t.st);
+    w.VensterInstellen();
+    w.show();
+    w.Form_Load();
+    ASSERT_EQ(t.st.CtrBestandBestaat, 1);
+    EXPECT_TRUE(t.meldingen.bestandVragen.isEmpty());  // no absence list asked for
+    EXPECT_EQ(w.findChild<QLabel*>("Label5")->text(), "(Opgehaald uit de Actuele Zitting)");
+    for (const char* naam : {"cmdHusselen", "cmdHusselReset", "cmdNaarPlinto", "cmdPlintoReset", "fraParenOphalen",
+                             "cmdHaalParen", "fraVerwerken"})
+        EXPECT_FALSE(w.findChild<QWidget*>(naam)->isVisible()) << naam;
+    auto* einde = w.findChild<QPushButton*>("cmdSchemaWijz");
+    ASSERT_EQ(einde->text(), "Einde wijziging paarnamen");
+    if (!qEnvironmentVariableIsEmpty("SEATORA_AFDRUK")) w.grab().save(qEnvironmentVariable("SEATORA_AFDRUK") + "/paarnamen.png");
+    EXPECT_FALSE(cmdHusselen_Click(w, t.st));  // and asked for all the same: refused
+    EXPECT_TRUE(t.meldingen.teksten().last().contains("husselen kan niet meer")) << t.meldingen.teksten().last().toStdString();
+
+    const QByteArray zitdata = t.lees("Zittingen/Demo dinsdag/Zitdata.txt");
+    const QByteArray spelers = t.lees("Zittingen/Demo dinsdag/Spelers.txt");
+    ASSERT_EQ(t.st.BordTabel(2, 1), "A2");
+    ASSERT_EQ(t.st.BordTabel(5, 1), "A5");
+    // The players of A2 and A5 dragged off the board, and back on each other's places: the two
+    // pairs change places.
+    const auto y = [&t](int rij) { return (rij - 1) * t.st.RegelHoogte + 2.0; };
+    const int a2een = modAlgemeen::LabelNummer(t.st.BordTabel(2, 3)), a2twee = modAlgemeen::LabelNummer(t.st.BordTabel(2, 5));
+    const int a5een = modAlgemeen::LabelNummer(t.st.BordTabel(5, 3)), a5twee = modAlgemeen::LabelNummer(t.st.BordTabel(5, 5));
+    for (const int n : {a2een, a2twee, a5een, a5twee}) w.LabelNaarBeschikbaar(n);
+    w.LabelOpBord(a2een, 45.0, y(5));
+    w.LabelOpBord(a2twee, 80.0, y(5));
+    w.LabelOpBord(a5een, 45.0, y(2));
+    w.LabelOpBord(a5twee, 80.0, y(2));
+    ASSERT_EQ(modAlgemeen::LabelNummer(t.st.BordTabel(5, 3)), a2een);
+    ASSERT_EQ(modAlgemeen::LabelNummer(t.st.BordTabel(5, 5)), a2twee);
+    ASSERT_EQ(modAlgemeen::LabelNummer(t.st.BordTabel(2, 3)), a5een);
+    ASSERT_EQ(modAlgemeen::LabelNummer(t.st.BordTabel(2, 5)), a5twee);
+    einde->click();
+    EXPECT_TRUE(t.meldingen.teksten().last().startsWith("In deze zitting zijn al contracten ingevoerd"))
+        << t.meldingen.teksten().last().toStdString();
+    EXPECT_EQ(t.lees("Zittingen/Demo dinsdag/Zitdata.txt"), zitdata);
+    EXPECT_EQ(t.lees("Zittingen/Demo dinsdag/Spelers.txt"), spelers);
+    EXPECT_TRUE(w.isVisible());
+    // The second players back: A2 and A5 have exchanged their first players only.
+    w.LabelNaarBeschikbaar(a2twee);
+    w.LabelNaarBeschikbaar(a5twee);
+    w.LabelOpBord(a2twee, 80.0, y(2));
+    w.LabelOpBord(a5twee, 80.0, y(5));
+    ASSERT_EQ(modAlgemeen::LabelNummer(t.st.BordTabel(2, 5)), a2twee);
+    einde->click();
+    EXPECT_NE(t.lees("Zittingen/Demo dinsdag/Spelers.txt"), spelers) << t.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(t.lees("Zittingen/Demo dinsdag/Zitdata.txt"), zitdata);
+    for (QWidget* v : QApplication::topLevelWidgets())
+        if (v != &w && v->isVisible()) v->close();
+}
+
 // "Maak afmeldlijsten" opens a window that fits the screen with its frame, from its first
 // show on (at 1366 x 768; run with TLM_TOETS_SCHERM=echt on Xvfb with a window manager to see
 // it with real frames).
@@ -501,6 +612,7 @@ TEST(frmMain, DemoRankingEnEerdereRonde) {
     ASSERT_NE(rapport, nullptr);
     EXPECT_TRUE(rapport->isWindow());
     EXPECT_TRUE(rapport->isVisible());
+
     EXPECT_EQ(t.st.FoutGezien, 0);
     EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
 
@@ -670,22 +782,53 @@ TEST(frmMain, ZittingKeuzeLeeg) {
     EXPECT_FALSE(w.findChild<QLabel*>("lblKop")->isVisible());
 }
 
+// "Demo indeling" with the demo's ranking sessions in use (and `extra` keys of Mappen.ini).
+struct RankingDemo : DemoStaat {
+    explicit RankingDemo(const QStringList& extra = {}) : DemoStaat(QStringLiteral("Demo indeling")) {
+        schrijf("Mappen.ini", tlm::LeesRegels(pad("Mappen.ini")).value() +
+                                  QStringList{"RANKMAP=" + pad("Rankings"), "RANKAAN=1"} + extra);
+    }
+    // The window as the program shows it, its lines made by "Indelen naar Ranking" ("Winter
+    // 2026", 2 lines).
+    static void NaarRanking(frmMain& w) {
+        w.VensterInstellen();
+        w.show();
+        w.Form_Load();
+        w.kiesRankingSessie = []() { return std::pair<QString, int>{"Winter 2026", 2}; };
+        w.cmdRanking_Click();
+    }
+};
+
+// The report of "Indelen naar Ranking" ("Meldingen") lies wholly on the small screen with its
+// frame (a title bar of at least 30 pixels and borders of 4, whatever the platform reports).
+TEST(frmMain, RankingMeldingenPastOpHetScherm) {
+    RankingDemo t;
+    frmMain w(t.st);
+    RankingDemo::NaarRanking(w);
+    auto* rapport = w.findChild<QPlainTextEdit*>("Text1");
+    ASSERT_NE(rapport, nullptr);
+    ASSERT_TRUE(rapport->isVisible());
+    tlm::toets::WachtOpVensterbeheer();
+    const QRect ruimte = rapport->screen()->availableGeometry();
+    ASSERT_LE(ruimte.height(), tlm::toets::KleinScherm.height());
+    const QRect g = rapport->geometry(), f = rapport->frameGeometry();
+    const QRect kader = g.marginsAdded(QMargins(std::max(g.left() - f.left(), 4), std::max(g.top() - f.top(), 30),
+                                                std::max(f.right() - g.right(), 4), std::max(f.bottom() - g.bottom(), 4)));
+    EXPECT_TRUE(ruimte.contains(kader)) << kader.x() << "," << kader.y() << " " << kader.width() << "x" << kader.height();
+    EXPECT_GE(rapport->height(), 300);  // the messages keep their room
+    EXPECT_FALSE(rapport->toPlainText().isEmpty());
+    rapport->close();
+}
+
 // A picture of the window on the demo club, for a look by eye:
 //   SEATORA_SCHERMAFDRUK=/tmp/bord.png seatora_ui_test --gtest_filter=*Schermafdruk*
 TEST(frmMain, Schermafdruk) {
     const QString doel = qEnvironmentVariable("SEATORA_SCHERMAFDRUK");
     if (doel.isEmpty()) GTEST_SKIP() << "SEATORA_SCHERMAFDRUK not set";
-    DemoStaat t;
-    QStringList mappen = tlm::LeesRegels(t.pad("Mappen.ini")).value();
-    mappen.replaceInStrings("ACTZit=Demo dinsdag", "ACTZit=Demo indeling");
-    t.schrijf("Mappen.ini", mappen + QStringList{"RANKMAP=" + t.pad("Rankings"), "RANKAAN=1", "NEWPAGR=1"});
+    RankingDemo t({"NEWPAGR=1"});
     frmMain w(t.st);
-    w.VensterInstellen();
-    w.show();
-    w.Form_Load();
     // Lines by ranking, a player parked in an auxiliary place, and a name search.
-    w.kiesRankingSessie = []() { return std::pair<QString, int>{"Winter 2026", 2}; };
-    w.cmdRanking_Click();
+    RankingDemo::NaarRanking(w);
     const int n = modAlgemeen::LabelNummer(t.st.BordTabel(3, 5));
     w.LabelOpBord(n, 110.0, 5.0);
     w.findChild<QLineEdit*>("Text2")->setText("d");

@@ -80,7 +80,9 @@ void LBakkoord(Staat& st) {
 
 bool GroepenWijzigen(Staat& st) {
     if (st.lstB.isEmpty()) return false;
-    if (!st.meldingen().vraagOKAnnuleren(QStringLiteral("Als u verder gaat worden alle namen verwijderd en opnieuw opgehaald!")))
+    // The seating on the board goes with the names: "Annuleren" is the default.
+    if (!st.meldingen().vraagVerwijderen(QStringLiteral("Als u verder gaat worden alle namen verwijderd en opnieuw opgehaald!"),
+                                         {}, tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren))
         return false;
     st.BordTabel.maak(0);
     st.Markeringen.clear();
@@ -114,8 +116,22 @@ void BestaatCtrBestand(Staat& st) {
     st.CtrBestandBestaat = 0;
     if (st.RondeIndeling == u"1") return;
     const QString map = modMDB::ZittingMap(st);
-    if (!map.isEmpty() && tlm::ContractenbestandHeeftContract(tlm::PadIn(map, QStringLiteral("HandCtr.txt"))))
+    if (map.isEmpty()) return;
+    const QString pad = tlm::PadIn(map, QStringLiteral("HandCtr.txt"));
+    if (tlm::ContractenbestandHeeftContract(pad)) {
         st.CtrBestandBestaat = 1;
+        return;
+    }
+    // A contracts file that is there but does not read may hold contracts: the session is then
+    // taken as played, so that no line or pair position changes under them.
+    if (tlm::BestaatBestand(pad)) {
+        QString fout;
+        if (!tlm::LeesBestand(pad, &fout)) {
+            st.CtrBestandBestaat = 1;
+            st.meldingen().waarschuwing(fout + QStringLiteral("\r\n\r\nDe zitting kan contracten hebben: alleen de "
+                                                              "paarnamen kunnen worden gewijzigd."));
+        }
+    }
 }
 
 QString ZittingVastMelding(const Staat& st, const tlm::ZittingHouder& houder) {
@@ -147,27 +163,40 @@ bool NeemZitting(Staat& st, const std::function<void()>& voorDeWaarschuwing) {
     return true;
 }
 
-bool AlleenNamen(const Staat& st) { return st.LijnTabel.waarde(1, 9) == u"1" || st.CtrBestandBestaat == 1; }
+bool AlleenNamen(const Staat& st) { return modMDB::AlleenNamenZitting(st); }
 
 bool Opstarten(Staat& st) {
+    st.ZittingFout.clear();
     st.HulpkolomTonen = 1;
     st.AfmeldadresModus = 0;
     modAlgemeen::StartInstellingen(st);
     st.MeldSpelersNiet = 1;
-    if (const QString map = tlm::PadIn(st.DocumentenMap, QStringLiteral("NBB4-ZittingIndelingen"));
-        !modAlgemeen::MaakMapAan(map))
+    if (QString fout, map = tlm::PadIn(st.DocumentenMap, QStringLiteral("NBB4-ZittingIndelingen"));
+        !modAlgemeen::MaakMapAan(map, &fout))
         st.meldingen().waarschuwing(QStringLiteral("De map '") + QDir::toNativeSeparators(map) +
-                                    QStringLiteral("' kan niet worden gemaakt."));
+                                    QStringLiteral("' kan niet worden gemaakt.\r\n") + fout);
     modMDB::LeesLedenSleutels(st);
     BestaatCtrBestand(st);
     modSchemas::LeesSchemasTxt(st);
-    bool ok = true;
+    // The line table: a session whose info file is missing, or does not read whole, opens
+    // nothing (a whole round not seated yet, or a session with contracts, has no message for a
+    // missing file).
     if (st.RondeIndeling != u"1" && st.CtrBestandBestaat == 0) {
         modMDB::LeesZitdata(st);
-        if (st.FoutVlag == 2) ok = false;
+        modMDB::ToonLijnInfo(st);
+    } else {
+        modMDB::LeesZittingInfo(st);
+    }
+    bool ok = st.ZittingFout.isEmpty() && !(st.FoutVlag == 2 && st.RondeIndeling != u"1" && st.CtrBestandBestaat == 0);
+    // Its pairs as well: a pairs file without all the pairs of the lines opens nothing either.
+    if (ok) {
+        st.ZittingFout = modMDB::ParenbestandFout(st);
+        if (!st.ZittingFout.isEmpty()) {
+            st.meldingen().waarschuwing(st.ZittingFout);
+            ok = false;
+        }
     }
     modCTroutines::ZittingGeopend(st, ok);
-    modMDB::LeesZittingInfo(st);
     VulGroepen(st);
     modMDB::VulSpelersTabel(st);
     modMDB::LeesRondeSpelers(st);
@@ -518,8 +547,9 @@ void VoerUit(Staat& st, PopActie actie, int regel) {
     case PopActie::VastPaar: static_cast<void>(modVasteParen::MaakVastPaar(st)); break;  // a refusal or failure is said there
     case PopActie::VerwLijnSpelers: {
         const QString lijn = st.BordTabel.waarde(regel, 1).left(1);
-        if (st.meldingen().vraagOKAnnuleren(QStringLiteral("Weet u zeker dat u alle paren uit lijn ") + lijn +
-                                             QStringLiteral(" wilt verwijderen?")))
+        if (st.meldingen().vraagVerwijderen(QStringLiteral("Weet u zeker dat u alle paren uit lijn ") + lijn +
+                                                 QStringLiteral(" wilt verwijderen?"),
+                                             {}, tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren))
             modSlepen::VerwijderLijnspelers(st, st.BordTabel.waarde(regel, 1).left(1));
         break;
     }
@@ -571,7 +601,9 @@ void LaatsteLijnVerwijderen(Staat& st) {
     }
     const QChar l = LaatsteLetter(st);
     if (l.isNull()) return;
-    if (!st.meldingen().vraagOKAnnuleren(QStringLiteral("Weet u zeker dat lijn ") + l + QStringLiteral(" verwijderd moet worden?"))) return;
+    if (!st.meldingen().vraagVerwijderen(QStringLiteral("Weet u zeker dat lijn ") + l + QStringLiteral(" verwijderd moet worden?"),
+                                         {}, tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren))
+        return;
     modBord::LijnVerwijderen(st, QString(l));
 }
 

@@ -111,6 +111,37 @@ TEST(Hoofdvenster, LaatsteLijnVerwijderenVraagtBevestiging) {
     EXPECT_EQ(t.st.BordTabel.N(), 4);
 }
 
+// Every question of the board whose "OK" loses players, pairs or a line asks with
+// "Annuleren" as its default: Enter keeps them (the names and labels, the line's players, the
+// line with its players, the seating not written to the session).
+TEST(Hoofdvenster, EnterBijEenVerliesvraagHoudtAlles) {
+    GroepStaat t;
+    modHoofdvenster::VulGroepen(t.st);
+    modHoofdvenster::ToonLeden(t.st);
+    ASSERT_EQ(t.st.lblN.size(), 4u);
+    t.meldingen.alsEnter = true;
+    // "Wijzigen" of the member groups.
+    EXPECT_FALSE(modHoofdvenster::GroepenWijzigen(t.st));
+    EXPECT_EQ(t.st.lblN.size(), 4u);
+    // A board of two lines with players.
+    VulBord(t.st, {"A1||lbl1|lbl2|", "A2||0|0|", "|||", "B1||lbl3|0|", "B2||0|0|", "|||"});
+    for (int n = 1; n <= 3; ++n) t.st.lblN[static_cast<size_t>(n)].opBord = true;
+    const auto bord = t.st.BordTabel.rijen;
+    // "Verwijder alle spelers uit lijn A..." of the pop-up menu.
+    modHoofdvenster::VoerUit(t.st, modHoofdvenster::PopActie::VerwLijnSpelers, 1);
+    // "Laatste lijn B verwijderen", and, that one answered "OK", the question of its players.
+    t.st.WijzigenToegestaan = 1;
+    modHoofdvenster::LaatsteLijnVerwijderen(t.st);
+    t.meldingen.antwoorden = {tlm::Antwoord::OK};
+    modHoofdvenster::LaatsteLijnVerwijderen(t.st);
+    EXPECT_EQ(t.st.BordTabel.rijen, bord);
+    EXPECT_TRUE(t.st.lblN[3].opBord);
+    std::vector<tlm::Knoppen> knoppen;
+    for (const auto& g : t.meldingen.getoond) knoppen.push_back(g.knoppen);
+    EXPECT_EQ(knoppen, std::vector<tlm::Knoppen>(5, tlm::Knoppen::OKAnnulerenStandaardAnnuleren));
+    EXPECT_EQ(t.meldingen.teksten().last(), "Let op: Alle spelers in deze lijn worden ook verwijderd!");
+}
+
 }  // namespace
 
 

@@ -56,25 +56,32 @@ int ActueleParen(const Staat& st) {
 bool LeesRankingDatabase(Staat& st, RankStaat& rs) {
     st.FoutVlag = 0;
     rs.lstRanks.clear();
-    const auto fout = [&]() {
+    const QString map = SessieMap(st, rs.sessie);
+    const QString pad = map.isEmpty() ? QString() : tlm::PadIn(map, QStringLiteral("RankDim.txt"));
+    QString reden;
+    // Nothing of a file that does not read whole is taken; the message names it and the line.
+    const auto fout = [&](const QString& waar) {
         st.FoutVlag = 1;
-        st.meldingen().waarschuwing(QStringLiteral("Fout bij het lezen van de RankingDatabase."));
+        rs.lstRanks.clear();
+        st.meldingen().waarschuwing(QStringLiteral("Fout bij het lezen van de RankingDatabase.") +
+                                    (pad.isEmpty() ? QString() : QStringLiteral("\r\n'") + QDir::toNativeSeparators(pad) + QStringLiteral("'") + waar));
         return false;
     };
-    const QString map = SessieMap(st, rs.sessie);
-    const auto inhoud = map.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(tlm::PadIn(map, QStringLiteral("RankDim.txt")));
-    if (!inhoud) return fout();
+    const auto inhoud = pad.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(pad, &reden);
+    if (!inhoud) return fout(reden.isEmpty() ? QString() : QStringLiteral(": ") + reden);
     tlm::ItemLezer lezer(*inhoud);
     const auto kop = lezer.regel();
-    if (!kop) return fout();
+    if (!kop) return fout(QStringLiteral(", regel 1: het bestand is leeg."));
     const QStringList v = kop->split(u',');
     bool ok1 = false, ok2 = false;
     const int R = v.value(1).trimmed().toInt(&ok1), C = v.value(2).trimmed().toInt(&ok2);
-    if (!ok1 || !ok2 || R < 0 || C < 4) return fout();
-    if (!lezer.regel() || !lezer.regel()) return fout();
+    if (!ok1 || !ok2 || R < 0 || C < 4) return fout(QStringLiteral(", regel 1: de aantallen van de tabel zijn niet te lezen."));
+    if (!lezer.regel() || !lezer.regel()) return fout(QStringLiteral(": het bestand houdt op in zijn kop."));
     for (int r = 1; r <= R; ++r) {
+        const int regel = lezer.regelNummer();
         const auto rij = lezer.volgende(C);
-        if (!rij) return fout();
+        if (!rij)
+            return fout(QStringLiteral(", regel %1: het bestand houdt op bij speler %2 van de %3.").arg(regel).arg(r).arg(R));
         if ((*rij)[0].trimmed().isEmpty()) continue;
         // "." as decimal point whatever the system's settings; the fields are split at
         // their separators when read back.

@@ -118,6 +118,26 @@ TEST(Ranking, TeWeinigParen) {
     EXPECT_EQ(t.st.BordTabel(1, 1), "Ra");
 }
 
+// The ranking table cut short (a player fewer than its first line announces, or cut inside a
+// player): refused naming the file and the line; nothing of it taken.
+TEST(Ranking, AfgesnedenRankDimWordtGeweigerd) {
+    RankStaatT t(2);
+    const QStringList dim = tlm::LeesRegels(t.pad("Rankings/Winter/RankDim.txt")).value();
+    ASSERT_EQ(dim.size(), 3 + 4 * 5);
+    for (const int regels : {3 + 3 * 5, 3 + 3 * 5 + 2}) {
+        t.schrijf("Rankings/Winter/RankDim.txt", dim.mid(0, regels));
+        t.meldingen.getoond.clear();
+        modRanking::RankStaat rs;
+        rs.sessie = "Winter";
+        EXPECT_FALSE(modRanking::LeesRankingDatabase(t.st, rs));
+        EXPECT_TRUE(rs.lstRanks.isEmpty());
+        ASSERT_EQ(t.meldingen.teksten().size(), 1);
+        EXPECT_EQ(t.meldingen.teksten()[0], "Fout bij het lezen van de RankingDatabase.\r\n'" +
+                                                QDir::toNativeSeparators(t.pad("Rankings/Winter/RankDim.txt")) +
+                                                QStringLiteral("', regel %1: het bestand houdt op bij speler 4 van de 4.").arg(19));
+    }
+}
+
 TEST(Ranking, GelijkeSomHogereSleutelEerst) {
     RankStaatT t(2);
     modRanking::RankStaat rs;
@@ -236,6 +256,11 @@ TEST(Concept, BeschadigdeAantallenVeranderenNiets) {
          "regel 5: naamnummer 2 ligt buiten de lijst"},
         {QStringList{"# kop", "---RE---^1^7^x^", "A1^^lbl1^"} + hulp, "regel 3: minder dan 7 waarden"},
         {QStringList{"---RE---^1^7^x^", "A1^^lbl1^+^lbl2^^1^"}, "---lstHulp--- ontbreekt"},
+        // Cut short or a record gone: fewer rows or names than the file announces.
+        {QStringList{"---RE---^2^7^x^", "A1^^lbl1^+^lbl2^^1^"} + hulp, "regel 1: het bord heeft 2 regels, het bestand houdt er 1"},
+        {QStringList{"---RE---^1^7^x^", "A1^^lbl1^+^lbl2^^1^", "---lstHulp---^1^1^", "1^00 #1#Gr01-#a$X#n#Speler1^", "---Einde---^"},
+         "regel 3: de lijst heeft 2 namen, het bestand houdt er 1"},
+        {QStringList{"---RE---^2^7^x^", "A1^^lbl1^+^lbl2^^1^", "A1^^lbl1^+^lbl2^^1^"} + hulp, "regel 3: regelnummer 1 staat er twee keer in"},
     };
     for (const Geval& g : gevallen) {
         RankStaatT t(2);

@@ -1,6 +1,7 @@
 #include "modZoek.h"
 
 #include "Melding.h"
+#include "Namen.h"
 #include "Staat.h"
 #include "modBord.h"
 
@@ -25,13 +26,14 @@ double SelectieBoven() { return 20 / 4.0; }
 double GevondenBoven(const Staat& st, int n) { return SelectieBoven() + 3 / 4.0 + n * st.RegelHoogte; }
 
 int ZoekNamen(Staat& st, const QString& tekst) {
-    const QString zoek = tekst.trimmed().toUpper();
+    // The letters typed against the surname in the Dutch order's form: "ce" finds "Çelik".
+    const QString zoek = tlm::SorteerVorm(tekst.trimmed());
     int gevonden = 0, inLijst = 0;
     for (size_t i = 1; i < st.lblN.size(); ++i) {
         Naamlabel& l = st.lblN[i];
         l.zoekStip = false;
         if (!l.opBord) l.zichtbaar = false;
-        if (!Achternaam(st, static_cast<int>(i)).toUpper().startsWith(zoek)) continue;
+        if (!tlm::SorteerVorm(Achternaam(st, static_cast<int>(i))).startsWith(zoek)) continue;
         if (!l.opBord) {
             l.zichtbaar = true;
             l.boven = GevondenBoven(st, inLijst);

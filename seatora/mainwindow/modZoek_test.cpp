@@ -49,6 +49,21 @@ TEST(Zoeken, EersteLetters) {
     EXPECT_FALSE(t.st.ZoekenAan);
 }
 
+// The letters typed find a surname with an accent on them: "ce" finds Çelik, "o" Østergaard.
+TEST(Zoeken, LettersMetAccenten) {
+    TestStaat t;
+    modAlgemeen::StartInstellingen(t.st);
+    const QStringList achternamen = {QString::fromUtf8("Çelik"), "Celis", QString::fromUtf8("Østergaard"), "Oster"};
+    for (int i = 0; i < achternamen.size(); ++i)
+        t.st.lstHulp << "00 #1#Gr01-#a$" + achternamen[i] + "#n#Piet " + achternamen[i] + " #1#Gr01- #2#10000" + QString::number(i + 1);
+    modBord::Maak_Naamlabels(t.st);
+    EXPECT_EQ(modZoek::ZoekNamen(t.st, "ce"), 2);
+    EXPECT_TRUE(t.st.lblN[1].zoekStip);
+    EXPECT_EQ(modZoek::ZoekNamen(t.st, "CEL"), 2);
+    EXPECT_EQ(modZoek::ZoekNamen(t.st, "oster"), 2);
+    EXPECT_TRUE(t.st.lblN[3].zoekStip);
+}
+
 TEST(Zoeken, NietsGevonden) {
     ZoekStaat t;
     EXPECT_EQ(modZoek::ZoekNamen(t.st, "z"), 0);

@@ -76,6 +76,12 @@ QPushButton* SvResetKnop(frmMain& f) { return f.findChild<QPushButton*>(QStringL
 
 bool cmdHusselen_Click(frmMain& f, Staat& st, const std::function<void(QDialog&)>& toon) {
     auto& m = st.meldingen();
+    // The results of a session with contracts stay with the positions of its pairs.
+    if (modMDB::AlleenNamenZitting(st)) {
+        m.waarschuwing(QStringLiteral("In deze zitting zijn al contracten ingevoerd: de paren blijven op hun plaats, "
+                                      "husselen kan niet meer."));
+        return false;
+    }
     if (st.BordTabel.waarde(1, 1) == u"ti") {
         m.waarschuwing(QStringLiteral("U moet eerst de lijnen indelen!"));
         return false;

@@ -68,9 +68,10 @@ frmToonLijnStilzit::frmToonLijnStilzit(Staat& st, QWidget* ouder) : QDialog(oude
 
 void frmToonLijnStilzit::LeesLosseZittingen() {
     Text1->clear();
-    const auto zittingen = modStilzit::LeesLosseZittingen(m_st, chkRank->isChecked());
+    QString fout;
+    const auto zittingen = modStilzit::LeesLosseZittingen(m_st, chkRank->isChecked(), &fout);
     if (!zittingen) {
-        m_st.meldingen().waarschuwing(QStringLiteral("Fout bij het lezen."));
+        m_st.meldingen().waarschuwing(QStringLiteral("Fout bij het lezen.") + (fout.isEmpty() ? QString() : QStringLiteral("\r\n") + fout));
         return;
     }
     Text1->setPlainText(modStilzit::ToonStilzitTabel(*zittingen));
@@ -78,7 +79,13 @@ void frmToonLijnStilzit::LeesLosseZittingen() {
 
 void frmToonLijnStilzit::LeesCompetitieZittingen() {
     Text1->clear();
-    Text1->setPlainText(modStilzit::ToonStilzitTabel(modStilzit::LeesCompetitieZittingen(m_st)));
+    QString fout;
+    const auto zittingen = modStilzit::LeesCompetitieZittingen(m_st, &fout);
+    if (!zittingen) {
+        m_st.meldingen().waarschuwing(QStringLiteral("Fout bij het lezen.") + (fout.isEmpty() ? QString() : QStringLiteral("\r\n") + fout));
+        return;
+    }
+    Text1->setPlainText(modStilzit::ToonStilzitTabel(*zittingen));
 }
 
 diaIndelingVoorw::diaIndelingVoorw(Staat& st, int paren, int lijnen, QWidget* ouder)

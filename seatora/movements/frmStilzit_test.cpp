@@ -52,10 +52,11 @@ TEST(frmToonLijnStilzit, LosseEnCompetitie) {
     EXPECT_TRUE(w.Text1->toPlainText().contains("Dinsdag              B"));
     w.Option2->click();
     EXPECT_EQ(w.Text1->toPlainText(), "    Totalen:\n------------\n");
-    // An unreadable loose session: the message, an empty table.
+    // An unreadable loose session: the message naming its file, an empty table.
     QDir().mkpath(t.pad("Zittingen/Leeg"));
     w.Option1->click();
-    EXPECT_EQ(t.meldingen.teksten().value(0), "Fout bij het lezen.");
+    EXPECT_TRUE(t.meldingen.teksten().value(0).startsWith("Fout bij het lezen.\r\n")) << t.meldingen.teksten().value(0).toStdString();
+    EXPECT_TRUE(t.meldingen.teksten().value(0).contains("Leeg")) << t.meldingen.teksten().value(0).toStdString();
     EXPECT_TRUE(w.Text1->toPlainText().isEmpty());
 }
 

@@ -8,8 +8,9 @@
 #include "Tekst.h"
 #include "ZittingSlot.h"
 #include "modMDB.h"
+#include "modSchemas.h"
+#include "modOpstart.h"
 
-#include <QFile>
 
 namespace seatora::modCTroutines {
 
@@ -21,7 +22,8 @@ void LeesSchemaRondes(Staat& st, int lijn, int nummer) {
     st.SchemaTekstRegels << blok.regels;
     if (!blok.ok) {
         st.FoutVlag = 1;
-        st.meldingen().waarschuwing(QStringLiteral("\r\nFout bij het lezen van het Schemabestand!\r\n"));
+        st.meldingen().waarschuwing(QStringLiteral("\r\nFout bij het lezen van het Schemabestand!\r\n") +
+                                    modSchemas::SchemaBlokFout(tlm::PadIn(st.DataMap, QStringLiteral("Schemas.txt")), nummer));
     }
 }
 
@@ -43,27 +45,22 @@ void VerwijderCombitafels(Staat& st) {
         if (!modMDB::SchrijfZitdataOfTerug(st, oud)) return;
     }
     if (!map.isEmpty()) {
-        for (char16_t c = u'A'; c <= u'Z'; ++c)
-            QFile::remove(tlm::PadIn(map, QStringLiteral("CTspecs-") + QChar(c) + QStringLiteral(".txt")));
-        QFile::remove(tlm::PadIn(map, QStringLiteral("Schemas.txt")));
+        QStringList gebleven;
+        const auto weg = [&gebleven](const QString& pad) {
+            if (QString fout; !tlm::VerwijderBestand(pad, &fout)) gebleven << fout;
+        };
+        for (char16_t c = u'A'; c <= u'Z'; ++c) weg(tlm::PadIn(map, QStringLiteral("CTspecs-") + QChar(c) + QStringLiteral(".txt")));
+        weg(tlm::PadIn(map, QStringLiteral("Schemas.txt")));
+        if (!gebleven.isEmpty()) {
+            st.FoutVlag = 1;
+            st.meldingen().waarschuwing(QStringLiteral("De combitafels van de zitting zijn niet alle verwijderd:\r\n\r\n") +
+                                        gebleven.join(QStringLiteral("\r\n")));
+        }
     }
 }
 
 void ZittingGeopend(Staat& st, bool zitdataGevonden) {
-    st.MultiUit = 0;
-    st.ZitiniBestand.clear();
-    if (st.RondeIndeling != u"1" && st.IsIndividueel != 1) {
-        const QString map = modMDB::ZittingMap(st);
-        if (!map.isEmpty()) {
-            st.ZitiniBestand = tlm::PadIn(map, QStringLiteral("Zitini.txt"));
-            if (const auto regels = tlm::LeesRegels(st.ZitiniBestand); regels && !regels->isEmpty())
-                st.MultiUit = regels->front().trimmed() == u"1" ? 1 : 0;
-            else if (tlm::BestaatMap(map))
-                // A missing Zitini.txt reads as 0, the value this writes: one that cannot be
-                // written changes nothing.
-                static_cast<void>(tlm::SchrijfRegelsAtomair(st.ZitiniBestand, {QStringLiteral("0")}));
-        }
-    }
+    modOpstart::LeesZitini(st);
     // Not in a session another program holds open: nothing of it changes here.
     if (st.RondeIndeling != u"1" && st.CtrBestandBestaat == 0 && zitdataGevonden &&
         tlm::Val(st.LijnTabel.waarde(1, 9)) == 0 && !tlm::ZittingVastgehouden(modMDB::ZittingMap(st)))

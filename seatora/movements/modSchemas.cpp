@@ -7,6 +7,8 @@
 #include "Staat.h"
 #include "Tekst.h"
 
+#include <QDir>
+
 #include <QHash>
 #include <optional>
 
@@ -22,13 +24,14 @@ std::optional<QString> SchemasInhoud(const Staat& st) {
     return tlm::LeesTekstBestand(SchemasPad(st));
 }
 
-void ZetSchemaTekst(Staat& st, const tlm::SchemaBlok& blok) {
+void ZetSchemaTekst(Staat& st, const tlm::SchemaBlok& blok, int nummer) {
     st.FoutVlag = 0;
     st.SchemaTekstRegels = QStringList{QString()};
     st.SchemaTekstRegels << blok.regels;
     if (!blok.ok) {
         st.FoutVlag = 1;
-        st.meldingen().waarschuwing(QStringLiteral("\r\nFout bij het lezen van het Schemabestand!\r\n"));
+        st.meldingen().waarschuwing(QStringLiteral("\r\nFout bij het lezen van het Schemabestand!\r\n") +
+                                    modSchemas::SchemaBlokFout(SchemasPad(st), nummer));
     }
 }
 
@@ -41,11 +44,53 @@ std::optional<int> SchemasHeelGetal(const QString& cel) {
 
 }  // namespace
 
+QString SchemaBlokFout(const QString& pad, int nummer) {
+    return QStringLiteral("'") + QDir::toNativeSeparators(tlm::ZoekPad(pad)) + QStringLiteral("': schema ") + QString::number(nummer) +
+           QStringLiteral(" is niet heel (het bestand houdt op in het schema, of een ronde mist haar tafels).");
+}
+
+namespace {
+
+// The number of the last schema of the list when the list ends inside it (cut short: in its
+// header, description or heading, before its first round, or in a line that is no round line);
+// none when it ends with a round line.
+std::optional<int> AfgesnedenLaatsteSchema(const QString& inhoud) {
+    QStringList regels = tlm::SplitsRegels(inhoud);
+    while (!regels.isEmpty() && regels.last().trimmed().isEmpty()) regels.removeLast();
+    qsizetype kop = -1;
+    for (qsizetype i = regels.size() - 1; i >= 0 && kop < 0; --i)
+        if (tlm::IsSchemaKop(regels[i].trimmed())) kop = i;
+    if (kop < 0) return std::nullopt;
+    const tlm::SchemaKopVelden v = tlm::LeesSchemaKop(regels[kop].trimmed());
+    int rondes = 0;
+    for (qsizetype i = kop + 3; i < regels.size(); ++i) {
+        const QString r = regels[i].trimmed();
+        if (r.isEmpty()) continue;
+        if (!r.startsWith(QStringLiteral("Ronde")) || !r.contains(u'|')) return v.nummer;
+        ++rondes;
+    }
+    if (rondes == 0) return v.nummer;
+    return std::nullopt;
+}
+
+}  // namespace
+
 void LeesSchemasTxt(Staat& st) {
     const auto inhoud = tlm::LeesTekstBestand(SchemasPad(st));
     tlm::SchemaLijstGelezen g = inhoud ? tlm::LeesSchemaLijst(*inhoud) : tlm::SchemaLijstGelezen{};
+    // A list cut short in its last schema is not taken.
+    if (g.ok) {
+        if (const auto nummer = AfgesnedenLaatsteSchema(*inhoud)) {
+            st.meldingen().waarschuwing(QStringLiteral("Fout bij het lezen van het Schemabestand!\r\n") + SchemaBlokFout(SchemasPad(st), *nummer));
+            return;
+        }
+    }
     if (!g.ok) {
-        st.meldingen().waarschuwing(QStringLiteral("Er is nog geen Schemabestand aanwezig!"));
+        st.meldingen().waarschuwing(QStringLiteral("Er is nog geen Schemabestand aanwezig!") +
+                                    (tlm::BestaatBestand(SchemasPad(st)) ? QStringLiteral("\r\n'") + QDir::toNativeSeparators(SchemasPad(st)) +
+                                                                              QStringLiteral("' is niet te lezen") +
+                                                                              (g.foutKop.isEmpty() ? QStringLiteral(".") : QStringLiteral(": '") + g.foutKop + QStringLiteral("'."))
+                                                                        : QString()));
         return;
     }
     st.SchemaLijst = std::move(g.lijst);
@@ -54,7 +99,7 @@ void LeesSchemasTxt(Staat& st) {
 
 void LeesSchemaTekst(Staat& st, int /*lijn*/, int nummer) {
     const auto inhoud = SchemasInhoud(st);
-    ZetSchemaTekst(st, inhoud ? tlm::SchemaTekst(*inhoud, nummer) : tlm::SchemaBlok{true, false, {}});
+    ZetSchemaTekst(st, inhoud ? tlm::SchemaTekst(*inhoud, nummer) : tlm::SchemaBlok{true, false, {}}, nummer);
 }
 
 int RondenAanTafel(const Staat& st, int paar, int tafel) {
@@ -105,7 +150,7 @@ void BepaalLijnSchemas(Staat& st) {
         if (s == 0) continue;  // no schema: nothing to list
         if (!blokken.contains(s))
             blokken.insert(s, inhoud ? tlm::SchemaTekst(*inhoud, s) : tlm::SchemaBlok{true, false, {}});
-        ZetSchemaTekst(st, blokken.value(s));  // a failed read is reported; its lines still count
+        ZetSchemaTekst(st, blokken.value(s), s);  // a failed read is reported; its lines still count
         st.FoutVlag = 0;
         const tlm::SchemaKopVelden kop = tlm::LeesSchemaKop(st.SchemaLijst[s]);
         const QChar letter(64 + j);

@@ -12,8 +12,11 @@ struct Staat;
 namespace modSchemas {
 
 // Fills SchemaLijst from DataMap\Schemas.txt. Without a readable file, or with a header
-// whose number does not fit, the warning "Er is nog geen Schemabestand aanwezig!".
+// whose number does not fit, the warning "Er is nog geen Schemabestand aanwezig!" (naming a
+// file that is there).
 void LeesSchemasTxt(Staat& st);
+// Why schema `nummer` of the movement list at `pad` does not read whole, naming the file.
+QString SchemaBlokFout(const QString& pad, int nummer);
 // Fills SchemaTekstRegels (from 1) with schema `nummer` for display: description, heading
 // behind ten blanks, round lines. A number not in the file leaves it empty (FoutVlag 0); a
 // block cut short gives FoutVlag 1 and "Fout bij het lezen van het Schemabestand!".

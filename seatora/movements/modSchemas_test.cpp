@@ -66,6 +66,46 @@ TEST(modSchemas, LijstEnTekst) {
     EXPECT_TRUE(t.meldingen.teksten().isEmpty());
 }
 
+// The movement list cut short in its last schema (in a header, before the first round, in a
+// line that is no round line) is not taken, naming the file and the schema; what a real list
+// holds beside (blank lines at its end, a short last schema) is. A block cut short is named
+// with its file when it is read.
+TEST(modSchemas, AfgesnedenSchemaNoemtHetBestand) {
+    struct Geval {
+        QStringList regels;
+        bool heel;
+    };
+    const Geval gevallen[] = {
+        {kSchemas, true},
+        {kSchemas + QStringList{"", "  "}, true},
+        {kSchemas.mid(0, 13), true},                                  // schema 4 without its blank line after it
+        {kSchemas.mid(0, 8) + QStringList{"Schemanr:4"}, false},      // cut before its first round
+        {kSchemas.mid(0, 14) + QStringList{"00000012P12R"}, false},   // cut in a header
+        {kSchemas.mid(0, 7) + QStringList{"00000004P04R03T02G03##How"}, false},
+        {kSchemas.mid(0, 12) + QStringList{"Ron"}, false},            // cut in a round line
+    };
+    for (const Geval& g : gevallen) {
+        TestStaat t;
+        t.schrijf("Schemas.txt", g.regels);
+        t.st.DataMap = t.pad("");
+        modSchemas::LeesSchemasTxt(t.st);
+        EXPECT_EQ(t.st.SchemaLijst.isEmpty(), !g.heel) << g.regels.join('|').toStdString();
+        EXPECT_EQ(t.meldingen.teksten().filter("Schemas.txt': schema ").size(), g.heel ? 0 : 1)
+            << t.meldingen.teksten().join('|').toStdString();
+    }
+    TestStaat t;
+    t.st.DataMap = t.pad("");
+    t.schrijf("Schemas.txt", kSchemas.mid(0, 8) + QStringList{"Schemanr:4"});
+    t.st.SchemasTxtInhoud = tlm::VoegRegelsSamen(kSchemas.mid(0, 8) + QStringList{"Schemanr:4"});
+    modSchemas::LeesSchemaTekst(t.st, 1, 4);
+    EXPECT_EQ(t.st.FoutVlag, 1);
+    ASSERT_FALSE(t.meldingen.teksten().isEmpty());
+    EXPECT_TRUE(t.meldingen.teksten().last().contains("Schemas.txt': schema 4 is niet heel")) << t.meldingen.teksten().last().toStdString();
+    modCTroutines::LeesSchemaRondes(t.st, 1, 4);
+    EXPECT_EQ(t.st.FoutVlag, 1);
+    EXPECT_TRUE(t.meldingen.teksten().last().contains("Schemas.txt': schema 4 is niet heel")) << t.meldingen.teksten().last().toStdString();
+}
+
 TEST(modSchemas, GeenSchemabestand) {
     TestStaat t;
     modSchemas::LeesSchemasTxt(t.st);

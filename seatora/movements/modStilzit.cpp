@@ -17,8 +17,8 @@ QStringList SzMappen(const QString& map) {
     return QDir(tlm::ZoekPad(map)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-std::optional<QString> SzLees(const QString& map) {
-    return tlm::LeesTekstBestand(tlm::PadIn(map, QStringLiteral("Spelers.txt")));
+std::optional<QString> SzLees(const QString& map, QString* fout) {
+    return tlm::LeesTekstBestand(tlm::PadIn(map, QStringLiteral("Spelers.txt")), fout);
 }
 
 // Writes `tekst` into `regel` from 1-based character `kolom` on, widening it as needed.
@@ -43,11 +43,11 @@ QString StilzitLetters(const QString& inhoud) {
     return letters;
 }
 
-std::optional<std::vector<StilzitZitting>> LeesLosseZittingen(const Staat& st, bool alleenRank) {
+std::optional<std::vector<StilzitZitting>> LeesLosseZittingen(const Staat& st, bool alleenRank, QString* fout) {
     std::vector<StilzitZitting> uit;
     for (const QString& naam : SzMappen(st.ZittingenMap)) {
         if (alleenRank && !naam.toUpper().contains(QStringLiteral("RANK"))) continue;
-        const auto inhoud = SzLees(tlm::PadIn(st.ZittingenMap, naam));
+        const auto inhoud = SzLees(tlm::PadIn(st.ZittingenMap, naam), fout);
         if (!inhoud) return std::nullopt;
         const QString letters = StilzitLetters(*inhoud);
         if (!letters.isEmpty()) uit.push_back({naam, letters});
@@ -55,20 +55,26 @@ std::optional<std::vector<StilzitZitting>> LeesLosseZittingen(const Staat& st, b
     return uit;
 }
 
-std::vector<StilzitZitting> LeesCompetitieZittingen(const Staat& st) {
+std::optional<std::vector<StilzitZitting>> LeesCompetitieZittingen(const Staat& st, QString* fout) {
     std::vector<StilzitZitting> uit;
     for (const QString& comp : SzMappen(st.CompetitiesMap)) {
         const QString map = tlm::PadIn(st.CompetitiesMap, comp);
-        const auto compdata = tlm::LeesTekstBestand(tlm::PadIn(map, QStringLiteral("Compdata.txt")));
-        if (!compdata) continue;
+        // A folder without its competition file, and a session not (yet) seated, count for
+        // nothing; a file that is there but does not read makes the table wrong: no table.
+        const QString compPad = tlm::PadIn(map, QStringLiteral("Compdata.txt"));
+        if (!tlm::BestaatBestand(compPad)) continue;
+        const auto compdata = tlm::LeesTekstBestand(compPad, fout);
+        if (!compdata) return std::nullopt;
         tlm::ItemLezer lezer(*compdata);
         const auto items = lezer.volgende(12);
         if (!items) continue;
         const int rondes = tlm::GeheelDeel(tlm::Val(items->at(10))), zittingen = tlm::GeheelDeel(tlm::Val(items->at(11)));
         for (int r = 1; r <= std::min(rondes, 99); ++r)
             for (int z = 1; z <= std::min(zittingen, 99); ++z) {
-                const auto inhoud = SzLees(tlm::PadIn(map, QStringLiteral("Ronde-%1/Zitting-%2").arg(r).arg(z)));
-                if (!inhoud) continue;
+                const QString zitting = tlm::PadIn(map, QStringLiteral("Ronde-%1/Zitting-%2").arg(r).arg(z));
+                if (!tlm::BestaatBestand(tlm::PadIn(zitting, QStringLiteral("Spelers.txt")))) continue;
+                const auto inhoud = SzLees(zitting, fout);
+                if (!inhoud) return std::nullopt;
                 const QString letters = StilzitLetters(*inhoud);
                 if (!letters.isEmpty()) uit.push_back({comp + QStringLiteral("_R%1_Z%2").arg(r).arg(z), letters});
             }

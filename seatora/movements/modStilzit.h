@@ -25,11 +25,15 @@ struct StilzitZitting {
 QString StilzitLetters(const QString& inhoud);
 
 // The loose sessions (folders of ZittingenMap, by name; with `alleenRank` only those whose
-// name holds "RANK" in any case). Empty optional when a session's pairs file cannot be read.
-[[nodiscard]] std::optional<std::vector<StilzitZitting>> LeesLosseZittingen(const Staat& st, bool alleenRank);
+// name holds "RANK" in any case). Empty optional when a session's pairs file cannot be read
+// (`fout` names it, with why).
+[[nodiscard]] std::optional<std::vector<StilzitZitting>> LeesLosseZittingen(const Staat& st, bool alleenRank,
+                                                                           QString* fout = nullptr);
 // Every session of every competition (folders of CompetitiesMap, by name; rounds and
-// sessions per round from items 11 and 12 of Compdata.txt); unreadable ones are passed over.
-std::vector<StilzitZitting> LeesCompetitieZittingen(const Staat& st);
+// sessions per round from items 11 and 12 of Compdata.txt); a competition without its
+// Compdata.txt and a session without its pairs file are passed over. Empty optional when one
+// of those files is there but cannot be read (`fout` names it, with why).
+[[nodiscard]] std::optional<std::vector<StilzitZitting>> LeesCompetitieZittingen(const Staat& st, QString* fout = nullptr);
 
 // The table: a totals row, a row of dashes, then per session its label (column width at
 // least 12) and the letter of line i at column width + 5 i.

@@ -1,4 +1,5 @@
 #include "TestStaat.h"
+#include "Toetsbestanden.h"
 #include "modStilzit.h"
 
 #include <gtest/gtest.h>
@@ -52,9 +53,11 @@ TEST(modStilzit, LosseEnCompetitieZittingen) {
     l = modStilzit::LeesLosseZittingen(t.st, false);
     ASSERT_TRUE(l);
     EXPECT_EQ(l->size(), 3u);
-    // One unreadable loose session ends the listing.
+    // One unreadable loose session ends the listing, naming its file.
     QDir().mkpath(t.pad("Zittingen/Zonder paren"));
-    EXPECT_FALSE(modStilzit::LeesLosseZittingen(t.st, false));
+    QString fout;
+    EXPECT_FALSE(modStilzit::LeesLosseZittingen(t.st, false, &fout));
+    EXPECT_TRUE(fout.contains("Zonder paren")) << fout.toStdString();
 
     QStringList compdata;
     for (int i = 1; i <= 10; ++i) compdata << "\"x\"";
@@ -65,10 +68,16 @@ TEST(modStilzit, LosseEnCompetitieZittingen) {
     t.schrijf("Comps/Voorjaar/Ronde-3/Zitting-1/Spelers.txt", {"A01 1 - 2", "A05 0 - 0"});  // beyond 2 rounds
     t.schrijf("Comps/Zonder/Ronde-1/Zitting-1/Spelers.txt", {"A01 1 - 2", "A05 0 - 0"});    // no Compdata.txt
     const auto c = modStilzit::LeesCompetitieZittingen(t.st);
-    ASSERT_EQ(c.size(), 2u);
-    EXPECT_EQ(c[0].label, "Voorjaar_R1_Z1");
-    EXPECT_EQ(c[1].label, "Voorjaar_R2_Z3");
-    EXPECT_EQ(c[1].letters, "B");
+    ASSERT_TRUE(c);
+    ASSERT_EQ(c->size(), 2u);
+    EXPECT_EQ((*c)[0].label, "Voorjaar_R1_Z1");
+    EXPECT_EQ((*c)[1].label, "Voorjaar_R2_Z3");
+    EXPECT_EQ((*c)[1].letters, "B");
+    // A session's pairs file that is there but does not read: no table, the file named.
+    ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(t.pad("Comps/Voorjaar/Ronde-2/Zitting-1/Spelers.txt")));
+    QString compFout;
+    EXPECT_FALSE(modStilzit::LeesCompetitieZittingen(t.st, &compFout));
+    EXPECT_TRUE(compFout.contains("Zitting-1")) << compFout.toStdString();
 }
 
 }  // namespace modstilzit_test

@@ -412,9 +412,11 @@ void frmPlinto::cmbRankComps_Click() {
     }
     if (m_rijenUitVoorNaam) Frame3->setEnabled(true);
     m_rijenUitVoorNaam = false;
-    if (!modPlintoOpzet::ZetRankPaden(m_st, comp) ||
+    QString mapFout;
+    if (!modPlintoOpzet::ZetRankPaden(m_st, comp, &mapFout) ||
         !modPlintoOpzet::LeesRankingIni(m_st, comp, AantalOptLijnen, m_st.RankGroep)) {
-        m_st.meldingen().waarschuwing(QStringLiteral("Er is een fout opgetreden bij het ophalen van de RankingCompetitie."));
+        m_st.meldingen().waarschuwing(QStringLiteral("Er is een fout opgetreden bij het ophalen van de RankingCompetitie.") +
+                                      (mapFout.isEmpty() ? QString() : QStringLiteral("\r\n") + mapFout));
         Frame2->setEnabled(false);
         Frame3->setEnabled(false);
         cmdStart->setEnabled(false);
@@ -536,10 +538,12 @@ void frmPlinto::CompRondeOpzetten() {
     cmdCThelp->setVisible(metCombi > 1);
     for (int i = 1; i <= AantalOptLijnen; ++i) chkCT[i]->setVisible(metCombi > 1 && combi[i] >= 1);
     for (int i = 1; i <= AantalZittingLijnen && i <= kRijen; ++i) {
-        if (!modPlintoOpzet::ZetCompPaden(m_st, i)) {
+        QString mapFout;
+        if (!modPlintoOpzet::ZetCompPaden(m_st, i, &mapFout)) {
             m_st.meldingen().waarschuwing(QStringLiteral("De map van lijn ") + FpLetter(i) + QStringLiteral(" in '") +
                                           QDir::toNativeSeparators(m_st.PlintoMap) +
-                                          QStringLiteral("' kan niet worden gemaakt; voor die lijn is geen parenbestand gemaakt."));
+                                          QStringLiteral("' kan niet worden gemaakt; voor die lijn is geen parenbestand gemaakt.") +
+                                          (mapFout.isEmpty() ? QString() : QStringLiteral("\r\n") + mapFout));
             continue;
         }
         modParenfile::MaakParenfileRonde(m_st);
@@ -593,10 +597,12 @@ QString frmPlinto::lijnPadTekst() const { return QStringLiteral("Plinto/") + m_s
 
 bool frmPlinto::RuimVvvOp(const QString& lijnMap, const QStringList& namen, const QString& tekst) {
     auto& m = m_st.meldingen();
-    if (!m.vraagOKAnnuleren(tekst + modPlintoOpzet::VvvVraag())) return false;
+    if (!m.vraagVerwijderen(tekst + modPlintoOpzet::VvvVraag(), {}, tlm::MeldingSoort::Waarschuwing,
+                            tlm::VerliesKnoppen::OKAnnuleren))
+        return false;
     QString fout;
     if (modPlintoOpzet::VerwijderVvvBestanden(lijnMap, namen, &fout)) return true;
-    m.waarschuwing(QStringLiteral("Het bestand '") + fout + QStringLiteral("' kan niet worden verwijderd."));
+    m.waarschuwing(fout);
     return false;
 }
 
@@ -712,8 +718,9 @@ void frmPlinto::cmdSync_Click() {
 
 void frmPlinto::cmdVerwijder_Click() {
     const QString comp = cmbRankComps->currentText();
-    if (!m_st.meldingen().vraagOKAnnuleren(QStringLiteral("Weet u zeker dat de plinto-indelingsgegevens van: \r\n'") + comp +
-                                           QStringLiteral("'\r\nverwijderd mogen worden?")))
+    if (!m_st.meldingen().vraagVerwijderen(QStringLiteral("Weet u zeker dat de plinto-indelingsgegevens van: \r\n'") + comp +
+                                               QStringLiteral("'\r\nverwijderd mogen worden?"),
+                                           {}, tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren))
         return;
     // A refusal, or what could not be removed, is said there.
     static_cast<void>(modPliData::VerwijderRankingData(m_st, comp));
@@ -723,10 +730,12 @@ void frmPlinto::cmdVerwijder_Click() {
 void frmPlinto::cmdVerwZitPliData_Click() {
     // The last session of which exports exist, also when it is not done for every line.
     const int laatste = std::max(HoogsteZittingNr, Keten.hoogste);
-    if (!m_st.meldingen().vraagOKAnnuleren(QStringLiteral("Weet u zeker dat de plinto-data van zitting ") +
-                                           QString::number(laatste) + QStringLiteral(" verwijderd mag worden?")))
+    if (!m_st.meldingen().vraagVerwijderen(QStringLiteral("Weet u zeker dat de plinto-data van zitting ") +
+                                               QString::number(laatste) + QStringLiteral(" verwijderd mag worden?"),
+                                           {}, tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren))
         return;
-    modPliData::VerwijderZittingExports(m_st, modPlintoOpzet::LijnMap(m_st), u'R', laatste);
+    // An export that stays is said there.
+    static_cast<void>(modPliData::VerwijderZittingExports(m_st, modPlintoOpzet::LijnMap(m_st), u'R', laatste));
     BepaalLaatsteZitting();
 }
 

@@ -364,6 +364,31 @@ TEST(frmPlinto, OpeningscontrolesEnRankingkeuze) {
     }
 }
 
+// The questions before the optimiser's data is removed have "Annuleren" as their default:
+// Enter keeps a script left behind, the last session's exports and the ranking competition's
+// data.
+TEST(frmPlinto, EnterBijVerwijderenHoudtDePlintodata) {
+    FpDemo t;
+    frmMain f(t.st);
+    f.Form_Load();
+    t.schrijf("Plinto/Dinsdag_ranking/A/R01A.pro", {"x"});
+    t.schrijf("Plinto/Dinsdag_ranking/A/R02A.vvv", {"x"});
+    t.st.StandaardRankComp = "Dinsdag ranking";
+    t.schrijf("Plinto/TLMpli.ini", {"SAMP=200", "DEFPRC=Dinsdag ranking"});
+    t.meldingen.alsEnter = true;
+    frmPlinto w(t.st);
+    w.Form_Load();
+    EXPECT_EQ(w.VvvBestandenGevonden, 1);
+    EXPECT_TRUE(QFile::exists(t.pad("Plinto/Dinsdag_ranking/A/R02A.vvv")));
+    w.cmdVerwZitPliData_Click();
+    w.cmdVerwijder_Click();
+    EXPECT_EQ(QDir(t.pad("Plinto/Dinsdag_ranking/A")).entryList(QDir::Files), (QStringList{"R01A.pro", "R02A.vvv"}));
+    ASSERT_GE(t.meldingen.getoond.size(), 3u);
+    for (size_t i = t.meldingen.getoond.size() - 3; i < t.meldingen.getoond.size(); ++i)
+        EXPECT_EQ(t.meldingen.getoond[i].knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren)
+            << t.meldingen.getoond[i].tekst.toStdString();
+}
+
 TEST(frmPlinto, LeftoverScriptEnGespeeldeZitting) {
     FpDemo t;
     frmMain f(t.st);

@@ -84,19 +84,14 @@ QString BezettePosities(const QStringList& lijst) { return FxTokens(lijst, 9, 3)
 bool LeesRondeParen(const Staat& st, QChar letter, QStringList& pid, int& aantalVaste) {
     pid.clear();
     aantalVaste = 0;
-    const auto regels = tlm::LeesRegels(tlm::ZoekPad(tlm::PadIn(
-        st.PlintoMap, modRustta::RondeMapNaam(st, st.ActueleRonde) + QStringLiteral("/Paren") + letter + QStringLiteral(".txt"))));
-    if (!regels) return false;
-    for (int i = 2; i < regels->size(); ++i) {
-        const QStringList velden = (*regels)[i].split(u'\t');
-        if (velden.size() < 4) {
-            pid.clear();
-            aantalVaste = 0;
-            return false;
-        }
-        pid << (*regels)[i];
-        if (aantalVaste == 0 && velden[3].contains(QStringLiteral("000000-000000")))
-            aantalVaste = tlm::GeheelDeel(tlm::Val((*regels)[i].left(4))) - 1;
+    // The optimiser's pairs file of the line, whole (as many slots as it says), or nothing.
+    const auto plaatsen = modParenfile::LeesSlots(tlm::PadIn(
+        st.PlintoMap, modRustta::RondeMapNaam(st, st.ActueleRonde) + QStringLiteral("/Paren") + letter + QStringLiteral(".txt")));
+    if (!plaatsen) return false;
+    for (const QString& slot : *plaatsen) {
+        pid << slot;
+        if (aantalVaste == 0 && slot.split(u'\t')[3].contains(QStringLiteral("000000-000000")))
+            aantalVaste = tlm::GeheelDeel(tlm::Val(slot.left(4))) - 1;
     }
     return true;
 }

@@ -90,15 +90,50 @@ std::vector<PaarSleutels> RondeParen(const QStringList& regels, QChar letter) {
     return uit;
 }
 
-void LaadSlots(Staat& st, int max) {
+std::optional<QStringList> LeesSlots(const QString& pad, QString* fout) {
+    const QString waar = QStringLiteral("Het parenbestand van Plinto '") + QDir::toNativeSeparators(tlm::ZoekPad(pad)) + u'\'';
+    QString reden;
+    const auto regels = tlm::LeesRegels(tlm::ZoekPad(pad), &reden);
+    const auto fout_ = [&](const QString& f) {
+        if (fout) *fout = f;
+        return std::nullopt;
+    };
+    if (!regels) return fout_(reden);
+    // Its first line holds the number of slots that follow its heading, one a line.
+    bool getal = false;
+    const int aantal = regels->value(0).trimmed().toInt(&getal);
+    if (!getal || aantal < 0) return fout_(waar + QStringLiteral(", regel 1: het aantal plaatsen is niet te lezen."));
+    QStringList plaatsen;
+    for (int i = 2; i < regels->size(); ++i) {
+        if ((*regels)[i].isEmpty()) continue;
+        if ((*regels)[i].split(u'\t').size() < 4)
+            return fout_(waar + QStringLiteral(", regel %1 is geen plaats van een paar: '%2'.").arg(i + 1).arg((*regels)[i]));
+        plaatsen << (*regels)[i];
+    }
+    if (plaatsen.size() != aantal)
+        return fout_(waar + QStringLiteral(" houdt %1 plaatsen, maar kondigt er %2 aan (regel 1): het is niet heel.")
+                                .arg(plaatsen.size())
+                                .arg(aantal));
+    return plaatsen;
+}
+
+bool LaadSlots(Staat& st, int max) {
     st.MaxVasteParen = max;
     st.lstPID.clear();
-    if (const auto regels = tlm::LeesRegels(tlm::ZoekPad(st.ParenBestand))) {
-        for (int i = 2; i < regels->size(); ++i)
-            if (!(*regels)[i].isEmpty()) st.lstPID << (*regels)[i];
-        return;
+    if (!st.ParenBestand.isEmpty() && tlm::BestaatBestand(st.ParenBestand)) {
+        // What the optimiser keeps of its pairs: whole, or neither used nor written over.
+        QString fout;
+        const auto plaatsen = LeesSlots(st.ParenBestand, &fout);
+        if (!plaatsen) {
+            st.meldingen().waarschuwing(fout + QStringLiteral("\r\n\r\nHet bestand wordt niet overschreven; zet het terug "
+                                                              "uit een backup of verwijder het om opnieuw te beginnen."));
+            return false;
+        }
+        st.lstPID = *plaatsen;
+        return true;
     }
     for (int i = 1; i <= max; ++i) st.lstPID << PfVrij(i);
+    return true;
 }
 
 int EersteVrijeSlot(const QStringList& lijst) {
@@ -153,7 +188,10 @@ void MaakParenfileRanking(Staat& st) {
     modMDB::LeesLedenbestand(st);
     const bool ledenFout = st.FoutVlag == 1;
     st.FoutVlag = 0;
-    LaadSlots(st, kMaxVasteParenRanking);
+    if (!LaadSlots(st, kMaxVasteParenRanking)) {
+        st.FoutVlag = 1;
+        return;
+    }
     const auto paren = tlm::IsEnkeleNaam(st.RankGroep)
                            ? GroepParen(tlm::PadIn(st.SpelersMap, QStringLiteral("Parenmap/") + st.RankGroep + QStringLiteral(".txt")))
                            : std::nullopt;
@@ -177,16 +215,27 @@ void MaakParenfileRanking(Staat& st) {
 
 void MaakParenfileRonde(Staat& st) {
     st.FoutVlag = 0;
-    LaadSlots(st, kMaxVasteParenRonde);
+    if (!LaadSlots(st, kMaxVasteParenRonde)) {
+        st.FoutVlag = 1;
+        return;
+    }
     const QString ronde = tlm::IsEnkeleNaam(st.ActueleCompetitie)
                               ? tlm::PadIn(st.CompetitiesMap, st.ActueleCompetitie + QStringLiteral("/Ronde-") +
                                                                   QString::number(st.ActueleRonde) +
                                                                   QStringLiteral("/RondeSpelers.txt"))
                               : QString();
-    const auto regels = ronde.isEmpty() ? std::nullopt : tlm::LeesRegels(ronde);
+    QString fout;
+    const auto regels = ronde.isEmpty() ? std::nullopt : tlm::LeesRegels(ronde, &fout);
     int over = 0;
     if (!regels) {
-        st.meldingen().waarschuwing(QStringLiteral("Er zijn nog geen paren bekend gemaakt in deze ronde!"));
+        // No pairs file yet, or one that does not read (then named, with why).
+        st.meldingen().waarschuwing(!ronde.isEmpty() && tlm::BestaatBestand(ronde)
+                                        ? QStringLiteral("De paren van deze ronde kunnen niet worden gelezen.\r\n") + fout
+                                        : QStringLiteral("Er zijn nog geen paren bekend gemaakt in deze ronde!"));
+        st.FoutVlag = 1;
+    } else if (const QString ongeldig = modMDB::OngeldigePaarregel(*regels, false); !ongeldig.isEmpty()) {
+        st.meldingen().waarschuwing(QStringLiteral("De paren van deze ronde kunnen niet worden gelezen: '") +
+                                    QDir::toNativeSeparators(tlm::ZoekPad(ronde)) + QStringLiteral("', ") + ongeldig);
         st.FoutVlag = 1;
     } else if (!VoegParenToe(st, RondeParen(*regels, st.LijnMapNaam.isEmpty() ? QChar() : st.LijnMapNaam.front()), &over)) {
         st.FoutVlag = 1;

@@ -33,8 +33,14 @@ std::optional<std::vector<PaarSleutels>> GroepParen(const QString& pad);
 // The pairs of line `letter` in a round's RondeSpelers.txt lines, in file order.
 std::vector<PaarSleutels> RondeParen(const QStringList& regels, QChar letter);
 
-// lstPID from the existing file (its slot lines) or `max` free slots.
-void LaadSlots(Staat& st, int max);
+// The slot lines of an optimiser pairs file, whole: as many as its first line says, each of
+// four tab-separated fields. Empty optional, with `fout` naming the file (and the line) and
+// what is wrong, when it cannot be read or is not whole.
+std::optional<QStringList> LeesSlots(const QString& pad, QString* fout = nullptr);
+// lstPID from the existing file (its slot lines) or `max` free slots. False, with a message
+// naming the file, when the file is there but does not read whole: nothing of it is taken, and
+// the callers then write nothing over it.
+[[nodiscard]] bool LaadSlots(Staat& st, int max);
 // Adds the pairs that have no slot yet to the first free slots. False when a key is not a
 // whole number 0..199999 or an entry has fewer than four fields (nothing more is added).
 // `overgebleven` counts the pairs that found no free slot.

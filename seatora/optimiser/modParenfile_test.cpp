@@ -1,6 +1,8 @@
 #include "TestStaat.h"
+#include "Toetsbestanden.h"
 #include "modParenfile.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace modparenfile_test {
@@ -15,7 +17,7 @@ struct PfOpzet : TestStaat {
         st.CompetitiesMap = pad("Comps");
         st.ActueleCompetitie = "Voorjaar_A";
         st.ActueleRonde = 3;
-        schrijf("TLMspelers/TLMspelers.txt", {"kop", "100001,Gr01-,A,B,,C,M"});
+        schrijf("TLMspelers/TLMspelers.txt", {"kop", "100001,Gr01-,A,B,,C,M,,,,,,,,,,,"});
         QDir().mkpath(pad("Plinto/R"));
         st.ParenBestand = pad("Plinto/R/ParenA.txt");
     }
@@ -99,6 +101,49 @@ TEST(modParenfile, RondeFouten) {
         EXPECT_EQ(t.st.FoutVlag, 0);
         EXPECT_EQ(t.st.AantalVasteParen, 50);
     }
+}
+
+// The optimiser's own pairs file that does not read whole (cut short of the slots its first
+// line announces, a slot line cut in its record, a file that cannot be read) is named and not
+// written over; the round's pairs file with a line that is no pair line is named too.
+TEST(modParenfile, BestaandParenbestandNietHeel) {
+    PfOpzet t;
+    t.ronde(4);
+    modParenfile::MaakParenfileRonde(t.st);
+    ASSERT_EQ(t.st.FoutVlag, 0);
+    const QStringList heel = QString::fromLatin1(t.lees("Plinto/R/ParenA.txt")).split("\r\n");
+    struct Geval {
+        const char* naam;
+        QStringList regels;
+        QString melding;
+    };
+    const QString bestand = "Het parenbestand van Plinto '" + QDir::toNativeSeparators(t.st.ParenBestand) + "'";
+    const Geval gevallen[] = {
+        {"afgesneden", heel.mid(0, 32), bestand + " houdt 30 plaatsen, maar kondigt er 50 aan (regel 1): het is niet heel."},
+        {"regel afgesneden", heel.mid(0, 5) + QStringList{"0004\t0"}, bestand + ", regel 6 is geen plaats van een paar: '0004\t0'."},
+        {"geen aantal", QStringList{"x"} + heel.mid(1, 52), bestand + ", regel 1: het aantal plaatsen is niet te lezen."},
+    };
+    for (const Geval& g : gevallen) {
+        t.schrijf("Plinto/R/ParenA.txt", g.regels);
+        const QByteArray voor = t.lees("Plinto/R/ParenA.txt");
+        t.meldingen.getoond.clear();
+        modParenfile::MaakParenfileRonde(t.st);
+        EXPECT_EQ(t.st.FoutVlag, 1) << g.naam;
+        EXPECT_TRUE(t.meldingen.teksten().value(0).startsWith(g.melding)) << t.meldingen.teksten().join('|').toStdString();
+        EXPECT_EQ(t.lees("Plinto/R/ParenA.txt"), voor) << g.naam;
+    }
+    ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(t.st.ParenBestand));
+    modParenfile::MaakParenfileRonde(t.st);
+    EXPECT_EQ(t.st.FoutVlag, 1);
+    EXPECT_TRUE(QFileInfo(t.st.ParenBestand).isSymLink());
+    // The round's pairs with a line that is no pair line.
+    ASSERT_TRUE(QFile::remove(t.st.ParenBestand));
+    t.schrijf("Plinto/R/ParenA.txt", heel);
+    t.schrijf("Comps/Voorjaar_A/Ronde-3/RondeSpelers.txt", {"B01 100001 - 100002", "B02 1000"});
+    t.meldingen.getoond.clear();
+    modParenfile::MaakParenfileRonde(t.st);
+    EXPECT_EQ(t.st.FoutVlag, 1);
+    EXPECT_TRUE(t.meldingen.teksten().value(0).endsWith("Regel 2 is geen paarregel: 'B02 1000'")) << t.meldingen.teksten().value(0).toStdString();
 }
 
 TEST(modParenfile, RankingGroepEnGrenzen) {

@@ -102,8 +102,8 @@ bool ScriptWordtExport(const QString& lijnMap, const QString& exportNaam, QStrin
         if (fout) *fout = QStringLiteral("Het bestand '") + uit + QStringLiteral("' kan niet worden geschreven: ") + reden;
         return false;
     }
-    QFile::remove(script);
-    return true;
+    // A script that stays would block the line's next run: it is said.
+    return tlm::VerwijderBestand(script, fout);
 }
 
 QString EigenMapFout(const QString& rankComp) {
@@ -136,16 +136,30 @@ bool VerwijderRankingData(Staat& st, const QString& rankComp) {
     return false;
 }
 
-void VerwijderZittingExports(Staat& st, const QString& lijnMap, QChar prefix, int zitting) {
-    for (const QString& naam : PdExports(lijnMap))
-        if (PdZitting(naam, prefix) == zitting) QFile::remove(QDir(tlm::ZoekPad(lijnMap)).filePath(naam));
+bool VerwijderZittingExports(Staat& st, const QString& lijnMap, QChar prefix, int zitting) {
+    QStringList gebleven;
+    for (const QString& naam : PdExports(lijnMap)) {
+        QString fout;
+        if (PdZitting(naam, prefix) == zitting && !tlm::VerwijderBestand(QDir(tlm::ZoekPad(lijnMap)).filePath(naam), &fout))
+            gebleven << fout;
+    }
+    if (!gebleven.isEmpty()) {
+        st.meldingen().waarschuwing(QStringLiteral("Niet alle plintodata van Zitting ") + QString::number(zitting) +
+                                    QStringLiteral(" kon worden verwijderd.\r\n\r\n") + gebleven.join(QStringLiteral("\r\n")));
+        return false;
+    }
     st.meldingen().informatie(QStringLiteral("Verwijderd: plintodata van Zitting ") + QString::number(zitting) +
                               QStringLiteral("!"));
+    return true;
 }
 
-void VerwijderGeschreven(const QString& lijnMap, const QStringList& namen) {
-    for (const QString& naam : namen)
-        if (tlm::IsEnkeleNaam(naam)) QFile::remove(tlm::PadIn(lijnMap, naam));
+QStringList VerwijderGeschreven(const QString& lijnMap, const QStringList& namen) {
+    QStringList gebleven;
+    for (const QString& naam : namen) {
+        QString fout;
+        if (tlm::IsEnkeleNaam(naam) && !tlm::VerwijderBestand(tlm::PadIn(lijnMap, naam), &fout)) gebleven << fout;
+    }
+    return gebleven;
 }
 
 }  // namespace seatora::modPliData

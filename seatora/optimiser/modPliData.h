@@ -54,11 +54,11 @@ bool MagSynchroniseren(Staat& st, int zittingNr, int hoogste);
 // is free. Such a competition is neither seated nor removed here.
 QString EigenMapFout(const QString& rankComp);
 // Deletes the exports of session `zitting` of a line folder and reports it:
-// "Verwijderd: plintodata van Zitting <n>!".
-void VerwijderZittingExports(Staat& st, const QString& lijnMap, QChar prefix, int zitting);
+// "Verwijderd: plintodata van Zitting <n>!"; an export that stays is named, and false.
+bool VerwijderZittingExports(Staat& st, const QString& lijnMap, QChar prefix, int zitting);
 // Deletes the files a refused run wrote itself (names in the line folder); exports of the
-// session made before this run stay.
-void VerwijderGeschreven(const QString& lijnMap, const QStringList& namen);
+// session made before this run stay. The sentences of the files that could not be removed.
+[[nodiscard]] QStringList VerwijderGeschreven(const QString& lijnMap, const QStringList& namen);
 
 }  // namespace modPliData
 }  // namespace seatora

@@ -25,16 +25,16 @@ TEST(modPliData, LaatsteZittingEnVerwijderen) {
     const QString lijn = t.pad("Plinto/Winter_2026/A");
     EXPECT_EQ(modPliData::BepaalLaatsteZitting(lijn, 'R'), 7);
     EXPECT_EQ(modPliData::LaatsteTekst(7), "(Laatste was: 7)");
-    modPliData::VerwijderZittingExports(t.st, lijn, 'R', 7);
+    EXPECT_TRUE(modPliData::VerwijderZittingExports(t.st, lijn, 'R', 7));
     EXPECT_EQ(modPliData::BepaalLaatsteZitting(lijn, 'R'), 6);
     EXPECT_EQ(t.meldingen.teksten().value(0), "Verwijderd: plintodata van Zitting 7!");
     EXPECT_EQ(modPliData::BepaalLaatsteZitting(t.pad("Plinto/Leeg/A"), 'R'), 0);
-    modPliData::VerwijderZittingExports(t.st, t.pad("Plinto/Leeg/A"), 'R', 0);
+    EXPECT_TRUE(modPliData::VerwijderZittingExports(t.st, t.pad("Plinto/Leeg/A"), 'R', 0));
     EXPECT_EQ(t.meldingen.teksten().value(1), "Verwijderd: plintodata van Zitting 0!");
 
     // A refused run takes away what it wrote, not the exports made before it.
     t.schrijf("Plinto/Winter_2026/A/R06A.vvv", {"x"});
-    modPliData::VerwijderGeschreven(lijn, {"R06A.vvv"});
+    EXPECT_TRUE(modPliData::VerwijderGeschreven(lijn, {"R06A.vvv"}).isEmpty());
     EXPECT_FALSE(QFile::exists(lijn + "/R06A.vvv"));
     EXPECT_TRUE(QFile::exists(lijn + "/R06A.pro"));
 }

@@ -105,7 +105,8 @@ bool MagStarten(Staat& st, const Invoer& in) {
                           QStringLiteral("De ontmoetingen van zitting ") + QString::number(in.zittingNr) +
                           QStringLiteral(" worden nu in Plinto aangepast.\r\n\r\nWilt u doorgaan?")
                     : QStringLiteral("Het gekozen zittingnummer bestaat al, dat mag. Blijkbaar wilt u de indeling hiervan wijzigen.\r\n\r\nWilt u doorgaan?");
-            if (!m.vraagOKAnnuleren(vraag)) {
+            // "OK" replaces what the optimiser keeps of that session: "Annuleren" is the default.
+            if (!m.vraagVerwijderen(vraag, {}, tlm::MeldingSoort::Vraag, tlm::VerliesKnoppen::OKAnnuleren)) {
                 st.SyncModus = 0;
                 return false;
             }
@@ -123,11 +124,12 @@ bool MagStarten(Staat& st, const Invoer& in) {
             return false;
         }
     if (in.competitie && st.SyncModus == 1 &&
-        !m.vraagOKAnnuleren(QStringLiteral("Plinto onthoudt de indeling van elke geoptimaliseerde zitting.\r\n") +
-                            QStringLiteral("Als naderhand een zittingindeling wordt gewijzigd (bijv door absentie van spelers o.d.) dan moet die plinto-data worden aangepast, dat noemen we Synchroniseren.\r\n") +
-                            QStringLiteral("Hiermee wordt dus de werkelijk gespeelde indeling van de lijnen alsnog opgeslagen.\r\n\r\n") +
-                            QStringLiteral("Controleer of het actuele zittingnummer (zie boven) klopt met de zitting hiernaast?\r\n\r\n") +
-                            QStringLiteral("Wilt u doorgaan?"))) {
+        !m.vraagVerwijderen(QStringLiteral("Plinto onthoudt de indeling van elke geoptimaliseerde zitting.\r\n") +
+                                QStringLiteral("Als naderhand een zittingindeling wordt gewijzigd (bijv door absentie van spelers o.d.) dan moet die plinto-data worden aangepast, dat noemen we Synchroniseren.\r\n") +
+                                QStringLiteral("Hiermee wordt dus de werkelijk gespeelde indeling van de lijnen alsnog opgeslagen.\r\n\r\n") +
+                                QStringLiteral("Controleer of het actuele zittingnummer (zie boven) klopt met de zitting hiernaast?\r\n\r\n") +
+                                QStringLiteral("Wilt u doorgaan?"),
+                            {}, tlm::MeldingSoort::Vraag, tlm::VerliesKnoppen::OKAnnuleren)) {
         st.SyncModus = 0;
         return false;
     }
@@ -168,8 +170,10 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
                 klaar();
                 continue;
             }
-            if (!modPlintoOpzet::ZetCompPaden(st, lijnNr)) {
-                m.waarschuwing(QStringLiteral("De map van lijn ") + letter + QStringLiteral(" kan niet worden gemaakt."));
+            QString mapFout;
+            if (!modPlintoOpzet::ZetCompPaden(st, lijnNr, &mapFout)) {
+                m.waarschuwing(QStringLiteral("De map van lijn ") + letter + QStringLiteral(" kan niet worden gemaakt.") +
+                               (mapFout.isEmpty() ? QString() : QStringLiteral("\r\n") + mapFout));
                 return Einde::Fout;
             }
             modParenfile::MaakParenfileRonde(st);
@@ -205,7 +209,11 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
             si.schemaPad = QStringLiteral("Schema\\NBB\\") + rij.schemaBestand;
             nummers.mix = modMixParen::BepaalMixParen(st, rijen, letter.front());
             if (st.FoutVlag == 1) {
-                for (const auto& [map, namen] : geschreven) modPliData::VerwijderGeschreven(map, namen);
+                QStringList gebleven;
+                for (const auto& [map, namen] : geschreven) gebleven << modPliData::VerwijderGeschreven(map, namen);
+                if (!gebleven.isEmpty())
+                    m.waarschuwing(QStringLiteral("Niet alle bestanden van deze poging konden worden verwijderd:\r\n\r\n") +
+                                   gebleven.join(QStringLiteral("\r\n")));
                 return Einde::Geweigerd;
             }
             si.mixParen = nummers.mix.mixParen;
@@ -272,7 +280,13 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
             continue;
         }
 
-        QFile::remove(exportPad);
+        // The console writes no export over one that is there: the old one goes first (kept
+        // in memory to be put back when no new one comes).
+        if (QString fout; !tlm::VerwijderBestand(exportPad, &fout)) {
+            mislukt << QStringLiteral("Lijn ") + letter + QStringLiteral(": niet ingedeeld, want de vorige export kan niet worden verwijderd. ") + fout;
+            klaar();
+            continue;
+        }
         const auto herstel = [&] {
             QString fout;
             if (oudeExport && !QFile::exists(exportPad) && !tlm::SchrijfAtomair(exportPad, *oudeExport, &fout))
@@ -285,24 +299,30 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
         const ConsoleUitkomst u = run.uitkomst;
         PiStatus(v, QStringLiteral("Berekening klaar."));
         if (u == ConsoleUitkomst::Geannuleerd) {
-            QFile::remove(scriptPad);
-            QFile::remove(exportPad);
+            QString scriptFout, exportFout;
+            const bool scriptWeg = tlm::VerwijderBestand(scriptPad, &scriptFout);
+            const bool exportWeg = tlm::VerwijderBestand(exportPad, &exportFout);
             herstel();
             m.waarschuwing(QStringLiteral("Het optimaliseren is afgebroken bij lijn ") + letter +
                            (ingedeeld > 0 ? QStringLiteral(".\r\nDe lijnen daarvoor zijn wel ingedeeld.")
-                                          : QStringLiteral(".\r\nGeen lijn is ingedeeld.")));
+                                          : QStringLiteral(".\r\nGeen lijn is ingedeeld.")) +
+                           (scriptWeg ? QString() : QStringLiteral("\r\n\r\n") + scriptFout) +
+                           (exportWeg ? QString() : QStringLiteral("\r\n\r\n") + exportFout));
             return Einde::Afgebroken;
         }
         if (u == ConsoleUitkomst::NietGestart) m.waarschuwing(QStringLiteral("Fout in Shell"));
         // A console that did not end well seats nothing: its line keeps its script and its
         // old export, and is named at the end with what the console said.
         if (u == ConsoleUitkomst::NietGestart || u == ConsoleUitkomst::Mislukt) {
-            QFile::remove(exportPad);
+            // What the console left of an export is no export.
+            QString exportFout;
+            const bool exportWeg = tlm::VerwijderBestand(exportPad, &exportFout);
             herstel();
             mislukt << QStringLiteral("Lijn ") + letter + QStringLiteral(": ") +
                            (u == ConsoleUitkomst::NietGestart
                                 ? QStringLiteral("plintoconsole kon niet worden gestart.")
-                                : QStringLiteral("plintoconsole stopte met een fout (status %1).").arg(run.status));
+                                : QStringLiteral("plintoconsole stopte met een fout (status %1).").arg(run.status)) +
+                           (exportWeg ? QString() : QStringLiteral(" ") + exportFout);
             if (!run.uitvoer.trimmed().isEmpty())
                 uitvoer << QStringLiteral("--- lijn ") + letter + QStringLiteral(" ---") << run.uitvoer.trimmed().right(1500);
             klaar();
@@ -323,7 +343,8 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
             }
         }
         PiStatus(v, QStringLiteral("Hernoem Z-bestand."));
-        QFile::remove(scriptPad);
+        // A script that stays blocks the line's next run, which says so then; it is said now too.
+        if (QString fout; !tlm::VerwijderBestand(scriptPad, &fout)) m.waarschuwing(fout);
         if (!dummy) {
             PiStatus(v, QStringLiteral("Verwerk Plinto-indeling in de Lijn."));
             modTerugNaarBord::PlintoNaarRe(st, *indeling, lijnNr, nummers);

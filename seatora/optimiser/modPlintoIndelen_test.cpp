@@ -285,6 +285,32 @@ TEST(modPlintoIndelen, SynchroniserenSchrijftDeGespeeldeIndeling) {
     EXPECT_EQ(t.meldingen.teksten().last(), "Klaar met synchroniseren van deze Ranking-zitting.");
 }
 
+// The questions before a run replaces what the optimiser keeps of a session (a ranking
+// session run again, a competition session synchronised) have "Annuleren" as their default:
+// Enter starts nothing.
+TEST(modPlintoIndelen, EnterBijVervangenStartNiets) {
+    PiOpzet t;
+    t.meldingen.alsEnter = true;
+    auto in = t.invoer(2, 2);
+    EXPECT_FALSE(modPlintoIndelen::MagStarten(t.st, in));
+    t.st.SyncModus = 1;
+    EXPECT_FALSE(modPlintoIndelen::MagStarten(t.st, in));
+    EXPECT_EQ(t.st.SyncModus, 0);
+    in.competitie = true;
+    t.st.ActueleCompetitie = "Winter";
+    t.st.ActueleRonde = 2;
+    t.st.ActueleRondeZitting = 1;
+    t.st.SyncModus = 1;
+    EXPECT_FALSE(modPlintoIndelen::MagStarten(t.st, in));
+    EXPECT_EQ(t.st.SyncModus, 0);
+    ASSERT_EQ(t.meldingen.getoond.size(), 3u) << t.meldingen.teksten().join('|').toStdString();
+    for (const auto& g : t.meldingen.getoond) EXPECT_EQ(g.knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren) << g.tekst.toStdString();
+    // "OK" starts the competition session's synchronising.
+    t.meldingen.alsEnter = false;
+    t.st.SyncModus = 1;
+    EXPECT_TRUE(modPlintoIndelen::MagStarten(t.st, in));
+}
+
 TEST(modPlintoIndelen, StartControles) {
     PiOpzet t;
     auto in = t.invoer(0, 0);

@@ -24,16 +24,17 @@ int PoLijnIndex(const Staat& st, const QString& letter) {
     return -1;
 }
 
-bool PoMaakMap(const QString& pad) { return tlm::BestaatMap(pad) || QDir().mkpath(pad); }
+bool PoMaakMap(const QString& pad, QString* fout) { return tlm::BestaatMap(pad) || tlm::MaakMap(pad, fout); }
 
 // PlintoMap, then PlintoMap\<RondeMap>, then the line folder; ParenBestand beside the latter.
-bool PoZetPaden(Staat& st, const QString& rondeMap, const QString& lijnMapNaam) {
+bool PoZetPaden(Staat& st, const QString& rondeMap, const QString& lijnMapNaam, QString* fout) {
     st.RondeMap = rondeMap;
     st.LijnMapNaam = lijnMapNaam;
     st.ParenBestand.clear();
     if (!tlm::IsEnkeleNaam(rondeMap) || rondeMap.trimmed().isEmpty()) return false;
     const QString ronde = tlm::PadIn(st.PlintoMap, rondeMap);
-    if (!PoMaakMap(tlm::ZoekPad(st.PlintoMap)) || !PoMaakMap(ronde) || !PoMaakMap(tlm::PadIn(ronde, lijnMapNaam)))
+    if (!PoMaakMap(tlm::ZoekPad(st.PlintoMap), fout) || !PoMaakMap(ronde, fout) ||
+        !PoMaakMap(tlm::PadIn(ronde, lijnMapNaam), fout))
         return false;
     st.ParenBestand = tlm::PadIn(ronde, QStringLiteral("Paren") + lijnMapNaam + QStringLiteral(".txt"));
     return true;
@@ -136,12 +137,12 @@ bool LeesRankingIni(const Staat& st, const QString& competitie, int& aantalOptLi
     return true;
 }
 
-bool ZetRankPaden(Staat& st, const QString& competitie) {
-    return PoZetPaden(st, QString(competitie).replace(u' ', u'_'), QStringLiteral("A"));
+bool ZetRankPaden(Staat& st, const QString& competitie, QString* fout) {
+    return PoZetPaden(st, QString(competitie).replace(u' ', u'_'), QStringLiteral("A"), fout);
 }
 
-bool ZetCompPaden(Staat& st, int lijnNr) {
-    return PoZetPaden(st, modRustta::RondeMapNaam(st, st.ActueleRonde), QString(QChar(64 + lijnNr)));
+bool ZetCompPaden(Staat& st, int lijnNr, QString* fout) {
+    return PoZetPaden(st, modRustta::RondeMapNaam(st, st.ActueleRonde), QString(QChar(64 + lijnNr)), fout);
 }
 
 QString LijnMap(const Staat& st) { return tlm::PadIn(st.PlintoMap, st.RondeMap + u'/' + st.LijnMapNaam); }
@@ -194,10 +195,13 @@ bool VerwijderVvvBestanden(const QString& lijnMap, const QStringList& namen, QSt
     for (const QString& naam : namen) {
         if (!tlm::IsEnkeleNaam(naam) || !naam.endsWith(QStringLiteral(".vvv"), Qt::CaseInsensitive)) continue;
         const QString pad = QDir(map).filePath(naam);
-        if (QFileInfo(pad).isSymLink() || !QFile::remove(pad)) {
-            if (fout) *fout = naam;
+        // A link is not followed: it stays, and the optimising stays blocked.
+        if (QFileInfo(pad).isSymLink()) {
+            if (fout) *fout = QStringLiteral("Het bestand '") + QDir::toNativeSeparators(pad) +
+                              QStringLiteral("' is een koppeling en wordt niet verwijderd.");
             return false;
         }
+        if (!tlm::VerwijderBestand(pad, fout)) return false;
     }
     return true;
 }

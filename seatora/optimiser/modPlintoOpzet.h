@@ -41,8 +41,9 @@ QStringList RankingCompetities(const Staat& st);
 // RondeMap, LijnMapNaam and ParenBestand of a ranking competition (line folder "A") or of
 // line `lijnNr` of the current round; the folders are made when missing. False when the name
 // makes no plain folder name or a folder cannot be made.
-[[nodiscard]] bool ZetRankPaden(Staat& st, const QString& competitie);
-[[nodiscard]] bool ZetCompPaden(Staat& st, int lijnNr);
+// False when a folder cannot be made (`fout` then says which and why).
+[[nodiscard]] bool ZetRankPaden(Staat& st, const QString& competitie, QString* fout = nullptr);
+[[nodiscard]] bool ZetCompPaden(Staat& st, int lijnNr, QString* fout = nullptr);
 // PlintoMap\<RondeMap>\<LijnMapNaam>.
 QString LijnMap(const Staat& st);
 
@@ -58,7 +59,7 @@ QString VvvLijnTekst(const QString& rondePad, QChar letter, const QStringList& n
 // The question that follows those texts: remove the scripts so that the line can be run again.
 QString VvvVraag();
 // Removes the scripts `namen` (as VvvBestanden gave them) from the line folder; false, with
-// the name that stayed in `fout`, when one could not be removed.
+// a sentence naming the file that stayed and why in `fout`, when one could not be removed.
 [[nodiscard]] bool VerwijderVvvBestanden(const QString& lijnMap, const QStringList& namen, QString* fout = nullptr);
 
 // Dummy lines of a ranking competition (rows 1..aantalOptLijnen, index 0 = row 1).

@@ -142,7 +142,11 @@ bool SchrijfRusttaBestand(Staat& st, QChar lijn) {
 void BewaarRusttafels(Staat& st, QChar lijn) {
     // The log the file is made from stays while the file cannot be written (said there).
     if (!SchrijfRusttaBestand(st, lijn)) return;
-    QFile::remove(tlm::PadIn(st.PlintoMap, QStringLiteral("plinto.log")));
+    // A log that stays would be read again as the next line's.
+    QString fout;
+    if (!tlm::VerwijderBestand(tlm::PadIn(st.PlintoMap, QStringLiteral("plinto.log")), &fout))
+        st.meldingen().waarschuwing(fout + QStringLiteral("\r\nDe rusttafels van lijn ") + lijn +
+                                    QStringLiteral(" zijn bewaard; verwijder het logbestand voordat u verder indeelt."));
 }
 
 }  // namespace seatora::modRustta

@@ -123,6 +123,10 @@ struct Staat : afmelding::BordStaat {
     QString ZittingNaam, ZittingDatum;
     QString txtLijnInfo;
     int CtrBestandBestaat = 0;
+    // Why the session's files did not read whole (its line table, Zitdata.txt or Rondedata.txt,
+    // or its pairs file against that table), naming the file and the line; empty when they did.
+    // While it is set the session opens nothing and nothing of it is written.
+    QString ZittingFout;
     // The lock of the session while it is seated here, and whether contracts that reached
     // the session after it was opened have been reported (they stop every write of it).
     tlm::ZittingSlot ZittingSlot;

@@ -41,8 +41,7 @@ struct TestStaat {
     QString pad(const QString& naam) const { return map.path() + u'/' + naam; }
     void schrijf(const QString& naam, const QStringList& regels) {
         const QString p = pad(naam);
-        QDir().mkpath(p.left(p.lastIndexOf(u'/')));
-        if (!tlm::SchrijfRegelsAtomair(p, regels))
+        if (!tlm::MaakMap(p.left(p.lastIndexOf(u'/'))) || !tlm::SchrijfRegelsAtomair(p, regels))
             throw std::runtime_error("the test's file " + p.toStdString() + " could not be written");
     }
     QByteArray lees(const QString& naam) const {
@@ -65,12 +64,13 @@ struct DemoStaat : TestStaat {
     }
     static void kopieer(const QString& van, const QString& naar) {
         QDir d(van);
-        QDir().mkpath(naar);
+        QString fout;
+        if (!tlm::MaakMap(naar, &fout)) throw std::runtime_error(fout.toStdString());
         for (const QFileInfo& i : d.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
             if (i.isDir())
                 kopieer(i.filePath(), naar + u'/' + i.fileName());
-            else
-                QFile::copy(i.filePath(), naar + u'/' + i.fileName());
+            else if (!tlm::KopieerBestand(i.filePath(), naar + u'/' + i.fileName(), &fout))
+                throw std::runtime_error("the demo club could not be copied: " + fout.toStdString());
         }
     }
 };

@@ -156,9 +156,9 @@ void StartInstellingen(Staat& st) {
     st.AfmeldlijstenMap = tlm::PadIn(st.DataMap, QStringLiteral("Afmeldlijsten"));
     if (!st.DataMap.isEmpty())
         for (const QString& map : {st.ConceptenMap, st.AfmeldlijstenMap})
-            if (!MaakMapAan(map))
+            if (QString fout; !MaakMapAan(map, &fout))
                 st.meldingen().waarschuwing(QStringLiteral("De map '") + QDir::toNativeSeparators(map) +
-                                            QStringLiteral("' kan niet worden gemaakt."));
+                                            QStringLiteral("' kan niet worden gemaakt.\r\n") + fout);
     st.RoodVakLinks = 8;
     st.RoodVakBreedte = st.NaamKolomBreedte - 9;
     st.OntbrekendeNaamTekst = QStringLiteral("  ") + st.NaamOntbreekt;
@@ -253,9 +253,13 @@ QString SchoneBestandsnaam(const QString& naam) {
     return s;
 }
 
-bool MaakMapAan(const QString& pad) {
-    if (tlm::BestaatIets(pad)) return tlm::BestaatMap(pad);
-    return QDir().mkpath(pad);
+bool MaakMapAan(const QString& pad, QString* fout) {
+    if (tlm::BestaatIets(pad)) {
+        if (tlm::BestaatMap(pad)) return true;
+        if (fout) *fout = QStringLiteral("Er staat een bestand met die naam.");
+        return false;
+    }
+    return tlm::MaakMap(pad, fout);
 }
 
 bool VerwijderMap(const QString& pad, const QString& binnen, QString* fout) {

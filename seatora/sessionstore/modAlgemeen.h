@@ -39,8 +39,9 @@ using afmelding::LabelNummer;
 QStringList NaamlabelTeksten(const Staat& st);
 
 QString SchoneBestandsnaam(const QString& naam);
-// Makes the folder when nothing of that name exists; false when it could not be made.
-[[nodiscard]] bool MaakMapAan(const QString& pad);
+// Makes the folder when nothing of that name exists; false when it could not be made or a file
+// has its name (`fout` then says why).
+[[nodiscard]] bool MaakMapAan(const QString& pad, QString* fout = nullptr);
 // Removes a folder tree that lies inside `binnen`.
 [[nodiscard]] bool VerwijderMap(const QString& pad, const QString& binnen, QString* fout = nullptr);
 // Starts a program from the suite's binary folder and waits until it ends.

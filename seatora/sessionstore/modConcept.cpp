@@ -111,15 +111,24 @@ bool LeesConcept(Staat& st, const QString& secties) {
                 const qint64 K = getal(velden.value(2), ok);
                 if (ok && K > 7) return mislukt(kop, teGroot(QStringLiteral("het aantal kolommen"), K, 7));
                 bord.maak(static_cast<int>(N));
+                // Every row of the board once: a row fewer is a file cut short or damaged.
+                std::vector<bool> gezien(static_cast<size_t>(N) + 1, false);
+                qint64 rijen = 0;
                 for (qsizetype i = 1; i < regels.size(); ++i) {
-                    if (regels[i].isEmpty()) break;
+                    if (regels[i].isEmpty()) continue;  // a blank line is no row; the count says what is missing
                     const QStringList v = regels[i].split(u'^');
                     if (v.size() < 7) return mislukt(kop + i, QStringLiteral("minder dan 7 waarden"));
                     const qint64 r = getal(v[6], ok);
                     if (!ok || r < 1 || r > N)
                         return mislukt(kop + i, QStringLiteral("regelnummer ") + v[6] + QStringLiteral(" ligt buiten het bord"));
+                    if (gezien[static_cast<size_t>(r)])
+                        return mislukt(kop + i, QStringLiteral("regelnummer ") + v[6] + QStringLiteral(" staat er twee keer in"));
+                    gezien[static_cast<size_t>(r)] = true;
+                    ++rijen;
                     for (int c = 1; c <= 7; ++c) bord(static_cast<int>(r), c) = v[c - 1];
                 }
+                if (rijen != N)
+                    return mislukt(kop, QStringLiteral("het bord heeft %1 regels, het bestand houdt er %2").arg(N).arg(rijen));
                 bordGelezen = true;
             } else if (s.trimmed() == u"2") {
                 if (!sectie(QStringLiteral("---lstHulp---"), QStringLiteral("---Einde---"), regels, kop)) return false;
@@ -127,8 +136,9 @@ bool LeesConcept(Staat& st, const QString& secties) {
                 if (!ok || laatste < -1) return mislukt(kop, QStringLiteral("het aantal namen is geen getal"));
                 if (laatste + 1 > maxLabels) return mislukt(kop, teGroot(QStringLiteral("het aantal namen"), laatste + 1, maxLabels));
                 labels.assign(static_cast<size_t>(laatste) + 2, QString());
+                qint64 namen = 0;
                 for (qsizetype i = 1; i < regels.size(); ++i) {
-                    if (regels[i].isEmpty()) break;
+                    if (regels[i].isEmpty()) continue;  // a blank line is no row; the count says what is missing
                     const QStringList v = regels[i].split(u'^');
                     const qint64 n = getal(v.value(0), ok);
                     if (!ok || n < 0 || n >= static_cast<qint64>(labels.size()))
@@ -136,7 +146,11 @@ bool LeesConcept(Staat& st, const QString& secties) {
                     const QString tekst = v.value(1);
                     const qsizetype m = tekst.indexOf(QStringLiteral("#n#"));
                     labels[static_cast<size_t>(n)] = m >= 0 ? tekst.mid(m + 3) : tekst;
+                    ++namen;
                 }
+                // As many names as the section announces: a name fewer is a file cut short.
+                if (namen != laatste + 1)
+                    return mislukt(kop, QStringLiteral("de lijst heeft %1 namen, het bestand houdt er %2").arg(laatste + 1).arg(namen));
                 labelsGelezen = true;
             }
         }
@@ -145,7 +159,8 @@ bool LeesConcept(Staat& st, const QString& secties) {
     if (!lees()) {
         QString plaats = QStringLiteral("'") + QDir::toNativeSeparators(st.ConceptBestandNaam) + QStringLiteral("'");
         if (foutRegel > 0) plaats += QStringLiteral(", regel ") + QString::number(foutRegel);
-        st.meldingen().informatie(QStringLiteral("Er is een fout opgetreden bij het lezen van het Concept-bestand.\r\n\r\n") +
+        // A refusal: nothing of the concept is taken.
+        st.meldingen().waarschuwing(QStringLiteral("Er is een fout opgetreden bij het lezen van het Concept-bestand.\r\n\r\n") +
                                   plaats + QStringLiteral(": ") + reden + QStringLiteral("\r\n\r\n") +
                                   QStringLiteral("Waarschijnlijk is het een oude indeling. Verwijder het bestand en maak een nieuw."));
         st.FoutVlag = 1;

@@ -10,6 +10,7 @@
 #include "ZitdataBestand.h"
 #include "ZittingSlot.h"
 #include "Ledenbestand.h"
+#include "Namen.h"
 #include "Spelersbestand.h"
 #include "modAlgemeen.h"
 #include "modBord.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <map>
 #include <algorithm>
 #include <QDir>
 
@@ -26,6 +28,8 @@ namespace seatora::modMDB {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+// The fields of a member line of the member file.
+constexpr int kLidVelden = 18;
 
 QString Naam(const QString& s) { return tlm::IsEnkeleNaam(s) ? s : QString(); }
 
@@ -39,17 +43,70 @@ bool PerRonde(const Staat& st) { return st.IsCompetitie == 1 && st.RondeIndeling
 
 int Geheel(const QString& s) { return tlm::RondGeheel(tlm::Val(s)); }
 
-// Reads the info file: name, date and line table. 0 ok, 1 failure, 2 missing.
-int LeesInfo(Staat& st) {
+// The file as the user knows it, for a message.
+QString Toon(const QString& pad) { return QDir::toNativeSeparators(tlm::ZoekPad(pad)); }
+
+// Why a line-table file did not read whole, naming the line of the file and, when the file
+// ends before its last cell, the line of the session it ends in.
+QString LijnTabelReden(const QString& inhoud, const tlm::LijnTabelGelezen& g) {
+    const QString regel = QStringLiteral("regel %1: ").arg(g.foutRegel);
+    if (g.tabelGemaakt) {
+        // The counts were read, the cells not all: the items after the eight header lines
+        // (seven texts and the two counts) tell where the file ends.
+        tlm::ItemLezer lezer(inhoud);
+        long long items = 0;
+        int laatsteRegel = 0;  // the line of the last item the file holds
+        for (int r = lezer.regelNummer(); lezer.volgende(); r = lezer.regelNummer()) {
+            ++items;
+            laatsteRegel = r;
+        }
+        const int kolommen = std::max(g.tabel.bovenKolom(), 1);
+        const long long cellen = std::max<long long>(0, items - 9);
+        const int lijn = static_cast<int>(cellen / kolommen) + 1;
+        return QStringLiteral("het bestand houdt op na regel %1, in lijn %2 vanaf kolom %3 van de %4, terwijl het %5 lijnen aankondigt")
+            .arg(laatsteRegel)
+            .arg(QChar(static_cast<char16_t>(64 + std::min(lijn, 26))))
+            .arg(cellen % kolommen + 1)
+            .arg(kolommen)
+            .arg(g.tabel.bovenRij());
+    }
+    if (!g.datum) return regel + QStringLiteral("de kop van het bestand is niet compleet");
+    if (g.foutRegel <= 8) return regel + QStringLiteral("het aantal lijnen en kolommen is niet te lezen");
+    return regel + QStringLiteral("die waarde past niet in de lijntabel");
+}
+
+// Reads the info file: name, date and line table, only when it reads whole. 0 ok, 1 not read
+// whole (`fout` says why, naming the file and the line; nothing of it is taken), 2 missing.
+int LeesInfo(Staat& st, QString& fout) {
     const QString pad = ZitdataPad(st);
     if (pad.isEmpty() || !tlm::BestaatBestand(pad)) return 2;
-    const auto inhoud = tlm::LeesTekstBestand(pad);
-    if (!inhoud) return 1;
+    QString reden;
+    const auto inhoud = tlm::LeesTekstBestand(pad, &reden);
+    if (!inhoud) {
+        fout = reden;
+        return 1;
+    }
     tlm::LijnTabelGelezen g = tlm::LeesLijnTabel(*inhoud);
-    if (g.naam) st.ZittingNaam = *g.naam;
-    if (g.datum) st.ZittingDatum = *g.datum;
-    if (g.tabelGemaakt) st.LijnTabel = std::move(g.tabel);
-    return g.ok ? 0 : 1;
+    if (!g.ok) {
+        fout = QStringLiteral("'") + Toon(pad) + QStringLiteral("', ") + LijnTabelReden(*inhoud, g) + u'.';
+        return 1;
+    }
+    st.ZittingNaam = g.naam.value_or(QString());
+    st.ZittingDatum = g.datum.value_or(QString());
+    st.LijnTabel = std::move(g.tabel);
+    return 0;
+}
+
+// Reads the info file into the state; a file that does not read whole is said, and nothing of
+// the session is written while the program runs.
+void LeesInfoMeld(Staat& st) {
+    QString fout;
+    st.FoutVlag = LeesInfo(st, fout);
+    if (st.FoutVlag != 1) return;
+    st.ZittingFout = QStringLiteral("Fout bij het inlezen van de zittinggegevens.") + kCrLf + fout + kCrLf + kCrLf +
+                     QStringLiteral("De zitting wordt niet geopend en Seatora schrijft er niets naar. Zet een backup "
+                                    "van de zitting terug.");
+    st.meldingen().waarschuwing(st.ZittingFout);
 }
 
 }  // namespace
@@ -89,21 +146,25 @@ QString HuidigeSpelersPad(const Staat& st) {
 // ---------------------------------------------------------------- line table
 
 void LeesZitdata(Staat& st) {
-    st.FoutVlag = LeesInfo(st);
+    LeesInfoMeld(st);
     if (st.FoutVlag == 2)
         st.meldingen().waarschuwing(QStringLiteral("Geen bestand met zittinggegevens aanwezig.") + kCrLf);
-    else if (st.FoutVlag == 1)
-        st.meldingen().waarschuwing(QStringLiteral("Fout bij het inlezen van de zittinggegevens.") + kCrLf);
 }
 
 void LeesZittingInfo(Staat& st) {
-    st.FoutVlag = LeesInfo(st);
+    LeesInfoMeld(st);
     const int vlag = st.FoutVlag;
     ToonLijnInfo(st);
     st.FoutVlag = vlag;
 }
 
 bool MagZittingSchrijven(Staat& st) {
+    // A line table that did not read whole: the session is written neither from it nor over it.
+    if (!st.ZittingFout.isEmpty()) {
+        st.meldingen().waarschuwing(st.ZittingFout);
+        st.FoutVlag = 1;
+        return false;
+    }
     const QString map = ZittingMap(st);
     // Another program holds the session open (the session box said so).
     if (tlm::ZittingVastgehouden(map)) {
@@ -211,14 +272,20 @@ void LeesLedenbestand(Staat& st) {
         st.FoutVlag = 1;
         return;
     }
+    // Every member line holds the fields of a member: one with fewer is cut short (the file
+    // ends inside it) or damaged, and nothing of the file is taken.
+    for (const QStringList& v : *leden) {
+        if (v.size() >= std::max(F, kLidVelden)) continue;
+        st.meldingen().waarschuwing(QStringLiteral("Het spelers-bestand '") +
+                                    QDir::toNativeSeparators(tlm::PadIn(st.SpelersMap, tlm::kLedenBestandNaam)) +
+                                    QStringLiteral("' is niet heel: de regel '") + v.join(u',') +
+                                    QStringLiteral("' heeft %1 van de %2 velden van een lid.").arg(v.size()).arg(std::max(F, kLidVelden)));
+        st.FoutVlag = 1;
+        return;
+    }
     st.LedenTabel.maak(M, F);
     int rij = 0;
     for (const QStringList& v : *leden) {
-        if (v.size() < F) {
-            st.meldingen().waarschuwing(bestaatNiet);
-            st.FoutVlag = 1;
-            return;
-        }
         if (v.size() >= 16 && v[15].toUpper().contains(QStringLiteral("OVERL"))) continue;
         ++rij;
         for (int j = 1; j <= F; ++j) st.LedenTabel(rij, j) = v[j - 1];
@@ -267,20 +334,15 @@ void VulSpelersTabel(Staat& st) {
             if (st.LedenTabel.waarde(r, 3) != code || st.LedenTabel.waarde(r, 17).trimmed() != sub) continue;
             const int sleutel = Geheel(st.LedenTabel.waarde(r, 2));
             if (sleutel < 0 || sleutel >= 200000) {
-                buiten << QStringLiteral("  ") + (st.LedenTabel.waarde(r, 4) + u' ' + st.LedenTabel.waarde(r, 5) + u' ' + achternaam).simplified() +
+                buiten << QStringLiteral("  ") + tlm::VolleNaam({st.LedenTabel.waarde(r, 4), st.LedenTabel.waarde(r, 5), achternaam}) +
                               QStringLiteral(" (lidnummer ") + st.LedenTabel.waarde(r, 2).trimmed() + QStringLiteral(", ") + entry.trimmed() + u')';
                 continue;
             }
             const QString voornaam = st.LedenTabel.waarde(r, 4), tusv = st.LedenTabel.waarde(r, 5);
             const QString kort = tusv.isEmpty() ? QString() : modSchemas::TussenvoegselInkorten(tusv);
-            QString volle;
-            if (!kort.isEmpty()) {
-                st.NaamPerSpeler[static_cast<size_t>(sleutel)] = kort + u' ' + achternaam;
-                volle = voornaam + u' ' + tusv + u' ' + achternaam;
-            } else {
-                st.NaamPerSpeler[static_cast<size_t>(sleutel)] = achternaam;
-                volle = voornaam + u' ' + achternaam;
-            }
+            st.NaamPerSpeler[static_cast<size_t>(sleutel)] = kort.isEmpty() ? achternaam : kort + u' ' + achternaam;
+            // The parts that are there, one blank apart: a member without a first name is "Mulder".
+            const QString volle = tlm::VolleNaam({voornaam, kort.isEmpty() ? QString() : tusv, achternaam});
             st.VolleNaamPerSpeler[static_cast<size_t>(sleutel)] = volle;
             const QString vulling =
                 st.NaamUitvullen == 1 ? QString(std::max<qsizetype>(0, st.NaamBreedte - volle.size()), u' ') : QString();
@@ -293,8 +355,16 @@ void VulSpelersTabel(Staat& st) {
         st.LedenGroepenTabel(g, 1) = entry;
         st.LedenGroepenTabel(g, 2) = QString::number(gevonden);
     }
-    std::sort(st.lstHulp.begin(), st.lstHulp.end(),
-              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    // By group, then surname (the infix apart: "van der Berg" under B), then full name, in the
+    // Dutch order: case ignored, an accented letter as its base letter ("Çelik" under C).
+    std::vector<std::pair<QString, QString>> volgorde;  // the form the order goes by, the entry
+    volgorde.reserve(static_cast<size_t>(st.lstHulp.size()));
+    for (const QString& e : st.lstHulp) volgorde.emplace_back(tlm::SorteerVorm(e), e);
+    std::stable_sort(volgorde.begin(), volgorde.end(), [](const auto& a, const auto& b) {
+        if (const int v = a.first.compare(b.first)) return v < 0;
+        return tlm::NederlandsVoor(a.second, b.second);
+    });
+    for (qsizetype i = 0; i < st.lstHulp.size(); ++i) st.lstHulp[i] = volgorde[static_cast<size_t>(i)].second;
     if (!buiten.isEmpty())
         st.meldingen().waarschuwing(
             QStringLiteral("De volgende leden kunnen niet op het bord worden geplaatst, omdat hun lidnummer niet "
@@ -313,6 +383,37 @@ void LeesLedenSleutels(Staat& st) {
 }
 
 // ---------------------------------------------------------------- pairs
+
+bool AlleenNamenZitting(const Staat& st) { return st.LijnTabel.waarde(1, 9) == u"1" || st.CtrBestandBestaat == 1; }
+
+QString OntbrekendeParen(const TekstTabel& lijnTabel, const QStringList& items) {
+    const int lijnen = std::max(lijnTabel.bovenRij(), 0);
+    // The pair positions each line's entries hold.
+    std::vector<QSet<int>> aanwezig(static_cast<size_t>(lijnen) + 1);
+    for (const QString& item : items) {
+        const int lijn = item.isEmpty() ? 0 : item[0].toUpper().unicode() - 64;
+        if (lijn < 1 || lijn > lijnen) continue;
+        aanwezig[static_cast<size_t>(lijn)].insert(Geheel(item.mid(1, 2)));
+    }
+    QStringList delen;
+    for (int i = 1; i <= lijnen; ++i) {
+        // A combination table seats the pairs of other lines: it has none of its own.
+        if (lijnTabel.waarde(i, 7).trimmed() == u"1") continue;
+        const int paren = Geheel(lijnTabel.waarde(i, 3));
+        const QChar letter(static_cast<char16_t>(64 + i));
+        QStringList weg;
+        for (int p = 1; p <= std::min(paren, 99); ++p)
+            if (!aanwezig[static_cast<size_t>(i)].contains(p)) weg << letter + tlm::MetNullen(p, 2);
+        if (weg.isEmpty()) continue;
+        if (weg.size() == paren) delen << QString(letter) + QStringLiteral(" (alle %1 paren)").arg(paren);
+        else if (weg.size() > 8) delen << QString(letter) + QStringLiteral(" (%1 van de %2 paren, %3 ...)").arg(weg.size()).arg(paren).arg(weg.mid(0, 4).join(QStringLiteral(", ")));
+        else delen << QString(letter) + QStringLiteral(" (") + weg.join(QStringLiteral(", ")) + u')';
+    }
+    if (delen.isEmpty()) return QString();
+    if (delen.size() == 1) return QStringLiteral("lijn ") + delen.front();
+    const QString laatste = delen.takeLast();
+    return QStringLiteral("de lijnen ") + delen.join(QStringLiteral(", ")) + QStringLiteral(" en ") + laatste;
+}
 
 QString OngeldigePaarregel(const QStringList& bron, bool individueel) {
     // A pair line: the line letter, the pair number in two digits, a blank and the two
@@ -333,7 +434,8 @@ QString OngeldigePaarregel(const QStringList& bron, bool individueel) {
     return QString();
 }
 
-bool ParenNaarBord(Staat& st, const QStringList& bron, bool individueelToegestaan, const QString& bronNaam) {
+bool ParenNaarBord(Staat& st, const QStringList& bron, bool individueelToegestaan, const QString& bronNaam,
+                   const TekstTabel* lijnTabel) {
     const bool individueel = individueelToegestaan && st.IsIndividueel == 1;
     // A line that is no pair line refuses the whole source: the board is not filled with a
     // part of it (a transfer would then drop the pairs it did not show), and keeps what it held.
@@ -346,6 +448,18 @@ bool ParenNaarBord(Staat& st, const QStringList& bron, bool individueelToegestaa
     }
     // The suite's reading of pair lines: a comment after "#" is no part of a pair line.
     const QStringList regels = tlm::PaarItems(bron.join(QStringLiteral("\r\n")));
+    // A pairs file without all the pairs of its session's lines (cut short, a line gone) is
+    // not taken either: a seating made from it would drop those pairs and their lines.
+    if (lijnTabel) {
+        if (const QString ontbreekt = OntbrekendeParen(*lijnTabel, regels); !ontbreekt.isEmpty()) {
+            st.FoutVlag = 1;
+            st.meldingen().waarschuwing(QStringLiteral("De paren van ") + bronNaam +
+                                        QStringLiteral(" kunnen niet worden opgehaald: het bestand mist de paren van ") +
+                                        ontbreekt + u'.' + kCrLf + kCrLf +
+                                        QStringLiteral("Seatora neemt geen paren uit dit bestand over."));
+            return false;
+        }
+    }
     int n = 0;
     QString letters;
     QChar vorige;
@@ -391,35 +505,78 @@ bool ParenNaarBord(Staat& st, const QStringList& bron, bool individueelToegestaa
 
 void LeesZittingParen(Staat& st) {
     st.FoutVlag = 0;
-    const auto regels = tlm::LeesRegels(HuidigeSpelersPad(st));
+    const QString pad = HuidigeSpelersPad(st);
+    QString fout;
+    const auto regels = pad.isEmpty() ? std::nullopt : tlm::LeesRegels(pad, &fout);
     if (!regels) {
-        st.meldingen().waarschuwing(kCrLf + QStringLiteral("Fout bij het lezen van de Zittingparen") + kCrLf);
+        st.meldingen().waarschuwing(kCrLf + QStringLiteral("Fout bij het lezen van de Zittingparen") + kCrLf +
+                                    (fout.isEmpty() ? QString() : fout + kCrLf));
         st.FoutVlag = 1;
         return;
     }
-    ParenNaarBord(st, *regels, true, QStringLiteral("'") + HuidigeSpelersPad(st) + u'\'');
+    // The session's own pairs hold every pair of its lines, or none are taken.
+    ParenNaarBord(st, *regels, true, QStringLiteral("'") + Toon(pad) + u'\'', &st.LijnTabel);
+}
+
+QString ParenbestandFout(const Staat& st) {
+    const QString pad = HuidigeSpelersPad(st);
+    if (pad.isEmpty() || !tlm::BestaatBestand(pad)) return QString();
+    QString fout;
+    const auto regels = tlm::LeesRegels(pad, &fout);
+    if (regels) {
+        // A line that is no pair line is named when the pairs are fetched (a recovered session's
+        // "A08 STILZIT" opens); a file without pairs of its lines is cut short.
+        const QString ontbreekt = OntbrekendeParen(st.LijnTabel, tlm::PaarItems(regels->join(kCrLf)));
+        if (ontbreekt.isEmpty()) return QString();
+        fout = QStringLiteral("'") + Toon(pad) + QStringLiteral("': Het bestand mist de paren van ") + ontbreekt + u'.';
+    }
+    return QStringLiteral("Fout bij het lezen van de Zittingparen.") + kCrLf + fout + kCrLf + kCrLf +
+           QStringLiteral("De zitting wordt niet geopend en Seatora schrijft er niets naar. Zet een backup van de "
+                          "zitting terug.");
 }
 
 void LeesSpelersTxt(Staat& st) {
     st.FoutVlag = 0;
     const QString keuze = st.GekozenRondeZitting.mid(10).trimmed();
-    QString pad;
+    QString pad, info;
     const int streep = keuze.indexOf(QStringLiteral(" - "));
     if (streep >= 0) {
         const QString comp = keuze.left(streep), ronde = keuze.mid(streep + 3);
-        if (tlm::IsEnkeleNaam(comp) && tlm::IsEnkeleNaam(ronde))
-            pad = tlm::PadIn(tlm::PadIn(tlm::PadIn(st.CompetitiesMap, comp), ronde), st.RondeSpelersNaam);
+        if (tlm::IsEnkeleNaam(comp) && tlm::IsEnkeleNaam(ronde)) {
+            const QString map = tlm::PadIn(tlm::PadIn(st.CompetitiesMap, comp), ronde);
+            pad = tlm::PadIn(map, st.RondeSpelersNaam);
+            info = tlm::PadIn(map, st.RondedataNaam);
+        }
     } else if (tlm::IsEnkeleNaam(keuze)) {
-        pad = tlm::PadIn(tlm::PadIn(st.ZittingenMap, keuze), QStringLiteral("spelers.txt"));
+        const QString map = tlm::PadIn(st.ZittingenMap, keuze);
+        pad = tlm::PadIn(map, QStringLiteral("spelers.txt"));
+        info = tlm::PadIn(map, QStringLiteral("Zitdata.txt"));
     }
-    const auto regels = pad.isEmpty() ? std::nullopt : tlm::LeesRegels(pad);
+    QString fout;
+    const auto regels = pad.isEmpty() ? std::nullopt : tlm::LeesRegels(pad, &fout);
     if (!regels) {
         st.meldingen().waarschuwing(QStringLiteral("Het parenbestand van ") + keuze +
-                                    QStringLiteral(" kan niet gelezen worden."));
+                                    QStringLiteral(" kan niet gelezen worden.") + (fout.isEmpty() ? QString() : kCrLf + fout));
         st.FoutVlag = 1;
         return;
     }
-    ParenNaarBord(st, *regels, true, QStringLiteral("'") + pad + u'\'');
+    // Whole as that session's (or round's) own line table has it, when it has one.
+    std::optional<tlm::LijnTabelGelezen> lijnen;
+    if (tlm::BestaatBestand(info)) {
+        const auto inhoud = tlm::LeesTekstBestand(info, &fout);
+        if (inhoud) lijnen = tlm::LeesLijnTabel(*inhoud);
+        if (!inhoud || !lijnen->ok) {
+            st.meldingen().waarschuwing(QStringLiteral("De paren van ") + keuze + QStringLiteral(" kunnen niet worden opgehaald.") +
+                                        kCrLf + kCrLf + QStringLiteral("Fout bij het inlezen van de zittinggegevens.") + kCrLf +
+                                        (inhoud ? QStringLiteral("'") + Toon(info) + QStringLiteral("', ") +
+                                                      LijnTabelReden(*inhoud, *lijnen) + u'.'
+                                                : fout));
+            st.FoutVlag = 1;
+            return;
+        }
+    }
+    const TekstTabel tabel = lijnen ? TekstTabel(lijnen->tabel) : TekstTabel();
+    ParenNaarBord(st, *regels, true, QStringLiteral("'") + Toon(pad) + u'\'', lijnen ? &tabel : nullptr);
 }
 
 void LeesRondeSpelers(Staat& st) {
@@ -427,9 +584,20 @@ void LeesRondeSpelers(Staat& st) {
     st.RondeSpelersPerLijn = QStringList();
     for (int i = 0; i <= st.LijnTabel.rijen(); ++i) st.RondeSpelersPerLijn << QString();
     const QString ronde = RondeMap(st);
-    const auto inhoud = ronde.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(tlm::PadIn(ronde, st.RondeSpelersNaam));
-    if (!inhoud) return;
-    for (const QString& t : tlm::PaarItems(*inhoud)) {
+    const QString pad = ronde.isEmpty() ? QString() : tlm::PadIn(ronde, st.RondeSpelersNaam);
+    // A round not seated yet has no pairs to colour the names by.
+    if (pad.isEmpty() || !tlm::BestaatBestand(pad)) return;
+    // The colours of the whole round, or none: a part would colour some players of a line only.
+    QString fout;
+    const auto regels = tlm::LeesRegels(pad, &fout);
+    if (regels) fout = OngeldigePaarregel(*regels, false);
+    if (!regels || !fout.isEmpty()) {
+        st.meldingen().waarschuwing(QStringLiteral("De namen krijgen geen kleur van hun lijn in de competitieronde: het "
+                                                   "parenbestand van de ronde is niet te lezen.") +
+                                    kCrLf + (regels ? QStringLiteral("'") + Toon(pad) + QStringLiteral("', ") : QString()) + fout);
+        return;
+    }
+    for (const QString& t : tlm::PaarItems(regels->join(kCrLf))) {
         const int lijn = t[0].unicode() - 64;
         const QString deel = t.mid(t.indexOf(u' ')).trimmed();
         if (deel.startsWith(u'0')) continue;
@@ -489,31 +657,157 @@ bool IsStilzit(const Staat& st, int r) {
 
 void LijnParenNaarTekst(Staat& st, int lijn) { LijnParenNaarTekst(st, lijn, QChar(64 + lijn)); }
 
+namespace {
+
+// Whether the session has contracts: then its results belong to the pair positions.
+bool HeeftContracten(const Staat& st) {
+    if (st.RondeIndeling == u"1") return false;  // a whole round has none of its own
+    if (st.CtrBestandBestaat == 1) return true;
+    const QString map = ZittingMap(st);
+    return !map.isEmpty() && tlm::ContractenbestandHeeftContract(tlm::PadIn(map, QStringLiteral("HandCtr.txt")));
+}
+
+// A player of a pair for a message: the member's name, else the key as the file holds it.
+QString SpelerVoorMelding(const Staat& st, const QString& sleutel) {
+    bool getal = false;
+    const int k = sleutel.toInt(&getal);
+    if (getal && k > 0 && k < static_cast<int>(st.VolleNaamPerSpeler.size()) &&
+        !st.VolleNaamPerSpeler[static_cast<size_t>(k)].trimmed().isEmpty())
+        return st.VolleNaamPerSpeler[static_cast<size_t>(k)].trimmed();
+    return sleutel;
+}
+
+}  // namespace
+
+QStringList VerplaatsteParen(const Staat& st, const QStringList& oud, const QStringList& nieuw) {
+    using Paar = std::pair<QString, QString>;
+    const QString ontbrekend = QString::number(st.OntbrekendId);
+    // The two players of an entry, the smaller key first; none for an entry that names no two
+    // players it can be known by (a sit-out "0 - 0", two missing players, one player).
+    const auto spelers = [&ontbrekend](const QString& item) -> std::optional<Paar> {
+        const qsizetype blank = item.indexOf(u' ');
+        const QString rest = blank < 0 ? QString() : item.mid(blank + 1);
+        const qsizetype streep = rest.indexOf(u'-');
+        if (streep < 0) return std::nullopt;
+        QString a = rest.left(streep).trimmed(), b = rest.mid(streep + 1).trimmed();
+        if (a.isEmpty() || b.isEmpty() || a == u"0" || b == u"0" || (a == ontbrekend && b == ontbrekend)) return std::nullopt;
+        if (b < a) std::swap(a, b);
+        return Paar{a, b};
+    };
+    const auto plek = [](const QString& item) { return item.left(3).toUpper(); };
+    std::map<QString, Paar> nieuwOp;
+    std::map<Paar, QString> nieuwePlek;
+    for (const QString& item : nieuw)
+        if (const auto p = spelers(item)) {
+            nieuwOp[plek(item)] = *p;
+            nieuwePlek.emplace(*p, plek(item));
+        }
+    QStringList verplaatst;
+    for (const QString& item : oud) {
+        const auto p = spelers(item);
+        if (!p) continue;
+        const QString was = plek(item);
+        const auto op = nieuwOp.find(was);
+        if (op != nieuwOp.end() && op->second == *p) continue;
+        const auto naar = nieuwePlek.find(*p);
+        if (naar == nieuwePlek.end() || naar->second == was) continue;
+        verplaatst << was + QStringLiteral(" (") + SpelerVoorMelding(st, p->first) + QStringLiteral(" - ") +
+                          SpelerVoorMelding(st, p->second) + QStringLiteral(") naar ") + naar->second;
+    }
+    return verplaatst;
+}
+
+namespace {
+
+// The new bytes of the session's pairs file `pad`: the pair lines of SpelersTekst, with the
+// comment lines of the file as it stands. Empty optional, with the message in `melding`, when
+// the file is there but does not read whole (its comment lines would go), and when the new
+// lines put a pair of a session with contracts on another position (its results would stand
+// on other names).
+std::optional<QByteArray> NieuweSpelersBytes(Staat& st, const QString& pad, QString& melding) {
+    QByteArray oud;
+    if (QFileInfo::exists(pad)) {
+        QString fout;
+        auto gelezen = tlm::LeesBestand(pad, &fout);
+        if (!gelezen) {
+            melding = QStringLiteral("Fout bij opslaan in Spelerbestand.\r\n") + fout;
+            return std::nullopt;
+        }
+        oud = std::move(*gelezen);
+    }
+    if (st.IsIndividueel != 1 && HeeftContracten(st)) {
+        const QStringList weg =
+            VerplaatsteParen(st, tlm::PaarItems(tlm::VanBestandBytes(oud)), tlm::PaarItems(st.SpelersTekst));
+        if (!weg.isEmpty()) {
+            melding = QStringLiteral("In deze zitting zijn al contracten ingevoerd; die horen bij de plaats van elk paar. "
+                                     "De nieuwe indeling zet paren op een andere plaats:") +
+                      kCrLf + kCrLf + QStringLiteral("  ") + weg.mid(0, 10).join(kCrLf + QStringLiteral("  ")) +
+                      (weg.size() > 10 ? kCrLf + QStringLiteral("  ...") : QString()) + kCrLf + kCrLf +
+                      QStringLiteral("De paren worden daarom niet geschreven: '") + Toon(pad) +
+                      QStringLiteral("' blijft zoals het was. U kunt alleen nog spelers tussen de paren uitwisselen.");
+            return std::nullopt;
+        }
+    }
+    return tlm::MetCommentaarRegels(oud, tlm::NaarCp1252(st.SpelersTekst + kCrLf));
+}
+
+}  // namespace
+
 bool SchrijfSpelers(Staat& st) {
     if (!MagZittingSchrijven(st)) return false;
     st.FoutVlag = 0;
     const QString pad = SpelersPad(st);
-    // The club's comment lines stay where they stood: a file that is there but does not read
-    // whole is not written over, or its comment lines would go.
-    QByteArray oud;
-    QString fout;
-    if (!pad.isEmpty() && QFileInfo::exists(pad)) {
-        auto gelezen = tlm::LeesBestand(pad, &fout);
-        if (!gelezen) {
-            st.meldingen().waarschuwing(QStringLiteral("Fout bij opslaan in Spelerbestand.\r\n") + fout);
-            st.FoutVlag = 1;
-            return false;
-        }
-        oud = std::move(*gelezen);
-    }
-    if (pad.isEmpty() ||
-        !tlm::SchrijfAtomair(pad, tlm::MetCommentaarRegels(oud, tlm::NaarCp1252(st.SpelersTekst + kCrLf)), &fout)) {
-        st.meldingen().waarschuwing(QStringLiteral("Fout bij opslaan in Spelerbestand."));
+    QString melding, fout;
+    const auto bytes = pad.isEmpty() ? std::nullopt : NieuweSpelersBytes(st, pad, melding);
+    if (!bytes || !tlm::SchrijfAtomair(pad, *bytes, &fout)) {
+        st.meldingen().waarschuwing(melding.isEmpty() ? QStringLiteral("Fout bij opslaan in Spelerbestand.") +
+                                                            (fout.isEmpty() ? QString() : kCrLf + fout)
+                                                      : melding);
         st.FoutVlag = 1;
         return false;
     }
     return true;
 }
+
+namespace {
+
+// The line table and the pairs written as one: when the pairs may not be written, or either
+// file cannot be, both files stay as they were and the line table is `oud` again.
+bool SchrijfIndeling(Staat& st, const TekstTabel& oud) {
+    const auto terug = [&st, &oud] {
+        st.LijnTabel = oud;
+        st.FoutVlag = 1;
+        return false;
+    };
+    if (!MagZittingSchrijven(st)) return terug();
+    const QString zitdata = ZitdataPad(st), spelers = SpelersPad(st);
+    const QString zitdataFout = QStringLiteral("Fout bij het schrijven naar Zitdata.txt");
+    if (zitdata.isEmpty() || spelers.isEmpty()) {
+        st.meldingen().waarschuwing(zitdataFout);
+        return terug();
+    }
+    QString melding;
+    const auto paren = NieuweSpelersBytes(st, spelers, melding);
+    if (!paren) {
+        st.meldingen().waarschuwing(melding);
+        return terug();
+    }
+    const QByteArray lijnen =
+        tlm::NaarCp1252(tlm::VoegRegelsSamen(tlm::ZitdataRegels(st.ZittingNaam, st.ZittingDatum, st.LijnTabel)));
+    QString fout;
+    if (!tlm::SchrijfAllesAtomair({{zitdata, lijnen}, {spelers, *paren}}, &fout)) {
+        const bool paarFout = fout.contains(tlm::ZoekPad(spelers));
+        st.meldingen().waarschuwing(
+            (paarFout ? QStringLiteral("Fout bij opslaan in Spelerbestand.")
+                      : zitdataFout + QStringLiteral(" ('") + QDir::toNativeSeparators(zitdata) + QStringLiteral("').")) +
+            kCrLf + fout + kCrLf + QStringLiteral("De lijnen en paren van de zitting zijn gebleven zoals ze waren."));
+        return terug();
+    }
+    st.FoutVlag = 0;
+    return true;
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------- transfer
 
@@ -567,7 +861,9 @@ bool IndelingNaarZitting(Staat& st) {
         if (st.FoutVlag == 1) return false;
     }
     if (st.GeenVraag == 0 &&
-        !st.meldingen().vraagOKAnnuleren(QStringLiteral("Zittingindeling OK?") + kCrLf + kCrLf))
+        // "OK" writes the lines and pairs of the session over what it held: "Annuleren" is the default.
+        !st.meldingen().vraagVerwijderen(QStringLiteral("Zittingindeling OK?") + kCrLf + kCrLf, {},
+                                         tlm::MeldingSoort::Informatie, tlm::VerliesKnoppen::OKAnnuleren))
         return false;
     // Right before the line table changes: the session may have got contracts meanwhile.
     if (!MagZittingSchrijven(st)) return false;
@@ -583,7 +879,9 @@ bool IndelingNaarZitting(Staat& st) {
     const auto num = [](int v) { return QString::number(v); };
 
     if (st.RondeIndeling != u"1") {
-        if (st.WijzigenToegestaan == 0 && n > st.LijnTabel.rijen()) {
+        // A session with contracts keeps its lines: only the pairs on them may change.
+        const bool alleenParen = st.WijzigenToegestaan == 0 || AlleenNamenZitting(st);
+        if (alleenParen && n > st.LijnTabel.rijen()) {
             st.meldingen().waarschuwing(QStringLiteral("Het bord heeft meer lijnen dan de zitting (") +
                                         num(st.LijnTabel.rijen()) +
                                         QStringLiteral("); er mogen geen lijnen meer bij komen."));
@@ -596,7 +894,7 @@ bool IndelingNaarZitting(Staat& st) {
         TekstTabel oud = st.LijnTabel;
         for (int b = 1; b <= n; ++b) {
             LijnParenNaarTekst(st, b, letters[b - 1]);
-            if (st.WijzigenToegestaan == 0) {
+            if (alleenParen) {
                 st.LijnTabel(b, 15) = num(afwezig[static_cast<size_t>(b)]);
                 st.LijnTabel(b, 3) = num(aantal[static_cast<size_t>(b)]);
                 continue;
@@ -620,9 +918,7 @@ bool IndelingNaarZitting(Staat& st) {
             st.LijnTabel(b, 3) = num(aantal[static_cast<size_t>(b)]);
             st.LijnTabel(b, 15) = num(afwezig[static_cast<size_t>(b)]);
         }
-        if (!SchrijfZitdata(st)) return false;
-        if (!SchrijfSpelers(st)) return false;
-        return true;
+        return SchrijfIndeling(st, oud);
     }
 
     if (st.IsIndividueel == 1) return true;  // a whole round of individuals writes nothing
@@ -639,9 +935,7 @@ bool IndelingNaarZitting(Staat& st) {
         st.LijnTabel(b, 6) = num(st.SpellenPerRonde);
         for (int c : {5, 12, 13, 14, 15, 4}) st.LijnTabel(b, c).clear();
     }
-    if (!SchrijfZitdata(st)) return false;
-    if (!SchrijfSpelers(st)) return false;
-    return true;
+    return SchrijfIndeling(st, oud);
 }
 
 }  // namespace seatora::modMDB

@@ -21,8 +21,11 @@ QString SpelersPad(const Staat& st);
 QString HuidigeSpelersPad(const Staat& st);
 
 // --- Line table.
-void LeesZitdata(Staat& st);       // FoutVlag 0, 1 or 2, with its messages
-void LeesZittingInfo(Staat& st);   // the same read, no messages, then ToonLijnInfo
+// FoutVlag 0, 1 or 2, with its messages. A file that does not read whole is named with the line
+// where it fails; nothing of it is taken, and ZittingFout keeps every writer of the session off.
+void LeesZitdata(Staat& st);
+// The same read, silent when the file is missing (a whole round not seated yet), then ToonLijnInfo.
+void LeesZittingInfo(Staat& st);
 // Whether the session's line table and pairs may be written: not while another program
 // holds the session open, nor, said once with a warning, when contracts reached the session
 // after it was opened here (the main program's step 6 wrote them), not to orphan the
@@ -44,25 +47,47 @@ void VulSpelersTabel(Staat& st);
 void LeesLedenSleutels(Staat& st);
 
 // --- Pairs.
+// Names-only mode: a session built from a terminal database, or one with contracts.
+bool AlleenNamenZitting(const Staat& st);
 // Fills BordTabel from pair lines (the shared routine of the three pair sources). A line
 // that is no pair line ("A01 100001 - 100002") refuses them all: a message naming the source
-// `bronNaam` and the line, the board as it was, FoutVlag 1 and false.
+// `bronNaam` and the line, the board as it was, FoutVlag 1 and false. With `lijnTabel`, the
+// line table of the session the lines come from, so does a source without every pair
+// position of its lines (OntbrekendeParen).
 bool ParenNaarBord(Staat& st, const QStringList& regels, bool individueelToegestaan,
-                   const QString& bronNaam = QStringLiteral("de bron"));
+                   const QString& bronNaam = QStringLiteral("de bron"), const TekstTabel* lijnTabel = nullptr);
+// The pair positions of the lines of `lijnTabel` that the pair entries `items` (tlm::PaarItems)
+// lack: a line holds each of its positions 1..n (n in column 3), a combination table (column 7
+// "1") none of its own. In words for a message: "lijn B (alle 6 paren)", "de lijnen A (A07,
+// A08) en B (B02)"; empty when none lacks.
+QString OntbrekendeParen(const TekstTabel& lijnTabel, const QStringList& items);
+// The pairs (both players) that the pair entries `nieuw` put on another position than `oud`
+// has them, each as "A02 (name - name) naar A08"; empty when none moves. A sit-out and a pair of
+// two missing players are known by no players and never move.
+QStringList VerplaatsteParen(const Staat& st, const QStringList& oud, const QStringList& nieuw);
 // The first line of `regels` that is no pair line, as a message naming it; empty when all are.
 QString OngeldigePaarregel(const QStringList& regels, bool individueel);
+// Why the current session's own pairs file (when there is one) does not read whole: unreadable,
+// or without pairs of the line table's lines (OntbrekendeParen); the message names the file.
+// Empty when it reads whole or is not there. (A line that is no pair line is named when the
+// pairs are fetched.)
+QString ParenbestandFout(const Staat& st);
 void LeesZittingParen(Staat& st);
 void LeesSpelersTxt(Staat& st);
 void LeesRondeSpelers(Staat& st);
 void LijnParenNaarTekst(Staat& st, int lijn);
+// Writes SpelersTekst as the session's pairs file, its comment lines kept. Refused, with a
+// message and the file as it was, when the file is there but does not read whole, and when
+// the session has contracts and the new lines put a pair on another position.
 [[nodiscard]] bool SchrijfSpelers(Staat& st);
 
 // --- Transfer.
 void ControleerLijnen(Staat& st, int lijn);
 // The same rules for the line with this letter on the board.
 void ControleerLijn(Staat& st, QChar letter);
-// Checks and writes; true when the seating was written (the window then closes).
-// `foutControle` runs the board check and returns FoutGezien.
+// Checks and writes the line table and the pairs as one (both or neither, the line table
+// then as it was); true when the seating was written (the window then closes). A session with
+// contracts keeps its lines and the positions of its pairs.
 bool IndelingNaarZitting(Staat& st);
 
 }  // namespace modMDB

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,16 @@ TEST(Zitdata, TeKortEnOntbrekend) {
     t.schrijf("Zittingen/Dinsdag 12/Zitdata.txt", r);
     modMDB::LeesZitdata(t.st);
     EXPECT_EQ(t.st.FoutVlag, 1);
-    EXPECT_EQ(t.meldingen.teksten().value(1), "Fout bij het inlezen van de zittinggegevens.\r\n");
+    // The file and the line named: 8 header lines and 44 cells, so the file ends after line 52,
+    // in the last column of line C.
+    EXPECT_EQ(t.meldingen.teksten().value(1),
+              "Fout bij het inlezen van de zittinggegevens.\r\n'" + QDir::toNativeSeparators(t.pad("Zittingen/Dinsdag 12/Zitdata.txt")) +
+                  "', het bestand houdt op na regel 52, in lijn C vanaf kolom 15 van de 15, terwijl het 3 lijnen aankondigt."
+                  "\r\n\r\nDe zitting wordt niet geopend en Seatora schrijft er niets naar. Zet een backup van de zitting terug.");
+    // Nothing of the cut file is taken, and nothing of the session is written.
+    EXPECT_EQ(t.st.LijnTabel.rijen(), 0);
+    EXPECT_FALSE(modMDB::SchrijfZitdata(t.st));
+    EXPECT_EQ(t.lees("Zittingen/Dinsdag 12/Zitdata.txt"), tlm::NaarCp1252(tlm::VoegRegelsSamen(r)));
 }
 
 TEST(Zitdata, MisluktSchrijvenMeldtEnBehoudt) {
@@ -210,6 +220,41 @@ TEST(Leden, NamenGroepenSleutels) {
               "#100001,Gr05-,1234567##100002,Gr05-,---##100003,Gr05-,---##100004,Gr02-,---#");
 }
 
+// The available players in the Dutch order: by group, then surname with the infix apart
+// ("van der Berg" under B), case ignored, an accented first letter as its base letter; the
+// order written by hand.
+TEST(Leden, BeschikbareSpelersInDeNederlandseVolgorde) {
+    ZittingStaat t;
+    const QStringList leden = {
+        // key, group, first name, infix, surname
+        "100001,Gr01-,Ana,,Wójcik", "100002,Gr01-,Mehmet,,Çelik", "100003,Gr01-,Jan,van der,Berg",
+        "100004,Gr01-,Lars,,Østergaard", "100005,Gr01-,Pieter,de,Vries", "100006,Gr01-,José,,Álvarez",
+        "100007,Gr01-,Émile,,Dekker", "100008,Gr01-,Eva,,dekker", "100009,Gr01-,Sjoerd,,Zoëtmulder",
+        "100010,Gr01-,Kees,,Zwart", "100011,Gr01-,Ab,,Celik", "100012,Gr02-,Aad,,Aarts", "100013,Gr01-,,,Mulder"};
+    QStringList regels{"100012"};
+    for (const QString& l : leden) {
+        const QStringList v = l.split(',');
+        QStringList f(18);
+        f[1] = v[0]; f[2] = v[1]; f[3] = v[2]; f[4] = v[3]; f[5] = v[4];
+        regels << f.join(',');
+    }
+    regels[0] = "100013";
+    t.schrijf("TLMspelers/TLMspelers.txt", regels);
+    modMDB::MaakLedengroepen(t.st);
+    t.st.lstB = t.st.LedenGroepLijst;
+    t.st.lstBGekozen = {true, true};
+    modMDB::VulSpelersTabel(t.st);
+    QStringList namen;
+    for (const QString& e : t.st.lstHulp) namen << e.mid(e.indexOf("#n#") + 3, e.indexOf(" #1#", e.indexOf("#n#")) - e.indexOf("#n#") - 3).trimmed();
+    // The same surname in other case: by first name (Émile as Emile, before Eva).
+    EXPECT_EQ(namen, (QStringList{"José Álvarez", "Jan van der Berg", "Ab Celik", "Mehmet Çelik", "Émile Dekker", "Eva dekker",
+                                  "Mulder", "Lars Østergaard", "Pieter de Vries", "Ana Wójcik", "Sjoerd Zoëtmulder",
+                                  "Kees Zwart", "Aad Aarts"}))
+        << namen.join(" | ").toStdString();
+    EXPECT_EQ(t.st.VolleNaamPerSpeler[100013], "Mulder");  // no blank before it
+    EXPECT_EQ(t.st.VolleNaamPerSpeler[100003], "Jan van der Berg");
+}
+
 // A member whose key lies beyond the board's tables is named, with why, instead of being
 // left off the board without a word.
 TEST(Leden, SleutelBovenDeGrensWordtGemeld) {
@@ -232,6 +277,25 @@ TEST(Leden, SleutelBovenDeGrensWordtGemeld) {
         << m.toStdString();
     EXPECT_TRUE(m.contains("  Piet Smit (lidnummer 200000, Gr05-)\r\n  Kees Dam (lidnummer 250000, Gr05-)")) << m.toStdString();
     EXPECT_FALSE(m.contains("Berg"));
+}
+
+// A member file cut short (its last line cut inside the member, or its first) is refused
+// naming the file and the line: nothing of it is taken.
+TEST(Leden, AfgesnedenLedenbestandWordtGeweigerd) {
+    for (const bool eerste : {false, true}) {
+        ZittingStaat t;
+        QStringList f(18);
+        f[1] = "100001"; f[2] = "Gr05-"; f[3] = "Jan"; f[5] = "Berg";
+        const QString heel = f.join(',');
+        t.schrijf("TLMspelers/TLMspelers.txt", eerste ? QStringList{"100002", "100002,Gr05-,Pie"}
+                                                      : QStringList{"100002", heel, "100002,Gr05-,Pie"});
+        modMDB::LeesLedenbestand(t.st);
+        EXPECT_EQ(t.st.FoutVlag, 1);
+        EXPECT_EQ(t.st.LedenTabel.rijen(), 0);
+        ASSERT_EQ(t.meldingen.teksten().size(), 1);
+        EXPECT_EQ(t.meldingen.teksten()[0], "Het spelers-bestand '" + QDir::toNativeSeparators(t.pad("TLMspelers/TLMspelers.txt")) +
+                                                "' is niet heel: de regel '100002,Gr05-,Pie' heeft 3 van de 18 velden van een lid.");
+    }
 }
 
 TEST(Leden, GeenLedenregelGeeftDeMeldingEnGeenCrash) {
@@ -495,6 +559,24 @@ TEST(Overdracht, Regels) {
     }
 }
 
+// "Zittingindeling OK?" writes the session's lines and pairs over what they held: Enter
+// ("Annuleren" is the default) writes nothing.
+TEST(Overdracht, EnterBijZittingindelingOKSchrijftNiets) {
+    Overdracht t;
+    t.bord({{"A1", "lbl1", "lbl2"}, {"A2", "lbl3", "lbl4"}, {"", "", ""}});
+    const QByteArray zitdata = t.lees("Zittingen/Dinsdag 12/Zitdata.txt");
+    t.meldingen.alsEnter = true;
+    EXPECT_FALSE(modMDB::IndelingNaarZitting(t.st));
+    ASSERT_EQ(t.meldingen.getoond.size(), 1u);
+    EXPECT_EQ(t.meldingen.getoond[0].knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+    EXPECT_EQ(t.lees("Zittingen/Dinsdag 12/Zitdata.txt"), zitdata);
+    EXPECT_FALSE(QFile::exists(t.pad("Zittingen/Dinsdag 12/spelers.txt")));
+    // "OK" writes both.
+    t.meldingen.alsEnter = false;
+    EXPECT_TRUE(modMDB::IndelingNaarZitting(t.st));
+    EXPECT_TRUE(QFile::exists(t.pad("Zittingen/Dinsdag 12/spelers.txt")));
+}
+
 TEST(Overdracht, LosseZittingSchrijftBeide) {
     Overdracht t;
     t.bord({{"A1", "lbl1", "lbl2"}, {"A2", "lbl3", "lbl4"}, {"", "", ""}, {"B1", "lbl5", "lbl6"},
@@ -586,6 +668,349 @@ TEST(Overdracht, MisluktSchrijvenHoudtVensterOpen) {
     const QStringList teksten = t.meldingen.teksten();
     EXPECT_TRUE(std::any_of(teksten.begin(), teksten.end(),
                             [](const QString& m) { return m.startsWith("Fout bij het schrijven naar Zitdata.txt ('"); }));
+}
+
+
+// ---------------------------------------------------------------- whole or refused
+
+// Every session of the demo club, loose and of a competition (per session and a whole round),
+// reads whole: its line table, its pairs (sit-outs, placeholders of a new session, names of a
+// recovered session, a combination table, an individual session, comment lines); nothing is
+// refused at opening.
+TEST(Heel, DemoZittingenOpenen) {
+    DemoStaat t;
+    const QStringList mappen = tlm::LeesRegels(t.pad("Mappen.ini")).value();
+    // The start-up of a fresh program on the session that Mappen.ini names.
+    const auto opstarten = [&t](const QStringList& regels, const std::string& naam) {
+        t.schrijf("Mappen.ini", regels);
+        t.meldingen.getoond.clear();
+        Staat st(t.omgeving);
+        st.ProgrammaMap = st.DataMap = t.map.path();
+        EXPECT_TRUE(modHoofdvenster::Opstarten(st)) << naam << ": " << t.meldingen.teksten().join('|').toStdString();
+        EXPECT_EQ(st.ZittingFout.toStdString(), "") << naam;
+        EXPECT_GE(st.LijnTabel.rijen(), 1) << naam;
+        EXPECT_TRUE(t.meldingen.teksten().filter("Fout bij").isEmpty()) << naam << ": " << t.meldingen.teksten().join('|').toStdString();
+        modMDB::LeesZittingParen(st);
+        // A recovered session names its players until they are linked; its sit-out line is
+        // no pair line of a seating, and named when its pairs are fetched.
+        if (naam == "Proef_Rev") {
+            EXPECT_TRUE(t.meldingen.teksten().last().contains("Regel 8 is geen paarregel: 'A08 STILZIT'"));
+        } else {
+            EXPECT_EQ(st.FoutVlag, 0) << naam << ": " << t.meldingen.teksten().join('|').toStdString();
+            EXPECT_GT(st.BordTabel.N(), 2) << naam;
+        }
+    };
+    const QStringList zittingen = QDir(t.pad("Zittingen")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_GE(zittingen.size(), 10);
+    for (const QString& z : zittingen) {
+        QStringList m = mappen;
+        m.replaceInStrings("ACTZit=Demo dinsdag", "ACTZit=" + z);
+        if (z.contains("individueel")) m.replaceInStrings("INDIVI=0", "INDIVI=1");
+        opstarten(m, z.toStdString());
+    }
+    struct Comp {
+        const char* comp;
+        int ronde, zitting;
+        const char* perRonde;
+    };
+    for (const Comp& c : {Comp{"Demo competitie", 1, 1, "1"}, Comp{"Demo Voorjaarscompetitie", 1, 2, "0"},
+                          Comp{"Demo Voorjaarscompetitie", 1, 1, "1"}, Comp{"Demo_najaar", 2, 1, "0"},
+                          Comp{"Demo_najaar", 1, 1, "1"}}) {
+        QStringList m = mappen;
+        m.replaceInStrings("Compet=0", "Compet=1").replaceInStrings("SpInde=0", QStringLiteral("SpInde=") + c.perRonde);
+        m << QStringLiteral("ACTCOM=") + c.comp << "ACTCRO=" + QString::number(c.ronde) << "ACTCZI=" + QString::number(c.zitting);
+        const QString ronde = t.pad(QStringLiteral("Comps/%1/Ronde-%2").arg(c.comp).arg(c.ronde));
+        ASSERT_TRUE(QFile::exists(QString(c.perRonde) == "1" ? ronde + "/Rondedata.txt"
+                                                            : ronde + QStringLiteral("/Zitting-%1/Zitdata.txt").arg(c.zitting)))
+            << c.comp;
+        opstarten(m, c.comp);
+    }
+}
+
+// A pairs file read against the line table of its session: every pair position of every line
+// with pairs, or the lines that lack are named. What real files hold beside a cut reads
+// whole: comment lines, a blank line among the pairs, a sit-out, placeholders, LF line ends,
+// pairs out of order, a recovered session's names, a line without pairs, a combination table.
+TEST(Heel, OntbrekendeParenTegenDeLijntabel) {
+    TekstTabel lijnen;
+    lijnen.maak(3, 15);
+    lijnen(1, 3) = "4";
+    lijnen(2, 3) = "2";
+    lijnen(3, 3) = "6";
+    lijnen(3, 7) = "1";  // line C: a combination table, no pairs of its own
+    struct Geval {
+        const char* naam;
+        QString tekst;
+        QString ontbreekt;
+    };
+    const QString heel = "A01 1 - 2\r\nA02 3 - 4\r\nA03 5 - 6\r\nA04 0 - 0\r\nB01 7 - 8\r\nB02 9 - 10\r\n";
+    const Geval gevallen[] = {
+        {"heel", heel, ""},
+        {"commentaar en een lege regel", "# Dinsdag\r\nA01 1 - 2\r\nA02 3 - 4 # laat\r\n\r\nA03 5 - 6\r\nA04 0 - 0\r\n  #  lijn B\r\nB01 7 - 8\r\nB02 9 - 10\r\n\r\n", ""},
+        {"LF en door elkaar", "B02 9 - 10\nA03 5 - 6\nA01 1 - 2\nB01 7 - 8\nA04 0 - 0\nA02 3 - 4\n", ""},
+        {"nieuwe zitting", "A01 230 - 230\r\nA02 230 - 230\r\nA03 230 - 230\r\nA04 230 - 230\r\nB01 230 - 230\r\nB02 230 - 230\r\n", ""},
+        {"namen", "A01 Anne de Wit - Bert Zwart\r\nA02 Carla van der Berg - Daan Kok\r\nA03 x - y\r\nA04 AFW - Afwezig\r\nB01 p - q\r\nB02 r - s\r\n", ""},
+        {"lijn B weg", "A01 1 - 2\r\nA02 3 - 4\r\nA03 5 - 6\r\nA04 0 - 0\r\n", "lijn B (alle 2 paren)"},
+        {"laatste paar weg", heel.left(heel.lastIndexOf("B02")), "lijn B (B02)"},
+        {"uit het midden", QString(heel).remove("A02 3 - 4\r\n").remove("A03 5 - 6\r\n"), "lijn A (A02, A03)"},
+        {"twee lijnen", "A01 1 - 2\r\nA02 3 - 4\r\n", "de lijnen A (A03, A04) en B (alle 2 paren)"},
+        {"leeg", "", "de lijnen A (alle 4 paren) en B (alle 2 paren)"},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(modMDB::OntbrekendeParen(lijnen, tlm::PaarItems(g.tekst)), g.ontbreekt) << g.naam;
+    // A line without pairs in its table expects none.
+    lijnen(2, 3) = "";
+    EXPECT_EQ(modMDB::OntbrekendeParen(lijnen, tlm::PaarItems("A01 1 - 2\r\nA02 3 - 4\r\nA03 5 - 6\r\nA04 0 - 0\r\n")), "");
+}
+
+// "Demo indeling" with its pairs file cut before line B, cut inside line B and with a line of
+// B cut in its record, and with its line table cut in line B: each is refused at opening,
+// naming the file and the line; nothing of it is taken, and no writer of the session writes.
+TEST(Heel, AfgesnedenZittingWordtGeweigerd) {
+    struct Geval {
+        const char* bestand;
+        int regels;          // the first lines kept
+        QString extra;       // what follows them (a record cut short)
+        QString melding;     // what the refusal says after the file's name
+    };
+    const Geval gevallen[] = {
+        {"Spelers.txt", 9, "", "': Het bestand mist de paren van lijn B (alle 6 paren)."},
+        {"Spelers.txt", 12, "", "': Het bestand mist de paren van lijn B (B04, B05, B06)."},
+        {"Spelers.txt", 12, "B04 1000", "': Het bestand mist de paren van lijn B (B05, B06)."},
+        {"Spelers.txt", 6, "\r\n\r\nB01 100017 - 100018", "': Het bestand mist de paren van de lijnen A (A06, A07, A08) en B (B02, B03, B04, B05, B06)."},
+        {"Zitdata.txt", 30, "", "', het bestand houdt op na regel 30, in lijn B vanaf kolom 8 van de 15, terwijl het 2 lijnen aankondigt."},
+        {"Zitdata.txt", 24, "\"2", "', het bestand houdt op na regel 25, in lijn B vanaf kolom 3 van de 15, terwijl het 2 lijnen aankondigt."},
+        {"Zitdata.txt", 7, "", "', regel 8: het aantal lijnen en kolommen is niet te lezen."},
+    };
+    DemoStaat t("Demo indeling");
+    const QByteArray zitdataHeel = t.lees("Zittingen/Demo indeling/Zitdata.txt");
+    const QByteArray spelersHeel = t.lees("Zittingen/Demo indeling/Spelers.txt");
+    const auto zet = [&t](const QString& naam, const QByteArray& inhoud) {
+        QFile f(t.pad("Zittingen/Demo indeling/" + naam));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(inhoud);
+    };
+    for (const Geval& g : gevallen) {
+        zet("Zitdata.txt", zitdataHeel);
+        zet("Spelers.txt", spelersHeel);
+        const QString pad = t.pad(QStringLiteral("Zittingen/Demo indeling/") + g.bestand);
+        QByteArray inhoud;
+        const QList<QByteArray> regels = (QString(g.bestand) == "Zitdata.txt" ? zitdataHeel : spelersHeel).split('\n');
+        for (int i = 0; i < g.regels; ++i) inhoud += regels[i] + '\n';
+        inhoud += g.extra.toLatin1();
+        zet(g.bestand, inhoud);
+        const QByteArray zitdata = t.lees("Zittingen/Demo indeling/Zitdata.txt");
+        const QByteArray spelers = t.lees("Zittingen/Demo indeling/Spelers.txt");
+        t.meldingen.getoond.clear();
+        Staat st(t.omgeving);
+        st.ProgrammaMap = st.DataMap = t.map.path();
+        EXPECT_FALSE(modHoofdvenster::Opstarten(st)) << g.bestand << g.regels;
+        const QString verwacht = QDir::toNativeSeparators(pad) + g.melding;
+        EXPECT_EQ(st.ZittingFout.count(verwacht), 1) << st.ZittingFout.toStdString() << "\n" << verwacht.toStdString();
+        EXPECT_EQ(t.meldingen.teksten().filter(verwacht).size(), 1) << t.meldingen.teksten().join('|').toStdString();
+        // Nothing of a cut line table taken; the session's own pairs refused as a source too.
+        if (QString(g.bestand) == "Zitdata.txt") EXPECT_EQ(st.LijnTabel.rijen(), 0);
+        modMDB::LeesZittingParen(st);
+        if (QString(g.bestand) == "Spelers.txt") EXPECT_EQ(st.FoutVlag, 1);
+        // Every writer of the session tried: nothing written.
+        st.BordTabel.maak(0);
+        st.GeenVraag = 1;
+        EXPECT_FALSE(modMDB::IndelingNaarZitting(st));
+        EXPECT_FALSE(modMDB::SchrijfZitdata(st));
+        st.SpelersTekst = "A01 100001 - 100002\r\n";
+        EXPECT_FALSE(modMDB::SchrijfSpelers(st));
+        EXPECT_EQ(t.lees("Zittingen/Demo indeling/Zitdata.txt"), zitdata) << g.bestand << g.regels;
+        EXPECT_EQ(t.lees("Zittingen/Demo indeling/Spelers.txt"), spelers) << g.bestand << g.regels;
+        EXPECT_FALSE(QFile::exists(t.pad("Zittingen/Demo indeling/Zitini.txt")));  // not made either
+    }
+}
+
+// Another session's pairs as the source: whole as its own line table has it, or refused
+// naming the file.
+TEST(Heel, ParenVanEenAndereZitting) {
+    DemoStaat t("Demo dinsdag");
+    ASSERT_TRUE(modHoofdvenster::Opstarten(t.st));
+    t.st.GekozenRondeZitting = "2026-12-08  Demo indeling";
+    modMDB::LeesSpelersTxt(t.st);
+    ASSERT_EQ(t.st.FoutVlag, 0) << t.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(t.st.BordTabel(t.st.BordTabel.N() - 1, 1), "B6");
+    QStringList spelers = tlm::LeesRegels(t.pad("Zittingen/Demo indeling/Spelers.txt")).value();
+    t.schrijf("Zittingen/Demo indeling/Spelers.txt", spelers.mid(0, 9));
+    const auto voor = t.st.BordTabel.rijen;
+    modMDB::LeesSpelersTxt(t.st);
+    EXPECT_EQ(t.st.FoutVlag, 1);
+    EXPECT_EQ(t.meldingen.teksten().last(),
+              "De paren van '" + QDir::toNativeSeparators(t.pad("Zittingen/Demo indeling/Spelers.txt")) +
+                  "' kunnen niet worden opgehaald: het bestand mist de paren van lijn B (alle 6 paren).\r\n\r\n"
+                  "Seatora neemt geen paren uit dit bestand over.");
+    EXPECT_EQ(t.st.BordTabel.rijen, voor);
+    // Its line table cut: named as well.
+    t.schrijf("Zittingen/Demo indeling/Spelers.txt", spelers);
+    t.schrijf("Zittingen/Demo indeling/Zitdata.txt", tlm::LeesRegels(t.pad("Zittingen/Demo indeling/Zitdata.txt")).value().mid(0, 30));
+    modMDB::LeesSpelersTxt(t.st);
+    EXPECT_EQ(t.st.FoutVlag, 1);
+    EXPECT_TRUE(t.meldingen.teksten().last().contains(QDir::toNativeSeparators(t.pad("Zittingen/Demo indeling/Zitdata.txt")) +
+                                                     "', het bestand houdt op na regel 30, in lijn B"))
+        << t.meldingen.teksten().last().toStdString();
+}
+
+// Zitini.txt: 0 or 1 is read; a value it cannot hold, or a file that does not read, is said
+// naming the file and left as it is.
+TEST(Heel, ZitiniWordtNietOverschreven) {
+    struct Geval {
+        QByteArray inhoud;
+        int multi;
+        bool melding;
+    };
+    const Geval gevallen[] = {{"1\r\n", 1, false}, {"0\r\n", 0, false}, {" 1 \n", 1, false}, {"", 0, true}, {"ja\r\n", 0, true}};
+    DemoStaat t("Demo indeling");
+    const QString pad = t.pad("Zittingen/Demo indeling/Zitini.txt");
+    const auto opstarten = [&t] {
+        t.meldingen.getoond.clear();
+        auto st = std::make_unique<Staat>(t.omgeving);
+        st->ProgrammaMap = st->DataMap = t.map.path();
+        EXPECT_TRUE(modHoofdvenster::Opstarten(*st)) << t.meldingen.teksten().join('|').toStdString();
+        return st;
+    };
+    for (const Geval& g : gevallen) {
+        {
+            QFile f(pad);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(g.inhoud);
+        }
+        const auto st = opstarten();
+        EXPECT_EQ(st->MultiUit, g.multi) << g.inhoud.toStdString();
+        EXPECT_EQ(t.meldingen.teksten().filter(QDir::toNativeSeparators(pad)).size(), g.melding ? 1 : 0)
+            << t.meldingen.teksten().join('|').toStdString();
+        EXPECT_EQ(t.lees("Zittingen/Demo indeling/Zitini.txt"), g.inhoud);
+    }
+    // Missing: made holding 0.
+    ASSERT_TRUE(QFile::remove(pad));
+    EXPECT_EQ(opstarten()->MultiUit, 0);
+    EXPECT_EQ(t.lees("Zittingen/Demo indeling/Zitini.txt"), "0\r\n");
+    // Not to be read: said, and not written over.
+    ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(pad));
+    EXPECT_EQ(opstarten()->MultiUit, 0);
+    EXPECT_EQ(t.meldingen.teksten().filter(pad).size(), 1) << t.meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(QFileInfo(pad).isSymLink());
+}
+
+// A contracts file that is there but does not read may hold contracts: only the names may change.
+TEST(Heel, OnleesbaarContractenbestandIsGespeeld) {
+    DemoStaat t("Demo indeling");
+    ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(t.pad("Zittingen/Demo indeling/HandCtr.txt")));
+    static_cast<void>(modHoofdvenster::Opstarten(t.st));
+    EXPECT_EQ(t.st.CtrBestandBestaat, 1);
+    EXPECT_TRUE(modHoofdvenster::AlleenNamen(t.st));
+    EXPECT_EQ(t.meldingen.teksten().filter("alleen de paarnamen kunnen worden gewijzigd").size(), 1);
+}
+
+// ---------------------------------------------------------------- a session with contracts
+
+// Whole pairs put on other positions, told apart from players exchanged between pairs.
+TEST(GespeeldeZitting, VerplaatsteParen) {
+    ZittingStaat t;
+    const QStringList oud = tlm::PaarItems("A01 1 - 2\r\nA02 3 - 4\r\nA03 5 - 6\r\nA04 0 - 0\r\nB01 230 - 230\r\nB02 230 - 7\r\nB03 Jan - Piet\r\n");
+    struct Geval {
+        const char* naam;
+        QString nieuw;
+        QStringList verplaatst;
+    };
+    const Geval gevallen[] = {
+        {"dezelfde", "A01 1 - 2\r\nA02 3 - 4\r\nA03 5 - 6\r\nA04 0 - 0\r\nB01 230 - 230\r\nB02 230 - 7\r\nB03 Jan - Piet\r\n", {}},
+        {"spelers omgedraaid", "A01 2 - 1\r\nA02 4 - 3\r\nA03 5 - 6\r\nA04 0 - 0\r\nB01 230 - 230\r\nB02 7 - 230\r\nB03 Piet - Jan\r\n", {}},
+        {"spelers uitgewisseld", "A01 1 - 4\r\nA02 3 - 2\r\nA03 6 - 5\r\nA04 0 - 0\r\nB01 230 - 230\r\nB02 230 - 7\r\nB03 Jan - Piet\r\n", {}},
+        {"invaller", "A01 1 - 9\r\nA02 3 - 4\r\nA03 5 - 6\r\nA04 0 - 0\r\nB01 230 - 230\r\nB02 230 - 7\r\nB03 Jan - Piet\r\n", {}},
+        {"twee paren gewisseld", "A01 3 - 4\r\nA02 1 - 2\r\nA03 5 - 6\r\nA04 0 - 0\r\n", {"A01 (1 - 2) naar A02", "A02 (3 - 4) naar A01"}},
+        {"gehusseld over lijnen", "A01 1 - 2\r\nA02 7 - 230\r\nB02 3 - 4\r\nB03 Piet - Jan\r\n", {"A02 (3 - 4) naar B02", "B02 (230 - 7) naar A02"}},
+        {"naar de stilzit", "A01 1 - 2\r\nA02 0 - 0\r\nA03 5 - 6\r\nA04 3 - 4\r\n", {"A02 (3 - 4) naar A04"}},
+        {"twee ontbrekende spelers", "B01 230 - 7\r\nB02 230 - 230\r\n", {"B02 (230 - 7) naar B01"}},
+        {"namen", "B01 Jan - Piet\r\n", {"B03 (Jan - Piet) naar B01"}},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(modMDB::VerplaatsteParen(t.st, oud, tlm::PaarItems(g.nieuw)), g.verplaatst) << g.naam;
+    // The players by their names where the member file gives them.
+    t.st.VolleNaamPerSpeler.assign(10, QString());
+    t.st.VolleNaamPerSpeler[3] = "Anneke Brouwer";
+    t.st.VolleNaamPerSpeler[4] = "Renée Dubois";
+    EXPECT_EQ(modMDB::VerplaatsteParen(t.st, oud, tlm::PaarItems("A01 3 - 4\r\n")),
+              QStringList{"A02 (Anneke Brouwer - Renée Dubois) naar A01"});
+}
+
+// A played session ("Demo dinsdag" with its contracts) opened for its names: two whole pairs
+// exchanged are refused, Zitdata.txt and Spelers.txt byte for byte; two players exchanged
+// between pairs are written, and the pairs keep their positions.
+TEST(GespeeldeZitting, ParenBlijvenOpHunPlaats) {
+    for (const bool heelPaar : {true, false}) {
+        DemoStaat t;
+        ASSERT_TRUE(modHoofdvenster::Opstarten(t.st));
+        ASSERT_EQ(t.st.CtrBestandBestaat, 1);
+        modMDB::LeesZittingParen(t.st);
+        ASSERT_EQ(t.st.FoutVlag, 0);
+        modLeesUitZitting::SpelerIdsNaarLabelnrs(t.st);
+        ASSERT_EQ(t.st.BordTabel(2, 1), "A2");
+        ASSERT_EQ(t.st.BordTabel(5, 1), "A5");
+        const QByteArray zitdata = t.lees("Zittingen/Demo dinsdag/Zitdata.txt");
+        const QByteArray spelers = t.lees("Zittingen/Demo dinsdag/Spelers.txt");
+        const QString a2 = t.st.BordTabel(2, 3), a5 = t.st.BordTabel(5, 3);
+        std::swap(t.st.BordTabel(2, 3), t.st.BordTabel(5, 3));
+        if (heelPaar) std::swap(t.st.BordTabel(2, 5), t.st.BordTabel(5, 5));
+        t.st.GeenVraag = 1;
+        const TekstTabel lijnen = t.st.LijnTabel;
+        EXPECT_EQ(modMDB::IndelingNaarZitting(t.st), !heelPaar) << t.meldingen.teksten().join('|').toStdString();
+        if (heelPaar) {
+            ASSERT_FALSE(t.meldingen.teksten().isEmpty());
+            const QString m = t.meldingen.teksten().last();
+            EXPECT_TRUE(m.startsWith("In deze zitting zijn al contracten ingevoerd; die horen bij de plaats van elk paar. "
+                                     "De nieuwe indeling zet paren op een andere plaats:\r\n\r\n  A02 ("))
+                << m.toStdString();
+            EXPECT_TRUE(m.contains(") naar A05\r\n  A05 (")) << m.toStdString();
+            EXPECT_TRUE(m.contains("' blijft zoals het was. U kunt alleen nog spelers tussen de paren uitwisselen.")) << m.toStdString();
+            EXPECT_EQ(t.lees("Zittingen/Demo dinsdag/Zitdata.txt"), zitdata);
+            EXPECT_EQ(t.lees("Zittingen/Demo dinsdag/Spelers.txt"), spelers);
+            EXPECT_EQ(t.st.LijnTabel(1, 3), lijnen(1, 3));
+        } else {
+            // A02 and A05 exchanged their first players; every other line as it was.
+            const QStringList voor = tlm::PaarItems(tlm::VanCp1252(spelers));
+            const QStringList na = tlm::PaarItems(tlm::VanCp1252(t.lees("Zittingen/Demo dinsdag/Spelers.txt")));
+            ASSERT_EQ(na.size(), voor.size());
+            const auto eerste = [](const QString& item) { return item.mid(4, item.indexOf('-') - 4).trimmed(); };
+            const auto tweede = [](const QString& item) { return item.mid(item.indexOf('-') + 1).trimmed(); };
+            for (int i = 0; i < voor.size(); ++i) {
+                if (voor[i].startsWith("A02") || voor[i].startsWith("A05")) continue;
+                EXPECT_EQ(na[i], voor[i]);
+            }
+            const int i2 = static_cast<int>(voor.indexOf(voor.filter(QRegularExpression("^A02 ")).value(0)));
+            const int i5 = static_cast<int>(voor.indexOf(voor.filter(QRegularExpression("^A05 ")).value(0)));
+            EXPECT_EQ(eerste(na[i2]), eerste(voor[i5]));
+            EXPECT_EQ(eerste(na[i5]), eerste(voor[i2]));
+            EXPECT_EQ(tweede(na[i2]), tweede(voor[i2]));
+            EXPECT_EQ(t.lees("Zittingen/Demo dinsdag/Zitdata.txt"), zitdata);  // the lines as they were
+        }
+        static_cast<void>(a2);
+        static_cast<void>(a5);
+    }
+}
+
+// The line table and the pairs are written as one: a pairs file that cannot be written leaves
+// Zitdata.txt as it was and the line table in memory as well.
+TEST(Overdracht, ParenNietTeSchrijvenLaatZitdataStaan) {
+    DemoStaat t("Demo indeling");
+    ASSERT_TRUE(modHoofdvenster::Opstarten(t.st));
+    modMDB::LeesZittingParen(t.st);
+    modLeesUitZitting::SpelerIdsNaarLabelnrs(t.st);
+    // Another date: the line table's file would change.
+    t.st.ZittingDatum = "2026-12-09";
+    const QByteArray zitdata = t.lees("Zittingen/Demo indeling/Zitdata.txt");
+    const TekstTabel lijnen = t.st.LijnTabel;
+    tlm::toets::Onveranderbaar vast(t.pad("Zittingen/Demo indeling/Spelers.txt"));
+    if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not available here";
+    t.st.GeenVraag = 1;
+    EXPECT_FALSE(modMDB::IndelingNaarZitting(t.st));
+    EXPECT_TRUE(t.meldingen.teksten().last().startsWith("Fout bij opslaan in Spelerbestand.\r\n")) << t.meldingen.teksten().last().toStdString();
+    EXPECT_EQ(t.lees("Zittingen/Demo indeling/Zitdata.txt"), zitdata);
+    EXPECT_EQ(t.st.LijnTabel(2, 12), lijnen(2, 12));
+    EXPECT_EQ(t.st.LijnTabel(2, 3), lijnen(2, 3));
 }
 
 }  // namespace

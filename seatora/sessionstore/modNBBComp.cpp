@@ -4,6 +4,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Staat.h"
 #include "modMDB.h"
 
@@ -23,10 +24,10 @@ QString NbBondsnr(const QString& s) {
     return ok ? tlm::MetNullen(v, 10) : s.trimmed();
 }
 
+// The parts that are there, one blank apart (a member without a first name has no blank before).
 QString NbNaam(const platform::AccessTabel& t, size_t r) {
-    const QString tusv = t.waarde(r, QStringLiteral("tussenvoegsel")).trimmed();
-    return t.waarde(r, QStringLiteral("voornaam")).trimmed() + u' ' + (tusv.isEmpty() ? QString() : tusv + u' ') +
-           t.waarde(r, QStringLiteral("achternaam")).trimmed();
+    return tlm::VolleNaam({t.waarde(r, QStringLiteral("voornaam")), t.waarde(r, QStringLiteral("tussenvoegsel")),
+                           t.waarde(r, QStringLiteral("achternaam"))});
 }
 
 QString NbZonderSpaties(QString s) { return s.remove(u' '); }

@@ -43,8 +43,12 @@ int main(int argc, char** argv) {
     talmoro::ZetProgrammaMappen(st, map);
     // A new data folder gets the movement schemas that ship with the programs.
     const QString schemas = QDir(map).filePath(QStringLiteral("Schemas.txt"));
-    if (!QFileInfo::exists(schemas))
-        QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Schemas.txt")), schemas);
+    if (QString fout; !QFileInfo::exists(schemas) &&
+                      !tlm::KopieerBestand(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Schemas.txt")),
+                                           schemas, &fout)) {
+        std::fprintf(stderr, "%s\n", qPrintable(fout));
+        return 1;
+    }
     const auto verslag = talmoro::Opstarten(st);
     if (!verslag.documentenGevonden) {
         std::fprintf(stderr, "geen Documenten-map in %s\n", qPrintable(map));
