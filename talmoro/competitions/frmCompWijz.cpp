@@ -600,7 +600,7 @@ bool frmCompWijz::Sluiten(bool vragen) {
     // Each writer has named the file it could not write; the window stays open with the
     // marks, to be saved once the cause is gone, unless the user lets them go.
     if (!Bewaar() && vragen &&
-        !m_st.meldingen().vraagJaNee(QStringLiteral("De markeringen en de competitiestand van dit venster zijn niet "
+        !m_st.meldingen().vraagVerwijderen(QStringLiteral("De markeringen en de competitiestand van dit venster zijn niet "
                                                    "(helemaal) bewaard. Als u het venster nu sluit, gaan de wijzigingen "
                                                    "verloren.\r\n\r\nWilt u het venster toch sluiten?")))
         return false;

@@ -385,6 +385,13 @@ TEST(frmPromDegr, NieuweAantallenEnOpslaan) {
         frmPromDegr v(t.st);
         EXPECT_EQ(v.cmbStdProm->currentText(), "2");
         EXPECT_EQ(v.cmbStdDegr->currentText(), "2");
+        // Enter on the question ("Annuleren") leaves every row as it was.
+        t.env.meldingen.alsEnter = true;
+        const QString degr = v.cmbDegr[0]->currentText();
+        v.cmdDefInvullen_Click();
+        EXPECT_EQ(t.env.meldingen.getoond.back().knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+        EXPECT_EQ(v.cmbDegr[0]->currentText(), degr);
+        t.env.meldingen.alsEnter = false;
         v.cmdDefInvullen_Click();
         EXPECT_EQ(v.cmbDegr[0]->currentText(), "2");
         v.close();
@@ -561,6 +568,14 @@ TEST(frmCompWijz, NietBewaardeMarkeringenHoudenHetVensterOpen) {
     EXPECT_TRUE(teksten.last().endsWith("Wilt u het venster toch sluiten?")) << teksten.last().toStdString();
     EXPECT_FALSE(QFile::exists(t.ronde("CompBums.txt")));
     EXPECT_EQ(bytes("CompPerc.txt"), compPerc);
+    EXPECT_EQ(t.env.meldingen.getoond.back().knoppen, tlm::Knoppen::JaNeeStandaardNee);
+    // Enter on the question keeps the window and the mark as well.
+    t.env.meldingen.antwoorden.clear();
+    t.env.meldingen.alsEnter = true;
+    EXPECT_FALSE(v.close());
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(t.st.CorrectieTabel(rij, 10), "+1,5");
+    t.env.meldingen.alsEnter = false;
 
     // "Ja" lets the marks go; the files are as they were.
     t.env.meldingen.antwoorden.clear();  // "Ja", the answer when none is set

@@ -424,13 +424,20 @@ TEST(frmCompetitie, MinderZittingenGenoemdEnNeeHoudtZe) {
     v.cmbAantZit_Click();
     ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
     const auto& vraag = t.env.meldingen.getoond[0];
-    EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNee);
+    EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNeeStandaardNee);
     EXPECT_EQ(vraag.tekst, "Let op!\r\nU gaat het aantal zittingen verminderen.\r\nAls een competitie-zitting verwijderd wordt "
                            "dan wordt die zitting in alle competitie-rondes volledig verwijderd!\r\n\r\nDeze zitting bevat "
                            "contracten of een uitslag; die gaan dan verloren:\r\n   Ronde-1 Zitting-3: contracten en een uitslag"
                            "\r\n\r\nWilt u deze zitting echt verwijderen?");
     EXPECT_EQ(v.cmbAantZit->currentText(), "3");
     EXPECT_EQ(Boom(comp), voor);
+    // Enter answers "Nee" as well.
+    t.env.meldingen.alsEnter = true;
+    v.cmbAantZit->setCurrentIndex(1);
+    v.cmbAantZit_Click();
+    EXPECT_EQ(v.cmbAantZit->currentText(), "3");
+    EXPECT_EQ(Boom(comp), voor);
+    t.env.meldingen.alsEnter = false;
     // The whole competition.
     t.env.meldingen.getoond.clear();
     t.env.meldingen.antwoorden = {tlm::Antwoord::Nee};

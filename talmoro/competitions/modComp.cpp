@@ -4,7 +4,9 @@
 #include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Spelersbestand.h"
 #include "Staat.h"
+#include "ZitdataBestand.h"
 #include "Tekst.h"
 #include "modAlgemeen.h"
 #include "modDeleteDir.h"
@@ -231,6 +233,13 @@ bool LeesPromDegr(Staat& st) {
 
 bool SchrijfRondedata(Staat& st, const QString& pad, const QString& titel) {
     st.LeesStatus = 0;
+    // Never a file the line-table reader would refuse: it stays as it was.
+    if (const QString reden = tlm::LijnTabelSchrijffout(titel, VandaagTekst(), st.LijnTabel); !reden.isEmpty()) {
+        st.LeesStatus = 1;
+        st.meldingen().waarschuwing(QStringLiteral("De lijngegevens zijn niet geschreven in '") + QDir::toNativeSeparators(pad) +
+                                    QStringLiteral("':\r\n") + reden + QStringLiteral("\r\nHet bestand is niet gewijzigd."));
+        return false;
+    }
     return compSchrijf(st, pad, modZitData::ZitdataRegels(titel, VandaagTekst(), st.LijnTabel),
                        QStringLiteral("de lijngegevens"));
 }
@@ -347,19 +356,21 @@ void MaakStandaardLijn(Staat& st) {
     l(1, 15) = QStringLiteral("0");
 }
 
-QByteArray ParenBestandInhoud(int aantal) {
-    QByteArray b;
-    for (int p = 1; p <= aantal; ++p)
-        b += "A" + tlm::MetNullen(p, 2).toLatin1() + " 230 - 230\r\n";
-    b += "\r\n";
-    return b;
+QStringList ParenBestandRegels(int aantal) {
+    QStringList r;
+    for (int p = 1; p <= aantal; ++p) r << QStringLiteral("A") + tlm::MetNullen(p, 2) + QStringLiteral(" 230 - 230");
+    r << QString();
+    return r;
 }
+
+QByteArray ParenBestandInhoud(int aantal) { return tlm::NaarCp1252(tlm::VoegRegelsSamen(ParenBestandRegels(aantal))); }
 
 bool MaakParenBestand(Staat& st, const QString& map, const QString& naam) {
     const QString pad = compPadIn(map, naam);
     if (tlm::BestaatBestand(pad)) return true;
     QString fout;
-    if (tlm::SchrijfAtomair(pad, ParenBestandInhoud(st.EenLijn == 0 ? st.StandaardParen : 0), &fout)) return true;
+    // Only what the pairs readers read back (no more than 99 places).
+    if (tlm::SchrijfParenBestand(pad, ParenBestandRegels(st.EenLijn == 0 ? st.StandaardParen : 0), &fout)) return true;
     st.LeesStatus = 1;
     st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van ") + pad + QStringLiteral(".\r\n") + fout);
     return false;
@@ -527,7 +538,8 @@ bool VraagVerwijderen(Staat& st, const Verwijdering& v, const QString& kop, cons
                       const QString& nietsVeranderd) {
     const QString crlf = QStringLiteral("\r\n");
     if (!compVrij(st, v, nietsVeranderd)) return false;
-    if (v.gespeeld.isEmpty()) return st.meldingen().vraagOKAnnuleren(vraag);
+    if (v.gespeeld.isEmpty())
+        return st.meldingen().vraagVerwijderen(vraag, QString(), tlm::MeldingSoort::Vraag, tlm::VerliesKnoppen::OKAnnuleren);
     const bool een = v.gespeeld.size() == 1;
     const QString tekst = kop + crlf + crlf +
                           (een ? QStringLiteral("Deze zitting bevat contracten of een uitslag; die gaan dan verloren:")
@@ -535,7 +547,7 @@ bool VraagVerwijderen(Staat& st, const Verwijdering& v, const QString& kop, cons
                           crlf + compLijst(v.gespeeld) + crlf +
                           (een ? QStringLiteral("Wilt u deze zitting echt verwijderen?")
                                : QStringLiteral("Wilt u deze zittingen echt verwijderen?"));
-    return st.meldingen().toon(tlm::MeldingSoort::Waarschuwing, tekst, QString(), tlm::Knoppen::JaNee) == tlm::Antwoord::Ja;
+    return st.meldingen().vraagVerwijderen(tekst);
 }
 
 bool ZetRondes(Staat& st, const QString& map, int n) {

@@ -1,5 +1,7 @@
 #include "modCompstand.h"
 
+#include "modVerzamelstaat.h"
+
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
@@ -139,23 +141,30 @@ bool LeesPercZit(Staat& st, const QString& pad, int zitting) {
                                     QStringLiteral(" is geen uitslag bekend!"));
         return false;
     }
-    // One record of seven fields per line; a record that does not read is named with its line.
-    QStringList regels = tlm::SplitsRegels(*inhoud);
-    std::vector<QStringList> records;
+    // One record of seven fields per line; a record that does not read (cut inside a field
+    // too) is named with its line.
     QString fout;
-    for (int nr = 1; nr <= regels.size() && fout.isEmpty(); ++nr) {
-        if (regels[nr - 1].trimmed().isEmpty()) continue;
-        tlm::ItemLezer lz(regels[nr - 1]);
-        const auto rec = lz.volgende(7);
-        float v = 0;
-        bool geheel = true;
-        if (rec && !rec->at(5).trimmed().isEmpty()) rec->at(5).trimmed().toInt(&geheel);
-        if (!rec || !lz.eindeBestand())
-            fout = QStringLiteral("regel ") + QString::number(nr) + QStringLiteral(" heeft niet de 7 velden van een uitslag.");
-        else if (!LeesCel(rec->at(4), &v) || !geheel)
-            fout = QStringLiteral("regel ") + QString::number(nr) + QStringLiteral(" heeft geen geldige score of geen geldig aantal spellen.");
-        else
-            records.push_back(*rec);
+    std::vector<QStringList> records;
+    int regel = 0;
+    bool afgebroken = false;
+    if (const auto gelezen = modVerzamelstaat::LeesRecordRegels(tlm::SplitsRegels(*inhoud), 7, nullptr, 0, &regel, &afgebroken);
+        !gelezen) {
+        fout = QStringLiteral("regel ") + QString::number(regel) +
+               (afgebroken ? QStringLiteral(" is afgebroken midden in een veld.")
+                           : QStringLiteral(" heeft niet de 7 velden van een uitslag."));
+    } else {
+        for (const auto& r : *gelezen) {
+            const QStringList& rec = r.velden;
+            float v = 0;
+            bool geheel = true;
+            if (!rec.at(5).trimmed().isEmpty()) rec.at(5).trimmed().toInt(&geheel);
+            if (!LeesCel(rec.at(4), &v) || !geheel) {
+                fout = QStringLiteral("regel ") + QString::number(r.regel) +
+                       QStringLiteral(" heeft geen geldige score of geen geldig aantal spellen.");
+                break;
+            }
+            records.push_back(rec);
+        }
     }
     if (!fout.isEmpty()) {
         st.LeesStatus = 1;
@@ -409,6 +418,9 @@ BumsLezing LeesBumsBestand(const QString& pad) {
         if (rij.size() != *c)
             return fout(i + 1, QStringLiteral("de rij heeft ") + QString::number(rij.size()) + QStringLiteral(" in plaats van ") +
                                    QString::number(*c) + QStringLiteral(" waarden."));
+        // All its values, but the last one cut inside its quotes.
+        if (regels.value(i).count(u'"') % 2 != 0)
+            return fout(i + 1, QStringLiteral("de rij is afgebroken midden in een waarde."));
         for (int k = 1; k <= *c; ++k) t(i, k) = rij.at(k - 1);
     }
     for (int n = *r + 2; n <= regels.size(); ++n)

@@ -117,6 +117,8 @@ TEST(CompOverzicht, BeschadigdeUitslagStoptHetOverzicht) {
         {"a score that is no number", {"\"2\",\"\",\"A1\",\"5 - 6\",\"zestig\",\"24\",\"0\""}, 1},
         {"boards that are no number", {"", "\"2\",\"\",\"A1\",\"5 - 6\",\"61\",\"2x\",\"0\""}, 2},
         {"a record cut short", {"\"2\",\"\",\"A1\",\"5 - 6\",\"61\""}, 1},
+        // Cut inside its last field, the correction: seven fields, the last one half.
+        {"a record cut inside its last field", {"\"2\",\"\",\"A1\",\"5 - 6\",\"61\",\"24\",\"-1"}, 1},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.wat);
@@ -301,6 +303,7 @@ TEST(CompBums, BeschadigdBestandNaamtDeRegelEnBlijftStaan) {
         {"te weinig kolommen", {"2,3", rij1, rij2}, 1, "er staan geen geldige aantallen rijen en kolommen (2,3)."},
         {"rij afgebroken", {"2,10", rij1, rij2.left(28)}, 3, "de rij heeft 7 in plaats van 10 waarden."},
         {"rij te lang", {"2,10", rij1 + ",\"x\"", rij2}, 2, "de rij heeft 11 in plaats van 10 waarden."},
+        {"laatste waarde afgebroken", {"2,10", rij1, rij2.left(rij2.size() - 2)}, 3, "de rij is afgebroken midden in een waarde."},
         {"rijen ontbreken", {"3,10", rij1, rij2}, 4, "het bestand eindigt na 2 van de 3 rijen."},
         {"regel te veel", {"1,10", rij1, rij2}, 3, "na de 1 rijen staat nog een regel."},
         {"leeg", {}, 1, "het bestand is leeg."},

@@ -542,6 +542,8 @@ void frmMain::bouwPaneel0() {
     lblSPPR = Maak<QLabel>(fraKiesZitting, "lblSPPR", Z("Aantal spellen per ronde:"), 240, 820, 2200, 300);
     cmbSPPR = Maak<QComboBox>(fraKiesZitting, "cmbSPPR", 2500, 780, 800, 360);
     cmbSPPR->setEditable(true);
+    // A typed value is never added to the list: Enter takes it (or refuses it) as a choice.
+    cmbSPPR->setInsertPolicy(QComboBox::NoInsert);
     for (int i = 2; i <= 8; ++i) cmbSPPR->addItem(QString::number(i));
     lblSPPRlater = Maak<QLabel>(fraKiesZitting, "lblSPPRlater", Z("(kan later nog worden gewijzigd)"), 3400, 820, 2450, 300);
     chkZitTI = Maak<QCheckBox>(fraKiesZitting, "chkZitTI", Z("Deze zitting is Topintegraal (één uitslag over alle lijnen)"),
@@ -779,6 +781,13 @@ void frmMain::verbind() {
     connect(chkZitTI, &QCheckBox::clicked, this, &frmMain::chkZitTI_Click);
     connect(chkButlerZit, &QCheckBox::clicked, this, &frmMain::chkButlerZit_Click);
     connect(cmbSPPR, &QComboBox::activated, this, &frmMain::cmbSPPR_Click);
+    connect(cmbSPPR->lineEdit(), &QLineEdit::returnPressed, this, &frmMain::cmbSPPR_Click);
+    // Typed and left without Enter: nothing changes, and the box shows what the file holds.
+    connect(cmbSPPR->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (cmbSPPR->currentText() == m_st.cmbSppr) return;
+        const QSignalBlocker blok(cmbSPPR);
+        cmbSPPR->setEditText(m_st.cmbSppr);
+    });
     connect(txtZitdatum, &QLineEdit::editingFinished, this, &frmMain::txtZitdatum_LostFocus);
     connect(txtZitting, &QLineEdit::textChanged, this, &frmMain::txtZitting_Change);
     // Results panel.
@@ -1743,12 +1752,19 @@ void frmMain::chkButlerZit_Click() {
 }
 
 void frmMain::cmbSPPR_Click() {
+    // A refused value (said there) leaves the file as it was, and the box shows it again.
     if (!modHoofdvenster::ZetBordenPerRonde(m_st, cmbSPPR->currentText())) {
         const QSignalBlocker blok(cmbSPPR);
+        const int i = cmbSPPR->findText(m_st.cmbSppr);
+        if (i >= 0) cmbSPPR->setCurrentIndex(i);
         cmbSPPR->setEditText(m_st.cmbSppr);
         return;
     }
-    m_st.cmbSppr = cmbSPPR->currentText();
+    m_st.cmbSppr = m_st.LijnTabel.waarde(1, 6);
+    const QSignalBlocker blok(cmbSPPR);
+    const int i = cmbSPPR->findText(m_st.cmbSppr);
+    if (i >= 0) cmbSPPR->setCurrentIndex(i);
+    cmbSPPR->setEditText(m_st.cmbSppr);
 }
 
 void frmMain::txtZitdatum_LostFocus() {
@@ -1780,12 +1796,12 @@ void frmMain::cmdZitVerwijderen_Click() {
         return;
     }
     const QString gespeeld = tlm::SpeelgegevensTekst(tlm::SpeelgegevensVan(*map));
-    if (m_st.meldingen().toon(tlm::MeldingSoort::Waarschuwing,
-                              QStringLiteral("Weet u zeker dat u zitting '") + naam +
-                                  QStringLiteral("' volledig wil verwijderen?\n") +
-                                  (gespeeld.isEmpty() ? QString()
-                                                      : QStringLiteral("\nDeze zitting bevat ") + gespeeld + QStringLiteral(".\n")),
-                              QString(), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+    if (!m_st.meldingen().vraagVerwijderen(QStringLiteral("Weet u zeker dat u zitting '") + naam +
+                                               QStringLiteral("' volledig wil verwijderen?\n") +
+                                               (gespeeld.isEmpty() ? QString()
+                                                                   : QStringLiteral("\nDeze zitting bevat ") + gespeeld +
+                                                                         QStringLiteral(".\n")),
+                                           QString(), tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren))
         return;
     if (QDir::cleanPath(tlm::ZoekPad(m_st.ZittingSlot.map())) == QDir::cleanPath(tlm::ZoekPad(*map)))
         m_st.ZittingSlot.LaatLos();  // the lock goes with its folder
@@ -1835,9 +1851,9 @@ void frmMain::cmdCtrBestVerw_Click() {
     // An open contract window saves its grid first; left open it would write the contracts
     // back once they are gone.
     if (!SluitContractvenster() ||
-        m_st.meldingen().toon(tlm::MeldingSoort::Waarschuwing, modHoofdvenster::VerwijderContractbestandenVraag(m_st),
-                              QStringLiteral("Contractenbestand verwijderen"),
-                              tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK) {
+        !m_st.meldingen().vraagVerwijderen(modHoofdvenster::VerwijderContractbestandenVraag(m_st),
+                                           QStringLiteral("Contractenbestand verwijderen"), tlm::MeldingSoort::Waarschuwing,
+                                           tlm::VerliesKnoppen::OKAnnuleren)) {
         chkCtrBestVerw->setChecked(false);
         cmdCtrBestVerw->setEnabled(false);
         return;

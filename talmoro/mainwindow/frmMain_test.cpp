@@ -26,6 +26,7 @@
 #include "Vensterkeuring.h"
 #include "modHoofdvenster.h"
 #include "modZitData.h"
+#include "ZitdataBestand.h"
 #include "Processen.h"
 #include "modComp.h"
 #include "ZittingHouders.h"
@@ -459,6 +460,14 @@ TEST(frmMainZitting, LaatsteZittingNietVerwijderenAndereWel) {
     f.cmdKiesZitting->click();
     ASSERT_EQ(QStringList({"Demo dinsdag", "Oud"}), QStringList({f.cmbZittingen->itemText(0), f.cmbZittingen->itemText(1)}));
     f.chkZittingVerw->click();
+    // Enter answers "Annuleren": the session and its contracts stay.
+    o.t.env.meldingen.alsEnter = true;
+    f.cmdZitVerwijderen->click();
+    EXPECT_EQ(o.t.env.meldingen.getoond.back().knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+    EXPECT_TRUE(QFileInfo::exists(o.t.pad("Zittingen/Demo dinsdag/HandCtr.txt")));
+    o.t.env.meldingen.alsEnter = false;
+    f.chkZittingVerw->setChecked(true);
+    f.cmdZitVerwijderen->setEnabled(true);
     f.cmdZitVerwijderen->click();
     EXPECT_FALSE(QFileInfo::exists(o.t.pad("Zittingen/Demo dinsdag")));
     EXPECT_EQ(QStringLiteral("Oud"), f.cmbZittingen->currentText());
@@ -543,6 +552,13 @@ TEST(frmMainZitting, ContractenResetEnCompetitiezitting) {
         << o.teksten().back().toStdString();
     EXPECT_TRUE(QFileInfo::exists(map + "HandCtr.txt"));
     EXPECT_FALSE(f.cmdCtrBestVerw->isEnabled());
+    // Enter answers "Annuleren": nothing goes.
+    o.t.env.meldingen.alsEnter = true;
+    f.chkCtrBestVerw->click();
+    f.cmdCtrBestVerw->click();
+    EXPECT_EQ(o.t.env.meldingen.getoond.back().knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+    for (const char* n : {"HandCtr.txt", "PercZit.txt", "PercZitGecorr.txt"}) EXPECT_TRUE(QFileInfo::exists(map + n)) << n;
+    o.t.env.meldingen.alsEnter = false;
     f.chkCtrBestVerw->click();
     f.cmdCtrBestVerw->click();
     for (const char* n : {"HandCtr.txt", "PercZit.txt", "PercZitGecorr.txt", "TIgr.txt"})
@@ -1764,6 +1780,69 @@ TEST(frmMainAvond, SpellenPerRondeEnDatumVolgenDeZitting) {
     EXPECT_EQ(QStringLiteral("08-12-2026"), o.t.st.ZittingDatum);
 }
 
+// "Aantal spellen per ronde" typed in the box and Enter: a value the session can have is
+// taken; one it cannot (more than 99 boards for its 7 rounds, no boards, no whole number) is
+// refused with a message, Zitdata.txt stays byte for byte, the box shows the stored value
+// again and the session is taken with "Akkoord" as before.
+TEST(frmMainAvond, GetyptAantalSpellenPerRondeAlleenAlsDeZittingHetKanHebben) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.show();
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Zomer week 1"));
+    const QString zitdata = o.t.pad("Zittingen/Zomer week 1/Zitdata.txt");
+    ASSERT_EQ(QStringLiteral("3"), f.cmbSPPR->currentText());
+    const auto typ = [&](const QString& waarde) {
+        QLineEdit* vak = f.cmbSPPR->lineEdit();
+        vak->selectAll();
+        for (QChar c : waarde) {
+            QKeyEvent druk(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(vak, &druk);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(vak, &enter);
+    };
+    const struct {
+        const char* waarde;
+        const char* melding;  // what the message says; empty: taken
+    } gevallen[] = {
+        {"15", "Lijn A: het aantal spellen (kolom 4) wordt 105; een lijn kan ten hoogste 99 spellen hebben."},
+        {"99", "Lijn A: het aantal spellen (kolom 4) wordt 693; een lijn kan ten hoogste 99 spellen hebben."},
+        {"0", "'0' is geen aantal spellen per ronde"},
+        {"abc", "'abc' is geen aantal spellen per ronde"},
+        {"3,5", "'3,5' is geen aantal spellen per ronde"},
+        {"4", ""},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.waarde);
+        const QByteArray voor = Bytes(zitdata);
+        const QString opgeslagen = f.cmbSPPR->currentText();
+        o.t.env.meldingen.getoond.clear();
+        typ(QString::fromLatin1(g.waarde));
+        if (*g.melding) {
+            ASSERT_EQ(1, o.teksten().size()) << o.teksten().join('|').toStdString();
+            EXPECT_TRUE(o.teksten()[0].contains(QString::fromLatin1(g.melding))) << o.teksten()[0].toStdString();
+            EXPECT_EQ(Bytes(zitdata), voor);
+            EXPECT_EQ(f.cmbSPPR->currentText(), opgeslagen);
+        } else {
+            EXPECT_TRUE(o.teksten().isEmpty()) << o.teksten().join('|').toStdString();
+            const auto g2 = tlm::LeesLijnTabel(*tlm::LeesTekstBestand(zitdata));
+            ASSERT_TRUE(g2.ok);
+            EXPECT_EQ(g2.tabel.waarde(1, 6), "4");
+            EXPECT_EQ(g2.tabel.waarde(1, 4), "28");
+            EXPECT_EQ(f.cmbSPPR->currentText(), "4");
+        }
+        EXPECT_EQ(f.cmbSPPR->count(), 7);  // a typed value is never added to the list
+        // The session is taken as it is.
+        o.t.env.meldingen.getoond.clear();
+        f.cmdOK->click();
+        EXPECT_TRUE(o.teksten().isEmpty()) << o.teksten().join('|').toStdString();
+        EXPECT_TRUE(f.cmdContracten->isEnabled());
+        f.cmdKiesZitting->click();
+        ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Zomer week 1"));
+    }
+}
+
 TEST(frmMainAvond, ProgrammaOverzichtOpHetStartpaneelEnOpPapier) {
     Opstelling o(true);
     frmMain& f = o.start();
@@ -2505,7 +2584,7 @@ TEST(frmMainZittingSlot, SlotVanEenAndereComputer) {
     KiesInLijst(f, "Demo indeling");
     ASSERT_EQ(1u, o.t.env.meldingen.getoond.size()) << o.teksten().join('|').toStdString();
     const auto& vraag = o.t.env.meldingen.getoond.front();
-    EXPECT_EQ(tlm::Knoppen::JaNee, vraag.knoppen);
+    EXPECT_EQ(tlm::Knoppen::JaNeeStandaardNee, vraag.knoppen);
     EXPECT_TRUE(vraag.tekst.startsWith("Let op. De zitting 'Demo indeling' is geopend in Talmoro.")) << vraag.tekst.toStdString();
     EXPECT_TRUE(vraag.tekst.contains("De zitting is geopend door Talmoro op de computer 'anderepc' (sinds "));
     EXPECT_TRUE(vraag.tekst.endsWith("Wilt u de zitting toch openen?"));

@@ -302,11 +302,21 @@ bool Schrijfbaar(Staat& st) {
 
 bool ZetBordenPerRonde(Staat& st, const QString& perRonde) {
     if (!Schrijfbaar(st)) return false;
+    // A whole number of boards, 1 or more; what the line table can hold is the writer's check.
+    const QString t = perRonde.trimmed();
+    const bool cijfers = !t.isEmpty() && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const int aantal = cijfers && t.size() <= 4 ? t.toInt() : 0;
+    if (aantal < 1) {
+        st.meldingen().waarschuwing(QStringLiteral("'") + t +
+                                    QStringLiteral("' is geen aantal spellen per ronde: geef een heel getal van 1 of meer.\r\n"
+                                                   "De zittinggegevens zijn niet gewijzigd."));
+        return false;
+    }
     const Voor voor(st);
     for (int i = 1; i <= AantalLijnen(st); ++i) {
         if (!st.LijnTabel.geldig(i, 14)) continue;
-        st.LijnTabel(i, 6) = perRonde;
-        st.LijnTabel(i, 4) = QString::number(tlm::GeheelDeel64(tlm::Val(st.LijnTabel(i, 14)) * tlm::Val(perRonde)));
+        st.LijnTabel(i, 6) = QString::number(aantal);
+        st.LijnTabel(i, 4) = QString::number(tlm::GeheelDeel64(tlm::Val(st.LijnTabel(i, 14)) * aantal));
     }
     return voor.schrijf(st);
 }

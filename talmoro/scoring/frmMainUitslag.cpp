@@ -18,6 +18,7 @@
 #include "modHaalSchemadata.h"
 #include "modVerzamelstaat.h"
 #include "modVerzamelstaatTI.h"
+#include "modZitCorr.h"
 #include "modZitDefaults.h"
 
 #include <algorithm>
@@ -137,22 +138,32 @@ void ZetUitvLijnUitDummy(Staat& st) {
         st.UitvLijn = st.cmbDummy.front().at(0).unicode() - 64;
 }
 
-void LeesZitCorrecties(Staat& st) {
+bool LeesZitCorrecties(Staat& st) {
     st.ZitCorrecties.clear();
-    if (!tlm::IsEnkeleNaam(st.ActieveZitting)) return;
+    if (!tlm::IsEnkeleNaam(st.ActieveZitting)) return true;
     // (The path as found on disk, in whatever case, looked up once and opened at once: a
     // missing file, or a folder of that name, cannot be opened as a file.)
-    const auto inhoud =
-        tlm::LeesTekstBestand(tlm::PadIn(st.ZittingenMap, st.ActieveZitting + QStringLiteral("/PercZitGecorr.txt")));
-    if (!inhoud) return;
-    tlm::ItemLezer lezer(*inhoud);
-    if (!lezer.volgende(2)) return;
-    while (!lezer.eindeBestand()) {
-        const auto items = lezer.volgende(10);
-        if (!items) break;
-        if (items->at(9).trimmed().isEmpty()) continue;
-        st.ZitCorrecties += u'#' + items->at(1) + items->at(2) + u'_' + items->at(9) + u'#';
+    const QString pad = tlm::PadIn(st.ZittingenMap, st.ActieveZitting + QStringLiteral("/PercZitGecorr.txt"));
+    if (!tlm::BestaatIets(pad)) return true;  // a session without corrections
+    QString fout;
+    const auto tabel = modZitCorr::LeesCorrectieTabel(pad, &fout);
+    if (!tabel) {
+        // No result from part of the corrections: a pair whose correction was cut off would
+        // get a score without it.
+        if (st.UitslagStil != 1)
+            st.meldingen().waarschuwing(
+                QStringLiteral("De uitslag wordt niet berekend: de correcties op de zittinguitslag zijn niet te lezen.\n") +
+                fout +
+                QStringLiteral("\n\nVerwijder dit bestand en open 'Correctie op de (losse) zittinguitslag': de correcties "
+                               "komen dan terug uit PercZitCorr.txt."));
+        st.LeesStatus = 1;
+        return false;
     }
+    for (int r = 1; r <= tabel->bovenRij(); ++r) {
+        if ((*tabel)(r, 10).trimmed().isEmpty()) continue;
+        st.ZitCorrecties += u'#' + (*tabel)(r, 2) + (*tabel)(r, 3) + u'_' + (*tabel)(r, 10) + u'#';
+    }
+    return true;
 }
 
 void BouwTIparen(Staat& st) {
@@ -314,7 +325,7 @@ void cmdZittingUitslag_Click(Staat& st, UitslagVensters& vensters) {
     const int schema = Geheel(st.LijnTabel.waarde(lijn, 12));
     const bool richtingVerplicht = schema >= 255 && schema <= 259;
     st.ZitCorrecties.clear();
-    if (st.CompetitieModus == 0) LeesZitCorrecties(st);
+    if (st.CompetitieModus == 0 && !LeesZitCorrecties(st)) return;
     BouwTIparen(st);
     if (st.cmbUitvLijn.isEmpty()) return;
 

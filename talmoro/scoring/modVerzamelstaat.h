@@ -6,7 +6,10 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace talmoro {
 struct Staat;
@@ -24,6 +27,28 @@ void MarkeerGedeeldeRang(talmoro::Staat& st);
 // competition CompsMap\comp\Ronde-r\Zitting-z\PercZit-z.txt (letter case as on disk).
 // Empty when the session or competition name is not one plain folder name.
 QString PercZitPad(const talmoro::Staat& st);
+
+// One record of a file in the write format, with the line (1-based) it stands on.
+struct RecordRegel {
+    int regel = 0;
+    QStringList velden;
+};
+// The records of the lines `regels` (from index `vanaf` on), one a line, each of exactly
+// `velden` fields, as the suite writes its tables: blank lines are passed over, and so is
+// an end-of-file character after the last line. A line that does not hold one whole record
+// (a quote that is not closed: the record was cut inside a field; more or fewer fields)
+// makes the whole file unreadable: empty optional, and `reden` says which line and why
+// ("regel 12: 5 velden in plaats van 7"), `foutRegel` the line and `afgebroken` whether a
+// field was cut.
+std::optional<std::vector<RecordRegel>> LeesRecordRegels(QStringList regels, int velden, QString* reden,
+                                                         qsizetype vanaf = 0, int* foutRegel = nullptr,
+                                                         bool* afgebroken = nullptr);
+// "Het bestand '<pad>' is beschadigd (<reden>).": a file that does not read whole.
+QString BeschadigdTekst(const QString& pad, const QString& reden);
+// The records of a session result file (seven fields each), read whole: empty optional when
+// the file cannot be read or holds a line that is no whole record; `fout` then names the file
+// and, for a damaged record, the line and why.
+std::optional<std::vector<RecordRegel>> LeesPercZitRecords(const QString& pad, QString* fout = nullptr);
 
 // Writes the rows of PercZitRijen whose column 4 is not empty as records of seven quoted
 // fields: replacing the file when PercZitToevoegen is 0, appending when it is 1 (the old

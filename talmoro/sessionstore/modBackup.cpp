@@ -234,8 +234,8 @@ Uitkomst MaakBackup(Staat& st, const QString& naam) {
     }
     const QString z = QDir(st.BackupStandaardMap).filePath(bestand);
     if (QFileInfo::exists(z) &&
-        !st.meldingen().vraagOKAnnuleren(QStringLiteral("Deze Backup-naam bestaat al.\r\n\r\nOverschrijven Ja/Nee?"),
-                                         kBackupTitel))
+        !st.meldingen().vraagVerwijderen(QStringLiteral("Deze Backup-naam bestaat al.\r\n\r\nOverschrijven Ja/Nee?"),
+                                         kBackupTitel, tlm::MeldingSoort::Vraag, tlm::VerliesKnoppen::OKAnnuleren))
         return Uitkomst::Geannuleerd;
 
     const QString nieuw = BackupWerkNaam(st.BackupStandaardMap, QStringLiteral(".nieuw-")) + QStringLiteral(".zip");
@@ -282,9 +282,9 @@ Uitkomst ZetBackupTerug(Staat& st, const QString& naam) {
         BackupWeiger(st, naam);
         return Uitkomst::Geweigerd;
     }
-    if (!st.meldingen().vraagOKAnnuleren(
+    if (!st.meldingen().vraagVerwijderen(
             QStringLiteral("ALLE bestaande bridge-data in de huidige TLM worden verwijderd!\r\n\r\nDoorgaan?"),
-            kBackupTitel))
+            kBackupTitel, tlm::MeldingSoort::Vraag, tlm::VerliesKnoppen::OKAnnuleren))
         return Uitkomst::Geannuleerd;
 
     const QString A = st.ProgrammaMap;
@@ -328,11 +328,10 @@ Uitkomst ZetBackupTerug(Staat& st, const QString& naam) {
     if (const QStringList verloren = BackupVerlorenZittingen(A, uit); !verloren.isEmpty()) {
         QString lijst;
         for (const QString& v : verloren) lijst += QStringLiteral("   ") + v + QStringLiteral("\r\n");
-        if (st.meldingen().toon(tlm::MeldingSoort::Waarschuwing,
-                                QStringLiteral("Deze zittingen hebben contracten of een uitslag die niet zo in de backup "
-                                               "staan; die gaan bij het terugzetten verloren:\r\n\r\n") +
-                                    lijst + QStringLiteral("\r\nWilt u de backup toch terugzetten?"),
-                                kBackupTitel, tlm::Knoppen::JaNee) != tlm::Antwoord::Ja) {
+        if (!st.meldingen().vraagVerwijderen(QStringLiteral("Deze zittingen hebben contracten of een uitslag die niet zo in de "
+                                                            "backup staan; die gaan bij het terugzetten verloren:\r\n\r\n") +
+                                                 lijst + QStringLiteral("\r\nWilt u de backup toch terugzetten?"),
+                                             kBackupTitel)) {
             ruimWerkOp();
             return Uitkomst::Geannuleerd;
         }
@@ -396,10 +395,9 @@ Uitkomst ZetBackupTerug(Staat& st, const QString& naam) {
 }
 
 Uitkomst VerwijderBackup(Staat& st, const QString& naam) {
-    if (st.meldingen().toon(tlm::MeldingSoort::Informatie,
-                            QStringLiteral("Weet u zeker dat backup '") + naam +
-                                QStringLiteral("' verwijderd mag worden?"),
-                            QString(), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+    if (!st.meldingen().vraagVerwijderen(QStringLiteral("Weet u zeker dat backup '") + naam +
+                                             QStringLiteral("' verwijderd mag worden?"),
+                                         QString(), tlm::MeldingSoort::Informatie, tlm::VerliesKnoppen::OKAnnuleren))
         return Uitkomst::Geannuleerd;
     const QString pad = QDir(st.BackupStandaardMap).filePath(naam);
     if (!BackupNaamGoed(naam) || !QFileInfo(pad).isFile() || !QFile::remove(pad)) {
