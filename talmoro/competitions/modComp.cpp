@@ -316,10 +316,12 @@ void VulCompetitiedata(Staat& st, const QString& naam, const QString& datum, con
 
 bool MaakCompetitie(Staat& st, const QString& naam) {
     const auto map = CompMap(st, naam);
-    if (!map || !QDir().mkpath(*map)) {
+    QString fout;
+    if (!map || !tlm::MaakMap(*map, &fout)) {
         st.LeesStatus = 1;
         st.meldingen().waarschuwing(QStringLiteral("De map van de competitie '") + naam +
-                                    QStringLiteral("' kan niet worden gemaakt."));
+                                    QStringLiteral("' kan niet worden gemaakt.") +
+                                    (fout.isEmpty() ? QString() : QStringLiteral("\r\n") + fout));
         return false;
     }
     return SchrijfCompdata(st, naam);

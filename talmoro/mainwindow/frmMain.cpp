@@ -922,7 +922,8 @@ bool frmMain::Laden() {
         return true;
     }
     lblDocMap->setText(m_st.DocumentenMap);
-    QDir().mkpath(m_st.BackupStandaardMap);
+    // A backup folder that cannot be made is said when a backup is made in it.
+    (void)tlm::MaakMap(m_st.BackupStandaardMap);
     modRekprog::ControleerWin2PDF(m_st);
     const bool scanner = modHoofdvenster::ZoekScanner(m_st);
     cmdStartBlankora->setEnabled(scanner);
@@ -1357,7 +1358,8 @@ void frmMain::cmdContracten_Click() {
 
 void frmMain::cmdGidsbr_Click() {
     const QString map = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("GBopmAlg"));
-    QDir().mkpath(map);
+    // A folder that cannot be made is said when the texts are saved in it.
+    (void)tlm::MaakMap(map);
     const QString bestand = tlm::PadIn(map, QStringLiteral("GBopmAlg.txt"));
     if (tlm::BestaatBestand(bestand)) {
         // Texts that cannot be read are not shown as an empty list, which a save would write

@@ -628,8 +628,9 @@ QStringList VerwijderContractbestanden(Staat& st, QStringList* gebleven) {
     const auto b = Contractbestanden(st);
     if (!b) return weg;
     for (const QString& pad : b->second) {
-        if (QFile::remove(pad)) weg << QFileInfo(pad).fileName();
-        else if (gebleven) *gebleven << QDir::toNativeSeparators(pad);
+        QString fout;
+        if (tlm::VerwijderBestand(pad, &fout)) weg << QFileInfo(pad).fileName();
+        else if (gebleven) *gebleven << fout;
     }
     return weg;
 }

@@ -170,7 +170,7 @@ bool Akkoord(Staat& st);
 // Deletes the contracts, results, corrections and top-integral groups of the active
 // session (single or competition); its own schema file and combination-table files
 // (CTspecs) stay. Returns the names of the files deleted; the paths of those that could not
-// be deleted go into `gebleven`.
+// be deleted go into `gebleven`, each as a sentence naming it and why.
 QStringList VerwijderContractbestanden(Staat& st, QStringList* gebleven = nullptr);
 // The question before that: it names the session and every contract and result that goes.
 QString VerwijderContractbestandenVraag(const Staat& st);

@@ -204,10 +204,10 @@ void LeesDocumentenMap(Staat& st) {
     st.DocumentenMap = st.omgeving.register_.lees(naam).value_or(QString());
 }
 
-bool MaakMapAlsNodig(const QString& map) {
+bool MaakMapAlsNodig(const QString& map, QString* fout) {
     const QString pad = tlm::ZoekPad(map);
     if (QFileInfo::exists(pad)) return true;  // a file of that name counts as present
-    return QDir().mkdir(pad);
+    return tlm::MaakMap(pad, fout);
 }
 
 void ToonLaatsteBackup(Staat& st) {

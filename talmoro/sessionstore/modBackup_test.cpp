@@ -4,6 +4,7 @@
 #include "Opstart.h"
 #include "TestOmgeving.h"
 #include "Tekst.h"
+#include "Toetsbestanden.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -269,6 +270,21 @@ TEST(Backup, LijstOudsteEerstEnVerwijderen) {
     EXPECT_EQ(QStringLiteral("Backup 'b.zip' is verwijderd."), s.meldingen.teksten().last());
     EXPECT_EQ(BackupUitkomst::Mislukt, modBackup::VerwijderBackup(s.st, "b.zip"));
     EXPECT_EQ(QStringLiteral("Backup b.zip bestaat niet in deze standaardmap."), s.meldingen.teksten().last());
+}
+
+// A backup that cannot be removed is said, naming it, and stays.
+TEST(Backup, NietVerwijderdeBackupWordtGemeld) {
+    BackupStaat s;
+    const QString pad = s.st.BackupStandaardMap + "/b.zip";
+    BackupSchrijf(pad, "z");
+    tlm::toets::Onveranderbaar slot(s.st.BackupStandaardMap);
+    if (!slot.gelukt) GTEST_SKIP() << "chattr +i is not available here";
+    s.meldingen.getoond.clear();
+    EXPECT_EQ(BackupUitkomst::Mislukt, modBackup::VerwijderBackup(s.st, "b.zip"));
+    ASSERT_EQ(s.meldingen.getoond.size(), 2u);  // the question, then why it was not removed
+    EXPECT_TRUE(s.meldingen.getoond[1].tekst.startsWith("Backup 'b.zip' is niet verwijderd.\r\n")) << s.meldingen.getoond[1].tekst.toStdString();
+    EXPECT_TRUE(s.meldingen.getoond[1].tekst.contains("b.zip'")) << s.meldingen.getoond[1].tekst.toStdString();
+    EXPECT_TRUE(QFile::exists(pad));
 }
 
 }  // namespace modbackup_test
