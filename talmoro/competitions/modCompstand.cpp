@@ -269,6 +269,17 @@ float compstandRijGemiddelde(const TekstTabel& t, int rij, int z, bool gewogen, 
 
 }  // namespace
 
+int ZittingSpellen(const TekstTabel& t, int zitting) {
+    const int k = ScoreKolom(zitting) + 1;
+    int meeste = 0;
+    for (int i = 1; i <= t.bovenRij(); ++i) {
+        bool ok = false;
+        const int n = t.waarde(i, k).trimmed().toInt(&ok);
+        if (ok) meeste = std::max(meeste, n);
+    }
+    return meeste;
+}
+
 void BerekenCompStand(Staat& st, bool gewogen, int minZit) {
     auto& t = st.CorrectieTabel;
     const auto& kopie = st.CorrectieTabelKopie;
@@ -297,6 +308,13 @@ void BerekenCompStand(Staat& st, bool gewogen, int minZit) {
                     if (ok) t(i, k) = EnkelTekst(basis + v, dt);
                 } else {
                     t(i, k) = EnkelTekst(v, dt);
+                    // A replacement for a session the pair missed counts with the session's
+                    // boards; a session no pair has boards of yet cannot hold it, and shows none.
+                    if (t(i, k + 1).trimmed().isEmpty()) {
+                        const int spellen = ZittingSpellen(heeftKopie ? kopie : t, s);
+                        if (spellen > 0) t(i, k + 1) = QString::number(spellen);
+                        else t(i, k).clear();
+                    }
                 }
             }
         }

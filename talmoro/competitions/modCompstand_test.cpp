@@ -259,6 +259,45 @@ TEST(CompStand, ZittingMarkeringen) {
     }
 }
 
+// A replacement score for a session the pair missed (its substitutes played; no boards of its
+// own) counts with the session's boards, the most any pair played in it: pair 1 played 52 %
+// over 20 boards in session 1 and missed session 2 (24 boards for the others); with 45 for
+// session 2 the weighted average is (52 x 20 + 45 x 24) / 44 = 48,18182, the plain one
+// (52 + 45) / 2 = 48,5. Taken away, the average is 52 again. A session no pair played has no
+// boards: a replacement there does not show as a score.
+TEST(CompStand, VervangendeScoreVanEenGemisteZittingTeltMetDeSpellen) {
+    TestStaat t;
+    auto& st = t.st;
+    st.DecimaalTeken = u',';
+    st.ActCompZitting = 3;
+    st.CorrectieTabel.maak(2, 16);
+    ZetRij(st.CorrectieTabel, 1, "1", "2", {{"52", "20"}, {"", ""}, {"", ""}});
+    ZetRij(st.CorrectieTabel, 2, "3", "4", {{"50", "24"}, {"55", "24"}, {"", ""}});
+    modCompstand::BerekenCompStand(st, true, 0);
+    st.CorrectieTabelKopie = st.CorrectieTabel;
+    EXPECT_EQ(st.CorrectieTabel(1, 7), "52");
+    st.CorrectieTabel(1, modCompstand::MarkKolom(2)) = "45";
+    modCompstand::BerekenCompStand(st, true, 0);
+    EXPECT_EQ(st.CorrectieTabel(1, modCompstand::ScoreKolom(2)), "45");
+    EXPECT_EQ(st.CorrectieTabel(1, modCompstand::ScoreKolom(2) + 1), "24");
+    EXPECT_EQ(st.CorrectieTabel(1, 7), "48,18182");
+    modCompstand::BerekenCompStand(st, false, 0);
+    EXPECT_EQ(st.CorrectieTabel(1, 7), "48,5");
+    // With a minimum of two sessions the replacement is the second.
+    modCompstand::BerekenCompStand(st, false, 2);
+    EXPECT_EQ(st.CorrectieTabel(1, 7), "48,5");
+    st.CorrectieTabel(1, modCompstand::MarkKolom(2)).clear();
+    modCompstand::BerekenCompStand(st, true, 0);
+    EXPECT_EQ(st.CorrectieTabel(1, 7), "52");
+    EXPECT_EQ(st.CorrectieTabel(1, modCompstand::ScoreKolom(2) + 1), "");
+    // Session 3 is played by no pair yet.
+    EXPECT_EQ(modCompstand::ZittingSpellen(st.CorrectieTabelKopie, 3), 0);
+    st.CorrectieTabel(1, modCompstand::MarkKolom(3)) = "45";
+    modCompstand::BerekenCompStand(st, true, 0);
+    EXPECT_EQ(st.CorrectieTabel(1, modCompstand::ScoreKolom(3)), "");
+    EXPECT_EQ(st.CorrectieTabel(1, 7), "52");
+}
+
 TEST(CompStand, MarkeringenVanCompBumsOpSpelers) {
     RondeStaat r(2);
     r.st.ActCompZitting = 2;

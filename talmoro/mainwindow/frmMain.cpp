@@ -1112,10 +1112,11 @@ void frmMain::cmdIndelen_Click() {
 
 bool frmMain::ZittingVrij() {
     const bool los = m_st.CompetitieModus == 0;
-    if (los && m_zitVast) {
-        // Chosen again: the choice says who holds it, or takes it when it is free by now.
+    if (los && (m_zitVast || m_zitLeesfout)) {
+        // Chosen again: the choice says who holds it, or takes it when it is free by now; a
+        // line table that does not read is said again by its reader.
         cmbZittingen_Click();
-        if (m_zitVast) return false;
+        if (m_zitVast || m_zitLeesfout) return false;
     }
     // Held by another program since it was chosen here.
     const QString map = modAlgemeen::ZittingMap(m_st);
@@ -1312,6 +1313,11 @@ void frmMain::cmdGidsbriefjes_Click() {
 void frmMain::cmdContracten_Click() {
     // The session as it is now, not as "Akkoord" saw it; one that no longer reads is left alone.
     if (!modHoofdvenster::HerleesActieveZitting(m_st)) return;
+    // A team evening has no movement for a contracts file: said once, nothing tried.
+    if (m_st.CompetitieModus == 0 && modHoofdvenster::ZonderSchema(m_st)) {
+        m_st.meldingen().waarschuwing(modHoofdvenster::ZonderSchemaMelding(cmbZittingen->currentText()));
+        return;
+    }
     cmdTLMinstellingen->setEnabled(false);
     m_opener->sluit(QStringLiteral("frmMonitor"));
     ToonFrame(2);
@@ -1544,10 +1550,10 @@ void frmMain::cmbZittingen_Click() {
         for (QWidget* w : std::initializer_list<QWidget*>{txtZitdatum, cmbSPPR, chkZitTI, chkButlerZit})
             w->setEnabled(false);
         // Nor is anything offered on a session another program holds: no seating, no deal
-        // files, no removal.
-        if (b.vast)
-            for (QWidget* w : std::initializer_list<QWidget*>{cmdIndelen, cmdSpelverdeling, chkZittingVerw})
-                w->setEnabled(false);
+        // files, no removal; nor on one whose line table does not read: no seating, no deal
+        // files (its removal stays, as the way to clear it away).
+        for (QWidget* w : std::initializer_list<QWidget*>{cmdIndelen, cmdSpelverdeling}) w->setEnabled(false);
+        if (b.vast) chkZittingVerw->setEnabled(false);
         ToonSessieData(0);
         return;
     }
@@ -1625,7 +1631,22 @@ void frmMain::ToonUitslagLijnen() {
 }
 
 void frmMain::ToonSessieData(int modus) {
-    Frame11->setTitle(modHoofdvenster::KopTitel(m_st));
+    // Only what belongs to the session named: without an active session, or for one that is
+    // held elsewhere or does not read, the header claims nothing about its contracts.
+    const bool onbekend = modus == 9 || (modus == 0 && (m_zitLeesfout || m_zitVast));
+    Frame11->setTitle(onbekend ? QStringLiteral("Actieve zitting:") : modHoofdvenster::KopTitel(m_st));
+    if (modus == 0 && onbekend) {
+        {
+            const QSignalBlocker blok(txtZitting);
+            txtZitting->setText(cmbZittingen->currentText());
+        }
+        txtZitting_Change();
+        tlm::ZetLabelTekst(lblActSchema, QString());
+        lblDatum->clear();
+        lblTI->clear();
+        lblSPVDserie->setText(QStringLiteral("Spelverd afwezig"));
+        return;
+    }
     if (modus == 9) {
         {
             const QSignalBlocker blok(txtZitting);

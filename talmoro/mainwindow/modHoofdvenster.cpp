@@ -257,7 +257,7 @@ void TooncmbSchema_cmbSPPR(Staat& st) {
     if (st.IndivSchema == 1) {
         breedte = tlm::GeheelDeel(tlm::Val(kop.mid(9, 2)));
     } else {
-        for (int i = 1; i <= AantalLijnen(st); ++i) breedte = std::max(breedte, Kolom(st, i, 3));
+        breedte = modZitDefaults::ParenBreedte(st);
     }
     st.MaxParen = breedte;
     st.PaarTabel.maak(AantalLijnen(st), breedte);
@@ -430,6 +430,8 @@ ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam)
         if (vast) st.ZitdataOnleesbaar = tlm::ZoekPad(st.ZitdataBestand);
         st.LijnTabel = {};
         st.ZittingDatum.clear();
+        st.TopIntegraal = 0;
+        st.PercentageTelling = 0;
         st.CombiTafelLijnen = QStringList{QString()};
         st.CTLijnVerwijzing.assign(27, 0);
         if (st.LijstVullen != 1) {
@@ -484,6 +486,13 @@ ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam)
         st.CombiTafelLijnen = QStringList{QString()};
         st.CTLijnVerwijzing.assign(27, 0);
         modAlgemeen::SchrijfMappenIniMeld(st);
+    } else {
+        // No movement: the label says so, not the schema of the session chosen before, and
+        // the pairs are placed in a table as wide as this session's own lines.
+        st.lblActSchema = QString::fromLatin1(kGeenSchemaLabel);
+        st.MaxParen = modZitDefaults::ParenBreedte(st);
+        st.PaarTabel.maak(AantalLijnen(st), st.MaxParen);
+        static_cast<void>(modZitDefaults::LeesSpelersParen(st));  // said at "Akkoord" (ParenBestandFout)
     }
     if (st.LijstVullen != 1) {
         modCTroutines::ZoekCTspecsBestanden(st, *map);
@@ -550,6 +559,20 @@ bool Akkoord(Staat& st) {
     }
     modAlgemeen::LeesSpelSplitsingen(st);
     return modAlgemeen::BestaatContractenBestand(st);
+}
+
+bool ZonderSchema(const Staat& st) {
+    if (AantalLijnen(st) < 1) return false;
+    for (int i = 1; i <= AantalLijnen(st); ++i)
+        if (Kolom(st, i, 12) != 0) return false;
+    return true;
+}
+
+QString ZonderSchemaMelding(const QString& zitting) {
+    return QStringLiteral("De zitting '") + zitting +
+           QStringLiteral("' heeft geen schema (een viertallenzitting). Stap 6 kan daarvoor geen contractenbestand maken en "
+                          "geen contracten invoeren of importeren: de contracten en de uitslag van een viertallenavond komen "
+                          "uit het rekenprogramma en QuadriloNBB4.");
 }
 
 bool HerleesActieveZitting(Staat& st) {

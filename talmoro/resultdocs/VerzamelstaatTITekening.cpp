@@ -246,6 +246,8 @@ int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, Doel
             for (int kol = 3; kol <= 19; ++kol) {
                 const double w = waarde(kol);
                 if (kol >= st.AantalRondes + 3 && w == 0) continue;
+                // A round the pair did not play stays empty: no "0,0" as if scored 0.
+                if (kol <= 18 && st.UitslagTabel.nietGespeeld(1, d.rij, kol - 2)) continue;
                 cel(kL + KolomLinks(kol), KolomBreedte(kol), Formatteer(w, 1, dec));
             }
         }

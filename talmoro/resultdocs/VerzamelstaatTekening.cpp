@@ -224,7 +224,9 @@ int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, QStr
             else if (kol == 3 && !perRonde) t = modZitDefaults::PaarNaam(st, L, paar);
             else if (rondeKol) {
                 const double w = waarde(kol);
-                if (!(kol >= st.AantalRondes + 3 && w == 0)) t = Formatteer(w, 1, dec);
+                // A round the pair did not play stays empty: no "0,0" as if scored 0.
+                const bool nietGespeeld = kol <= 18 && st.UitslagTabel.nietGespeeld(L, paar, kol - 2);
+                if (!nietGespeeld && !(kol >= st.AantalRondes + 3 && w == 0)) t = Formatteer(w, 1, dec);
             } else if (kol == 20) {
                 if (soort == Scoresoort::Percentages) t = Formatteer(waarde(20), 2, dec) + u'%';
                 else if (soort == Scoresoort::ButlerImps) t = Formatteer(waarde(20) - 10000.0, 2, dec);

@@ -21,6 +21,8 @@
 #include "modZitCorr.h"
 #include "modZitDefaults.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace frmMainUitslag {
@@ -75,19 +77,27 @@ void SchrijfLijn(Staat& st) {
 // Final pass: the session result file anew with the records of every line (or of the
 // top-integral group). The contracts of all lines are read once (`gelezen`: the score
 // table already holds them, as the line result left it); only a combination table, which
-// replaces the score table, makes the next line read them again.
+// replaces the score table, makes the next line read them again. The file holds every line
+// or is left as it was: a line that cannot be computed stops the pass, is named, and
+// nothing is written (LeesStatus 1).
 void SchrijfAlleLijnen(Staat& st, UitslagVensters& vensters, bool gelezen) {
     vensters.zetBezig(true);
     st.PercZitToevoegen = 0;
     st.PercZitFout = 0;
     // The lines' records are gathered and the file is rewritten once, at the end of the
-    // pass (also when the pass stops early: the lines done so far stand in it).
+    // pass, when every line is in it.
     modVerzamelstaat::BeginVerzamelen(st);
-    struct Afsluiten {
-        Staat& st;
-        // A result file that cannot be written is said there, and the old file stays.
-        ~Afsluiten() { static_cast<void>(modVerzamelstaat::SchrijfVerzameldePercZit(st)); }
-    } afsluiten{st};
+    const auto gestopt = [&](int lijn, const QString& waarom) {
+        modVerzamelstaat::LaatVerzameldeWeg(st);
+        st.LeesStatus = 1;
+        vensters.zetBezig(false);
+        if (st.UitslagStil != 1)
+            st.meldingen().waarschuwing(QStringLiteral("De uitslag van lijn ") + Letter(lijn) +
+                                        QStringLiteral(" kan niet worden berekend: ") + waarom +
+                                        QStringLiteral(".\r\nHet uitslagbestand '") +
+                                        QDir::toNativeSeparators(modVerzamelstaat::PercZitPad(st)) +
+                                        QStringLiteral("' is niet gewijzigd; geen lijn staat er half in."));
+    };
     if (st.TopIntegraal == 0) {
         for (int c = 0; c < st.cmbUitvLijn.size(); ++c) {
             st.UitvLijn = c + 1;
@@ -95,19 +105,20 @@ void SchrijfAlleLijnen(Staat& st, UitslagVensters& vensters, bool gelezen) {
             if (Verwijzing(st, st.UitvLijn) > 0) {
                 BerekenCTtafels(st, Verwijzing(st, st.UitvLijn));
                 gelezen = false;
-                if (st.LeesStatus == 9) continue;
+                if (st.LeesStatus == 9 || st.LeesStatus == 1)
+                    return gestopt(st.UitvLijn, QStringLiteral("de combitafel (lijn ") + Letter(Verwijzing(st, st.UitvLijn)) +
+                                                    QStringLiteral(") kan niet worden berekend"));
             }
             if (!gelezen) {
                 modAlgemeen::LeesContracten(st);
-                if (st.LeesStatus == 1) {
-                    vensters.zetBezig(false);
-                    return;
-                }
+                if (st.LeesStatus == 1) return gestopt(st.UitvLijn, QStringLiteral("de contracten zijn niet te lezen"));
                 gelezen = true;
             }
             ScoorLijn(st);
             SchrijfLijn(st);
         }
+        // A result file that cannot be written is said there, and the old file stays.
+        static_cast<void>(modVerzamelstaat::SchrijfVerzameldePercZit(st));
         vensters.zetBezig(false);
         ZetUitvLijnUitDummy(st);
     } else {
@@ -118,8 +129,11 @@ void SchrijfAlleLijnen(Staat& st, UitslagVensters& vensters, bool gelezen) {
             st.PercZitSchrijven = 1;
             modVerzamelstaatTI::BerekenVerzamelstaatTI(st);
             st.PercZitSchrijven = 0;
+            static_cast<void>(modVerzamelstaat::SchrijfVerzameldePercZit(st));
             vensters.zetBezig(false);
             st.UitvLijn = 1;
+        } else {
+            modVerzamelstaat::LaatVerzameldeWeg(st);
         }
     }
 }

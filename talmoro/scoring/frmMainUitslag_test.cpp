@@ -580,6 +580,38 @@ TEST_F(ZittingUitslagTest, CombitafelZoektDeStilzitterBijDeTafels) {
     for (int r = 1; r <= 10; ++r) EXPECT_EQ(st.CTspecsTabel[3](r, 7), QString::number(r)) << r;
 }
 
+// The final pass writes every line or none: line A computes, line B's combination table does
+// not (its schema has no place for A's missing pair): the result file stays byte for byte,
+// and the message names line B.
+TEST_F(ZittingUitslagTest, EenLijnDieNietRekentLaatHetUitslagbestandStaan) {
+    Open("combitafel", "Combitafel");
+    const QByteArray oud = "\"oud\",\"resultaat\"\r\n";
+    ASSERT_TRUE(tlm::SchrijfAtomair(map + "/PercZit.txt", oud));
+    st.CTLijnVerwijzing[1] = 0;  // line A plays without the combination table here
+    const QString afwezig = st.LijnTabel(1, 15);
+    st.LijnTabel(1, 15) = "7";   // a missing pair the schema does not have
+    ts.env.meldingen.getoond.clear();
+    Bereken();
+    EXPECT_EQ(st.LeesStatus, 1);
+    QFile f(map + "/PercZit.txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), oud);
+    const QStringList teksten = ts.env.meldingen.teksten();
+    ASSERT_FALSE(teksten.isEmpty());
+    EXPECT_EQ(teksten.last(), "De uitslag van lijn B kan niet worden berekend: de combitafel (lijn C) kan niet worden "
+                              "berekend.\r\nHet uitslagbestand '" + QDir::toNativeSeparators(map + "/PercZit.txt") +
+                              "' is niet gewijzigd; geen lijn staat er half in.");
+    EXPECT_FALSE(vensters.bezig);
+    EXPECT_EQ(st.PercZitVerzamelen, 0);
+    // Put right, every line is written.
+    st.LijnTabel(1, 15) = afwezig;
+    Bereken();
+    EXPECT_EQ(st.LeesStatus, 0);
+    const QStringList regels = PercZit();
+    EXPECT_TRUE(std::any_of(regels.cbegin(), regels.cend(), [](const QString& r) { return Velden(r).value(2) == "B1"; }));
+    EXPECT_TRUE(std::any_of(regels.cbegin(), regels.cend(), [](const QString& r) { return Velden(r).value(2) == "A1"; }));
+}
+
 TEST_F(ZittingUitslagTest, SchemafoutBijDeCombitafel) {
     Open("combitafel", "Combitafel");
     st.LijnTabel(1, 15) = "7";  // a missing pair the schema does not have

@@ -273,6 +273,11 @@ bool SchrijfVerzameldePercZit(talmoro::Staat& st) {
     return SchrijfBytes(st, PercZitPad(st), inhoud);
 }
 
+void LaatVerzameldeWeg(talmoro::Staat& st) {
+    st.PercZitVerzamelen = 0;
+    st.PercZitVerzameld.clear();
+}
+
 QString VastGetal(double v, QChar decimaalTeken) {
     QString s = tlm::FormatVastHalfEven(v, 6, decimaalTeken);
     const bool negatief = s.startsWith(u'-');

@@ -64,6 +64,9 @@ void BeginVerzamelen(talmoro::Staat& st);
 // Ends the gathering and writes what was gathered, replacing the file (nothing when no
 // line wrote). False, with a warning, when the file cannot be written.
 [[nodiscard]] bool SchrijfVerzameldePercZit(talmoro::Staat& st);
+// Ends the gathering and drops what was gathered: the file stays as it is (a pass that did
+// not compute every line writes none of them).
+void LaatVerzameldeWeg(talmoro::Staat& st);
 
 // The score of a sort key: "00000.000000" with "." as decimal point, whatever the
 // system's number settings.
