@@ -10,6 +10,7 @@
 #include "modZitDefaults.h"
 #include "modVerzamelstaat.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -201,9 +202,22 @@ Gegevens HaalParenEnUitslag(talmoro::Staat& st, bool uitslag, bool totaal, const
             // The correction as the correction window stores it: "+1,5".
             behaald.insert(rec.at(2), score + static_cast<float>(tlm::LeesDecimaal(rec.at(6))));
         }
+        QStringList zonder;  // the pairs of the session the result has no record of
         for (int l = 1; l <= g.aantalLijnen; ++l)
-            for (Rij& r : g.tabel[static_cast<size_t>(l)])
-                if (r.gevuld && behaald.contains(r.label)) r.behaald = behaald.value(r.label);
+            for (Rij& r : g.tabel[static_cast<size_t>(l)]) {
+                if (!r.gevuld) continue;
+                if (behaald.contains(r.label)) r.behaald = behaald.value(r.label);
+                else zonder << r.label;
+            }
+        // A result that lacks a pair of the session is not the session's result: none of the
+        // pairs is ranked on it (a pair at 0 would stand first).
+        if (uitslag && !zonder.isEmpty())
+            u.uitslagFout = QStringLiteral("De zittinguitslag '") + QDir::toNativeSeparators(percZit) +
+                            QStringLiteral("' heeft geen uitslag van ") +
+                            (zonder.size() == 1 ? QStringLiteral("paar ") : QStringLiteral("de paren ")) +
+                            zonder.join(QStringLiteral(", ")) +
+                            QStringLiteral(": de geraden percentages kunnen niet worden vergeleken.\n\nMaak de "
+                                           "zittinguitslag opnieuw (stap 7, 'Zittinguitslag').");
     } else if (percZit.isEmpty() || !tlm::BestaatIets(percZit)) {
         u.uitslagFout = QStringLiteral("Van deze zitting is nog geen uitslag berekend: de geraden percentages kunnen nog "
                                        "niet worden vergeleken.\n\nMaak eerst de zittinguitslag (stap 7, 'Zittinguitslag').");

@@ -164,9 +164,15 @@ TEST(PercRaden, NoRankingWithoutAResult) {
                                          "vergeleken.\nHet bestand '"))
         << u.uitslagFout.toStdString();
     EXPECT_TRUE(u.uitslagFout.endsWith("PercZit.txt' is beschadigd (regel 2: het record is afgebroken).")) << u.uitslagFout.toStdString();
-    Sessie met(1, 2, false, {Uitslag("A1", "50.00")});
+    // A result without a pair of the session is not its result.
+    Sessie half(1, 2, false, {Uitslag("A1", "50.00")});
+    HaalParenEnUitslag(half.st, true, false, nullptr, &u);
+    EXPECT_TRUE(u.uitslagFout.contains("' heeft geen uitslag van paar A2: de geraden percentages kunnen niet worden "
+                                       "vergeleken."))
+        << u.uitslagFout.toStdString();
+    Sessie met(1, 2, false, {Uitslag("A1", "50.00"), Uitslag("A2", "45.00")});
     HaalParenEnUitslag(met.st, true, false, nullptr, &u);
-    EXPECT_TRUE(u.uitslagFout.isEmpty());
+    EXPECT_TRUE(u.uitslagFout.isEmpty()) << u.uitslagFout.toStdString();
 }
 
 TEST(PercRaden, TypingRules) {

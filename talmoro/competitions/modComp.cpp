@@ -17,6 +17,7 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QRegularExpression>
 #include <QDirIterator>
 #include <QFile>
 #include <algorithm>
@@ -121,6 +122,10 @@ bool LeesCompdata(Staat& st, const QString& naam) {
                                     QStringLiteral("\r\n\r\nDe competitie wordt niet ingelezen."));
         return false;
     };
+    // No value holds a quote: an odd number of them is a file cut inside a value.
+    if (inhoud->count(u'"') % 2 != 0)
+        return fout(static_cast<int>(tlm::SplitsRegels(*inhoud).size()),
+                    QStringLiteral("het bestand is afgebroken midden in een waarde."));
     const auto kop = lz.volgende(7);
     if (!kop) return fout(lz.regelNummer(), QStringLiteral("het bestand eindigt voor het aantal competitiegegevens."));
     const int regelAantal = lz.regelNummer();
@@ -207,7 +212,8 @@ bool SchrijfPromDegr(Staat& st) {
 bool LeesPromDegr(Staat& st) {
     st.LeesStatus = 0;
     const auto map = ActieveRondeMap(st);
-    const auto regels = map ? tlm::LeesRegels(compPadIn(*map, QStringLiteral("PromDegr.txt"))) : std::nullopt;
+    const auto inhoud = map ? tlm::LeesTekstBestand(compPadIn(*map, QStringLiteral("PromDegr.txt"))) : std::nullopt;
+    const auto regels = inhoud ? std::optional<QStringList>(tlm::SplitsRegels(*inhoud)) : std::nullopt;
     bool ok = regels && regels->size() >= 2;
     int p = 0, d = 0;
     if (ok) {
@@ -216,8 +222,27 @@ bool LeesPromDegr(Staat& st) {
         d = regels->at(1).trimmed().toInt(&b);
         ok = a && b;
     }
-    if (!ok) {
-        st.LeesStatus = 2;
+    // The line entries as the writer writes them: a letter and four digits each, on the third
+    // line (empty when no line has its own); a file cut short or without that line is damaged.
+    QString reden;
+    if (ok) {
+        const QString tekst = regels->size() > 2 ? regels->at(2).trimmed() : QString();
+        static const QRegularExpression ingang(QStringLiteral("^([A-Z][0-9]{4})*$"));
+        if (regels->size() < 3) reden = QStringLiteral("de regel met de lijnen ontbreekt");
+        // Only the program writes the file, with a line end after every line: without it the
+        // file was cut off (possibly between two entries).
+        else if (!inhoud->endsWith(u'\n')) reden = QStringLiteral("het bestand is afgebroken in regel ") + QString::number(regels->size());
+        else if (!ingang.match(tekst).hasMatch()) reden = QStringLiteral("regel 3 ('") + tekst + QStringLiteral("') is afgebroken");
+        for (int i = 3; i < regels->size() && reden.isEmpty(); ++i)
+            if (!regels->at(i).trimmed().isEmpty()) reden = QStringLiteral("na regel 3 staat nog regel ") + QString::number(i + 1);
+    }
+    if (!ok || !reden.isEmpty()) {
+        st.LeesStatus = reden.isEmpty() ? 2 : 1;
+        if (!reden.isEmpty())
+            st.meldingen().waarschuwing(QStringLiteral("De promotie/degradatie-instellingen ") +
+                                        QDir::toNativeSeparators(tlm::ZoekPad(compPadIn(*map, QStringLiteral("PromDegr.txt")))) +
+                                        QStringLiteral(" zijn beschadigd: ") + reden +
+                                        QStringLiteral(".\r\nDe standaardwaarden worden gebruikt; het bestand blijft zoals het is."));
         st.StandaardPromotie = 0;
         st.StandaardDegradatie = 0;
         st.PromDegrString.clear();

@@ -12,6 +12,8 @@
 #include "modZitDefaults.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMap>
 #include <QSet>
@@ -98,10 +100,54 @@ float compstandCel(const TekstTabel& t, int r, int k, bool* ok) {
 
 }  // namespace
 
+namespace {
+// Why the round's pairs file does not read whole: a line that is no pair ("A01 100001 -
+// 100002"), or a line of the round (its Rondedata.txt) with fewer or more pairs than it
+// has. Empty when it reads whole.
+QString compstandParenFout(const QString& pad, const QString& inhoud) {
+    static const QRegularExpression paar(QStringLiteral("^[A-Z][0-9]{2}\\s+[0-9]+\\s*-\\s*[0-9]+$"));
+    const QStringList regels = tlm::SplitsRegels(inhoud);
+    QMap<QChar, int> perLijn;
+    for (qsizetype i = 0; i < regels.size(); ++i) {
+        QString regel = regels.at(i);
+        if (const qsizetype hekje = regel.indexOf(u'#'); hekje >= 0) regel.truncate(hekje);  // a comment
+        // The entries of the line, as the item reader takes them (a comma ends one).
+        for (const QString& item : regel.split(u',')) {
+            const QString t = item.trimmed();
+            if (t.isEmpty()) continue;
+            if (!paar.match(t).hasMatch())
+                return QStringLiteral("regel ") + QString::number(i + 1) + QStringLiteral(" ('") + t + QStringLiteral("') is geen paar");
+            ++perLijn[t.at(0)];
+        }
+    }
+    const auto rondedata = tlm::LeesTekstBestand(tlm::PadIn(QFileInfo(pad).path(), QStringLiteral("Rondedata.txt")));
+    const tlm::LijnTabelGelezen lijnen = rondedata ? tlm::LeesLijnTabel(*rondedata) : tlm::LijnTabelGelezen{};
+    if (!lijnen.ok) return QString();  // the round's line table says nothing then
+    for (int l = 1; l <= lijnen.tabel.bovenRij(); ++l) {
+        const QChar letter(static_cast<char16_t>(64 + l));
+        const int n = tlm::GeheelDeel(tlm::Val(lijnen.tabel.waarde(l, 3)));
+        if (n > 0 && perLijn.value(letter) != n)
+            return QStringLiteral("lijn ") + letter + QStringLiteral(" heeft ") + QString::number(perLijn.value(letter)) +
+                   QStringLiteral(" paren, de ronde ") + QString::number(n);
+    }
+    return QString();
+}
+}  // namespace
+
 bool LeesRondeParen(Staat& st, const QString& pad) {
     st.RondeParenFout = 0;
     const auto inhoud = tlm::LeesTekstBestand(pad);
     if (!inhoud) return false;
+    // A pairs file cut short, or without a pair of the round, makes no overview: its pairs
+    // would stand without their scores.
+    if (const QString fout = compstandParenFout(pad, *inhoud); !fout.isEmpty()) {
+        st.LeesStatus = 1;
+        st.meldingen().waarschuwing(QStringLiteral("De paren van Ronde-") + QString::number(st.ActCompRonde) +
+                                    QStringLiteral(" zijn niet te lezen: ") + QDir::toNativeSeparators(pad) +
+                                    QStringLiteral(", ") + fout +
+                                    QStringLiteral(".\r\n\r\nEr kan derhalve geen competitieoverzicht worden gemaakt."));
+        return false;
+    }
     tlm::ItemLezer lz(compstandParenRegels(*inhoud).join(QStringLiteral("\r\n")));
     int i = 0;
     while (!lz.eindeBestand()) {
