@@ -1,5 +1,7 @@
 #include "modPercRaden.h"
 
+#include "Naampassing.h"
+
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Staat.h"
@@ -290,10 +292,9 @@ void prRechts(tlm::Tekenvlak& v, const std::vector<double>& k, int b, double y, 
 
 void prLijn(tlm::Tekenvlak& v, double y) { v.lijn(kPrLinks, y, kPrLinks + kPrBreedte, y); }
 
-// The name as printed: in "Arial Narrow" when it is wider than the column allows.
-QString prInkorten(tlm::Tekenvlak& v, const QString& naam, double grens) {
-    if (v.tekstBreedte(naam) > grens) v.zetLettertype({QStringLiteral("Arial Narrow"), v.lettertype().punten});
-    return naam;
+// The name in its column: narrower, smaller, or cut per player, never over the next column.
+void prNaam(tlm::Tekenvlak& v, double x, double y, const QString& naam, double grens) {
+    tlm::TekenPassend(v, x, grens, y, naam);
 }
 
 void prPaginakop(tlm::Tekenvlak& v, const Opmaak& o) {
@@ -348,7 +349,9 @@ void TekenOverzicht(tlm::Tekenvlak& v, const Gegevens& g, const Opmaak& o,
     const bool papier = v.opPapier();
     const int dec = o.vierDecimalen ? 4 : 2;
     const auto getal = [&](double x) { return tlm::FormatVast(x, dec, o.decimaal); };
-    const double naamGrens = o.uitslag ? 80 : 94;
+    // The name's room: up to the next column (in the fill-in form up to the guess box, which
+    // begins 2 mm before its column), a millimetre free.
+    const double naamGrens = o.uitslag ? k[4] - k[3] - 1 : k[3] - k[2] - 3;
     double y = 0;
     bool begonnen = false;
     int positie = 0, lijnTeller = 0;
@@ -388,7 +391,7 @@ void TekenOverzicht(tlm::Tekenvlak& v, const Gegevens& g, const Opmaak& o,
                 v.zetLettertype({QStringLiteral("Arial"), 10});
                 const double t = v.midden(y, kPrRij);
                 v.tekst(kPrLinks + k[1] + 2, t, rij.label);
-                v.tekst(prX(k, 2), v.midden(y, kPrRij), prInkorten(v, rij.naam, naamGrens));
+                prNaam(v, prX(k, 2), v.midden(y, kPrRij), rij.naam, naamGrens);
                 v.zetLettertype({QStringLiteral("Arial"), 10});
                 if (rij.geraden != 0) prMidden(v, k, 3, 4, t, GokTekst(rij.geraden));
                 if (papier) {
@@ -413,7 +416,7 @@ void TekenOverzicht(tlm::Tekenvlak& v, const Gegevens& g, const Opmaak& o,
             prMidden(v, k, 1, 2, t, QString::number(o.totaal ? positie : rang));
             v.zetLettertype({QStringLiteral("Arial"), 10});
             v.tekst(prX(k, 2) + 2, t, rij.label);
-            v.tekst(prX(k, 3), t, prInkorten(v, rij.naam, naamGrens));
+            prNaam(v, prX(k, 3), t, rij.naam, naamGrens);
             prRechts(v, k, 5, t, getal(rij.geraden));
             if (rij.behaald) prRechts(v, k, 6, t, getal(*rij.behaald));
             v.zetVet(true);

@@ -4,6 +4,7 @@
 #include "Opnamevlak.h"
 #include "Staat.h"
 #include "TestOmgeving.h"
+#include "ToetsPaarnamen.h"
 #include "Tekst.h"
 #include "modPercRaden.h"
 
@@ -173,6 +174,42 @@ TEST(PercRaden, NoRankingWithoutAResult) {
     Sessie met(1, 2, false, {Uitslag("A1", "50.00"), Uitslag("A2", "45.00")});
     HaalParenEnUitslag(met.st, true, false, nullptr, &u);
     EXPECT_TRUE(u.uitslagFout.isEmpty()) << u.uitslagFout.toStdString();
+}
+
+// Every name of the club's register fits its column on both pages: on the fill-in form it ends
+// before the guess box, in the ranking before the guessed percentage; both players show.
+TEST(PercRaden, NaamPastInZijnKolom) {
+    for (const auto& paar : tlm::toets::ToetsPaarnamen()) {
+        SCOPED_TRACE(paar.naam().toStdString());
+        Sessie s(1, 2, false, {Uitslag("A1", "50.00"), Uitslag("A2", "45.00")});
+        s.st.SpelerNamen.zet(1002, tlm::VolleNaam(paar.eerste));
+        s.st.SpelerNamen.zet(1003, tlm::VolleNaam(paar.tweede));
+        s.st.SpelerNamen.zet(1004, tlm::VolleNaam(paar.tweede));
+        s.st.SpelerNamen.zet(1005, tlm::VolleNaam(paar.eerste));
+        s.st.PaarTabel.maak(1, 2);
+        s.st.PaarTabel(1, 1) = "1002 - 1003";
+        s.st.PaarTabel(1, 2) = "1004 - 1005";
+        for (const bool uitslag : {false, true}) {
+            Opmaak o;
+            o.uitslag = uitslag;
+            tlm::Opnamevlak v;
+            v.zetOpPapier(true);
+            TekenOverzicht(v, HaalParenEnUitslag(s.st, uitslag, false), o);
+            const std::vector<double> k = Kolommen(uitslag);
+            const double grens = 18 + (uitslag ? k[4] : k[3] - 2);
+            int gevonden = 0;
+            for (const auto& t : v.vanSoort(tlm::Opdrachtsoort::Tekst)) {
+                if (!t.tekst.contains(" - ")) continue;
+                ++gevonden;
+                EXPECT_LT(t.rechts(), grens) << t.tekst.toStdString();
+                const QStringList delen = t.tekst.split(" - ");
+                ASSERT_EQ(delen.size(), 2);
+                EXPECT_FALSE(delen[0].trimmed().isEmpty());
+                EXPECT_FALSE(delen[1].trimmed().isEmpty());
+            }
+            EXPECT_EQ(gevonden, 2);
+        }
+    }
 }
 
 TEST(PercRaden, TypingRules) {

@@ -1,5 +1,7 @@
 #include "VerzamelstaatTITekening.h"
 
+#include "Naampassing.h"
+
 #include "Document.h"
 #include "Getallen.h"
 #include "Opnamevlak.h"
@@ -240,7 +242,9 @@ int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, Doel
         QString namen;
         if (!perRonde) {
             namen = modZitDefaults::PaarNaam(st, d.lijn, d.paar);
-            v.tekst(kL + KolomLinks(3), v.midden(top, kRij), namen);
+            // A name fits its column, never over the figures.
+            tlm::TekenPassend(v, kL + KolomLinks(3), VerzamelstaatTekening::NaamBreedte(o.toonRank), v.midden(top, kRij),
+                              namen);
         } else {
             v.zetLettertype({Narrow(), 8, false});
             for (int kol = 3; kol <= 19; ++kol) {

@@ -5,6 +5,7 @@
 #include "TestOmgeving.h"
 #include "modZitDefaults.h"
 #include "ResultatenTestHulp.h"
+#include "ToetsPaarnamen.h"
 #include "Tekst.h"
 #include "mod1BerekenMPs.h"
 #include "modAlgemeen_Contracten.h"
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -224,6 +226,45 @@ TEST(VerzamelstaatPerRonde, NietGespeeldeRondenBlijvenLeeg) {
     EXPECT_FALSE(rondes["A3"][1].isEmpty());
     EXPECT_EQ(rondes["A4"][1], "");
     EXPECT_FALSE(rondes["A4"][2].isEmpty());
+}
+
+// Every name of the club's register fits its column on the result sheet (and so in its PDF,
+// drawn the same way): it ends left of the score, and left of the ranking points when they
+// are shown, and of a cut pair name both players show.
+TEST_F(VerzamelstaatTest, NaamPastInZijnKolom) {
+    for (const auto& paar : tlm::toets::ToetsPaarnamen()) {
+        SCOPED_TRACE(paar.naam().toStdString());
+        t.st.SpelerNamen.zet(100001, tlm::VolleNaam(paar.eerste));
+        t.st.SpelerNamen.zet(100002, tlm::VolleNaam(paar.tweede));
+        ZetUitslag(t.st, {{7, "100001 - 100002", 52.94, 66.7, 21, "3", {}}}, 7);
+        t.st.RankParam[1] = 0.2f;
+        t.st.RankParam[2] = -4.0f;
+        for (const bool rank : {false, true}) {
+            o.toonRank = rank;
+            tlm::Opnamevlak v;
+            TekenVerzamelstaat(v, t.st, o);
+            const auto rij = Rij(v, 1);
+            const auto score = std::find_if(rij.cbegin(), rij.cend(), [](const tlm::Tekenopdracht& d) { return d.tekst == "52,94%"; });
+            ASSERT_NE(score, rij.cend());
+            const auto naam = std::find_if(rij.cbegin(), rij.cend(), [](const tlm::Tekenopdracht& d) { return d.tekst.contains(" - "); });
+            ASSERT_NE(naam, rij.cend());
+            EXPECT_LT(naam->rechts(), score->links);
+            EXPECT_LE(naam->rechts(), kLinks + KolomLinks(3) + NaamBreedte(rank) + 1e-6);
+            if (rank) {
+                const auto punten = std::find_if(rij.cbegin(), rij.cend(), [](const tlm::Tekenopdracht& d) {
+                    return d.tekst.contains(',') && d.uitlijning == tlm::Uitlijning::Rechts && d.tekst != "52,94%" &&
+                           d.tekst != "66,7";
+                });
+                ASSERT_NE(punten, rij.cend());
+                EXPECT_LT(naam->rechts(), punten->links);
+            }
+            // Both players show: text on each side of " - ".
+            const QStringList delen = naam->tekst.split(QStringLiteral(" - "));
+            ASSERT_EQ(delen.size(), 2);
+            EXPECT_FALSE(delen[0].trimmed().isEmpty());
+            EXPECT_FALSE(delen[1].trimmed().isEmpty());
+        }
+    }
 }
 
 TEST_F(VerzamelstaatTest, SekseFilterEnRankpunten) {
