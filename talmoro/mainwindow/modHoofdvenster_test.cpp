@@ -318,11 +318,7 @@ TEST(modHoofdvenster, SchemaLabelEnBordenPerRonde) {
 // the rest is refused with a message, the file and the table in memory as they were.
 TEST(modHoofdvenster, BordenPerRondeAlleenWatDeZittingKanHebben) {
     TestStaat t;
-    ZetProgrammaMappen(t.st, t.map.path());
-    ASSERT_NO_FATAL_FAILURE(MaakZitting(t, "Z", "Z", "01-12-2026", {{8, 108}, {6, 106}}));
-    ASSERT_TRUE(mh::MaakPaden(t.st, "Z"));
-    t.st.ZittingPad = t.pad("Zittingen/Z");
-    ASSERT_TRUE(modZitData::LeesZitdata(t.st));
+    ASSERT_NO_FATAL_FAILURE(LeesZittingZ(t, {{8, 108}, {6, 106}}));
     const QString pad = t.pad("Zittingen/Z/Zitdata.txt");
     const struct {
         const char* getypt;

@@ -167,6 +167,19 @@ TEST_F(TITekeningTest, PerRondeEnButler) {
     EXPECT_NE(e.zoekTekst("Zittinguitslag (TopInt AB, Butler)"), nullptr);
 }
 
+// Rounds a pair did not play (marked so by the computation) stay empty on the sheet per
+// round; the rounds it played show their sums.
+TEST_F(TITekeningTest, NietGespeeldeRondenBlijvenLeeg) {
+    ZetTI(st, {{1, 1, 55.0, "A"}, {1, 2, 45.0, "A"}}, 4);
+    st.UitslagTabel.zetNietGespeeld(1, 1, 2);
+    st.UitslagTabel.zetNietGespeeld(1, 2, 4);
+    o.weergave = Weergave::PerRonde;
+    tlm::Opnamevlak v;
+    TekenVerzamelstaat(v, st, o, Doel::Voorbeeld);
+    EXPECT_EQ(Rij(v, 1), QStringList({"1", "A1", "1,0", "3,0", "4,0", "55,00%", "50,5", "24"}));
+    EXPECT_EQ(Rij(v, 2), QStringList({"2", "A2", "1,0", "2,0", "3,0", "45,00%", "50,5", "24"}));
+}
+
 TEST_F(TITekeningTest, GedruktVijftigParenOpTweePaginas) {
     std::vector<TIPaar> paren;
     for (int i = 0; i < 50; ++i) paren.push_back({1 + i / 25, 1 + i % 25, 70.0 - i * 0.5, "A"});
