@@ -3,6 +3,8 @@
 #include "Getallen.h"
 #include "Tekst.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <optional>
 
@@ -51,15 +53,42 @@ SchemaLijstGelezen LeesSchemaLijst(const QString& inhoud) {
     SchemaLijstGelezen r;
     int hoogste = 0;
     {
+        static const QRegularExpression kopBegin(QStringLiteral("^[0-9]{8}P"));
         ItemLezer lezer(inhoud);
-        while (auto item = lezer.volgende()) {
-            if (!IsSchemaKop(*item)) continue;
+        int blokRegels = -1;  // items read since the last header; -1 before any
+        int kopRegel = 0;
+        const bool regeleindeAchteraan = inhoud.endsWith(u'\n');
+        for (;;) {
+            auto item = lezer.volgende();
+            if (!item) break;
+            // The line the item stood on: the reader has passed its line end, unless the item
+            // ended at a comma or at the very end of a file without a last line end.
+            const int regel = lezer.naKomma() || (!regeleindeAchteraan && lezer.eindeBestand()) ? lezer.regelNummer()
+                                                                                               : lezer.regelNummer() - 1;
+            if (blokRegels >= 0) ++blokRegels;
+            if (!IsSchemaKop(*item)) {
+                if (kopBegin.match(item->trimmed()).hasMatch()) {
+                    r.foutRegel = regel;
+                    r.reden = QStringLiteral("regel ") + QString::number(regel) + QStringLiteral(" ('") + item->trimmed() +
+                              QStringLiteral("') begint als een schema, maar is geen hele kopregel");
+                    return r;
+                }
+                continue;
+            }
+            blokRegels = 0;
+            kopRegel = regel;
             const auto nr = NaarInt16(Val(item->left(8)));
             if (!nr || *nr < 0) {
                 r.foutKop = *item;
                 return r;
             }
             hoogste = std::max(hoogste, *nr);
+        }
+        // The last schema: at least its description and heading (as SchemaRondes reads a block).
+        if (blokRegels >= 0 && blokRegels < 2) {
+            r.foutRegel = kopRegel;
+            r.reden = QStringLiteral("het bestand eindigt in het schema van regel ") + QString::number(kopRegel);
+            return r;
         }
     }
     r.lijst = QStringList(hoogste + 1);

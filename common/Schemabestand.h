@@ -31,6 +31,11 @@ struct SchemaLijstGelezen {
     bool ok = false;
     QStringList lijst;
     QString foutKop;  // a header whose number does not fit a 16-bit number (lijst then empty)
+    // A file cut short: a line that begins as a header does ("00000017P") but is none, or a
+    // header after which the file ends within its description and heading. The line (1-based)
+    // and why; lijst then empty.
+    int foutRegel = 0;
+    QString reden;
 };
 SchemaLijstGelezen LeesSchemaLijst(const QString& inhoud);
 

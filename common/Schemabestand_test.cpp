@@ -50,6 +50,33 @@ TEST(Schemabestand, NummerBuiten16BitIsFout) {
     EXPECT_TRUE(g.lijst.isEmpty());
 }
 
+// A list cut short is refused, naming the line: a header cut inside itself, or a file that
+// ends within the description and heading of its last schema. A list whose last schema has
+// its description and heading (rounds or not), blank lines and a header in any column read.
+TEST(Schemabestand, AfgebrokenLijstWordtGeweigerd) {
+    const QString blok1 = "00000104P04R03T02G03##Howell_4\r\nSchemanr:104\r\n  T01  T02\r\nRonde 1| 4- 1:A| 2- 3:A\r\n";
+    const QString kop2 = "00000105P05R05T02G05##Howell_5";
+    struct Geval {
+        const char* naam;
+        QString inhoud;
+        int regel;  // 0: read
+    };
+    const Geval gevallen[] = {
+        {"heel", blok1 + "\r\n" + kop2 + "\r\nSchemanr:105\r\n  T01\r\nRonde 1| 2- 5:A\r\n", 0},
+        {"laatste zonder ronden", blok1 + kop2 + "\r\nSchemanr:105\r\n  T01\r\n", 0},
+        {"kop afgebroken", blok1 + "\r\n" + kop2.left(14), 6},
+        {"na de kop afgebroken", blok1 + kop2 + "\r\nSchemanr:1", 5},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const tlm::SchemaLijstGelezen r = tlm::LeesSchemaLijst(g.inhoud);
+        EXPECT_EQ(r.ok, g.regel == 0) << r.reden.toStdString();
+        EXPECT_EQ(r.foutRegel, g.regel);
+        if (g.regel == 0) EXPECT_EQ(r.lijst.value(105), kop2);
+        else EXPECT_TRUE(r.lijst.isEmpty());
+    }
+}
+
 TEST(Schemabestand, RondesInCombitafelVorm) {
     auto b = tlm::SchemaRondes(kLijst, 2, 12);
     ASSERT_TRUE(b.gevonden);

@@ -1,6 +1,9 @@
 #include "Spelersbestand.h"
 
+#include "Bestanden.h"
 #include "Tekst.h"
+
+#include <QSet>
 
 #include <vector>
 
@@ -74,6 +77,38 @@ QByteArray MetCommentaarRegels(const QByteArray& oud, const QByteArray& nieuw) {
         if (!geschreven[i]) uit += commentaar[i].regel + "\r\n";
     if (leegAchteraan) uit += "\r\n";
     return uit;
+}
+
+QString ParenRegelsSchrijffout(const QStringList& regels) {
+    QSet<QString> codes;
+    for (qsizetype i = 0; i < regels.size(); ++i) {
+        const QString t = regels.at(i).trimmed();
+        if (t.isEmpty() || t.startsWith(u'#')) continue;
+        const QString plaats = QStringLiteral("Regel ") + QString::number(i + 1) + QStringLiteral(" ('") + t + QStringLiteral("'): ");
+        const QString code = t.left(3);
+        const bool letter = !code.isEmpty() && code.at(0) >= u'A' && code.at(0) <= u'Z';
+        const bool nummer = code.size() == 3 && code.at(1).isDigit() && code.at(2).isDigit() &&
+                            code.at(1).unicode() < 128 && code.at(2).unicode() < 128 && code.mid(1) != u"00";
+        if (!letter || !nummer || (t.size() > 3 && t.at(3) != u' '))
+            return plaats + QStringLiteral("een paar begint met een lijnletter en een paarnummer van twee cijfers (A01 tot en met Z99).");
+        if (t.contains(u',') || t.contains(u'#') || t.contains(u'"'))
+            return plaats + QStringLiteral("een komma, \"#\" of aanhalingsteken kan in een paar niet staan.");
+        if (PaarItems(t) != QStringList{t}) return plaats + QStringLiteral("het paar zou anders worden gelezen dan het er staat.");
+        if (codes.contains(code)) return plaats + QStringLiteral("paar ") + code + QStringLiteral(" staat er twee keer in.");
+        codes.insert(code);
+    }
+    return QString();
+}
+
+bool SchrijfParenBestand(const QString& pad, const QStringList& regels, QString* fout) {
+    if (const QString reden = ParenRegelsSchrijffout(regels); !reden.isEmpty()) {
+        if (fout) *fout = reden;
+        return false;
+    }
+    // The comments of the file as it stands stay; a file that cannot be read is not replaced.
+    const auto oud = BestaatBestand(pad) ? LeesBestand(ZoekPad(pad), fout) : std::optional<QByteArray>(QByteArray());
+    if (!oud) return false;
+    return SchrijfAtomair(pad, MetCommentaarRegels(*oud, NaarCp1252(VoegRegelsSamen(regels))), fout);
 }
 
 }  // namespace tlm

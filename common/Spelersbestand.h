@@ -19,4 +19,18 @@ QStringList PaarItems(const QString& inhoud);
 // one after it), a comment after the last pair at the end. Line ends become CR LF.
 QByteArray MetCommentaarRegels(const QByteArray& oud, const QByteArray& nieuw);
 
+// What the readers of a pairs file would not read back as written in these lines: a pair line
+// is a line letter A..Z and a two-digit pair number 01..99 ("A01"), then a blank and the pair
+// ("100001 - 100002", "0 - 0") or nothing (an empty place); a comma would end the entry and
+// a "#" begin a comment there, and a place given twice would leave one of the two. Comment
+// lines ("#" first) and blank lines are left alone. A Dutch sentence naming the line (1-based)
+// and why; empty when every line reads back as it is. Every writer of a pairs file asks this
+// first and writes nothing when it is not empty.
+QString ParenRegelsSchrijffout(const QStringList& regels);
+// Writes the lines atomically at `pad` (CR LF after each), keeping the comment lines of the
+// file as it stood (MetCommentaarRegels), only when ParenRegelsSchrijffout has nothing
+// against them. False with `fout` (that sentence, or why the write failed) otherwise; the
+// file then stays as it was.
+[[nodiscard]] bool SchrijfParenBestand(const QString& pad, const QStringList& regels, QString* fout = nullptr);
+
 }  // namespace tlm

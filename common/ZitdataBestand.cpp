@@ -1,5 +1,6 @@
 #include "ZitdataBestand.h"
 
+#include "Bestanden.h"
 #include "Getallen.h"
 #include "Tekst.h"
 
@@ -54,6 +55,21 @@ std::optional<std::pair<int, int>> ZdbTeGroteCel(const TekstTabel& tabel) {
 // True when the text holds a control character: no name or date does.
 bool ZdbHeeftStuurteken(const QString& t) {
     return std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+}
+
+// What a count column holds, for a message.
+QString ZdbKolomNaam(int kolom) {
+    switch (kolom) {
+    case 3: return QStringLiteral("het aantal paren");
+    case 4: return QStringLiteral("het aantal spellen");
+    case 5: return QStringLiteral("het aantal spelgroepen");
+    case 6: return QStringLiteral("het aantal spellen per ronde");
+    case 12: return QStringLiteral("het schemanummer");
+    case 13: return QStringLiteral("het aantal tafels");
+    case 14: return QStringLiteral("het aantal ronden");
+    case 15: return QStringLiteral("het stilzittende paar");
+    default: return QStringLiteral("kolom ") + QString::number(kolom);
+    }
 }
 
 }  // namespace
@@ -117,6 +133,51 @@ LijnTabelGelezen LeesLijnTabel(const QString& inhoud) {
     g.tabelGemaakt = g.ok;
     g.foutRegel = cel ? regels[static_cast<size_t>((cel->first - 1) * *kolommen + cel->second - 1)] : 0;
     return g;
+}
+
+QString LijnTabelSchrijffout(const QString& naam, const QString& datum, const TekstTabel& tabel) {
+    if (ZdbHeeftStuurteken(WriteWaarde(naam)) || ZdbHeeftStuurteken(WriteWaarde(datum)))
+        return QStringLiteral("De naam of de datum van de zitting bevat een teken dat in het bestand niet kan staan.");
+    if (tabel.bovenRij() > kMaxLijnen)
+        return QStringLiteral("Een zitting kan ten hoogste ") + QString::number(kMaxLijnen) + QStringLiteral(" lijnen hebben, niet ") +
+               QString::number(tabel.bovenRij()) + u'.';
+    // The counts as the file will hold them.
+    TekstTabel geschreven = tabel;
+    for (int i = 1; i <= geschreven.bovenRij(); ++i)
+        for (int k = 1; k <= geschreven.bovenKolom(); ++k) geschreven(i, k) = WriteWaarde(geschreven(i, k));
+    if (const auto cel = ZdbTeGroteCel(geschreven)) {
+        const auto [i, k] = *cel;
+        const QString lijn = QStringLiteral("Lijn ") + QChar(static_cast<char16_t>(64 + i)) + QStringLiteral(": ");
+        const QString waarde = geschreven(i, k).trimmed();
+        const int boven = k == 12 ? 32767 : 99;
+        if (const auto v = ZdbAantal(waarde, 1 << 30); !v)
+            return lijn + QStringLiteral("'") + waarde + QStringLiteral("' is geen geldige waarde voor ") + ZdbKolomNaam(k) +
+                   QStringLiteral(" (kolom ") + QString::number(k) + QStringLiteral(").");
+        if (k == 6 && ZdbAantal(waarde, boven))
+            return lijn + geschreven(i, 5).trimmed() + QStringLiteral(" spelgroepen van ") + waarde +
+                   QStringLiteral(" spellen per ronde geven meer dan de ") + QString::number(kZdbMaxSpellen) +
+                   QStringLiteral(" spellen die een lijn kan hebben.");
+        if (k == 4)
+            return lijn + QStringLiteral("het aantal spellen (kolom 4) wordt ") + waarde + QStringLiteral("; een lijn kan ten hoogste ") +
+                   QString::number(kZdbMaxSpellen) + QStringLiteral(" spellen hebben.");
+        return lijn + ZdbKolomNaam(k) + QStringLiteral(" (kolom ") + QString::number(k) + QStringLiteral(") wordt ") + waarde +
+               QStringLiteral("; dat kan ten hoogste ") + QString::number(boven) + QStringLiteral(" zijn.");
+    }
+    // Whatever else the reader would not take back whole.
+    const LijnTabelGelezen g = LeesLijnTabel(VoegRegelsSamen(ZitdataRegels(naam, datum, tabel)));
+    if (!g.ok)
+        return QStringLiteral("Regel ") + QString::number(g.foutRegel) +
+               QStringLiteral(" van het bestand zou niet meer te lezen zijn.");
+    return QString();
+}
+
+bool SchrijfLijnTabel(const QString& pad, const QString& naam, const QString& datum, const TekstTabel& tabel,
+                      QString* fout) {
+    if (const QString reden = LijnTabelSchrijffout(naam, datum, tabel); !reden.isEmpty()) {
+        if (fout) *fout = reden;
+        return false;
+    }
+    return SchrijfRegelsAtomair(pad, ZitdataRegels(naam, datum, tabel), fout);
 }
 
 }  // namespace tlm

@@ -35,4 +35,16 @@ struct LijnTabelGelezen {
 // more than two digits, a text where a count belongs) make the file unreadable.
 LijnTabelGelezen LeesLijnTabel(const QString& inhoud);
 
+// What LeesLijnTabel would refuse in the file that ZitdataRegels makes of this table, as a
+// Dutch sentence that names the line and the column and says why ("Lijn A: het aantal spellen
+// (kolom 4) wordt 105; een lijn kan ten hoogste 99 spellen hebben."); empty when the reader
+// takes that file back whole. Every writer of a line-table file asks this first and writes
+// nothing when it is not empty: no program writes a file its own reader refuses.
+QString LijnTabelSchrijffout(const QString& naam, const QString& datum, const TekstTabel& tabel);
+// Writes the file of ZitdataRegels atomically at `pad`, only when LijnTabelSchrijffout has
+// nothing against it. False with `fout` (that sentence, or why the write failed) otherwise;
+// the file then stays as it was.
+[[nodiscard]] bool SchrijfLijnTabel(const QString& pad, const QString& naam, const QString& datum,
+                                    const TekstTabel& tabel, QString* fout = nullptr);
+
 }  // namespace tlm

@@ -146,12 +146,16 @@ Uitkomst PercRa() {
 
 Uitkomst PercZitLos() {
     TalmoroStaat t;
+    Uitkomst u;
     if (::talmoro::KiesZitting(t.st, QStringLiteral("Demo dinsdag"))) {
-        modPercRaden::HaalParenEnUitslag(t.st, true, true);
+        modPercRaden::Uitkomst gelezen;
+        modPercRaden::HaalParenEnUitslag(t.st, true, true, nullptr, &gelezen);
+        // The window says why it ranks nothing.
+        if (!gelezen.uitslagFout.isEmpty()) Reden(u, QStringLiteral("PercZit.txt"), gelezen.uitslagFout);
         for (int l = 1; l <= t.st.LijnTabel.bovenRij(); ++l)
             for (int p = 1; p <= 8; ++p) Scorebriefjes::Lees_Zitperc(t.st, l, p);
     }
-    return Van(t);
+    return Neem(u, t);
 }
 
 Uitkomst RankingIni() {
@@ -172,7 +176,9 @@ Uitkomst Spelverdelingen() {
     TalmoroStaat t;
     Uitkomst u;
     if (::talmoro::KiesZitting(t.st, QStringLiteral("Demo dinsdag"))) {
-        // LeesStatus tells the caller; the file's own readers name what they refuse.
+        // LeesStatus tells the caller; the file's own readers name what they refuse. Line A,
+        // as the result window of the line reads it.
+        t.st.UitvLijn = 1;
         static_cast<void>(modAlgemeen::LeesSpelverdelingen(t.st));
         // The monitor's own reading: the boards it marks, and each board's hands.
         modMonitor::HaalLijnSpelvNrs(t.st, 1);
@@ -236,10 +242,13 @@ Uitkomst Logboek(const QString& pad) {
 }
 
 Uitkomst TIgroepen(const QString& zittingMap) {
-    // Only a crash counts here: the answers are dropped on purpose.
-    static_cast<void>(modTIgroepen::Lees(zittingMap + QStringLiteral("/TIgr.txt")));
+    Uitkomst u;
+    QString fout;
+    // The groups window says why it shows them empty.
+    if (!modTIgroepen::Lees(zittingMap + QStringLiteral("/TIgr.txt"), &fout)) u.meldingen << fout;
     ::talmoro::modMaakBWS::LeesTIgroepen(zittingMap);
-    return Zitting(QStringLiteral("Demo dinsdag"));
+    u += Zitting(QStringLiteral("Demo dinsdag"));
+    return u;
 }
 
 Uitkomst Bws(const QString& pad) {

@@ -894,4 +894,23 @@ TEST(frmPercentageRaden, ButtonsRefuseAndEntryKeepsTheTypedGuesses) {
     EXPECT_EQ(d.printer.bestanden.size(), 2);
 }
 
+// Results of the percentage game asked for before the session result is made: said once,
+// and nothing is ranked (no pair at difference 0), shown or printed.
+TEST(frmPercentageRaden, ZonderUitslagGeenRangschikking) {
+    Democlub d;
+    EXPECT_TRUE(modAlgemeen::LeesSpelerNamen(d.t.st));
+    ASSERT_TRUE(QFile::remove(d.t.st.ZittingenMap + "/Demo dinsdag/PercZit.txt"));
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(d.t.st.ZittingenMap + "/Demo dinsdag/PercRa.txt", {"1,1,55.5"}));
+    frmPercentageRaden w(d.t.st, d.printer, true);
+    ASSERT_EQ(d.teksten(), QStringList({"Van deze zitting is nog geen uitslag berekend: de geraden percentages kunnen nog niet "
+                                        "worden vergeleken.\n\nMaak eerst de zittinguitslag (stap 7, 'Zittinguitslag')."}));
+    EXPECT_TRUE(w.gegevens().sleutels.isEmpty());
+    EXPECT_EQ(w.gegevens().aantalLijnen, 0);
+    EXPECT_FALSE(w.cmdPrinten->isEnabled());
+    EXPECT_FALSE(w.chkTotaal->isEnabled());
+    w.cmdPrinten_Click();
+    EXPECT_TRUE(d.printer.bestanden.isEmpty());
+    EXPECT_EQ(d.teksten().size(), 1);
+}
+
 }  // namespace frmAnalyses_test

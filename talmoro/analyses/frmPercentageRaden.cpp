@@ -126,6 +126,22 @@ void frmPercentageRaden::ToonOverzicht() {
     m_g = modPercRaden::HaalParenEnUitslag(m_st, m_uitslag, m_uitslag && chkTotaal->isChecked(),
                                            eerste ? nullptr : &m_gokken, &u);
     m_gokken = modPercRaden::GokkenVan(m_g);
+    if (m_uitslag && !u.uitslagFout.isEmpty()) {
+        // No ranking without the result it compares with: every pair would stand at 0.
+        if (eerste) m_st.meldingen().waarschuwing(u.uitslagFout);
+        m_geweigerd = true;
+        m_g = modPercRaden::Gegevens{};
+        for (QWidget* w : std::initializer_list<QWidget*>{Option1, chkTotaal, chk4Decimalen, cmdPrinten}) w->setEnabled(false);
+        teken();
+        return;
+    }
+    if (eerste && u.vervallen > 0)
+        m_st.meldingen().waarschuwing(
+            (u.vervallen == 1 ? QStringLiteral("Het geraden percentage van 1 paar dat niet meer in deze zitting speelt, "
+                                               "wordt niet getoond.")
+                              : QStringLiteral("De geraden percentages van ") + QString::number(u.vervallen) +
+                                    QStringLiteral(" paren die niet meer in deze zitting spelen, worden niet getoond.")) +
+            (m_uitslag ? QString() : QStringLiteral("\nBij 'Opslaan en Einde' vervallen ze.")));
     if (eerste && u.overgeslagen > 0)
         m_st.meldingen().waarschuwing(QStringLiteral("In 'PercRa.txt' ") +
                                       (u.overgeslagen == 1 ? QStringLiteral("is 1 onleesbare regel")
@@ -245,6 +261,7 @@ bool frmPercentageRaden::eventFilter(QObject* o, QEvent* e) {
 }
 
 void frmPercentageRaden::cmdPrinten_Click() {
+    if (m_geweigerd) return;  // no ranking without a result (said when the window opened)
     m_g = modPercRaden::HaalParenEnUitslag(m_st, m_uitslag, m_uitslag && chkTotaal->isChecked(), &m_gokken);
     const modPercRaden::Opmaak o = opmaak();
     const modPercRaden::Gegevens g = m_g;

@@ -49,6 +49,7 @@ private:
     void zetKleur(QLineEdit* vak, bool focus);
 
     bool m_uitslag;
+    bool m_geweigerd = false;   // results without a session result: nothing is ranked
     modPercRaden::Gegevens m_g;
     modPercRaden::Gokken m_gokken;
     std::vector<QLineEdit*> m_vakken;

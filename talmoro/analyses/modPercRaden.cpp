@@ -1,5 +1,7 @@
 #include "modPercRaden.h"
 
+#include "Naampassing.h"
+
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Staat.h"
@@ -10,7 +12,10 @@
 #include "modZitDefaults.h"
 #include "modVerzamelstaat.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -38,20 +43,79 @@ QString PercRaPad(const talmoro::Staat& st) {
     return tlm::PadIn(tlm::PadIn(st.ZittingenMap, st.ActieveZitting), QStringLiteral("PercRa.txt"));
 }
 
-bool LeesPercRa(const QString& pad, Gegevens& g, int& overgeslagen) {
+QString PercRaParenPad(const QString& percRaPad) {
+    return tlm::PadIn(QFileInfo(percRaPad).path(), QStringLiteral("PercRaParen.txt"));
+}
+
+namespace {
+
+// The two keys of a pair, in a fixed order, so that a pair is found whichever player the
+// pairs file names first.
+QString prPaarSleutel(const QString& paar) {
+    auto [a, b] = modVerzamelstaat::SpelerSleutels(paar);
+    if (b < a) std::swap(a, b);
+    return a + QStringLiteral(" - ") + b;
+}
+
+// The pairs of PercRaParen.txt by line and row; empty when there is none (or it does not read).
+QHash<QPair<int, int>, QString> prOpgeslagenParen(const QString& percRaPad) {
+    QHash<QPair<int, int>, QString> paren;
+    const auto regels = tlm::LeesRegels(PercRaParenPad(percRaPad));
+    if (!regels) return paren;
+    const auto records = modVerzamelstaat::LeesRecordRegels(*regels, 3, nullptr);
+    if (!records) return paren;  // a damaged list of pairs: the guesses go by their rows
+    for (const auto& r : *records) {
+        bool ok1 = false, ok2 = false;
+        const int lijn = r.velden.at(0).trimmed().toInt(&ok1);
+        const int rij = r.velden.at(1).trimmed().toInt(&ok2);
+        if (ok1 && ok2 && !r.velden.at(2).trimmed().isEmpty()) paren.insert({lijn, rij}, prPaarSleutel(r.velden.at(2)));
+    }
+    return paren;
+}
+
+}  // namespace
+
+bool LeesPercRa(const QString& pad, Gegevens& g, int& overgeslagen, int* vervallen) {
     overgeslagen = 0;
+    if (vervallen) *vervallen = 0;
     const auto regels = tlm::LeesRegels(pad);
     if (!regels) return false;
+    const auto paren = prOpgeslagenParen(pad);
+    // Where each pair sits now, and the rows that a guess of its own pair has taken.
+    QHash<QString, QList<QPair<int, int>>> plaatsen;
+    for (int l = 1; l <= g.aantalLijnen; ++l)
+        for (int k = 1; k < static_cast<int>(g.tabel[static_cast<size_t>(l)].size()); ++k)
+            if (g.rij(l, k).gevuld && !g.rij(l, k).paar.isEmpty()) plaatsen[prPaarSleutel(g.rij(l, k).paar)] << qMakePair(l, k);
+    QSet<QPair<int, int>> bezet;
     for (const QString& r : *regels) {
         if (r.trimmed().isEmpty()) continue;
         const QStringList v = r.split(u',');
         bool ok1 = false, ok2 = false, ok3 = false;
-        const int lijn = v.size() == 3 ? v[0].trimmed().toInt(&ok1) : 0;
-        const int rij = v.size() == 3 ? v[1].trimmed().toInt(&ok2) : 0;
+        int lijn = v.size() == 3 ? v[0].trimmed().toInt(&ok1) : 0;
+        int rij = v.size() == 3 ? v[1].trimmed().toInt(&ok2) : 0;
         const float gok = v.size() == 3 ? v[2].trimmed().toFloat(&ok3) : 0;
-        if (!ok1 || !ok2 || !ok3 || lijn < 1 || lijn > g.aantalLijnen || rij < 1 ||
-            rij >= static_cast<int>(g.tabel[static_cast<size_t>(lijn)].size())) {
+        if (!ok1 || !ok2 || !ok3) {
             ++overgeslagen;   // this record only: the others still count
+            continue;
+        }
+        if (const auto p = paren.constFind({lijn, rij}); p != paren.cend()) {
+            // The pair the guess was made for: its own row now, in any line.
+            const QList<QPair<int, int>> daar = plaatsen.value(*p);
+            const auto vrij = std::find_if(daar.cbegin(), daar.cend(), [&](const QPair<int, int>& w) {
+                return w == qMakePair(lijn, rij) || !bezet.contains(w);
+            });
+            const auto zelfde = std::find(daar.cbegin(), daar.cend(), qMakePair(lijn, rij));
+            const auto plek = zelfde != daar.cend() ? zelfde : vrij;
+            if (plek == daar.cend()) {
+                if (gok != 0 && vervallen) ++*vervallen;  // that pair does not play now
+                continue;
+            }
+            lijn = plek->first;
+            rij = plek->second;
+            bezet.insert(*plek);
+        } else if (lijn < 1 || lijn > g.aantalLijnen || rij < 1 ||
+                   rij >= static_cast<int>(g.tabel[static_cast<size_t>(lijn)].size())) {
+            ++overgeslagen;
             continue;
         }
         g.rij(lijn, rij).geraden = gok;
@@ -60,11 +124,18 @@ bool LeesPercRa(const QString& pad, Gegevens& g, int& overgeslagen) {
 }
 
 bool SchrijfPercRa(const QString& pad, const Gegevens& g, QString* fout) {
-    QStringList r;
+    QStringList r, p;
     for (int l = 1; l <= g.aantalLijnen; ++l)
-        for (int k = 1; k <= g.rijen[static_cast<size_t>(l)]; ++k)
-            r << QString::number(l) + u',' + QString::number(k) + u',' + prEnkel(g.rij(l, k).geraden);
-    return tlm::SchrijfRegelsAtomair(pad, r, fout);
+        for (int k = 1; k <= g.rijen[static_cast<size_t>(l)]; ++k) {
+            const QString plaats = QString::number(l) + u',' + QString::number(k) + u',';
+            r << plaats + prEnkel(g.rij(l, k).geraden);
+            p << plaats + tlm::WriteTekst(k < static_cast<int>(g.tabel[static_cast<size_t>(l)].size()) && g.rij(l, k).gevuld
+                                              ? g.rij(l, k).paar
+                                              : QString());
+        }
+    return tlm::SchrijfAllesAtomair({{pad, tlm::NaarCp1252(tlm::VoegRegelsSamen(r))},
+                                     {PercRaParenPad(pad), tlm::NaarCp1252(tlm::VoegRegelsSamen(p))}},
+                                    fout);
 }
 
 Gokken GokkenVan(const Gegevens& g) {
@@ -112,36 +183,57 @@ Gegevens HaalParenEnUitslag(talmoro::Staat& st, bool uitslag, bool totaal, const
             Rij& r = g.rij(c, rij);
             const int paar = tlm::GeheelDeel(tlm::Val(item.mid(1, 2)));
             r.gevuld = true;
+            r.paar = item.mid(item.indexOf(u' ') + 1).trimmed();
             r.naam = modZitDefaults::PaarNaam(st, c, paar);
             r.label = QString(letter) + QString::number(paar);
         }
     }
 
     // The achieved percentages: the first record of each pair, its score plus correction.
-    if (const auto uit = tlm::LeesTekstBestand(modVerzamelstaat::PercZitPad(st))) {
-        tlm::ItemLezer lz(*uit);
+    // A result file that does not read whole gives none of them.
+    Uitkomst u;
+    const QString percZit = modVerzamelstaat::PercZitPad(st);
+    QString fout;
+    if (const auto records = percZit.isEmpty() ? std::nullopt : modVerzamelstaat::LeesPercZitRecords(percZit, &fout)) {
         QHash<QString, float> behaald;
-        while (!lz.eindeBestand()) {
-            const auto rec = lz.volgende(7);
-            if (!rec) break;
-            if (behaald.contains(rec->at(2))) continue;
-            float score = static_cast<float>(tlm::LeesDecimaal(rec->at(4)));
+        for (const auto& r : *records) {
+            const QStringList& rec = r.velden;
+            if (behaald.contains(rec.at(2))) continue;
+            float score = static_cast<float>(tlm::LeesDecimaal(rec.at(4)));
             if (score > 1000) score -= 10000;   // a Butler score
             // The correction as the correction window stores it: "+1,5".
-            behaald.insert(rec->at(2), score + static_cast<float>(tlm::LeesDecimaal(rec->at(6))));
+            behaald.insert(rec.at(2), score + static_cast<float>(tlm::LeesDecimaal(rec.at(6))));
         }
+        QStringList zonder;  // the pairs of the session the result has no record of
         for (int l = 1; l <= g.aantalLijnen; ++l)
-            for (Rij& r : g.tabel[static_cast<size_t>(l)])
-                if (r.gevuld && behaald.contains(r.label)) r.behaald = behaald.value(r.label);
+            for (Rij& r : g.tabel[static_cast<size_t>(l)]) {
+                if (!r.gevuld) continue;
+                if (behaald.contains(r.label)) r.behaald = behaald.value(r.label);
+                else zonder << r.label;
+            }
+        // A result that lacks a pair of the session is not the session's result: none of the
+        // pairs is ranked on it (a pair at 0 would stand first).
+        if (uitslag && !zonder.isEmpty())
+            u.uitslagFout = QStringLiteral("De zittinguitslag '") + QDir::toNativeSeparators(percZit) +
+                            QStringLiteral("' heeft geen uitslag van ") +
+                            (zonder.size() == 1 ? QStringLiteral("paar ") : QStringLiteral("de paren ")) +
+                            zonder.join(QStringLiteral(", ")) +
+                            QStringLiteral(": de geraden percentages kunnen niet worden vergeleken.\n\nMaak de "
+                                           "zittinguitslag opnieuw (stap 7, 'Zittinguitslag').");
+    } else if (percZit.isEmpty() || !tlm::BestaatIets(percZit)) {
+        u.uitslagFout = QStringLiteral("Van deze zitting is nog geen uitslag berekend: de geraden percentages kunnen nog "
+                                       "niet worden vergeleken.\n\nMaak eerst de zittinguitslag (stap 7, 'Zittinguitslag').");
+    } else {
+        u.uitslagFout = QStringLiteral("De zittinguitslag is niet te lezen: de geraden percentages kunnen niet worden "
+                                       "vergeleken.\n") + fout;
     }
 
-    Uitkomst u;
     if (gokken) {
         for (size_t l = 0; l < g.tabel.size() && l < gokken->size(); ++l)
             for (size_t k = 0; k < g.tabel[l].size() && k < (*gokken)[l].size(); ++k) g.tabel[l][k].geraden = (*gokken)[l][k];
         u.percRaGelezen = true;
     } else {
-        u.percRaGelezen = LeesPercRa(PercRaPad(st), g, u.overgeslagen);
+        u.percRaGelezen = LeesPercRa(PercRaPad(st), g, u.overgeslagen, &u.vervallen);
     }
     if (uitkomst) *uitkomst = u;
 
@@ -200,10 +292,9 @@ void prRechts(tlm::Tekenvlak& v, const std::vector<double>& k, int b, double y, 
 
 void prLijn(tlm::Tekenvlak& v, double y) { v.lijn(kPrLinks, y, kPrLinks + kPrBreedte, y); }
 
-// The name as printed: in "Arial Narrow" when it is wider than the column allows.
-QString prInkorten(tlm::Tekenvlak& v, const QString& naam, double grens) {
-    if (v.tekstBreedte(naam) > grens) v.zetLettertype({QStringLiteral("Arial Narrow"), v.lettertype().punten});
-    return naam;
+// The name in its column: narrower, smaller, or cut per player, never over the next column.
+void prNaam(tlm::Tekenvlak& v, double x, double y, const QString& naam, double grens) {
+    tlm::TekenPassend(v, x, grens, y, naam);
 }
 
 void prPaginakop(tlm::Tekenvlak& v, const Opmaak& o) {
@@ -258,7 +349,9 @@ void TekenOverzicht(tlm::Tekenvlak& v, const Gegevens& g, const Opmaak& o,
     const bool papier = v.opPapier();
     const int dec = o.vierDecimalen ? 4 : 2;
     const auto getal = [&](double x) { return tlm::FormatVast(x, dec, o.decimaal); };
-    const double naamGrens = o.uitslag ? 80 : 94;
+    // The name's room: up to the next column (in the fill-in form up to the guess box, which
+    // begins 2 mm before its column), a millimetre free.
+    const double naamGrens = o.uitslag ? k[4] - k[3] - 1 : k[3] - k[2] - 3;
     double y = 0;
     bool begonnen = false;
     int positie = 0, lijnTeller = 0;
@@ -298,7 +391,7 @@ void TekenOverzicht(tlm::Tekenvlak& v, const Gegevens& g, const Opmaak& o,
                 v.zetLettertype({QStringLiteral("Arial"), 10});
                 const double t = v.midden(y, kPrRij);
                 v.tekst(kPrLinks + k[1] + 2, t, rij.label);
-                v.tekst(prX(k, 2), v.midden(y, kPrRij), prInkorten(v, rij.naam, naamGrens));
+                prNaam(v, prX(k, 2), v.midden(y, kPrRij), rij.naam, naamGrens);
                 v.zetLettertype({QStringLiteral("Arial"), 10});
                 if (rij.geraden != 0) prMidden(v, k, 3, 4, t, GokTekst(rij.geraden));
                 if (papier) {
@@ -323,7 +416,7 @@ void TekenOverzicht(tlm::Tekenvlak& v, const Gegevens& g, const Opmaak& o,
             prMidden(v, k, 1, 2, t, QString::number(o.totaal ? positie : rang));
             v.zetLettertype({QStringLiteral("Arial"), 10});
             v.tekst(prX(k, 2) + 2, t, rij.label);
-            v.tekst(prX(k, 3), t, prInkorten(v, rij.naam, naamGrens));
+            prNaam(v, prX(k, 3), t, rij.naam, naamGrens);
             prRechts(v, k, 5, t, getal(rij.geraden));
             if (rij.behaald) prRechts(v, k, 6, t, getal(*rij.behaald));
             v.zetVet(true);

@@ -24,6 +24,7 @@ struct Rij {
     bool gevuld = false;        // a real pair stands in this row
     QString naam;               // the pair's names
     QString label;              // line letter and pair number ("A7")
+    QString paar;               // the pair's two keys as the pairs file holds them ("1043 - 1077")
     std::optional<float> behaald;
     float geraden = 0;          // 0: no guess
     float verschil = 0;         // guessed less achieved
@@ -45,11 +46,19 @@ using Gokken = std::vector<std::vector<float>>;
 
 // The session folder's PercRa.txt.
 QString PercRaPad(const talmoro::Staat& st);
+// Beside it, PercRaParen.txt: for every record of PercRa.txt, in the same order, the pair that
+// sat in that row when the guesses were saved: "line,row,"keys"" ("1,3,"1043 - 1077"").
+QString PercRaParenPad(const QString& percRaPad);
 
-// Reads the guesses into `g` (sized to the table). A damaged record is passed over and
-// counted in `overgeslagen`; false when the file cannot be opened.
-[[nodiscard]] bool LeesPercRa(const QString& pad, Gegevens& g, int& overgeslagen);
-// Writes a record for every row of every line: "line,row,guess" with a full stop, CR LF.
+// Reads the guesses into `g` (sized to the table, its pairs filled). A guess stays with its
+// pair: when PercRaParen.txt names the pair of a record, the guess goes to the row where that
+// pair (its two keys, in either order) sits now, in whatever line; a guess of a pair that no
+// longer plays is counted in `vervallen` and left out. A record without its pair there goes
+// by its line and row. A damaged record is passed over and counted in `overgeslagen`; false
+// when the file cannot be opened.
+[[nodiscard]] bool LeesPercRa(const QString& pad, Gegevens& g, int& overgeslagen, int* vervallen = nullptr);
+// Writes a record for every row of every line: "line,row,guess" with a full stop, CR LF; and
+// PercRaParen.txt with the pair of every record. Both or neither.
 [[nodiscard]] bool SchrijfPercRa(const QString& pad, const Gegevens& g, QString* fout = nullptr);
 
 // Builds the table from the line table, Spelers.txt and PercZit.txt (a Butler score less
@@ -58,6 +67,11 @@ QString PercRaPad(const talmoro::Staat& st);
 struct Uitkomst {
     bool percRaGelezen = false;
     int overgeslagen = 0;
+    int vervallen = 0;        // guesses of pairs that no longer play in the session
+    // Empty when the session result was read whole; otherwise why no guess can be compared
+    // with it (no result yet, or a result file that does not read whole, named). The
+    // ranking is then not shown.
+    QString uitslagFout;
 };
 Gegevens HaalParenEnUitslag(talmoro::Staat& st, bool uitslag, bool totaal, const Gokken* gokken = nullptr,
                             Uitkomst* uitkomst = nullptr);

@@ -4,6 +4,7 @@
 #include "Opnamevlak.h"
 #include "Staat.h"
 #include "TestOmgeving.h"
+#include "ToetsPaarnamen.h"
 #include "Tekst.h"
 #include "modPercRaden.h"
 
@@ -114,6 +115,101 @@ TEST(PercRaden, GuessFileRoundTripsAndSkipsOnlyTheDamagedRecord) {
     EXPECT_EQ(u.overgeslagen, 2);
     EXPECT_FLOAT_EQ(g.rij(1, 1).geraden, 55.5f);
     EXPECT_FLOAT_EQ(g.rij(1, 4).geraden, 42.0f);   // after the bad records
+}
+
+// A guess stays with its pair: after the seating changed (pairs swapped between lines, a pair
+// written with its players the other way round, a pair gone) every guess is found on the row
+// where its pair sits now; the guess of a pair that no longer plays is counted, not given to
+// another pair. The guess file keeps its layout.
+TEST(PercRaden, GuessStaysWithItsPairWhenTheSeatingChanges) {
+    Sessie s(2, 3, false, {});
+    Gegevens g = HaalParenEnUitslag(s.st, false, false);
+    ASSERT_EQ(g.rij(1, 1).paar, "1002 - 1003");
+    g.rij(1, 1).geraden = 51;  // A01 1002 - 1003
+    g.rij(1, 2).geraden = 52;  // A02 1004 - 1005
+    g.rij(1, 3).geraden = 53;  // A03 1006 - 1007
+    g.rij(2, 1).geraden = 61;  // B01 2002 - 2003
+    g.rij(2, 2).geraden = 62;  // B02 2004 - 2005
+    g.rij(2, 3).geraden = 63;  // B03 2006 - 2007
+    ASSERT_TRUE(SchrijfPercRa(PercRaPad(s.st), g));
+    EXPECT_EQ(tlm::LeesRegels(PercRaPad(s.st))->value(0), "1,1,51");
+    EXPECT_EQ(tlm::LeesRegels(PercRaParenPad(PercRaPad(s.st)))->value(3), "2,1,\"2002 - 2003\"");
+
+    // Seated again: A01 and B02 swapped, A03 written the other way round, B03 replaced.
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(s.pad("Zittingen/Raden/Spelers.txt"),
+                                          {"A01 2004 - 2005", "A02 1004 - 1005", "A03 1007 - 1006", "B01 2002 - 2003",
+                                           "B02 1002 - 1003", "B03 3001 - 3002"}));
+    Uitkomst u;
+    g = HaalParenEnUitslag(s.st, false, false, nullptr, &u);
+    EXPECT_FLOAT_EQ(g.rij(1, 1).geraden, 62.0f);
+    EXPECT_FLOAT_EQ(g.rij(1, 2).geraden, 52.0f);
+    EXPECT_FLOAT_EQ(g.rij(1, 3).geraden, 53.0f);
+    EXPECT_FLOAT_EQ(g.rij(2, 1).geraden, 61.0f);
+    EXPECT_FLOAT_EQ(g.rij(2, 2).geraden, 51.0f);
+    EXPECT_FLOAT_EQ(g.rij(2, 3).geraden, 0.0f);  // a new pair: no guess of another
+    EXPECT_EQ(u.vervallen, 1);
+    EXPECT_EQ(u.overgeslagen, 0);
+}
+
+// Without a session result no guess can be compared: the gathering says so (the ranking is
+// refused); a result file that does not read whole is named.
+TEST(PercRaden, NoRankingWithoutAResult) {
+    Sessie zonder(1, 2, false, {});
+    Uitkomst u;
+    HaalParenEnUitslag(zonder.st, true, false, nullptr, &u);
+    EXPECT_EQ(u.uitslagFout, "Van deze zitting is nog geen uitslag berekend: de geraden percentages kunnen nog niet "
+                             "worden vergeleken.\n\nMaak eerst de zittinguitslag (stap 7, 'Zittinguitslag').");
+    Sessie kapot(1, 2, false, {Uitslag("A1", "50.00"), "\"1\",\"x\",\"A2"});
+    HaalParenEnUitslag(kapot.st, true, false, nullptr, &u);
+    EXPECT_TRUE(u.uitslagFout.startsWith("De zittinguitslag is niet te lezen: de geraden percentages kunnen niet worden "
+                                         "vergeleken.\nHet bestand '"))
+        << u.uitslagFout.toStdString();
+    EXPECT_TRUE(u.uitslagFout.endsWith("PercZit.txt' is beschadigd (regel 2: het record is afgebroken).")) << u.uitslagFout.toStdString();
+    // A result without a pair of the session is not its result.
+    Sessie half(1, 2, false, {Uitslag("A1", "50.00")});
+    HaalParenEnUitslag(half.st, true, false, nullptr, &u);
+    EXPECT_TRUE(u.uitslagFout.contains("' heeft geen uitslag van paar A2: de geraden percentages kunnen niet worden "
+                                       "vergeleken."))
+        << u.uitslagFout.toStdString();
+    Sessie met(1, 2, false, {Uitslag("A1", "50.00"), Uitslag("A2", "45.00")});
+    HaalParenEnUitslag(met.st, true, false, nullptr, &u);
+    EXPECT_TRUE(u.uitslagFout.isEmpty()) << u.uitslagFout.toStdString();
+}
+
+// Every name of the club's register fits its column on both pages: on the fill-in form it ends
+// before the guess box, in the ranking before the guessed percentage; both players show.
+TEST(PercRaden, NaamPastInZijnKolom) {
+    for (const auto& paar : tlm::toets::ToetsPaarnamen()) {
+        SCOPED_TRACE(paar.naam().toStdString());
+        Sessie s(1, 2, false, {Uitslag("A1", "50.00"), Uitslag("A2", "45.00")});
+        s.st.SpelerNamen.zet(1002, tlm::VolleNaam(paar.eerste));
+        s.st.SpelerNamen.zet(1003, tlm::VolleNaam(paar.tweede));
+        s.st.SpelerNamen.zet(1004, tlm::VolleNaam(paar.tweede));
+        s.st.SpelerNamen.zet(1005, tlm::VolleNaam(paar.eerste));
+        s.st.PaarTabel.maak(1, 2);
+        s.st.PaarTabel(1, 1) = "1002 - 1003";
+        s.st.PaarTabel(1, 2) = "1004 - 1005";
+        for (const bool uitslag : {false, true}) {
+            Opmaak o;
+            o.uitslag = uitslag;
+            tlm::Opnamevlak v;
+            v.zetOpPapier(true);
+            TekenOverzicht(v, HaalParenEnUitslag(s.st, uitslag, false), o);
+            const std::vector<double> k = Kolommen(uitslag);
+            const double grens = 18 + (uitslag ? k[4] : k[3] - 2);
+            int gevonden = 0;
+            for (const auto& t : v.vanSoort(tlm::Opdrachtsoort::Tekst)) {
+                if (!t.tekst.contains(" - ")) continue;
+                ++gevonden;
+                EXPECT_LT(t.rechts(), grens) << t.tekst.toStdString();
+                const QStringList delen = t.tekst.split(" - ");
+                ASSERT_EQ(delen.size(), 2);
+                EXPECT_FALSE(delen[0].trimmed().isEmpty());
+                EXPECT_FALSE(delen[1].trimmed().isEmpty());
+            }
+            EXPECT_EQ(gevonden, 2);
+        }
+    }
 }
 
 TEST(PercRaden, TypingRules) {

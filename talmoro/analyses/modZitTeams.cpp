@@ -67,38 +67,38 @@ bool ztLeesParen(Staat& st, ZitTeams& z) {
 
 bool ztLeesUitslag(Staat& st, ZitTeams& z) {
     const QString pad = modVerzamelstaat::PercZitPad(st);
-    const auto inhoud = pad.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(pad);
-    bool ok = inhoud.has_value();
-    if (ok) {
-        tlm::ItemLezer lz(*inhoud);
-        while (ok && !lz.eindeBestand()) {
-            const auto rec = lz.volgende(7);
-            if (!rec) {
-                ok = false;
-                break;
-            }
-            const QString pr = rec->at(2);
-            const int lijn = pr.isEmpty() ? 0 : pr.at(0).unicode() - 64;
-            const int paar = ztGetal(pr.mid(1));
-            const QString corrTekst = rec->at(6).trimmed();
-            bool corrOk = true;
-            const double corr = corrTekst.isEmpty() ? 0.0 : QString(corrTekst).replace(u',', u'.').toDouble(&corrOk);
-            if (lijn < 1 || lijn > st.LijnTabel.bovenRij() || !corrOk || z.ParenId.size() >= z.AantalParen) {
-                ok = false;
-                break;
-            }
-            const QString letter = st.LijnTabel.waarde(lijn, 2);
-            if (letter.isEmpty() || !z.TeamLijnen.contains(letter)) continue;
-            double score = tlm::LeesDecimaal(rec->at(4));
-            // A Butler session keeps its scores raised by 10000.
-            if (score > 1000) score -= 10000;
-            z.ParenId << letter + QString::number(paar);
-            z.ParenScore.push_back(score + corr);
+    QString fout;
+    const auto records = pad.isEmpty() ? std::nullopt : modVerzamelstaat::LeesPercZitRecords(pad, &fout);
+    bool ok = records.has_value();
+    for (size_t i = 0; ok && i < records->size(); ++i) {
+        const QStringList& rec = (*records)[i].velden;
+        const QString pr = rec.at(2);
+        const int lijn = pr.isEmpty() ? 0 : pr.at(0).unicode() - 64;
+        const int paar = ztGetal(pr.mid(1));
+        const QString corrTekst = rec.at(6).trimmed();
+        bool corrOk = true;
+        const double corr = corrTekst.isEmpty() ? 0.0 : QString(corrTekst).replace(u',', u'.').toDouble(&corrOk);
+        if (lijn < 1 || lijn > st.LijnTabel.bovenRij() || !corrOk || z.ParenId.size() >= z.AantalParen) {
+            ok = false;
+            fout = modVerzamelstaat::BeschadigdTekst(
+                pad, QStringLiteral("regel ") + QString::number((*records)[i].regel) +
+                         QStringLiteral(": geen paar van deze zitting of geen geldige correctie"));
+            break;
         }
+        const QString letter = st.LijnTabel.waarde(lijn, 2);
+        if (letter.isEmpty() || !z.TeamLijnen.contains(letter)) continue;
+        double score = tlm::LeesDecimaal(rec.at(4));
+        // A Butler session keeps its scores raised by 10000.
+        if (score > 1000) score -= 10000;
+        z.ParenId << letter + QString::number(paar);
+        z.ParenScore.push_back(score + corr);
     }
     if (!ok) {
-        st.meldingen().waarschuwing(QStringLiteral("Er zijn nog geen berekende uitslagen voorhanden.\n\n"
-                                                   "Druk eerst op 'Toon/Print Zittinguitslag'"));
+        // A result file that is there but does not read whole is named, not taken for none.
+        st.meldingen().waarschuwing(!pad.isEmpty() && tlm::BestaatIets(pad)
+                                        ? QStringLiteral("De zittinguitslag is niet te lezen; er is geen teamuitslag gemaakt.\n") + fout
+                                        : QStringLiteral("Er zijn nog geen berekende uitslagen voorhanden.\n\n"
+                                                         "Druk eerst op 'Toon/Print Zittinguitslag'"));
         st.LeesStatus = 1;
     }
     return ok;

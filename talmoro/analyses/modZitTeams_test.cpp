@@ -177,6 +177,19 @@ TEST(ZitTeams, MissingResultIsTold) {
               "Er zijn nog geen berekende uitslagen voorhanden.\n\nDruk eerst op 'Toon/Print Zittinguitslag'");
 }
 
+// A result file cut inside a record is named with its line, not taken for no result.
+TEST(ZitTeams, DamagedResultIsNamed) {
+    Teamzitting t({{10, 0}, {9, 0}});
+    t.uitslag({"\"0\",\"1\",\"A10\",\"x\",\"60,00\",\"21\",\"0\"", "\"0\",\"2\",\"B9\",\"x\",\"55"});
+    modZitTeams::ZitTeams z;
+    z.ToonUitslag = 1;
+    modZitTeams::BerekenTeams(t.st, z);
+    EXPECT_EQ(t.st.LeesStatus, 1);
+    const QString tekst = t.env.meldingen.getoond.back().tekst;
+    EXPECT_TRUE(tekst.startsWith("De zittinguitslag is niet te lezen; er is geen teamuitslag gemaakt.\nHet bestand '")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.endsWith("PercZit.txt' is beschadigd (regel 2: het record is afgebroken).")) << tekst.toStdString();
+}
+
 TEST(ZitTeams, TooManyRestPairs) {
     // Two teams, four rest pairs in line A (its pair 10 meets 1 and 2, pairs 3 to 6 meet no one).
     Teamzitting t({{6, 0}, {2, 0}});

@@ -1,4 +1,5 @@
 // Talmoro, the main program of the club suite.
+#include "Bestandsacties.h"
 #include "Melding.h"
 #include "Opstart.h"
 #include "Processen.h"
@@ -42,8 +43,14 @@ int main(int argc, char** argv) {
 
     // A new data folder gets the movement schemas that ship with the program.
     const QString schemas = QDir(map).filePath(QStringLiteral("Schemas.txt"));
-    if (!QFileInfo::exists(schemas))
-        QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Schemas.txt")), schemas);
+    if (!QFileInfo::exists(schemas)) {
+        QString fout;
+        // Without it the session choice says that no schema can be read; the reason is told here.
+        if (!tlm::KopieerBestand(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Schemas.txt")),
+                                 schemas, &fout))
+            meldingen.waarschuwing(QStringLiteral("De schema's van het programma konden niet in de gegevensmap worden "
+                                                  "gezet.\r\n") + fout);
+    }
 
     talmoro::frmMain venster(st);
     // A program started and waited for leaves the window repainting, saying what it waits for.

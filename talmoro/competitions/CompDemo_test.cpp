@@ -561,11 +561,19 @@ TEST(CompDemo, PromotieVraagtVoorEenIngedeeldeRonde) {
     EXPECT_FALSE(uitgevoerd);
     ASSERT_EQ(d.t.env.meldingen.getoond.size(), 1u);
     const auto& vraag = d.t.env.meldingen.getoond[0];
-    EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNee);
+    EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNeeStandaardNee);
     EXPECT_TRUE(vraag.tekst.startsWith("Competitie-Ronde 2 is al in gebruik:\r\nZitting-1: de paren zijn al ingedeeld"))
         << vraag.tekst.toStdString();
     EXPECT_EQ(Bytes(ronde2 + "Rondedata.txt"), rondedata);
     EXPECT_EQ(Bytes(ronde2 + "RondeSpelers.txt"), paren);
+    // Enter answers "Nee": the round stays as it is.
+    d.t.env.meldingen.alsEnter = true;
+    uitgevoerd = true;
+    w->cmdPromUitvoeren->click();
+    EXPECT_FALSE(uitgevoerd);
+    EXPECT_EQ(Bytes(ronde2 + "Rondedata.txt"), rondedata);
+    EXPECT_EQ(Bytes(ronde2 + "RondeSpelers.txt"), paren);
+    d.t.env.meldingen.alsEnter = false;
 
     d.t.env.meldingen.getoond.clear();
     w->cmdPromUitvoeren->click();   // "Ja" this time

@@ -475,6 +475,24 @@ bool frmCompWijz::txtCorr_LostFocus() {
         return true;
     }
     const bool correctie = m_vervangModus == 0;
+    // A replacement score for a session that no pair has played yet has no boards to count
+    // with: refused, pointing to the pair's replacement competition score.
+    if (!correctie && !ruw.isEmpty() && m_gekozenKolom >= 10) {
+        const int zitting = (m_gekozenKolom - 10) / 3 + 1;
+        const auto& t = m_st.CorrectieTabelKopie.bovenRij() == m_st.CorrectieTabel.bovenRij() ? m_st.CorrectieTabelKopie
+                                                                                               : m_st.CorrectieTabel;
+        if (t.waarde(m_gekozenRegel, modCompstand::ScoreKolom(zitting) + 1).trimmed().isEmpty() &&
+            modCompstand::ZittingSpellen(t, zitting) == 0) {
+            m_st.meldingen().waarschuwing(
+                QStringLiteral("Zitting %1 is nog door geen paar gespeeld: een vervangende zitting-score telt pas mee met de "
+                               "spellen van die zitting.\r\nGeef het paar zo nodig een 'Vervangende Competitie-score' (kolom "
+                               "'Bijz' naast de paarnamen).")
+                    .arg(zitting));
+            txtCorr->setFocus();
+            m_overnemen = false;
+            return false;
+        }
+    }
     const float basis =
         correctie ? modCompstand::CorrectieBasis(m_st, m_gekozenRegel, m_gekozenKolom, Gewogen(), MinZit()) : 0.0f;
     const auto m = modCompstand::NeemMarkOver(txtCorr->text(), correctie, basis);
@@ -600,7 +618,7 @@ bool frmCompWijz::Sluiten(bool vragen) {
     // Each writer has named the file it could not write; the window stays open with the
     // marks, to be saved once the cause is gone, unless the user lets them go.
     if (!Bewaar() && vragen &&
-        !m_st.meldingen().vraagJaNee(QStringLiteral("De markeringen en de competitiestand van dit venster zijn niet "
+        !m_st.meldingen().vraagVerwijderen(QStringLiteral("De markeringen en de competitiestand van dit venster zijn niet "
                                                    "(helemaal) bewaard. Als u het venster nu sluit, gaan de wijzigingen "
                                                    "verloren.\r\n\r\nWilt u het venster toch sluiten?")))
         return false;

@@ -127,6 +127,56 @@ TEST(frmCompWijz, OpeningEnMinZit) {
 
 // On a computer whose number settings use a decimal point the marks are stored in the one
 // form of the round's file: a decimal comma.
+// "Vervangende Zitting-score" for a session the pair missed counts in its average, with the
+// session's boards; for a session no pair has played it is refused, pointing to the pair's
+// replacement competition score, and nothing changes.
+TEST(frmCompWijz, VervangendeScoreVanEenGemisteZitting) {
+    DemoRonde t;
+    frmCompWijz v(t.st, t.keuze);
+    const int rij = Rij(t.st, "A", 3);
+    auto& kopie = t.st.CorrectieTabelKopie;
+    const int s2 = modCompstand::ScoreKolom(2);
+    // The pair missed session 2: no score and no boards of its own.
+    kopie(rij, s2).clear();
+    kopie(rij, s2 + 1).clear();
+    const double meeste = modCompstand::ZittingSpellen(kopie, 2);
+    ASSERT_GT(meeste, 0);
+    const auto getal = [](const QString& t) { return QString(t).replace(u',', u'.').toDouble(); };
+    // The weighted average of sessions 1 and 3 and the replacement, computed here.
+    double som = 45.0 * meeste, spellen = meeste;
+    for (const int z : {1, 3}) {
+        som += getal(kopie(rij, modCompstand::ScoreKolom(z))) * getal(kopie(rij, modCompstand::ScoreKolom(z) + 1));
+        spellen += getal(kopie(rij, modCompstand::ScoreKolom(z) + 1));
+    }
+    const auto typ = [&](int zitting, const QString& tekst) {
+        v.P1_MouseDown(Qt::RightButton, v.grid().links[static_cast<size_t>(modCompstand::MarkKolom(zitting))] + 1,
+                       modCompGrid::kKopHoogte + v.grid().regelHoogte * (rij - 0.5), false);
+        v.mnuCorr_Click(true);
+        v.txtCorr->setText(tekst);
+        return v.txtCorr_LostFocus();
+    };
+    ASSERT_TRUE(v.chkGewogenGem->isChecked());
+    EXPECT_TRUE(typ(2, "45"));
+    EXPECT_EQ(t.st.CorrectieTabel(rij, s2 + 1), QString::number(static_cast<int>(meeste)));
+    EXPECT_NEAR(getal(t.st.CorrectieTabel(rij, 7)), som / spellen, 1e-4);
+
+    // No pair has boards of session 2 (not played yet): refused.
+    for (int i = 1; i <= kopie.bovenRij(); ++i) kopie(i, s2 + 1).clear();
+    t.st.CorrectieTabel(rij, modCompstand::MarkKolom(2)).clear();
+    v.cmdVulTabel_Click();
+    const QString gemiddelde = t.st.CorrectieTabel(rij, 7);
+    t.env.meldingen.getoond.clear();
+    EXPECT_FALSE(typ(2, "45"));
+    ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
+    EXPECT_EQ(t.env.meldingen.getoond[0].tekst,
+              "Zitting 2 is nog door geen paar gespeeld: een vervangende zitting-score telt pas mee met de spellen van die "
+              "zitting.\r\nGeef het paar zo nodig een 'Vervangende Competitie-score' (kolom 'Bijz' naast de paarnamen).");
+    EXPECT_EQ(t.st.CorrectieTabel(rij, modCompstand::MarkKolom(2)), "");
+    EXPECT_EQ(t.st.CorrectieTabel(rij, 7), gemiddelde);
+    v.txtCorr->clear();
+    EXPECT_TRUE(v.txtCorr_LostFocus());
+}
+
 TEST(frmCompWijz, MarkeringenMetEenDecimaalpunt) {
     DemoRonde t;
     t.st.DecimaalTeken = u'.';
@@ -385,6 +435,13 @@ TEST(frmPromDegr, NieuweAantallenEnOpslaan) {
         frmPromDegr v(t.st);
         EXPECT_EQ(v.cmbStdProm->currentText(), "2");
         EXPECT_EQ(v.cmbStdDegr->currentText(), "2");
+        // Enter on the question ("Annuleren") leaves every row as it was.
+        t.env.meldingen.alsEnter = true;
+        const QString degr = v.cmbDegr[0]->currentText();
+        v.cmdDefInvullen_Click();
+        EXPECT_EQ(t.env.meldingen.getoond.back().knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+        EXPECT_EQ(v.cmbDegr[0]->currentText(), degr);
+        t.env.meldingen.alsEnter = false;
         v.cmdDefInvullen_Click();
         EXPECT_EQ(v.cmbDegr[0]->currentText(), "2");
         v.close();
@@ -561,6 +618,14 @@ TEST(frmCompWijz, NietBewaardeMarkeringenHoudenHetVensterOpen) {
     EXPECT_TRUE(teksten.last().endsWith("Wilt u het venster toch sluiten?")) << teksten.last().toStdString();
     EXPECT_FALSE(QFile::exists(t.ronde("CompBums.txt")));
     EXPECT_EQ(bytes("CompPerc.txt"), compPerc);
+    EXPECT_EQ(t.env.meldingen.getoond.back().knoppen, tlm::Knoppen::JaNeeStandaardNee);
+    // Enter on the question keeps the window and the mark as well.
+    t.env.meldingen.antwoorden.clear();
+    t.env.meldingen.alsEnter = true;
+    EXPECT_FALSE(v.close());
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(t.st.CorrectieTabel(rij, 10), "+1,5");
+    t.env.meldingen.alsEnter = false;
 
     // "Ja" lets the marks go; the files are as they were.
     t.env.meldingen.antwoorden.clear();  // "Ja", the answer when none is set

@@ -240,6 +240,8 @@ void frmCompetitie::ZetSamenvatting(bool leeg) {
 }
 
 void frmCompetitie::LaatKeuzeLos() {
+    // The session of a dropped choice is no longer held: another program may take it now.
+    if (m_gekozen != 0) m_st.ZittingSlot.LaatLos();
     m_gekozen = 0;
     m_gekozenComp.clear();
     for (size_t i = 1; i < cmdZ1.size(); ++i)
@@ -338,6 +340,8 @@ void frmCompetitie::ToonZitKnoppen(int rondes, int zittingen) {
     cmdZ1.assign(1, nullptr);
     lblRo.assign(1, nullptr);
     chkAf.assign(1, nullptr);
+    // A new board clears the choice, and the session it held is let go.
+    if (m_gekozen != 0) m_st.ZittingSlot.LaatLos();
     m_gekozen = 0;
     m_gekozenComp.clear();
     cmdSpelverd->hide();
@@ -566,7 +570,10 @@ void frmCompetitie::cmdAkkoord_Click() {
         m_st.meldingen().waarschuwing(QStringLiteral("U moet nog een zitting kiezen!"));
         return;
     }
-    static_cast<void>(modZitDefaults::LeesSpelersParenMeld(m_st));  // a failure is said there
+    // The pairs of the session chosen, in a table as wide as its own lines (not those of the
+    // session read before it); a failure is said there.
+    m_st.MaxParen = modZitDefaults::ParenBreedte(m_st);
+    static_cast<void>(modZitDefaults::LeesSpelersParenMeld(m_st));
     if (const auto zm = modComp::ZittingMap(m_st, m_st.ActieveZitting, m_st.ActCompRonde, m_st.ActCompZitting)) {
         modCTroutines::ZoekCTspecsBestanden(m_st, *zm);
         if (!m_st.CTlijnen.isEmpty()) {

@@ -28,6 +28,8 @@
 #include <QGroupBox>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include "modZitDefaults.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -368,8 +370,14 @@ TEST(frmCompetitie, AkkoordOpentDeGekozenZittingOfGeen) {
         }
         EXPECT_FALSE(v.GekozenMetAkkoord());
         EXPECT_EQ(v.result(), 0);
-        EXPECT_EQ(GenoemdeZittingen(t), gekozen);   // still one session, the one chosen
-        EXPECT_TRUE(QFile::exists(t.pad("Comps/Demo_najaar/Ronde-1/Zitting-3/.TLMactief.lock")));
+        // The state, Mappen.ini and the paths still name the one session chosen; its lock went
+        // with the choice, so that another program may take it.
+        const QStringList genoemd = GenoemdeZittingen(t);
+        EXPECT_EQ(genoemd.value(0), gekozen.value(0));
+        EXPECT_EQ(genoemd.value(1), gekozen.value(1));
+        EXPECT_EQ(genoemd.value(3), gekozen.value(3));
+        EXPECT_TRUE(t.st.ZittingSlot.map().isEmpty());
+        EXPECT_FALSE(QFile::exists(t.pad("Comps/Demo_najaar/Ronde-1/Zitting-3/.TLMactief.lock")));
         EXPECT_FALSE(QFile::exists(t.pad("Comps/Najaar_kopie/Ronde-1/Zitting-3/.TLMactief.lock")));
         // Back on the first competition without a new choice: still no session to take.
         if (!viaPaneel) {
@@ -390,6 +398,29 @@ TEST(frmCompetitie, AkkoordOpentDeGekozenZittingOfGeen) {
         EXPECT_TRUE(QFile::exists(t.pad("Comps/Najaar_kopie/Ronde-2/Zitting-2/.TLMactief.lock")));
         EXPECT_FALSE(QFile::exists(t.pad("Comps/Demo_najaar/Ronde-1/Zitting-3/.TLMactief.lock")));
     }
+}
+
+// A session chosen in one competition, then one of another competition: "Akkoord" reads the
+// pairs of the session chosen, sized by that session's own line table, without a word.
+TEST(frmCompetitie, AkkoordNaEenAndereCompetitieLeestDeParenZonderFout) {
+    talmoro::TestStaat t;
+    KopieerDemoComps(t, false);
+    t.st.ActieveCompetitie = "Demo_najaar";
+    frmCompetitie v(t.st);
+    v.cmdToonRoZi_Click();
+    v.cmdZ1_Click(4);  // round 2, session 1 of Demo_najaar (three sessions a round)
+    ASSERT_EQ(v.lblStatus->text(), "Gekozen: Ronde 2,  Zitting 1");
+    v.cmbActComp->setCurrentIndex(v.cmbActComp->findText("Demo Voorjaarscompetitie"));
+    v.cmbActComp_Click();
+    v.cmdToonRoZi_Click();
+    v.cmdZ1_Click(4);  // round 2, session 2 of the spring competition (two a round)
+    ASSERT_EQ(v.lblStatus->text(), "Gekozen: Ronde 2,  Zitting 2");
+    t.env.meldingen.getoond.clear();
+    v.cmdAkkoord_Click();
+    EXPECT_EQ(t.env.meldingen.teksten().size(), 0) << t.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(v.GekozenMetAkkoord());
+    // Every pair of the session is placed.
+    EXPECT_TRUE(modZitDefaults::OntbrekendeParen(t.st).isEmpty()) << modZitDefaults::OntbrekendeParen(t.st).toStdString();
 }
 
 // The bytes of every file of a folder tree, by relative path.
@@ -424,13 +455,20 @@ TEST(frmCompetitie, MinderZittingenGenoemdEnNeeHoudtZe) {
     v.cmbAantZit_Click();
     ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
     const auto& vraag = t.env.meldingen.getoond[0];
-    EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNee);
+    EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNeeStandaardNee);
     EXPECT_EQ(vraag.tekst, "Let op!\r\nU gaat het aantal zittingen verminderen.\r\nAls een competitie-zitting verwijderd wordt "
                            "dan wordt die zitting in alle competitie-rondes volledig verwijderd!\r\n\r\nDeze zitting bevat "
                            "contracten of een uitslag; die gaan dan verloren:\r\n   Ronde-1 Zitting-3: contracten en een uitslag"
                            "\r\n\r\nWilt u deze zitting echt verwijderen?");
     EXPECT_EQ(v.cmbAantZit->currentText(), "3");
     EXPECT_EQ(Boom(comp), voor);
+    // Enter answers "Nee" as well.
+    t.env.meldingen.alsEnter = true;
+    v.cmbAantZit->setCurrentIndex(1);
+    v.cmbAantZit_Click();
+    EXPECT_EQ(v.cmbAantZit->currentText(), "3");
+    EXPECT_EQ(Boom(comp), voor);
+    t.env.meldingen.alsEnter = false;
     // The whole competition.
     t.env.meldingen.getoond.clear();
     t.env.meldingen.antwoorden = {tlm::Antwoord::Nee};

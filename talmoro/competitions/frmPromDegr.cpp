@@ -232,7 +232,9 @@ QString frmPromDegr::Maak_PromDegr_string() const {
 }
 
 void frmPromDegr::cmdDefInvullen_Click() {
-    if (!m_st.meldingen().vraagOKAnnuleren(QStringLiteral("Let op: Alle bestaande waarden worden overschreven!"))) return;
+    if (!m_st.meldingen().vraagVerwijderen(QStringLiteral("Let op: Alle bestaande waarden worden overschreven!"), QString(),
+                                           tlm::MeldingSoort::Vraag, tlm::VerliesKnoppen::OKAnnuleren))
+        return;
     for (int i = 0; i < Lijnen(); ++i) ZetRij(i, cmbStdProm->currentIndex(), cmbStdDegr->currentIndex());
     Bereken_PromDegr();
 }

@@ -126,7 +126,7 @@ bool frmPromUitv::cmdAkkoord_Click() {
     if (!m_eind.akkoordMogelijk) return false;
     // A round already seated or played is replaced only when the user says so.
     const QString vraag = modPromotie::VervangVraag(m_st);
-    if (!vraag.isEmpty() && !m_st.meldingen().vraagJaNee(vraag)) return false;
+    if (!vraag.isEmpty() && !m_st.meldingen().vraagVerwijderen(vraag, QString(), tlm::MeldingSoort::Vraag)) return false;
     if (!modPromotie::SchrijfVolgendeRonde(m_st, m_eind, m_indeling)) return false;
     m_st.meldingen().waarschuwing(QStringLiteral("De promotie/degradatie is doorgevoerd.\r\n"
                                                  "Ga verder met het indelen van deze nieuwe competitie-Ronde."));

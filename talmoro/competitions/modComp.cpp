@@ -4,7 +4,9 @@
 #include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Spelersbestand.h"
 #include "Staat.h"
+#include "ZitdataBestand.h"
 #include "Tekst.h"
 #include "modAlgemeen.h"
 #include "modDeleteDir.h"
@@ -15,6 +17,7 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QRegularExpression>
 #include <QDirIterator>
 #include <QFile>
 #include <algorithm>
@@ -119,6 +122,10 @@ bool LeesCompdata(Staat& st, const QString& naam) {
                                     QStringLiteral("\r\n\r\nDe competitie wordt niet ingelezen."));
         return false;
     };
+    // No value holds a quote: an odd number of them is a file cut inside a value.
+    if (inhoud->count(u'"') % 2 != 0)
+        return fout(static_cast<int>(tlm::SplitsRegels(*inhoud).size()),
+                    QStringLiteral("het bestand is afgebroken midden in een waarde."));
     const auto kop = lz.volgende(7);
     if (!kop) return fout(lz.regelNummer(), QStringLiteral("het bestand eindigt voor het aantal competitiegegevens."));
     const int regelAantal = lz.regelNummer();
@@ -205,7 +212,8 @@ bool SchrijfPromDegr(Staat& st) {
 bool LeesPromDegr(Staat& st) {
     st.LeesStatus = 0;
     const auto map = ActieveRondeMap(st);
-    const auto regels = map ? tlm::LeesRegels(compPadIn(*map, QStringLiteral("PromDegr.txt"))) : std::nullopt;
+    const auto inhoud = map ? tlm::LeesTekstBestand(compPadIn(*map, QStringLiteral("PromDegr.txt"))) : std::nullopt;
+    const auto regels = inhoud ? std::optional<QStringList>(tlm::SplitsRegels(*inhoud)) : std::nullopt;
     bool ok = regels && regels->size() >= 2;
     int p = 0, d = 0;
     if (ok) {
@@ -214,8 +222,27 @@ bool LeesPromDegr(Staat& st) {
         d = regels->at(1).trimmed().toInt(&b);
         ok = a && b;
     }
-    if (!ok) {
-        st.LeesStatus = 2;
+    // The line entries as the writer writes them: a letter and four digits each, on the third
+    // line (empty when no line has its own); a file cut short or without that line is damaged.
+    QString reden;
+    if (ok) {
+        const QString tekst = regels->size() > 2 ? regels->at(2).trimmed() : QString();
+        static const QRegularExpression ingang(QStringLiteral("^([A-Z][0-9]{4})*$"));
+        if (regels->size() < 3) reden = QStringLiteral("de regel met de lijnen ontbreekt");
+        // Only the program writes the file, with a line end after every line: without it the
+        // file was cut off (possibly between two entries).
+        else if (!inhoud->endsWith(u'\n')) reden = QStringLiteral("het bestand is afgebroken in regel ") + QString::number(regels->size());
+        else if (!ingang.match(tekst).hasMatch()) reden = QStringLiteral("regel 3 ('") + tekst + QStringLiteral("') is afgebroken");
+        for (int i = 3; i < regels->size() && reden.isEmpty(); ++i)
+            if (!regels->at(i).trimmed().isEmpty()) reden = QStringLiteral("na regel 3 staat nog regel ") + QString::number(i + 1);
+    }
+    if (!ok || !reden.isEmpty()) {
+        st.LeesStatus = reden.isEmpty() ? 2 : 1;
+        if (!reden.isEmpty())
+            st.meldingen().waarschuwing(QStringLiteral("De promotie/degradatie-instellingen ") +
+                                        QDir::toNativeSeparators(tlm::ZoekPad(compPadIn(*map, QStringLiteral("PromDegr.txt")))) +
+                                        QStringLiteral(" zijn beschadigd: ") + reden +
+                                        QStringLiteral(".\r\nDe standaardwaarden worden gebruikt; het bestand blijft zoals het is."));
         st.StandaardPromotie = 0;
         st.StandaardDegradatie = 0;
         st.PromDegrString.clear();
@@ -231,6 +258,13 @@ bool LeesPromDegr(Staat& st) {
 
 bool SchrijfRondedata(Staat& st, const QString& pad, const QString& titel) {
     st.LeesStatus = 0;
+    // Never a file the line-table reader would refuse: it stays as it was.
+    if (const QString reden = tlm::LijnTabelSchrijffout(titel, VandaagTekst(), st.LijnTabel); !reden.isEmpty()) {
+        st.LeesStatus = 1;
+        st.meldingen().waarschuwing(QStringLiteral("De lijngegevens zijn niet geschreven in '") + QDir::toNativeSeparators(pad) +
+                                    QStringLiteral("':\r\n") + reden + QStringLiteral("\r\nHet bestand is niet gewijzigd."));
+        return false;
+    }
     return compSchrijf(st, pad, modZitData::ZitdataRegels(titel, VandaagTekst(), st.LijnTabel),
                        QStringLiteral("de lijngegevens"));
 }
@@ -307,10 +341,12 @@ void VulCompetitiedata(Staat& st, const QString& naam, const QString& datum, con
 
 bool MaakCompetitie(Staat& st, const QString& naam) {
     const auto map = CompMap(st, naam);
-    if (!map || !QDir().mkpath(*map)) {
+    QString fout;
+    if (!map || !tlm::MaakMap(*map, &fout)) {
         st.LeesStatus = 1;
         st.meldingen().waarschuwing(QStringLiteral("De map van de competitie '") + naam +
-                                    QStringLiteral("' kan niet worden gemaakt."));
+                                    QStringLiteral("' kan niet worden gemaakt.") +
+                                    (fout.isEmpty() ? QString() : QStringLiteral("\r\n") + fout));
         return false;
     }
     return SchrijfCompdata(st, naam);
@@ -347,19 +383,21 @@ void MaakStandaardLijn(Staat& st) {
     l(1, 15) = QStringLiteral("0");
 }
 
-QByteArray ParenBestandInhoud(int aantal) {
-    QByteArray b;
-    for (int p = 1; p <= aantal; ++p)
-        b += "A" + tlm::MetNullen(p, 2).toLatin1() + " 230 - 230\r\n";
-    b += "\r\n";
-    return b;
+QStringList ParenBestandRegels(int aantal) {
+    QStringList r;
+    for (int p = 1; p <= aantal; ++p) r << QStringLiteral("A") + tlm::MetNullen(p, 2) + QStringLiteral(" 230 - 230");
+    r << QString();
+    return r;
 }
+
+QByteArray ParenBestandInhoud(int aantal) { return tlm::NaarCp1252(tlm::VoegRegelsSamen(ParenBestandRegels(aantal))); }
 
 bool MaakParenBestand(Staat& st, const QString& map, const QString& naam) {
     const QString pad = compPadIn(map, naam);
     if (tlm::BestaatBestand(pad)) return true;
     QString fout;
-    if (tlm::SchrijfAtomair(pad, ParenBestandInhoud(st.EenLijn == 0 ? st.StandaardParen : 0), &fout)) return true;
+    // Only what the pairs readers read back (no more than 99 places).
+    if (tlm::SchrijfParenBestand(pad, ParenBestandRegels(st.EenLijn == 0 ? st.StandaardParen : 0), &fout)) return true;
     st.LeesStatus = 1;
     st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van ") + pad + QStringLiteral(".\r\n") + fout);
     return false;
@@ -527,7 +565,8 @@ bool VraagVerwijderen(Staat& st, const Verwijdering& v, const QString& kop, cons
                       const QString& nietsVeranderd) {
     const QString crlf = QStringLiteral("\r\n");
     if (!compVrij(st, v, nietsVeranderd)) return false;
-    if (v.gespeeld.isEmpty()) return st.meldingen().vraagOKAnnuleren(vraag);
+    if (v.gespeeld.isEmpty())
+        return st.meldingen().vraagVerwijderen(vraag, QString(), tlm::MeldingSoort::Vraag, tlm::VerliesKnoppen::OKAnnuleren);
     const bool een = v.gespeeld.size() == 1;
     const QString tekst = kop + crlf + crlf +
                           (een ? QStringLiteral("Deze zitting bevat contracten of een uitslag; die gaan dan verloren:")
@@ -535,7 +574,7 @@ bool VraagVerwijderen(Staat& st, const Verwijdering& v, const QString& kop, cons
                           crlf + compLijst(v.gespeeld) + crlf +
                           (een ? QStringLiteral("Wilt u deze zitting echt verwijderen?")
                                : QStringLiteral("Wilt u deze zittingen echt verwijderen?"));
-    return st.meldingen().toon(tlm::MeldingSoort::Waarschuwing, tekst, QString(), tlm::Knoppen::JaNee) == tlm::Antwoord::Ja;
+    return st.meldingen().vraagVerwijderen(tekst);
 }
 
 bool ZetRondes(Staat& st, const QString& map, int n) {

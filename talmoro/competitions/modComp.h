@@ -89,6 +89,8 @@ void VulCompetitiedata(Staat& st, const QString& naam, const QString& datum, con
 void MaakStandaardLijn(Staat& st);
 // The placeholder pairs file: "ANN 230 - 230" per pair, then one more line end.
 QByteArray ParenBestandInhoud(int aantal);
+// The same as lines (the last one empty).
+QStringList ParenBestandRegels(int aantal);
 // Writes the placeholder pairs file when no file of that name exists in the folder.
 [[nodiscard]] bool MaakParenBestand(Staat& st, const QString& map, const QString& naam);
 // 1 when the file opens and its first item reads.

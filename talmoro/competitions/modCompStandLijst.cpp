@@ -1,5 +1,7 @@
 #include "modCompStandLijst.h"
 
+#include "Naampassing.h"
+
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Staat.h"
@@ -235,8 +237,8 @@ void TekenPagina(tlm::Tekenvlak& v, const StandLijst& l, const Opties& o, Doel d
         }
         v.zetLettertype({QStringLiteral("Arial"), 10});
         v.tekst(x0 + 5.5, y, l.rang.value(k), tlm::Uitlijning::Midden);
-        if (v.tekstBreedte(rij.namen) > 71) v.zetLettertype({QStringLiteral("Arial Narrow"), 10});
-        v.tekst(x0 + 11, y, rij.namen);
+        // A name fits its 71 mm: narrower, smaller, or cut per player, never over the figures.
+        tlm::TekenPassend(v, x0 + 11, 71, y, rij.namen);
         v.zetLettertype({QStringLiteral("Arial"), 10, true});
         if (!rij.resultaat.isEmpty()) {
             if (l.butler) v.tekst(x0 + 92, y, tlm::FormatVast(rij.waarde, 2, l.decimaalTeken), tlm::Uitlijning::Rechts);

@@ -218,6 +218,38 @@ TEST(CompBoom, DelenMakenLaatBestaandeBestandenStaan) {
     EXPECT_TRUE(QFile::exists(t.comp("Ronde-2/Zitting-3/Zitdata.txt")));
 }
 
+// The line table of a round and the default pairs file of a session are written only as their
+// readers take them back: a line of more than 99 boards, or more than 99 default pairs, is
+// refused with a message and nothing is written.
+TEST(CompBoom, WatDeLezerWeigertWordtNietGeschreven) {
+    CompStaat t;
+    t.nieuw(1, 1);
+    modComp::MaakStandaardLijn(t.st);
+    QDir().mkpath(t.comp("Ronde-1"));
+    const QString rd = t.comp("Ronde-1/Rondedata.txt");
+    ASSERT_TRUE(modComp::SchrijfRondedata(t.st, rd, "Voorjaar_2024 Ro1"));
+    const QByteArray voor = CompBytes(rd);
+    t.st.LijnTabel(1, 6) = "15";  // 7 board groups of 15
+    t.st.LijnTabel(1, 4) = "105";
+    t.env.meldingen.getoond.clear();
+    EXPECT_FALSE(modComp::SchrijfRondedata(t.st, rd, "Voorjaar_2024 Ro1"));
+    ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
+    EXPECT_TRUE(t.env.meldingen.getoond[0].tekst.startsWith("De lijngegevens zijn niet geschreven in '" +
+                                                           QDir::toNativeSeparators(rd) + "':\r\nLijn A: "))
+        << t.env.meldingen.getoond[0].tekst.toStdString();
+    EXPECT_EQ(CompBytes(rd), voor);
+
+    t.st.StandaardParen = 99;
+    ASSERT_TRUE(modComp::MaakParenBestand(t.st, t.comp("Ronde-1"), "RondeSpelers.txt"));
+    EXPECT_TRUE(CompBytes(t.comp("Ronde-1/RondeSpelers.txt")).endsWith("A99 230 - 230\r\n\r\n"));
+    t.st.StandaardParen = 100;
+    t.env.meldingen.getoond.clear();
+    EXPECT_FALSE(modComp::MaakParenBestand(t.st, t.comp("Ronde-1"), "Spelers.txt"));
+    ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
+    EXPECT_TRUE(t.env.meldingen.getoond[0].tekst.contains("Regel 100 ('A100 230 - 230')")) << t.env.meldingen.getoond[0].tekst.toStdString();
+    EXPECT_FALSE(QFile::exists(t.comp("Ronde-1/Spelers.txt")));
+}
+
 TEST(CompBoom, EenMapDieNietGemaaktKanWordenStoptMetEenMelding) {
     CompStaat t;
     t.nieuw(1, 1);
@@ -414,7 +446,7 @@ TEST(CompInstellen, GespeeldeZittingenWordenGenoemd) {
     t.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
     EXPECT_FALSE(modComp::VraagVerwijderen(t.st, zittingen, "Kop.", "Gewone vraag?", "Niets veranderd."));
     ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
-    EXPECT_EQ(t.env.meldingen.getoond[0].knoppen, tlm::Knoppen::JaNee);
+    EXPECT_EQ(t.env.meldingen.getoond[0].knoppen, tlm::Knoppen::JaNeeStandaardNee);
     EXPECT_EQ(t.env.meldingen.getoond[0].tekst,
               "Kop.\r\n\r\nDeze zittingen bevatten contracten of een uitslag; die gaan dan verloren:\r\n"
               "   Ronde-1 Zitting-3: contracten en een uitslag\r\n   Ronde-2 Zitting-3: een uitslag\r\n\r\n"
@@ -424,8 +456,14 @@ TEST(CompInstellen, GespeeldeZittingenWordenGenoemd) {
     t.env.meldingen.getoond.clear();
     EXPECT_TRUE(modComp::VraagVerwijderen(t.st, modComp::ZittingenWeg(t.st, "Voorjaar_2024", 3), "Kop.", "Gewone vraag?", "-"));
     ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
-    EXPECT_EQ(t.env.meldingen.getoond[0].knoppen, tlm::Knoppen::OKAnnuleren);
+    EXPECT_EQ(t.env.meldingen.getoond[0].knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
     EXPECT_EQ(t.env.meldingen.getoond[0].tekst, "Gewone vraag?");
+    // Enter answers "Nee" and "Annuleren": nothing goes.
+    t.env.meldingen.alsEnter = true;
+    EXPECT_FALSE(modComp::VraagVerwijderen(t.st, zittingen, "Kop.", "Gewone vraag?", "-"));
+    EXPECT_FALSE(modComp::VraagVerwijderen(t.st, modComp::ZittingenWeg(t.st, "Voorjaar_2024", 3), "Kop.", "Gewone vraag?", "-"));
+    EXPECT_TRUE(QFile::exists(t.comp("Ronde-1/Zitting-3/HandCtr.txt")));
+    EXPECT_EQ(CompBytes(t.comp("Compdata.txt")), compdata);
 }
 
 // A session another program holds (here a lock of another computer) is not removed: the

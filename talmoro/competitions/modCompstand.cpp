@@ -1,5 +1,7 @@
 #include "modCompstand.h"
 
+#include "modVerzamelstaat.h"
+
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
@@ -10,6 +12,8 @@
 #include "modZitDefaults.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMap>
 #include <QSet>
@@ -96,10 +100,54 @@ float compstandCel(const TekstTabel& t, int r, int k, bool* ok) {
 
 }  // namespace
 
+namespace {
+// Why the round's pairs file does not read whole: a line that is no pair ("A01 100001 -
+// 100002"), or a line of the round (its Rondedata.txt) with fewer or more pairs than it
+// has. Empty when it reads whole.
+QString compstandParenFout(const QString& pad, const QString& inhoud) {
+    static const QRegularExpression paar(QStringLiteral("^[A-Z][0-9]{2}\\s+[0-9]+\\s*-\\s*[0-9]+$"));
+    const QStringList regels = tlm::SplitsRegels(inhoud);
+    QMap<QChar, int> perLijn;
+    for (qsizetype i = 0; i < regels.size(); ++i) {
+        QString regel = regels.at(i);
+        if (const qsizetype hekje = regel.indexOf(u'#'); hekje >= 0) regel.truncate(hekje);  // a comment
+        // The entries of the line, as the item reader takes them (a comma ends one).
+        for (const QString& item : regel.split(u',')) {
+            const QString t = item.trimmed();
+            if (t.isEmpty()) continue;
+            if (!paar.match(t).hasMatch())
+                return QStringLiteral("regel ") + QString::number(i + 1) + QStringLiteral(" ('") + t + QStringLiteral("') is geen paar");
+            ++perLijn[t.at(0)];
+        }
+    }
+    const auto rondedata = tlm::LeesTekstBestand(tlm::PadIn(QFileInfo(pad).path(), QStringLiteral("Rondedata.txt")));
+    const tlm::LijnTabelGelezen lijnen = rondedata ? tlm::LeesLijnTabel(*rondedata) : tlm::LijnTabelGelezen{};
+    if (!lijnen.ok) return QString();  // the round's line table says nothing then
+    for (int l = 1; l <= lijnen.tabel.bovenRij(); ++l) {
+        const QChar letter(static_cast<char16_t>(64 + l));
+        const int n = tlm::GeheelDeel(tlm::Val(lijnen.tabel.waarde(l, 3)));
+        if (n > 0 && perLijn.value(letter) != n)
+            return QStringLiteral("lijn ") + letter + QStringLiteral(" heeft ") + QString::number(perLijn.value(letter)) +
+                   QStringLiteral(" paren, de ronde ") + QString::number(n);
+    }
+    return QString();
+}
+}  // namespace
+
 bool LeesRondeParen(Staat& st, const QString& pad) {
     st.RondeParenFout = 0;
     const auto inhoud = tlm::LeesTekstBestand(pad);
     if (!inhoud) return false;
+    // A pairs file cut short, or without a pair of the round, makes no overview: its pairs
+    // would stand without their scores.
+    if (const QString fout = compstandParenFout(pad, *inhoud); !fout.isEmpty()) {
+        st.LeesStatus = 1;
+        st.meldingen().waarschuwing(QStringLiteral("De paren van Ronde-") + QString::number(st.ActCompRonde) +
+                                    QStringLiteral(" zijn niet te lezen: ") + QDir::toNativeSeparators(pad) +
+                                    QStringLiteral(", ") + fout +
+                                    QStringLiteral(".\r\n\r\nEr kan derhalve geen competitieoverzicht worden gemaakt."));
+        return false;
+    }
     tlm::ItemLezer lz(compstandParenRegels(*inhoud).join(QStringLiteral("\r\n")));
     int i = 0;
     while (!lz.eindeBestand()) {
@@ -139,23 +187,30 @@ bool LeesPercZit(Staat& st, const QString& pad, int zitting) {
                                     QStringLiteral(" is geen uitslag bekend!"));
         return false;
     }
-    // One record of seven fields per line; a record that does not read is named with its line.
-    QStringList regels = tlm::SplitsRegels(*inhoud);
-    std::vector<QStringList> records;
+    // One record of seven fields per line; a record that does not read (cut inside a field
+    // too) is named with its line.
     QString fout;
-    for (int nr = 1; nr <= regels.size() && fout.isEmpty(); ++nr) {
-        if (regels[nr - 1].trimmed().isEmpty()) continue;
-        tlm::ItemLezer lz(regels[nr - 1]);
-        const auto rec = lz.volgende(7);
-        float v = 0;
-        bool geheel = true;
-        if (rec && !rec->at(5).trimmed().isEmpty()) rec->at(5).trimmed().toInt(&geheel);
-        if (!rec || !lz.eindeBestand())
-            fout = QStringLiteral("regel ") + QString::number(nr) + QStringLiteral(" heeft niet de 7 velden van een uitslag.");
-        else if (!LeesCel(rec->at(4), &v) || !geheel)
-            fout = QStringLiteral("regel ") + QString::number(nr) + QStringLiteral(" heeft geen geldige score of geen geldig aantal spellen.");
-        else
-            records.push_back(*rec);
+    std::vector<QStringList> records;
+    int regel = 0;
+    bool afgebroken = false;
+    if (const auto gelezen = modVerzamelstaat::LeesRecordRegels(tlm::SplitsRegels(*inhoud), 7, nullptr, 0, &regel, &afgebroken);
+        !gelezen) {
+        fout = QStringLiteral("regel ") + QString::number(regel) +
+               (afgebroken ? QStringLiteral(" is afgebroken midden in een veld.")
+                           : QStringLiteral(" heeft niet de 7 velden van een uitslag."));
+    } else {
+        for (const auto& r : *gelezen) {
+            const QStringList& rec = r.velden;
+            float v = 0;
+            bool geheel = true;
+            if (!rec.at(5).trimmed().isEmpty()) rec.at(5).trimmed().toInt(&geheel);
+            if (!LeesCel(rec.at(4), &v) || !geheel) {
+                fout = QStringLiteral("regel ") + QString::number(r.regel) +
+                       QStringLiteral(" heeft geen geldige score of geen geldig aantal spellen.");
+                break;
+            }
+            records.push_back(rec);
+        }
     }
     if (!fout.isEmpty()) {
         st.LeesStatus = 1;
@@ -260,6 +315,17 @@ float compstandRijGemiddelde(const TekstTabel& t, int rij, int z, bool gewogen, 
 
 }  // namespace
 
+int ZittingSpellen(const TekstTabel& t, int zitting) {
+    const int k = ScoreKolom(zitting) + 1;
+    int meeste = 0;
+    for (int i = 1; i <= t.bovenRij(); ++i) {
+        bool ok = false;
+        const int n = t.waarde(i, k).trimmed().toInt(&ok);
+        if (ok) meeste = std::max(meeste, n);
+    }
+    return meeste;
+}
+
 void BerekenCompStand(Staat& st, bool gewogen, int minZit) {
     auto& t = st.CorrectieTabel;
     const auto& kopie = st.CorrectieTabelKopie;
@@ -288,6 +354,13 @@ void BerekenCompStand(Staat& st, bool gewogen, int minZit) {
                     if (ok) t(i, k) = EnkelTekst(basis + v, dt);
                 } else {
                     t(i, k) = EnkelTekst(v, dt);
+                    // A replacement for a session the pair missed counts with the session's
+                    // boards; a session no pair has boards of yet cannot hold it, and shows none.
+                    if (t(i, k + 1).trimmed().isEmpty()) {
+                        const int spellen = ZittingSpellen(heeftKopie ? kopie : t, s);
+                        if (spellen > 0) t(i, k + 1) = QString::number(spellen);
+                        else t(i, k).clear();
+                    }
                 }
             }
         }
@@ -409,6 +482,9 @@ BumsLezing LeesBumsBestand(const QString& pad) {
         if (rij.size() != *c)
             return fout(i + 1, QStringLiteral("de rij heeft ") + QString::number(rij.size()) + QStringLiteral(" in plaats van ") +
                                    QString::number(*c) + QStringLiteral(" waarden."));
+        // All its values, but the last one cut inside its quotes.
+        if (regels.value(i).count(u'"') % 2 != 0)
+            return fout(i + 1, QStringLiteral("de rij is afgebroken midden in een waarde."));
         for (int k = 1; k <= *c; ++k) t(i, k) = rij.at(k - 1);
     }
     for (int n = *r + 2; n <= regels.size(); ++n)

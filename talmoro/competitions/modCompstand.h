@@ -79,6 +79,9 @@ struct MarkInvoer {
 // The stored mark has a decimal comma whatever the system number settings ("+1,5", "45,66"),
 // so CompBums.txt holds one form; the readers take a point as well.
 MarkInvoer NeemMarkOver(const QString& invoer, bool correctie, float basis);
+// The boards of session `zitting` of the overview: the most any pair played in it (0 when
+// none did). A replacement score for a session a pair missed counts with these boards.
+int ZittingSpellen(const talmoro::TekstTabel& t, int zitting);
 // The value a correction of cell (rij, kolom) is checked against: the unmarked session
 // score from the copy, or the pair's average without its own mark.
 float CorrectieBasis(const Staat& st, int rij, int kolom, bool gewogen, int minZit);

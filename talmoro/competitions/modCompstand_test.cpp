@@ -117,6 +117,8 @@ TEST(CompOverzicht, BeschadigdeUitslagStoptHetOverzicht) {
         {"a score that is no number", {"\"2\",\"\",\"A1\",\"5 - 6\",\"zestig\",\"24\",\"0\""}, 1},
         {"boards that are no number", {"", "\"2\",\"\",\"A1\",\"5 - 6\",\"61\",\"2x\",\"0\""}, 2},
         {"a record cut short", {"\"2\",\"\",\"A1\",\"5 - 6\",\"61\""}, 1},
+        // Cut inside its last field, the correction: seven fields, the last one half.
+        {"a record cut inside its last field", {"\"2\",\"\",\"A1\",\"5 - 6\",\"61\",\"24\",\"-1"}, 1},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.wat);
@@ -257,6 +259,45 @@ TEST(CompStand, ZittingMarkeringen) {
     }
 }
 
+// A replacement score for a session the pair missed (its substitutes played; no boards of its
+// own) counts with the session's boards, the most any pair played in it: pair 1 played 52 %
+// over 20 boards in session 1 and missed session 2 (24 boards for the others); with 45 for
+// session 2 the weighted average is (52 x 20 + 45 x 24) / 44 = 48,18182, the plain one
+// (52 + 45) / 2 = 48,5. Taken away, the average is 52 again. A session no pair played has no
+// boards: a replacement there does not show as a score.
+TEST(CompStand, VervangendeScoreVanEenGemisteZittingTeltMetDeSpellen) {
+    TestStaat t;
+    auto& st = t.st;
+    st.DecimaalTeken = u',';
+    st.ActCompZitting = 3;
+    st.CorrectieTabel.maak(2, 16);
+    ZetRij(st.CorrectieTabel, 1, "1", "2", {{"52", "20"}, {"", ""}, {"", ""}});
+    ZetRij(st.CorrectieTabel, 2, "3", "4", {{"50", "24"}, {"55", "24"}, {"", ""}});
+    modCompstand::BerekenCompStand(st, true, 0);
+    st.CorrectieTabelKopie = st.CorrectieTabel;
+    EXPECT_EQ(st.CorrectieTabel(1, 7), "52");
+    st.CorrectieTabel(1, modCompstand::MarkKolom(2)) = "45";
+    modCompstand::BerekenCompStand(st, true, 0);
+    EXPECT_EQ(st.CorrectieTabel(1, modCompstand::ScoreKolom(2)), "45");
+    EXPECT_EQ(st.CorrectieTabel(1, modCompstand::ScoreKolom(2) + 1), "24");
+    EXPECT_EQ(st.CorrectieTabel(1, 7), "48,18182");
+    modCompstand::BerekenCompStand(st, false, 0);
+    EXPECT_EQ(st.CorrectieTabel(1, 7), "48,5");
+    // With a minimum of two sessions the replacement is the second.
+    modCompstand::BerekenCompStand(st, false, 2);
+    EXPECT_EQ(st.CorrectieTabel(1, 7), "48,5");
+    st.CorrectieTabel(1, modCompstand::MarkKolom(2)).clear();
+    modCompstand::BerekenCompStand(st, true, 0);
+    EXPECT_EQ(st.CorrectieTabel(1, 7), "52");
+    EXPECT_EQ(st.CorrectieTabel(1, modCompstand::ScoreKolom(2) + 1), "");
+    // Session 3 is played by no pair yet.
+    EXPECT_EQ(modCompstand::ZittingSpellen(st.CorrectieTabelKopie, 3), 0);
+    st.CorrectieTabel(1, modCompstand::MarkKolom(3)) = "45";
+    modCompstand::BerekenCompStand(st, true, 0);
+    EXPECT_EQ(st.CorrectieTabel(1, modCompstand::ScoreKolom(3)), "");
+    EXPECT_EQ(st.CorrectieTabel(1, 7), "52");
+}
+
 TEST(CompStand, MarkeringenVanCompBumsOpSpelers) {
     RondeStaat r(2);
     r.st.ActCompZitting = 2;
@@ -301,6 +342,7 @@ TEST(CompBums, BeschadigdBestandNaamtDeRegelEnBlijftStaan) {
         {"te weinig kolommen", {"2,3", rij1, rij2}, 1, "er staan geen geldige aantallen rijen en kolommen (2,3)."},
         {"rij afgebroken", {"2,10", rij1, rij2.left(28)}, 3, "de rij heeft 7 in plaats van 10 waarden."},
         {"rij te lang", {"2,10", rij1 + ",\"x\"", rij2}, 2, "de rij heeft 11 in plaats van 10 waarden."},
+        {"laatste waarde afgebroken", {"2,10", rij1, rij2.left(rij2.size() - 2)}, 3, "de rij is afgebroken midden in een waarde."},
         {"rijen ontbreken", {"3,10", rij1, rij2}, 4, "het bestand eindigt na 2 van de 3 rijen."},
         {"regel te veel", {"1,10", rij1, rij2}, 3, "na de 1 rijen staat nog een regel."},
         {"leeg", {}, 1, "het bestand is leeg."},

@@ -6,6 +6,7 @@
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "Spelersbestand.h"
 #include "ZitdataBestand.h"
 #include "modComp.h"
 #include "modCompstand.h"
@@ -295,8 +296,19 @@ bool SchrijfVolgendeRonde(Staat& st, const Eindstand& e, const std::vector<Nieuw
         paren << n.lijn + tlm::MetNullen(n.nummer, 2) + u' ' + n.sleutels.rightJustified(15, u' ');
     QString fout;
     const QString titel = modComp::RondeTitel(st.ActieveCompetitie, volgende);
-    if (!tlm::SchrijfRegelsAtomair(rondedata, modZitData::ZitdataRegels(titel, modComp::VandaagTekst(), lt), &fout) ||
-        !tlm::SchrijfRegelsAtomair(tlm::PadIn(*map, QStringLiteral("RondeSpelers.txt")), paren, &fout)) {
+    const QString datum = modComp::VandaagTekst();
+    const QString rondeSpelers = tlm::PadIn(*map, QStringLiteral("RondeSpelers.txt"));
+    // Both files as their readers take them back, and both or neither.
+    QString reden = tlm::LijnTabelSchrijffout(titel, datum, lt);
+    if (reden.isEmpty()) reden = tlm::ParenRegelsSchrijffout(paren);
+    if (!reden.isEmpty()) {
+        st.meldingen().waarschuwing(QStringLiteral("De nieuwe competitie-Ronde is niet geschreven:\r\n") + reden +
+                                    QStringLiteral("\r\nRondedata.txt en RondeSpelers.txt zijn niet gewijzigd."));
+        return false;
+    }
+    if (!tlm::SchrijfAllesAtomair({{rondedata, tlm::NaarCp1252(tlm::VoegRegelsSamen(modZitData::ZitdataRegels(titel, datum, lt)))},
+                                   {rondeSpelers, tlm::NaarCp1252(tlm::VoegRegelsSamen(paren))}},
+                                  &fout)) {
         st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van de nieuwe competitie-Ronde.\r\n") + fout);
         return false;
     }

@@ -209,6 +209,29 @@ TEST(PromUitvoer, VolgendeRondeHoudtWatDeParenNietVeranderen) {
     EXPECT_EQ(g.tabel.waarde(3, 6), "3");
 }
 
+// A new round whose line table its reader would refuse (here 150 boards a round for a new
+// line) is not written: neither Rondedata.txt nor RondeSpelers.txt changes.
+TEST(PromUitvoer, VolgendeRondeDieDeLezerWeigertWordtNietGeschreven) {
+    PromStaat p("A0001B0100C0000");
+    p.st.Competitiedata.maak(0, 15);
+    p.st.Competitiedata(0, 6) = "150";
+    p.tabel({{"A", 1, "60", ""}, {"A", 2, "50", ""}, {"B", 1, "55", ""}, {"B", 2, "45", ""}, {"C", 1, "50", ""}});
+    ASSERT_TRUE(tlm::SchrijfAtomair(p.comp + "/Ronde-2/Rondedata.txt", "\"oud\"\r\n"));
+    ASSERT_TRUE(tlm::SchrijfAtomair(p.comp + "/Ronde-2/RondeSpelers.txt", "A01 1 - 2\r\n"));
+    // (the old Rondedata.txt does not read: the run takes no table from it)
+    QFile::remove(p.comp + "/Ronde-2/Rondedata.txt");
+    const auto e = modPromotie::BepaalEindstand(p.st);
+    p.env.meldingen.getoond.clear();
+    EXPECT_FALSE(modPromotie::SchrijfVolgendeRonde(p.st, e, modPromotie::NieuweIndeling(e)));
+    ASSERT_EQ(p.env.meldingen.getoond.size(), 1u);
+    EXPECT_TRUE(p.env.meldingen.getoond[0].tekst.startsWith("De nieuwe competitie-Ronde is niet geschreven:\r\nLijn "))
+        << p.env.meldingen.getoond[0].tekst.toStdString();
+    EXPECT_FALSE(QFile::exists(p.comp + "/Ronde-2/Rondedata.txt"));
+    QFile f(p.comp + "/Ronde-2/RondeSpelers.txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "A01 1 - 2\r\n");
+}
+
 // The work a round already holds: a session seated with players of its own, or played.
 TEST(PromUitvoer, WerkInDeVolgendeRonde) {
     PromStaat p("A0000");

@@ -542,6 +542,8 @@ void frmMain::bouwPaneel0() {
     lblSPPR = Maak<QLabel>(fraKiesZitting, "lblSPPR", Z("Aantal spellen per ronde:"), 240, 820, 2200, 300);
     cmbSPPR = Maak<QComboBox>(fraKiesZitting, "cmbSPPR", 2500, 780, 800, 360);
     cmbSPPR->setEditable(true);
+    // A typed value is never added to the list: Enter takes it (or refuses it) as a choice.
+    cmbSPPR->setInsertPolicy(QComboBox::NoInsert);
     for (int i = 2; i <= 8; ++i) cmbSPPR->addItem(QString::number(i));
     lblSPPRlater = Maak<QLabel>(fraKiesZitting, "lblSPPRlater", Z("(kan later nog worden gewijzigd)"), 3400, 820, 2450, 300);
     chkZitTI = Maak<QCheckBox>(fraKiesZitting, "chkZitTI", Z("Deze zitting is Topintegraal (één uitslag over alle lijnen)"),
@@ -779,6 +781,13 @@ void frmMain::verbind() {
     connect(chkZitTI, &QCheckBox::clicked, this, &frmMain::chkZitTI_Click);
     connect(chkButlerZit, &QCheckBox::clicked, this, &frmMain::chkButlerZit_Click);
     connect(cmbSPPR, &QComboBox::activated, this, &frmMain::cmbSPPR_Click);
+    connect(cmbSPPR->lineEdit(), &QLineEdit::returnPressed, this, &frmMain::cmbSPPR_Click);
+    // Typed and left without Enter: nothing changes, and the box shows what the file holds.
+    connect(cmbSPPR->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (cmbSPPR->currentText() == m_st.cmbSppr) return;
+        const QSignalBlocker blok(cmbSPPR);
+        cmbSPPR->setEditText(m_st.cmbSppr);
+    });
     connect(txtZitdatum, &QLineEdit::editingFinished, this, &frmMain::txtZitdatum_LostFocus);
     connect(txtZitting, &QLineEdit::textChanged, this, &frmMain::txtZitting_Change);
     // Results panel.
@@ -913,7 +922,8 @@ bool frmMain::Laden() {
         return true;
     }
     lblDocMap->setText(m_st.DocumentenMap);
-    QDir().mkpath(m_st.BackupStandaardMap);
+    // A backup folder that cannot be made is said when a backup is made in it.
+    (void)tlm::MaakMap(m_st.BackupStandaardMap);
     modRekprog::ControleerWin2PDF(m_st);
     const bool scanner = modHoofdvenster::ZoekScanner(m_st);
     cmdStartBlankora->setEnabled(scanner);
@@ -1102,10 +1112,11 @@ void frmMain::cmdIndelen_Click() {
 
 bool frmMain::ZittingVrij() {
     const bool los = m_st.CompetitieModus == 0;
-    if (los && m_zitVast) {
-        // Chosen again: the choice says who holds it, or takes it when it is free by now.
+    if (los && (m_zitVast || m_zitLeesfout)) {
+        // Chosen again: the choice says who holds it, or takes it when it is free by now; a
+        // line table that does not read is said again by its reader.
         cmbZittingen_Click();
-        if (m_zitVast) return false;
+        if (m_zitVast || m_zitLeesfout) return false;
     }
     // Held by another program since it was chosen here.
     const QString map = modAlgemeen::ZittingMap(m_st);
@@ -1302,6 +1313,11 @@ void frmMain::cmdGidsbriefjes_Click() {
 void frmMain::cmdContracten_Click() {
     // The session as it is now, not as "Akkoord" saw it; one that no longer reads is left alone.
     if (!modHoofdvenster::HerleesActieveZitting(m_st)) return;
+    // A team evening has no movement for a contracts file: said once, nothing tried.
+    if (m_st.CompetitieModus == 0 && modHoofdvenster::ZonderSchema(m_st)) {
+        m_st.meldingen().waarschuwing(modHoofdvenster::ZonderSchemaMelding(cmbZittingen->currentText()));
+        return;
+    }
     cmdTLMinstellingen->setEnabled(false);
     m_opener->sluit(QStringLiteral("frmMonitor"));
     ToonFrame(2);
@@ -1348,7 +1364,8 @@ void frmMain::cmdContracten_Click() {
 
 void frmMain::cmdGidsbr_Click() {
     const QString map = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("GBopmAlg"));
-    QDir().mkpath(map);
+    // A folder that cannot be made is said when the texts are saved in it.
+    (void)tlm::MaakMap(map);
     const QString bestand = tlm::PadIn(map, QStringLiteral("GBopmAlg.txt"));
     if (tlm::BestaatBestand(bestand)) {
         // Texts that cannot be read are not shown as an empty list, which a save would write
@@ -1533,10 +1550,10 @@ void frmMain::cmbZittingen_Click() {
         for (QWidget* w : std::initializer_list<QWidget*>{txtZitdatum, cmbSPPR, chkZitTI, chkButlerZit})
             w->setEnabled(false);
         // Nor is anything offered on a session another program holds: no seating, no deal
-        // files, no removal.
-        if (b.vast)
-            for (QWidget* w : std::initializer_list<QWidget*>{cmdIndelen, cmdSpelverdeling, chkZittingVerw})
-                w->setEnabled(false);
+        // files, no removal; nor on one whose line table does not read: no seating, no deal
+        // files (its removal stays, as the way to clear it away).
+        for (QWidget* w : std::initializer_list<QWidget*>{cmdIndelen, cmdSpelverdeling}) w->setEnabled(false);
+        if (b.vast) chkZittingVerw->setEnabled(false);
         ToonSessieData(0);
         return;
     }
@@ -1614,7 +1631,22 @@ void frmMain::ToonUitslagLijnen() {
 }
 
 void frmMain::ToonSessieData(int modus) {
-    Frame11->setTitle(modHoofdvenster::KopTitel(m_st));
+    // Only what belongs to the session named: without an active session, or for one that is
+    // held elsewhere or does not read, the header claims nothing about its contracts.
+    const bool onbekend = modus == 9 || (modus == 0 && (m_zitLeesfout || m_zitVast));
+    Frame11->setTitle(onbekend ? QStringLiteral("Actieve zitting:") : modHoofdvenster::KopTitel(m_st));
+    if (modus == 0 && onbekend) {
+        {
+            const QSignalBlocker blok(txtZitting);
+            txtZitting->setText(cmbZittingen->currentText());
+        }
+        txtZitting_Change();
+        tlm::ZetLabelTekst(lblActSchema, QString());
+        lblDatum->clear();
+        lblTI->clear();
+        lblSPVDserie->setText(QStringLiteral("Spelverd afwezig"));
+        return;
+    }
     if (modus == 9) {
         {
             const QSignalBlocker blok(txtZitting);
@@ -1743,12 +1775,19 @@ void frmMain::chkButlerZit_Click() {
 }
 
 void frmMain::cmbSPPR_Click() {
+    // A refused value (said there) leaves the file as it was, and the box shows it again.
     if (!modHoofdvenster::ZetBordenPerRonde(m_st, cmbSPPR->currentText())) {
         const QSignalBlocker blok(cmbSPPR);
+        const int i = cmbSPPR->findText(m_st.cmbSppr);
+        if (i >= 0) cmbSPPR->setCurrentIndex(i);
         cmbSPPR->setEditText(m_st.cmbSppr);
         return;
     }
-    m_st.cmbSppr = cmbSPPR->currentText();
+    m_st.cmbSppr = m_st.LijnTabel.waarde(1, 6);
+    const QSignalBlocker blok(cmbSPPR);
+    const int i = cmbSPPR->findText(m_st.cmbSppr);
+    if (i >= 0) cmbSPPR->setCurrentIndex(i);
+    cmbSPPR->setEditText(m_st.cmbSppr);
 }
 
 void frmMain::txtZitdatum_LostFocus() {
@@ -1780,12 +1819,12 @@ void frmMain::cmdZitVerwijderen_Click() {
         return;
     }
     const QString gespeeld = tlm::SpeelgegevensTekst(tlm::SpeelgegevensVan(*map));
-    if (m_st.meldingen().toon(tlm::MeldingSoort::Waarschuwing,
-                              QStringLiteral("Weet u zeker dat u zitting '") + naam +
-                                  QStringLiteral("' volledig wil verwijderen?\n") +
-                                  (gespeeld.isEmpty() ? QString()
-                                                      : QStringLiteral("\nDeze zitting bevat ") + gespeeld + QStringLiteral(".\n")),
-                              QString(), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+    if (!m_st.meldingen().vraagVerwijderen(QStringLiteral("Weet u zeker dat u zitting '") + naam +
+                                               QStringLiteral("' volledig wil verwijderen?\n") +
+                                               (gespeeld.isEmpty() ? QString()
+                                                                   : QStringLiteral("\nDeze zitting bevat ") + gespeeld +
+                                                                         QStringLiteral(".\n")),
+                                           QString(), tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren))
         return;
     if (QDir::cleanPath(tlm::ZoekPad(m_st.ZittingSlot.map())) == QDir::cleanPath(tlm::ZoekPad(*map)))
         m_st.ZittingSlot.LaatLos();  // the lock goes with its folder
@@ -1835,9 +1874,9 @@ void frmMain::cmdCtrBestVerw_Click() {
     // An open contract window saves its grid first; left open it would write the contracts
     // back once they are gone.
     if (!SluitContractvenster() ||
-        m_st.meldingen().toon(tlm::MeldingSoort::Waarschuwing, modHoofdvenster::VerwijderContractbestandenVraag(m_st),
-                              QStringLiteral("Contractenbestand verwijderen"),
-                              tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK) {
+        !m_st.meldingen().vraagVerwijderen(modHoofdvenster::VerwijderContractbestandenVraag(m_st),
+                                           QStringLiteral("Contractenbestand verwijderen"), tlm::MeldingSoort::Waarschuwing,
+                                           tlm::VerliesKnoppen::OKAnnuleren)) {
         chkCtrBestVerw->setChecked(false);
         cmdCtrBestVerw->setEnabled(false);
         return;

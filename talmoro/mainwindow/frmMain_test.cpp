@@ -26,6 +26,7 @@
 #include "Vensterkeuring.h"
 #include "modHoofdvenster.h"
 #include "modZitData.h"
+#include "ZitdataBestand.h"
 #include "Processen.h"
 #include "modComp.h"
 #include "ZittingHouders.h"
@@ -459,6 +460,14 @@ TEST(frmMainZitting, LaatsteZittingNietVerwijderenAndereWel) {
     f.cmdKiesZitting->click();
     ASSERT_EQ(QStringList({"Demo dinsdag", "Oud"}), QStringList({f.cmbZittingen->itemText(0), f.cmbZittingen->itemText(1)}));
     f.chkZittingVerw->click();
+    // Enter answers "Annuleren": the session and its contracts stay.
+    o.t.env.meldingen.alsEnter = true;
+    f.cmdZitVerwijderen->click();
+    EXPECT_EQ(o.t.env.meldingen.getoond.back().knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+    EXPECT_TRUE(QFileInfo::exists(o.t.pad("Zittingen/Demo dinsdag/HandCtr.txt")));
+    o.t.env.meldingen.alsEnter = false;
+    f.chkZittingVerw->setChecked(true);
+    f.cmdZitVerwijderen->setEnabled(true);
     f.cmdZitVerwijderen->click();
     EXPECT_FALSE(QFileInfo::exists(o.t.pad("Zittingen/Demo dinsdag")));
     EXPECT_EQ(QStringLiteral("Oud"), f.cmbZittingen->currentText());
@@ -543,6 +552,13 @@ TEST(frmMainZitting, ContractenResetEnCompetitiezitting) {
         << o.teksten().back().toStdString();
     EXPECT_TRUE(QFileInfo::exists(map + "HandCtr.txt"));
     EXPECT_FALSE(f.cmdCtrBestVerw->isEnabled());
+    // Enter answers "Annuleren": nothing goes.
+    o.t.env.meldingen.alsEnter = true;
+    f.chkCtrBestVerw->click();
+    f.cmdCtrBestVerw->click();
+    EXPECT_EQ(o.t.env.meldingen.getoond.back().knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+    for (const char* n : {"HandCtr.txt", "PercZit.txt", "PercZitGecorr.txt"}) EXPECT_TRUE(QFileInfo::exists(map + n)) << n;
+    o.t.env.meldingen.alsEnter = false;
     f.chkCtrBestVerw->click();
     f.cmdCtrBestVerw->click();
     for (const char* n : {"HandCtr.txt", "PercZit.txt", "PercZitGecorr.txt", "TIgr.txt"})
@@ -1528,6 +1544,17 @@ TEST(frmMainAvond, OnleesbareZittingWordtNietGeaccepteerd) {
               o.teksten());
     EXPECT_LT(o.t.st.LijnTabel.bovenRij(), 1);  // nothing of "Zomer week 4" stays
     EXPECT_EQ(0, f.cmbDummy->count());
+    // Nothing is offered on it: no seating, no deal files; a handler that runs all the same
+    // reads the file again, says so, and starts nothing. Its header claims nothing.
+    EXPECT_FALSE(f.cmdIndelen->isEnabled());
+    EXPECT_FALSE(f.cmdSpelverdeling->isEnabled());
+    EXPECT_EQ(QStringLiteral("Actieve zitting:"), f.Frame11->title());
+    EXPECT_EQ(QString(), f.lblDatum->text());
+    o.t.env.meldingen.getoond.clear();
+    f.cmdIndelen_Click();
+    f.cmdSpelverdeling_Click();
+    EXPECT_EQ(2, o.teksten().filter("Fout bij het inlezen van de zittinggegevens.").size()) << o.teksten().join('|').toStdString();
+    EXPECT_TRUE(o.t.env.processen.starts.empty());
     f.cmdOK->click();
     EXPECT_EQ(QStringLiteral("De zittinggegevens van 'Demo indeling' zijn niet te lezen (Zitdata.txt).\nKies een andere "
                              "zitting, of herstel het bestand en kies de zitting opnieuw."),
@@ -1762,6 +1789,94 @@ TEST(frmMainAvond, SpellenPerRondeEnDatumVolgenDeZitting) {
     emit f.txtZitdatum->editingFinished();
     EXPECT_EQ(QStringLiteral("08-12-2026"), f.lblDatum->text());
     EXPECT_EQ(QStringLiteral("08-12-2026"), o.t.st.ZittingDatum);
+}
+
+// "Aantal spellen per ronde" typed in the box and Enter: a value the session can have is
+// taken; one it cannot (more than 99 boards for its 7 rounds, no boards, no whole number) is
+// refused with a message, Zitdata.txt stays byte for byte, the box shows the stored value
+// again and the session is taken with "Akkoord" as before.
+TEST(frmMainAvond, GetyptAantalSpellenPerRondeAlleenAlsDeZittingHetKanHebben) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.show();
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Zomer week 1"));
+    const QString zitdata = o.t.pad("Zittingen/Zomer week 1/Zitdata.txt");
+    ASSERT_EQ(QStringLiteral("3"), f.cmbSPPR->currentText());
+    const auto typ = [&](const QString& waarde) {
+        QLineEdit* vak = f.cmbSPPR->lineEdit();
+        vak->selectAll();
+        for (QChar c : waarde) {
+            QKeyEvent druk(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(vak, &druk);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(vak, &enter);
+    };
+    const struct {
+        const char* waarde;
+        const char* melding;  // what the message says; empty: taken
+    } gevallen[] = {
+        {"15", "Lijn A: het aantal spellen (kolom 4) wordt 105; een lijn kan ten hoogste 99 spellen hebben."},
+        {"99", "Lijn A: het aantal spellen (kolom 4) wordt 693; een lijn kan ten hoogste 99 spellen hebben."},
+        {"0", "'0' is geen aantal spellen per ronde"},
+        {"abc", "'abc' is geen aantal spellen per ronde"},
+        {"3,5", "'3,5' is geen aantal spellen per ronde"},
+        {"4", ""},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.waarde);
+        const QByteArray voor = Bytes(zitdata);
+        const QString opgeslagen = f.cmbSPPR->currentText();
+        o.t.env.meldingen.getoond.clear();
+        typ(QString::fromLatin1(g.waarde));
+        if (*g.melding) {
+            ASSERT_EQ(1, o.teksten().size()) << o.teksten().join('|').toStdString();
+            EXPECT_TRUE(o.teksten()[0].contains(QString::fromLatin1(g.melding))) << o.teksten()[0].toStdString();
+            EXPECT_EQ(Bytes(zitdata), voor);
+            EXPECT_EQ(f.cmbSPPR->currentText(), opgeslagen);
+        } else {
+            EXPECT_TRUE(o.teksten().isEmpty()) << o.teksten().join('|').toStdString();
+            const auto g2 = tlm::LeesLijnTabel(*tlm::LeesTekstBestand(zitdata));
+            ASSERT_TRUE(g2.ok);
+            EXPECT_EQ(g2.tabel.waarde(1, 6), "4");
+            EXPECT_EQ(g2.tabel.waarde(1, 4), "28");
+            EXPECT_EQ(f.cmbSPPR->currentText(), "4");
+        }
+        EXPECT_EQ(f.cmbSPPR->count(), 7);  // a typed value is never added to the list
+        // The session is taken as it is.
+        o.t.env.meldingen.getoond.clear();
+        f.cmdOK->click();
+        EXPECT_TRUE(o.teksten().isEmpty()) << o.teksten().join('|').toStdString();
+        EXPECT_TRUE(f.cmdContracten->isEnabled());
+        f.cmdKiesZitting->click();
+        ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Zomer week 1"));
+    }
+}
+
+// "Demo viertallen", a team evening without a movement (schema 0), chosen after "Demo
+// dinsdag": the schema label is its own (no schema), not the Howell of the session before; it
+// is taken; step 6 says in one message what it cannot do for it and makes no contracts file.
+TEST(frmMainAvond, ViertallenzittingZonderSchemaEenMelding) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag"));
+    ASSERT_TRUE(f.lblActSchema->text().startsWith("Howell")) << f.lblActSchema->text().toStdString();
+    o.t.env.meldingen.getoond.clear();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo viertallen"));
+    EXPECT_EQ(QStringLiteral("Geen schema (viertallen)"), f.lblActSchema->text());
+    f.cmdOK->click();
+    EXPECT_TRUE(o.teksten().isEmpty()) << o.teksten().join('|').toStdString();
+    EXPECT_EQ(QStringLiteral("Geen schema (viertallen)"), f.lblActSchema->text());
+    f.cmdContracten->click();
+    ASSERT_EQ(1, o.teksten().size()) << o.teksten().join('|').toStdString();
+    EXPECT_EQ(o.teksten()[0], QStringLiteral(
+        "De zitting 'Demo viertallen' heeft geen schema (een viertallenzitting). Stap 6 kan daarvoor geen "
+        "contractenbestand maken en geen contracten invoeren of importeren: de contracten en de uitslag van een "
+        "viertallenavond komen uit het rekenprogramma en QuadriloNBB4."));
+    EXPECT_FALSE(QFileInfo::exists(o.t.pad("Zittingen/Demo viertallen/HandCtr.txt")));
+    EXPECT_FALSE(f.Fr[2]->isVisibleTo(&f));
 }
 
 TEST(frmMainAvond, ProgrammaOverzichtOpHetStartpaneelEnOpPapier) {
@@ -2522,6 +2637,32 @@ TEST(frmMainZittingSlot, SlotVanEenAndereComputer) {
 
 // Step 3 of a competition: a session chosen in the competition window is held; "Annuleren"
 // releases it (Talmoro then shows no session), "Akkoord" keeps it.
+// A choice dropped in the competition window (another competition chosen in the list) lets go
+// of its lock at once, before the window closes.
+TEST(frmMainZittingSlot, LosgelatenKeuzeLaatHaarSlotLos) {
+    talmoro::TestStaat t;
+    tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
+    ZetProgrammaMappen(t.st, t.map.path());
+    t.st.ActieveCompetitie = QStringLiteral("Demo_najaar");
+    frmCompetitie v(t.st);
+    v.cmdToonRoZi_Click();
+    v.cmdZ1_Click(4);  // round 2, session 1
+    const QString slot = t.pad("Comps/Demo_najaar/Ronde-2/Zitting-1/") + tlm::kZittingSlotBestand;
+    ASSERT_TRUE(QFile::exists(slot));
+    v.cmbActComp->setCurrentIndex(v.cmbActComp->findText("Demo Voorjaarscompetitie"));
+    v.cmbActComp_Click();
+    EXPECT_FALSE(QFile::exists(slot));
+    EXPECT_TRUE(t.st.ZittingSlot.map().isEmpty());
+    // Chosen again and the board rebuilt ("Toon de zittingen"): let go as well.
+    v.cmbActComp->setCurrentIndex(v.cmbActComp->findText("Demo_najaar"));
+    v.cmbActComp_Click();
+    v.cmdToonRoZi_Click();
+    v.cmdZ1_Click(4);
+    ASSERT_TRUE(QFile::exists(slot));
+    v.cmdToonRoZi_Click();
+    EXPECT_FALSE(QFile::exists(slot));
+}
+
 TEST(frmMainZittingSlot, AnnulerenLaatDeGekozenZittingLos) {
     Opstelling o(true);
     frmMain& f = o.start();
@@ -2546,6 +2687,11 @@ TEST(frmMainZittingSlot, AnnulerenLaatDeGekozenZittingLos) {
         EXPECT_EQ(QFile::exists(slot), akkoord) << akkoord;
         EXPECT_EQ(tlm::ZittingVastgehouden(map), false);  // this program's own, or free
         EXPECT_EQ(f.cmdContracten->isEnabled(), akkoord);
+        // The header: the session taken with its contracts ("Demo_najaar" round 1 session 3 is
+        // played), or no session and no word about contracts.
+        EXPECT_EQ(f.Frame11->title(), akkoord ? QStringLiteral("Actieve zitting: (er zijn al contracten)")
+                                              : QStringLiteral("Actieve zitting:"));
+        EXPECT_EQ(f.txtZitting->text().isEmpty(), !akkoord);
         if (!akkoord) {
             // Free for Seatora, which would otherwise say "in Talmoro geopend".
             tlm::toets::ZittingHouderProces seatora(tlm::toets::kSeatoraHouder, map);
@@ -2705,6 +2851,34 @@ TEST(frmMainZittingSlot, ZittingDieSeatoraIndeeltBiedtNietsAan) {
     toets::KlikOpPlaats(f.cmdIndelen);
     ASSERT_EQ(1u, o.t.env.processen.starts.size());
     EXPECT_EQ(QStringLiteral("/bin-tlm/Seatora"), o.t.env.processen.starts[0].programma);
+}
+
+// Seatora seats "Demo indeling": chosen after "Demo dinsdag", the header names it and shows
+// nothing of the session chosen before (no schema, date, top-integral mark or deal files of
+// "Demo dinsdag"), nor a claim about its contracts.
+TEST(frmMainZittingSlot, ZittingDieSeatoraIndeeltToontAlleenWatBijHaarHoort) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.show();
+    f.Option1->click();
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag"));
+    ASSERT_FALSE(f.lblActSchema->text().isEmpty());
+    ASSERT_EQ(QStringLiteral("01-12-2026"), f.lblDatum->text());
+    f.chkZitTI->setChecked(true);  // the box of a session of more than one line, as a club ticks it
+    f.chkZitTI_Click();
+    f.cmdOK->click();
+    ASSERT_FALSE(f.lblTI->text().isEmpty());
+    f.cmdKiesZitting->click();
+    const QString map = o.t.pad("Zittingen/Demo indeling");
+    tlm::toets::ZittingHouderProces seatora(tlm::toets::kSeatoraHouder, map);
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo indeling"));
+    EXPECT_EQ(QStringLiteral("Demo indeling"), f.txtZitting->text());
+    EXPECT_EQ(QString(), f.lblActSchema->text());
+    EXPECT_EQ(QString(), f.lblDatum->text());
+    EXPECT_EQ(QString(), f.lblTI->text());
+    EXPECT_EQ(QStringLiteral("Spelverd afwezig"), f.lblSPVDserie->text());
+    EXPECT_EQ(QStringLiteral("Actieve zitting:"), f.Frame11->title());
 }
 
 // A session of a competition: "Indelen Zitting-3" hands its lock to the Seatora it starts,

@@ -257,7 +257,7 @@ void TooncmbSchema_cmbSPPR(Staat& st) {
     if (st.IndivSchema == 1) {
         breedte = tlm::GeheelDeel(tlm::Val(kop.mid(9, 2)));
     } else {
-        for (int i = 1; i <= AantalLijnen(st); ++i) breedte = std::max(breedte, Kolom(st, i, 3));
+        breedte = modZitDefaults::ParenBreedte(st);
     }
     st.MaxParen = breedte;
     st.PaarTabel.maak(AantalLijnen(st), breedte);
@@ -302,11 +302,21 @@ bool Schrijfbaar(Staat& st) {
 
 bool ZetBordenPerRonde(Staat& st, const QString& perRonde) {
     if (!Schrijfbaar(st)) return false;
+    // A whole number of boards, 1 or more; what the line table can hold is the writer's check.
+    const QString t = perRonde.trimmed();
+    const bool cijfers = !t.isEmpty() && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const int aantal = cijfers && t.size() <= 4 ? t.toInt() : 0;
+    if (aantal < 1) {
+        st.meldingen().waarschuwing(QStringLiteral("'") + t +
+                                    QStringLiteral("' is geen aantal spellen per ronde: geef een heel getal van 1 of meer.\r\n"
+                                                   "De zittinggegevens zijn niet gewijzigd."));
+        return false;
+    }
     const Voor voor(st);
     for (int i = 1; i <= AantalLijnen(st); ++i) {
         if (!st.LijnTabel.geldig(i, 14)) continue;
-        st.LijnTabel(i, 6) = perRonde;
-        st.LijnTabel(i, 4) = QString::number(tlm::GeheelDeel64(tlm::Val(st.LijnTabel(i, 14)) * tlm::Val(perRonde)));
+        st.LijnTabel(i, 6) = QString::number(aantal);
+        st.LijnTabel(i, 4) = QString::number(tlm::GeheelDeel64(tlm::Val(st.LijnTabel(i, 14)) * aantal));
     }
     return voor.schrijf(st);
 }
@@ -420,6 +430,8 @@ ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam)
         if (vast) st.ZitdataOnleesbaar = tlm::ZoekPad(st.ZitdataBestand);
         st.LijnTabel = {};
         st.ZittingDatum.clear();
+        st.TopIntegraal = 0;
+        st.PercentageTelling = 0;
         st.CombiTafelLijnen = QStringList{QString()};
         st.CTLijnVerwijzing.assign(27, 0);
         if (st.LijstVullen != 1) {
@@ -474,6 +486,13 @@ ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam)
         st.CombiTafelLijnen = QStringList{QString()};
         st.CTLijnVerwijzing.assign(27, 0);
         modAlgemeen::SchrijfMappenIniMeld(st);
+    } else {
+        // No movement: the label says so, not the schema of the session chosen before, and
+        // the pairs are placed in a table as wide as this session's own lines.
+        st.lblActSchema = QString::fromLatin1(kGeenSchemaLabel);
+        st.MaxParen = modZitDefaults::ParenBreedte(st);
+        st.PaarTabel.maak(AantalLijnen(st), st.MaxParen);
+        static_cast<void>(modZitDefaults::LeesSpelersParen(st));  // said at "Akkoord" (ParenBestandFout)
     }
     if (st.LijstVullen != 1) {
         modCTroutines::ZoekCTspecsBestanden(st, *map);
@@ -540,6 +559,20 @@ bool Akkoord(Staat& st) {
     }
     modAlgemeen::LeesSpelSplitsingen(st);
     return modAlgemeen::BestaatContractenBestand(st);
+}
+
+bool ZonderSchema(const Staat& st) {
+    if (AantalLijnen(st) < 1) return false;
+    for (int i = 1; i <= AantalLijnen(st); ++i)
+        if (Kolom(st, i, 12) != 0) return false;
+    return true;
+}
+
+QString ZonderSchemaMelding(const QString& zitting) {
+    return QStringLiteral("De zitting '") + zitting +
+           QStringLiteral("' heeft geen schema (een viertallenzitting). Stap 6 kan daarvoor geen contractenbestand maken en "
+                          "geen contracten invoeren of importeren: de contracten en de uitslag van een viertallenavond komen "
+                          "uit het rekenprogramma en QuadriloNBB4.");
 }
 
 bool HerleesActieveZitting(Staat& st) {
@@ -618,8 +651,9 @@ QStringList VerwijderContractbestanden(Staat& st, QStringList* gebleven) {
     const auto b = Contractbestanden(st);
     if (!b) return weg;
     for (const QString& pad : b->second) {
-        if (QFile::remove(pad)) weg << QFileInfo(pad).fileName();
-        else if (gebleven) *gebleven << QDir::toNativeSeparators(pad);
+        QString fout;
+        if (tlm::VerwijderBestand(pad, &fout)) weg << QFileInfo(pad).fileName();
+        else if (gebleven) *gebleven << fout;
     }
     return weg;
 }

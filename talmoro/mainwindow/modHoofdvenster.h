@@ -113,6 +113,14 @@ struct ZittingBeeld {
 // NeemZitting).
 ZittingBeeld LaadZitting(Staat& st, const QString& map, const QString& naam = QString());
 
+// True when no line of the line table has a movement (column 12 is 0 in every line): a team
+// evening, whose contracts and result come from the federation program and QuadriloNBB4.
+bool ZonderSchema(const Staat& st);
+// The schema label of such a session.
+inline constexpr char kGeenSchemaLabel[] = "Geen schema (viertallen)";
+// What step 6 says for it, once, instead of trying what it cannot do.
+QString ZonderSchemaMelding(const QString& zitting);
+
 // Holds the lock of the session in folder `map` as the active session. When another
 // program holds it (the seating program seats it), its warning is shown, for a lock from
 // another computer with the offer to open the session anyway, and the answer is false:
@@ -170,7 +178,7 @@ bool Akkoord(Staat& st);
 // Deletes the contracts, results, corrections and top-integral groups of the active
 // session (single or competition); its own schema file and combination-table files
 // (CTspecs) stay. Returns the names of the files deleted; the paths of those that could not
-// be deleted go into `gebleven`.
+// be deleted go into `gebleven`, each as a sentence naming it and why.
 QStringList VerwijderContractbestanden(Staat& st, QStringList* gebleven = nullptr);
 // The question before that: it names the session and every contract and result that goes.
 QString VerwijderContractbestandenVraag(const Staat& st);

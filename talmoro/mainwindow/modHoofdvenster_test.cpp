@@ -8,6 +8,7 @@
 #include "Opstart.h"
 #include "Tekst.h"
 #include "TestOmgeving.h"
+#include "Toetsbestanden.h"
 #include "frmMainUitslag.h"
 #include "Document.h"
 #include "Opnamevlak.h"
@@ -268,6 +269,25 @@ TEST(modHoofdvenster, LijnMetContractenZonderParen) {
               mh::ParenBestandFout(t.st));
 }
 
+// Contract files that cannot be removed are named, each with the reason, and stay.
+TEST(modHoofdvenster, NietVerwijderdeContractbestandenWordenGenoemd) {
+    TestStaat t;
+    ASSERT_NO_FATAL_FAILURE(LeesZittingZ(t, {{8, 108}}));
+    t.st.ActieveZitting = "Z";
+    const QString map = t.pad("Zittingen/Z");
+    for (const char* n : {"HandCtr.txt", "PercZit.txt"}) ASSERT_TRUE(tlm::SchrijfAtomair(map + "/" + n, "x"));
+    QStringList gebleven, weg;
+    {
+        tlm::toets::Onveranderbaar slot(map);
+        if (!slot.gelukt) GTEST_SKIP() << "chattr +i is not available here";
+        weg = mh::VerwijderContractbestanden(t.st, &gebleven);
+    }
+    EXPECT_TRUE(weg.isEmpty());
+    ASSERT_EQ(gebleven.size(), 2);
+    for (const QString& g : gebleven) EXPECT_TRUE(g.contains(QDir::toNativeSeparators(map))) << g.toStdString();
+    EXPECT_TRUE(QFile::exists(map + "/HandCtr.txt"));
+}
+
 TEST(modHoofdvenster, GroepenAlleenMetGr) {
     TestStaat t;
     ZetProgrammaMappen(t.st, t.map.path());
@@ -291,6 +311,36 @@ TEST(modHoofdvenster, SchemaLabelEnBordenPerRonde) {
     for (int l : {1, 2}) {
         EXPECT_EQ("3", t.st.LijnTabel(l, 6));
         EXPECT_EQ("21", t.st.LijnTabel(l, 4));
+    }
+}
+
+// Boards per round as typed: a whole number whose boards the line table can hold is taken;
+// the rest is refused with a message, the file and the table in memory as they were.
+TEST(modHoofdvenster, BordenPerRondeAlleenWatDeZittingKanHebben) {
+    TestStaat t;
+    ASSERT_NO_FATAL_FAILURE(LeesZittingZ(t, {{8, 108}, {6, 106}}));
+    const QString pad = t.pad("Zittingen/Z/Zitdata.txt");
+    const struct {
+        const char* getypt;
+        bool genomen;
+        const char* spellen;  // column 4 afterwards
+    } gevallen[] = {{"15", false, "21"}, {"99", false, "21"}, {"0", false, "21"}, {"abc", false, "21"},
+                    {"3,5", false, "21"}, {"-4", false, "21"}, {"", false, "21"}, {" 4 ", true, "28"}, {"14", true, "98"}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.getypt);
+        const QByteArray voor = Bytes(pad);
+        const TekstTabel tabel = t.st.LijnTabel;
+        t.env.meldingen.getoond.clear();
+        EXPECT_EQ(mh::ZetBordenPerRonde(t.st, QString::fromLatin1(g.getypt)), g.genomen);
+        EXPECT_EQ(t.env.meldingen.getoond.size(), g.genomen ? 0u : 1u);
+        if (!g.genomen) {
+            EXPECT_EQ(Bytes(pad), voor);
+            EXPECT_EQ(t.st.LijnTabel.waarde(1, 4), tabel.waarde(1, 4));
+            EXPECT_EQ(t.st.LijnTabel.waarde(1, 6), tabel.waarde(1, 6));
+        }
+        ASSERT_TRUE(modZitData::LeesZitdata(t.st));  // the file reads, whatever was typed
+        EXPECT_EQ(t.st.LijnTabel(1, 4), g.spellen);
+        EXPECT_EQ(t.st.LijnTabel(2, 4), g.spellen);
     }
 }
 

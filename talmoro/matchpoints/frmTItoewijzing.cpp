@@ -22,7 +22,10 @@ frmTItoewijzing::frmTItoewijzing(talmoro::Staat& staat, QWidget* ouder, const QS
     m_pad = tlm::PadIn(map, QStringLiteral("TIgr.txt"));
     m_lijnen = std::clamp(st.LijnTabel.bovenRij(), 0, 26);
     if (tlm::BestaatBestand(m_pad)) {
-        if (const auto t = modTIgroepen::Lees(m_pad)) m_tig = *t;
+        QString fout;
+        if (const auto t = modTIgroepen::Lees(m_pad, &fout)) m_tig = *t;
+        else st.meldingen().waarschuwing(QStringLiteral("De topintegraal-groepen van deze zitting zijn niet te lezen.\r\n") +
+                                         fout + QStringLiteral("\r\nDe vakken staan leeg; OK schrijft het bestand opnieuw."));
     }
 
     auto* hoofd = new QVBoxLayout(this);

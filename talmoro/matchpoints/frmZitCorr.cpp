@@ -154,16 +154,30 @@ frmZitCorr::frmZitCorr(talmoro::Staat& staat, QWidget* ouder)
     // A corrections file that cannot be made is named by the writer; the window's save makes
     // it when the cause is gone.
     static_cast<void>(modZitCorr::MaakPercZitCorr(st, m_map));
-    if (!modZitCorr::VulOverzicht(st, m_map)) {
-        st.meldingen().waarschuwing(QStringLiteral("Van deze Zitting is geen uitslag bekend!"));
+    QString uitslagFout;
+    if (!modZitCorr::VulOverzicht(st, m_map, &uitslagFout)) {
+        st.meldingen().waarschuwing(uitslagFout.isEmpty() ? QStringLiteral("Van deze Zitting is geen uitslag bekend!")
+                                                           : QStringLiteral("Van deze Zitting is geen uitslag bekend!\r\n") +
+                                                                 uitslagFout);
         return;
     }
     m_geladen = true;
     modZitCorr::BewaarKopieGrid(st);
-    if (const auto opgeslagen = modZitCorr::LeesPercZitCorr(m_map)) {
+    QString fout;
+    if (const auto opgeslagen = modZitCorr::LeesPercZitCorr(m_map, &fout)) {
         modZitCorr::HerstelCorrecties(st, *opgeslagen);
-    } else {
+    } else if (tlm::BestaatIets(tlm::PadIn(m_map, QStringLiteral("PercZitCorr.txt")))) {
         st.LeesStatus = 1;
+        // The saved corrections that could not be read are not written over with none: the
+        // window shows the scores without them and writes neither corrections file.
+        m_alleenTonen = true;
+        st.meldingen().waarschuwing(QStringLiteral("De opgeslagen correcties van deze zitting zijn niet te lezen.\r\n") +
+                                    fout +
+                                    QStringLiteral("\r\n\r\nDe scores worden zonder correcties getoond; er kan nu niets "
+                                                   "worden gecorrigeerd of bewaard. Herstel het bestand, of verwijder het "
+                                                   "en geef de correcties opnieuw."));
+    } else {
+        st.LeesStatus = 1;  // not made (the writer said why): no entries to restore
     }
     Vernieuw();
     const bool imps = st.chkImpScores != 0;
@@ -181,7 +195,7 @@ void frmZitCorr::Vernieuw() {
     modZitCorr::BerekenGecorrigeerd(st);
     // A corrected result that cannot be written is named by the writer, and written again at
     // the next change or when the window closes.
-    m_gecorrBewaard = modZitCorr::SchrijfPercZitGecorr(st, m_map);
+    if (!m_alleenTonen) m_gecorrBewaard = modZitCorr::SchrijfPercZitGecorr(st, m_map);
     TekenGrid();
 }
 
@@ -228,7 +242,7 @@ void frmZitCorr::klikInGrid(Qt::MouseButton knop, double xMm, double yMm, const 
     // No corrections in a Butler or top-integral session.
     const bool butler = st.LijnTabel.waarde(1, 11) == u"1";
     const bool ti = st.LijnTabel.waarde(1, 10) == u"1";
-    mnuZitCorr->setVisible(!butler && !ti);
+    mnuZitCorr->setVisible(!butler && !ti && !m_alleenTonen);
     if (!mnuZitCorr->isVisible()) return;
     mnuPopup->popup(scherm.isNull() ? P1->mapToGlobal(QPoint(mm(xMm), mm(yMm))) : scherm);
 }
@@ -302,7 +316,7 @@ bool frmZitCorr::eventFilter(QObject* o, QEvent* e) {
 }
 
 bool frmZitCorr::Bewaar() {
-    if (!m_geladen) return true;
+    if (!m_geladen || m_alleenTonen) return true;
     if (!m_gecorrBewaard && !(m_gecorrBewaard = modZitCorr::SchrijfPercZitGecorr(st, m_map))) return false;
     if (m_bewaard) return true;
     if (!txtCorr->isHidden()) VoltooiInvoer();
@@ -315,7 +329,7 @@ bool frmZitCorr::Bewaar() {
 void frmZitCorr::done(int r) {
     // The corrections typed stay in the window when they cannot be saved, to be saved once
     // the cause is gone; or the user lets them go.
-    if (!Bewaar() && !st.meldingen().vraagJaNee(QStringLiteral(
+    if (!Bewaar() && !st.meldingen().vraagVerwijderen(QStringLiteral(
                          "De correcties in dit venster zijn niet bewaard. Als u het venster nu sluit, gaan ze "
                          "verloren.\r\n\r\nWilt u het venster toch sluiten?")))
         return;

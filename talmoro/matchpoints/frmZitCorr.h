@@ -83,6 +83,7 @@ private:
     talmoro::Staat& st;
     QString m_map;
     bool m_geladen = false;
+    bool m_alleenTonen = false;   // the saved corrections did not read: nothing is corrected or written
     bool m_bewaard = false;
     bool m_gecorrBewaard = true;  // PercZitGecorr.txt holds the scores on the screen
     bool m_laden = false;

@@ -173,20 +173,56 @@ TEST_F(ZitCorrVenster, MislukteOpslagHoudtHetVensterOpen) {
         ASSERT_EQ(ts.env.meldingen.getoond.size(), 2u) << ts.env.meldingen.teksten().join('|').toStdString();
         EXPECT_TRUE(ts.env.meldingen.getoond[0].tekst.startsWith("Fout bij het opslaan van '" + map + "/PercZitCorr.txt'"))
             << ts.env.meldingen.getoond[0].tekst.toStdString();
-        EXPECT_EQ(ts.env.meldingen.getoond[1].knoppen, tlm::Knoppen::JaNee);
+        EXPECT_EQ(ts.env.meldingen.getoond[1].knoppen, tlm::Knoppen::JaNeeStandaardNee);  // "Nee" first
         EXPECT_TRUE(ts.env.meldingen.getoond[1].tekst.startsWith("De correcties in dit venster zijn niet bewaard."));
         EXPECT_TRUE(v.isVisible()) << ts.env.meldingen.teksten().join('|').toStdString();
         EXPECT_EQ(st.OverzichtTabel(1, 10), "+1,5");
         EXPECT_EQ(voor, Lees(map + "/PercZitCorr.txt"));
+        // Enter on the question keeps the window and what was typed in it.
+        ts.env.meldingen.getoond.clear();
+        ts.env.meldingen.antwoorden = {tlm::Antwoord::OK};  // the failure; the question as Enter answers it
+        ts.env.meldingen.alsEnter = true;
+        v.accept();
+        ASSERT_EQ(ts.env.meldingen.getoond.size(), 2u);
+        EXPECT_TRUE(v.isVisible());
+        EXPECT_EQ(st.OverzichtTabel(1, 10), "+1,5");
+        ts.env.meldingen.alsEnter = false;
+        ts.env.meldingen.getoond.clear();
     }
     v.accept();
     EXPECT_FALSE(v.isVisible());
-    EXPECT_EQ(ts.env.meldingen.getoond.size(), 2u);
+    EXPECT_TRUE(ts.env.meldingen.getoond.empty());
     tlm::ItemLezer corr(tlm::VanCp1252(Lees(map + "/PercZitCorr.txt")));
     ASSERT_TRUE(corr.volgende(2));
     const auto rij = corr.volgende(10);
     ASSERT_TRUE(rij);
     EXPECT_EQ(rij->at(9), "+1,5");
+}
+
+// Saved corrections that do not read whole are said, naming the file and the line; the window
+// shows the scores without them, offers no correction and writes neither corrections file.
+TEST_F(ZitCorrVenster, OnleesbareOpgeslagenCorrectiesBlijvenStaan) {
+    const QByteArray kapot = "7,10\r\n\"1\",\"A\",\"01\",\"101\",\"102\",\"\",\"\",\"\",\"\",\"+1,5\"\r\n\"2\",\"A\",\"02";
+    ASSERT_TRUE(tlm::SchrijfAtomair(map + "/PercZitCorr.txt", kapot));
+    const QByteArray gecorr = "1,10\r\n\"1\",\"A\",\"01\",\"101\",\"102\",\"\",\"\",\"51,5\",\"21\",\"+1,5\"\r\n";
+    ASSERT_TRUE(tlm::SchrijfAtomair(map + "/PercZitGecorr.txt", gecorr));
+    {
+        frmZitCorr v(st);
+        ASSERT_TRUE(v.heeftGrid());
+        ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+        EXPECT_EQ(ts.env.meldingen.getoond[0].tekst,
+                  "De opgeslagen correcties van deze zitting zijn niet te lezen.\r\nHet bestand '" +
+                      QDir::toNativeSeparators(map + "/PercZitCorr.txt") +
+                      "' is beschadigd (regel 3: het record is afgebroken).\r\n\r\nDe scores worden zonder correcties "
+                      "getoond; er kan nu niets worden gecorrigeerd of bewaard. Herstel het bestand, of verwijder het en "
+                      "geef de correcties opnieuw.");
+        EXPECT_EQ(st.OverzichtTabel(1, 8), "50");
+        RechtsKlik(v, 1);
+        EXPECT_FALSE(v.mnuPopup->isVisible());
+        v.accept();
+    }
+    EXPECT_EQ(Lees(map + "/PercZitCorr.txt"), kapot);
+    EXPECT_EQ(Lees(map + "/PercZitGecorr.txt"), gecorr);
 }
 
 TEST_F(ZitCorrVenster, ToetsenfilterLaatGetallenDoor) {

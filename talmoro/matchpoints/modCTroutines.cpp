@@ -22,41 +22,60 @@ void ZetIndexenLeeg(Staat& st) {
     st.CTlijnen.clear();
 }
 
-// Reads one CTspecs file into line `lijn`; false on the first thing that is wrong.
-bool LeesBestand(Staat& st, int lijn, const QString& pad) {
-    if (lijn < 1 || lijn > kBovenLijn) return false;
-    const auto regels = tlm::LeesRegels(pad);
-    if (!regels || regels->size() < 2) return false;  // a header without rows is no CTspecs file
+// Reads one CTspecs file into line `lijn`; false on the first thing that is wrong, with
+// `reden` naming the line of the file and why.
+bool LeesBestand(Staat& st, int lijn, const QString& pad, QString& reden) {
+    const auto fout = [&](int regel, const QString& waarom) {
+        reden = QStringLiteral("regel ") + QString::number(regel) + QStringLiteral(": ") + waarom;
+        return false;
+    };
+    auto regels = lijn < 1 || lijn > kBovenLijn ? std::nullopt : tlm::LeesRegels(pad);
+    if (!regels) {
+        reden = QStringLiteral("het bestand kan niet worden gelezen");
+        return false;
+    }
+    // Blank lines after the last row, and an end-of-file character, are no rows (an empty
+    // row is its commas).
+    tlm::LaatEindtekenWeg(*regels);
+    while (regels->size() > 1 && regels->last().trimmed().isEmpty()) regels->removeLast();
+    if (regels->size() < 2) return fout(2, QStringLiteral("er staat geen rij onder de kop"));
 
     const QStringList kop = regels->front().split(u',');
-    if (kop.size() != 3) return false;
+    if (kop.size() != 3) return fout(1, QStringLiteral("de kop is geen drie getallen"));
     int grenzen[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {
         bool ok = false;
         grenzen[i] = kop[i].trimmed().toInt(&ok);
-        if (!ok) return false;
+        if (!ok) return fout(1, QStringLiteral("de kop is geen drie getallen"));
     }
-    const int velden = grenzen[2];  // only the field count is used
-    if (velden > kBovenVeld) return false;
+    const int velden = grenzen[2];  // the field count of every row
+    if (velden > kBovenVeld) return fout(1, QStringLiteral("meer dan ") + QString::number(kBovenVeld) + QStringLiteral(" velden"));
+    // Every row the first line announces (the writer writes them all, empty ones too): a
+    // file cut short lacks the rows after the cut.
+    const int rijen = static_cast<int>(regels->size()) - 1;
+    if (grenzen[1] >= 1 && grenzen[1] <= kBovenRij && rijen < grenzen[1])
+        return fout(rijen + 2, QStringLiteral("het bestand eindigt na %1 van de %2 rijen").arg(rijen).arg(grenzen[1]));
 
     talmoro::TekstTabel& tabel = st.CTspecsTabel[static_cast<size_t>(lijn)];
     for (int r = 1; r < regels->size(); ++r) {
-        if (r > kBovenRij) return false;
+        if (r > kBovenRij) return fout(r + 1, QStringLiteral("meer dan ") + QString::number(kBovenRij) + QStringLiteral(" rijen"));
         const QStringList delen = (*regels)[r].split(u',');
-        if (delen.size() < velden) return false;
+        if (delen.size() < velden)
+            return fout(r + 1, QString::number(delen.size()) + QStringLiteral(" velden in plaats van ") + QString::number(velden));
         for (int i = 1; i <= velden; ++i) tabel(r, i) = delen[i - 1];
         if (r == 1) {
             const QString nz = tabel(1, 3), ow = tabel(1, 4);
-            if (nz.isEmpty() || ow.isEmpty()) return false;
+            if (nz.isEmpty() || ow.isEmpty()) return fout(2, QStringLiteral("de lijnen van de combitafel ontbreken"));
             const int lijnNZ = nz.front().unicode() - 64, lijnOW = ow.front().unicode() - 64;
-            if (!GeldigeLijn(lijnNZ) || !GeldigeLijn(lijnOW)) return false;
+            if (!GeldigeLijn(lijnNZ) || !GeldigeLijn(lijnOW)) return fout(2, QStringLiteral("geen geldige lijnletter"));
             // The first and last board of the table size the score table: numbers only,
             // within the boards a line can have.
             for (int v : {9, 10}) {
                 const QString b = tabel(1, v).trimmed();
                 bool getal = false;
                 const int nr = b.toInt(&getal);
-                if (!b.isEmpty() && (!getal || nr < 0 || nr > kBovenSpel)) return false;
+                if (!b.isEmpty() && (!getal || nr < 0 || nr > kBovenSpel))
+                    return fout(2, QStringLiteral("spel '") + b + QStringLiteral("' is geen spelnummer"));
             }
             if (st.CombiTafelLijnen.size() <= kBovenLijn) st.CombiTafelLijnen.resize(kBovenLijn + 1);
             if (st.CTLijnVerwijzing.size() <= kBovenLijn) st.CTLijnVerwijzing.resize(kBovenLijn + 1, 0);
@@ -111,9 +130,16 @@ void LeesCTspecs(Staat& st) {
     MaakCTspecsTabel(st);
     for (const QChar letter : st.CTlijnen) {
         const int lijn = letter.unicode() - 64;
-        if (!LeesBestand(st, lijn, CTspecsPad(st, letter))) {
+        const QString pad = CTspecsPad(st, letter);
+        QString reden;
+        if (!LeesBestand(st, lijn, pad, reden)) {
             st.LeesStatus = 1;
-            st.meldingen().waarschuwing(QStringLiteral("Geen CTspecs-bestand aanwezig."));
+            // A file that is there but does not read whole is named, with the line.
+            st.meldingen().waarschuwing(
+                !pad.isEmpty() && tlm::BestaatBestand(pad)
+                    ? QStringLiteral("Geen CTspecs-bestand aanwezig.\r\n'") + QDir::toNativeSeparators(pad) + QStringLiteral("', ") +
+                          reden + u'.'
+                    : QStringLiteral("Geen CTspecs-bestand aanwezig."));
             return;
         }
     }

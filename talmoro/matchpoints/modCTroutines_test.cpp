@@ -98,7 +98,10 @@ TEST(modCTroutines, LeesfoutenStoppenHetLaden) {
     QStringList teVeel = Rijen(kRij1, 21);
     QStringList kort = Rijen(kRij1);
     kort[5] = QString(13, u',');
+    QStringList afgebroken = Rijen(kRij1);
+    afgebroken = afgebroken.mid(0, 11);  // cut after its tenth row
     const Geval gevallen[] = {
+        {"afgebroken na tien rijen", afgebroken},
         {"te weinig velden", kort},
         {"kop geen drie getallen", QStringList{"26,20"} + Rijen(kRij1).mid(1)},
         {"kop niet numeriek", QStringList{"a,b,c"} + Rijen(kRij1).mid(1)},
@@ -114,11 +117,17 @@ TEST(modCTroutines, LeesfoutenStoppenHetLaden) {
     for (const auto& g : gevallen) {
         Sessie s;
         s.schrijf("CTspecs-B.txt", g.regels);
+        if (QByteArray(g.naam) == "afgebroken na tien rijen")
+            EXPECT_FALSE(tlm::LeesTekstBestand(s.map + "/CTspecs-B.txt")->isEmpty());
         s.schrijf("CTspecs-C.txt", Rijen(kRij1));
         s.st.CTlijnen = "BC";
         modCTroutines::LeesCTspecs(s.st);
         EXPECT_EQ(s.st.LeesStatus, 1) << g.naam;
-        EXPECT_EQ(s.ts.env.meldingen.teksten(), QStringList{"Geen CTspecs-bestand aanwezig."}) << g.naam;
+        ASSERT_EQ(s.ts.env.meldingen.teksten().size(), 1) << g.naam;
+        // The message names the file and the line.
+        EXPECT_TRUE(s.ts.env.meldingen.teksten()[0].startsWith("Geen CTspecs-bestand aanwezig.\r\n'" +
+                                                              QDir::toNativeSeparators(s.map + "/CTspecs-B.txt") + "', regel "))
+            << g.naam << ": " << s.ts.env.meldingen.teksten()[0].toStdString();
         EXPECT_EQ(s.st.CombiTafelLijnen.value(3), QString()) << g.naam;  // C is not read
         EXPECT_NE(s.st.CTLijnVerwijzing[1], 3) << g.naam;
     }

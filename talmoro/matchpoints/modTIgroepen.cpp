@@ -1,5 +1,7 @@
 #include "modTIgroepen.h"
 
+#include "modVerzamelstaat.h"
+
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Tekst.h"
@@ -67,11 +69,17 @@ std::optional<QChar> FilterToets(QChar c, int lijnen, bool* bestaatNiet) {
     return std::nullopt;
 }
 
-std::optional<QString> Lees(const QString& pad) {
-    const auto inhoud = tlm::LeesTekstBestand(pad);
-    if (!inhoud) return std::nullopt;
-    tlm::ItemLezer lezer(*inhoud);
-    return lezer.volgende();
+std::optional<QString> Lees(const QString& pad, QString* fout) {
+    const auto regels = tlm::LeesRegels(pad, fout);
+    if (!regels) return std::nullopt;
+    QString reden;
+    const auto records = modVerzamelstaat::LeesRecordRegels(*regels, 1, &reden);
+    if (!records || records->size() > 1) {
+        if (fout)
+            *fout = modVerzamelstaat::BeschadigdTekst(pad, records ? QStringLiteral("meer dan de ene regel met de groepen") : reden);
+        return std::nullopt;
+    }
+    return records->empty() ? QString() : records->front().velden.front();
 }
 
 bool Schrijf(const QString& pad, const QString& tigroepen, QString* fout) {

@@ -22,8 +22,10 @@ QStringList BoxenUitTekst(const QString& tigroepen);
 // as it is, or empty when refused; `bestaatNiet` tells that a letter of no line was typed.
 std::optional<QChar> FilterToets(QChar c, int lijnen, bool* bestaatNiet);
 
-// TIgr.txt: one quoted item and CR LF. Empty optional when it cannot be read.
-[[nodiscard]] std::optional<QString> Lees(const QString& pad);
+// TIgr.txt: one quoted item and CR LF. Empty optional when it cannot be read, or when it does
+// not hold that one whole item (cut inside it, or more than it); `fout` then names the file
+// and says why.
+[[nodiscard]] std::optional<QString> Lees(const QString& pad, QString* fout = nullptr);
 [[nodiscard]] bool Schrijf(const QString& pad, const QString& tigroepen, QString* fout);
 
 }  // namespace modTIgroepen

@@ -5,6 +5,7 @@
 #include "Getallen.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "modVerzamelstaat.h"
 #include "modZitDefaults.h"
 
 #include <QRegularExpression>
@@ -33,17 +34,15 @@ struct PercZitRecord {
     QString spellen;   // field 6
 };
 
-std::optional<std::vector<PercZitRecord>> LeesPercZit(const QString& pad) {
-    const auto inhoud = tlm::LeesTekstBestand(pad);
-    if (!inhoud) return std::nullopt;
+std::optional<std::vector<PercZitRecord>> LeesPercZit(const QString& pad, QString* fout) {
+    const auto gelezen = modVerzamelstaat::LeesPercZitRecords(pad, fout);
+    if (!gelezen) return std::nullopt;
     std::vector<PercZitRecord> records;
-    tlm::ItemLezer lezer(*inhoud);
-    while (!lezer.eindeBestand()) {
-        const auto v = lezer.volgende(7);
-        if (!v) return std::nullopt;
-        double score = Getal(v->at(4));
+    for (const auto& r : *gelezen) {
+        const QStringList& v = r.velden;
+        double score = Getal(v.at(4));
         if (score > 1000) score -= 10000;
-        records.push_back({v->at(2).trimmed().toUpper(), EnkelTekst(score), v->at(5)});
+        records.push_back({v.at(2).trimmed().toUpper(), EnkelTekst(score), v.at(5)});
     }
     return records;
 }
@@ -63,7 +62,7 @@ bool MaakPercZitCorr(talmoro::Staat& st, const QString& map) {
     return Schrijf(st, pad, talmoro::Tabel2<QString>(n, kKolommen));
 }
 
-bool VulOverzicht(talmoro::Staat& st, const QString& map) {
+bool VulOverzicht(talmoro::Staat& st, const QString& map, QString* fout) {
     const QStringList paren = ParenVanZitting(map);
     auto& t = st.OverzichtTabel;
     t.maak(static_cast<int>(paren.size()), kKolommen);
@@ -78,7 +77,10 @@ bool VulOverzicht(talmoro::Staat& st, const QString& map) {
         t(r, 4) = (streep < 0 ? p : p.left(streep)).trimmed();
         t(r, 5) = streep < 0 ? QString() : p.mid(streep + 1).trimmed();
     }
-    const auto records = LeesPercZit(Pad(map, "PercZit.txt"));
+    const QString percZit = Pad(map, "PercZit.txt");
+    QString leesfout;
+    const auto records = LeesPercZit(percZit, &leesfout);
+    if (fout) *fout = tlm::BestaatBestand(percZit) ? leesfout : QString();
     if (!records) {
         st.LeesStatus = 1;
         return false;
@@ -100,23 +102,50 @@ bool VulOverzicht(talmoro::Staat& st, const QString& map) {
 
 void BewaarKopieGrid(talmoro::Staat& st) { st.OverzichtKopie = st.OverzichtTabel; }
 
-std::optional<talmoro::Tabel2<QString>> LeesPercZitCorr(const QString& map) {
-    const auto inhoud = tlm::LeesTekstBestand(Pad(map, "PercZitCorr.txt"));
-    if (!inhoud) return std::nullopt;
-    tlm::ItemLezer lezer(*inhoud);
-    const auto maat = lezer.volgende(2);
-    if (!maat) return std::nullopt;
-    const auto rijen = tlm::NaarInt32(tlm::Val(maat->at(0)));
-    const auto kolommen = tlm::NaarInt32(tlm::Val(maat->at(1)));
-    if (!rijen || !kolommen || *rijen < 0 || *kolommen < 1 || *rijen > 100000 || *kolommen > 100)
+std::optional<talmoro::Tabel2<QString>> LeesCorrectieTabel(const QString& pad, QString* fout) {
+    const auto regels = tlm::LeesRegels(pad, fout);
+    if (!regels) return std::nullopt;
+    const auto beschadigd = [&](const QString& reden) {
+        if (fout) *fout = modVerzamelstaat::BeschadigdTekst(pad, reden);
         return std::nullopt;
-    talmoro::Tabel2<QString> t(*rijen, *kolommen);
-    for (int r = 1; r <= *rijen; ++r) {
-        const auto cellen = lezer.volgende(*kolommen);
-        if (!cellen) return std::nullopt;
-        for (int k = 1; k <= *kolommen; ++k) t(r, k) = cellen->at(k - 1);
-    }
+    };
+    // The first line that is not blank holds the two counts.
+    qsizetype kop = 0;
+    while (kop < regels->size() && regels->at(kop).trimmed().isEmpty()) ++kop;
+    QString reden;
+    const auto maat = kop < regels->size() ? modVerzamelstaat::LeesRecordRegels({regels->at(kop)}, 2, &reden)
+                                           : std::nullopt;
+    const auto aantal = [&](int i) -> std::optional<int> {
+        bool ok = false;
+        const int n = maat ? maat->front().velden.at(i).trimmed().toInt(&ok) : 0;
+        return ok ? std::optional<int>(n) : std::nullopt;
+    };
+    const auto rijen = aantal(0);
+    const auto kolommen = aantal(1);
+    const QString regelKop = QStringLiteral("regel ") + QString::number(kop + 1) + QStringLiteral(": ");
+    if (!rijen || !kolommen || *rijen < 0 || *rijen > 100000)
+        return beschadigd(regelKop + QStringLiteral("geen aantal rijen en kolommen"));
+    if (*kolommen != kKolommen)
+        return beschadigd(regelKop + QString::number(*kolommen) + QStringLiteral(" kolommen in plaats van ") +
+                          QString::number(kKolommen));
+    const auto records = modVerzamelstaat::LeesRecordRegels(*regels, kKolommen, &reden, kop + 1);
+    if (!records) return beschadigd(reden);
+    const int gelezen = static_cast<int>(records->size());
+    if (gelezen < *rijen)
+        return beschadigd(QStringLiteral("het bestand eindigt na %1 van de %2 rijen").arg(gelezen).arg(*rijen));
+    if (gelezen > *rijen)
+        return beschadigd(QStringLiteral("regel %1: meer rijen dan de %2 van regel %3")
+                              .arg((*records)[static_cast<size_t>(*rijen)].regel)
+                              .arg(*rijen)
+                              .arg(kop + 1));
+    talmoro::Tabel2<QString> t(*rijen, kKolommen);
+    for (int r = 1; r <= *rijen; ++r)
+        for (int k = 1; k <= kKolommen; ++k) t(r, k) = (*records)[static_cast<size_t>(r - 1)].velden.at(k - 1);
     return t;
+}
+
+std::optional<talmoro::Tabel2<QString>> LeesPercZitCorr(const QString& map, QString* fout) {
+    return LeesCorrectieTabel(Pad(map, "PercZitCorr.txt"), fout);
 }
 
 void HerstelCorrecties(talmoro::Staat& st, const talmoro::Tabel2<QString>& opgeslagen) {

@@ -36,13 +36,20 @@ QStringList ParenVanZitting(const QString& map);
 
 // Fills OverzichtTabel from Spelers.txt and PercZit.txt of the session folder. A pair's
 // score comes from the record of its own line and pair ("A5" for A05); "0 - 0" gets none.
-// False (LeesStatus 1) when the session result cannot be read.
-[[nodiscard]] bool VulOverzicht(talmoro::Staat& st, const QString& map);
+// False (LeesStatus 1) when the session result cannot be read whole: `fout` is then empty
+// for a session without a result file, else it names the file (and the line and why).
+[[nodiscard]] bool VulOverzicht(talmoro::Staat& st, const QString& map, QString* fout = nullptr);
 
 void BewaarKopieGrid(talmoro::Staat& st);
 
-// The saved entries; empty when the file cannot be read or is incomplete.
-[[nodiscard]] std::optional<talmoro::Tabel2<QString>> LeesPercZitCorr(const QString& map);
+// A corrections table (either file) read whole: its first line "n,10", then exactly n
+// records of ten cells, one a line (blank lines passed over). Empty optional when the file
+// cannot be read or is not whole (cut inside a record, fewer or more rows than its first line
+// says, a first line without the two counts); `fout` then names the file, the line and why.
+[[nodiscard]] std::optional<talmoro::Tabel2<QString>> LeesCorrectieTabel(const QString& pad, QString* fout = nullptr);
+
+// The saved entries of PercZitCorr.txt, as LeesCorrectieTabel reads them.
+[[nodiscard]] std::optional<talmoro::Tabel2<QString>> LeesPercZitCorr(const QString& map, QString* fout = nullptr);
 
 // Puts the saved entries (columns 6..10) on the rows of the same line letter and pair.
 void HerstelCorrecties(talmoro::Staat& st, const talmoro::Tabel2<QString>& opgeslagen);

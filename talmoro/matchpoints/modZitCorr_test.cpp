@@ -133,6 +133,64 @@ TEST_F(ZitCorrTest, OnleesbareCorrecties) {
     EXPECT_FALSE(modZitCorr::LeesPercZitCorr(map));
 }
 
+// A corrections table is read whole or refused, naming the file and the line: the variants a
+// program or an editor leaves (LF line ends, a blank line, an end-of-file character, blanks
+// and unquoted cells) are read as they are; a cut record, a missing or an extra row and a
+// first line without its counts are refused.
+TEST_F(ZitCorrTest, CorrectietabelHeelOfGeweigerd) {
+    const QByteArray a01 = "\"1\",\"A\",\"01\",\"12\",\"13\",\"\",\"\",\"40,25\",\"21\",\"+2\"";
+    const QByteArray a02 = "\"2\",\"A\",\"02\",\"1234\",\"77\",\"\",\"\",\"70,5\",\"21\",\"\"";
+    const QByteArray b01 = "\"3\",\"B\",\"01\",\"301\",\"302\",\"\",\"\",\"3,5\",\"18\",\"-3\"";
+    struct Geval {
+        const char* naam;
+        QByteArray inhoud;
+        const char* reden;  // empty: read whole
+    };
+    const Geval gevallen[] = {
+        {"heel", "3,10\r\n" + a01 + "\r\n" + a02 + "\r\n" + b01 + "\r\n", ""},
+        {"lf", "3,10\n" + a01 + "\n" + a02 + "\n" + b01, ""},
+        {"lege-regel-ertussen", "3,10\r\n" + a01 + "\r\n\r\n" + a02 + "\r\n" + b01 + "\r\n\r\n", ""},
+        {"eindteken", "3,10\r\n" + a01 + "\r\n" + a02 + "\r\n" + b01 + "\r\n\x1a", ""},
+        {"blanken-en-kale-cellen", " 3 , 10 \r\n" + a01 + "\r\n" + a02 + "\r\n3,B,01,301,302,,,3.5,18,-3\r\n", ""},
+        {"afgebroken-in-de-laatste-cel", "3,10\r\n" + a01 + "\r\n" + a02 + "\r\n" + b01.left(b01.size() - 2),
+         "regel 4: het record is afgebroken"},
+        {"afgebroken-in-het-record", "3,10\r\n" + a01 + "\r\n" + a02 + "\r\n" + b01.left(30),
+         "regel 4: 7 velden in plaats van 10"},
+        {"rij-weg", "3,10\r\n" + a01 + "\r\n" + b01 + "\r\n", "het bestand eindigt na 2 van de 3 rijen"},
+        {"rij-te-veel", "2,10\r\n" + a01 + "\r\n" + a02 + "\r\n" + b01 + "\r\n", "regel 4: meer rijen dan de 2 van regel 1"},
+        {"kop-zonder-getallen", "\"x\",\"y\"\r\n" + a01 + "\r\n", "regel 1: geen aantal rijen en kolommen"},
+        {"andere-kolommen", "1,9\r\n" + a01 + "\r\n", "regel 1: 9 kolommen in plaats van 10"},
+        {"leeg", "", "regel 1: geen aantal rijen en kolommen"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const QString pad = map + "/PercZitGecorr.txt";
+        ASSERT_TRUE(tlm::SchrijfAtomair(pad, g.inhoud));
+        QString fout;
+        const auto t = modZitCorr::LeesCorrectieTabel(pad, &fout);
+        if (*g.reden) {
+            EXPECT_FALSE(t);
+            EXPECT_EQ(fout, "Het bestand '" + QDir::toNativeSeparators(pad) + "' is beschadigd (" + g.reden + ").");
+            continue;
+        }
+        ASSERT_TRUE(t) << fout.toStdString();
+        ASSERT_EQ(t->bovenRij(), 3);
+        EXPECT_EQ((*t)(1, 10), "+2");
+        EXPECT_EQ((*t)(2, 4), "1234");
+        EXPECT_EQ((*t)(3, 2), "B");
+        EXPECT_EQ((*t)(3, 10), "-3");
+    }
+}
+
+// The window's saved entries are read the same way.
+TEST_F(ZitCorrTest, OpgeslagenCorrectiesNoemenHunRegel) {
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(map + "/PercZitCorr.txt",
+                                          {"2,10", "\"1\",\"A\",\"01\",\"\",\"\",\"\",\"\",\"\",\"\",\"-2\""}));
+    QString fout;
+    EXPECT_FALSE(modZitCorr::LeesPercZitCorr(map, &fout));
+    EXPECT_TRUE(fout.endsWith("PercZitCorr.txt' is beschadigd (het bestand eindigt na 1 van de 2 rijen).")) << fout.toStdString();
+}
+
 TEST_F(ZitCorrTest, MisluktSchrijvenWordtGemeldEnLaatHetOudeBestand) {
     ASSERT_TRUE(modZitCorr::VulOverzicht(st, map));
     QDir().mkpath(map + "/PercZitGecorr.txt/bezet");  // a folder in the file's place

@@ -1,5 +1,7 @@
 #include "VerzamelstaatTITekening.h"
 
+#include "Naampassing.h"
+
 #include "Document.h"
 #include "Getallen.h"
 #include "Opnamevlak.h"
@@ -240,12 +242,16 @@ int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, Doel
         QString namen;
         if (!perRonde) {
             namen = modZitDefaults::PaarNaam(st, d.lijn, d.paar);
-            v.tekst(kL + KolomLinks(3), v.midden(top, kRij), namen);
+            // A name fits its column, never over the figures.
+            tlm::TekenPassend(v, kL + KolomLinks(3), VerzamelstaatTekening::NaamBreedte(o.toonRank), v.midden(top, kRij),
+                              namen);
         } else {
             v.zetLettertype({Narrow(), 8, false});
             for (int kol = 3; kol <= 19; ++kol) {
                 const double w = waarde(kol);
                 if (kol >= st.AantalRondes + 3 && w == 0) continue;
+                // A round the pair did not play stays empty: no "0,0" as if scored 0.
+                if (kol <= 18 && st.UitslagTabel.nietGespeeld(1, d.rij, kol - 2)) continue;
                 cel(kL + KolomLinks(kol), KolomBreedte(kol), Formatteer(w, 1, dec));
             }
         }

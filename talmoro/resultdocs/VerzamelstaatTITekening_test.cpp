@@ -3,8 +3,11 @@
 #include "Opnamevlak.h"
 #include "PdfBestand.h"
 #include "TestOmgeving.h"
+#include "ToetsPaarnamen.h"
+#include "VerzamelstaatTekening.h"
 
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -69,6 +72,38 @@ QStringList Rij(const tlm::Opnamevlak& v, int k, int pagina = 1) {
     return r;
 }
 
+// Every name of the club's register fits its column on the top-integral sheet: it ends left of
+// the score, with and without the ranking points, and of a cut pair name both players show.
+TEST_F(TITekeningTest, NaamPastInZijnKolom) {
+    for (const auto& paar : tlm::toets::ToetsPaarnamen()) {
+        SCOPED_TRACE(paar.naam().toStdString());
+        ZetTI(st, {{1, 7, 52.94, "GR01"}});
+        const int k1 = 100000 + 100 + 14;
+        st.SpelerNamen.zet(k1, tlm::VolleNaam(paar.eerste));
+        st.SpelerNamen.zet(k1 + 1, tlm::VolleNaam(paar.tweede));
+        for (const bool rank : {false, true}) {
+            o.toonRank = rank;
+            st.RankParam[1] = 0.2f;
+            st.RankParam[2] = -4.0f;
+            tlm::Opnamevlak v;
+            TekenVerzamelstaat(v, st, o, Doel::Printer);
+            const auto band = v.tekstenInBand(1, 45, 50);
+            const auto score = std::find_if(band.cbegin(), band.cend(), [](const tlm::Tekenopdracht& d) { return d.tekst == "52,94%"; });
+            const auto naam = std::find_if(band.cbegin(), band.cend(), [](const tlm::Tekenopdracht& d) { return d.tekst.contains(" - "); });
+            ASSERT_NE(score, band.cend());
+            ASSERT_NE(naam, band.cend());
+            EXPECT_LT(naam->rechts(), score->links);
+            EXPECT_LE(naam->rechts(),
+                      VerzamelstaatTekening::kLinks + VerzamelstaatTekening::KolomLinks(3) +
+                          VerzamelstaatTekening::NaamBreedte(rank) + 1e-6);
+            const QStringList delen = naam->tekst.split(QStringLiteral(" - "));
+            ASSERT_EQ(delen.size(), 2);
+            EXPECT_FALSE(delen[0].trimmed().isEmpty());
+            EXPECT_FALSE(delen[1].trimmed().isEmpty());
+        }
+    }
+}
+
 TEST_F(TITekeningTest, EinduitslagEnVijfDecimalen) {
     ZetTI(st, {{2, 7, 57.123456, "GR01"}, {1, 3, 50.0, "GR01"}});
     st.KnopRT = 1;
@@ -130,6 +165,19 @@ TEST_F(TITekeningTest, PerRondeEnButler) {
     tlm::Opnamevlak e;
     TekenVerzamelstaat(e, st, o, Doel::Voorbeeld);
     EXPECT_NE(e.zoekTekst("Zittinguitslag (TopInt AB, Butler)"), nullptr);
+}
+
+// Rounds a pair did not play (marked so by the computation) stay empty on the sheet per
+// round; the rounds it played show their sums.
+TEST_F(TITekeningTest, NietGespeeldeRondenBlijvenLeeg) {
+    ZetTI(st, {{1, 1, 55.0, "A"}, {1, 2, 45.0, "A"}}, 4);
+    st.UitslagTabel.zetNietGespeeld(1, 1, 2);
+    st.UitslagTabel.zetNietGespeeld(1, 2, 4);
+    o.weergave = Weergave::PerRonde;
+    tlm::Opnamevlak v;
+    TekenVerzamelstaat(v, st, o, Doel::Voorbeeld);
+    EXPECT_EQ(Rij(v, 1), QStringList({"1", "A1", "1,0", "3,0", "4,0", "55,00%", "50,5", "24"}));
+    EXPECT_EQ(Rij(v, 2), QStringList({"2", "A2", "1,0", "2,0", "3,0", "45,00%", "50,5", "24"}));
 }
 
 TEST_F(TITekeningTest, GedruktVijftigParenOpTweePaginas) {

@@ -1,5 +1,7 @@
 #include "VerzamelstaatTekening.h"
 
+#include "Naampassing.h"
+
 #include "Document.h"
 #include "Getallen.h"
 #include "Staat.h"
@@ -81,6 +83,12 @@ double KolomBreedte(int k) {
     if (k == 20) return 17;
     if (k == 21) return 16;
     return 14;
+}
+
+double NaamBreedte(bool toonRank) {
+    // The score stands in column 20 (from 129), the ranking points under their heading from
+    // 109: a millimetre stays free before either.
+    return (toonRank ? 108.0 : 128.0) - KolomLinks(3);
 }
 
 Scoresoort SoortVan(const Staat& st) {
@@ -224,7 +232,9 @@ int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, QStr
             else if (kol == 3 && !perRonde) t = modZitDefaults::PaarNaam(st, L, paar);
             else if (rondeKol) {
                 const double w = waarde(kol);
-                if (!(kol >= st.AantalRondes + 3 && w == 0)) t = Formatteer(w, 1, dec);
+                // A round the pair did not play stays empty: no "0,0" as if scored 0.
+                const bool nietGespeeld = kol <= 18 && st.UitslagTabel.nietGespeeld(L, paar, kol - 2);
+                if (!nietGespeeld && !(kol >= st.AantalRondes + 3 && w == 0)) t = Formatteer(w, 1, dec);
             } else if (kol == 20) {
                 if (soort == Scoresoort::Percentages) t = Formatteer(waarde(20), 2, dec) + u'%';
                 else if (soort == Scoresoort::ButlerImps) t = Formatteer(waarde(20) - 10000.0, 2, dec);
@@ -249,7 +259,9 @@ int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, QStr
             }
             if (!t.isEmpty()) {
                 if (kol == 2) v.tekst(links + 4, y, t);
-                else if (kol == 3 && !perRonde) v.tekst(links, y, t);
+                // A name fits its column: narrower, smaller, or cut per player, never over
+                // the figures.
+                else if (kol == 3 && !perRonde) tlm::TekenPassend(v, links, NaamBreedte(o.toonRank), y, t);
                 else if (kol == 20) v.tekst(links + KolomBreedte(20) - 2, y, t, tlm::Uitlijning::Rechts);
                 else if (kol == 21) v.tekst(links + KolomBreedte(21) - 4, y, t, tlm::Uitlijning::Rechts);
                 else v.tekstInKolom(links, KolomBreedte(kol), y, t);

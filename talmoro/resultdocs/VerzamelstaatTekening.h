@@ -56,6 +56,9 @@ inline constexpr int kRijenPerPagina = static_cast<int>((297.0 - kBoven - kKopRi
 // Left edge (from the left margin) and width of column 1..22.
 double KolomLinks(int kolom);
 double KolomBreedte(int kolom);
+// The room of the names (column 3) in the final result, from KolomLinks(3): up to the score,
+// or up to the ranking points when they are shown.
+double NaamBreedte(bool toonRank);
 
 Scoresoort SoortVan(const Staat& st);
 

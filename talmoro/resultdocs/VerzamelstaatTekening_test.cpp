@@ -4,10 +4,21 @@
 #include "PdfBestand.h"
 #include "TestOmgeving.h"
 #include "modZitDefaults.h"
+#include "ResultatenTestHulp.h"
+#include "ToetsPaarnamen.h"
+#include "Tekst.h"
+#include "mod1BerekenMPs.h"
+#include "modAlgemeen_Contracten.h"
+#include "modAlgemeen_Spellen.h"
+#include "modBerekenCtr.h"
+#include "modCompstand_Verzamelstaat.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
@@ -159,6 +170,101 @@ TEST_F(VerzamelstaatTest, PerRonde) {
     for (const auto& l : v.vanSoort(tlm::Opdrachtsoort::Lijn))
         if (l.kleur == QColor(200, 200, 200)) ++grijs;
     EXPECT_EQ(grijs, 2 * 15);
+}
+
+// Line A of four pairs over three rounds of two boards, computed from its contracts file: at
+// table 2 round 2 (pairs 4 and 2) is not played ("NG"), and round 3 of table 2 (pairs 2 and
+// 3) has no records, as a sit-out round. Those rounds stay empty on the sheet per round; the
+// rounds played show their sums (a round played for 0 shows its 0: VerzamelstaatTest.PerRonde).
+TEST(VerzamelstaatPerRonde, NietGespeeldeRondenBlijvenLeeg) {
+    talmoro::TestStaat ts;
+    ASSERT_NO_FATAL_FAILURE(resultatentest::OpenTestZitting(ts, "paren"));
+    talmoro::Staat& st = ts.st;
+    auto regels = *tlm::LeesRegels(st.ContractenBestand);
+    // Records 7 and 8 (round 2, table 2) not played; records 11 and 12 (round 3, table 2) gone.
+    for (const int i : {6, 7}) {
+        tlm::ItemLezer l(regels[i]);
+        QStringList v = *l.volgende(13);
+        v[8] = "NG";
+        v[9] = v[10] = v[11] = "";
+        regels[i] = resultatentest::Ctr(v);
+    }
+    regels.removeAt(11);
+    regels.removeAt(10);
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(st.ContractenBestand, regels));
+    modAlgemeen::LeesContracten(st);
+    ASSERT_EQ(st.LeesStatus, 0);
+    st.UitvLijn = 1;
+    modAlgemeen::BepaalTopLijn(st, 1);
+    for (int b = 1; b <= modBerekenCtr::AantalSpellenLijn(st, 1); ++b) mod1BerekenMPs::BerekenSpelLijn(st, 1, b);
+    modCompstand::BerekenVerzamelstaat(st);
+    Opties o{.decimaalTeken = u','};
+    o.weergave = Weergave::PerRonde;
+    tlm::Opnamevlak v;
+    TekenVerzamelstaat(v, st, o);
+    // The round cells of each pair's row, by the pair's label.
+    std::map<QString, QStringList> rondes;
+    for (int k = 1; k <= 4; ++k) {
+        QString label;
+        QStringList cellen(3);
+        for (const auto& t : Rij(v, k)) {
+            if (t.tekst.startsWith('A') && t.tekst.size() == 2) label = t.tekst;
+            const double midden = t.links + t.breedte / 2;
+            for (int r = 1; r <= 3; ++r)
+                if (midden > kLinks + KolomLinks(r + 2) && midden < kLinks + KolomLinks(r + 2) + KolomBreedte(r + 2))
+                    cellen[r - 1] = t.tekst;
+        }
+        rondes[label] = cellen;
+    }
+    EXPECT_FALSE(rondes["A1"][0].isEmpty());
+    EXPECT_FALSE(rondes["A1"][1].isEmpty());
+    EXPECT_FALSE(rondes["A1"][2].isEmpty());
+    EXPECT_FALSE(rondes["A2"][0].isEmpty());
+    EXPECT_EQ(rondes["A2"][1], "");  // not played
+    EXPECT_EQ(rondes["A2"][2], "");  // no records: sat out
+    EXPECT_EQ(rondes["A3"][2], "");
+    EXPECT_FALSE(rondes["A3"][1].isEmpty());
+    EXPECT_EQ(rondes["A4"][1], "");
+    EXPECT_FALSE(rondes["A4"][2].isEmpty());
+}
+
+// Every name of the club's register fits its column on the result sheet (and so in its PDF,
+// drawn the same way): it ends left of the score, and left of the ranking points when they
+// are shown, and of a cut pair name both players show.
+TEST_F(VerzamelstaatTest, NaamPastInZijnKolom) {
+    for (const auto& paar : tlm::toets::ToetsPaarnamen()) {
+        SCOPED_TRACE(paar.naam().toStdString());
+        t.st.SpelerNamen.zet(100001, tlm::VolleNaam(paar.eerste));
+        t.st.SpelerNamen.zet(100002, tlm::VolleNaam(paar.tweede));
+        ZetUitslag(t.st, {{7, "100001 - 100002", 52.94, 66.7, 21, "3", {}}}, 7);
+        t.st.RankParam[1] = 0.2f;
+        t.st.RankParam[2] = -4.0f;
+        for (const bool rank : {false, true}) {
+            o.toonRank = rank;
+            tlm::Opnamevlak v;
+            TekenVerzamelstaat(v, t.st, o);
+            const auto rij = Rij(v, 1);
+            const auto score = std::find_if(rij.cbegin(), rij.cend(), [](const tlm::Tekenopdracht& d) { return d.tekst == "52,94%"; });
+            ASSERT_NE(score, rij.cend());
+            const auto naam = std::find_if(rij.cbegin(), rij.cend(), [](const tlm::Tekenopdracht& d) { return d.tekst.contains(" - "); });
+            ASSERT_NE(naam, rij.cend());
+            EXPECT_LT(naam->rechts(), score->links);
+            EXPECT_LE(naam->rechts(), kLinks + KolomLinks(3) + NaamBreedte(rank) + 1e-6);
+            if (rank) {
+                const auto punten = std::find_if(rij.cbegin(), rij.cend(), [](const tlm::Tekenopdracht& d) {
+                    return d.tekst.contains(',') && d.uitlijning == tlm::Uitlijning::Rechts && d.tekst != "52,94%" &&
+                           d.tekst != "66,7";
+                });
+                ASSERT_NE(punten, rij.cend());
+                EXPECT_LT(naam->rechts(), punten->links);
+            }
+            // Both players show: text on each side of " - ".
+            const QStringList delen = naam->tekst.split(QStringLiteral(" - "));
+            ASSERT_EQ(delen.size(), 2);
+            EXPECT_FALSE(delen[0].trimmed().isEmpty());
+            EXPECT_FALSE(delen[1].trimmed().isEmpty());
+        }
+    }
 }
 
 TEST_F(VerzamelstaatTest, SekseFilterEnRankpunten) {

@@ -27,7 +27,7 @@ inline void MaakZitting(talmoro::TestStaat& ts, int lijnen, int paren, int spell
     st.ZittingenMap = ts.pad("Zittingen");
     st.ActieveZitting = "Bench";
     const QString map = st.ZittingenMap + "/Bench";
-    QDir().mkpath(map);
+    if (!tlm::MaakMap(map)) throw std::runtime_error("de map van de zitting kan niet worden gemaakt");
     st.ContractenBestand = map + "/HandCtr.txt";
     st.LijnTabel.maak(lijnen, 15);
     st.PaarTabel.maak(lijnen, paren);

@@ -79,10 +79,10 @@ inline void OpenTestZitting(talmoro::TestStaat& ts, const QString& naam) {
     talmoro::Staat& st = ts.st;
     st.ZittingenMap = ts.pad("Zittingen");
     const QString map = st.ZittingenMap + "/Paren";
-    QDir().mkpath(map);
+    ASSERT_TRUE(tlm::MaakMap(map));
     const QString bron = QStringLiteral(TLM_BRONMAP) + "/talmoro/scoring/testdata/" + naam;
     for (const QString& f : QDir(bron).entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(bron + u'/' + f, f == "Schemas.txt" ? ts.pad(f) : map + u'/' + f));
+        ASSERT_TRUE(tlm::KopieerBestand(bron + u'/' + f, f == "Schemas.txt" ? ts.pad(f) : map + u'/' + f));
     ASSERT_TRUE(talmoro::KiesZitting(st, "Paren"));
     for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l) {
         st.cmbUitvLijn << st.LijnTabel(l, 2);

@@ -57,6 +57,7 @@ struct StaatScore {
         quint64 stempel = 0;             // ScoreTabelT::stempel() of the table when last compared
         std::vector<QString> cellen;     // the fields summed of the line's rows, field after field
         std::vector<float> rondeSommen;  // [pair][round]
+        std::vector<char> rondeGespeeld; // [pair][round]: 1 when the pair played a board of the round
         std::vector<int> gespeeld;       // [pair]: boards played
         std::vector<char> arbitraal;     // [pair]: 1 when a board of the pair was given an arbitral score
     };

@@ -33,6 +33,24 @@ public:
         m_cellen.resize(n);
         m_vuilVan = SIZE_MAX;
         m_vuilTot = 0;
+        if (m_heeftNiet) std::fill(m_niet.begin(), m_niet.end(), static_cast<unsigned char>(0));
+        m_niet.resize(static_cast<size_t>(m_l + 1) * static_cast<size_t>(m_r + 1) * (kRondes + 1));
+        m_heeftNiet = false;
+    }
+    // Rounds 1..16 that a pair did not play (it sat out, the round was not played, it had
+    // left): a sheet shows them empty, not as a round of 0. Made anew with the table (every
+    // round counts as played until a computation that knows marks it).
+    static constexpr int kRondes = 16;
+    void zetNietGespeeld(int l, int r, int ronde) {
+        if (!geldig(l, r, 0) || ronde < 1 || ronde > kRondes) return;
+        m_niet[nietIdx(l, r, ronde)] = 1;
+        m_heeftNiet = true;
+    }
+    void zetGespeeld(int l, int r, int ronde) {
+        if (geldig(l, r, 0) && ronde >= 1 && ronde <= kRondes) m_niet[nietIdx(l, r, ronde)] = 0;
+    }
+    bool nietGespeeld(int l, int r, int ronde) const {
+        return geldig(l, r, 0) && ronde >= 1 && ronde <= kRondes && m_niet[nietIdx(l, r, ronde)] != 0;
     }
     int bovenLijn() const { return m_l; }
     int bovenRij() const { return m_r; }
@@ -53,8 +71,14 @@ private:
         return (static_cast<size_t>(l) * static_cast<size_t>(m_r + 1) + static_cast<size_t>(r)) * (kBovenKolom + 1) +
                static_cast<size_t>(k);
     }
+    size_t nietIdx(int l, int r, int ronde) const {
+        return (static_cast<size_t>(l) * static_cast<size_t>(m_r + 1) + static_cast<size_t>(r)) * (kRondes + 1) +
+               static_cast<size_t>(ronde);
+    }
     int m_l = -1, m_r = -1;
     std::vector<float> m_cellen;
+    std::vector<unsigned char> m_niet;  // [line][row][round]: 1 when not played
+    bool m_heeftNiet = false;           // some mark was set since the last make
     // The cells handed out for writing since the last make lie in [m_vuilVan, m_vuilTot).
     size_t m_vuilVan = SIZE_MAX, m_vuilTot = 0;
 };

@@ -18,7 +18,10 @@
 #include "modHaalSchemadata.h"
 #include "modVerzamelstaat.h"
 #include "modVerzamelstaatTI.h"
+#include "modZitCorr.h"
 #include "modZitDefaults.h"
+
+#include <QDir>
 
 #include <algorithm>
 
@@ -74,19 +77,27 @@ void SchrijfLijn(Staat& st) {
 // Final pass: the session result file anew with the records of every line (or of the
 // top-integral group). The contracts of all lines are read once (`gelezen`: the score
 // table already holds them, as the line result left it); only a combination table, which
-// replaces the score table, makes the next line read them again.
+// replaces the score table, makes the next line read them again. The file holds every line
+// or is left as it was: a line that cannot be computed stops the pass, is named, and
+// nothing is written (LeesStatus 1).
 void SchrijfAlleLijnen(Staat& st, UitslagVensters& vensters, bool gelezen) {
     vensters.zetBezig(true);
     st.PercZitToevoegen = 0;
     st.PercZitFout = 0;
     // The lines' records are gathered and the file is rewritten once, at the end of the
-    // pass (also when the pass stops early: the lines done so far stand in it).
+    // pass, when every line is in it.
     modVerzamelstaat::BeginVerzamelen(st);
-    struct Afsluiten {
-        Staat& st;
-        // A result file that cannot be written is said there, and the old file stays.
-        ~Afsluiten() { static_cast<void>(modVerzamelstaat::SchrijfVerzameldePercZit(st)); }
-    } afsluiten{st};
+    const auto gestopt = [&](int lijn, const QString& waarom) {
+        modVerzamelstaat::LaatVerzameldeWeg(st);
+        st.LeesStatus = 1;
+        vensters.zetBezig(false);
+        if (st.UitslagStil != 1)
+            st.meldingen().waarschuwing(QStringLiteral("De uitslag van lijn ") + Letter(lijn) +
+                                        QStringLiteral(" kan niet worden berekend: ") + waarom +
+                                        QStringLiteral(".\r\nHet uitslagbestand '") +
+                                        QDir::toNativeSeparators(modVerzamelstaat::PercZitPad(st)) +
+                                        QStringLiteral("' is niet gewijzigd; geen lijn staat er half in."));
+    };
     if (st.TopIntegraal == 0) {
         for (int c = 0; c < st.cmbUitvLijn.size(); ++c) {
             st.UitvLijn = c + 1;
@@ -94,19 +105,20 @@ void SchrijfAlleLijnen(Staat& st, UitslagVensters& vensters, bool gelezen) {
             if (Verwijzing(st, st.UitvLijn) > 0) {
                 BerekenCTtafels(st, Verwijzing(st, st.UitvLijn));
                 gelezen = false;
-                if (st.LeesStatus == 9) continue;
+                if (st.LeesStatus == 9 || st.LeesStatus == 1)
+                    return gestopt(st.UitvLijn, QStringLiteral("de combitafel (lijn ") + Letter(Verwijzing(st, st.UitvLijn)) +
+                                                    QStringLiteral(") kan niet worden berekend"));
             }
             if (!gelezen) {
                 modAlgemeen::LeesContracten(st);
-                if (st.LeesStatus == 1) {
-                    vensters.zetBezig(false);
-                    return;
-                }
+                if (st.LeesStatus == 1) return gestopt(st.UitvLijn, QStringLiteral("de contracten zijn niet te lezen"));
                 gelezen = true;
             }
             ScoorLijn(st);
             SchrijfLijn(st);
         }
+        // A result file that cannot be written is said there, and the old file stays.
+        static_cast<void>(modVerzamelstaat::SchrijfVerzameldePercZit(st));
         vensters.zetBezig(false);
         ZetUitvLijnUitDummy(st);
     } else {
@@ -117,8 +129,11 @@ void SchrijfAlleLijnen(Staat& st, UitslagVensters& vensters, bool gelezen) {
             st.PercZitSchrijven = 1;
             modVerzamelstaatTI::BerekenVerzamelstaatTI(st);
             st.PercZitSchrijven = 0;
+            static_cast<void>(modVerzamelstaat::SchrijfVerzameldePercZit(st));
             vensters.zetBezig(false);
             st.UitvLijn = 1;
+        } else {
+            modVerzamelstaat::LaatVerzameldeWeg(st);
         }
     }
 }
@@ -137,22 +152,32 @@ void ZetUitvLijnUitDummy(Staat& st) {
         st.UitvLijn = st.cmbDummy.front().at(0).unicode() - 64;
 }
 
-void LeesZitCorrecties(Staat& st) {
+bool LeesZitCorrecties(Staat& st) {
     st.ZitCorrecties.clear();
-    if (!tlm::IsEnkeleNaam(st.ActieveZitting)) return;
+    if (!tlm::IsEnkeleNaam(st.ActieveZitting)) return true;
     // (The path as found on disk, in whatever case, looked up once and opened at once: a
     // missing file, or a folder of that name, cannot be opened as a file.)
-    const auto inhoud =
-        tlm::LeesTekstBestand(tlm::PadIn(st.ZittingenMap, st.ActieveZitting + QStringLiteral("/PercZitGecorr.txt")));
-    if (!inhoud) return;
-    tlm::ItemLezer lezer(*inhoud);
-    if (!lezer.volgende(2)) return;
-    while (!lezer.eindeBestand()) {
-        const auto items = lezer.volgende(10);
-        if (!items) break;
-        if (items->at(9).trimmed().isEmpty()) continue;
-        st.ZitCorrecties += u'#' + items->at(1) + items->at(2) + u'_' + items->at(9) + u'#';
+    const QString pad = tlm::PadIn(st.ZittingenMap, st.ActieveZitting + QStringLiteral("/PercZitGecorr.txt"));
+    if (!tlm::BestaatIets(pad)) return true;  // a session without corrections
+    QString fout;
+    const auto tabel = modZitCorr::LeesCorrectieTabel(pad, &fout);
+    if (!tabel) {
+        // No result from part of the corrections: a pair whose correction was cut off would
+        // get a score without it.
+        if (st.UitslagStil != 1)
+            st.meldingen().waarschuwing(
+                QStringLiteral("De uitslag wordt niet berekend: de correcties op de zittinguitslag zijn niet te lezen.\n") +
+                fout +
+                QStringLiteral("\n\nVerwijder dit bestand en open 'Correctie op de (losse) zittinguitslag': de correcties "
+                               "komen dan terug uit PercZitCorr.txt."));
+        st.LeesStatus = 1;
+        return false;
     }
+    for (int r = 1; r <= tabel->bovenRij(); ++r) {
+        if ((*tabel)(r, 10).trimmed().isEmpty()) continue;
+        st.ZitCorrecties += u'#' + (*tabel)(r, 2) + (*tabel)(r, 3) + u'_' + (*tabel)(r, 10) + u'#';
+    }
+    return true;
 }
 
 void BouwTIparen(Staat& st) {
@@ -314,7 +339,7 @@ void cmdZittingUitslag_Click(Staat& st, UitslagVensters& vensters) {
     const int schema = Geheel(st.LijnTabel.waarde(lijn, 12));
     const bool richtingVerplicht = schema >= 255 && schema <= 259;
     st.ZitCorrecties.clear();
-    if (st.CompetitieModus == 0) LeesZitCorrecties(st);
+    if (st.CompetitieModus == 0 && !LeesZitCorrecties(st)) return;
     BouwTIparen(st);
     if (st.cmbUitvLijn.isEmpty()) return;
 

@@ -42,8 +42,10 @@ void cmdZitCorr_Click(talmoro::Staat& st, UitslagVensters& vensters);
 // line (or the top-integral group once) with the session result file written.
 void cmdCompZitPercNaarBest_Click(talmoro::Staat& st, UitslagVensters& vensters);
 
-// ZitCorrecties from PercZitGecorr.txt of the active single session ("" without one).
-void LeesZitCorrecties(talmoro::Staat& st);
+// ZitCorrecties from PercZitGecorr.txt of the active single session ("" without one). False,
+// with LeesStatus 1 and a warning naming the file and the line (none while UitslagStil), when
+// the file is there but does not read whole: no result is made from part of the corrections.
+[[nodiscard]] bool LeesZitCorrecties(talmoro::Staat& st);
 
 // TIparenPerLijn, TIparen and TIaantalParen from the lines in TIlijnen.
 void BouwTIparen(talmoro::Staat& st);

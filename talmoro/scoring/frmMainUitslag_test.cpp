@@ -7,6 +7,8 @@
 #include "ContractLezer.h"
 #include "ResultatenTestHulp.h"
 #include "TestOmgeving.h"
+#include "Toetsbestanden.h"
+#include "modAlgemeen.h"
 #include "mod1BerekenMPs.h"
 #include "mod1Uitslag.h"
 #include "modCTroutines.h"
@@ -330,7 +332,7 @@ TEST_F(ZittingUitslagTest, BeschadigdContractenbestandLaatPercZitStaan) {
 TEST_F(ZittingUitslagTest, ZittingcorrectiesUitHetCorrectiebestand) {
     Open("paren", "Paren");
     ASSERT_TRUE(SchrijfBestand(map + "/PercZitGecorr.txt",
-                               {"\"x\",\"y\"", "\"1\",\"A\",\"02\",\"\",\"\",\"\",\"\",\"\",\"\",\"2,5\"",
+                               {"2,10", "\"1\",\"A\",\"02\",\"\",\"\",\"\",\"\",\"\",\"\",\"2,5\"",
                                 "\"2\",\"A\",\"03\",\"\",\"\",\"\",\"\",\"\",\"\",\" \""}));
     Bereken();
     EXPECT_EQ(st.ZitCorrecties, "#A02_2,5#");
@@ -344,6 +346,80 @@ TEST_F(ZittingUitslagTest, ZittingcorrectiesUitHetCorrectiebestand) {
     st.ZitCorrecties.clear();
     Bereken();
     EXPECT_EQ(st.ZitCorrecties, "#A02_2,5#");
+}
+
+// "Demo dinsdag" with its corrections table as the corrections window writes it: 14 rows, +2
+// on A01 and -3 on B06. Read whole, B6 has 62,75 - 3 = 59,75 %; the file cut inside B06's
+// record is refused, naming the file and the line, and the session result stays as it was.
+TEST(ZittingcorrectiesDemo, AfgebrokenCorrectiebestandWordtGeweigerd) {
+    TestStaat ts;
+    talmoro::Staat& st = ts.st;
+    tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), ts.map.path());
+    talmoro::ZetProgrammaMappen(st, ts.map.path());
+    st.SchemaBestand = st.ProgrammaMap + "/Schemas.txt";
+    modAlgemeen::LeesInstellingen(st);
+    ASSERT_TRUE(talmoro::KiesZitting(st, "Demo dinsdag"));
+    for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l) {
+        st.cmbUitvLijn << st.LijnTabel(l, 2);
+        st.cmbDummy << st.LijnTabel(l, 2);
+    }
+    const QString map = st.ZittingenMap + "/Demo dinsdag";
+    // The rows: A01..A08 (keys 100001..100016) and B01..B06 (100017..100028).
+    QStringList regels{"14,10"};
+    for (int r = 1; r <= 14; ++r) {
+        const QString lijn = r <= 8 ? "A" : "B";
+        const int paar = r <= 8 ? r : r - 8;
+        const QString correctie = r == 1 ? "+2" : r == 14 ? "-3" : "";
+        regels << QStringLiteral("\"%1\",\"%2\",\"%3\",\"%4\",\"%5\",\"\",\"\",\"50\",\"20\",\"%6\"")
+                      .arg(r)
+                      .arg(lijn)
+                      .arg(paar, 2, 10, QChar('0'))
+                      .arg(100000 + 2 * r - 1)
+                      .arg(100000 + 2 * r)
+                      .arg(correctie);
+    }
+    ASSERT_TRUE(SchrijfBestand(map + "/PercZitGecorr.txt", regels));
+    frmmainuitslag_test::Vensters vensters;
+    st.UitvLijn = 1;
+    st.AlleenBerekenen = 1;
+    frmMainUitslag::cmdZittingUitslag_Click(st, vensters);
+    ASSERT_EQ(st.LeesStatus, 0);
+    EXPECT_EQ(st.ZitCorrecties, "#A01_+2##B06_-3#");
+    const auto regelsUit = tlm::LeesRegels(map + "/PercZit.txt");
+    ASSERT_TRUE(regelsUit);
+    const auto b6 = std::find_if(regelsUit->cbegin(), regelsUit->cend(), [](const QString& r) { return Velden(r).value(2) == "B6"; });
+    ASSERT_NE(b6, regelsUit->cend());
+    const QStringList v = Velden(*b6);
+    EXPECT_EQ(v.at(6), "-3");
+    EXPECT_NEAR(modVerzamelstaat::LeesWaarde(v.at(4)) + modVerzamelstaat::LeesWaarde(v.at(6)), 59.75, 1e-4);
+    QFile heel(map + "/PercZit.txt");
+    ASSERT_TRUE(heel.open(QIODevice::ReadOnly));
+    const QByteArray voor = heel.readAll();
+    heel.close();
+
+    // Cut inside B06's record, at a few places.
+    QFile gecorr(map + "/PercZitGecorr.txt");
+    ASSERT_TRUE(gecorr.open(QIODevice::ReadOnly));
+    const QByteArray geheel = gecorr.readAll();
+    gecorr.close();
+    const qsizetype b06 = geheel.lastIndexOf("\"14\",");
+    for (const qsizetype snede : {b06 + 3, b06 + 30, qsizetype(geheel.size() - 4)}) {
+        SCOPED_TRACE(snede);
+        ASSERT_TRUE(tlm::SchrijfAtomair(map + "/PercZitGecorr.txt", geheel.left(snede)));
+        ts.env.meldingen.getoond.clear();
+        st.AlleenBerekenen = 1;
+        frmMainUitslag::cmdZittingUitslag_Click(st, vensters);
+        EXPECT_EQ(st.LeesStatus, 1);
+        ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+        const QString tekst = ts.env.meldingen.getoond[0].tekst;
+        EXPECT_TRUE(tekst.startsWith("De uitslag wordt niet berekend: de correcties op de zittinguitslag zijn niet te lezen.\n"
+                                     "Het bestand '" + QDir::toNativeSeparators(map + "/PercZitGecorr.txt") +
+                                     "' is beschadigd (regel 15: "))
+            << tekst.toStdString();
+        QFile na(map + "/PercZit.txt");
+        ASSERT_TRUE(na.open(QIODevice::ReadOnly));
+        EXPECT_EQ(na.readAll(), voor);
+    }
 }
 
 // The monitor reruns the action on every refresh: a result file that comes out the same is
@@ -363,7 +439,7 @@ TEST_F(ZittingUitslagTest, GelijkeUitslagLaatHetBestandStaan) {
     EXPECT_EQ(PercZit(), eerst);
 
     ASSERT_TRUE(SchrijfBestand(map + "/PercZitGecorr.txt",
-                               {"\"x\",\"y\"", "\"1\",\"A\",\"02\",\"\",\"\",\"\",\"\",\"\",\"\",\"2,5\""}));
+                               {"1,10", "\"1\",\"A\",\"02\",\"\",\"\",\"\",\"\",\"\",\"\",\"2,5\""}));
     Bereken();
     EXPECT_NE(inode(), eerste);
     const QStringList regels = PercZit();
@@ -378,7 +454,7 @@ TEST_F(ZittingUitslagTest, CorrectiesRekenenVoorEnNaHetVenster) {
         void toonZitCorr() override {
             Vensters::toonZitCorr();
             EXPECT_TRUE(SchrijfBestand(map + "/PercZitGecorr.txt",
-                           {"\"x\",\"y\"", "\"1\",\"B\",\"04\",\"\",\"\",\"\",\"\",\"\",\"\",\"-1\""}));
+                           {"1,10", "\"1\",\"B\",\"04\",\"\",\"\",\"\",\"\",\"\",\"\",\"-1\""}));
         }
     } corrigeer;
     corrigeer.map = map;
@@ -502,6 +578,38 @@ TEST_F(ZittingUitslagTest, CombitafelZoektDeStilzitterBijDeTafels) {
     frmMainUitslag::BerekenCTtafels(st, 3);
     EXPECT_EQ(st.LeesStatus, 0);
     for (int r = 1; r <= 10; ++r) EXPECT_EQ(st.CTspecsTabel[3](r, 7), QString::number(r)) << r;
+}
+
+// The final pass writes every line or none: line A computes, line B's combination table does
+// not (its schema has no place for A's missing pair): the result file stays byte for byte,
+// and the message names line B.
+TEST_F(ZittingUitslagTest, EenLijnDieNietRekentLaatHetUitslagbestandStaan) {
+    Open("combitafel", "Combitafel");
+    const QByteArray oud = "\"oud\",\"resultaat\"\r\n";
+    ASSERT_TRUE(tlm::SchrijfAtomair(map + "/PercZit.txt", oud));
+    st.CTLijnVerwijzing[1] = 0;  // line A plays without the combination table here
+    const QString afwezig = st.LijnTabel(1, 15);
+    st.LijnTabel(1, 15) = "7";   // a missing pair the schema does not have
+    ts.env.meldingen.getoond.clear();
+    Bereken();
+    EXPECT_EQ(st.LeesStatus, 1);
+    QFile f(map + "/PercZit.txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), oud);
+    const QStringList teksten = ts.env.meldingen.teksten();
+    ASSERT_FALSE(teksten.isEmpty());
+    EXPECT_EQ(teksten.last(), "De uitslag van lijn B kan niet worden berekend: de combitafel (lijn C) kan niet worden "
+                              "berekend.\r\nHet uitslagbestand '" + QDir::toNativeSeparators(map + "/PercZit.txt") +
+                              "' is niet gewijzigd; geen lijn staat er half in.");
+    EXPECT_FALSE(vensters.bezig);
+    EXPECT_EQ(st.PercZitVerzamelen, 0);
+    // Put right, every line is written.
+    st.LijnTabel(1, 15) = afwezig;
+    Bereken();
+    EXPECT_EQ(st.LeesStatus, 0);
+    const QStringList regels = PercZit();
+    EXPECT_TRUE(std::any_of(regels.cbegin(), regels.cend(), [](const QString& r) { return Velden(r).value(2) == "B1"; }));
+    EXPECT_TRUE(std::any_of(regels.cbegin(), regels.cend(), [](const QString& r) { return Velden(r).value(2) == "A1"; }));
 }
 
 TEST_F(ZittingUitslagTest, SchemafoutBijDeCombitafel) {

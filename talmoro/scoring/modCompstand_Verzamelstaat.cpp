@@ -211,6 +211,7 @@ const talmoro::StaatScore::LijnSommen& SommenVanLijn(talmoro::Staat& st, int L, 
     for (size_t k = 0; k < kAantal; ++k)
         std::copy_n(t.veld(kSomVelden[k]) + eerste, n, m.cellen.begin() + static_cast<std::ptrdiff_t>(k * n));
     m.rondeSommen.assign(static_cast<size_t>(bovenPaar + 1) * static_cast<size_t>(rondes), 0.0f);
+    m.rondeGespeeld.assign(static_cast<size_t>(bovenPaar + 1) * static_cast<size_t>(rondes), 0);
     m.gespeeld.assign(static_cast<size_t>(bovenPaar + 1), 0);
     m.arbitraal.assign(static_cast<size_t>(bovenPaar + 1), 0);
     int ri = 0;
@@ -222,7 +223,10 @@ const talmoro::StaatScore::LijnSommen& SommenVanLijn(talmoro::Staat& st, int L, 
                 float& rondeSom =
                     m.rondeSommen[static_cast<size_t>(p) * static_cast<size_t>(rondes) + static_cast<size_t>(ri)];
                 rondeSom = static_cast<float>(rondeSom + LeesWaarde(rij[7]) + LeesWaarde(rij[8]));
-                if (!tlm::IsTekst(rij[5], "NG") && !tlm::IsTekst(rij[6], "NG")) ++m.gespeeld[static_cast<size_t>(p)];
+                if (!tlm::IsTekst(rij[5], "NG") && !tlm::IsTekst(rij[6], "NG")) {
+                    ++m.gespeeld[static_cast<size_t>(p)];
+                    m.rondeGespeeld[static_cast<size_t>(p) * static_cast<size_t>(rondes) + static_cast<size_t>(ri)] = 1;
+                }
                 const QString& samenvatting = rij[12];
                 if (!samenvatting.isEmpty() && samenvatting.front() == u'A') m.arbitraal[static_cast<size_t>(p)] = 1;
             }
@@ -305,6 +309,7 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
             for (int r = 1; r <= rondes; ++r) {
                 const float rondeSom = sommen->rondeSommen[basis + static_cast<size_t>(r - 1)];
                 if (r <= 16) st.UitslagTabel(L, p, r + 2) = rondeSom;  // room for 16 rounds
+                if (!sommen->rondeGespeeld[basis + static_cast<size_t>(r - 1)]) st.UitslagTabel.zetNietGespeeld(L, p, r);
                 totaal += rondeSom;
             }
             gespeeld = sommen->gespeeld[static_cast<size_t>(p)];
@@ -319,7 +324,11 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
                 float som = static_cast<float>(LeesWaarde(modCTroutines::CTspecsWaarde(st, e, i, 11 + s)));
                 const int borden = Geheel(modCTroutines::CTspecsWaarde(st, e, i, 13));
                 if (st.TopCombitafel > 0) som = som * static_cast<float>(top) / st.TopCombitafel;
-                if (groep >= 1 && groep <= 16) st.UitslagTabel(L, p, groep + 2) = som;
+                if (groep >= 1 && groep <= 16) {
+                    st.UitslagTabel(L, p, groep + 2) = som;
+                    // The round at the combination table is played there.
+                    if (borden > 0) st.UitslagTabel.zetGespeeld(L, p, groep);
+                }
                 totaal += som;
                 gespeeld += borden;
                 break;

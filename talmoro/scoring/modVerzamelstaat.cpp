@@ -6,6 +6,7 @@
 #include "Staat.h"
 #include "Tekst.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -45,6 +46,50 @@ QString PercZitPad(const talmoro::Staat& st) {
     return tlm::PadIn(st.CompsMap, st.ActieveCompetitie + QStringLiteral("/Ronde-") +
                                        QString::number(st.ActCompRonde) + QStringLiteral("/Zitting-") + z +
                                        QStringLiteral("/PercZit-") + z + QStringLiteral(".txt"));
+}
+
+std::optional<std::vector<RecordRegel>> LeesRecordRegels(QStringList regels, int velden, QString* reden,
+                                                         qsizetype vanaf, int* foutRegel, bool* afgebroken) {
+    tlm::LaatEindtekenWeg(regels);
+    std::vector<RecordRegel> uit;
+    for (qsizetype i = std::max<qsizetype>(vanaf, 0); i < regels.size(); ++i) {
+        const QString& regel = regels.at(i);
+        if (regel.trimmed().isEmpty()) continue;
+        const auto fout = [&](const QString& waarom) {
+            if (reden) *reden = QStringLiteral("regel ") + QString::number(i + 1) + QStringLiteral(": ") + waarom;
+            if (foutRegel) *foutRegel = static_cast<int>(i + 1);
+            return std::nullopt;
+        };
+        // A quote that is not closed: the line ends inside a field.
+        const bool open = regel.count(u'"') % 2 != 0;
+        if (afgebroken) *afgebroken = open;
+        if (open) return fout(QStringLiteral("het record is afgebroken"));
+        tlm::ItemLezer lezer(regel);
+        QStringList v;
+        while (v.size() <= velden) {
+            const auto item = lezer.volgende();
+            if (!item) break;
+            v << *item;
+        }
+        if (v.size() != velden)
+            return fout(QString::number(v.size()) + QStringLiteral(" velden in plaats van ") + QString::number(velden));
+        uit.push_back({static_cast<int>(i + 1), std::move(v)});
+    }
+    return uit;
+}
+
+QString BeschadigdTekst(const QString& pad, const QString& reden) {
+    return QStringLiteral("Het bestand '") + QDir::toNativeSeparators(pad) + QStringLiteral("' is beschadigd (") + reden +
+           QStringLiteral(").");
+}
+
+std::optional<std::vector<RecordRegel>> LeesPercZitRecords(const QString& pad, QString* fout) {
+    const auto regels = tlm::LeesRegels(pad, fout);
+    if (!regels) return std::nullopt;
+    QString reden;
+    auto records = LeesRecordRegels(*regels, 7, &reden);
+    if (!records && fout) *fout = BeschadigdTekst(pad, reden);
+    return records;
 }
 
 namespace {
@@ -226,6 +271,11 @@ bool SchrijfVerzameldePercZit(talmoro::Staat& st) {
     if (!iets || st.IndivSchema == 1) return true;
     st.PercZitFout = 0;
     return SchrijfBytes(st, PercZitPad(st), inhoud);
+}
+
+void LaatVerzameldeWeg(talmoro::Staat& st) {
+    st.PercZitVerzamelen = 0;
+    st.PercZitVerzameld.clear();
 }
 
 QString VastGetal(double v, QChar decimaalTeken) {

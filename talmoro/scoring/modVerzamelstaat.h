@@ -6,7 +6,10 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace talmoro {
 struct Staat;
@@ -25,6 +28,28 @@ void MarkeerGedeeldeRang(talmoro::Staat& st);
 // Empty when the session or competition name is not one plain folder name.
 QString PercZitPad(const talmoro::Staat& st);
 
+// One record of a file in the write format, with the line (1-based) it stands on.
+struct RecordRegel {
+    int regel = 0;
+    QStringList velden;
+};
+// The records of the lines `regels` (from index `vanaf` on), one a line, each of exactly
+// `velden` fields, as the suite writes its tables: blank lines are passed over, and so is
+// an end-of-file character after the last line. A line that does not hold one whole record
+// (a quote that is not closed: the record was cut inside a field; more or fewer fields)
+// makes the whole file unreadable: empty optional, and `reden` says which line and why
+// ("regel 12: 5 velden in plaats van 7"), `foutRegel` the line and `afgebroken` whether a
+// field was cut.
+std::optional<std::vector<RecordRegel>> LeesRecordRegels(QStringList regels, int velden, QString* reden,
+                                                         qsizetype vanaf = 0, int* foutRegel = nullptr,
+                                                         bool* afgebroken = nullptr);
+// "Het bestand '<pad>' is beschadigd (<reden>).": a file that does not read whole.
+QString BeschadigdTekst(const QString& pad, const QString& reden);
+// The records of a session result file (seven fields each), read whole: empty optional when
+// the file cannot be read or holds a line that is no whole record; `fout` then names the file
+// and, for a damaged record, the line and why.
+std::optional<std::vector<RecordRegel>> LeesPercZitRecords(const QString& pad, QString* fout = nullptr);
+
 // Writes the rows of PercZitRijen whose column 4 is not empty as records of seven quoted
 // fields: replacing the file when PercZitToevoegen is 0, appending when it is 1 (the old
 // records and the new ones are written together to a temporary file that replaces the
@@ -39,6 +64,9 @@ void BeginVerzamelen(talmoro::Staat& st);
 // Ends the gathering and writes what was gathered, replacing the file (nothing when no
 // line wrote). False, with a warning, when the file cannot be written.
 [[nodiscard]] bool SchrijfVerzameldePercZit(talmoro::Staat& st);
+// Ends the gathering and drops what was gathered: the file stays as it is (a pass that did
+// not compute every line writes none of them).
+void LaatVerzameldeWeg(talmoro::Staat& st);
 
 // The score of a sort key: "00000.000000" with "." as decimal point, whatever the
 // system's number settings.

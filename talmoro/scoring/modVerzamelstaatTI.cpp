@@ -68,13 +68,18 @@ void BerekenVerzamelstaatTI(talmoro::Staat& st) {
             int r = 1;
             for (int begin = 1; begin <= spellen; begin += perRonde, ++r) {
                 float rondeSom = 0;
+                bool rondeGespeeld = false;
                 for (int b = begin; b <= std::min(begin + perRonde - 1, spellen); ++b) {
                     if (t(1, b, n, 2).isEmpty() && t(1, b, n, 3).isEmpty()) continue;
                     rondeSom = static_cast<float>(rondeSom + LeesWaarde(t(1, b, n, 7)) + LeesWaarde(t(1, b, n, 8)));
-                    if (t(1, b, n, 5) != u"NG" && t(1, b, n, 6) != u"NG") ++gespeeld;
+                    if (t(1, b, n, 5) != u"NG" && t(1, b, n, 6) != u"NG") {
+                        ++gespeeld;
+                        rondeGespeeld = true;
+                    }
                     if (t(1, b, n, 12).startsWith(u'A')) arbitraal = true;
                 }
                 if (r <= 16) st.UitslagTabel(1, n, r + 2) = rondeSom;
+                if (!rondeGespeeld) st.UitslagTabel.zetNietGespeeld(1, n, r);
                 totaal += rondeSom;
             }
         }

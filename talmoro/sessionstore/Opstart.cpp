@@ -9,6 +9,7 @@
 #include "modAlgemeen_Spelers.h"
 #include "modHaalSchemadata.h"
 #include "modZitData.h"
+#include "modCTroutines.h"
 #include "modZitDefaults.h"
 
 #include <QDir>
@@ -92,6 +93,10 @@ bool KiesZitting(Staat& st, const QString& naam) {
     for (int i = 1; i <= st.LijnTabel.bovenRij(); ++i)
         st.MaxParen = std::max(st.MaxParen, tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(i, 3))));
     const bool paren = modZitDefaults::LeesSpelersParenMeld(st);
+    // The combination tables of the session, as the main window's choice reads them (a file
+    // that does not read whole is named by its reader).
+    modCTroutines::ZoekCTspecsBestanden(st, *map);
+    if (!st.CTlijnen.isEmpty()) modCTroutines::LeesCTspecs(st);
     modZitDefaults::RegelOverzichtLijnen(st);
     modAlgemeen::SchrijfMappenIniMeld(st);
     return paren;

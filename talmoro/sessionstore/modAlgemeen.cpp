@@ -204,10 +204,10 @@ void LeesDocumentenMap(Staat& st) {
     st.DocumentenMap = st.omgeving.register_.lees(naam).value_or(QString());
 }
 
-bool MaakMapAlsNodig(const QString& map) {
+bool MaakMapAlsNodig(const QString& map, QString* fout) {
     const QString pad = tlm::ZoekPad(map);
     if (QFileInfo::exists(pad)) return true;  // a file of that name counts as present
-    return QDir().mkdir(pad);
+    return tlm::MaakMap(pad, fout);
 }
 
 void ToonLaatsteBackup(Staat& st) {
@@ -263,8 +263,27 @@ bool MaakUSSmap(Staat& st) {
 
 void LeesRankFormules(Staat& st) {
     st.RankFormuleRijen = QStringList{QString()};
-    const auto regels = tlm::LeesRegels(tlm::PadIn(st.ProgrammaMap, QStringLiteral("RankFormulesKort.csv")));
+    const QString pad = tlm::PadIn(st.ProgrammaMap, QStringLiteral("RankFormulesKort.csv"));
+    const auto regels = tlm::LeesRegels(pad);
     if (!regels) return;
+    // Every formula whole: nine fields, the six after the text numbers. A table cut short
+    // would give a line count another line's formula, or none: it is not taken at all.
+    for (qsizetype i = 0; i < regels->size(); ++i) {
+        if (regels->at(i).trimmed().isEmpty()) continue;
+        const QStringList v = regels->at(i).split(u';');
+        bool getallen = v.size() == 9;
+        for (int k = 0; getallen && k < 9; ++k) {
+            if (k == 2) continue;
+            bool ok = false;
+            QString(v[k]).replace(u',', u'.').trimmed().toDouble(&ok);
+            getallen = ok;
+        }
+        if (getallen) continue;
+        st.meldingen().waarschuwing(QStringLiteral("De tabel met rankingformules ") + QDir::toNativeSeparators(pad) +
+                                    QStringLiteral(" is beschadigd: regel ") + QString::number(i + 1) +
+                                    QStringLiteral(" is geen hele formule.\r\nEr worden geen rankingpunten berekend."));
+        return;
+    }
     for (QString r : *regels) st.RankFormuleRijen << r.replace(u',', u'.');
 }
 

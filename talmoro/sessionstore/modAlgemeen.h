@@ -32,7 +32,7 @@ void LeesDocumentenMap(Staat& st);
 // A register that names no Documents folder gets the user's own, where there is one.
 void ZetStandaardDocumentenMap(platform::GeheugenRegister& register_);
 // Makes the folder when nothing of that name exists; false when it cannot be made.
-[[nodiscard]] bool MaakMapAlsNodig(const QString& map);
+[[nodiscard]] bool MaakMapAlsNodig(const QString& map, QString* fout = nullptr);
 
 void ToonLaatsteBackup(Staat& st);
 [[nodiscard]] bool SchrijfLaatsteBackup(Staat& st, const QString& tekst);

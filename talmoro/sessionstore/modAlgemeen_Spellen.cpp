@@ -1,5 +1,7 @@
 #include "modAlgemeen_Spellen.h"
 
+#include "Spelverdeling.h"
+
 #include "Kaartnotatie.h"
 
 #include "Bestanden.h"
@@ -171,28 +173,43 @@ bool LeesSpelverdelingen(Staat& st) {
     }
 
     const QString naam = QStringLiteral("SPVD-") + letter + QStringLiteral(".txt");
-    const auto inhoud = (map && tlm::IsEnkeleNaam(naam))
-                            ? tlm::LeesTekstBestand(tlm::PadIn(st.SpelverdMap, naam))
-                            : std::nullopt;
-    if (!inhoud) {
+    const QString pad = (map && tlm::IsEnkeleNaam(naam)) ? tlm::PadIn(st.SpelverdMap, naam) : QString();
+    if (pad.isEmpty() || !tlm::BestaatBestand(pad)) {
         st.LeesStatus = 1;
         return false;
     }
-    tlm::ItemLezer lezer(*inhoud);
+    // A file of blank lines holds no deals, and is no fault.
+    if (const auto regels = tlm::LeesRegels(pad);
+        regels && std::all_of(regels->cbegin(), regels->cend(), [](const QString& r) { return r.trimmed().isEmpty(); }))
+        return true;
+    // Every record whole, and no fewer boards than the line plays: a file cut short or missing
+    // a board is named, and nothing of it is taken for the deals of the line.
+    QString fout;
+    const auto rijen = tlm::LeesSPVDbestand(pad, &fout);
     int laatste = 0;
-    while (!lezer.eindeBestand()) {
-        const auto rij = lezer.volgende(kVelden);
-        if (!rij) {  // the file ends inside a board
-            st.LeesStatus = 1;
-            return false;
+    if (rijen) {
+        const tlm::LijnSpellen spellen = tlm::SpellenVanLijn(st.LijnTabel, letter.isEmpty() ? 0 : letter.at(0).unicode() - 64);
+        if (spellen.aantal > 0 && static_cast<int>(rijen->size()) < spellen.aantal)
+            fout = QStringLiteral("'") + pad + QStringLiteral("' heeft ") + QString::number(rijen->size()) +
+                   QStringLiteral(" spellen; de lijn speelt er ") + QString::number(spellen.aantal);
+        for (const QStringList& rij : *rijen) {
+            if (!fout.isEmpty()) break;
+            if (rij.at(0).trimmed().isEmpty()) continue;  // a record without a board
+            const long long b = Getal(rij.at(0));
+            if (b < 1 || b > kBovenSpel) {
+                fout = QStringLiteral("'") + pad + QStringLiteral("': spel ") + rij.at(0) + QStringLiteral(" kan er niet in staan");
+                break;
+            }
+            for (int v = 1; v <= kVelden; ++v) st.SpelverdelingTabel(static_cast<int>(b), v) = rij.at(v - 1);
+            laatste = static_cast<int>(b);
         }
-        const long long b = Getal(rij->at(0));
-        if (b < 0 || b > kBovenSpel) {
-            st.LeesStatus = 1;
-            return false;
-        }
-        for (int v = 1; v <= kVelden; ++v) st.SpelverdelingTabel(static_cast<int>(b), v) = rij->at(v - 1);
-        laatste = static_cast<int>(b);
+    }
+    if (!rijen || !fout.isEmpty()) {
+        st.SpelverdelingTabel.maak(kBovenSpel, kVelden);
+        st.LeesStatus = 1;
+        st.meldingen().waarschuwing(QStringLiteral("De spelverdelingen van lijn ") + letter +
+                                    QStringLiteral(" zijn niet te lezen: ") + fout + u'.');
+        return false;
     }
     st.LaatsteSpelnummer = laatste;
     return true;

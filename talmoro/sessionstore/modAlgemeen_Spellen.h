@@ -53,8 +53,9 @@ QString GeverVanSpel(talmoro::Staat& st, int spel);
 void ToonSpelverdLijnen(talmoro::Staat& st);
 // Reads the deal file of the result line (the first line with pairs in a top-integral
 // session) into SpelverdelingTabel and LaatsteSpelnummer. LeesStatus 1 without a message
-// when the file is missing or unreadable or a board lies outside 0..36. True when
-// LeesStatus is 0.
+// when the file is missing; LeesStatus 1 with a message naming the file and the line when it
+// does not read whole (a record cut short, a board outside 1..36, a board missing between two
+// others), and then nothing of it is taken. True when LeesStatus is 0.
 [[nodiscard]] bool LeesSpelverdelingen(talmoro::Staat& st);
 
 }  // namespace modAlgemeen

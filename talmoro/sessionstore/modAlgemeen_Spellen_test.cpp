@@ -367,30 +367,57 @@ TEST(LeesSpelverdelingen, LaatsteRijIsHetLaatsteSpelnummer) {
     EXPECT_EQ("5", t.st.SpelverdelingTabel(5, 1));
 }
 
-TEST(LeesSpelverdelingen, FoutenGevenStatusZonderMelding) {
+// A missing file is LeesStatus 1 without a word; a file that does not read whole (a board
+// outside 1..36, a record cut short, fewer boards than the line plays) is LeesStatus 1 with
+// a message naming the file, and nothing of it stands in the table.
+TEST(LeesSpelverdelingen, FoutenGevenStatusEnNoemenHetBestand) {
     struct Geval {
         const char* naam;
         QByteArray inhoud;  // empty: no file
-        int rijGevuld;      // a row filled before the error, 0 for none
+        int bordenPerRonde = 0;  // the line's boards: 7 board groups of these
     };
+    QByteArray twintig;
+    for (int b = 1; b <= 21; ++b)
+        if (b != 11) twintig += Spel(b);
     const std::vector<Geval> gevallen{
-        {"geen bestand", {}, 0},
-        {"spel 37", Spel(1) + Spel(37), 1},
-        {"negatief spel", Spel(-1), 0},
-        {"bestand eindigt midden in een spel", Spel(2) + "\"3\",\"N / Niem\"\r\n", 2},
+        {"geen bestand", {}},
+        {"spel 37", Spel(1) + Spel(37)},
+        {"negatief spel", Spel(-1)},
+        {"bestand eindigt midden in een spel", Spel(2) + "\"3\",\"N / Niem\"\r\n"},
+        {"een spel minder dan de lijn speelt", twintig, 3},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         SessieStaat t;
         MaakLijnen(t.st, 1, 8);
+        if (g.bordenPerRonde > 0) {
+            t.st.LijnTabel(1, 5) = "7";
+            t.st.LijnTabel(1, 6) = QString::number(g.bordenPerRonde);
+        }
         t.st.UitvLijn = 1;
         if (!g.inhoud.isEmpty()) Schrijf(t.sessie("Spelverd/SPVD-A.txt"), g.inhoud);
         EXPECT_FALSE(modAlgemeen::LeesSpelverdelingen(t.st));
         EXPECT_EQ(1, t.st.LeesStatus);
         EXPECT_EQ(0, t.st.LaatsteSpelnummer);
-        EXPECT_TRUE(t.env.meldingen.getoond.empty());
-        if (g.rijGevuld > 0) EXPECT_EQ(QString::number(g.rijGevuld), t.st.SpelverdelingTabel(g.rijGevuld, 1));
+        if (g.inhoud.isEmpty()) {
+            EXPECT_TRUE(t.env.meldingen.getoond.empty());
+            continue;
+        }
+        ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
+        EXPECT_TRUE(t.env.meldingen.getoond[0].tekst.startsWith("De spelverdelingen van lijn A zijn niet te lezen: '"))
+            << t.env.meldingen.getoond[0].tekst.toStdString();
+        EXPECT_TRUE(t.env.meldingen.getoond[0].tekst.contains("SPVD-A.txt"));
+        for (int b = 1; b <= 36; ++b) EXPECT_TRUE(t.st.SpelverdelingTabel(b, 1).isEmpty()) << b;
     }
+    // The whole 21 boards of that line read.
+    SessieStaat t;
+    MaakLijnen(t.st, 1, 8);
+    t.st.LijnTabel(1, 5) = "7";
+    t.st.LijnTabel(1, 6) = "3";
+    t.st.UitvLijn = 1;
+    Schrijf(t.sessie("Spelverd/SPVD-A.txt"), twintig + Spel(11));
+    EXPECT_TRUE(modAlgemeen::LeesSpelverdelingen(t.st));
+    EXPECT_EQ(11, t.st.LaatsteSpelnummer);
 }
 
 TEST(LeesSpelverdelingen, LeegBestandIsGeenFout) {

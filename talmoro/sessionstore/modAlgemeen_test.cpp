@@ -209,6 +209,15 @@ TEST(KleineBestanden, RankFormulesEnKeuze) {
     modAlgemeen::KiesRankFormule(t.st);
     EXPECT_EQ(1, t.st.RankAantalLijnen);
     EXPECT_EQ("TI", t.st.RankFormuleTekst);
+
+    // Cut inside its second formula: said, naming the file and the line, and none is taken.
+    Schrijf(t.pad("RankFormulesKort.csv"), "2;1;A;9;9;9;9;9;9\r\n2;2;Formule;1,5;2.");
+    t.env.meldingen.getoond.clear();
+    modAlgemeen::LeesRankFormules(t.st);
+    EXPECT_EQ(1, t.st.RankFormuleRijen.size());
+    ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
+    EXPECT_TRUE(t.env.meldingen.getoond[0].tekst.contains("RankFormulesKort.csv is beschadigd: regel 2 is geen hele formule."))
+        << t.env.meldingen.getoond[0].tekst.toStdString();
 }
 
 TEST(KleineBestanden, SpelSplitsingen) {

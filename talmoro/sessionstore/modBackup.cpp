@@ -17,7 +17,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -72,28 +71,27 @@ QString BackupWerkNaam(const QString& map, const QString& voorvoegsel) {
     }
 }
 
-bool BackupVerplaats(const QString& van, const QString& naar) {
-    std::error_code ec;
-    std::filesystem::rename(van.toStdString(), naar.toStdString(), ec);
-    return !ec;
+// Moves a file or a folder; `fout` names it and says why when it cannot.
+bool BackupVerplaats(const QString& van, const QString& naar, QString* fout = nullptr) {
+    return tlm::HernoemBestand(van, naar, fout);
 }
 
 // Moves the contents of `van` into `naar`, folder by folder; files of `van` replace those
-// of `naar`. False at the first thing that cannot be moved.
-bool BackupVoegIn(const QString& van, const QString& naar) {
-    if (!QDir().mkpath(naar)) return false;
+// of `naar`. False at the first thing that cannot be moved, `fout` naming it.
+bool BackupVoegIn(const QString& van, const QString& naar, QString* fout) {
+    if (!tlm::MaakMap(naar, fout)) return false;
     const QFileInfoList items = QDir(van).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QFileInfo& i : items) {
         const QString doel = QDir(naar).filePath(i.fileName());
         if (i.isDir() && !i.isSymLink()) {
             if (QFileInfo(doel).isDir()) {
-                if (!BackupVoegIn(i.filePath(), doel)) return false;
+                if (!BackupVoegIn(i.filePath(), doel, fout)) return false;
                 continue;
             }
-        } else if (QFileInfo::exists(doel) && !QFile::remove(doel)) {
+        } else if (QFileInfo::exists(doel) && !tlm::VerwijderBestand(doel, fout)) {
             return false;
         }
-        if (!BackupVerplaats(i.filePath(), doel)) return false;
+        if (!BackupVerplaats(i.filePath(), doel, fout)) return false;
     }
     return true;
 }
@@ -234,15 +232,18 @@ Uitkomst MaakBackup(Staat& st, const QString& naam) {
     }
     const QString z = QDir(st.BackupStandaardMap).filePath(bestand);
     if (QFileInfo::exists(z) &&
-        !st.meldingen().vraagOKAnnuleren(QStringLiteral("Deze Backup-naam bestaat al.\r\n\r\nOverschrijven Ja/Nee?"),
-                                         kBackupTitel))
+        !st.meldingen().vraagVerwijderen(QStringLiteral("Deze Backup-naam bestaat al.\r\n\r\nOverschrijven Ja/Nee?"),
+                                         kBackupTitel, tlm::MeldingSoort::Vraag, tlm::VerliesKnoppen::OKAnnuleren))
         return Uitkomst::Geannuleerd;
 
     const QString nieuw = BackupWerkNaam(st.BackupStandaardMap, QStringLiteral(".nieuw-")) + QStringLiteral(".zip");
     const auto mislukt = [&](const QString& reden) {
-        QFile::remove(nieuw);
+        // The half-made archive goes; one that cannot go is named.
+        QString wisFout;
+        const bool weg = tlm::VerwijderBestand(nieuw, &wisFout);
         st.meldingen().waarschuwing(QStringLiteral("De backup '") + naam + QStringLiteral("' is NIET gemaakt.\r\n") +
-                                        reden + QStringLiteral("\r\n\r\nEen bestaande backup met die naam is bewaard."),
+                                        reden + QStringLiteral("\r\n\r\nEen bestaande backup met die naam is bewaard.") +
+                                        (weg ? QString() : QStringLiteral("\r\n") + wisFout),
                                     kBackupTitel);
         return Uitkomst::Mislukt;
     };
@@ -282,9 +283,9 @@ Uitkomst ZetBackupTerug(Staat& st, const QString& naam) {
         BackupWeiger(st, naam);
         return Uitkomst::Geweigerd;
     }
-    if (!st.meldingen().vraagOKAnnuleren(
+    if (!st.meldingen().vraagVerwijderen(
             QStringLiteral("ALLE bestaande bridge-data in de huidige TLM worden verwijderd!\r\n\r\nDoorgaan?"),
-            kBackupTitel))
+            kBackupTitel, tlm::MeldingSoort::Vraag, tlm::VerliesKnoppen::OKAnnuleren))
         return Uitkomst::Geannuleerd;
 
     const QString A = st.ProgrammaMap;
@@ -315,7 +316,7 @@ Uitkomst ZetBackupTerug(Staat& st, const QString& naam) {
 
     // Only the known items are taken from the archive.
     const QString uit = QDir(werk).filePath(QStringLiteral("nieuw"));
-    if (!QDir().mkpath(uit)) return mislukt(QStringLiteral("Er kan geen werkmap gemaakt worden."));
+    if (!tlm::MaakMap(uit, &fout)) return mislukt(QStringLiteral("Er kan geen werkmap gemaakt worden.\r\n") + fout);
     QStringList args{QStringLiteral("x"), archief, QStringLiteral("-aoa"), QStringLiteral("-y"),
                      QStringLiteral("-o") + uit};
     for (const QString& m : DataMappen()) args << m;
@@ -328,11 +329,10 @@ Uitkomst ZetBackupTerug(Staat& st, const QString& naam) {
     if (const QStringList verloren = BackupVerlorenZittingen(A, uit); !verloren.isEmpty()) {
         QString lijst;
         for (const QString& v : verloren) lijst += QStringLiteral("   ") + v + QStringLiteral("\r\n");
-        if (st.meldingen().toon(tlm::MeldingSoort::Waarschuwing,
-                                QStringLiteral("Deze zittingen hebben contracten of een uitslag die niet zo in de backup "
-                                               "staan; die gaan bij het terugzetten verloren:\r\n\r\n") +
-                                    lijst + QStringLiteral("\r\nWilt u de backup toch terugzetten?"),
-                                kBackupTitel, tlm::Knoppen::JaNee) != tlm::Antwoord::Ja) {
+        if (!st.meldingen().vraagVerwijderen(QStringLiteral("Deze zittingen hebben contracten of een uitslag die niet zo in de "
+                                                            "backup staan; die gaan bij het terugzetten verloren:\r\n\r\n") +
+                                                 lijst + QStringLiteral("\r\nWilt u de backup toch terugzetten?"),
+                                             kBackupTitel)) {
             ruimWerkOp();
             return Uitkomst::Geannuleerd;
         }
@@ -340,10 +340,26 @@ Uitkomst ZetBackupTerug(Staat& st, const QString& naam) {
 
     // What the restore replaces is moved aside first, so that it can be put back.
     const QString oud = QDir(werk).filePath(QStringLiteral("oud"));
-    QDir().mkpath(oud);
+    if (!tlm::MaakMap(oud, &fout)) return mislukt(QStringLiteral("Er kan geen werkmap gemaakt worden.\r\n") + fout);
     std::vector<std::pair<QString, QString>> opzij;  // (from, to)
+    // What was moved aside goes back; what cannot is named, and the work folder that holds
+    // it then stays (a failed restore never loses the data it would have replaced).
+    QStringList nietTerug;
     const auto zetTerug = [&] {
-        for (auto it = opzij.rbegin(); it != opzij.rend(); ++it) BackupVerplaats(it->second, it->first);
+        for (auto it = opzij.rbegin(); it != opzij.rend(); ++it) {
+            QString terugFout;
+            if (!BackupVerplaats(it->second, it->first, &terugFout)) nietTerug << terugFout;
+        }
+    };
+    const auto misluktNaVerplaatsen = [&](const QString& reden) {
+        if (nietTerug.isEmpty()) return mislukt(reden);
+        st.meldingen().waarschuwing(QStringLiteral("De backup '") + naam + QStringLiteral("' is NIET teruggezet.\r\n") + reden +
+                                        QStringLiteral("\r\n\r\nNiet alles kon worden teruggezet zoals het was:\r\n") +
+                                        nietTerug.join(QStringLiteral("\r\n")) + QStringLiteral("\r\nDe bestaande gegevens "
+                                                                                                  "staan nog in de werkmap '") +
+                                        QDir::toNativeSeparators(oud) + QStringLiteral("'."),
+                                    kBackupTitel);
+        return Uitkomst::Mislukt;
     };
     QStringList weg;
     for (const QString& m : DataMappen())
@@ -357,32 +373,38 @@ Uitkomst ZetBackupTerug(Staat& st, const QString& naam) {
         const QString van = QDir(A).filePath(item);
         if (!QFileInfo::exists(van) && !QFileInfo(van).isSymLink()) continue;
         const QString naar = QDir(oud).filePath(QString(item).replace(u'/', u'_'));
-        if (!BackupVerplaats(van, naar)) {
+        if (!BackupVerplaats(van, naar, &fout)) {
             zetTerug();
-            return mislukt(QStringLiteral("fout bij verwijderen van ") + item);
+            return misluktNaVerplaatsen(QStringLiteral("fout bij verwijderen van ") + item + QStringLiteral(":\r\n") + fout);
         }
         opzij.emplace_back(van, naar);
     }
     // Then the archive's items move in; Plinto is merged into what was kept of it.
     QStringList binnen;
     const auto haalTerug = [&] {
-        for (const QString& b : binnen)
-            if (!modDeleteDir::VerwijderMapBoom(b, A)) QFile::remove(b);
+        for (const QString& b : binnen) {
+            QString wisFout;
+            // A folder as a tree; a file (or a link) on its own.
+            if (!(QFileInfo(b).isDir() && !QFileInfo(b).isSymLink() ? modDeleteDir::VerwijderMapBoom(b, A, &wisFout)
+                                                                     : tlm::VerwijderBestand(b, &wisFout)))
+                nietTerug << wisFout;
+        }
         zetTerug();
     };
     for (const QString& item : weg.filter(QRegularExpression(QStringLiteral("^[^/]+$")))) {
         const QString van = QDir(uit).filePath(item);
         if (!QFileInfo::exists(van)) continue;
         const QString naar = QDir(A).filePath(item);
-        if (!BackupVerplaats(van, naar)) {
+        if (!BackupVerplaats(van, naar, &fout)) {
             haalTerug();
-            return mislukt(QStringLiteral("'") + item + QStringLiteral("' kan niet teruggezet worden."));
+            return misluktNaVerplaatsen(QStringLiteral("'") + item + QStringLiteral("' kan niet teruggezet worden.\r\n") + fout);
         }
         binnen << naar;
     }
     const QString nieuwPlinto = QDir(uit).filePath(kBackupPlinto);
-    if (QFileInfo(nieuwPlinto).isDir() && !BackupVoegIn(nieuwPlinto, QDir(A).filePath(kBackupPlinto)))
-        st.meldingen().waarschuwing(QStringLiteral("fout bij verwijderen van ") + kBackupPlinto, kBackupTitel);
+    if (QFileInfo(nieuwPlinto).isDir() && !BackupVoegIn(nieuwPlinto, QDir(A).filePath(kBackupPlinto), &fout))
+        st.meldingen().waarschuwing(QStringLiteral("fout bij verwijderen van ") + kBackupPlinto + QStringLiteral(":\r\n") + fout,
+                                    kBackupTitel);
     ruimWerkOp();
 
     // Said before the program ends, as after a backup made.
@@ -396,15 +418,20 @@ Uitkomst ZetBackupTerug(Staat& st, const QString& naam) {
 }
 
 Uitkomst VerwijderBackup(Staat& st, const QString& naam) {
-    if (st.meldingen().toon(tlm::MeldingSoort::Informatie,
-                            QStringLiteral("Weet u zeker dat backup '") + naam +
-                                QStringLiteral("' verwijderd mag worden?"),
-                            QString(), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+    if (!st.meldingen().vraagVerwijderen(QStringLiteral("Weet u zeker dat backup '") + naam +
+                                             QStringLiteral("' verwijderd mag worden?"),
+                                         QString(), tlm::MeldingSoort::Informatie, tlm::VerliesKnoppen::OKAnnuleren))
         return Uitkomst::Geannuleerd;
     const QString pad = QDir(st.BackupStandaardMap).filePath(naam);
-    if (!BackupNaamGoed(naam) || !QFileInfo(pad).isFile() || !QFile::remove(pad)) {
+    if (!BackupNaamGoed(naam) || !QFileInfo(pad).isFile()) {
         st.meldingen().waarschuwing(QStringLiteral("Backup ") + naam +
                                     QStringLiteral(" bestaat niet in deze standaardmap."));
+        return Uitkomst::Mislukt;
+    }
+    QString fout;
+    if (!tlm::VerwijderBestand(pad, &fout)) {
+        st.meldingen().waarschuwing(QStringLiteral("Backup '") + naam + QStringLiteral("' is niet verwijderd.\r\n") + fout,
+                                    kBackupTitel);
         return Uitkomst::Mislukt;
     }
     st.meldingen().informatie(QStringLiteral("Backup '") + naam + QStringLiteral("' is verwijderd."), kBackupTitel);

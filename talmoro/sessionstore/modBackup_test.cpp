@@ -4,6 +4,7 @@
 #include "Opstart.h"
 #include "TestOmgeving.h"
 #include "Tekst.h"
+#include "Toetsbestanden.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -96,6 +97,13 @@ TEST(Backup, OverschrijvenAnnulerenLaatHetArchiefStaan) {
     s.meldingen.antwoorden.push_back(tlm::Antwoord::Annuleren);
     EXPECT_EQ(BackupUitkomst::Geannuleerd, modBackup::MaakBackup(s.st, "Oud"));
     EXPECT_EQ(QStringList{"Deze Backup-naam bestaat al.\r\n\r\nOverschrijven Ja/Nee?"}, s.meldingen.teksten());
+    EXPECT_EQ(QByteArray("oud archief"), BackupBoom(s.st.BackupStandaardMap).value("Oud.zip"));
+    // Enter answers "Annuleren": the archive stays.
+    s.meldingen.getoond.clear();
+    s.meldingen.alsEnter = true;
+    EXPECT_EQ(BackupUitkomst::Geannuleerd, modBackup::MaakBackup(s.st, "Oud"));
+    ASSERT_EQ(s.meldingen.getoond.size(), 1u);
+    EXPECT_EQ(s.meldingen.getoond[0].knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
     EXPECT_EQ(QByteArray("oud archief"), BackupBoom(s.st.BackupStandaardMap).value("Oud.zip"));
 }
 
@@ -192,7 +200,8 @@ TEST(Backup, TerugzettenNoemtGespeeldeZittingenDieVerlorenGaan) {
     s.meldingen.antwoorden = {tlm::Antwoord::OK, tlm::Antwoord::Nee};
     EXPECT_EQ(BackupUitkomst::Geannuleerd, modBackup::ZetBackupTerug(s.st, "Club.zip"));
     ASSERT_EQ(s.meldingen.getoond.size(), 2u);
-    EXPECT_EQ(s.meldingen.getoond[1].knoppen, tlm::Knoppen::JaNee);
+    EXPECT_EQ(s.meldingen.getoond[0].knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+    EXPECT_EQ(s.meldingen.getoond[1].knoppen, tlm::Knoppen::JaNeeStandaardNee);
     EXPECT_EQ(s.meldingen.getoond[1].tekst,
               "Deze zittingen hebben contracten of een uitslag die niet zo in de backup staan; die gaan bij het terugzetten "
               "verloren:\r\n\r\n   " + QDir::toNativeSeparators("Zittingen/Dinsdag") + ": contracten (anders in de backup)\r\n   " +
@@ -200,6 +209,15 @@ TEST(Backup, TerugzettenNoemtGespeeldeZittingenDieVerlorenGaan) {
               "Wilt u de backup toch terugzetten?");
     EXPECT_EQ(voor, BackupBoom(s.A));
     EXPECT_TRUE(QDir(s.A).entryList({".terugzet-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    // Enter on either question keeps every file.
+    for (const bool eersteGoed : {false, true}) {
+        s.meldingen.antwoorden.clear();
+        if (eersteGoed) s.meldingen.antwoorden = {tlm::Antwoord::OK};
+        s.meldingen.alsEnter = true;
+        EXPECT_EQ(BackupUitkomst::Geannuleerd, modBackup::ZetBackupTerug(s.st, "Club.zip"));
+        EXPECT_EQ(voor, BackupBoom(s.A));
+    }
+    s.meldingen.alsEnter = false;
     s.meldingen.antwoorden = {tlm::Antwoord::OK, tlm::Antwoord::Ja};
     EXPECT_EQ(BackupUitkomst::Gelukt, modBackup::ZetBackupTerug(s.st, "Club.zip"));
     EXPECT_FALSE(QFileInfo::exists(s.A + "/Zittingen/Nieuw"));
@@ -242,10 +260,31 @@ TEST(Backup, LijstOudsteEerstEnVerwijderen) {
 
     s.meldingen.antwoorden.push_back(tlm::Antwoord::Annuleren);
     EXPECT_EQ(BackupUitkomst::Geannuleerd, modBackup::VerwijderBackup(s.st, "b.zip"));
+    // Enter answers "Annuleren": the backup stays.
+    s.meldingen.alsEnter = true;
+    EXPECT_EQ(BackupUitkomst::Geannuleerd, modBackup::VerwijderBackup(s.st, "b.zip"));
+    EXPECT_EQ(s.meldingen.getoond.back().knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+    EXPECT_TRUE(QFileInfo::exists(s.st.BackupStandaardMap + "/b.zip"));
+    s.meldingen.alsEnter = false;
     EXPECT_EQ(BackupUitkomst::Gelukt, modBackup::VerwijderBackup(s.st, "b.zip"));
     EXPECT_EQ(QStringLiteral("Backup 'b.zip' is verwijderd."), s.meldingen.teksten().last());
     EXPECT_EQ(BackupUitkomst::Mislukt, modBackup::VerwijderBackup(s.st, "b.zip"));
     EXPECT_EQ(QStringLiteral("Backup b.zip bestaat niet in deze standaardmap."), s.meldingen.teksten().last());
+}
+
+// A backup that cannot be removed is said, naming it, and stays.
+TEST(Backup, NietVerwijderdeBackupWordtGemeld) {
+    BackupStaat s;
+    const QString pad = s.st.BackupStandaardMap + "/b.zip";
+    BackupSchrijf(pad, "z");
+    tlm::toets::Onveranderbaar slot(s.st.BackupStandaardMap);
+    if (!slot.gelukt) GTEST_SKIP() << "chattr +i is not available here";
+    s.meldingen.getoond.clear();
+    EXPECT_EQ(BackupUitkomst::Mislukt, modBackup::VerwijderBackup(s.st, "b.zip"));
+    ASSERT_EQ(s.meldingen.getoond.size(), 2u);  // the question, then why it was not removed
+    EXPECT_TRUE(s.meldingen.getoond[1].tekst.startsWith("Backup 'b.zip' is niet verwijderd.\r\n")) << s.meldingen.getoond[1].tekst.toStdString();
+    EXPECT_TRUE(s.meldingen.getoond[1].tekst.contains("b.zip'")) << s.meldingen.getoond[1].tekst.toStdString();
+    EXPECT_TRUE(QFile::exists(pad));
 }
 
 }  // namespace modbackup_test

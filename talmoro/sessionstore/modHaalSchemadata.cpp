@@ -56,6 +56,15 @@ bool LeesSchemaIndex(Staat& st) {
         return false;
     }
     tlm::SchemaLijstGelezen gelezen = tlm::LeesSchemaLijst(*inhoud);
+    if (!gelezen.ok && !gelezen.reden.isEmpty()) {
+        // Cut short: not an index of part of the schemas.
+        st.LeesStatus = 1;
+        QString t = QStringLiteral("Fout bij het lezen van het Schemabestand '") + st.SchemaBestand +
+                    QStringLiteral("'!\r\nHet bestand is afgebroken: ") + gelezen.reden + u'.';
+        if (st.BWSimportZitting == 1) t += QStringLiteral("\r\n") + kBWSopnieuw;
+        st.meldingen().waarschuwing(t);
+        return false;
+    }
     if (!gelezen.ok) {
         KopFout(st, gelezen.foutKop);
         return false;

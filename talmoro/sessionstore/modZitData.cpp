@@ -130,6 +130,14 @@ bool SchrijfZitdata(talmoro::Staat& st) {
         if (!st.NieuweZittingOpzet && !st.ZitdataNaam.isEmpty() &&
             QFileInfo(tlm::ZoekPad(st.ZitdataNaamBestand)) == QFileInfo(tlm::ZoekPad(pad)))
             naam = st.ZitdataNaam;
+        // Never a file its own reader refuses: the file stays as it was.
+        if (const QString reden = tlm::LijnTabelSchrijffout(naam, st.ZittingDatum, st.LijnTabel); !reden.isEmpty()) {
+            st.meldingen().waarschuwing(QStringLiteral("De zittinggegevens zijn niet opgeslagen in '") +
+                                        QDir::toNativeSeparators(pad) + QStringLiteral("':\r\n") + reden +
+                                        QStringLiteral("\r\nHet bestand is niet gewijzigd."));
+            st.LeesStatus = 1;
+            return false;
+        }
         gelukt = tlm::SchrijfRegelsAtomair(pad, ZitdataRegels(naam, st.ZittingDatum, st.LijnTabel), &fout);
     }
     if (!gelukt) {

@@ -202,6 +202,34 @@ TEST(ZitData, SchrijfFoutWordtGemeld) {
     EXPECT_FALSE(QFile::exists("Zitdata.txt"));
 }
 
+// A line table the reader would refuse is not written: the message names the file, the line
+// and the column, and the file stays as it was.
+TEST(ZitData, EenTabelDieDeLezerWeigertWordtNietGeschreven) {
+    TestStaat t;
+    auto& st = t.st;
+    st.ZitdataBestand = kFixtures + "Zitdata.txt";
+    ASSERT_TRUE(modZitData::LeesZitdata(st));
+    st.ActieveZitting = "Dinsdag_14-05";
+    st.ZittingPad = t.pad("Zittingen/Dinsdag_14-05");
+    QDir().mkpath(st.ZittingPad);
+    const QString pad = st.ZittingPad + "/Zitdata.txt";
+    ASSERT_TRUE(modZitData::SchrijfZitdata(st));
+    const QByteArray voor = Bytes(pad);
+    st.LijnTabel(1, 4) = "105";
+    EXPECT_FALSE(modZitData::SchrijfZitdata(st));
+    EXPECT_EQ(st.LeesStatus, 1);
+    ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
+    EXPECT_EQ(t.env.meldingen.getoond[0].tekst,
+              "De zittinggegevens zijn niet opgeslagen in '" + QDir::toNativeSeparators(pad) +
+                  "':\r\nLijn A: het aantal spellen (kolom 4) wordt 105; een lijn kan ten hoogste 99 spellen hebben.\r\n"
+                  "Het bestand is niet gewijzigd.");
+    EXPECT_EQ(Bytes(pad), voor);
+    // The same table with a count the reader takes is written.
+    st.LijnTabel(1, 4) = "99";
+    EXPECT_TRUE(modZitData::SchrijfZitdata(st));
+    EXPECT_TRUE(modZitData::LeesZitdata(st));
+}
+
 TEST(ZitData, EenNietGelezenBestandWordtNietOverschreven) {
     TestStaat t;
     auto& st = t.st;

@@ -129,6 +129,13 @@ bool LeesSpelersParenMeld(talmoro::Staat& st) {
     return false;
 }
 
+int ParenBreedte(const talmoro::Staat& st) {
+    int breedte = 0;
+    for (int i = 1; i <= st.LijnTabel.bovenRij(); ++i)
+        breedte = std::max(breedte, tlm::RondGeheel(tlm::Val(st.LijnTabel.waarde(i, 3))));
+    return breedte;
+}
+
 bool LeesSpelersParen(talmoro::Staat& st) {
     const QString pad = st.optKiesComp ? st.RondeSpelersBestand : st.SpelersBestand;
     const int lijnen = std::max(st.LijnTabel.bovenRij(), 0);

@@ -26,6 +26,9 @@ QStringList PaarItems(const QString& inhoud);
 // file says nothing. False when the pairs were not placed.
 [[nodiscard]] bool LeesSpelersParenMeld(talmoro::Staat& st);
 [[nodiscard]] bool LeesSpelersParen(talmoro::Staat& st);
+// The most pairs any line of LijnTabel has (column 3): the width of PaarTabel for the
+// session the line table was read from.
+int ParenBreedte(const talmoro::Staat& st);
 
 // Display text of the pair at PaarTabel[lijn, paar]; outside the table as an empty cell.
 QString PaarNaam(const talmoro::Staat& st, int lijn, int paar);

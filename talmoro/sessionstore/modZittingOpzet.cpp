@@ -95,9 +95,11 @@ Uitkomst MaakZitting(Staat& st, QString& naam, const QString& keuze) {
         st.LeesStatus = 1;
         return Uitkomst::Mislukt;
     };
-    if (!map || !QDir().mkpath(*map))
-        return mislukt(QStringLiteral("De map voor zitting '") + naam +
-                       QStringLiteral("' kan niet gemaakt worden.\r\n\r\nEr is niets aangemaakt."));
+    QString mapFout;
+    if (!map || !tlm::MaakMap(*map, &mapFout))
+        return mislukt(QStringLiteral("De map voor zitting '") + naam + QStringLiteral("' kan niet gemaakt worden.") +
+                       (mapFout.isEmpty() ? QString() : QStringLiteral("\r\n") + mapFout) +
+                       QStringLiteral("\r\n\r\nEr is niets aangemaakt."));
     st.ZittingPad = *map;
 
     st.EenLijn = 1;

@@ -1,0 +1,83 @@
+// The pairs file: a writer never writes pair lines its readers would read otherwise.
+
+#include "Spelersbestand.h"
+
+#include "Bestanden.h"
+#include "Tekst.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace spelersbestand_test {
+
+namespace {
+
+QByteArray Lees(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
+}
+
+}  // namespace
+
+// The lines of real pairs files are written (guests, sit-outs, an empty place, blanks before
+// the keys, comments, the empty last line); what a reader would take otherwise is refused,
+// naming the line, and the file stays as it was.
+TEST(ParenBestandSchrijven, WatDeLezersAndersLezenWordtNietGeschreven) {
+    struct Geval {
+        const char* naam;
+        QStringList regels;
+        const char* fout;  // empty: written
+    };
+    const Geval gevallen[] = {
+        {"gewoon", {"A01 100001 - 100002", "A02 230 - 230", "A03 0 - 0", "B01 100017 - 100018", ""}, ""},
+        {"lege-plaats-en-blanken", {"# Dinsdag", "A01    100001 - 100002", "A02", "  A03 100005 - 100006"}, ""},
+        {"z99", {"Z99 1 - 2"}, ""},
+        {"honderd-paren", {"A99 1 - 2", "A100 3 - 4"},
+         "Regel 2 ('A100 3 - 4'): een paar begint met een lijnletter en een paarnummer van twee cijfers (A01 tot en met Z99)."},
+        {"kleine-letter", {"a01 1 - 2"},
+         "Regel 1 ('a01 1 - 2'): een paar begint met een lijnletter en een paarnummer van twee cijfers (A01 tot en met Z99)."},
+        {"paar-nul", {"A00 1 - 2"},
+         "Regel 1 ('A00 1 - 2'): een paar begint met een lijnletter en een paarnummer van twee cijfers (A01 tot en met Z99)."},
+        {"komma", {"A01 1 - 2", "A02 3,4 - 5"}, "Regel 2 ('A02 3,4 - 5'): een komma, \"#\" of aanhalingsteken kan in een paar niet staan."},
+        {"hekje", {"A01 1 - 2 #x"}, "Regel 1 ('A01 1 - 2 #x'): een komma, \"#\" of aanhalingsteken kan in een paar niet staan."},
+        {"twee-keer", {"A01 1 - 2", "A02 3 - 4", "A01 5 - 6"}, "Regel 3 ('A01 5 - 6'): paar A01 staat er twee keer in."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QTemporaryDir map;
+        const QString pad = map.filePath("Spelers.txt");
+        const QByteArray oud = "# Oud\r\nA01 7 - 8\r\n";
+        ASSERT_TRUE(tlm::SchrijfAtomair(pad, oud));
+        EXPECT_EQ(tlm::ParenRegelsSchrijffout(g.regels), QString::fromUtf8(g.fout));
+        QString fout;
+        const bool geschreven = tlm::SchrijfParenBestand(pad, g.regels, &fout);
+        EXPECT_EQ(geschreven, *g.fout == 0);
+        if (!geschreven) {
+            EXPECT_EQ(fout, QString::fromUtf8(g.fout));
+            EXPECT_EQ(Lees(pad), oud);
+            continue;
+        }
+        // Read back: every pair line as it was given, the old comment kept before its pair.
+        QStringList verwacht;
+        for (const QString& r : g.regels)
+            if (!r.trimmed().isEmpty() && !r.trimmed().startsWith('#')) verwacht << r.trimmed();
+        EXPECT_EQ(tlm::PaarItems(tlm::VanCp1252(Lees(pad))), verwacht);
+        EXPECT_TRUE(Lees(pad).contains("# Oud\r\n")) << Lees(pad).toStdString();
+    }
+}
+
+TEST(ParenBestandSchrijven, EenBestandDatNietTeLezenIsBlijft) {
+    QTemporaryDir map;
+    const QString pad = map.filePath("Spelers.txt");
+    ASSERT_TRUE(tlm::SchrijfAtomair(pad, "A01 1 - 2\r\n"));
+    ASSERT_TRUE(QFile::setPermissions(pad, QFileDevice::WriteOwner));  // not readable
+    if (QFile(pad).open(QIODevice::ReadOnly)) GTEST_SKIP() << "runs as a user who reads every file";
+    QString fout;
+    EXPECT_FALSE(tlm::SchrijfParenBestand(pad, {"A01 3 - 4"}, &fout));
+    EXPECT_TRUE(fout.contains("Spelers.txt")) << fout.toStdString();
+    ASSERT_TRUE(QFile::setPermissions(pad, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(Lees(pad), "A01 1 - 2\r\n");
+}
+
+}  // namespace spelersbestand_test
