@@ -168,6 +168,13 @@ TEST(frmMaakBWS, NieuweStartOverOntvangenContractenVraagtEerst) {
     EXPECT_TRUE(o.t.env.processen.starts.empty());
     EXPECT_EQ(voor, InhoudVan(o.bws()));
     EXPECT_EQ(f.lblAantal->text(), "3");
+    // Enter answers "Nee": nothing is started, the contracts stay.
+    o.t.env.meldingen.alsEnter = true;
+    f.cmdBMopstarten->click();
+    EXPECT_EQ(o.t.env.meldingen.getoond.back().knoppen, tlm::Knoppen::JaNeeStandaardNee);
+    EXPECT_TRUE(o.t.env.processen.starts.empty());
+    EXPECT_EQ(voor, InhoudVan(o.bws()));
+    o.t.env.meldingen.alsEnter = false;
     // "Ja": the new start empties them.
     f.cmdBMopstarten->click();
     EXPECT_EQ(o.t.env.processen.starts.size(), 1u);

@@ -152,14 +152,13 @@ void VulReceivedData(Staat& st, const QString& pad) {
     }
     const long n = q.value(0).toLongLong();
     if (n > 0) {
-        const auto a = st.meldingen().toon(
-            tlm::MeldingSoort::Informatie,
-            QStringLiteral("Dit BWS-bestand heeft al ") + QString::number(n) + QStringLiteral(" contracten!") +
-                kCtrNaarBWSnl + kCtrNaarBWSnl +
-                QStringLiteral("Deze contracten zullen eerst worden verwijderd als u verder gaat!") + kCtrNaarBWSnl +
-                kCtrNaarBWSnl + QStringLiteral("Druk op 'OK' om door te gaan of op 'Annuleren' om te stoppen."),
-            QString(), tlm::Knoppen::OKAnnuleren);
-        if (a != tlm::Antwoord::OK) return;
+        if (!st.meldingen().vraagVerwijderen(
+                QStringLiteral("Dit BWS-bestand ('") + QDir::toNativeSeparators(pad) + QStringLiteral("') heeft al ") +
+                    QString::number(n) + QStringLiteral(" contracten!") + kCtrNaarBWSnl + kCtrNaarBWSnl +
+                    QStringLiteral("Deze contracten zullen eerst worden verwijderd als u verder gaat!") + kCtrNaarBWSnl +
+                    kCtrNaarBWSnl + QStringLiteral("Druk op 'OK' om door te gaan of op 'Annuleren' om te stoppen."),
+                QString(), tlm::MeldingSoort::Informatie, tlm::VerliesKnoppen::OKAnnuleren))
+            return;
     }
 
     if (!db.transaction()) {

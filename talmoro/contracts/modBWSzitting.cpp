@@ -233,8 +233,8 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
                                           "de zitting dan opnieuw op."));
             return u;
         }
-        if (bestond && m.toon(tlm::MeldingSoort::Waarschuwing, ZitBestaatVraag(map, naam), QString(), tlm::Knoppen::OKAnnuleren) !=
-                           tlm::Antwoord::OK)
+        if (bestond && !m.vraagVerwijderen(ZitBestaatVraag(map, naam), QString(), tlm::MeldingSoort::Waarschuwing,
+                                           tlm::VerliesKnoppen::OKAnnuleren))
             return u;
     }
 
