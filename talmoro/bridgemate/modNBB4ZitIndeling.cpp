@@ -266,8 +266,8 @@ void MaakNbbcrBestand(talmoro::Staat& st) {
     const QString doelMap = tlm::PadIn(st.DocumentenMap, kNbbcrMap);
     QString fout;
     if (n.ok) {
-        QDir().mkpath(doelMap);
-        if (!tlm::SchrijfAtomair(QDir(doelMap).filePath(st.ActieveZitting + QStringLiteral(".nbbcr")), tlm::NaarCp1252(n.tekst), &fout))
+        if (!tlm::MaakMap(doelMap, &fout) ||
+            !tlm::SchrijfAtomair(QDir(doelMap).filePath(st.ActieveZitting + QStringLiteral(".nbbcr")), tlm::NaarCp1252(n.tekst), &fout))
             fout = QStringLiteral("Het bestand kan niet worden geschreven: ") + fout;
     } else {
         fout = n.fout;

@@ -76,7 +76,8 @@ frmMaakLedenScript::frmMaakLedenScript(Staat& st, tlm::Printerkeuze& printer, QW
     connect(cmdEinde, &QPushButton::clicked, this, &QDialog::accept);
 
     ScriptMap = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("LedenScript"));
-    QDir().mkpath(ScriptMap);
+    // A folder that cannot be made is named when the script is written into it.
+    (void)tlm::MaakMap(ScriptMap);
     GroepenNaarLijst();
     if (lst1->count() > 0) {
         lst1->setCurrentRow(0);

@@ -562,6 +562,24 @@ TEST(SvReverseStart, NeeOpDeTweedeRunHaaltDeNieuweContractenToch) {
     }
 }
 
+// A file of an earlier run that cannot be removed before the new download could pass for a
+// new one: the run stops, naming it, and builds nothing.
+TEST(SvReverseStart, OudBestandDatNietWegKanStoptHetHerstel) {
+    DemoHerstel h;
+    ASSERT_EQ(sv::Einde::Klaar, h.start());
+    const auto voor = h.Inhoud();
+    tlm::toets::Onveranderbaar vast(h.PcMap());
+    if (!vast.gelukt) GTEST_SKIP() << "chattr +i is hier niet mogelijk";
+    h.t.env.meldingen.getoond.clear();
+    EXPECT_EQ(sv::Einde::DownloadMislukt, h.start());
+    ASSERT_EQ(1u, h.t.env.meldingen.getoond.size());
+    const QString m = h.t.env.meldingen.getoond[0].tekst;
+    EXPECT_TRUE(m.contains("zitinfo.js")) << m.toStdString();
+    EXPECT_TRUE(m.endsWith("Er wordt afgebroken.")) << m.toStdString();
+    EXPECT_TRUE(h.bronnen.isEmpty());
+    EXPECT_EQ(voor, h.Inhoud());
+}
+
 // The site's contract file that cannot be decoded after a rebuilt session: said, and no "Klaar".
 TEST(SvReverseStart, OnleesbaarContractbestandEindigtZonderKlaar) {
     DemoHerstel h;
