@@ -29,9 +29,215 @@ std::pair<QString, QString> SplitsPaarNaam(const QString& paarNaam) {
 }
 
 QString PaarNaam(const QString& eerste, const QString& tweede) {
-    if (eerste.isEmpty()) return tweede;
-    if (tweede.isEmpty()) return eerste;
-    return eerste + QStringLiteral(" - ") + tweede;
+    const QString a = GewoneBlanco(eerste);
+    const QString b = GewoneBlanco(tweede);
+    if (a.isEmpty()) return b;
+    if (b.isEmpty()) return a;
+    return a + QStringLiteral(" - ") + b;
+}
+
+QString VoegNaamSamen(const QStringList& delen) {
+    QString r;
+    for (const QString& deel : delen) {
+        const QString d = GewoneBlanco(deel);
+        if (d.isEmpty()) continue;
+        if (!r.isEmpty()) r += u' ';
+        r += d;
+    }
+    return r;
+}
+
+bool Naamdelen::leeg() const {
+    return GewoneBlanco(voornaam).isEmpty() && GewoneBlanco(tussenvoegsel).isEmpty() &&
+           GewoneBlanco(achternaam).isEmpty();
+}
+
+QString VolleNaam(const Naamdelen& d) { return VoegNaamSamen({d.voornaam, d.tussenvoegsel, d.achternaam}); }
+
+QString KorteNaam(const Naamdelen& d) {
+    if (GewoneBlanco(d.achternaam).isEmpty()) return VoegNaamSamen({d.voornaam, d.tussenvoegsel});
+    return VoegNaamSamen({d.tussenvoegsel, d.achternaam});
+}
+
+Naamdelen NaamdelenUitLedenregel(const QStringList& velden) {
+    return {GewoneBlanco(velden.value(3)), GewoneBlanco(velden.value(4)), GewoneBlanco(velden.value(5))};
+}
+
+namespace {
+
+// The words that begin a surname as its infix, in small letters.
+bool IsTussenvoegselWoord(const QString& woord) {
+    static const QStringList kWoorden = {
+        QStringLiteral("van"), QStringLiteral("de"),  QStringLiteral("der"),  QStringLiteral("den"),
+        QStringLiteral("het"), QStringLiteral("'t"),  QStringLiteral("\u2019t"), QStringLiteral("te"),
+        QStringLiteral("ter"), QStringLiteral("ten"), QStringLiteral("'s"),   QStringLiteral("in"),
+        QStringLiteral("op"),  QStringLiteral("aan"), QStringLiteral("bij"),  QStringLiteral("uit"),
+        QStringLiteral("voor"), QStringLiteral("onder"), QStringLiteral("over"), QStringLiteral("la"),
+        QStringLiteral("le"),  QStringLiteral("les"), QStringLiteral("du"),   QStringLiteral("da"),
+        QStringLiteral("das"), QStringLiteral("dos"), QStringLiteral("di"),   QStringLiteral("del"),
+        QStringLiteral("della"), QStringLiteral("des"), QStringLiteral("von"), QStringLiteral("vom"),
+        QStringLiteral("zu"),  QStringLiteral("zum"), QStringLiteral("zur"),  QStringLiteral("d'"),
+        QStringLiteral("l'"),
+    };
+    return kWoorden.contains(woord.toLower());
+}
+
+// A word that joins an infix to the surname after it: "Oosterhout-van".
+bool EindigtOpTussenvoegsel(const QString& woord) {
+    const qsizetype streep = woord.lastIndexOf(u'-');
+    return streep > 0 && streep + 1 < woord.size() && IsTussenvoegselWoord(woord.mid(streep + 1));
+}
+
+}  // namespace
+
+Naamdelen NaamdelenUitTekst(const QString& naam) {
+    const QString t = GewoneBlanco(naam);
+    if (t.isEmpty()) return {};
+    if (t.startsWith(u'(') || t.startsWith(u'-')) return {QString(), QString(), t};
+    const QStringList w = t.split(u' ');
+    const qsizetype n = w.size();
+    // The first infix that has a surname after it. A capital infix as the first word
+    // ("Van den Berg", "De Vries") makes the whole text the surname.
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        if (!IsTussenvoegselWoord(w[i])) continue;
+        if (i == 0 && w[i].front().isUpper()) return {QString(), QString(), t};
+        qsizetype j = i;
+        while (j + 1 < n && IsTussenvoegselWoord(w[j])) ++j;
+        return {w.mid(0, i).join(u' '), w.mid(i, j - i).join(u' '), w.mid(j).join(u' ')};
+    }
+    qsizetype begin = n - 1;
+    while (begin > 0 && EindigtOpTussenvoegsel(w[begin - 1])) --begin;
+    return {w.mid(0, begin).join(u' '), QString(), w.mid(begin).join(u' ')};
+}
+
+namespace {
+
+// "van der Berg" -> "vd Berg", "van Dam" -> "v Dam": the infixes as the short lists write them.
+QString KortTussenvoegsel(const QString& tussenvoegsel) {
+    QString t = GewoneBlanco(tussenvoegsel) + u' ';
+    t.replace(QLatin1String("van den "), QLatin1String("vd "));
+    t.replace(QLatin1String("van der "), QLatin1String("vd "));
+    t.replace(QLatin1String("van de "), QLatin1String("vd "));
+    t.replace(QLatin1String("van "), QLatin1String("v "));
+    return t.trimmed();
+}
+
+QString AfgekorteNaam(const Naamdelen& d) {
+    if (GewoneBlanco(d.achternaam).isEmpty()) return KorteNaam(d);
+    return VoegNaamSamen({KortTussenvoegsel(d.tussenvoegsel), d.achternaam});
+}
+
+const Tekstmaat& Tekens() {
+    static const Tekstmaat maat = [](const QString& s) { return static_cast<double>(s.size()); };
+    return maat;
+}
+
+}  // namespace
+
+QString KnipNaam(const QString& naam, double ruimte, const Tekstmaat& maat, const QString& teken) {
+    if (maat(naam) <= ruimte || naam.size() <= 1) return naam;
+    QString t = naam;
+    while (t.size() > 1) {
+        t.chop(1);
+        QString kaal = t;
+        while (kaal.size() > 1 && (IsBlanco(kaal.back()) || kaal.back() == u'-')) kaal.chop(1);
+        if (maat(kaal + teken) <= ruimte) return kaal + teken;
+    }
+    return t + teken;
+}
+
+QString KnipPaarHelften(const QString& eerste, const QString& tweede, double ruimte, const Tekstmaat& maat,
+                        const QString& teken, const QString& tussen) {
+    if (eerste.isEmpty()) return KnipNaam(tweede, ruimte, maat, teken);
+    if (tweede.isEmpty()) return KnipNaam(eerste, ruimte, maat, teken);
+    const QString heel = eerste + tussen + tweede;
+    if (maat(heel) <= ruimte) return heel;
+    const double rest = ruimte - maat(tussen);
+    const double helft = rest / 2.0;
+    const double a = maat(eerste), b = maat(tweede);
+    if (a <= helft) return eerste + tussen + KnipNaam(tweede, rest - a, maat, teken);
+    if (b <= helft) return KnipNaam(eerste, rest - b, maat, teken) + tussen + tweede;
+    const QString ka = KnipNaam(eerste, helft, maat, teken);
+    return ka + tussen + KnipNaam(tweede, rest - maat(ka), maat, teken);
+}
+
+QString KortePaarNaam(const Naamdelen& eerste, const Naamdelen& tweede) {
+    return PaarNaam(KorteNaam(eerste), KorteNaam(tweede));
+}
+
+QString KortePaarNaam(const Naamdelen& eerste, const Naamdelen& tweede, double ruimte, const Tekstmaat& maat) {
+    const QString heel = KortePaarNaam(eerste, tweede);
+    if (maat(heel) <= ruimte) return heel;
+    const QString a = AfgekorteNaam(eerste), b = AfgekorteNaam(tweede);
+    return KnipPaarHelften(a, b, ruimte, maat, QStringLiteral("."));
+}
+
+QString KortePaarNaam(const Naamdelen& eerste, const Naamdelen& tweede, int tekens) {
+    return KortePaarNaam(eerste, tweede, tekens, Tekens());
+}
+
+QString KortePaarNaam(const QString& paarNaam) {
+    const auto [a, b] = SplitsPaarNaam(paarNaam);
+    if (b.isEmpty()) return a;
+    return KortePaarNaam(NaamdelenUitTekst(a), NaamdelenUitTekst(b));
+}
+
+QString KortePaarNaam(const QString& paarNaam, double ruimte, const Tekstmaat& maat) {
+    const auto [a, b] = SplitsPaarNaam(paarNaam);
+    if (b.isEmpty()) return KnipNaam(a, ruimte, maat, QStringLiteral("."));
+    return KortePaarNaam(NaamdelenUitTekst(a), NaamdelenUitTekst(b), ruimte, maat);
+}
+
+QString KortePaarNaam(const QString& paarNaam, int tekens) { return KortePaarNaam(paarNaam, tekens, Tekens()); }
+
+namespace {
+
+// One character in its sorting form: small, without accents; letters that carry a stroke
+// or are joined as their base letters.
+void VoegSorteerTekenToe(QString& r, QChar c) {
+    switch (c.unicode()) {
+    case 0x00D8: case 0x00F8: r += u'o'; return;                  // Ø ø
+    case 0x0141: case 0x0142: r += u'l'; return;                  // Ł ł
+    case 0x0110: case 0x0111: case 0x00D0: case 0x00F0: r += u'd'; return;   // Đ đ Ð ð
+    case 0x0126: case 0x0127: r += u'h'; return;                  // Ħ ħ
+    case 0x0166: case 0x0167: r += u't'; return;                  // Ŧ ŧ
+    case 0x0131: r += u'i'; return;                               // ı
+    case 0x00DF: r += QLatin1String("ss"); return;                // ß
+    case 0x00C6: case 0x00E6: r += QLatin1String("ae"); return;   // Æ æ
+    case 0x0152: case 0x0153: r += QLatin1String("oe"); return;   // Œ œ
+    case 0x00DE: case 0x00FE: r += QLatin1String("th"); return;   // Þ þ
+    default: break;
+    }
+    const QChar::Category k = c.category();
+    if (k == QChar::Mark_NonSpacing || k == QChar::Mark_SpacingCombining || k == QChar::Mark_Enclosing) return;
+    r += c.toLower();
+}
+
+}  // namespace
+
+QString SorteerVorm(const QString& tekst) {
+    const QString d = GewoneBlanco(tekst).normalized(QString::NormalizationForm_KD);
+    QString r;
+    r.reserve(d.size());
+    for (QChar c : d) VoegSorteerTekenToe(r, c);
+    return r;
+}
+
+int VergelijkNederlands(const QString& a, const QString& b) {
+    const int v = SorteerVorm(a).compare(SorteerVorm(b));
+    if (v != 0) return v;
+    // Equal but for case and accents: plain before accented, capital before small.
+    const QString ka = GewoneBlanco(a).normalized(QString::NormalizationForm_D);
+    const QString kb = GewoneBlanco(b).normalized(QString::NormalizationForm_D);
+    const int w = ka.compare(kb);
+    if (w != 0) return w;
+    return a.compare(b);
+}
+
+int VergelijkLeden(const Naamdelen& a, const Naamdelen& b) {
+    if (const int v = VergelijkNederlands(a.achternaam, b.achternaam)) return v;
+    if (const int v = VergelijkNederlands(a.voornaam, b.voornaam)) return v;
+    return VergelijkNederlands(a.tussenvoegsel, b.tussenvoegsel);
 }
 
 }  // namespace tlm

@@ -1,9 +1,20 @@
 #pragma once
-// Names as clubs write them: a pair's name split into its players, and the blanks of any
-// kind that a text from outside may hold.
+// Names as clubs write them: a pair's name split into its players, the blanks of any kind
+// that a text from outside may hold, a name joined from its parts, the short name of a pair
+// and the order in which Dutch lists put names.
+//
+//     tlm::Naamdelen a{"Maria-José", "", "Oosterhout-van Schaijk"};
+//     tlm::Naamdelen b{"J.P.", "", "Brink"};
+//     tlm::VolleNaam(a);                       // "Maria-José Oosterhout-van Schaijk"
+//     tlm::KortePaarNaam(a, b);                // "Oosterhout-van Schaijk - Brink"
+//     tlm::KortePaarNaam(a, b, 20);            // "Oosterhout. - Brink": both players show
+//     tlm::VergelijkNederlands("Çelik", "Dekker") < 0;   // Ç sorts as C
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 #include <utility>
 
 namespace tlm {
@@ -19,8 +30,78 @@ QString GewoneBlanco(const QString& tekst);
 // hyphen inside a name ("jan-willem", "Brouwer-Smit", "Oosterhout-van Schaijk") does not
 // split. A name without " - " is one player (the second part empty).
 std::pair<QString, QString> SplitsPaarNaam(const QString& paarNaam);
-// The pair's name of two players, as the suite writes it: "eerste - tweede"; a player that
-// is empty is left out, with the " - ".
+// The pair's name of two players, as the suite writes it: "eerste - tweede", each without
+// blanks around it; a player that is empty is left out, with the " - ".
 QString PaarNaam(const QString& eerste, const QString& tweede);
+
+// The parts of a name that are not empty, joined with one blank: {"", "van", "Dam"} gives
+// "van Dam", never " van Dam" or "van  Dam". Blanks of any kind inside a part become one.
+QString VoegNaamSamen(const QStringList& delen);
+
+// A member's name as the register keeps it: first name, infix ("van der") and surname apart.
+struct Naamdelen {
+    QString voornaam;
+    QString tussenvoegsel;
+    QString achternaam;
+    bool leeg() const;
+    bool operator==(const Naamdelen&) const = default;
+};
+
+// "Johanna Wilhelmina van Barneveld-Oudshoorn-Hoogendijk": the parts that are not empty.
+QString VolleNaam(const Naamdelen& d);
+// "van Barneveld-Oudshoorn-Hoogendijk": infix and surname; the first name for a member
+// without a surname.
+QString KorteNaam(const Naamdelen& d);
+
+// The parts of a member line of the member file, split at its commas (first name, infix and
+// surname are its fourth, fifth and sixth fields); missing fields are empty.
+Naamdelen NaamdelenUitLedenregel(const QStringList& velden);
+
+// The parts of a player's name that comes as one text, where the register's fields are not
+// at hand: the surname begins at the first infix ("van", "de", "der", "'t", "la", ...; "Van"
+// too, but not as the first word of a longer name) or is the last word, with the words
+// before it that end in a joined infix ("Oosterhout-van Schaijk"); the words before it are
+// the first names or initials. A text in brackets or of dashes ("(naam ontbreekt)",
+// "-- Stilzit --") is one surname as it stands.
+Naamdelen NaamdelenUitTekst(const QString& naam);
+
+// A text's width in some unit: characters, or millimetres in a font.
+using Tekstmaat = std::function<double(const QString&)>;
+
+// The short name of a pair: infix and surname of each player joined by " - ". Without
+// room given it is whole. With room (`ruimte` in the unit of `maat`), when the whole does
+// not fit, the infixes are abbreviated ("van der" -> "vd", "van" -> "v") and then each half
+// is cut to half the room (a half that needs less leaves the rest to the other), a cut
+// half ending in "."; so both players always show. A player without a name is left out.
+QString KortePaarNaam(const Naamdelen& eerste, const Naamdelen& tweede);
+QString KortePaarNaam(const Naamdelen& eerste, const Naamdelen& tweede, double ruimte, const Tekstmaat& maat);
+QString KortePaarNaam(const Naamdelen& eerste, const Naamdelen& tweede, int tekens);
+// The same for a pair's name that comes as text: split with SplitsPaarNaam, each player
+// through NaamdelenUitTekst. A text that is no pair ("-- Stilzit --", one player) stays as
+// it is, cut to the room with a "." when it is too long.
+QString KortePaarNaam(const QString& paarNaam);
+QString KortePaarNaam(const QString& paarNaam, double ruimte, const Tekstmaat& maat);
+QString KortePaarNaam(const QString& paarNaam, int tekens);
+
+// The text cut at its end until it with `teken` behind it fits `ruimte` (blanks and hyphens
+// at the cut dropped); at least its first character stays. A text that fits comes back as
+// it is.
+QString KnipNaam(const QString& naam, double ruimte, const Tekstmaat& maat, const QString& teken);
+// Two players' names in `ruimte` with `tussen` between them: each cut with `teken` to half
+// the room, a half that needs less leaving the rest to the other.
+QString KnipPaarHelften(const QString& eerste, const QString& tweede, double ruimte, const Tekstmaat& maat,
+                        const QString& teken, const QString& tussen = QStringLiteral(" - "));
+
+// The Dutch order of names: letter case ignored, a letter with an accent or stroke as its base
+// letter (Çelik under C, Ø as O, ß as ss, Æ as AE), blanks of any kind as one. Negative when
+// `a` comes before `b`, 0 only for equal texts: texts equal but for case and accents follow
+// plain before accented, capital before small, so an order is always the same.
+int VergelijkNederlands(const QString& a, const QString& b);
+inline bool NederlandsVoor(const QString& a, const QString& b) { return VergelijkNederlands(a, b) < 0; }
+// The form the comparison orders by: small letters without accents.
+QString SorteerVorm(const QString& tekst);
+// Members in the order of a register: by surname with the infix ignored ("van der Berg"
+// under B), then first name, then infix.
+int VergelijkLeden(const Naamdelen& a, const Naamdelen& b);
 
 }  // namespace tlm

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
 namespace namen_test {
 
 using tlm::SplitsPaarNaam;
@@ -42,6 +47,198 @@ TEST(Namen, BlancoVanElkeSoort) {
     EXPECT_EQ(tlm::GewoneBlanco(QString::fromUtf16(u" 61,25\u00A0% \u202F")), "61,25 %");
     EXPECT_EQ(tlm::PaarNaam("Olga Hendriks", ""), "Olga Hendriks");
     EXPECT_EQ(tlm::PaarNaam("A", "B"), "A - B");
+}
+
+// The parts that are not empty, joined with one blank.
+TEST(Namen, DelenMetEenBlancoSamengevoegd) {
+    const struct {
+        QStringList delen;
+        const char16_t* naam;
+    } gevallen[] = {
+        {{"Olga", "", "Hendriks"}, u"Olga Hendriks"},
+        {{"", "", "Mulder"}, u"Mulder"},
+        {{"", "van", "Dam"}, u"van Dam"},
+        {{" Anna\u00A0 ", "van  der", "Berg "}, u"Anna van der Berg"},
+        {{"Sjoerd", "", ""}, u"Sjoerd"},
+        {{"", " ", ""}, u""},
+        {{}, u""},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.delen.join(u'|').toStdString());
+        EXPECT_EQ(tlm::VoegNaamSamen(g.delen), QString::fromUtf16(g.naam));
+    }
+    // A member without a first name beside another in a pair's name: one blank each side.
+    EXPECT_EQ(tlm::PaarNaam("Olga Hendriks", tlm::VolleNaam({"", "", "Mulder"})), "Olga Hendriks - Mulder");
+    EXPECT_EQ(tlm::PaarNaam("Olga Hendriks", " Mulder"), "Olga Hendriks - Mulder");
+    EXPECT_EQ(tlm::PaarNaam("  ", "Mulder"), "Mulder");
+    EXPECT_EQ(tlm::VolleNaam({"Johanna Wilhelmina", "van", "Barneveld-Oudshoorn-Hoogendijk"}),
+              "Johanna Wilhelmina van Barneveld-Oudshoorn-Hoogendijk");
+    EXPECT_EQ(tlm::KorteNaam({"Carmen", "de la", "Fuente"}), "de la Fuente");
+    EXPECT_EQ(tlm::KorteNaam({"Sjoerd", "", ""}), "Sjoerd");
+}
+
+TEST(Namen, DelenUitLedenregel) {
+    const QString regel = QStringLiteral("4,100004,Gr01-,Dirk,van,Dam,0101-123404,dirk@voorbeeld.nl,,,,,M,,,,,2100004");
+    EXPECT_EQ(tlm::NaamdelenUitLedenregel(regel.split(u',')), (tlm::Naamdelen{"Dirk", "van", "Dam"}));
+    EXPECT_EQ(tlm::NaamdelenUitLedenregel(QStringLiteral("7,100007,Gr01-,,,Mulder").split(u',')),
+              (tlm::Naamdelen{"", "", "Mulder"}));
+    EXPECT_TRUE(tlm::NaamdelenUitLedenregel(QStringLiteral("1,2,3").split(u',')).leeg());
+}
+
+// A player's name that comes as text, parted as the register would have it.
+TEST(Namen, DelenUitTekst) {
+    const struct {
+        const char16_t* naam;
+        tlm::Naamdelen delen;
+    } gevallen[] = {
+        {u"Jan Smit", {"Jan", "", "Smit"}},
+        {u"J.P. Brink", {"J.P.", "", "Brink"}},
+        {u"A. B. Smit", {"A. B.", "", "Smit"}},
+        {u"Johanna Wilhelmina van Barneveld-Oudshoorn-Hoogendijk",
+         {"Johanna Wilhelmina", "van", "Barneveld-Oudshoorn-Hoogendijk"}},
+        {u"Maria-José Oosterhout-van Schaijk", {QString::fromUtf16(u"Maria-José"), "", "Oosterhout-van Schaijk"}},
+        {u"Carmen de la Fuente", {"Carmen", "de la", "Fuente"}},
+        {u"de la Fuente", {"", "de la", "Fuente"}},
+        {u"Jan van der Berg", {"Jan", "van der", "Berg"}},
+        {u"Piet 't Hart", {"Piet", "'t", "Hart"}},
+        {u"Kees Van den Berg", {"Kees", "Van den", "Berg"}},
+        {u"Van den Berg", {"", "", "Van den Berg"}},
+        {u"jan-willem de Vries", {"jan-willem", "de", "Vries"}},
+        {u"Anneke Brouwer-Smit", {"Anneke", "", "Brouwer-Smit"}},
+        {u"Brouwer-Smit", {"", "", "Brouwer-Smit"}},
+        {u"ElsM", {"", "", "ElsM"}},
+        {u"Sjoerd Zoëtmulder", {"Sjoerd", "", QString::fromUtf16(u"Zoëtmulder")}},
+        {u"  Olga\u00A0 Hendriks ", {"Olga", "", "Hendriks"}},
+        {u"(naam ontbreekt)", {"", "", "(naam ontbreekt)"}},
+        {u"-- Stilzit --", {"", "", "-- Stilzit --"}},
+        {u"", {}},
+    };
+    for (const auto& g : gevallen) {
+        const QString naam = QString::fromUtf16(g.naam);
+        SCOPED_TRACE(naam.toStdString());
+        const tlm::Naamdelen d = tlm::NaamdelenUitTekst(naam);
+        EXPECT_EQ(d.voornaam, g.delen.voornaam);
+        EXPECT_EQ(d.tussenvoegsel, g.delen.tussenvoegsel);
+        EXPECT_EQ(d.achternaam, g.delen.achternaam);
+    }
+}
+
+// Short pair names from the members' own fields, whole and cut to a room of characters.
+TEST(Namen, KortePaarNaamUitDeVelden) {
+    const tlm::Naamdelen johanna{"Johanna Wilhelmina", "van", "Barneveld-Oudshoorn-Hoogendijk"};
+    const tlm::Naamdelen brink{"J.P.", "", "Brink"};
+    const tlm::Naamdelen maria{QString::fromUtf16(u"Maria-José"), "", "Oosterhout-van Schaijk"};
+    const tlm::Naamdelen carmen{"Carmen", "de la", "Fuente"};
+    const tlm::Naamdelen jan{"Jan", "van der", "Berg"};
+    const tlm::Naamdelen mulder{"", "", "Mulder"};
+    const tlm::Naamdelen leeg{};
+    const struct {
+        tlm::Naamdelen a, b;
+        int ruimte;   // characters; 0: no room given
+        const char16_t* kort;
+    } gevallen[] = {
+        {johanna, brink, 0, u"van Barneveld-Oudshoorn-Hoogendijk - Brink"},
+        {johanna, brink, 42, u"van Barneveld-Oudshoorn-Hoogendijk - Brink"},
+        {johanna, brink, 30, u"v Barneveld-Oudshoorn. - Brink"},
+        {johanna, brink, 20, u"v Barneveld. - Brink"},
+        {maria, brink, 0, u"Oosterhout-van Schaijk - Brink"},
+        {maria, brink, 20, u"Oosterhout. - Brink"},
+        {maria, johanna, 30, u"Oosterhout-v. - v Barneveld-O."},
+        {maria, johanna, 11, u"Oos. - v B."},
+        {carmen, jan, 0, u"de la Fuente - van der Berg"},
+        {carmen, jan, 22, u"de la Fuente - vd Berg"},
+        {carmen, mulder, 0, u"de la Fuente - Mulder"},
+        {leeg, mulder, 0, u"Mulder"},
+        {brink, leeg, 3, u"Br."},
+        {maria, brink, 5, u"O. - B."},
+    };
+    for (const auto& g : gevallen) {
+        const QString verwacht = QString::fromUtf16(g.kort);
+        SCOPED_TRACE(verwacht.toStdString());
+        const QString kort = g.ruimte > 0 ? tlm::KortePaarNaam(g.a, g.b, g.ruimte) : tlm::KortePaarNaam(g.a, g.b);
+        EXPECT_EQ(kort, verwacht);
+    }
+}
+
+// The same for pair names that come as text; a text that is no pair stays as it is.
+TEST(Namen, KortePaarNaamUitTekst) {
+    const struct {
+        const char16_t* naam;
+        int ruimte;
+        const char16_t* kort;
+    } gevallen[] = {
+        {u"Johanna Wilhelmina van Barneveld-Oudshoorn-Hoogendijk - J.P. Brink", 0,
+         u"van Barneveld-Oudshoorn-Hoogendijk - Brink"},
+        {u"Johanna Wilhelmina van Barneveld-Oudshoorn-Hoogendijk - J.P. Brink", 20, u"v Barneveld. - Brink"},
+        {u"Maria-José Oosterhout-van Schaijk - Carmen de la Fuente", 0, u"Oosterhout-van Schaijk - de la Fuente"},
+        {u"Anneke Brouwer-Smit - Bart de Vries", 0, u"Brouwer-Smit - de Vries"},
+        {u"Brouwer-Smit - Bart de Vries", 0, u"Brouwer-Smit - de Vries"},
+        {u"Jan van den Berg - Piet de Vries", 18, u"vd Berg - de Vries"},
+        {u"Jan van den Berg - Piet de Vries", 16, u"vd Be. - de Vri."},
+        {u"Henk van de Ven - Kees Van den Berg", 0, u"van de Ven - Van den Berg"},
+        {u"A. B. Smit - C. Dekker", 0, u"Smit - Dekker"},
+        {u"jan-willem - ElsM", 0, u"jan-willem - ElsM"},
+        {u"Olga Hendriks -  Mulder", 0, u"Hendriks - Mulder"},
+        {u"(naam ontbreekt) - Jan Smit", 0, u"(naam ontbreekt) - Smit"},
+        {u"-- Stilzit --", 0, u"-- Stilzit --"},
+        {u"-- Stilzit --", 8, u"-- Stil."},
+        {u"Sjoerd Zoëtmulder", 0, u"Sjoerd Zoëtmulder"},
+        {u"", 0, u""},
+    };
+    for (const auto& g : gevallen) {
+        const QString naam = QString::fromUtf16(g.naam);
+        SCOPED_TRACE(naam.toStdString());
+        const QString kort = g.ruimte > 0 ? tlm::KortePaarNaam(naam, g.ruimte) : tlm::KortePaarNaam(naam);
+        EXPECT_EQ(kort, QString::fromUtf16(g.kort));
+        if (g.ruimte > 0) EXPECT_LE(kort.size(), g.ruimte);
+    }
+}
+
+// Cut to a room in any unit: here twice the characters, a blank counting once.
+TEST(Namen, KnippenInEenEigenMaat) {
+    const tlm::Tekstmaat maat = [](const QString& s) {
+        double b = 0;
+        for (QChar c : s) b += c == u' ' ? 1.0 : 2.0;
+        return b;
+    };
+    EXPECT_EQ(tlm::KnipNaam("Hoogendijk", 20, maat, "."), "Hoogendijk");
+    EXPECT_EQ(tlm::KnipNaam("Hoogendijk", 19, maat, "."), "Hoogendi.");
+    EXPECT_EQ(tlm::KnipNaam("van Dam", 9, maat, "."), "van.");    // the blank at the cut goes
+    EXPECT_EQ(tlm::KnipPaarHelften("Brouwer-Smit", "Bos", 25, maat, "."), "Brouwe. - Bos");
+}
+
+// Surnames in the Dutch order, written by hand: accents as their base letter, case ignored.
+TEST(Namen, NederlandseVolgorde) {
+    const QStringList verwacht = {
+        u"Aalders"_s, u"Álvarez"_s, u"bakker"_s, u"Brouwer"_s, u"Celik"_s, u"Çelik"_s, u"celik"_s,
+        u"Cohen"_s,   u"Dekker"_s,  u"Đorđević"_s, u"Eerden"_s, u"Émile"_s, u"Grootveld"_s, u"Groß"_s,
+        u"Gruber"_s,  u"Łukasz"_s,  u"Oosterhout"_s, u"Ørsted"_s, u"Öztürk"_s, u"Wójcik"_s, u"Zoëtmulder"_s,
+    };
+    QStringList lijst = {
+        u"Wójcik"_s, u"Çelik"_s, u"Zoëtmulder"_s, u"Groß"_s, u"Aalders"_s, u"Ørsted"_s, u"Émile"_s,
+        u"Brouwer"_s, u"Álvarez"_s, u"celik"_s, u"bakker"_s, u"Đorđević"_s, u"Dekker"_s, u"Öztürk"_s,
+        u"Cohen"_s, u"Celik"_s, u"Gruber"_s, u"Eerden"_s, u"Łukasz"_s, u"Grootveld"_s, u"Oosterhout"_s,
+    };
+    std::sort(lijst.begin(), lijst.end(), tlm::NederlandsVoor);
+    EXPECT_EQ(lijst, verwacht);
+    EXPECT_EQ(tlm::VergelijkNederlands(u"Çelik"_s, u"Çelik"_s), 0);
+    EXPECT_LT(tlm::VergelijkNederlands(u"Çelik"_s, u"Dekker"_s), 0);
+    EXPECT_GT(tlm::VergelijkNederlands(u"Wójcik"_s, u"Çelik"_s), 0);
+    EXPECT_EQ(tlm::SorteerVorm(u"Ærø\u00A0 Groß"_s), u"aero gross"_s);
+}
+
+// Members by surname with the infix ignored, then first name.
+TEST(Namen, LedenOpAchternaam) {
+    std::vector<tlm::Naamdelen> leden = {
+        {"Kees", "de", "Vries"}, {"Anna", "", QString::fromUtf16(u"Çelik")}, {"Jan", "van der", "Berg"},
+        {"Piet", "", "Bakker"},  {"Els", "", "Brink"},  {"Bart", "de", "Vries"},
+    };
+    std::sort(leden.begin(), leden.end(),
+              [](const tlm::Naamdelen& a, const tlm::Naamdelen& b) { return tlm::VergelijkLeden(a, b) < 0; });
+    QStringList namen;
+    for (const auto& d : leden) namen << tlm::VolleNaam(d);
+    EXPECT_EQ(namen, (QStringList{"Piet Bakker", "Jan van der Berg", "Els Brink", QString::fromUtf16(u"Anna Çelik"),
+                                  "Bart de Vries", "Kees de Vries"}));
 }
 
 }  // namespace namen_test

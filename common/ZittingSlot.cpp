@@ -173,7 +173,7 @@ bool ZittingTochOpenen(Meldingen& m, const ZittingHouder& h, const QString& waar
         QStringLiteral(".\r\nIs het programma daar gesloten of vastgelopen, dan kunt u de zitting hier toch openen.\r\n"
                        "Maar werkt het daar nog met deze zitting, dan overschrijven de twee computers elkaars "
                        "indeling, paren en contracten.\r\n\r\nWilt u de zitting toch openen?");
-    return m.toon(MeldingSoort::Waarschuwing, vraag, QString(), Knoppen::JaNee) == Antwoord::Ja;
+    return m.vraagVerwijderen(vraag);
 }
 
 }  // namespace tlm

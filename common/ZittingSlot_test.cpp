@@ -210,11 +210,15 @@ TEST(ZittingSlot, SlotVanEenAndereComputer) {
     EXPECT_FALSE(tlm::ZittingTochOpenen(meldingen, *houder, "Let op. Bezet."));
     ASSERT_EQ(meldingen.getoond.size(), 1u);
     const auto& vraag = meldingen.getoond.front();
-    EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNee);
+    EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNeeStandaardNee);   // Enter keeps out
     EXPECT_TRUE(vraag.tekst.startsWith("Let op. Bezet.\r\n\r\nDe zitting is geopend door Talmoro op de computer 'anderepc'"));
     EXPECT_TRUE(vraag.tekst.contains("overschrijven de twee computers elkaars indeling, paren en contracten"));
     EXPECT_TRUE(vraag.tekst.endsWith("Wilt u de zitting toch openen?"));
     EXPECT_TRUE(tlm::ZittingTochOpenen(meldingen, *houder, "Let op. Bezet."));
+    tlm::TestMeldingen enter;
+    enter.alsEnter = true;
+    EXPECT_FALSE(tlm::ZittingTochOpenen(enter, *houder, "Let op. Bezet."));
+    EXPECT_TRUE(QFile::exists(m.slot(m.dinsdag)));
     EXPECT_EQ(slot.NeemOver(m.dinsdag), tlm::ZittingSlot::Uitkomst::Gehouden);
     EXPECT_FALSE(tlm::ZittingVastgehouden(m.dinsdag));  // now this program's own
     slot.LaatLos();

@@ -141,6 +141,15 @@ TEST(BordStaat, EenAndereGastheerHoudtHetBordBij) {
     EXPECT_EQ(b.uitgebreid, 1);
     EXPECT_EQ(b.lstLijn, (QStringList{"A", "B"}));
     EXPECT_EQ(b.BordTabel(b.BordTabel.N() - 1, 1), "B3");
+    // Enter on the question keeps the line and its players.
+    b.m.alsEnter = true;
+    modBord::LijnVerwijderen(b, "A");
+    EXPECT_EQ(b.ingekort, 0);
+    EXPECT_EQ(b.BordTabel(1, 1), "A1");
+    ASSERT_EQ(b.m.getoond.size(), 1u);
+    EXPECT_EQ(b.m.getoond[0].knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+    b.m.alsEnter = false;
+    b.m.getoond.clear();
     modBord::LijnVerwijderen(b, "A");
     EXPECT_EQ(b.ingekort, 1);
     ASSERT_EQ(b.m.getoond.size(), 1u);  // players in the line: asked first

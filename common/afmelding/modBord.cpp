@@ -362,7 +362,8 @@ void LijnVerwijderen(BordStaat& st, const QString& letter) {
             if (IsLabel(st.BordTabel(r, c))) spelers = true;
     }
     if (rijen.empty()) return;
-    if (spelers && !st.meldingen().vraagOKAnnuleren(QStringLiteral("Let op: Alle spelers in deze lijn worden ook verwijderd!")))
+    if (spelers && !st.meldingen().vraagVerwijderen(QStringLiteral("Let op: Alle spelers in deze lijn worden ook verwijderd!"),
+                                                    QString(), tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren))
         return;
     for (int r : rijen)
         for (int c : {2, 3, 5, 6}) ZetLabelTerug(st, LabelNummer(st.BordTabel(r, c)));

@@ -126,12 +126,16 @@ void Tekenvlak::zetVet(bool vet) { m_lettertype.vet = vet; }
 
 void Tekenvlak::zetPunten(double punten) { m_lettertype.punten = punten; }
 
-double Tekenvlak::tekstBreedte(const QString& s) const {
-    return m_maten->breedte(m_lettertype, s) / kEenhedenPerMm;
+double Tekenvlak::tekstBreedte(const QString& s) const { return tekstBreedte(m_lettertype, s); }
+
+double Tekenvlak::tekstHoogte() const { return tekstHoogte(m_lettertype); }
+
+double Tekenvlak::tekstBreedte(const Lettertype& l, const QString& s) const {
+    return m_maten->breedte(l, s) / kEenhedenPerMm;
 }
 
-double Tekenvlak::tekstHoogte() const {
-    const QFontMetricsF& m = m_maten->voor(m_lettertype);
+double Tekenvlak::tekstHoogte(const Lettertype& l) const {
+    const QFontMetricsF& m = m_maten->voor(l);
     return (m.ascent() + m.descent()) / kEenhedenPerMm;
 }
 

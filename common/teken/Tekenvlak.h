@@ -148,6 +148,9 @@ public:
     // --- Measuring, in mm, identical on every back end and every machine.
     double tekstBreedte(const QString& s) const;
     double tekstHoogte() const;    // line height of the current font
+    // The same in another font, without changing the current one.
+    double tekstBreedte(const Lettertype& l, const QString& s) const;
+    double tekstHoogte(const Lettertype& l) const;
     // The top of a text that is centred vertically in a band.
     double midden(double bovenkant, double bandhoogte) const {
         return bovenkant + (bandhoogte - tekstHoogte()) / 2.0;

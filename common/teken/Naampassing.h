@@ -1,0 +1,54 @@
+#pragma once
+// A name that fits its column, in every drawing and on every back end: what does not fit
+// in the current font is drawn in the narrow face at the same size (Arial -> Arial Narrow),
+// then smaller down to a floor, then (where the column has room for it) on two lines, and
+// only then cut with a mark. A pair's name "A - B" that has to be cut is cut per player, each
+// to half the room, so both players show. The measuring is the surface's own, the same on
+// the preview, the printer, a PDF and the recording surface, so what fits in a test fits
+// on paper.
+//
+//     v.zetLettertype({"Arial", 10, true});
+//     tlm::TekenPassend(v, 35.0, 70.0, y, naam);                 // column from 35, 70 mm wide
+//     tlm::Passing twee;
+//     twee.regels = 2;                                            // a second line may be used
+//     twee.hoogte = 7.4;                                          // within 7.4 mm
+//     tlm::TekenPassend(v, kolom + 1, 28.0, top, naam, twee);
+//     const auto p = tlm::PasTekst(v, naam, 70.0);               // only the plan, to measure
+//
+// The surface's font is the same after drawing as before.
+
+#include "Tekenvlak.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tlm {
+
+struct Passing {
+    double minPunten = 6.0;   // the smallest size a name is drawn in
+    int regels = 1;           // at most this many lines (1 or 2)
+    double hoogte = 0.0;      // the height two lines may take; 0: no limit
+    bool smal = true;         // try the narrow face of Arial before a smaller size
+    QString teken = QStringLiteral("\u2026");   // the mark of a cut
+};
+
+// How a text is drawn in its column.
+struct PassendeTekst {
+    Lettertype lettertype;    // the font it is drawn in
+    QStringList regels;       // one or two lines; empty for an empty text
+    double regelHoogte = 0.0; // the distance from one line's top to the next
+    bool kleiner = false;     // another face or a smaller size than the current font
+    bool ingekort = false;    // cut with the mark
+};
+
+// The plan for `tekst` in a column `breedte` mm wide, starting from the surface's current
+// font. Every line of it is at most `breedte` wide in the font it names.
+PassendeTekst PasTekst(const Tekenvlak& v, const QString& tekst, double breedte, const Passing& p = {});
+
+// Draws `tekst` in the column from `links`, `breedte` wide, its first line's top at `y`
+// (a smaller font is centred on the line the current font would take), aligned in the column
+// as `u` says. Returns the plan that was drawn.
+PassendeTekst TekenPassend(Tekenvlak& v, double links, double breedte, double y, const QString& tekst,
+                           const Passing& p = {}, Uitlijning u = Uitlijning::Links);
+
+}  // namespace tlm
