@@ -114,10 +114,9 @@ Deelnemers LeesDeelnemers(talmoro::Staat& st) {
             if (tweede) d.lijst.push_back(AlUitLid(code, leden, deel.right(6)));
             continue;
         }
-        // Names may hold a hyphen (Anne-Marie): the two entries are split at " - ".
-        qsizetype s = deel.indexOf(QLatin1String(" - "));
-        const QString a = s < 0 ? deel.trimmed() : deel.left(s).trimmed();
-        const QString b = s < 0 ? QString() : deel.mid(s + 3).trimmed();
+        // Names may hold a hyphen (Anne-Marie): the two entries are split at " - ", any blank
+        // around the hyphen.
+        const auto [a, b] = tlm::SplitsPaarNaam(deel);
         auto voegToe = [&](const QString& e, bool links) {
             if (e.isEmpty()) return;
             const QString zes = links ? e.left(6) : e.right(6);
