@@ -388,7 +388,7 @@ TEST(frmMain, ZittingOpEenAndereComputerGeopend) {
         w.Form_Load();
         ASSERT_FALSE(t.meldingen.getoond.empty());
         const auto& vraag = t.meldingen.getoond.front();
-        EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNee);
+        EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNeeStandaardNee);
         EXPECT_TRUE(vraag.tekst.startsWith("Let op. De zitting 'Demo dinsdag' is in Talmoro geopend als actieve zitting."));
         EXPECT_TRUE(vraag.tekst.contains("De zitting is geopend door Talmoro op de computer 'anderepc' (sinds "))
             << vraag.tekst.toStdString();

@@ -2505,7 +2505,7 @@ TEST(frmMainZittingSlot, SlotVanEenAndereComputer) {
     KiesInLijst(f, "Demo indeling");
     ASSERT_EQ(1u, o.t.env.meldingen.getoond.size()) << o.teksten().join('|').toStdString();
     const auto& vraag = o.t.env.meldingen.getoond.front();
-    EXPECT_EQ(tlm::Knoppen::JaNee, vraag.knoppen);
+    EXPECT_EQ(tlm::Knoppen::JaNeeStandaardNee, vraag.knoppen);
     EXPECT_TRUE(vraag.tekst.startsWith("Let op. De zitting 'Demo indeling' is geopend in Talmoro.")) << vraag.tekst.toStdString();
     EXPECT_TRUE(vraag.tekst.contains("De zitting is geopend door Talmoro op de computer 'anderepc' (sinds "));
     EXPECT_TRUE(vraag.tekst.endsWith("Wilt u de zitting toch openen?"));
