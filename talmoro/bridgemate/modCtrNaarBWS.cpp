@@ -4,6 +4,7 @@
 #include "Bestanden.h"
 #include "Melding.h"
 #include "Staat.h"
+#include "modMaakBWS.h"
 
 #include <QDate>
 #include <QDir>
@@ -146,11 +147,13 @@ void VulReceivedData(Staat& st, const QString& pad) {
                                     kCtrNaarBWSnl + kCtrNaarBWSnl +
                                     QStringLiteral("Er is niets veranderd in het BWS-bestand."));
     };
-    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM ReceivedData")) || !q.next()) {
-        meldFout(q.lastError().text());
+    // The contracts that stand (what each table last entered), which the question names.
+    const auto staand = modMaakBWS::AantalResultatenIn(pad);
+    if (!staand) {
+        meldFout(QStringLiteral("de tabel ReceivedData kan niet worden gelezen"));
         return;
     }
-    const long n = q.value(0).toLongLong();
+    const long n = *staand;
     if (n > 0) {
         if (!st.meldingen().vraagVerwijderen(
                 QStringLiteral("Dit BWS-bestand ('") + QDir::toNativeSeparators(pad) + QStringLiteral("') heeft al ") +
