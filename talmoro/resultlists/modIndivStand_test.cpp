@@ -556,7 +556,10 @@ TEST_F(IndivTest, PaarNamenSplitsenBijDeStreepTussenDeSpelers) {
 // with the records before the fault: it is named with its line and the session is left out.
 // A blank line inside is no fault.
 TEST_F(IndivTest, AfgebrokenUitslagTeltNietMee) {
-    Zitting(basis, "Z1", "04-06-2024", 0, 1, {Rec("A1", "101 - 102", "60"), "", Rec("A2", "103 - 104", "40")});
+    // Whole, with a blank line inside, a name with a comma in its quotes and the end-of-file
+    // mark an editor may leave.
+    Zitting(basis, "Z1", "04-06-2024", 0, 1,
+            {Rec("A1", "101 - 102", "60"), "", Rec("A2", "103 - 104", "40"), Rec("A3", "Jan, de Wit - Bos", "50"), "\x1a"});
     Zitting(basis, "Z2", "11-06-2024", 0, 1, {Rec("A1", "101 - 103", "50"), Rec("A2", "102 - 104", "50")});
     const QString pad = basis + "/Z2/PercZit.txt";
     ASSERT_TRUE(tlm::SchrijfAtomair(pad, "\"1\",\"1\",\"B1\",\"101 - 103\",\"50\",\"24\",\"0\"\r\n\"1\",\"2\",\"A2\",\"102 - 1"));
@@ -568,9 +571,10 @@ TEST_F(IndivTest, AfgebrokenUitslagTeltNietMee) {
     EXPECT_EQ(ts.env.meldingen.getoond[0].tekst,
               "Het uitslagbestand '" + QDir::toNativeSeparators(pad) +
                   "' is niet in orde: regel 2 heeft 4 van de 7 velden.\r\nDe zitting 'Z2' telt daarom niet mee in dit overzicht.");
-    ASSERT_EQ(stand.Tabel.bovenRij(), 4);
+    ASSERT_EQ(stand.Tabel.bovenRij(), 6);
     EXPECT_EQ(stand.Tabel(1, 3), "102");
     EXPECT_EQ(stand.Tabel(1, 4), "60");
+    EXPECT_EQ(stand.Tabel(3, 3), "Jan, de Wit");
     // Only what the whole file holds gives lines to choose.
     EXPECT_EQ(modIndivStand::VindLijnen(basis, lijst), "A");
 }
