@@ -66,7 +66,9 @@ sanitize: deps
 
 # Every file reader of the suite under libFuzzer with AddressSanitizer and
 # UndefinedBehaviorSanitizer, one target per format (fuzz/), in its own build folder with
-# clang; not part of `make test` or CI. FUZZ_S seconds a target, FUZZ_PAR targets at a time.
+# clang; it builds only the fuzzing targets and what they link. Not part of `make test`; CI
+# builds it and runs every target a few seconds (.ci/run). FUZZ_S seconds a target, FUZZ_PAR
+# targets at a time.
 FUZZBUILD ?= build-fuzz
 FUZZ_S    ?= 60
 FUZZ_PAR  ?= 3

@@ -1,101 +1,153 @@
 #pragma once
 // What each program does with a file of the club, one routine per format, on the scratch
 // copy of the demo club (fuzz::Club()). Each program's part is compiled on its own (delen/),
-// with that program's headers only: the programs share header names.
+// with that program's headers only: the programs share header names. The fuzzing targets
+// call them for the crashes they find; the format test (formaten/) calls them for what each
+// gives back: whether the reader refused the file (a message that names it) and how many
+// records it took.
 
+#include <QMap>
 #include <QString>
+#include <QStringList>
+
+namespace fuzz {
+
+struct Uitkomst {
+    // Every message the program showed, and the reasons a reader gave its caller in words
+    // (each naming its file) where the program would show them.
+    QStringList meldingen;
+    // The records the readers took, by what they are ("leden", "lijnen", ...).
+    QMap<QString, int> aantallen;
+    Uitkomst& operator+=(const Uitkomst& b) {
+        meldingen += b.meldingen;
+        for (auto i = b.aantallen.cbegin(); i != b.aantallen.cend(); ++i) aantallen[i.key()] = i.value();
+        return *this;
+    }
+};
+
+}  // namespace fuzz
+
+namespace fuzz::talmoro {
+Uitkomst Zitting(const QString& zitting);   // the session chosen and the result of its lines made
+Uitkomst Instellingen();           // TLM.ini as the program starts
+Uitkomst Leden();                  // members and groups as the main window reads them, and the member fields
+Uitkomst Groepen();                // TLMGroepen.txt as the main window reads it
+Uitkomst Schemas();                // Schemas.txt: its index, every schema's rounds, then "Demo dinsdag"'s result
+Uitkomst CompStand();              // round 1 of "Demo_najaar": the competition file, marks, overview, standing
+Uitkomst MinZit();                 // the standing, then the round's MinZit.txt
+Uitkomst PromDegr();               // the standing, then the round's PromDegr.txt
+Uitkomst Rondedata();              // the standing, the round's line table and its pairs file
+Uitkomst PercRa();                 // "Demo dinsdag"'s PercRa.txt through the pairs and result of the session
+Uitkomst PercZitLos();             // "Demo dinsdag"'s PercZit.txt: the pairs and result, the score slips
+Uitkomst RankingIni();             // Ranking.ini of "Demo ranking" as the main program reads it
+Uitkomst RankFormules();           // RankFormulesKort.csv, a session's result, its SpelSplitsingen.txt
+Uitkomst Spelverdelingen();        // "Demo dinsdag"'s deal files as the program and its monitor read them
+Uitkomst Stepbridge();             // the online sessions of "Zomer online 1"
+Uitkomst Locaties(const QString& pad);
+Uitkomst LogoInfo(const QString& pad);
+Uitkomst GBopm(const QString& pad, const QString& alg);
+Uitkomst Logboek(const QString& pad);   // the terminal log: its openings, each one's contracts, its lines
+Uitkomst TIgroepen(const QString& zittingMap);
+Uitkomst Bws(const QString& pad);  // a terminal database taken into a new and into "Demo dinsdag"
+// A session of the tests (talmoro/scoring/testdata/<bron>) copied into the club as
+// Zittingen/<naam> when it is not there yet.
+void TestZitting(const QString& bron, const QString& naam);
+}  // namespace fuzz::talmoro
 
 namespace fuzz::seatora {
-void Zitting();                    // Mappen.ini, Seatini.ini, line table, members, pairs of the active session
-void Schemas();                    // Schemas.txt: the list and the rounds and text of its schemas
-void Afmeldlijst(const QString& pad);   // an absence list, every section
-void Concept(const QString& pad);  // a saved seating draft
-void PlintoExport(const QString& pad);  // the optimiser's export file
-void RankDim();                    // RankDim.txt of "Demo ranking" as the ranking seating reads it
+Uitkomst Zitting();                // Mappen.ini, Seatini.ini, line table, members, pairs of the active session
+Uitkomst Schemas();                // Schemas.txt: the list and the rounds and text of its schemas
+Uitkomst Afmeldlijst(const QString& pad);   // an absence list, every section
+Uitkomst Concept(const QString& pad);  // a saved seating draft
+Uitkomst PlintoExport(const QString& pad);  // the optimiser's export file
+Uitkomst RankDim();                // RankDim.txt of "Demo ranking" as the ranking seating reads it
 }  // namespace fuzz::seatora
 
 namespace fuzz::ranking {
-void Sessie();                     // Mappen.ini, members, Ranks.ini, "Demo ranking": Ranking.ini, RankDim.txt
-void Uitslag(const QString& pad);  // a session's percentages file through the three steps to its points
-void FederatieXml(const QString& pad);  // a result of the federation program 4 (XML), then its points
-void Zod28(const QString& pad);    // a result text of the federation program 2.8, then its points
-void LijnSwitch();                 // RankZitPa.txt of "Demo ranking"
+Uitkomst Sessie();                 // Mappen.ini, members, Ranks.ini, "Demo ranking": Ranking.ini, RankDim.txt
+Uitkomst Uitslag(const QString& pad);  // a session's percentages file through the three steps to its points
+Uitkomst FederatieXml(const QString& pad);  // a result of the federation program 4 (XML), then its points
+Uitkomst Zod28(const QString& pad);    // a result text of the federation program 2.8, then its points
+Uitkomst LijnSwitch();             // RankZitPa.txt of "Demo ranking"
 }  // namespace fuzz::ranking
 
 namespace fuzz::rosterix {
-void Leden();                      // Mappen.ini, SpAdm.ini, TLMspelers.txt and TLMGroepen.txt as the register starts
-void Paren(const QString& pad);    // a fixed-pairs file of the Parenmap
-void RevSpelers(const QString& pad);    // a rebuilt session's pairs file
-void LedenCsv(const QString& pad); // a member CSV export of the federation program
-void LedenXml(const QString& pad); // a member XML export of the federation program
+Uitkomst Leden();                  // Mappen.ini, SpAdm.ini, TLMspelers.txt and TLMGroepen.txt as the register starts
+Uitkomst Paren(const QString& pad);    // a fixed-pairs file of the Parenmap
+Uitkomst RevSpelers(const QString& pad);    // a rebuilt session's pairs file
+Uitkomst LedenCsv(const QString& pad); // a member CSV export of the federation program
+Uitkomst LedenXml(const QString& pad); // a member XML export of the federation program
 }  // namespace fuzz::rosterix
 
 namespace fuzz::zkexporter {
 // A deal file read as the exporter's source (`keuze` 0 BigDeal files by extension, 1 a saved
 // Playbridge page, 2 a spreadsheet saved as CSV), with its card codes.
-void Bron(const QString& pad, int keuze);
-void Zitting();                    // Mappen.ini and ZKD.ini, the active session's line table, each line chosen with its deal file
+Uitkomst Bron(const QString& pad, int keuze);
+Uitkomst Zitting();                // Mappen.ini and ZKD.ini, the active session's line table, each line chosen with its deal file
 }  // namespace fuzz::zkexporter
 
 namespace fuzz::zorkan {
 // A deal file loaded for dealing (`bron` 0 BigDeal files by extension, 1 a saved Playbridge
 // page), its deal strings made.
-void Spellenbestand(const QString& pad, int bron);
-void Instellingen(const QString& map);    // ZKU.ini and ZKR.ini of the program folder `map`
+Uitkomst Spellenbestand(const QString& pad, int bron);
+Uitkomst Instellingen(const QString& map);    // ZKU.ini and ZKR.ini of the program folder `map`
 }  // namespace fuzz::zorkan
 
 // The other programs as each starts on the club: the hand-over file Mappen.ini, its own
 // settings file, then the files it reads on the active session or competition.
 namespace fuzz::tlmpublish {
-void Start();                      // Mappen.ini, its settings, names, line table, pairs and result of the session
-void PublAfb(const QString& zittingMap);  // the picture list PublAfb.txt of a session
+Uitkomst Start();                  // Mappen.ini, its settings, names, line table, pairs and result of the session
+Uitkomst PublAfb(const QString& zittingMap);  // the picture list PublAfb.txt of a session
 }
 namespace fuzz::primavo {
-void Start();                      // Mappen.ini, its settings, the competition, its marks and session results
+Uitkomst Start();                  // Mappen.ini, its settings, the competition, its marks and session results
 }
 namespace fuzz::grandelo {
-void Start();                      // Mappen.ini, Slems.ini, members and groups, the slams of "Demo dinsdag"
-void Bws(const QString& pad);      // a team session's terminal database imported for its slams
+Uitkomst Start();                  // Mappen.ini, Slems.ini, members and groups, the slams of "Demo dinsdag"
+Uitkomst Bws(const QString& pad);  // a team session's terminal database imported for its slams
 }
 namespace fuzz::quadrilo {
-void Start();                      // Mappen.ini and VTalgdata.ini
-void GidsCsv(const QString& pad);  // the federation program's guide-card CSV export
-void UitslagXml(const QString& pad);  // the federation program's pair result XML
-void Bws(const QString& pad);      // a team session's terminal database: its results for the score slips
+Uitkomst Start();                  // Mappen.ini and VTalgdata.ini
+Uitkomst GidsCsv(const QString& pad);  // the federation program's guide-card CSV export
+Uitkomst UitslagXml(const QString& pad);  // the federation program's pair result XML
+Uitkomst Bws(const QString& pad);      // a team session's terminal database: its results for the score slips
 }
 namespace fuzz::absence {
-void Start();                      // the absence editor's Seatini.ini, the notices' Quellor.ini
-void Webkalo(const QString& map);  // the site script maker's AfmScript.ini, IniKop.ini and moment file
-void WebkaloLeden(const QString& spelerMap);  // the member file as the site script maker lists and writes its members
-void WebkaloPartners(const QString& pad);     // a fixed-pairs file as the site script reads its partners
+Uitkomst Start();                  // the absence editor's Seatini.ini, the notices' Quellor.ini
+Uitkomst Afmeldlijst(const QString& pad);    // "Afmeldlijst OPHALEN" of the absence-list editor on a list
+Uitkomst Webkalo(const QString& map);  // the site script maker's AfmScript.ini, IniKop.ini and moment file
+Uitkomst WebkaloLeden(const QString& spelerMap);  // the member file as the site script maker lists and writes its members
+Uitkomst WebkaloPartners(const QString& pad);     // a fixed-pairs file as the site script reads its partners
 }
 
 namespace fuzz::vestrel {
-void Zitting(const QString& pad);  // a session database of an unpacked 2.8 backup: lines, deals, results, members
+Uitkomst Zitting(const QString& pad);  // a session database of an unpacked 2.8 backup: lines, deals, results, members
 }
 
 // Readers the suite keeps in common/ and in the small tools.
 namespace fuzz::gemeen {
-void Afmeldlijst(const QByteArray& inhoud);  // an absence list's text, as the seating program and the absence address read it
-void Meldingen(const QByteArray& inhoud);    // the notices file fetched from the club's site
-void Rusttafel(const QString& rondeMap);     // Rustta-A.txt of the optimiser's round folder
-void Tikset(const QString& pad);             // the round clock's settings
-void Kruisor(const QString& pad);            // a movement file of the meeting matrix
-void Testlog(const QString& pad);            // the serial controller's test log
-void Zkd(const QString& pad);                // the dealing program's own deal file
-void Spvd(const QString& pad);               // a session deal file SPVD-x.txt and its folder
+Uitkomst Afmeldlijst(const QByteArray& inhoud, const QString& pad);  // an absence list's text, as the seating program and the absence address read it
+Uitkomst Meldingen(const QByteArray& inhoud);    // the notices file fetched from the club's site
+Uitkomst Rusttafel(const QString& rondeMap);     // Rustta-A.txt of the optimiser's round folder
+Uitkomst Tikset(const QString& pad);             // the round clock's settings
+Uitkomst Kruisor(const QString& pad);            // a movement file of the meeting matrix
+Uitkomst Testlog(const QString& pad);            // the serial controller's test log
+Uitkomst Zkd(const QString& pad);                // the dealing program's own deal file
+Uitkomst Spvd(const QString& pad);               // a session deal file SPVD-x.txt and its folder
 }  // namespace fuzz::gemeen
 
 namespace fuzz {
 // Every program that reads the hand-over file and the active session, as each starts.
-inline void StartProgrammas() {
-    seatora::Zitting();
-    ranking::Sessie();
-    rosterix::Leden();
-    tlmpublish::Start();
-    primavo::Start();
-    grandelo::Start();
-    quadrilo::Start();
-    zkexporter::Zitting();
+inline Uitkomst StartProgrammas() {
+    Uitkomst u;
+    u += seatora::Zitting();
+    u += ranking::Sessie();
+    u += rosterix::Leden();
+    u += tlmpublish::Start();
+    u += primavo::Start();
+    u += grandelo::Start();
+    u += quadrilo::Start();
+    u += zkexporter::Zitting();
+    return u;
 }
 }  // namespace fuzz

@@ -3,6 +3,8 @@
 // run (in memory where the machine has /dev/shm), and the input written there as the file
 // the reader expects.
 
+#include "Delen.h"
+#include "Melding.h"
 #include "Toetsbestanden.h"
 
 #include <QByteArray>
@@ -52,14 +54,37 @@ inline QString Pad(const QString& naam) { return Map() + u'/' + naam; }
 
 using tlm::toets::KopieerMap;
 
-// A copy of the demo club in the scratch folder, made once: <scratch>/club.
+// A copy of the demo club in the scratch folder, made at the first call: <scratch>/club.
+inline QString KopieerClub() {
+    const QString p = Map() + QStringLiteral("/club");
+    QDir(p).removeRecursively();
+    KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), p);
+    return p;
+}
 inline const QString& Club() {
-    static const QString pad = [] {
-        const QString p = Map() + QStringLiteral("/club");
-        KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), p);
-        return p;
-    }();
+    static const QString pad = KopieerClub();
     return pad;
+}
+// The club copied anew, as the demo has it: what one reading wrote in it goes.
+inline void NieuweClub() {
+    Club();
+    KopieerClub();
+}
+
+// The warnings and errors the program showed through `m` (not what it told or asked),
+// added to `u`.
+inline Uitkomst& Neem(Uitkomst& u, const tlm::TestMeldingen& m) {
+    for (const auto& g : m.getoond)
+        if (g.soort == tlm::MeldingSoort::Waarschuwing || g.soort == tlm::MeldingSoort::Fout) u.meldingen << g.tekst;
+    return u;
+}
+inline Uitkomst Van(const tlm::TestMeldingen& m) {
+    Uitkomst u;
+    return Neem(u, m);
+}
+// A reason a reader gave in words: `pad` named, as the program shows it.
+inline void Reden(Uitkomst& u, const QString& pad, const QString& reden) {
+    u.meldingen << QStringLiteral("'") + pad + QStringLiteral("': ") + reden;
 }
 
 // Writes the bytes over <club>/<naam>.

@@ -14,10 +14,10 @@
 namespace fuzz {
 
 struct TalmoroStaat {
-    talmoro::TestOmgeving env;
-    talmoro::Staat st{env.omgeving};
+    ::talmoro::TestOmgeving env;
+    ::talmoro::Staat st{env.omgeving};
     TalmoroStaat() {
-        talmoro::ZetProgrammaMappen(st, Club());
+        ::talmoro::ZetProgrammaMappen(st, Club());
         st.SchemaBestand = st.ProgrammaMap + QStringLiteral("/Schemas.txt");
         modAlgemeen::LeesInstellingen(st);
     }
@@ -25,8 +25,8 @@ struct TalmoroStaat {
 
 // Chooses the session and, when it was read, makes the result of every line as the main
 // window's "Zittinguitslag" does.
-inline void ZittingUitslag(talmoro::Staat& st, const QString& zitting) {
-    if (!talmoro::KiesZitting(st, zitting)) return;
+inline void ZittingUitslag(::talmoro::Staat& st, const QString& zitting) {
+    if (!::talmoro::KiesZitting(st, zitting)) return;
     for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l) {
         st.cmbUitvLijn << st.LijnTabel(l, 2);
         st.cmbDummy << st.LijnTabel(l, 2);
@@ -41,7 +41,7 @@ inline void ZittingUitslag(talmoro::Staat& st, const QString& zitting) {
 // The standing of round 1 of the demo competition "Demo_najaar" as the competition window
 // makes it: the competition file, the round's marks, the overview of its sessions, the
 // standing.
-inline void CompStand(talmoro::Staat& st) {
+inline void CompStand(::talmoro::Staat& st) {
     if (!modComp::LeesCompdata(st, QStringLiteral("Demo_najaar"))) return;
     st.ActieveCompetitie = QStringLiteral("Demo_najaar");
     st.CompetitieModus = 1;
@@ -51,15 +51,6 @@ inline void CompStand(talmoro::Staat& st) {
     static_cast<void>(modCompstand::LeesCompBums(st));
     modCompstand::BouwCompOverzicht(st);
     if (st.CorrectieTabelVolledig) modCompstand::BerekenCompStand(st, false, 0);
-}
-
-// A session of the tests (talmoro/scoring/testdata/<bron>) copied once into the club as
-// Zittingen/<naam>, its Schemas.txt (if any) kept beside it.
-inline void TestZitting(const QString& bron, const QString& naam) {
-    static QStringList gedaan;
-    if (gedaan.contains(naam)) return;
-    gedaan << naam;
-    KopieerMap(QStringLiteral(TLM_BRONMAP "/talmoro/scoring/testdata/") + bron, Club() + QStringLiteral("/Zittingen/") + naam);
 }
 
 }  // namespace fuzz

@@ -1,13 +1,11 @@
 // Fuzzing a competition session's result file PercZit-1.txt: the round's standing made from it.
 #include "Delen.h"
-#include "TalmoroHulp.h"
-
+#include "FuzzHulp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray invoer = fuzz::Bytes(data, size);
     fuzz::SchrijfInClub(QStringLiteral("Comps/Demo_najaar/Ronde-1/Zitting-1/PercZit-1.txt"), invoer);
-    fuzz::TalmoroStaat t;
-    fuzz::CompStand(t.st);
+    fuzz::talmoro::CompStand();
     fuzz::SchrijfInClub(QStringLiteral("Comps/Demo Voorjaarscompetitie/Ronde-1/Zitting-1/PercZit-1.txt"), invoer);
     fuzz::primavo::Start();
     return 0;

@@ -1,11 +1,9 @@
 // Fuzzing the pair corrections PercZitGecorr.txt of a session, in its result.
-#include "TalmoroHulp.h"
-
+#include "Delen.h"
+#include "FuzzHulp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray invoer = fuzz::Bytes(data, size);
-    fuzz::SchrijfInClub(QStringLiteral("Zittingen/Demo dinsdag/PercZitGecorr.txt"), invoer);
-    fuzz::TalmoroStaat t;
-    fuzz::ZittingUitslag(t.st, QStringLiteral("Demo dinsdag"));
+    fuzz::SchrijfInClub(QStringLiteral("Zittingen/Demo dinsdag/PercZitGecorr.txt"), fuzz::Bytes(data, size));
+    fuzz::talmoro::Zitting(QStringLiteral("Demo dinsdag"));
     return 0;
 }

@@ -589,6 +589,65 @@ TEST(AbsentorLijst, BestandTerugEnFouten) {
     EXPECT_EQ(e.st.BordTabel.N(), 0);
 }
 
+// "Afmeldlijst OPHALEN" on the demo list with three names taken out (sed '25,27d'): refused
+// with the file and the line, nothing placed, and "Afmeldlijst BEWAREN" saves nothing. With a
+// blank line among its names the list is read whole, every player in his own place, and
+// saved as the list it was.
+TEST(AbsentorLijst, BeschadigdeLijstGeweigerdLegeRegelGelezen) {
+    OpenLijst e;
+    const QString pad = e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm");
+    const QByteArray demo = Lees(pad);
+    QList<QByteArray> regels = demo.split('\n');
+    QByteArray zonder;
+    for (int i = 0; i < regels.size(); ++i)
+        if (i + 1 < 25 || i + 1 > 27) zonder += regels[i] + (i + 1 < regels.size() ? "\n" : "");
+    const QString kapot = e.map.filePath("Afmeldlijsten/Drie weg.TLMafm");
+    Schrijf(kapot, zonder);
+    e.kies(kapot);
+    EXPECT_FALSE(afmelding::modClient::AfmeldlijstOphalen(e.st));
+    EXPECT_EQ(e.meldingen.getoond.back().tekst,
+              "Fout bij het lezen van HV-afmeldlijst!\r\n\r\n'" + QDir::toNativeSeparators(kapot) +
+                  "', regel 25: naamnummer 8 staat waar nummer 5 hoort (het bestand is beschadigd)");
+    EXPECT_EQ(e.st.BordTabel.N(), 0);
+    EXPECT_EQ(e.st.lblN.size(), 1u);
+    EXPECT_FALSE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    EXPECT_EQ(e.meldingen.getoond.back().tekst, "Er is niets op te slaan");
+    EXPECT_EQ(Lees(kapot), zonder);
+    EXPECT_EQ(Lees(pad), demo);
+
+    regels.insert(30, "\r");   // an empty line between names 10 and 11
+    const QByteArray leeg = regels.join('\n');
+    const QString metLeeg = e.map.filePath("Afmeldlijsten/Lege regel.TLMafm");
+    Schrijf(metLeeg, leeg);
+    e.kies(metLeeg);
+    ASSERT_TRUE(afmelding::modClient::AfmeldlijstOphalen(e.st));
+    ASSERT_EQ(e.st.BordTabel.N(), 14);
+    ASSERT_EQ(e.st.lblN.size(), 29u);
+    // The players of the demo list's rows A1, A5 and B6, by name.
+    const std::pair<int, const char*> plaatsen[] = {{1, "Anneke Brouwer"}, {5, "Ineke Hoekstra"}, {14, "Cor Timmer"}};
+    for (const auto& [rij, wie] : plaatsen) EXPECT_EQ(e.naam(e.label(rij, 3)), QString::fromUtf8(wie)) << rij;
+    EXPECT_EQ(e.naam(e.label(1, 5)), "Bart de Vries");
+    EXPECT_EQ(e.naam(e.label(9, 3)), QString::fromUtf8("Ren\u00e9e Dubois"));
+    EXPECT_EQ(e.naam(e.label(4, 5)), "Henk Visser");
+    ASSERT_TRUE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    EXPECT_EQ(Lees(metLeeg), QByteArray(demo).replace("---RE---,14,7,Demo dinsdag.TLMafm,", "---RE---,14,7,Lege regel.TLMafm,"));
+}
+
+// A list whose lines end in LF alone (a mail program's doing) is read whole and saved as the
+// list it was, CR LF and the member-group counts as they stood.
+TEST(AbsentorLijst, LijstMetLfGelezenEnBewaard) {
+    OpenLijst e;
+    const QByteArray demo = Lees(e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm"));
+    const QString pad = e.map.filePath("Afmeldlijsten/Lf.TLMafm");
+    Schrijf(pad, QByteArray(demo).replace("\r\n", "\n"));
+    e.kies(pad);
+    ASSERT_TRUE(afmelding::modClient::AfmeldlijstOphalen(e.st));
+    EXPECT_EQ(e.st.BordTabel.N(), 14);
+    EXPECT_EQ(e.st.lstHulp.size(), 28);
+    ASSERT_TRUE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st));
+    EXPECT_EQ(Lees(pad), QByteArray(demo).replace("---RE---,14,7,Demo dinsdag.TLMafm,", "---RE---,14,7,Lf.TLMafm,"));
+}
+
 TEST(AbsentorPrint, BladenEnKop) {
     // The editor's row height of 3.95 mm: 65 rows a page; 62 to 95 rows squeezed onto one page.
     const struct {

@@ -1,6 +1,7 @@
 #include "AfmeldlijstBestand.h"
 
 #include "Bestanden.h"
+#include "Tekst.h"
 
 #include <QDir>
 #include <algorithm>
@@ -105,6 +106,11 @@ bool LeesAfmeldlijstTekst(const QString& inhoud, const QString& secties, bool ad
         return wat + u' ' + QString::number(waarde) + QStringLiteral(" is meer dan ") + QString::number(hoogste) +
                QStringLiteral(" (het bestand is beschadigd)");
     };
+    // A section that holds fewer lines than its marker line counts lost some on the way.
+    const auto teWeinig = [](const QString& wat, qsizetype gevonden, qsizetype genoemd) {
+        return QStringLiteral("er staan ") + QString::number(gevonden) + u' ' + wat + QStringLiteral(" waar de kop ") +
+               QString::number(genoemd) + QStringLiteral(" noemt (het bestand is niet compleet)");
+    };
     QStringList stukken = secties.split(u',');
     stukken.removeLast();  // the empty piece behind the final comma
     for (const QString& stuk : stukken) {
@@ -117,13 +123,34 @@ bool LeesAfmeldlijstTekst(const QString& inhoud, const QString& secties, bool ad
         const qsizetype b = a < 0 ? -1 : inhoud.indexOf(volgende, a);
         if (a < 0) return mislukt(0, marker + QStringLiteral(" ontbreekt"));
         if (b < 0) return mislukt(0, volgende + QStringLiteral(" ontbreekt"));
-        // The line of the file on which the section's marker stands.
-        const qsizetype kopRegel = inhoud.left(a).count(QStringLiteral("\r\n")) + 1;
-        const QStringList alle = inhoud.mid(a, b - a).split(QStringLiteral("\r\n"));
+        // The line of the file on which the section's marker stands (LF alone ends a line too).
+        const qsizetype kopRegel = inhoud.left(a).count(u'\n') + 1;
+        const QStringList alle = tlm::SplitsRegels(inhoud.mid(a, b - a));
         const QStringList kop = alle.value(0).split(u',');
+        // The section's lines with their line numbers in the file. An empty line holds no value
+        // and is passed over: the lines behind it belong to the section all the same.
         QList<QStringList> regels;
-        for (int i = 1; i < alle.size() && !alle[i].isEmpty(); ++i) regels << alle[i].split(u',');
-        const auto fouteRegel = [&](qsizetype i, const QString& wat) { return mislukt(kopRegel + 1 + i, wat); };
+        QList<qsizetype> regelNrs;
+        for (qsizetype i = 1; i < alle.size(); ++i) {
+            if (alle[i].trimmed().isEmpty()) continue;
+            regels << alle[i].split(u',');
+            regelNrs << kopRegel + i;
+        }
+        const auto fouteRegel = [&](qsizetype i, const QString& wat) { return mislukt(regelNrs.value(i, kopRegel), wat); };
+        // Entry numbers that count up from `eerste` line by line: a line that names another
+        // number than its place says is a line lost (or one too many) before it.
+        const auto volgnummers = [&](int eerste, const QString& wat) -> qsizetype {
+            for (qsizetype i = 0; i < regels.size(); ++i) {
+                bool ok = false;
+                const int n = regels[i].value(0).trimmed().toInt(&ok);
+                if (!ok || n != eerste + i) {
+                    fouteRegel(i, wat + u' ' + regels[i].value(0) + QStringLiteral(" staat waar nummer ") +
+                                      QString::number(eerste + i) + QStringLiteral(" hoort (het bestand is beschadigd)"));
+                    return i;
+                }
+            }
+            return -1;
+        };
         switch (s) {
         case 2: {
             const int R = AlbLeidendGetal(kop.value(1)), C = AlbLeidendGetal(kop.value(2));
@@ -138,11 +165,15 @@ bool LeesAfmeldlijstTekst(const QString& inhoud, const QString& secties, bool ad
                 if (r < 0 || r > R) return fouteRegel(i, QStringLiteral("regelnummer ") + v[6] + QStringLiteral(" ligt buiten het bord"));
                 for (int c = 1; c <= 7; ++c) l.RE(r, c) = v[c - 1];
             }
+            // One line per board row, rows 1 to R.
+            if (regels.size() != R)
+                return mislukt(kopRegel, teWeinig(QStringLiteral("regels van het bord"), regels.size(), R));
             break;
         }
         case 3:
             if (regels.size() > kMaxAfmGroepen + 1)
                 return fouteRegel(kMaxAfmGroepen + 1, teGroot(QStringLiteral("het aantal ledengroepen"), static_cast<int>(regels.size()), kMaxAfmGroepen + 1));
+            if (volgnummers(0, QStringLiteral("ledengroep nummer")) >= 0) return false;
             l.lstB.clear();
             for (const QStringList& v : regels) l.lstB << v.value(1);
             break;
@@ -151,23 +182,24 @@ bool LeesAfmeldlijstTekst(const QString& inhoud, const QString& secties, bool ad
             const int laatste = kop.value(2).trimmed().toInt(&ok);
             if (regels.size() > kMaxAfmLabels)
                 return fouteRegel(kMaxAfmLabels, teGroot(QStringLiteral("het aantal namen"), static_cast<int>(regels.size()), kMaxAfmLabels));
+            if (!ok || laatste < -1) return mislukt(kopRegel, QStringLiteral("het aantal namen is geen getal"));
+            if (laatste + 1 > kMaxAfmLabels) return mislukt(kopRegel, teGroot(QStringLiteral("het aantal namen"), laatste + 1, kMaxAfmLabels));
+            // Entry k belongs to name label k: a name lost from the middle would put every
+            // player behind it on the board in the place of another.
+            if (volgnummers(1, QStringLiteral("naamnummer")) >= 0) return false;
+            if (regels.size() != laatste + 1)
+                return mislukt(kopRegel, teWeinig(QStringLiteral("namen"), regels.size(), laatste + 1));
             if (adresModus) {
                 l.lstHulp.clear();
                 for (const QStringList& v : regels) l.lstHulp << v.value(1);
                 break;
             }
-            if (!ok || laatste < -1) return mislukt(kopRegel, QStringLiteral("het aantal namen is geen getal"));
-            if (laatste + 1 > kMaxAfmLabels) return mislukt(kopRegel, teGroot(QStringLiteral("het aantal namen"), laatste + 1, kMaxAfmLabels));
             l.AfmeldLabelTabel = QStringList();
             for (int i = 0; i < laatste + 2; ++i) l.AfmeldLabelTabel << QString();
             for (qsizetype i = 0; i < regels.size(); ++i) {
-                const QStringList& v = regels[i];
-                const int n = v.value(0).trimmed().toInt(&ok);
-                if (!ok || n < 0 || n >= l.AfmeldLabelTabel.size())
-                    return fouteRegel(i, QStringLiteral("naamnummer ") + v.value(0) + QStringLiteral(" ligt buiten de lijst"));
-                const QString tekst = v.value(1);
+                const QString tekst = regels[i].value(1);
                 const qsizetype m = tekst.indexOf(QStringLiteral("#n#"));
-                l.AfmeldLabelTabel[n] = m >= 0 ? tekst.mid(m + 3) : QString();
+                l.AfmeldLabelTabel[i + 1] = m >= 0 ? tekst.mid(m + 3) : QString();
             }
             break;
         }
@@ -175,13 +207,14 @@ bool LeesAfmeldlijstTekst(const QString& inhoud, const QString& secties, bool ad
             const int L = AlbLeidendGetal(kop.value(2));
             if (L < 0) return mislukt(kopRegel, QStringLiteral("het aantal lijnen is negatief"));
             if (L > kMaxAfmLijnen) return mislukt(kopRegel, teGroot(QStringLiteral("het aantal lijnen"), L, kMaxAfmLijnen));
-            QStringList spelers;
-            for (int j = 0; j <= L; ++j) spelers << QString();
             for (qsizetype i = 0; i < regels.size(); ++i) {
                 const int j = AlbLeidendGetal(regels[i].value(0));
                 if (j < 0 || j > L) return fouteRegel(i, QStringLiteral("lijnnummer ") + regels[i].value(0) + QStringLiteral(" ligt buiten de lijnen"));
-                spelers[j] = regels[i].value(1);
             }
+            if (volgnummers(1, QStringLiteral("lijnnummer")) >= 0) return false;
+            if (regels.size() != L) return mislukt(kopRegel, teWeinig(QStringLiteral("lijnen"), regels.size(), L));
+            QStringList spelers{QString()};
+            for (const QStringList& v : regels) spelers << v.value(1);
             l.RondeLijnSpelers = spelers;
             break;
         }
@@ -190,22 +223,28 @@ bool LeesAfmeldlijstTekst(const QString& inhoud, const QString& secties, bool ad
             if (G < 0 || H < 0) return mislukt(kopRegel, QStringLiteral("een negatief aantal ledengroepen"));
             if (G > kMaxAfmGroepen) return mislukt(kopRegel, teGroot(QStringLiteral("het aantal ledengroepen"), G, kMaxAfmGroepen));
             if (H > 3) return mislukt(kopRegel, teGroot(QStringLiteral("het aantal kolommen"), H, 3));
-            l.LBdim.maak(G, 3);
             for (qsizetype i = 0; i < regels.size(); ++i) {
-                const QStringList& v = regels[i];
-                const int j = AlbLeidendGetal(v.value(0));
-                if (j < 0 || j > G) return fouteRegel(i, QStringLiteral("groepnummer ") + v.value(0) + QStringLiteral(" ligt buiten de groepen"));
-                l.LBdim(j, 1) = v.value(1);
-                l.LBdim(j, 2) = QString::number(AlbLeidendGetal(v.value(2)));
-                l.LBdim(j, 3) = QString::number(AlbLeidendGetal(v.value(3)));
+                const int j = AlbLeidendGetal(regels[i].value(0));
+                if (j < 0 || j > G) return fouteRegel(i, QStringLiteral("groepnummer ") + regels[i].value(0) + QStringLiteral(" ligt buiten de groepen"));
+            }
+            if (volgnummers(0, QStringLiteral("groepnummer")) >= 0) return false;
+            if (regels.size() != G + 1) return mislukt(kopRegel, teWeinig(QStringLiteral("ledengroepen"), regels.size(), G + 1));
+            l.LBdim.maak(G, 3);
+            for (qsizetype j = 0; j < regels.size(); ++j) {
+                const QStringList& v = regels[j];
+                l.LBdim(static_cast<int>(j), 1) = v.value(1);
+                l.LBdim(static_cast<int>(j), 2) = QString::number(AlbLeidendGetal(v.value(2)));
+                l.LBdim(static_cast<int>(j), 3) = QString::number(AlbLeidendGetal(v.value(3)));
             }
             break;
         }
         case 7:
-            for (const QStringList& v : regels) {
-                l.KleurVolgordeLijnen = v.value(0);
-                l.KleurVolgordeGroepen = v.value(1);
-            }
+            // One line: the two colour orders.
+            if (regels.size() != 1)
+                return mislukt(kopRegel, regels.isEmpty() ? QStringLiteral("de kleurvolgorden ontbreken (het bestand is niet compleet)")
+                                                          : QStringLiteral("er staat meer dan een regel met kleurvolgorden"));
+            l.KleurVolgordeLijnen = regels[0].value(0);
+            l.KleurVolgordeGroepen = regels[0].value(1);
             break;
         default: break;
         }

@@ -34,8 +34,8 @@ void CltLBdimZoalsGeschreven(const QString& inhoud, tlm::TekstTabel& lbdim) {
     const qsizetype a = inhoud.indexOf(QLatin1String("---LBdim---"));
     const qsizetype b = a < 0 ? -1 : inhoud.indexOf(QLatin1String("---Diverse---"), a);
     if (b < 0) return;
-    const QStringList regels = inhoud.mid(a, b - a).split(QStringLiteral("\r\n"));
-    for (qsizetype i = 1; i < regels.size() && !regels[i].isEmpty(); ++i) {
+    const QStringList regels = tlm::SplitsRegels(inhoud.mid(a, b - a));
+    for (qsizetype i = 1; i < regels.size(); ++i) {
         const QStringList v = regels[i].split(u',');
         bool ok = false;
         const int j = v.value(0).trimmed().toInt(&ok);

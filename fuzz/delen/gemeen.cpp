@@ -16,57 +16,119 @@
 
 namespace fuzz::gemeen {
 
-void Afmeldlijst(const QByteArray& inhoud) {
+Uitkomst Afmeldlijst(const QByteArray& inhoud, const QString& pad) {
+    Uitkomst u;
     const QString tekst = tlm::VanBestandBytes(inhoud);
     for (const bool adres : {false, true}) {
         afmelding::Afmeldlijst l;
-        afmelding::LeesAfmeldlijstTekst(tekst, QStringLiteral("1,2,3,4,5,6,7,"), adres, l);
+        QString fout;
+        if (!afmelding::LeesAfmeldlijstTekst(tekst, QStringLiteral("1,2,3,4,5,6,7,"), adres, l, &fout)) {
+            u.meldingen << afmelding::AfmeldlijstLeesfout(pad, fout);
+            continue;
+        }
         afmelding::LijstMetBondsnummers(l.lstHulp);
+        const QString modus = adres ? QStringLiteral(" (afmeldadres)") : QString();
+        u.aantallen[QStringLiteral("bordregels") + modus] = l.RE.bovenRij();
+        u.aantallen[QStringLiteral("namen") + modus] =
+            static_cast<int>(adres ? l.lstHulp.size() : l.AfmeldLabelTabel.size() - 1);
+        u.aantallen[QStringLiteral("ledengroepen") + modus] = static_cast<int>(l.lstB.size());
     }
+    return u;
 }
 
-void Meldingen(const QByteArray& inhoud) {
+Uitkomst Meldingen(const QByteArray& inhoud) {
+    Uitkomst u;
     const QString tekst = tlm::VanBestandBytes(afmelding::RegeleindenHerstellen(inhoud));
     for (const auto optie : {afmelding::DatumOptie::A, afmelding::DatumOptie::B, afmelding::DatumOptie::C}) {
         afmelding::AfmeldGegevens g;
         afmelding::LeesBestandSorteren(g, tekst, optie, QDate(2026, 12, 1));
         afmelding::MaakDagenDim(g);
+        if (optie != afmelding::DatumOptie::A) continue;
+        u.aantallen[QStringLiteral("meldingen")] = static_cast<int>(g.lstA.size());
+        for (const int r : g.OnleesbareRegels)
+            Reden(u, QStringLiteral("afmeldingen"), QStringLiteral("regel ") + QString::number(r) + QStringLiteral(" kan niet worden gelezen"));
     }
+    return u;
 }
 
-void Rusttafel(const QString& rondeMap) {
+Uitkomst Rusttafel(const QString& rondeMap) {
+    Uitkomst u;
     rusttafels::Tabel t;
-    rusttafels::LeesRusttafel(rondeMap, QStringLiteral("A"), t);
+    QString fout;
+    if (!rusttafels::LeesRusttafel(rondeMap, QStringLiteral("A"), t, &fout)) u.meldingen << fout;
+    else u.aantallen[QStringLiteral("paren")] = std::max(static_cast<int>(t.cellen.size()) - 1, 0);
+    return u;
 }
 
-void Tikset(const QString& pad) { tikkora::LeesTikset(pad); }
+Uitkomst Tikset(const QString& pad) {
+    Uitkomst u;
+    QStringList onbruikbaar;
+    tikkora::LeesTikset(pad, &onbruikbaar);
+    const QString bericht = tikkora::OnbruikbaarBericht(pad, onbruikbaar);
+    if (!bericht.isEmpty()) u.meldingen << bericht;
+    return u;
+}
 
-void Kruisor(const QString& pad) {
+Uitkomst Kruisor(const QString& pad) {
+    Uitkomst u;
     const auto lijst = kruisor::LeesSchemaLijst(pad);
-    if (!lijst) return;
+    if (!lijst) {
+        Reden(u, pad, QStringLiteral("het schemabestand kan niet worden gelezen"));
+        return u;
+    }
+    u.aantallen[QStringLiteral("schemas")] = static_cast<int>(lijst->size());
     for (int i = 0; i < lijst->size() && i < 8; ++i) {
         const auto r = kruisor::LeesRonderegels(kruisor::HaalRonderegels(pad, lijst->at(i)));
+        if (!r.fout.isEmpty()) Reden(u, pad, r.fout);
         if (r.aantalParen > 0 && r.aantalParen <= 64)
             kruisor::BerekenOntmoetingen(r.ontmoetingen, {kruisor::Paren(r.aantalParen)}, r.aantalParen);
     }
+    return u;
 }
 
-void Testlog(const QString& pad) {
-    const auto log = LogAnalyse::LeesTestlog(pad);
-    if (!log) return;
+Uitkomst Testlog(const QString& pad) {
+    Uitkomst u;
+    QString fout;
+    const auto log = LogAnalyse::LeesTestlog(pad, &fout);
+    if (!log) {
+        u.meldingen << fout;
+        return u;
+    }
+    u.aantallen[QStringLiteral("regels")] = static_cast<int>(log->List2.size());
     for (const QString& r : log->List2) LogAnalyse::RegelTijd(r);
+    return u;
 }
 
-void Zkd(const QString& pad) {
+Uitkomst Zkd(const QString& pad) {
+    Uitkomst u;
     tlm::ZkdInhoud z;
-    (void)tlm::LeesZkdBestand(pad, z);   // the fuzzer looks for crashes, not for the answer
+    QString fout;
+    if (!tlm::LeesZkdBestand(pad, z, &fout)) {
+        u.meldingen << fout;
+        return u;
+    }
+    for (const QString& o : z.overgeslagen) Reden(u, pad, o);
+    u.aantallen[QStringLiteral("spellen")] = static_cast<int>(z.borden.size());
+    return u;
 }
 
-void Spvd(const QString& pad) {
-    tlm::LeesSPVDbestand(pad);
-    tlm::LeesSPVDrecords(pad);
-    tlm::LeesSPVDbestand(pad, {3, 34});
-    tlm::LeesSpelverdMap(QFileInfo(pad).path(), QFileInfo(pad).path() + QStringLiteral("/Zitdata.txt"));
+Uitkomst Spvd(const QString& pad) {
+    Uitkomst u;
+    QString fout;
+    if (const auto b = tlm::LeesSPVDbestand(pad, &fout)) u.aantallen[QStringLiteral("spellen")] = static_cast<int>(b->size());
+    else u.meldingen << fout;
+    if (const auto r = tlm::LeesSPVDrecords(pad, &fout)) {
+        for (const auto& rec : *r)
+            if (!rec.fout.isEmpty()) Reden(u, pad, QStringLiteral("regel ") + QString::number(rec.regel) + QStringLiteral(": ") + rec.fout);
+    } else {
+        u.meldingen << fout;
+    }
+    // Boards 3 to 36 asked of the file: only for the fuzzer, which looks for crashes here.
+    static_cast<void>(tlm::LeesSPVDbestand(pad, {3, 34}));
+    // The deal folder of a session, with the session's line table beside it.
+    const QString map = QFileInfo(pad).path();
+    if (!tlm::LeesSpelverdMap(map, QFileInfo(map).path() + QStringLiteral("/Zitdata.txt"), &fout)) u.meldingen << fout;
+    return u;
 }
 
 }  // namespace fuzz::gemeen

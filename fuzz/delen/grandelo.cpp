@@ -23,20 +23,22 @@ bool Opgestart(::grandelo::Staat& st) {
 
 }  // namespace
 
-void Start() {
+Uitkomst Start() {
     tlm::TestMeldingen m;
     ::grandelo::Staat st(m);
-    if (!Opgestart(st)) return;
+    if (!Opgestart(st)) return Van(m);
     ::modTLM::LeesGroepen(st);
     ::modTLM::BeginVerzameling(st);
     ::modTLM::TelSlems(st, tlm::PadIn(st.ZittingenMap, QStringLiteral("Demo dinsdag")), 1);
+    return Van(m);
 }
 
-void Bws(const QString& pad) {
+Uitkomst Bws(const QString& pad) {
     tlm::TestMeldingen m;
     ::grandelo::Staat st(m);
-    if (!Opgestart(st)) return;
+    if (!Opgestart(st)) return Van(m);
     ::modNBB4leesBWS::LeesBWSbestanden(st, {{pad, QStringLiteral("uitDoc")}});
+    return Van(m);
 }
 
 }  // namespace fuzz::grandelo

@@ -8,21 +8,25 @@
 
 namespace fuzz::primavo {
 
-void Start() {
+Uitkomst Start() {
     tlm::TestMeldingen m;
     ::primavo::Staat st(m);
     st.ProgrammaMap = Club();
-    if (!::modTLM::LeesMappenIni(st)) return;
+    Uitkomst u;
+    if (!::modTLM::LeesMappenIni(st)) return Neem(u, m);
     ::modAlgemeen::LeesPrimsetIni(st);
     ::modTLM::LeesCompData(st, st.ActueleCompetitie);
-    if (st.FoutVlag != 0) return;
+    if (st.FoutVlag != 0) return Neem(u, m);
     ::modTLM::VulRondeTabel(st);
-    ::modTLM::LeesLijnAantal(st);
+    static_cast<void>(::modTLM::LeesLijnAantal(st));   // the fuzzer looks for crashes here
     ::modAlgemeen::VerwerkIniVariabelen(st);
     ::modTLM::LeesSpelerHoofdbestand(st);
     ::modTLM::LeesCompBums(st);
+    u.aantallen[QStringLiteral("bums")] = static_cast<int>(st.BumLijst.size());
     st.TeBerekenenLijnen = QStringLiteral("ABCD");
     ::modTLM::LeesCompPercentages(st);
+    u.aantallen[QStringLiteral("zittingregels")] = static_cast<int>(st.ZittingRegels.size());
+    return Neem(u, m);
 }
 
 }  // namespace fuzz::primavo

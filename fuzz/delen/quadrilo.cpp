@@ -22,34 +22,52 @@ struct Quadrilo {
 };
 }  // namespace
 
-void Start() { Quadrilo q; }
-
-void GidsCsv(const QString& pad) {
+Uitkomst Start() {
     Quadrilo q;
-    const auto records = ::quadrilo::modZitspec::LeesGidsbriefjesCSV(pad);
+    return Van(q.m);
+}
+
+Uitkomst GidsCsv(const QString& pad) {
+    Quadrilo q;
+    Uitkomst u;
+    QString fout;
+    const auto records = ::quadrilo::modZitspec::LeesGidsbriefjesCSV(pad, &fout);
     if (records) {
+        u.aantallen[QStringLiteral("records")] = static_cast<int>(records->size());
         ::quadrilo::modZitspec::VulLijnInfoTabel(q.st, *records);
         const QString lijnen = ::quadrilo::modZitspec::LijnenInBestand(*records).join(QString());
-        ::quadrilo::modZitspec::LeesZitspec2wed(q.st, pad, lijnen);
-        ::quadrilo::modZitspec::LeesZitspec1wed(q.st, pad, lijnen);
+        // The readers behind the buttons show their own failures.
+        static_cast<void>(::quadrilo::modZitspec::LeesZitspec2wed(q.st, pad, lijnen));
+        static_cast<void>(::quadrilo::modZitspec::LeesZitspec1wed(q.st, pad, lijnen));
+    } else {
+        Reden(u, pad, ::quadrilo::modZitspec::LeesfoutTekst(fout));
     }
-    ::quadrilo::modZitspec::LeesZitlijstCSV(q.st, pad);
+    static_cast<void>(::quadrilo::modZitspec::LeesZitlijstCSV(q.st, pad));
+    return Neem(u, q.m);
 }
 
-void UitslagXml(const QString& pad) {
+Uitkomst UitslagXml(const QString& pad) {
     Quadrilo q;
-    ::quadrilo::modZitspec::LeesVTParenzitUitslagXML(q.st, pad);
+    Uitkomst u;
+    if (!::quadrilo::modZitspec::LeesVTParenzitUitslagXML(q.st, pad)) Reden(u, pad, QStringLiteral("niet gelezen"));
+    return Neem(u, q.m);
 }
 
-void Bws(const QString& pad) {
-    const auto u = ::quadrilo::modTeamuitslag::Uitslagen::Lees(pad);
-    if (!u) return;
+Uitkomst Bws(const QString& pad) {
+    Uitkomst u;
+    QString fout;
+    const auto uitslagen = ::quadrilo::modTeamuitslag::Uitslagen::Lees(pad, &fout);
+    if (!uitslagen) {
+        Reden(u, pad, fout);
+        return u;
+    }
     // The slips of the first lines, rounds and pairs, and each pair's team-mate on a board.
     for (int lijn = 1; lijn <= 3; ++lijn)
         for (int paar = 1; paar <= 8; ++paar) {
-            for (int ronde = 1; ronde <= 3; ++ronde) ::quadrilo::modTeamuitslag::LeesBWSSpelTabel(*u, lijn, ronde, paar);
-            for (int spel = 1; spel <= 4; ++spel) ::quadrilo::modTeamuitslag::LeesBWSNevenpaar(*u, lijn, paar, spel);
+            for (int ronde = 1; ronde <= 3; ++ronde) ::quadrilo::modTeamuitslag::LeesBWSSpelTabel(*uitslagen, lijn, ronde, paar);
+            for (int spel = 1; spel <= 4; ++spel) ::quadrilo::modTeamuitslag::LeesBWSNevenpaar(*uitslagen, lijn, paar, spel);
         }
+    return u;
 }
 
 }  // namespace fuzz::quadrilo

@@ -1,6 +1,7 @@
 #include "Delen.h"
 
 #include "FuzzHulp.h"
+#include "Bestanden.h"
 #include "Melding.h"
 #include "RankStaat.h"
 #include "modAlgemeen.h"
@@ -17,52 +18,66 @@ namespace rk = ::ranking;
 struct Ranking {
     tlm::TestMeldingen meldingen;
     rk::RankStaat st{meldingen};
+    Uitkomst u;
     bool gestart = false;
     Ranking() {
         if (!rk::modAlgemeen::LeesMappenIni(st, Club())) return;
+        // As the main window sets it.
+        st.RankingsMap = tlm::PadIn(st.ProgrammaMap, QStringLiteral("Rankings"));
         rk::modAlgemeen::LeesSpelerHoofdbestand(st);
         rk::modAlgemeen::LeesRanksIni(st);
         rk::modAlgemeen::MaakSessiePaden(st, QStringLiteral("Demo ranking"));
         rk::modAlgemeen::LeesRankingIni(st);
-        gestart = rk::modRKacties::LeesRankDim(st);
+        QString fout;
+        gestart = rk::modRKacties::LeesRankDim(st, &fout);
+        if (!gestart) Reden(u, QStringLiteral("RankDim.txt"), fout);
     }
     // The three steps of the calculation on a percentages file; the store's column is
     // computed but the session's table is not written.
     void punten(const QString& pad) {
-        rk::modBereken::Uitslag u;
-        if (!rk::modBereken::MaakLijnTabel(st, pad, 2, 4, u)) return;
-        rk::modBereken::BerekenPunten(st, u, rk::modBereken::Parameters{});
-        rk::modBereken::ToonTekst(st, u);
+        rk::modBereken::Uitslag uitslag;
+        if (!rk::modBereken::MaakLijnTabel(st, pad, 2, 4, uitslag)) return;
+        u.aantallen[QStringLiteral("paren")] = static_cast<int>(uitslag.lijst.size());
+        rk::modBereken::BerekenPunten(st, uitslag, rk::modBereken::Parameters{});
+        rk::modBereken::ToonTekst(st, uitslag);
         rk::modBereken::ZitParen(pad, 1);
     }
+    Uitkomst uitkomst() { return Neem(u, meldingen); }
 };
 
 }  // namespace
 
-void Sessie() {
+Uitkomst Sessie() {
     Ranking r;
     if (r.gestart) rk::modRKacties::BerekenGemiddelden(r.st, 6);
+    return r.uitkomst();
 }
 
-void Uitslag(const QString& pad) {
+Uitkomst Uitslag(const QString& pad) {
     Ranking r;
     r.punten(pad);
+    return r.uitkomst();
 }
 
-void FederatieXml(const QString& pad) {
+Uitkomst FederatieXml(const QString& pad) {
     Ranking r;
     rk::modFederatie::LeesXmlKop(pad);
     if (rk::modFederatie::LeesXmlUitslag(r.st, pad)) r.punten(rk::modFederatie::TussenPad(pad));
+    return r.uitkomst();
 }
 
-void Zod28(const QString& pad) {
+Uitkomst Zod28(const QString& pad) {
     Ranking r;
     if (rk::modFederatie::LeesZOD28Uitslag(r.st, pad)) r.punten(rk::modFederatie::TussenPad(pad));
+    return r.uitkomst();
 }
 
-void LijnSwitch() {
+Uitkomst LijnSwitch() {
     Ranking r;
-    rk::modLijnSwitch::Lees(r.st, r.st.RankZitPaPad, nullptr);
+    const auto o = rk::modLijnSwitch::Lees(r.st, r.st.RankZitPaPad, nullptr);
+    if (o.gelezen) r.u.aantallen[QStringLiteral("records")] = static_cast<int>(o.entries.size());
+    else Reden(r.u, r.st.RankZitPaPad, QStringLiteral("niet gelezen"));
+    return r.uitkomst();
 }
 
 }  // namespace fuzz::ranking

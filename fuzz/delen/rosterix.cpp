@@ -31,33 +31,64 @@ struct Rosterix {
 
 }  // namespace
 
-void Leden() {
+Uitkomst Leden() {
     Rosterix r;
-    if (!r.gestart) return;
+    if (!r.gestart) return Van(r.meldingen);
+    Uitkomst u;
     rx::modLeden::LeesSpAdmIni(r.st);
-    if (rx::modLeden::LeesSpelerHoofdbestand(r.st)) rx::modLeden::LeesGroepNamen(r.st);
+    if (rx::modLeden::LeesSpelerHoofdbestand(r.st)) {
+        u.aantallen[QStringLiteral("leden")] = static_cast<int>(r.st.SpelerTabel.size());
+        rx::modLeden::LeesGroepNamen(r.st);
+    }
+    return Neem(u, r.meldingen);
 }
 
-void Paren(const QString& pad) { rx::modParen::LeesParenBestand(pad); }
+Uitkomst Paren(const QString& pad) {
+    Uitkomst u;
+    u.aantallen[QStringLiteral("paren")] = static_cast<int>(rx::modParen::LeesParenBestand(pad).size());
+    return u;
+}
 
-void RevSpelers(const QString& pad) { rx::modRev::LeesZittingSpelers(pad); }
+Uitkomst RevSpelers(const QString& pad) {
+    Uitkomst u;
+    const auto z = rx::modRev::LeesZittingSpelers(pad);
+    if (!z.fout.isEmpty()) Reden(u, pad, z.fout);
+    else u.aantallen[QStringLiteral("spelers")] = static_cast<int>(z.spelers.size());
+    return u;
+}
 
-void LedenCsv(const QString& pad) {
+Uitkomst LedenCsv(const QString& pad) {
+    Uitkomst u;
     const auto tekst = tlm::LeesTekstBestand(pad);
-    if (!tekst || !rx::modImportNBB::IsLedenCsv(*tekst)) return;
+    if (!tekst || !rx::modImportNBB::IsLedenCsv(*tekst)) {
+        Reden(u, pad, QStringLiteral("geen ledenbestand"));
+        return u;
+    }
     for (const bool alles : {false, true}) {
         QStringList items;
-        rx::modImportNBB::LeesLedenCsv(*tekst, rx::modImportNBB::Keuzes{alles, alles, alles}, items);
+        if (!rx::modImportNBB::LeesLedenCsv(*tekst, rx::modImportNBB::Keuzes{alles, alles, alles}, items))
+            Reden(u, pad, QStringLiteral("niet gelezen"));
+        else if (alles)
+            u.aantallen[QStringLiteral("leden")] = static_cast<int>(items.size());
     }
+    return u;
 }
 
-void LedenXml(const QString& pad) {
+Uitkomst LedenXml(const QString& pad) {
+    Uitkomst u;
     const auto tekst = tlm::LeesTekstBestand(pad);
-    if (!tekst) return;
+    if (!tekst) return u;
     const auto soort = rx::modImportNBB::SoortXml(*tekst);
     QString naam;
-    for (const auto s : {soort, rx::modImportNBB::XmlSoort::NBBR3, rx::modImportNBB::XmlSoort::NBBR4})
-        if (s != rx::modImportNBB::XmlSoort::Geen) rx::modImportNBB::XmlNaarCsv(pad, s, naam);
+    if (soort == rx::modImportNBB::XmlSoort::Geen) Reden(u, pad, QStringLiteral("geen ledenbestand"));
+    for (const auto s : {soort, rx::modImportNBB::XmlSoort::NBBR3, rx::modImportNBB::XmlSoort::NBBR4}) {
+        if (s == rx::modImportNBB::XmlSoort::Geen) continue;
+        const auto csv = rx::modImportNBB::XmlNaarCsv(pad, s, naam);
+        if (s != soort) continue;
+        if (!csv) Reden(u, pad, QStringLiteral("niet gelezen"));
+        else u.aantallen[QStringLiteral("leden")] = static_cast<int>(csv->size());
+    }
+    return u;
 }
 
 }  // namespace fuzz::rosterix

@@ -28,34 +28,56 @@ struct Seatora {
         st.DataMap = Club();
         ::seatora::modAlgemeen::StartInstellingen(st);
     }
+    // The pairs on the board: rows with "+" between two places.
+    int paren() const {
+        int n = 0;
+        for (int r = 1; r <= st.BordTabel.N(); ++r) n += st.BordTabel(r, 4) == QStringLiteral("+") ? 1 : 0;
+        return n;
+    }
 };
 
 }  // namespace
 
-void Zitting() {
+Uitkomst Zitting() {
     Seatora s;
     ::seatora::modMDB::LeesZitdata(s.st);
-    if (s.st.FoutVlag != 0) return;
+    if (s.st.FoutVlag != 0) return Van(s.meldingen);
+    Uitkomst u;
+    u.aantallen[QStringLiteral("lijnen")] = s.st.LijnTabel.bovenRij();
     ::seatora::modMDB::LeesLedenbestand(s.st);
+    u.aantallen[QStringLiteral("leden")] = s.st.LedenTabel.bovenRij();
     ::seatora::modMDB::LeesZittingParen(s.st);
+    if (s.st.FoutVlag == 0) u.aantallen[QStringLiteral("paren")] = s.paren();
+    return Neem(u, s.meldingen);
 }
 
-void Schemas() {
+Uitkomst Schemas() {
     Seatora s;
     ::seatora::modSchemas::LeesSchemasTxt(s.st);
-    for (int n = 0; n < s.st.SchemaLijst.size() && n < 64; ++n) {
-        if (s.st.SchemaLijst[n].isEmpty()) continue;
-        ::seatora::modSchemas::LeesSchemaTekst(s.st, 1, n);
-        ::seatora::modCTroutines::LeesSchemaRondes(s.st, 1, n);
+    Uitkomst u;
+    int n = 0;
+    for (const QString& k : s.st.SchemaLijst) n += k.isEmpty() ? 0 : 1;
+    u.aantallen[QStringLiteral("schemas")] = n;
+    for (int i = 0; i < s.st.SchemaLijst.size() && i < 64; ++i) {
+        if (s.st.SchemaLijst[i].isEmpty()) continue;
+        ::seatora::modSchemas::LeesSchemaTekst(s.st, 1, i);
+        ::seatora::modCTroutines::LeesSchemaRondes(s.st, 1, i);
     }
+    return Neem(u, s.meldingen);
 }
 
-void Afmeldlijst(const QString& pad) {
+Uitkomst Afmeldlijst(const QString& pad) {
     Seatora s;
-    ::seatora::modAfmeldlijst::LeesAfmeldlijst(s.st, pad, QStringLiteral("1,2,3,4,5,6,7,"));
+    Uitkomst u;
+    if (::seatora::modAfmeldlijst::LeesAfmeldlijst(s.st, pad, QStringLiteral("1,2,3,4,5,6,7,"))) {
+        u.aantallen[QStringLiteral("bordregels")] = s.st.BordTabel.N();
+        u.aantallen[QStringLiteral("namen")] = static_cast<int>(s.st.LabelTekstTabel.size()) - 1;
+        u.aantallen[QStringLiteral("ledengroepen")] = static_cast<int>(s.st.lstB.size());
+    }
+    return Neem(u, s.meldingen);
 }
 
-void Concept(const QString& pad) {
+Uitkomst Concept(const QString& pad) {
     // The way "uit bewaard Concept" takes a concept: over a board that holds a seating, read,
     // its label numbers matched to the labels by name, drawn and checked.
     Seatora s;
@@ -75,19 +97,26 @@ void Concept(const QString& pad) {
     ::seatora::modBord::ToonDim(s.st);
     s.omgeving.kiesBestand = [&pad](const QString&, const QString&) { return pad; };
     ::seatora::modHoofdvenster::Opt_Click(s.st, 5);
-    ::seatora::modHoofdvenster::HaalParen(s.st);
+    Uitkomst u;
+    if (::seatora::modHoofdvenster::HaalParen(s.st)) u.aantallen[QStringLiteral("paren")] = s.paren();
+    return Neem(u, s.meldingen);
 }
 
-void PlintoExport(const QString& pad) {
+Uitkomst PlintoExport(const QString& pad) {
     Seatora s;
-    ::seatora::modTerugNaarBord::HaalNieuweIndeling(s.st, pad);
+    Uitkomst u;
+    if (const auto indeling = ::seatora::modTerugNaarBord::HaalNieuweIndeling(s.st, pad))
+        u.aantallen[QStringLiteral("plaatsen")] = static_cast<int>(indeling->split(u' ', Qt::SkipEmptyParts).size());
+    return Neem(u, s.meldingen);
 }
 
-void RankDim() {
+Uitkomst RankDim() {
     Seatora s;
     ::seatora::modRanking::RankStaat rs;
     rs.sessie = QStringLiteral("Demo ranking");
-    ::seatora::modRanking::LeesRankingDatabase(s.st, rs);
+    Uitkomst u;
+    if (::seatora::modRanking::LeesRankingDatabase(s.st, rs)) u.aantallen[QStringLiteral("spelers")] = static_cast<int>(rs.lstRanks.size());
+    return Neem(u, s.meldingen);
 }
 
 }  // namespace fuzz::seatora

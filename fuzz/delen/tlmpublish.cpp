@@ -10,22 +10,29 @@
 
 namespace fuzz::tlmpublish {
 
-void Start() {
+Uitkomst Start() {
     tlm::TestMeldingen m;
     ::tlmpublish::Staat st(m);
     st.ProgrammaMap = Club();
-    if (!::modAlg::LeesMappenIni(st)) return;
+    Uitkomst u;
+    if (!::modAlg::LeesMappenIni(st)) return Neem(u, m);
     ::tlmpublish::LeesPublIni(st);
     ::modAlg::LeesSpelerNamen(st);
     ::modAlg::LeesZitdata(st);
+    if (st.LeesFout == 0) u.aantallen[QStringLiteral("lijnen")] = std::max(static_cast<int>(st.LijnTabel.size()) - 1, 0);
     ::modAlg::LeesSpelers(st);
     ::modAlg::LeesLijnUitslag(st);
+    u.aantallen[QStringLiteral("uitslagregels")] = static_cast<int>(st.UitslagRegels.size());
+    return Neem(u, m);
 }
 
-void PublAfb(const QString& zittingMap) {
+Uitkomst PublAfb(const QString& zittingMap) {
     QString map;
     std::vector<::tlmpublish::AfbeeldingKeuze> lijst;
-    ::tlmpublish::LeesPublAfb(zittingMap, map, lijst);
+    Uitkomst u;
+    if (::tlmpublish::LeesPublAfb(zittingMap, map, lijst)) u.aantallen[QStringLiteral("afbeeldingen")] = static_cast<int>(lijst.size());
+    else Reden(u, zittingMap + QStringLiteral("PublAfb.txt"), QStringLiteral("niet gelezen"));
+    return u;
 }
 
 }  // namespace fuzz::tlmpublish

@@ -26,15 +26,15 @@ const char* const kLeden =
     "1|Jan|van der|Berg\n2|Piet|de|Vries\n3|Kees|ter|Horst\n4|Anna|van|Dam\n";
 }  // namespace
 
-void Zitting(const QString& pad) {
+Uitkomst Zitting(const QString& pad) {
     const QString map = Map() + QStringLiteral("/vestrel");
     static const bool klaar = [&map] {
         return platform::MaakSqliteBestand(map + QStringLiteral("/Index.dat"), QString::fromLatin1(kIndex)) &&
                platform::MaakSqliteBestand(map + QStringLiteral("/Members.mdb"), QString::fromLatin1(kLeden));
     }();
-    if (!klaar) return;
+    if (!klaar) return {};
     QFile::remove(map + QStringLiteral("/C0001.ses"));
-    if (!QFile::copy(pad, map + QStringLiteral("/C0001.ses"))) return;
+    if (!QFile::copy(pad, map + QStringLiteral("/C0001.ses"))) return {};
     tlm::TestMeldingen m;
     ::vestrel::Staat st;
     st.meldingen = &m;
@@ -43,9 +43,9 @@ void Zitting(const QString& pad) {
     st.IndexBestand = map + QStringLiteral("/Index.dat");
     st.LedenBestand = map + QStringLiteral("/Members.mdb");
     ::modLeesNBBzittingen::LeesZittingenIndex(st);
-    if (st.ZittingLijst.isEmpty()) return;
+    if (st.ZittingLijst.isEmpty()) return Van(m);
     ::modLeesNBBzittingen::VulLijnenLijst(st, st.ZittingLijst.first());
-    if (st.BackupStatus == 1) return;
+    if (st.BackupStatus == 1) return Van(m);
     ::modLeesNBBzittingen::LeesLeden(st);
     for (int l = 0; l < st.LijnLijst.size() && l < 4; ++l) {
         st.BackupStatus = 0;
@@ -57,6 +57,7 @@ void Zitting(const QString& pad) {
             ::thuisstaten::LeesSpelContracten(st, spel, o);
         }
     }
+    return Van(m);
 }
 
 }  // namespace fuzz::vestrel

@@ -7,30 +7,40 @@
 
 namespace fuzz::absence {
 
-void Webkalo(const QString& map) {
+Uitkomst Webkalo(const QString& map) {
     ::webkalo::modInstellingen::LeesAfmScriptIni(map + QStringLiteral("/AfmScript.ini"));
     ::webkalo::KopInstellingen kop;
     ::webkalo::modInstellingen::LeesIniKop(map + QStringLiteral("/IniKop.ini"), kop);
     ::webkalo::modInstellingen::LeesMomentIni(map + QStringLiteral("/dinsdag-avond.ini"), kop);
+    return {};
 }
 
-void WebkaloLeden(const QString& spelerMap) {
+Uitkomst WebkaloLeden(const QString& spelerMap) {
+    Uitkomst u;
     const auto velden = tlm::LeesLedenVelden(spelerMap);
-    if (!velden) return;
+    if (!velden) {
+        Reden(u, spelerMap + QStringLiteral("/TLMspelers.txt"), QStringLiteral("niet gelezen"));
+        return u;
+    }
+    u.aantallen[QStringLiteral("leden")] = static_cast<int>(velden->size());
     const QStringList groepen = ::webkalo::modMaakSript::VulGroepenlijst(*velden);
     ::webkalo::ScriptInvoer in;
     in.leden = ::webkalo::modMaakSript::LeesGroepsleden(*velden, groepen, true);
     ::webkalo::modMaakSript::ToonLedenlijst(in.leden, 10);
     ::webkalo::modMaakSript::BouwScript(in);
+    return u;
 }
 
-void WebkaloPartners(const QString& pad) {
+Uitkomst WebkaloPartners(const QString& pad) {
     const QStringList paren = ::webkalo::modMaakSript::LeesPartnerbestand(pad);
     ::webkalo::ScriptInvoer in;
     in.toonPartner = 1;
     in.parenlijst = paren;
     ::webkalo::modMaakSript::ZoekPartner(paren, QStringLiteral("100001"));
     ::webkalo::modMaakSript::BouwScript(in);
+    Uitkomst u;
+    u.aantallen[QStringLiteral("paren")] = static_cast<int>(paren.size());
+    return u;
 }
 
 }  // namespace fuzz::absence

@@ -7,19 +7,27 @@
 
 namespace fuzz::zorkan {
 
-void Spellenbestand(const QString& pad, int bron) {
+Uitkomst Spellenbestand(const QString& pad, int bron) {
     ::zorkan::TestMachine m;
     m.st.SpelBron = bron;
     ::ModSpelKeus::LaadSpellenbestand(m.st, pad);
+    Uitkomst u;
+    if (m.st.FoutStatus == 0) {
+        int n = 0;
+        for (int r = 1; r <= m.st.Spellen.tabel.bovenRij(); ++r) n += m.st.Spellen.tabel.waarde(r, 1).isEmpty() ? 0 : 1;
+        u.aantallen[QStringLiteral("spellen")] = n;
+    }
+    return Neem(u, m.meldingen);
 }
 
-void Instellingen(const QString& map) {
+Uitkomst Instellingen(const QString& map) {
     ::zorkan::TestMachine m({}, false);
     m.st.ProgrammaMap = map;
     ::modOpstart::ControleerProgrammaMap(m.st);
     ::modOpstart::vvInit(m.st);
     ::AppInit::LeesGebruikersIni(m.st);
     ::AppInit::LeesMachineLijst(m.st);
+    return Van(m.meldingen);
 }
 
 }  // namespace fuzz::zorkan

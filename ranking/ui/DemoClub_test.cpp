@@ -873,7 +873,10 @@ TEST(DemoClub, GetypteKolomWordtNietAangevuld) {
     b->cmdBerekenRP->click();
     ASSERT_TRUE(b->cmdVulRankingDim->isEnabled());
     // What the box would complete the typed text to: the first offered column it begins.
-    for (const auto& [typ, aangevuld] : {std::pair{"Zit-2", "Zit-20"}, std::pair{"Zit-1", "Zit-12"}}) {
+    for (const auto& paar : {std::pair{"Zit-2", "Zit-20"}, std::pair{"Zit-1", "Zit-12"}}) {
+        // Plain names, not a structured binding: the lambda below takes them.
+        const char* const typ = paar.first;
+        const char* const aangevuld = paar.second;
         SCOPED_TRACE(typ);
         QString getoond;
         ToonModaal() = [&](QDialog& d) {

@@ -7,6 +7,7 @@
 #include "modHoofdvenster.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -99,6 +100,44 @@ TEST(Afmeldlijst, FoutenWordenGemeld) {
     t.schrijf("l.TLMafm", AfmLijst({"A1,,lbl1,+,lbl2,,1,"}, false));
     EXPECT_TRUE(modAfmeldlijst::LeesAfmeldlijst(t.st, t.pad("l.TLMafm"), "2,4,"));
     EXPECT_EQ(t.st.FoutVlag, 0);
+}
+
+// The demo club's list with three names taken out (sed '25,27d'): refused in both modes with
+// the file and the line, the board as it was. With an empty line among the names the list is
+// read whole: every label text in its own place.
+TEST(Afmeldlijst, DemoLijstHeelOfGeweigerd) {
+    QFile bron(QStringLiteral(TLM_BRONMAP "/demo/club/Afmeldlijsten/Demo dinsdag.TLMafm"));
+    ASSERT_TRUE(bron.open(QIODevice::ReadOnly));
+    QList<QByteArray> regels = bron.readAll().split('\n');
+    QList<QByteArray> zonder = regels;
+    zonder.remove(24, 3);   // lines 25 to 27
+    for (const QString secties : {"2,4,", "1,2,3,4,5,6,7,"}) {
+        AfmLijstStaat t;
+        QFile f(t.pad("Drie weg.TLMafm"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(zonder.join('\n'));
+        f.close();
+        VulBord(t.st, {"B1||lbl7|lbl8|"});
+        EXPECT_FALSE(modAfmeldlijst::LeesAfmeldlijst(t.st, t.pad("Drie weg.TLMafm"), secties));
+        EXPECT_EQ(t.st.FoutVlag, 1);
+        EXPECT_EQ(t.meldingen.teksten().value(0), "Fout bij het lezen van HV-afmeldlijst!\r\n\r\n'" +
+                                                      QDir::toNativeSeparators(t.pad("Drie weg.TLMafm")) +
+                                                      "', regel 25: naamnummer 8 staat waar nummer 5 hoort (het bestand is beschadigd)");
+        EXPECT_EQ(t.st.BordTabel.N(), 1);
+        EXPECT_EQ(t.st.BordTabel(1, 3), "lbl7");
+    }
+    regels.insert(30, "\r");
+    AfmLijstStaat t;
+    QFile f(t.pad("Lege regel.TLMafm"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(regels.join('\n'));
+    f.close();
+    ASSERT_TRUE(modAfmeldlijst::LeesAfmeldlijst(t.st, t.pad("Lege regel.TLMafm"), "2,4,"));
+    EXPECT_EQ(t.st.BordTabel.N(), 14);
+    ASSERT_EQ(t.st.LabelTekstTabel.size(), 29u);
+    EXPECT_TRUE(t.st.LabelTekstTabel[10].startsWith("Greet van der Laan ")) << t.st.LabelTekstTabel[10].toStdString();
+    EXPECT_TRUE(t.st.LabelTekstTabel[11].startsWith("Els Mulder ")) << t.st.LabelTekstTabel[11].toStdString();
+    EXPECT_TRUE(t.st.LabelTekstTabel[28].startsWith(QString::fromUtf8("Sjoerd Zo\u00ebtmulder ")));
 }
 
 TEST(Afmeldlijst, BronZesHaaltDeLijstOpHetBord) {

@@ -69,7 +69,7 @@ void NanoLink::beurt() {
 void NanoLink::schrijf(const QString& frame) {
     const QByteArray b = frame.toLatin1();
     m_verzonden.push_back(b);
-    m_poort.schrijf(b);   // a failed write is not repeated: the next command tries again
+    static_cast<void>(m_poort.schrijf(b));   // a failed write is not repeated: the next command tries again
 }
 
 void NanoLink::toonUitvoer() {

@@ -1,0 +1,694 @@
+// Every file format the suite reads is read whole or refused, by every program that reads it.
+//
+// One row per format (a fuzzing target of fuzz/doelen.cmake; a target read in two places has a
+// row for each): a whole sample, the place in the demo club where the programs read it, where
+// its records lie, and the programs' readers (their parts in fuzz/delen). The test makes of the
+// sample the file cut off inside its first, a middle and its last record, the file without a
+// record from the middle and the file with an empty line before that record, and writes each
+// into a fresh copy of the demo club for each reader. A reader either refuses the file with a
+// message that names it, or gives back what the file holds: as many records as the sample has
+// (one fewer without the removed one, where nothing counts the records), never fewer than the
+// file's own header, count or the session's line table says. Counts are those of the table,
+// written by hand; the layout only says where the records are.
+//
+// A fuzzing target without a row fails the test, naming it. Faults of readers that are mended
+// elsewhere stand in kBekendeFouten, which the test prints; one that passes fails the test
+// until it is taken off that list.
+
+#include "BwsBestand.h"
+#include "Delen.h"
+#include "FuzzHulp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace formaten_test {
+
+using fuzz::Uitkomst;
+
+// What the records of a file are worth to its readers.
+enum class Soort {
+    // The file, or the session it belongs to, says how many records there are: a record fewer
+    // is a damaged file.
+    Geteld,
+    // Nothing counts the records: a record fewer is another file, read as it stands.
+    Ongeteld,
+    // Keys and values with a default for each: a key fewer takes its default, a value cut
+    // short is another value. Only the whole file is checked: read without refusal.
+    Instellingen,
+    // Lines of free text (a log): a line cut short is another line. Cut files are not judged;
+    // a line fewer is read as it stands.
+    Vrij,
+};
+
+// Where the records of the sample lie: `aantal` records of `per` lines from line `eerste`
+// (from 1), or, with `begin`, a record at every line that starts with a match of that
+// pattern, up to the next one (and not past a line that starts with `einde`).
+struct Records {
+    int eerste = 0;
+    int aantal = 0;
+    int per = 1;
+    const char* begin = nullptr;
+    const char* einde = nullptr;
+    // Where a record is cut, in bytes from its start; -1: inside its first quoted text of two
+    // characters or more, else in the middle of its first line.
+    int snede = -1;
+};
+
+struct Lezer {
+    const char* naam;                // the program and the routine
+    std::function<Uitkomst()> lees;  // reads the club's file as the program does
+    const char* telling = nullptr;   // the count of Uitkomst::aantallen that counts the records
+    int perRecord = 1;               // what it counts in one record (two players in a pair)
+};
+
+struct Rij {
+    const char* doel;     // the fuzzing target, without "fuzz_"
+    const char* bron;     // the sample, from the source folder
+    const char* bestand;  // where the programs read it, in the club
+    Soort soort;
+    Records records;
+    std::vector<Lezer> lezers;
+    std::function<void()> voor = {};   // what the club needs before the file is written into it
+};
+
+QString Club(const char* naam) { return fuzz::Pad(QStringLiteral("club/") + QString::fromUtf8(naam)); }
+
+// A terminal database made from the text of its tables and rows in the club's `tekst`, at the
+// club's `database`, as the fuzzing targets make it, and read by `lees`. A text that makes no
+// database is refused by the making.
+Uitkomst MetDatabase(const char* tekst, const char* database, const std::function<Uitkomst(const QString&)>& lees) {
+    QFile f(Club(tekst));
+    const QString pad = Club(database);
+    QFile::remove(pad);
+    QDir().mkpath(QFileInfo(pad).path());
+    Uitkomst u;
+    QString fout;
+    if (!f.open(QIODevice::ReadOnly) || !platform::MaakSqliteBestand(pad, QString::fromUtf8(f.readAll()), &fout)) {
+        fuzz::Reden(u, Club(tekst), QStringLiteral("er is geen database van te maken: ") + fout);
+        return u;
+    }
+    return lees(pad);
+}
+
+std::vector<Rij> Tabel();
+
+// Faults of readers that other parts of the suite mend: "<target> | <reader> | <variant>".
+// Each is printed with what the reader did; one that no longer occurs fails the test until it
+// is taken off. This list is to be emptied.
+const char* const kBekendeFouten[] = {
+    "compdata | Primavo modTLM::LeesCompData | afgebroken in het eerste record",
+    "compdata | Primavo modTLM::LeesCompData | afgebroken in het laatste record",
+    "compdata | Primavo modTLM::LeesCompData | afgebroken in het middelste record",
+    "compdata | Primavo modTLM::LeesCompData | zonder het middelste record",
+    "compdata | Talmoro modComp::LeesCompdata | afgebroken in het laatste record",
+    "concept | Seatora uit bewaard Concept | afgebroken in het eerste record",
+    "concept | Seatora uit bewaard Concept | afgebroken in het laatste record",
+    "concept | Seatora uit bewaard Concept | afgebroken in het middelste record",
+    "concept | Seatora uit bewaard Concept | zonder het middelste record",
+    "csv | ZKexporter modBron::LeesBronBestand | afgebroken in het laatste record",
+    "csv | ZKexporter modBron::LeesBronBestand | afgebroken in het middelste record",
+    "csv | Zorkan ModSpelKeus::LaadSpellenbestand | afgebroken in het laatste record",
+    "csv | Zorkan ModSpelKeus::LaadSpellenbestand | afgebroken in het middelste record",
+    "ctspecs | Talmoro KiesZitting | afgebroken in het eerste record",
+    "dup | ZKexporter modBron::LeesBronBestand | afgebroken in het eerste record",
+    "dup | Zorkan ModSpelKeus::LaadSpellenbestand | afgebroken in het eerste record",
+    "kruisor | Kruisor LeesSchemaLijst | afgebroken in het eerste record",
+    "kruisor | Kruisor LeesSchemaLijst | afgebroken in het laatste record",
+    "kruisor | Kruisor LeesSchemaLijst | afgebroken in het middelste record",
+    "leden | Grandelo modTLM::LeesSpelerHoofdbestand | afgebroken in het eerste record",
+    "leden | Grandelo modTLM::LeesSpelerHoofdbestand | afgebroken in het laatste record",
+    "leden | Grandelo modTLM::LeesSpelerHoofdbestand | afgebroken in het middelste record",
+    "leden | Primavo modTLM::LeesSpelerHoofdbestand | afgebroken in het eerste record",
+    "leden | Primavo modTLM::LeesSpelerHoofdbestand | afgebroken in het laatste record",
+    "leden | Primavo modTLM::LeesSpelerHoofdbestand | afgebroken in het middelste record",
+    "leden | Ranking modAlgemeen::LeesSpelerHoofdbestand | afgebroken in het eerste record",
+    "leden | Ranking modAlgemeen::LeesSpelerHoofdbestand | afgebroken in het laatste record",
+    "leden | Ranking modAlgemeen::LeesSpelerHoofdbestand | afgebroken in het middelste record",
+    "leden | Seatora modMDB::LeesLedenbestand | afgebroken in het eerste record",
+    "leden | Seatora modMDB::LeesLedenbestand | afgebroken in het laatste record",
+    "leden | Seatora modMDB::LeesLedenbestand | afgebroken in het middelste record",
+    "leden | TLMpublish modAlg::LeesSpelerNamen | afgebroken in het eerste record",
+    "leden | TLMpublish modAlg::LeesSpelerNamen | afgebroken in het laatste record",
+    "leden | TLMpublish modAlg::LeesSpelerNamen | afgebroken in het middelste record",
+    "leden | Webkalo LeesLedenVelden | afgebroken in het eerste record",
+    "leden | Webkalo LeesLedenVelden | afgebroken in het laatste record",
+    "leden | Webkalo LeesLedenVelden | afgebroken in het middelste record",
+    "nbbxml | Ranking modFederatie::LeesXmlUitslag | afgebroken in het eerste record",
+    "nbbxml | Ranking modFederatie::LeesXmlUitslag | afgebroken in het laatste record",
+    "nbbxml | Ranking modFederatie::LeesXmlUitslag | afgebroken in het middelste record",
+    "parenbestand | Rosterix modParen::LeesParenBestand | afgebroken in het eerste record",
+    "parenbestand | Webkalo LeesPartnerbestand | afgebroken in het eerste record",
+    "perczit | Primavo modTLM::LeesCompPercentages | zonder het middelste record",
+    "perczitlos | Ranking modBereken::MaakLijnTabel | afgebroken in het eerste record",
+    "perczitlos | Ranking modBereken::MaakLijnTabel | afgebroken in het laatste record",
+    "perczitlos | Ranking modBereken::MaakLijnTabel | afgebroken in het middelste record",
+    "perczitlos | Ranking modBereken::MaakLijnTabel | zonder het middelste record",
+    "perczitlos | TLMpublish modAlg::LeesLijnUitslag | afgebroken in het eerste record",
+    "perczitlos | TLMpublish modAlg::LeesLijnUitslag | afgebroken in het laatste record",
+    "perczitlos | TLMpublish modAlg::LeesLijnUitslag | afgebroken in het middelste record",
+    "perczitlos | TLMpublish modAlg::LeesLijnUitslag | zonder het middelste record",
+    "perczitlos | Talmoro modPercRaden::HaalParenEnUitslag | afgebroken in het eerste record",
+    "perczitlos | Talmoro modPercRaden::HaalParenEnUitslag | afgebroken in het laatste record",
+    "perczitlos | Talmoro modPercRaden::HaalParenEnUitslag | afgebroken in het middelste record",
+    "perczitlos | Talmoro modPercRaden::HaalParenEnUitslag | zonder het middelste record",
+    "playbridge | ZKexporter modBron::LeesBronBestand | afgebroken in het laatste record",
+    "playbridge | ZKexporter modBron::LeesBronBestand | afgebroken in het middelste record",
+    "playbridge | Zorkan ModSpelKeus::LaadSpellenbestand | afgebroken in het eerste record",
+    "playbridge | Zorkan ModSpelKeus::LaadSpellenbestand | afgebroken in het laatste record",
+    "playbridge | Zorkan ModSpelKeus::LaadSpellenbestand | afgebroken in het middelste record",
+    "promdegr | Talmoro modComp::LeesPromDegr | afgebroken in het eerste record",
+    "promdegr | Talmoro modComp::LeesPromDegr | zonder het middelste record",
+    "rankdim | Seatora modRanking::LeesRankingDatabase | afgebroken in het eerste record",
+    "rankdim | Seatora modRanking::LeesRankingDatabase | afgebroken in het laatste record",
+    "rankdim | Seatora modRanking::LeesRankingDatabase | afgebroken in het middelste record",
+    "rankdim | Seatora modRanking::LeesRankingDatabase | zonder het middelste record",
+    "rankformules | Talmoro LeesRankFormules | afgebroken in het eerste record",
+    "rankformules | Talmoro LeesRankFormules | afgebroken in het middelste record",
+    "rankzitpa | Ranking modLijnSwitch::Lees | afgebroken in het eerste record",
+    "rankzitpa | Ranking modLijnSwitch::Lees | afgebroken in het laatste record",
+    "rankzitpa | Ranking modLijnSwitch::Lees | afgebroken in het middelste record",
+    "rondespelers | Talmoro modCompstand::BouwCompOverzicht | afgebroken in het eerste record",
+    "rondespelers | Talmoro modCompstand::BouwCompOverzicht | afgebroken in het laatste record",
+    "rondespelers | Talmoro modCompstand::BouwCompOverzicht | afgebroken in het middelste record",
+    "rondespelers | Talmoro modCompstand::BouwCompOverzicht | zonder het middelste record",
+    "rusttafel | gemeen LeesRusttafel | afgebroken in het eerste record",
+    "rusttafel | gemeen LeesRusttafel | afgebroken in het laatste record",
+    "rusttafel | gemeen LeesRusttafel | afgebroken in het middelste record",
+    "rusttafel | gemeen LeesRusttafel | zonder het middelste record",
+    "schemas | Seatora modSchemas::LeesSchemasTxt | afgebroken in het eerste record",
+    "schemas | Seatora modSchemas::LeesSchemasTxt | afgebroken in het laatste record",
+    "schemas | Seatora modSchemas::LeesSchemasTxt | afgebroken in het middelste record",
+    "schemas | Talmoro modHaalSchemadata::LeesSchemaIndex | afgebroken in het laatste record",
+    "schemas | Talmoro modHaalSchemadata::LeesSchemaIndex | afgebroken in het middelste record",
+    "spelers | Seatora modMDB::LeesZittingParen | zonder het middelste record",
+    "spelers | TLMpublish modAlg::LeesSpelers | afgebroken in het eerste record",
+    "spelers | TLMpublish modAlg::LeesSpelers | afgebroken in het laatste record",
+    "spelers | TLMpublish modAlg::LeesSpelers | afgebroken in het middelste record",
+    "spelers | TLMpublish modAlg::LeesSpelers | zonder het middelste record",
+    "spelers | Talmoro KiesZitting | afgebroken in het laatste record",
+    "spvd | Talmoro LeesSpelverdelingen | zonder het middelste record",
+    "spvd | ZKexporter modTLM::KiesLijn | zonder het middelste record",
+    "stepbridge | Talmoro modIndivStand::ImporteerStepZittingen | afgebroken in het laatste record",
+    "stepbridge | Talmoro modIndivStand::ImporteerStepZittingen | afgebroken in het middelste record",
+    "tigroepen | Talmoro modTIgroepen::Lees | afgebroken in het eerste record",
+    "zitcorr | Talmoro LeesZitCorrecties | afgebroken in het eerste record",
+    "zitcorr | Talmoro LeesZitCorrecties | afgebroken in het laatste record",
+    "zitcorr | Talmoro LeesZitCorrecties | afgebroken in het middelste record",
+    "zitdata | Seatora modMDB::LeesZitdata | afgebroken in het eerste record",
+    "zitdata | Seatora modMDB::LeesZitdata | afgebroken in het middelste record",
+    "zitdata | Seatora modMDB::LeesZitdata | zonder het middelste record",
+    "zitdata | ZKexporter modTLM::LeesZitdata | afgebroken in het eerste record",
+    "zitdata | ZKexporter modTLM::LeesZitdata | afgebroken in het middelste record",
+    "zitdata | ZKexporter modTLM::LeesZitdata | zonder het middelste record",
+};
+
+// ---- The variants of a sample.
+
+struct Variant {
+    QString naam;
+    QByteArray inhoud;
+    // What a reader may do with it: refuse, or read `aantal` records (-1: refuse only).
+    int aantal = -1;
+    bool weigeren = false;   // refusing is required
+};
+
+QList<QByteArray> Regels(const QByteArray& inhoud) {
+    QList<QByteArray> r = inhoud.split('\n');
+    if (!r.isEmpty() && r.last().isEmpty()) r.removeLast();
+    return r;
+}
+
+// The records of a sample as [first line, last line] (from 0).
+std::vector<std::pair<int, int>> RecordRegels(const QList<QByteArray>& regels, const Records& rec) {
+    std::vector<std::pair<int, int>> uit;
+    if (rec.begin) {
+        const QRegularExpression begin(QStringLiteral("^(?:") + QString::fromLatin1(rec.begin) + u')');
+        for (int i = 0; i < regels.size(); ++i) {
+            if (rec.einde && regels[i].startsWith(rec.einde)) {
+                if (!uit.empty() && uit.back().second < 0) uit.back().second = i - 1;
+                break;
+            }
+            if (!begin.match(QString::fromLatin1(regels[i])).hasMatch()) continue;
+            if (!uit.empty() && uit.back().second < 0) uit.back().second = i - 1;
+            uit.emplace_back(i, -1);
+        }
+        if (!uit.empty() && uit.back().second < 0) uit.back().second = static_cast<int>(regels.size()) - 1;
+        return uit;
+    }
+    for (int k = 0; k < rec.aantal; ++k) {
+        const int a = rec.eerste - 1 + k * rec.per;
+        uit.emplace_back(a, a + rec.per - 1);
+    }
+    return uit;
+}
+
+qsizetype BeginVanRegel(const QList<QByteArray>& regels, int i) {
+    qsizetype p = 0;
+    for (int k = 0; k < i; ++k) p += regels[k].size() + 1;
+    return p;
+}
+
+// Where a record is cut: inside its first quoted text of two characters or more, else in the
+// middle of its first line.
+qsizetype SnedeIn(const QByteArray& regel) {
+    for (qsizetype a = regel.indexOf('"'); a >= 0;) {
+        const qsizetype b = regel.indexOf('"', a + 1);
+        if (b < 0) break;
+        if (b - a > 2) return a + 2;
+        a = regel.indexOf('"', b + 1);
+    }
+    QByteArray r = regel;
+    if (r.endsWith('\r')) r.chop(1);
+    return std::max<qsizetype>(r.size() / 2, 1);
+}
+
+std::vector<Variant> Varianten(const QByteArray& heel, const Rij& rij, QString* fout) {
+    std::vector<Variant> v;
+    const QList<QByteArray> regels = Regels(heel);
+    const auto recs = RecordRegels(regels, rij.records);
+    const int n = static_cast<int>(recs.size());
+    if (n != rij.records.aantal) {
+        *fout = QStringLiteral("de tabel noemt %1 records, het voorbeeld heeft er %2").arg(rij.records.aantal).arg(n);
+        return v;
+    }
+    v.push_back({QStringLiteral("heel"), heel, n, false});
+    if (rij.soort == Soort::Instellingen || n == 0) return v;
+    const bool geteld = rij.soort == Soort::Geteld;
+    const bool vrij = rij.soort == Soort::Vrij;
+    const int midden = n / 2;
+    const char* const plaatsen[] = {"eerste", "middelste", "laatste"};
+    const int recordNrs[] = {0, midden, n - 1};
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0 && recordNrs[i] == recordNrs[i - 1]) continue;
+        const int r = recordNrs[i];
+        const int eerste = recs[static_cast<size_t>(r)].first;
+        const qsizetype p = BeginVanRegel(regels, eerste) + (rij.records.snede >= 0 ? rij.records.snede : SnedeIn(regels[eerste]));
+        if (!vrij) v.push_back({QStringLiteral("afgebroken in het %1 record").arg(QLatin1String(plaatsen[i])), heel.left(p), -1, true});
+    }
+    const auto [a, b] = recs[static_cast<size_t>(midden)];
+    QByteArray zonder;
+    QByteArray leeg;
+    const QByteArray einde = heel.contains("\r\n") ? "\r\n" : "\n";
+    for (int i = 0; i < regels.size(); ++i) {
+        const QByteArray regel = regels[i] + (i + 1 < regels.size() || heel.endsWith('\n') ? "\n" : "");
+        if (i < a || i > b) zonder += regel;
+        if (i == a) leeg += einde;
+        leeg += regel;
+    }
+    v.push_back({QStringLiteral("zonder het middelste record"), zonder, geteld ? -1 : n - 1, geteld});
+    v.push_back({QStringLiteral("met een lege regel voor het middelste record"), leeg, n, false});
+    return v;
+}
+
+// ---- The outcome of one reader on one variant.
+
+bool NoemtBestand(const Uitkomst& u, const QString& bestand) {
+    const QString naam = QFileInfo(bestand).fileName();
+    for (const QString& m : u.meldingen)
+        if (m.contains(naam, Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+// Empty when the reader did what it may with the variant; otherwise what it did wrong.
+QString Oordeel(const Rij& rij, const Lezer& l, const Variant& v, const Uitkomst& u) {
+    const bool geweigerd = NoemtBestand(u, QString::fromUtf8(rij.bestand));
+    const auto telling = l.telling ? u.aantallen.constFind(QString::fromUtf8(l.telling)) : u.aantallen.cend();
+    const bool geteld = l.telling && telling != u.aantallen.cend();
+    const QString gezegd = u.meldingen.isEmpty() ? QStringLiteral("geen melding")
+                                                 : QStringLiteral("meldingen: ") + u.meldingen.join(QStringLiteral(" | "));
+    if (v.naam == QStringLiteral("heel")) {
+        if (geweigerd) return QStringLiteral("het hele bestand is geweigerd (") + gezegd + u')';
+        if (rij.soort == Soort::Instellingen || !l.telling) return {};
+        if (!geteld) return QStringLiteral("het hele bestand gaf geen telling '") + QString::fromUtf8(l.telling) + QStringLiteral("' (") + gezegd + u')';
+        if (*telling != v.aantal * l.perRecord)
+            return QStringLiteral("uit het hele bestand %1 gelezen in plaats van %2").arg(*telling).arg(v.aantal * l.perRecord);
+        return {};
+    }
+    if (geweigerd) return {};
+    // A reader that counts and gave no count stopped: with a message that does not name the
+    // file, or without a word.
+    if (l.telling && !geteld)
+        return u.meldingen.isEmpty() ? QStringLiteral("gestopt zonder melding")
+                                     : QStringLiteral("geweigerd zonder het bestand te noemen (") + gezegd + u')';
+    if (v.weigeren)
+        return (u.meldingen.isEmpty() ? QStringLiteral("gelezen zonder melding") : QStringLiteral("gemeld zonder het bestand te noemen (") + gezegd + u')') +
+               (geteld ? QStringLiteral(", %1 gelezen").arg(*telling) : QString());
+    if (!l.telling) return {};
+    if (*telling != v.aantal * l.perRecord)
+        return QStringLiteral("%1 gelezen in plaats van %2, zonder melding die het bestand noemt (").arg(*telling).arg(v.aantal * l.perRecord) +
+               gezegd + u')';
+    return {};
+}
+
+QByteArray LeesBron(const char* bron) {
+    QFile f(QStringLiteral(TLM_BRONMAP "/") + QString::fromUtf8(bron));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void SchrijfInClub(const char* bestand, const QByteArray& inhoud) {
+    fuzz::SchrijfInClub(QString::fromUtf8(bestand), inhoud);
+}
+
+QSet<QString> BekendeFouten() {
+    QSet<QString> s;
+    for (const char* f : kBekendeFouten)
+        if (*f) s.insert(QString::fromUtf8(f));
+    return s;
+}
+
+class Formaat : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(Formaat, HeelOfGeweigerd) {
+    static const std::vector<Rij> tabel = Tabel();
+    const Rij& rij = tabel[GetParam()];
+    const QByteArray heel = LeesBron(rij.bron);
+    ASSERT_FALSE(heel.isEmpty()) << "het voorbeeld " << rij.bron << " ontbreekt";
+    QString fout;
+    const std::vector<Variant> varianten = Varianten(heel, rij, &fout);
+    ASSERT_TRUE(fout.isEmpty()) << rij.doel << ": " << fout.toStdString();
+    const QSet<QString> bekend = BekendeFouten();
+    QStringList gebleven;   // listed faults that did not occur
+    for (const Lezer& l : rij.lezers) {
+        for (const Variant& v : varianten) {
+            fuzz::NieuweClub();
+            if (rij.voor) rij.voor();
+            SchrijfInClub(rij.bestand, v.inhoud);
+            const QString oordeel = Oordeel(rij, l, v, l.lees());
+            const QString sleutel = QString::fromUtf8(rij.doel) + QStringLiteral(" | ") + QString::fromUtf8(l.naam) +
+                                    QStringLiteral(" | ") + v.naam;
+            if (bekend.contains(sleutel)) {
+                if (oordeel.isEmpty()) gebleven << sleutel;
+                else std::printf("bekende fout: %s: %s\n", qPrintable(sleutel), qPrintable(oordeel));
+                continue;
+            }
+            EXPECT_TRUE(oordeel.isEmpty()) << sleutel.toStdString() << ": " << oordeel.toStdString();
+        }
+    }
+    EXPECT_TRUE(gebleven.isEmpty()) << "hersteld, haal ze van de lijst kBekendeFouten: " << gebleven.join(u'\n').toStdString();
+}
+
+std::string RijNaam(const ::testing::TestParamInfo<size_t>& info) {
+    static const std::vector<Rij> tabel = Tabel();
+    std::string naam = tabel[info.param].doel;
+    // A target with more than one row: the rows after the first get their number.
+    int eerder = 0;
+    for (size_t i = 0; i < info.param; ++i) eerder += tabel[i].doel == tabel[info.param].doel ? 1 : 0;
+    if (std::string(tabel[info.param].doel) == naam && eerder > 0) naam += "_" + std::to_string(eerder + 1);
+    return naam;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabel, Formaat, ::testing::Range<size_t>(0, Tabel().size()), RijNaam);
+
+// Every fuzzing target of the build has a row, and every row a target: a format that gets a
+// target gets its row.
+TEST(Formaten, ElkDoelHeeftEenRij) {
+    QSet<QString> rijen;
+    for (const Rij& r : Tabel()) rijen.insert(QStringLiteral("fuzz_") + QString::fromUtf8(r.doel));
+    const QStringList doelen = QStringLiteral(TLM_FUZZ_DOELEN).split(u',', Qt::SkipEmptyParts);
+    ASSERT_GT(doelen.size(), 50);
+    QStringList zonderRij, zonderDoel;
+    for (const QString& d : doelen)
+        if (!rijen.contains(d)) zonderRij << d;
+    for (const QString& r : rijen)
+        if (!doelen.contains(r)) zonderDoel << r;
+    EXPECT_TRUE(zonderRij.isEmpty()) << "fuzzing targets without a row in the format table: " << zonderRij.join(u' ').toStdString();
+    EXPECT_TRUE(zonderDoel.isEmpty()) << "rows of the format table without a fuzzing target: " << zonderDoel.join(u' ').toStdString();
+}
+
+// The list of known faults is printed, to be emptied as the readers are mended.
+TEST(Formaten, BekendeFoutenLijst) {
+    const QSet<QString> bekend = BekendeFouten();
+    for (const QString& f : bekend) std::printf("bekende fout in de lijst: %s\n", qPrintable(f));
+    QSet<QString> doelen;
+    for (const Rij& r : Tabel()) doelen.insert(QString::fromUtf8(r.doel));
+    for (const QString& f : bekend) EXPECT_TRUE(doelen.contains(f.section(QStringLiteral(" | "), 0, 0))) << f.toStdString();
+}
+
+// ---- The table.
+
+std::vector<Rij> Tabel() {
+    using S = Soort;
+    // The readers, by program, on the club's files.
+    const auto talmoro = [] { return fuzz::talmoro::Zitting(QStringLiteral("Demo dinsdag")); };
+    const auto seatora = [] { return fuzz::seatora::Zitting(); };
+    const auto tlmpublish = [] { return fuzz::tlmpublish::Start(); };
+    const auto primavo = [] { return fuzz::primavo::Start(); };
+    const auto grandelo = [] { return fuzz::grandelo::Start(); };
+    const auto rosterix = [] { return fuzz::rosterix::Leden(); };
+    const auto ranking = [] { return fuzz::ranking::Sessie(); };
+    const auto zkexporter = [] { return fuzz::zkexporter::Zitting(); };
+    const auto compstand = [] { return fuzz::talmoro::CompStand(); };
+    const auto afmeldlijst = [] {
+        const QString pad = Club("Afmeldlijsten/Demo dinsdag.TLMafm");
+        QFile f(pad);
+        return fuzz::gemeen::Afmeldlijst(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(), pad);
+    };
+    const auto seatoraAfm = [] { return fuzz::seatora::Afmeldlijst(Club("Afmeldlijsten/Demo dinsdag.TLMafm")); };
+    const auto absentorAfm = [] { return fuzz::absence::Afmeldlijst(Club("Afmeldlijsten/Demo dinsdag.TLMafm")); };
+    // A deal file as both the exporter and the dealing program load it.
+    const auto spellen = [](const char* bestand, int bron, const char* telling = nullptr) {
+        return std::vector<Lezer>{
+            {"ZKexporter modBron::LeesBronBestand", [bestand, bron] { return fuzz::zkexporter::Bron(Club(bestand), bron); }, telling},
+            {"Zorkan ModSpelKeus::LaadSpellenbestand", [bestand, bron] { return fuzz::zorkan::Spellenbestand(Club(bestand), bron); }, telling}};
+    };
+    const auto eigen = [](const char* naam, std::function<Uitkomst()> f, const char* telling = nullptr) {
+        return std::vector<Lezer>{{naam, std::move(f), telling}};
+    };
+    const char* const afm = "demo/club/Afmeldlijsten/Demo dinsdag.TLMafm";
+    const char* const afmClub = "Afmeldlijsten/Demo dinsdag.TLMafm";
+    const char* const webkalo = "AfmeldSiteScript/dinsdag-avond";
+
+    return {
+        // The absence list: its names, and its board rows.
+        {"afmeldlijst", afm, afmClub, S::Geteld, {21, 28},
+         {{"gemeen LeesAfmeldlijstTekst", afmeldlijst, "namen (afmeldadres)"},
+          {"Seatora modAfmeldlijst::LeesAfmeldlijst", seatoraAfm, "namen"},
+          {"Absentor Afmeldlijst OPHALEN", absentorAfm, "namen (afmeldadres)"}}},
+        {"afmeldlijst", afm, afmClub, S::Geteld, {3, 14},
+         {{"gemeen LeesAfmeldlijstTekst", afmeldlijst, "bordregels"},
+          {"Seatora modAfmeldlijst::LeesAfmeldlijst", seatoraAfm, "bordregels"},
+          {"Absentor Afmeldlijst OPHALEN", absentorAfm, "bordregels (afmeldadres)"}}},
+
+        // A session's files: two lines of 15 values after the header and their count.
+        {"zitdata", "demo/club/Zittingen/Demo dinsdag/Zitdata.txt", "Zittingen/Demo dinsdag/Zitdata.txt", S::Geteld, {9, 2, 15},
+         {{"Talmoro KiesZitting", talmoro, "lijnen"},
+          {"Seatora modMDB::LeesZitdata", seatora, "lijnen"},
+          {"ZKexporter modTLM::LeesZitdata", zkexporter, "lijnen"},
+          {"TLMpublish modAlg::LeesZitdata", tlmpublish, "lijnen"}}},
+        // The pairs of the session's 8 + 6 pairs of its line table.
+        {"spelers", "demo/club/Zittingen/Demo dinsdag/Spelers.txt", "Zittingen/Demo dinsdag/Spelers.txt", S::Geteld, {2, 14},
+         {{"Talmoro KiesZitting", talmoro},
+          {"Seatora modMDB::LeesZittingParen", seatora, "paren"},
+          {"TLMpublish modAlg::LeesSpelers", tlmpublish}}},
+        // A rebuilt session's pairs file: pair code and two names.
+        {"spelers", "demo/club/Zittingen/Proef_Rev/Spelers.txt", "Zittingen/Proef_Rev/Spelers.txt", S::Ongeteld, {1, 8},
+         {{"Rosterix modRev::LeesZittingSpelers", [] { return fuzz::rosterix::RevSpelers(Club("Zittingen/Proef_Rev/Spelers.txt")); }, "spelers", 2}}},
+        // A contract fewer is a board not played yet.
+        {"handctr", "demo/club/Zittingen/Demo dinsdag/HandCtr.txt", "Zittingen/Demo dinsdag/HandCtr.txt", S::Ongeteld, {1, 144},
+         {{"Talmoro KiesZitting", talmoro}, {"Grandelo modTLM::TelSlems", grandelo}}},
+        // The pairs' results of the session's 8 + 6 pairs.
+        {"perczitlos", "demo/club/Zittingen/Demo dinsdag/PercZit.txt", "Zittingen/Demo dinsdag/PercZit.txt", S::Geteld, {1, 14},
+         {{"Talmoro modPercRaden::HaalParenEnUitslag", [] { return fuzz::talmoro::PercZitLos(); }},
+          {"TLMpublish modAlg::LeesLijnUitslag", tlmpublish},
+          {"Ranking modBereken::MaakLijnTabel", [] { return fuzz::ranking::Uitslag(Club("Zittingen/Demo dinsdag/PercZit.txt")); }, "paren"}}},
+        // A guess fewer is a pair not guessed.
+        {"percra", "demo/club/Zittingen/Demo dinsdag/PercRa.txt", "Zittingen/Demo dinsdag/PercRa.txt", S::Ongeteld, {1, 14},
+         eigen("Talmoro modPercRaden::HaalParenEnUitslag", [] { return fuzz::talmoro::PercRa(); })},
+        {"zitcorr", "fuzz/zaden/fuzz_zitcorr/correcties.txt", "Zittingen/Demo dinsdag/PercZitGecorr.txt", S::Ongeteld, {1, 3},
+         eigen("Talmoro LeesZitCorrecties", talmoro)},
+        {"tigroepen", "fuzz/zaden/fuzz_tigroepen/drie.txt", "Zittingen/Demo dinsdag/TIgr.txt", S::Ongeteld, {1, 1},
+         eigen("Talmoro modTIgroepen::Lees", [] { return fuzz::talmoro::TIgroepen(Club("Zittingen/Demo dinsdag")); })},
+        // The session of a combination table, from the scoring tests.
+        {"ctspecs", "talmoro/scoring/testdata/combitafel/CTspecs-C.txt", "Zittingen/Combi/CTspecs-C.txt", S::Ongeteld, {1, 1},
+         eigen("Talmoro KiesZitting", [] { return fuzz::talmoro::Zitting(QStringLiteral("Combi")); }),
+         [] { fuzz::talmoro::TestZitting(QStringLiteral("combitafel"), QStringLiteral("Combi")); }},
+        {"spvd", "demo/club/Zittingen/Demo dinsdag/Spelverd/SPVD-A.txt", "Zittingen/Demo dinsdag/Spelverd/SPVD-A.txt", S::Geteld, {1, 21},
+         {{"gemeen LeesSPVDbestand", [] { return fuzz::gemeen::Spvd(Club("Zittingen/Demo dinsdag/Spelverd/SPVD-A.txt")); }, "spellen"},
+          {"ZKexporter modTLM::KiesLijn", zkexporter},
+          {"Talmoro LeesSpelverdelingen", [] { return fuzz::talmoro::Spelverdelingen(); }}}},
+        // The folder and the picture names, plain text.
+        {"publafb", "demo/club/Zittingen/Demo dinsdag/PublAfb.txt", "Zittingen/Demo dinsdag/PublAfb.txt", S::Vrij, {2, 2},
+         eigen("TLMpublish LeesPublAfb", [] { return fuzz::tlmpublish::PublAfb(Club("Zittingen/Demo dinsdag/")); }, "afbeeldingen")},
+        {"locaties", "demo/club/Zittingen/Demo dinsdag/GBlocaties/Locaties.txt", "Zittingen/Demo dinsdag/GBlocaties/Locaties.txt",
+         S::Geteld, {1, 51},
+         eigen("Talmoro modLocaties::LeesLocaties", [] { return fuzz::talmoro::Locaties(Club("Zittingen/Demo dinsdag/GBlocaties/Locaties.txt")); })},
+        {"gbopm", "demo/club/Zittingen/Demo dinsdag/GBopm/GBopm.txt", "Zittingen/Demo dinsdag/GBopm/GBopm.txt", S::Instellingen, {},
+         eigen("Talmoro LeesGBopm", [] { return fuzz::talmoro::GBopm(Club("Zittingen/Demo dinsdag/GBopm/GBopm.txt"), Club("GBopmAlg/GBopmAlg.txt")); })},
+        {"logoinfo", "demo/club/Logos/LogoInfoMap/LogoInfo.txt", "Logos/LogoInfoMap/LogoInfo.txt", S::Ongeteld, {1, 2},
+         eigen("Talmoro modLogos::LeesLogoInfo", [] { return fuzz::talmoro::LogoInfo(Club("Logos/LogoInfoMap/LogoInfo.txt")); }, "logos")},
+        // The control software's log, lines of free text; its last line may be being written.
+        {"logboek", "demo/BMProlog.log", "BMProlog.log", S::Vrij, {1, 12},
+         eigen("Talmoro modLogboek::LeesOpeningen", [] { return fuzz::talmoro::Logboek(Club("BMProlog.log")); })},
+        {"stepbridge", "demo/club/Stepbridge/Zomer online 1/Step.txt", "Stepbridge/Zomer online 1/Step.txt", S::Ongeteld, {4, 5},
+         eigen("Talmoro modIndivStand::ImporteerStepZittingen", [] { return fuzz::talmoro::Stepbridge(); })},
+        {"bws", "demo/club/Documenten/NBB-Rekenprogramma/BWSdata/Demo BWS.bws", "Documenten/NBB-Rekenprogramma/BWSdata/Fuzz.bws",
+         S::Instellingen, {}, eigen("Talmoro modBWSzitting::HaalBWSzittingOp", [] { return fuzz::talmoro::Bws(Club("Documenten/NBB-Rekenprogramma/BWSdata/Fuzz.bws")); })},
+
+        // The member register.
+        {"leden", "demo/club/TLMspelers/TLMspelers.txt", "TLMspelers/TLMspelers.txt", S::Ongeteld, {2, 41},
+         {{"Talmoro LeesLedenVelden", [] { return fuzz::talmoro::Leden(); }, "leden"},
+          {"Seatora modMDB::LeesLedenbestand", seatora, "leden"},
+          {"Ranking modAlgemeen::LeesSpelerHoofdbestand", ranking},
+          {"Rosterix modLeden::LeesSpelerHoofdbestand", rosterix, "leden"},
+          {"TLMpublish modAlg::LeesSpelerNamen", tlmpublish},
+          {"Primavo modTLM::LeesSpelerHoofdbestand", primavo},
+          {"Grandelo modTLM::LeesSpelerHoofdbestand", grandelo},
+          {"Webkalo LeesLedenVelden", [] { return fuzz::absence::WebkaloLeden(Club("TLMspelers")); }, "leden"}}},
+        // Group code and free name: a name cut short is another name.
+        {"groepen", "demo/club/TLMspelers/TLMGroepen.txt", "TLMspelers/TLMGroepen.txt", S::Vrij, {1, 50},
+         {{"Talmoro modHoofdvenster::LeesGroepen", [] { return fuzz::talmoro::Groepen(); }},
+          {"Rosterix modLeden::LeesGroepNamen", rosterix},
+          {"Grandelo modTLM::LeesGroepen", grandelo}}},
+        {"parenbestand", "demo/club/TLMspelers/Parenmap/Gr01-.txt", "TLMspelers/Parenmap/Gr01-.txt", S::Ongeteld, {1, 1},
+         {{"Rosterix modParen::LeesParenBestand", [] { return fuzz::rosterix::Paren(Club("TLMspelers/Parenmap/Gr01-.txt")); }},
+          {"Webkalo LeesPartnerbestand", [] { return fuzz::absence::WebkaloPartners(Club("TLMspelers/Parenmap/Gr01-.txt")); }}}},
+        {"ledencsv", "demo/club/Documenten/NBB4-Leden/Clubleden.csv", "Documenten/NBB4-Leden/Leden.csv", S::Ongeteld, {2, 6},
+         eigen("Rosterix modImportNBB::LeesLedenCsv", [] { return fuzz::rosterix::LedenCsv(Club("Documenten/NBB4-Leden/Leden.csv")); }, "leden")},
+        {"ledenxml", "demo/club/Documenten/NBB4-Leden/Vrijdag 20261201.xml", "Documenten/NBB4-Leden/Leden.xml", S::Ongeteld,
+         {0, 5, 1, " *<ReportableMember>", " *</Members>"},
+         eigen("Rosterix modImportNBB::XmlNaarCsv", [] { return fuzz::rosterix::LedenXml(Club("Documenten/NBB4-Leden/Leden.xml")); }, "leden")},
+
+        // Competitions: the main program's "Demo_najaar", the championship's "Demo Voorjaarscompetitie".
+        {"compdata", "demo/club/Comps/Demo_najaar/Compdata.txt", "Comps/Demo_najaar/Compdata.txt", S::Geteld, {25, 30},
+         eigen("Talmoro modComp::LeesCompdata", compstand)},
+        {"compdata", "demo/club/Comps/Demo Voorjaarscompetitie/Compdata.txt", "Comps/Demo Voorjaarscompetitie/Compdata.txt", S::Geteld,
+         {25, 20}, eigen("Primavo modTLM::LeesCompData", primavo)},
+        {"perczit", "demo/club/Comps/Demo_najaar/Ronde-1/Zitting-1/PercZit-1.txt", "Comps/Demo_najaar/Ronde-1/Zitting-1/PercZit-1.txt",
+         S::Geteld, {1, 16}, eigen("Talmoro modCompstand::BouwCompOverzicht", compstand)},
+        {"perczit", "demo/club/Comps/Demo Voorjaarscompetitie/Ronde-1/Zitting-1/PercZit-1.txt",
+         "Comps/Demo Voorjaarscompetitie/Ronde-1/Zitting-1/PercZit-1.txt", S::Geteld, {1, 14},
+         eigen("Primavo modTLM::LeesCompPercentages", primavo)},
+        {"compbums", "demo/club/Comps/Demo_najaar/Ronde-1/CompBums.txt", "Comps/Demo_najaar/Ronde-1/CompBums.txt", S::Geteld, {2, 16},
+         eigen("Talmoro modCompstand::LeesCompBums", compstand)},
+        {"compbums", "demo/club/Comps/Demo Voorjaarscompetitie/Ronde-1/CompBums.txt",
+         "Comps/Demo Voorjaarscompetitie/Ronde-1/CompBums.txt", S::Geteld, {2, 14}, eigen("Primavo modTLM::LeesCompBums", primavo)},
+        {"rondespelers", "demo/club/Comps/Demo_najaar/Ronde-1/RondeSpelers.txt", "Comps/Demo_najaar/Ronde-1/RondeSpelers.txt",
+         S::Geteld, {1, 16}, eigen("Talmoro modCompstand::BouwCompOverzicht", compstand)},
+        {"rondedata", "demo/club/Comps/Demo_najaar/Ronde-1/Rondedata.txt", "Comps/Demo_najaar/Ronde-1/Rondedata.txt", S::Geteld,
+         {9, 2, 15}, eigen("Talmoro modZitData::LeesRondedata", [] { return fuzz::talmoro::Rondedata(); }, "lijnen")},
+        {"promdegr", "demo/club/Comps/Demo_najaar/Ronde-1/PromDegr.txt", "Comps/Demo_najaar/Ronde-1/PromDegr.txt", S::Geteld, {3, 1},
+         eigen("Talmoro modComp::LeesPromDegr", [] { return fuzz::talmoro::PromDegr(); })},
+        {"minzit", "demo/club/Comps/Demo_najaar/Ronde-1/MinZit.txt", "Comps/Demo_najaar/Ronde-1/MinZit.txt", S::Instellingen, {},
+         eigen("Talmoro modCompGrid::LeesMinZit", [] { return fuzz::talmoro::MinZit(); })},
+
+        // Ranking competitions.
+        {"rankdim", "demo/club/Rankings/Demo ranking/RankDim.txt", "Rankings/Demo ranking/RankDim.txt", S::Geteld, {4, 200},
+         {{"Ranking modRKacties::LeesRankDim", ranking}, {"Seatora modRanking::LeesRankingDatabase", [] { return fuzz::seatora::RankDim(); }}}},
+        {"rankzitpa", "demo/club/Rankings/Demo ranking/RankZitPa.txt", "Rankings/Demo ranking/RankZitPa.txt", S::Ongeteld, {1, 60},
+         eigen("Ranking modLijnSwitch::Lees", [] { return fuzz::ranking::LijnSwitch(); }, "records")},
+        {"nbbxml", "demo/club/Documenten/NBB4-Uitslagen/Federatie avond.xml", "Documenten/NBB4-Uitslagen/Uitslag.xml", S::Ongeteld,
+         {0, 6, 1, " *<ReportableSessionResult>", " *</Results>"},
+         {{"Ranking modFederatie::LeesXmlUitslag", [] { return fuzz::ranking::FederatieXml(Club("Documenten/NBB4-Uitslagen/Uitslag.xml")); }, "paren"},
+          {"QuadriloNBB4 modZitspec::LeesVTParenzitUitslagXML", [] { return fuzz::quadrilo::UitslagXml(Club("Documenten/NBB4-Uitslagen/Uitslag.xml")); }}}},
+        {"zod28", "demo/club/Documenten/ZOD28-Uitslagen/Clubdrive_03-12-2026_0.txt", "Documenten/ZOD28-Uitslagen/Clubavond_01-12-2026_0.txt",
+         S::Ongeteld, {1, 6},
+         eigen("Ranking modFederatie::LeesZOD28Uitslag", [] { return fuzz::ranking::Zod28(Club("Documenten/ZOD28-Uitslagen/Clubavond_01-12-2026_0.txt")); }, "paren")},
+
+        // The seating program's own files.
+        {"schemas", "demo/club/Schemas.txt", "Schemas.txt", S::Ongeteld, {0, 34, 1, "[0-9]{8}P"},
+         {{"Talmoro modHaalSchemadata::LeesSchemaIndex", [] { return fuzz::talmoro::Schemas(); }, "schemas"},
+          {"Seatora modSchemas::LeesSchemasTxt", [] { return fuzz::seatora::Schemas(); }, "schemas"}}},
+        {"concept", "fuzz/zaden/fuzz_concept/concept.txt", "Concept00.txt", S::Geteld, {7, 6},
+         eigen("Seatora uit bewaard Concept", [] { return fuzz::seatora::Concept(Club("Concept00.txt")); })},
+        {"plintoexport", "demo/club/Plinto/seed.txt", "Plinto/Export.txt", S::Instellingen, {},
+         eigen("Seatora modTerugNaarBord::HaalNieuweIndeling", [] { return fuzz::seatora::PlintoExport(Club("Plinto/Export.txt")); })},
+        {"rusttafel", "demo/club/Plinto/Demo Voorjaarscompetitie_Ronde2/Rustta-A.txt", "Plinto/Demo Voorjaarscompetitie_Ronde1/Rustta-A.txt",
+         S::Geteld, {2, 6},
+         eigen("gemeen LeesRusttafel", [] { return fuzz::gemeen::Rusttafel(Club("Plinto/Demo Voorjaarscompetitie_Ronde1")); }, "paren")},
+        {"kruisor", "demo/club/Schemas.txt", "Plinto/Schema/NBB/Schema.txt", S::Ongeteld, {0, 34, 1, "[0-9]{8}P"},
+         // (It lists the schemas that are not individual: 33 of the 34.)
+         eigen("Kruisor LeesSchemaLijst", [] { return fuzz::gemeen::Kruisor(Club("Plinto/Schema/NBB/Schema.txt")); })},
+
+        // Deal files.
+        {"pbn", "demo/club/BridgeZK/Bigdeal/serie24.pbn", "BridgeZK/BigDeal/Serie.pbn", S::Ongeteld, {0, 24, 1, "\\[Board "},
+         spellen("BridgeZK/BigDeal/Serie.pbn", 0, "spellen")},
+        // One line of fixed-width deals, cut inside the thirteenth.
+        {"bri", "demo/club/BridgeZK/Bigdeal/serie24.bri", "BridgeZK/BigDeal/Serie.bri", S::Ongeteld, {1, 1, 1, nullptr, nullptr, 941},
+         spellen("BridgeZK/BigDeal/Serie.bri", 0)},
+        {"dge", "demo/club/BridgeZK/Bigdeal/serie24.dge", "BridgeZK/BigDeal/Serie.dge", S::Ongeteld, {1, 1, 1, nullptr, nullptr, 941},
+         spellen("BridgeZK/BigDeal/Serie.dge", 0)},
+        {"dup", "demo/club/BridgeZK/Bigdeal/serie24.dup", "BridgeZK/BigDeal/Serie.dup", S::Ongeteld, {1, 1, 1, nullptr, nullptr, 941},
+         spellen("BridgeZK/BigDeal/Serie.dup", 0)},
+        {"csv", "demo/club/BridgeZK/Bigdeal/serie24.csv", "BridgeZK/BigDeal/Serie.csv", S::Ongeteld, {1, 24},
+         spellen("BridgeZK/BigDeal/Serie.csv", 0, "spellen")},
+        {"dlm", "demo/club/BridgeZK/Bigdeal/serie12.dlm", "BridgeZK/BigDeal/Serie.dlm", S::Ongeteld, {5, 12},
+         spellen("BridgeZK/BigDeal/Serie.dlm", 0, "spellen")},
+        {"playbridge", "demo/club/BridgeZK/PlayBridge/playbridge-goulash.html", "BridgeZK/Playbridge/Serie.html", S::Ongeteld,
+         {0, 8, 1, "\\[Board "},
+         eigen("ZKexporter modBron::LeesBronBestand", [] { return fuzz::zkexporter::Bron(Club("BridgeZK/Playbridge/Serie.html"), 1); }, "spellen")},
+        // The hand generator's page, as the dealing program takes it.
+        {"playbridge", "demo/club/BridgeZK/PlayBridge/playbridge-demo.txt", "BridgeZK/Playbridge/Serie.html", S::Ongeteld,
+         {0, 8, 1, "BOARD: "},
+         eigen("Zorkan ModSpelKeus::LaadSpellenbestand", [] { return fuzz::zorkan::Spellenbestand(Club("BridgeZK/Playbridge/Serie.html"), 1); }, "spellen")},
+        {"excelcsv", "demo/club/BridgeZK/Excelmap/cursus-les1.csv", "BridgeZK/Excel/Serie.csv", S::Ongeteld, {3, 8},
+         eigen("ZKexporter modExcelCSV", [] { return fuzz::zkexporter::Bron(Club("BridgeZK/Excel/Serie.csv"), 2); }, "spellen")},
+        {"zkd", "demo/club/BridgeZK/ZKDmap/handgeschud.zkd", "BridgeZK/Serie.zkd", S::Ongeteld, {1, 6},
+         eigen("gemeen LeesZkdBestand", [] { return fuzz::gemeen::Zkd(Club("BridgeZK/Serie.zkd")); }, "spellen")},
+        {"gidscsv", "demo/club/Documenten/NBB-Rekenprogramma/Export/Beker ronde 1.csv", "Documenten/NBB-Rekenprogramma/Export/Ronde.csv",
+         S::Ongeteld, {0, 4, 1, "\\xEF?\\xBB?\\xBF?[A-Z][0-9]+;"},
+         eigen("QuadriloNBB4 modZitspec::LeesGidsbriefjesCSV", [] { return fuzz::quadrilo::GidsCsv(Club("Documenten/NBB-Rekenprogramma/Export/Ronde.csv")); }, "records")},
+
+        // Files of the small tools and of the club's site.
+        // The notices of every playing date; those of the coming date are listed.
+        // Fields "#name=value" without an end mark: a line cut short keeps the fields a notice needs.
+        {"meldingen", "demo/site/afm/dinsdag-avond/afmelddata.txt", "afmelddata.txt", S::Vrij, {0, 342, 1, " #zittingv="},
+         eigen("gemeen LeesBestandSorteren", [] {
+             QFile f(Club("afmelddata.txt"));
+             return fuzz::gemeen::Meldingen(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+         })},
+        {"testlog", "fuzz/zaden/fuzz_testlog/testlog.txt", "Zorkan/Testlog.txt", S::Vrij, {1, 6},
+         eigen("Zorkan-N LogAnalyse::LeesTestlog", [] { return fuzz::gemeen::Testlog(Club("Zorkan/Testlog.txt")); }, "regels")},
+
+        // Terminal databases built from the text of their tables and rows.
+        // (A row cut short is a row with empty values, which a database can hold.)
+        {"teambws", "fuzz/zaden/fuzz_teambws/demo-viertallen.txt", "vFuzz.txt", S::Vrij, {0, 17, 1, "[^\\[]"},
+         {{"Grandelo modNBB4leesBWS::LeesBWSbestanden",
+           [] { return MetDatabase("vFuzz.txt", "Documenten/NBB-Rekenprogramma/BWSdata/vFuzz.bws", fuzz::grandelo::Bws); }},
+          {"QuadriloNBB4 modTeamuitslag::Uitslagen::Lees",
+           [] { return MetDatabase("vFuzz.txt", "Documenten/NBB-Rekenprogramma/BWSdata/vFuzz.bws", fuzz::quadrilo::Bws); }}}},
+        {"vestrelzitting", "fuzz/zaden/fuzz_vestrelzitting/twee-lijnen.txt", "C0001.txt", S::Vrij, {0, 52, 1, "[^\\[]"},
+         eigen("Vestrel-ZOD28 modLeesNBBzittingen", [] { return MetDatabase("C0001.txt", "invoer.ses", fuzz::vestrel::Zitting); })},
+
+        // Settings files: the hand-over file and each program's own.
+        {"tlmini", "demo/club/TLM.ini", "TLM.ini", S::Instellingen, {}, eigen("Talmoro LeesInstellingen", [] { return fuzz::talmoro::Instellingen(); })},
+        {"rankingini", "demo/club/Rankings/Demo ranking/Ranking.ini", "Rankings/Demo ranking/Ranking.ini", S::Instellingen, {},
+         {{"Talmoro modRankSpecs::LeesRankingIni", [] { return fuzz::talmoro::RankingIni(); }}, {"Ranking LeesRankingIni", ranking}}},
+        {"rankformules", "demo/club/RankFormulesKort.csv", "RankFormulesKort.csv", S::Ongeteld, {1, 2},
+         eigen("Talmoro LeesRankFormules", [] { return fuzz::talmoro::RankFormules(); })},
+        {"mappenini", "demo/club/Mappen.ini", "Mappen.ini", S::Instellingen, {}, eigen("every program's start", [] { return fuzz::StartProgrammas(); })},
+        {"seatini", "fuzz/zaden/fuzz_seatini/standaard.ini", "Seatini.ini", S::Instellingen, {},
+         {{"Seatora StartInstellingen", seatora}, {"Absentor LeesSeatiniIni", [] { return fuzz::absence::Start(); }}}},
+        {"ranksini", "demo/club/Ranks.ini", "Ranks.ini", S::Instellingen, {}, eigen("Ranking LeesRanksIni", ranking)},
+        {"spadmini", "demo/club/SpAdm.ini", "SpAdm.ini", S::Instellingen, {}, eigen("Rosterix LeesSpAdmIni", rosterix)},
+        {"slemsini", "demo/club/Slems.ini", "Slems.ini", S::Instellingen, {}, eigen("Grandelo LeesSlemsIni", grandelo)},
+        {"vtalgdataini", "demo/club/VTalgdata.ini", "VTalgdata.ini", S::Instellingen, {}, eigen("QuadriloNBB4 LeesVTalgdata", [] { return fuzz::quadrilo::Start(); })},
+        {"quellorini", "demo/club/Quellor.ini", "Quellor.ini", S::Instellingen, {},
+         {{"Absentor LeesQuellorIni", [] { return fuzz::absence::Start(); }}, {"Seatora StartInstellingen", seatora}}},
+        {"primsetini", "fuzz/zaden/fuzz_primsetini/standaard.ini", "Primset.ini", S::Instellingen, {}, eigen("Primavo LeesPrimsetIni", primavo)},
+        {"tlmpublini", "fuzz/zaden/fuzz_tlmpublini/standaard.ini", "TLMpubl.ini", S::Instellingen, {}, eigen("TLMpublish LeesPublIni", tlmpublish)},
+        {"zkdini", "demo/club/BridgeZK/ZKexporter/ZKD.ini", "BridgeZK/ZKexporter/ZKD.ini", S::Instellingen, {}, eigen("ZKexporter LeesZKDini", zkexporter)},
+        {"afmscriptini", "fuzz/zaden/fuzz_afmscriptini/standaard.ini", "AfmeldSiteScript/AfmScript.ini", S::Instellingen, {},
+         eigen("Webkalo LeesAfmScriptIni", [] { return fuzz::absence::Webkalo(Club("AfmeldSiteScript")); })},
+        {"inikopini", "demo/club/AfmeldSiteScript/dinsdag-avond/IniKop.ini", "AfmeldSiteScript/dinsdag-avond/IniKop.ini", S::Instellingen, {},
+         eigen("Webkalo LeesIniKop", [webkalo] { return fuzz::absence::Webkalo(Club(webkalo)); })},
+        {"momentini", "demo/club/AfmeldSiteScript/dinsdag-avond/dinsdag-avond.ini", "AfmeldSiteScript/dinsdag-avond/dinsdag-avond.ini",
+         S::Instellingen, {}, eigen("Webkalo LeesMomentIni", [webkalo] { return fuzz::absence::Webkalo(Club(webkalo)); })},
+        {"zkuini", "demo/club/BridgeZK/Zorkan/ZKU.ini", "BridgeZK/Zorkan/ZKU.ini", S::Instellingen, {},
+         eigen("Zorkan LeesGebruikersIni", [] { return fuzz::zorkan::Instellingen(Club("BridgeZK/Zorkan")); })},
+        {"zkrini", "demo/club/BridgeZK/Zorkan/ZKR.ini", "BridgeZK/Zorkan/ZKR.ini", S::Instellingen, {},
+         eigen("Zorkan LeesMachineLijst", [] { return fuzz::zorkan::Instellingen(Club("BridgeZK/Zorkan")); })},
+        {"tiksetini", "fuzz/zaden/fuzz_tiksetini/standaard.ini", "Tikset.ini", S::Instellingen, {},
+         eigen("Tikkora LeesTikset", [] { return fuzz::gemeen::Tikset(Club("Tikset.ini")); })},
+    };
+}
+
+}  // namespace formaten_test

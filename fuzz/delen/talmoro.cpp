@@ -1,0 +1,256 @@
+#include "Delen.h"
+
+#include "FuzzHulp.h"
+#include "Ledenbestand.h"
+#include "Scorebriefjes.h"
+#include "TalmoroHulp.h"
+#include "modAlgemeen_Spelers.h"
+#include "modAlgemeen_Spellen.h"
+#include "modBWSzitting.h"
+#include "modCompGrid.h"
+#include "modCompStandLijst.h"
+#include "modCtrImport.h"
+#include "modHaalSchemadata.h"
+#include "modHoofdvenster.h"
+#include "modIndivStand.h"
+#include "modLocaties.h"
+#include "modLogboek.h"
+#include "modLogos.h"
+#include "modMaakBWS.h"
+#include "modMonitor.h"
+#include "modPercRaden.h"
+#include "modRankSpecs.h"
+#include "modTIgroepen.h"
+#include "modZitData.h"
+#include "modZitDefaults.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace fuzz::talmoro {
+
+namespace {
+Uitkomst Van(const TalmoroStaat& t) { return fuzz::Van(t.env.meldingen); }
+Uitkomst& Neem(Uitkomst& u, const TalmoroStaat& t) { return fuzz::Neem(u, t.env.meldingen); }
+}  // namespace
+
+void TestZitting(const QString& bron, const QString& naam) {
+    const QString doel = Club() + QStringLiteral("/Zittingen/") + naam;
+    if (QDir(doel).exists()) return;
+    KopieerMap(QStringLiteral(TLM_BRONMAP "/talmoro/scoring/testdata/") + bron, doel);
+}
+
+Uitkomst Zitting(const QString& zitting) {
+    TalmoroStaat t;
+    Uitkomst u;
+    if (::talmoro::KiesZitting(t.st, zitting)) u.aantallen[QStringLiteral("lijnen")] = t.st.LijnTabel.bovenRij();
+    ZittingUitslag(t.st, zitting);
+    return Neem(u, t);
+}
+
+Uitkomst Instellingen() {
+    TalmoroStaat t;
+    modAlgemeen::LeesInstellingen(t.st);
+    return Van(t);
+}
+
+Uitkomst Leden() {
+    TalmoroStaat t;
+    modHoofdvenster::LeesSpelersEnGroepen(t.st);
+    Uitkomst u;
+    if (const auto velden = tlm::LeesLedenVelden(t.st.SpelersMap)) u.aantallen[QStringLiteral("leden")] = static_cast<int>(velden->size());
+    else Reden(u, t.st.SpelersMap + QStringLiteral("/TLMspelers.txt"), QStringLiteral("niet gelezen"));
+    return Neem(u, t);
+}
+
+Uitkomst Groepen() {
+    TalmoroStaat t;
+    modHoofdvenster::LeesGroepen(t.st);
+    return Van(t);
+}
+
+Uitkomst Schemas() {
+    TalmoroStaat t;
+    Uitkomst u;
+    if (modHaalSchemadata::LeesSchemaIndex(t.st)) {
+        int n = 0;
+        for (int i = 0; i <= t.st.MaxSchemaNr && i < 4000; ++i) {
+            if (t.st.SchemaIndex.value(i).isEmpty()) continue;
+            // Every schema counted; the rounds of the first 64 read.
+            if (++n > 64) continue;
+            if (!modHaalSchemadata::LeesSchemaRondes(t.st, 1, i))
+                Reden(u, t.st.SchemaBestand, QStringLiteral("schema ") + QString::number(i) + QStringLiteral(" niet gelezen"));
+        }
+        u.aantallen[QStringLiteral("schemas")] = n;
+    } else {
+        Reden(u, t.st.SchemaBestand, QStringLiteral("niet gelezen"));
+    }
+    ZittingUitslag(t.st, QStringLiteral("Demo dinsdag"));
+    return Neem(u, t);
+}
+
+Uitkomst CompStand() {
+    TalmoroStaat t;
+    fuzz::CompStand(t.st);
+    return Van(t);
+}
+
+Uitkomst MinZit() {
+    TalmoroStaat t;
+    fuzz::CompStand(t.st);
+    Uitkomst u;
+    if (!modCompGrid::LeesMinZit(t.st)) Reden(u, QStringLiteral("MinZit.txt"), QStringLiteral("niet gelezen"));
+    return Neem(u, t);
+}
+
+Uitkomst PromDegr() {
+    TalmoroStaat t;
+    fuzz::CompStand(t.st);
+    Uitkomst u;
+    if (modComp::LeesPromDegr(t.st)) u.aantallen[QStringLiteral("lijnen")] = static_cast<int>(modCompStandLijst::LeesLijnPromDegr(t.st.PromDegrString).size());
+    else Reden(u, QStringLiteral("PromDegr.txt"), QStringLiteral("niet gelezen"));
+    return Neem(u, t);
+}
+
+Uitkomst Rondedata() {
+    TalmoroStaat t;
+    fuzz::CompStand(t.st);
+    t.st.CompetitieModus = 1;
+    t.st.optKiesComp = 1;
+    Uitkomst u;
+    if (modHoofdvenster::MaakPaden(t.st, QString()) && modZitData::LeesRondedata(t.st)) {
+        u.aantallen[QStringLiteral("lijnen")] = t.st.LijnTabel.bovenRij();
+        t.st.MaxParen = 0;
+        for (int i = 1; i <= t.st.LijnTabel.bovenRij(); ++i)
+            t.st.MaxParen = std::max(t.st.MaxParen, tlm::GeheelDeel(tlm::Val(t.st.LijnTabel.waarde(i, 3))));
+        // A pairs file that does not fit is shown by the reader.
+        static_cast<void>(modZitDefaults::LeesSpelersParen(t.st));
+    }
+    return Neem(u, t);
+}
+
+Uitkomst PercRa() {
+    TalmoroStaat t;
+    Uitkomst u;
+    if (::talmoro::KiesZitting(t.st, QStringLiteral("Demo dinsdag"))) {
+        modPercRaden::Uitkomst gelezen;
+        modPercRaden::HaalParenEnUitslag(t.st, false, false, nullptr, &gelezen);
+        // The records passed over are the window's to tell.
+        if (gelezen.overgeslagen > 0)
+            Reden(u, modPercRaden::PercRaPad(t.st), QString::number(gelezen.overgeslagen) + QStringLiteral(" records overgeslagen"));
+        modPercRaden::HaalParenEnUitslag(t.st, true, true);
+    }
+    return Neem(u, t);
+}
+
+Uitkomst PercZitLos() {
+    TalmoroStaat t;
+    if (::talmoro::KiesZitting(t.st, QStringLiteral("Demo dinsdag"))) {
+        modPercRaden::HaalParenEnUitslag(t.st, true, true);
+        for (int l = 1; l <= t.st.LijnTabel.bovenRij(); ++l)
+            for (int p = 1; p <= 8; ++p) Scorebriefjes::Lees_Zitperc(t.st, l, p);
+    }
+    return Van(t);
+}
+
+Uitkomst RankingIni() {
+    TalmoroStaat t;
+    modRankSpecs::LeesRankingIni(t.st, QStringLiteral("Demo ranking"));
+    return Van(t);
+}
+
+Uitkomst RankFormules() {
+    TalmoroStaat t;
+    modAlgemeen::LeesRankFormules(t.st);
+    ZittingUitslag(t.st, QStringLiteral("Demo dinsdag"));
+    modAlgemeen::LeesSpelSplitsingen(t.st);
+    return Van(t);
+}
+
+Uitkomst Spelverdelingen() {
+    TalmoroStaat t;
+    Uitkomst u;
+    if (::talmoro::KiesZitting(t.st, QStringLiteral("Demo dinsdag"))) {
+        // LeesStatus tells the caller; the file's own readers name what they refuse.
+        static_cast<void>(modAlgemeen::LeesSpelverdelingen(t.st));
+        // The monitor's own reading: the boards it marks, and each board's hands.
+        modMonitor::HaalLijnSpelvNrs(t.st, 1);
+        for (int spel = 0; spel <= 30; ++spel) modMonitor::LeesSpelverdeling(t.st, 1, spel);
+    }
+    return Neem(u, t);
+}
+
+Uitkomst Stepbridge() {
+    TalmoroStaat t;
+    for (const bool butler : {false, true})
+        if (modIndivStand::ImporteerStepZittingen(t.st, butler, true))
+            modIndivStand::SplitsStepLijnen(t.st, QStringLiteral("Zomer online 1"));
+    return Van(t);
+}
+
+Uitkomst Locaties(const QString& pad) {
+    TalmoroStaat t;
+    Uitkomst u;
+    // The records that could not be read are the caller's to tell.
+    const auto l = modLocaties::LeesLocaties(t.st, pad);
+    for (const int r : l.overgeslagen) Reden(u, pad, QStringLiteral("record ") + QString::number(r) + QStringLiteral(" niet gelezen"));
+    if (l.bestaat) u.aantallen[QStringLiteral("locaties")] = l.records;
+    return Neem(u, t);
+}
+
+Uitkomst LogoInfo(const QString& pad) {
+    Uitkomst u;
+    const auto l = modLogos::LeesLogoInfo(pad);
+    for (const int r : l.onleesbaarNr) Reden(u, pad, QStringLiteral("regel ") + QString::number(r) + QStringLiteral(" niet gelezen"));
+    u.aantallen[QStringLiteral("logos")] = static_cast<int>(l.regels.size());
+    return u;
+}
+
+Uitkomst GBopm(const QString& pad, const QString& alg) {
+    TalmoroStaat t;
+    // They show what they refuse.
+    static_cast<void>(modAlgemeen::LeesGBopm(t.st, pad));
+    static_cast<void>(modAlgemeen::LeesGBopmAlg(t.st, alg));
+    return Van(t);
+}
+
+Uitkomst Logboek(const QString& pad) {
+    Uitkomst u;
+    const auto verder = [](long, long) { return true; };
+    QString fout;
+    const auto open = ::talmoro::modLogboek::LeesOpeningen(pad, verder, &fout);
+    if (open) {
+        u.aantallen[QStringLiteral("openingen")] = static_cast<int>(open->regels.size());
+        for (int i = 0; i < open->regels.size() && i < 4; ++i) {
+            const auto k = ::talmoro::modLogboek::KeuzeUitRegel(open->regels[i], open->bestandsregels);
+            if (const auto z = ::talmoro::modLogboek::LeesLogContracten(pad, k, verder))
+                ::talmoro::modLogboek::NietGetoondTekst(*z, QStringLiteral("BMProlog.log"));
+        }
+    } else {
+        Reden(u, pad, fout);
+    }
+    // Only a crash counts here: the answers are dropped on purpose.
+    static_cast<void>(modCtrImport::LeesLogLijnen(pad));
+    return u;
+}
+
+Uitkomst TIgroepen(const QString& zittingMap) {
+    // Only a crash counts here: the answers are dropped on purpose.
+    static_cast<void>(modTIgroepen::Lees(zittingMap + QStringLiteral("/TIgr.txt")));
+    ::talmoro::modMaakBWS::LeesTIgroepen(zittingMap);
+    return Zitting(QStringLiteral("Demo dinsdag"));
+}
+
+Uitkomst Bws(const QString& pad) {
+    TalmoroStaat t;
+    modBWSzitting::ImportKeuze k;
+    // Only a crash counts here: the answers are dropped on purpose.
+    static_cast<void>(modBWSzitting::HaalBWSzittingOp(t.st, pad, k));
+    k.customParen = true;
+    k.contractModus = true;
+    if (::talmoro::KiesZitting(t.st, QStringLiteral("Demo dinsdag"))) static_cast<void>(modBWSzitting::HaalBWSzittingOp(t.st, pad, k));
+    return Van(t);
+}
+
+}  // namespace fuzz::talmoro
