@@ -197,8 +197,6 @@ const char* const kBekendeFouten[] = {
     "spelers | Talmoro KiesZitting | afgebroken in het laatste record",
     "spvd | Talmoro LeesSpelverdelingen | zonder het middelste record",
     "spvd | ZKexporter modTLM::KiesLijn | zonder het middelste record",
-    "stepbridge | Talmoro modIndivStand::ImporteerStepZittingen | afgebroken in het laatste record",
-    "stepbridge | Talmoro modIndivStand::ImporteerStepZittingen | afgebroken in het middelste record",
     "tigroepen | Talmoro modTIgroepen::Lees | afgebroken in het eerste record",
     "zitcorr | Talmoro LeesZitCorrecties | afgebroken in het eerste record",
     "zitcorr | Talmoro LeesZitCorrecties | afgebroken in het laatste record",
