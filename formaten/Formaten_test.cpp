@@ -169,8 +169,6 @@ const char* const kBekendeFouten[] = {
     "spelers | TLMpublish modAlg::LeesSpelers | zonder het middelste record",
     "spelers | Talmoro KiesZitting | afgebroken in het laatste record",
     "spvd | ZKexporter modTLM::KiesLijn | zonder het middelste record",
-    "stepbridge | Talmoro modIndivStand::ImporteerStepZittingen | afgebroken in het laatste record",
-    "stepbridge | Talmoro modIndivStand::ImporteerStepZittingen | afgebroken in het middelste record",
     "zitdata | ZKexporter modTLM::LeesZitdata | afgebroken in het eerste record",
     "zitdata | ZKexporter modTLM::LeesZitdata | afgebroken in het middelste record",
     "zitdata | ZKexporter modTLM::LeesZitdata | zonder het middelste record",

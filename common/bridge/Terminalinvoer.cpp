@@ -58,25 +58,30 @@ StaandeInvoer LaatsteInvoer(const platform::AccessTabel& rd) {
     using Sleutel = std::tuple<QString, long long, long long, long long>;
     using Moment = std::tuple<qint64, int, long long, std::size_t>;
     std::map<Sleutel, std::pair<Moment, std::size_t>> nieuwste;
+    std::map<Sleutel, std::vector<std::size_t>> alle;
     StaandeInvoer uit;
     for (std::size_t r = 0; r < rd.rijen.size(); ++r) {
         const Sleutel k{veld(r, cS).trimmed().toUpper(), Getal(veld(r, cT)), Getal(veld(r, cR)), Getal(veld(r, cB))};
         const Moment m{Dag(veld(r, cD)), Tijd(veld(r, cU)), Getal(veld(r, cI)), r};
+        alle[k].push_back(r);
         auto [plek, nieuw] = nieuwste.try_emplace(k, m, r);
         if (nieuw) continue;
         ++uit.vervangen;
         if (plek->second.first < m) plek->second = {m, r};
     }
     for (const auto& [k, w] : nieuwste) {
-        if (IsWissing(veld(w.second, cM))) {
-            ++uit.wissingen;
-            uit.gewist.push_back(w.second);
-        } else {
+        if (!IsWissing(veld(w.second, cM))) {
             uit.rijen.push_back(w.second);
+            continue;
         }
+        ++uit.wissingen;
+        uit.gewist.push_back(w.second);
+        for (const std::size_t r : alle[k])
+            if (!IsWissing(veld(r, cM))) uit.weggenomen.push_back(r);
     }
     std::sort(uit.rijen.begin(), uit.rijen.end());
     std::sort(uit.gewist.begin(), uit.gewist.end());
+    std::sort(uit.weggenomen.begin(), uit.weggenomen.end());
     return uit;
 }
 

@@ -24,6 +24,9 @@ struct StaandeInvoer {
     int vervangen = 0;                // rows a later row of the same board took the place of
     int wissingen = 0;                // erasures that stand: each leaves its board without an entry
     std::vector<std::size_t> gewist;  // those erasures, indices into the table's rows, in table order
+    // The entries (erasures not counted) of the boards such an erasure left without one, in
+    // table order: what they placed before is taken away again.
+    std::vector<std::size_t> weggenomen;
 };
 StaandeInvoer LaatsteInvoer(const platform::AccessTabel& receivedData);
 

@@ -87,4 +87,22 @@ TEST(Terminalinvoer, DeWissingenDieStaan) {
     EXPECT_EQ(s.wissingen, 1);
 }
 
+// The entries an erasure that stands takes away again: every entry of its board, also one a
+// correction replaced; an erasure followed by a new entry takes nothing away.
+TEST(Terminalinvoer, WatEenWissingWegneemt) {
+    const tlm::StaandeInvoer s = tlm::LaatsteInvoer(Tabel({
+        {"1", "1", "1", "1", "2", "2 H", "", "2026-11-26", "20:01:00"},
+        {"2", "1", "1", "1", "3", "4 S", "", "2026-11-26", "20:02:00"},
+        {"3", "1", "1", "1", "2", "3 H", "", "2026-11-26", "20:03:00"},
+        {"4", "1", "1", "1", "2", "", "Result erased", "2026-11-26", "20:04:00"},
+        {"5", "1", "1", "1", "3", "", "Result erased", "2026-11-26", "20:05:00"},
+        {"6", "1", "1", "1", "3", "5 S", "", "2026-11-26", "20:06:00"},
+        {"7", "1", "2", "1", "4", "", "Result erased", "2026-11-26", "20:07:00"},
+    }));
+    EXPECT_EQ(s.rijen, (std::vector<std::size_t>{5}));
+    EXPECT_EQ(s.weggenomen, (std::vector<std::size_t>{0, 2}));
+    EXPECT_EQ(s.wissingen, 2);
+    EXPECT_EQ(s.vervangen, 4);
+}
+
 }  // namespace terminalinvoer_test

@@ -104,7 +104,9 @@ bool MaakBWSuitSql(const QString& sql, const QString& pad, QString* fout) {
     }
     QSqlDatabase::removeDatabase(naam);
     if (!fouttekst.isEmpty()) {
-        QFile::remove(pad);
+        // A half-made database is no database: it goes, and should it stay, the message says so.
+        QString weg;
+        if (!tlm::VerwijderBestand(pad, &weg)) fouttekst += QStringLiteral("\n") + weg;
         return mislukt(fouttekst);
     }
     return true;

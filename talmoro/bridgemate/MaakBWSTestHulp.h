@@ -35,7 +35,7 @@ inline QString VulMaakBWSZitting(Staat& st, const QString& root) {
     st.ZittingenMap = root + "/Zittingen";
     st.ActieveZitting = "Dinsdag";
     const QString map = root + "/Zittingen/Dinsdag";
-    QDir().mkpath(map);
+    EXPECT_TRUE(tlm::MaakMap(map));
     st.ZitdataBestand = map + "/Zitdata.txt";
     EXPECT_TRUE(tlm::SchrijfRegelsAtomair(st.ZitdataBestand, {"\"Dinsdag\",\"x\",\"05-03-2024\""}));
     EXPECT_TRUE(MaakBWS(root + "/TLM00.bws"));

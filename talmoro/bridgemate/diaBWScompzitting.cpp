@@ -2,6 +2,7 @@
 
 #include "Melding.h"
 #include "Staat.h"
+#include "modAlgemeen.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -98,11 +99,13 @@ void diaBWScompzitting::Form_Load() {
 void diaBWScompzitting::cmdOKnormaal_Click() {
     st.BWSkeuze = 0;
     if (st.BWSimportZitting == 1) {
-        const auto a = st.meldingen().toon(tlm::MeldingSoort::Informatie,
-                                           QStringLiteral("U wilt een normale zitting aanmaken?\r\n"
-                                                          "(De huidige BWS-zitting wordt dus verwijderd!)"),
-                                           QString(), tlm::Knoppen::OKAnnuleren);
-        if (a == tlm::Antwoord::OK) st.BWSkeuze = 1;
+        if (st.meldingen().vraagVerwijderen(QStringLiteral("U wilt een normale zitting aanmaken?\r\n"
+                                                           "(De huidige BWS-zitting '") +
+                                                modAlgemeen::CompZittingNaam(st.ActieveCompetitie, st.ActCompRonde,
+                                                                             st.ActCompZitting) +
+                                                QStringLiteral("' wordt dus verwijderd!)"),
+                                            QString(), tlm::MeldingSoort::Informatie, tlm::VerliesKnoppen::OKAnnuleren))
+            st.BWSkeuze = 1;
     } else {
         st.BWSkeuze = 1;
     }

@@ -15,6 +15,9 @@ namespace {
 // A competition session whose line A carries `import` in column 9 (no line table when empty).
 void CompzitZet(TestStaat& t, const char* import, int bwsOk1 = 1) {
     t.st.CompetitieModus = 1;
+    t.st.ActieveCompetitie = "Najaar";
+    t.st.ActCompRonde = 2;
+    t.st.ActCompZitting = 3;
     t.st.BWSok1 = bwsOk1;
     if (*import) {
         t.st.LijnTabel.maak(2, 15);
@@ -52,7 +55,9 @@ TEST(diaBWScompzitting, KadersEnRodeRegels) {
 }
 
 TEST(diaBWScompzitting, AntwoordenVanDeKnoppen) {
-    const QString normaal = "U wilt een normale zitting aanmaken?\r\n(De huidige BWS-zitting wordt dus verwijderd!)";
+    // The question names the session that would go; Enter answers "Annuleren".
+    const QString normaal =
+        "U wilt een normale zitting aanmaken?\r\n(De huidige BWS-zitting 'Najaar  Zitting-3 (Ronde-2)' wordt dus verwijderd!)";
     const QString importeren = "U wilt een BWS-zitting importeren?";
     struct Geval {
         const char* knop;
@@ -61,10 +66,12 @@ TEST(diaBWScompzitting, AntwoordenVanDeKnoppen) {
         int keuze;
         bool open;            // the dialog stays open
         QStringList vragen;
+        bool enter = false;   // the questions answered as Enter does
     } gevallen[] = {
         {"cmdOKnormaal", 0, {}, 1, false, {}},
         {"cmdOKnormaal", 1, {tlm::Antwoord::OK}, 1, false, {normaal}},
         {"cmdOKnormaal", 1, {tlm::Antwoord::Annuleren}, 0, false, {normaal}},
+        {"cmdOKnormaal", 1, {}, 0, false, {normaal}, true},
         {"cmdOKbws", 0, {tlm::Antwoord::Ja}, 2, false, {importeren}},
         {"cmdOKbws", 0, {tlm::Antwoord::Nee}, 3, false, {importeren}},
         {"cmdOKbws", 1, {tlm::Antwoord::Annuleren}, 0, true, {importeren}},
@@ -75,6 +82,7 @@ TEST(diaBWScompzitting, AntwoordenVanDeKnoppen) {
         CompzitZet(t, "1");
         t.st.BWSimportZitting = g.bwsImport;
         for (auto a : g.antwoorden) t.env.meldingen.antwoorden.push_back(a);
+        t.env.meldingen.alsEnter = g.enter;
         diaBWScompzitting d(t.st);
         d.show();
         d.findChild<QPushButton*>(QString::fromLatin1(g.knop))->click();

@@ -253,7 +253,7 @@ void frmMaakBWS::cmdBMopstarten_Click() {
         }
         lblAantal->setText(QString::number(*n));
         if (*n > 0 &&
-            !st.meldingen().vraagJaNee(QStringLiteral("De Bridgemate-database van zitting '") + ZittingNaam +
+            !st.meldingen().vraagVerwijderen(QStringLiteral("De Bridgemate-database van zitting '") + ZittingNaam +
                                        QStringLiteral("' ('") + bws + QStringLiteral("') bevat ") +
                                        (*n == 1 ? QStringLiteral("1 ontvangen contract")
                                                 : QString::number(*n) + QStringLiteral(" ontvangen contracten")) +

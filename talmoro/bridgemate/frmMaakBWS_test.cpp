@@ -102,8 +102,8 @@ TEST(frmMaakBWS, OpstartenEnContinueren) {
         EXPECT_FALSE(f.cmdBMopstarten->isEnabled());
         EXPECT_FALSE(f.cmdKiesMap->isEnabled());
     }
-    ASSERT_TRUE(bwstest::Voer(o.bws(), {"INSERT INTO ReceivedData (\"Section\") VALUES (1)",
-                                        "INSERT INTO ReceivedData (\"Section\") VALUES (1)"}));
+    ASSERT_TRUE(bwstest::Voer(o.bws(), {"INSERT INTO ReceivedData (\"Section\", \"Board\") VALUES (1, 1)",
+                                        "INSERT INTO ReceivedData (\"Section\", \"Board\") VALUES (1, 2)"}));
     frmMaakBWS f(o.t.st);
     EXPECT_EQ(f.lblAantal->text(), "2");
     EXPECT_FALSE(f.cmdBMopstarten->isEnabled());
@@ -155,9 +155,9 @@ TEST(frmMaakBWS, NieuweStartOverOntvangenContractenVraagtEerst) {
     ASSERT_EQ(f.lblAantal->text(), "0");
     ASSERT_TRUE(f.cmdBMopstarten->isEnabled());
     f.show();
-    ASSERT_TRUE(bwstest::Voer(o.bws(), {"INSERT INTO ReceivedData (\"Section\") VALUES (1)",
-                                        "INSERT INTO ReceivedData (\"Section\") VALUES (1)",
-                                        "INSERT INTO ReceivedData (\"Section\") VALUES (1)"}));
+    ASSERT_TRUE(bwstest::Voer(o.bws(), {"INSERT INTO ReceivedData (\"Section\", \"Board\") VALUES (1, 3)",
+                                        "INSERT INTO ReceivedData (\"Section\", \"Board\") VALUES (1, 4)",
+                                        "INSERT INTO ReceivedData (\"Section\", \"Board\") VALUES (1, 5)"}));
     const QByteArray voor = InhoudVan(o.bws());
     o.t.env.meldingen.antwoorden.push_back(tlm::Antwoord::Nee);
     f.cmdBMopstarten->click();
@@ -168,6 +168,13 @@ TEST(frmMaakBWS, NieuweStartOverOntvangenContractenVraagtEerst) {
     EXPECT_TRUE(o.t.env.processen.starts.empty());
     EXPECT_EQ(voor, InhoudVan(o.bws()));
     EXPECT_EQ(f.lblAantal->text(), "3");
+    // Enter answers "Nee": nothing is started, the contracts stay.
+    o.t.env.meldingen.alsEnter = true;
+    f.cmdBMopstarten->click();
+    EXPECT_EQ(o.t.env.meldingen.getoond.back().knoppen, tlm::Knoppen::JaNeeStandaardNee);
+    EXPECT_TRUE(o.t.env.processen.starts.empty());
+    EXPECT_EQ(voor, InhoudVan(o.bws()));
+    o.t.env.meldingen.alsEnter = false;
     // "Ja": the new start empties them.
     f.cmdBMopstarten->click();
     EXPECT_EQ(o.t.env.processen.starts.size(), 1u);
@@ -179,7 +186,7 @@ TEST(frmMaakBWS, NieuweStartOverOntvangenContractenVraagtEerst) {
 TEST(frmMaakBWS, NaEenAndereZittingGebeurtNiets) {
     MaakBWSVensterOpstelling o;
     ASSERT_TRUE(modMaakBWS::KopieerSjabloon(o.t.st, o.map));
-    ASSERT_TRUE(bwstest::Voer(o.bws(), {"INSERT INTO ReceivedData (\"Section\") VALUES (1)"}));
+    ASSERT_TRUE(bwstest::Voer(o.bws(), {"INSERT INTO ReceivedData (\"Section\", \"Board\") VALUES (1, 6)"}));
     frmMaakBWS f(o.t.st);
     f.VerslagWachttijdMs = 30;
     f.show();

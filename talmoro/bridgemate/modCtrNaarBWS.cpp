@@ -4,6 +4,7 @@
 #include "Bestanden.h"
 #include "Melding.h"
 #include "Staat.h"
+#include "modMaakBWS.h"
 
 #include <QDate>
 #include <QDir>
@@ -146,20 +147,21 @@ void VulReceivedData(Staat& st, const QString& pad) {
                                     kCtrNaarBWSnl + kCtrNaarBWSnl +
                                     QStringLiteral("Er is niets veranderd in het BWS-bestand."));
     };
-    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM ReceivedData")) || !q.next()) {
-        meldFout(q.lastError().text());
+    // The contracts that stand (what each table last entered), which the question names.
+    const auto staand = modMaakBWS::AantalResultatenIn(pad);
+    if (!staand) {
+        meldFout(QStringLiteral("de tabel ReceivedData kan niet worden gelezen"));
         return;
     }
-    const long n = q.value(0).toLongLong();
+    const long n = *staand;
     if (n > 0) {
-        const auto a = st.meldingen().toon(
-            tlm::MeldingSoort::Informatie,
-            QStringLiteral("Dit BWS-bestand heeft al ") + QString::number(n) + QStringLiteral(" contracten!") +
-                kCtrNaarBWSnl + kCtrNaarBWSnl +
-                QStringLiteral("Deze contracten zullen eerst worden verwijderd als u verder gaat!") + kCtrNaarBWSnl +
-                kCtrNaarBWSnl + QStringLiteral("Druk op 'OK' om door te gaan of op 'Annuleren' om te stoppen."),
-            QString(), tlm::Knoppen::OKAnnuleren);
-        if (a != tlm::Antwoord::OK) return;
+        if (!st.meldingen().vraagVerwijderen(
+                QStringLiteral("Dit BWS-bestand ('") + QDir::toNativeSeparators(pad) + QStringLiteral("') heeft al ") +
+                    QString::number(n) + QStringLiteral(" contracten!") + kCtrNaarBWSnl + kCtrNaarBWSnl +
+                    QStringLiteral("Deze contracten zullen eerst worden verwijderd als u verder gaat!") + kCtrNaarBWSnl +
+                    kCtrNaarBWSnl + QStringLiteral("Druk op 'OK' om door te gaan of op 'Annuleren' om te stoppen."),
+                QString(), tlm::MeldingSoort::Informatie, tlm::VerliesKnoppen::OKAnnuleren))
+            return;
     }
 
     if (!db.transaction()) {

@@ -117,10 +117,17 @@ TEST(modCtrNaarBWS, BestaandeUitslagenAnnulerenLaatAllesStaan) {
     o.zet(1, 1, {"1", "1", "1", "1", "2", "3", "N", "1", "S", "", "C", ""});
     o.t.env.meldingen.antwoorden.push_back(tlm::Antwoord::Annuleren);
     modCtrNaarBWS::CtrNaarNBB4(o.t.st, {});
-    EXPECT_TRUE(o.t.env.meldingen.teksten().first().startsWith("Dit BWS-bestand heeft al 2 contracten!"));
+    EXPECT_TRUE(o.t.env.meldingen.teksten().first().startsWith("Dit BWS-bestand ('" + QDir::toNativeSeparators(pad) +
+                                                                "') heeft al 2 contracten!"));
     const auto r = bt::Rijen(pad, "SELECT * FROM ReceivedData ORDER BY ID");
     ASSERT_EQ(r.size(), 2);
     EXPECT_EQ(r[0]["Contract"], "1 S ");
+    // Enter answers "Annuleren": the contracts stay.
+    o.t.env.meldingen.alsEnter = true;
+    modCtrNaarBWS::CtrNaarNBB4(o.t.st, {});
+    EXPECT_EQ(o.t.env.meldingen.getoond.back().knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+    EXPECT_EQ(bt::Rijen(pad, "SELECT * FROM ReceivedData ORDER BY ID"), r);
+    o.t.env.meldingen.alsEnter = false;
     // OK replaces them
     modCtrNaarBWS::CtrNaarNBB4(o.t.st, {});
     const auto r2 = bt::Rijen(pad, "SELECT * FROM ReceivedData");

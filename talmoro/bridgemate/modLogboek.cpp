@@ -1,10 +1,12 @@
 #include "modLogboek.h"
 
 #include "Bestanden.h"
+#include "Namen.h"
 #include "Tekst.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace talmoro::modLogboek {
 
@@ -143,11 +145,21 @@ std::optional<LogContractRegel> LeesContract(const QString& bericht) {
             if (eerste == u"PAS") {
                 r[8] = QStringLiteral("PAS");
             } else if (eerste == u"door") {
+                // An adjusted score "(60%-40%)", "(100%-0%)": the numbers on both sides of "-".
                 QString t = LogNa(f, QStringLiteral("("));
                 t.chop(1);
-                t = t.trimmed();
+                const qsizetype streep = t.indexOf(u'-');
+                const auto aandeel = [](QString d) {
+                    d.remove(u'%');
+                    return tlm::GewoneBlanco(d);
+                };
+                const QString nz = streep < 0 ? QString() : aandeel(t.left(streep));
+                const QString ow = streep < 0 ? QString() : aandeel(t.mid(streep + 1));
+                static const QRegularExpression kAandeel(QStringLiteral("^[0-9]{1,3}$"));
+                // Without two shares the line is not read (counted and named as unreadable).
+                if (!kAandeel.match(nz).hasMatch() || !kAandeel.match(ow).hasMatch()) return LogContractRegel{};
                 r[8] = QStringLiteral("ARBS");
-                r[9] = QStringLiteral("NZ") + t.mid(0, 2) + QStringLiteral("OW") + t.mid(4, 2);
+                r[9] = QStringLiteral("NZ") + nz + QStringLiteral("OW") + ow;
             } else if (!eerste.isEmpty()) {
                 r[8] = eerste;
                 r[9] = w.value(1);

@@ -45,7 +45,8 @@ bool IsContractBericht(const QString& bericht);
 // Seconds of "hh:mm:ss"; -1 when it is not a time.
 int Seconden(const QString& tijd);
 
-// Reads the fields of one contract message (its prefix dropped). Empty for a director call.
+// Reads the fields of one contract message (its prefix dropped). Empty for a director call;
+// every field empty (no line) for an adjusted score without two shares.
 std::optional<LogContractRegel> LeesContract(const QString& bericht);
 
 // "ca 123KB" for a file of 123456 bytes; empty when it cannot be opened.

@@ -33,6 +33,15 @@ TEST(modLogboek, ContractVelden) {
          {"2", "2", "1", "3", "4", "5", "Z", "4", "H", "", "+1", "H10", ""}},
         {"A3, 5-6, ronde 1, spel 1, PAS", {"1", "3", "1", "5", "6", "1", "", "PAS", "", "", "", "", ""}},
         {"A1, 1-2, ronde 1, spel 2, door (60%-40%)", {"1", "1", "1", "1", "2", "2", "", "ARBS", "NZ60OW40", "", "", "", ""}},
+        // Adjusted scores: the numbers on both sides of "-", however many digits.
+        {"A1, 1-2, ronde 1, spel 2, door (100%-0%)", {"1", "1", "1", "1", "2", "2", "", "ARBS", "NZ100OW0", "", "", "", ""}},
+        {"A1, 1-2, ronde 1, spel 2, door (0%-100%)", {"1", "1", "1", "1", "2", "2", "", "ARBS", "NZ0OW100", "", "", "", ""}},
+        {"A1, 1-2, ronde 1, spel 2, door (50%-50%)", {"1", "1", "1", "1", "2", "2", "", "ARBS", "NZ50OW50", "", "", "", ""}},
+        {"A1, 1-2, ronde 1, spel 2, door (60 % - 40 %)", {"1", "1", "1", "1", "2", "2", "", "ARBS", "NZ60OW40", "", "", "", ""}},
+        {"A1, 1-2, ronde 1, spel 2, door (40%-60%)", {"1", "1", "1", "1", "2", "2", "", "ARBS", "NZ40OW60", "", "", "", ""}},
+        // Without two shares the line is not read: it is counted as unreadable.
+        {"A1, 1-2, ronde 1, spel 2, door (60%)", {"", "", "", "", "", "", "", "", "", "", "", "", ""}},
+        {"A1, 1-2, ronde 1, spel 2, door (ab%-cd%)", {"", "", "", "", "", "", "", "", "", "", "", "", ""}},
         {"A2, 3-4, ronde 1, spel 4, (niet gespeeld), uitkomst = SA",
          {"1", "2", "1", "3", "4", "4", "", "", "", "", "", "", "Verwijderd"}},
         {"A2, 3-4, ronde 1, spel 4, 2 S -1 door O, uitkomst = KH, SCORE GEWIST",

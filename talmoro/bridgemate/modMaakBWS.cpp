@@ -1,11 +1,14 @@
 #include "modMaakBWS.h"
 
+#include "AccessBestand.h"
 #include "BWSdatabase.h"
+#include "BwsBestand.h"
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "Terminalinvoer.h"
 #include "modAlgemeen_Spellen.h"
 #include "modHaalSchemadata.h"
 
@@ -353,12 +356,14 @@ std::array<int, 27> TafelGroepen(const Staat& st, const QString& combi, const TI
 
 bool TLM00aanwezig(const QString& zittingMap) { return tlm::BestaatBestand(MaakBWSPad(zittingMap)); }
 
-std::optional<long> AantalResultaten(const QString& zittingMap) {
-    BWSVerbinding v(MaakBWSPad(zittingMap));
-    if (!v.open()) return std::nullopt;
-    QSqlQuery q(v.db());
-    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM ReceivedData")) || !q.next()) return std::nullopt;
-    return q.value(0).toLongLong();
+std::optional<long> AantalResultaten(const QString& zittingMap) { return AantalResultatenIn(MaakBWSPad(zittingMap)); }
+
+std::optional<long> AantalResultatenIn(const QString& pad) {
+    auto db = platform::OpenBwsBestand(pad);   // opened for this reading only
+    if (!db) return std::nullopt;
+    const auto rd = db->leesTabel(QStringLiteral("ReceivedData"));
+    if (!rd) return std::nullopt;
+    return static_cast<long>(tlm::LaatsteInvoer(*rd).rijen.size());
 }
 
 bool KopieerSjabloon(const Staat& st, const QString& zittingMap, QString* fout) {

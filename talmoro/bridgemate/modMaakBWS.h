@@ -45,8 +45,12 @@ TIgroepen LeesTIgroepen(const QString& zittingMap);
 std::array<int, 27> TafelGroepen(const Staat& st, const QString& combiLetters, const TIgroepen& ti);
 
 bool TLM00aanwezig(const QString& zittingMap);
-// Rows in ReceivedData; empty when the database cannot be opened or read.
+// The results the tables entered that stand in ReceivedData (what each table last entered:
+// corrections, repeats and erased boards do not count); empty when the database cannot be
+// opened or read whole.
 [[nodiscard]] std::optional<long> AantalResultaten(const QString& zittingMap);
+// The same of the terminal database `pad`.
+[[nodiscard]] std::optional<long> AantalResultatenIn(const QString& pad);
 // Copies the template from the program folder when the session has no database yet. False
 // when the template cannot be read whole or the copy cannot be written (`fout`: the reason;
 // nothing is written of a template that does not read whole).

@@ -87,7 +87,7 @@ TEST(modMaakBWS, RondeTafelLijstEnTabellen) {
 TEST(modMaakBWS, NieuweStartEnContinueren) {
     MaakBWSOpstelling o;
     ASSERT_TRUE(mb::KopieerSjabloon(o.t.st, o.map));
-    ASSERT_TRUE(bt::Voer(o.bws(), {"INSERT INTO ReceivedData (\"Section\") VALUES (1)",
+    ASSERT_TRUE(bt::Voer(o.bws(), {"INSERT INTO ReceivedData (\"Section\", \"Board\") VALUES (1, 1)",
                                    "INSERT INTO Session (\"ID\", \"Name\") VALUES (1, 'oud')"}));
     EXPECT_EQ(mb::AantalResultaten(o.map).value_or(-1), 1);
     o.t.st.LijnTabel(1, 10) = "1";   // top-integral
@@ -100,11 +100,29 @@ TEST(modMaakBWS, NieuweStartEnContinueren) {
     EXPECT_EQ(o.rijen("SELECT * FROM Session")[0]["Name"], "Dinsdag");
 }
 
+// The results counted are what the tables last entered: a correction counts once, an erased
+// board not at all, an erased board entered again once.
+TEST(modMaakBWS, AantalResultatenIsWatDeTafelsHetLaatstInvoerden) {
+    MaakBWSOpstelling o;
+    ASSERT_TRUE(mb::KopieerSjabloon(o.t.st, o.map));
+    ASSERT_TRUE(bt::Voer(o.bws(), {
+        "INSERT INTO ReceivedData (\"Section\", \"Table\", \"Round\", \"Board\", \"Contract\", \"Remarks\") VALUES (1, 1, 1, 1, '3 NT', '')",
+        "INSERT INTO ReceivedData (\"Section\", \"Table\", \"Round\", \"Board\", \"Contract\", \"Remarks\") VALUES (1, 1, 1, 1, '4 H', '')",
+        "INSERT INTO ReceivedData (\"Section\", \"Table\", \"Round\", \"Board\", \"Contract\", \"Remarks\") VALUES (1, 1, 1, 2, '2 S', '')",
+        "INSERT INTO ReceivedData (\"Section\", \"Table\", \"Round\", \"Board\", \"Contract\", \"Remarks\") VALUES (1, 1, 1, 2, '', 'Result erased')",
+        "INSERT INTO ReceivedData (\"Section\", \"Table\", \"Round\", \"Board\", \"Contract\", \"Remarks\") VALUES (1, 2, 1, 3, '1 C', '')",
+        "INSERT INTO ReceivedData (\"Section\", \"Table\", \"Round\", \"Board\", \"Contract\", \"Remarks\") VALUES (1, 2, 1, 3, '', 'Result erased')",
+        "INSERT INTO ReceivedData (\"Section\", \"Table\", \"Round\", \"Board\", \"Contract\", \"Remarks\") VALUES (1, 2, 1, 3, '2 C', '')"}));
+    EXPECT_EQ(mb::AantalResultaten(o.map).value_or(-1), 2);
+    EXPECT_EQ(mb::AantalResultatenIn(o.bws()).value_or(-1), 2);
+    EXPECT_FALSE(mb::AantalResultatenIn(o.t.pad("weg.bws")).has_value());
+}
+
 TEST(modMaakBWS, FoutLaatDeDatabaseZoalsHijWas) {
     MaakBWSOpstelling o;
     ASSERT_TRUE(mb::KopieerSjabloon(o.t.st, o.map));
     ASSERT_TRUE(mb::VulBWStabellen(o.t.st, o.map, false));
-    ASSERT_TRUE(bt::Voer(o.bws(), {"INSERT INTO ReceivedData (\"Section\") VALUES (1)",
+    ASSERT_TRUE(bt::Voer(o.bws(), {"INSERT INTO ReceivedData (\"Section\", \"Board\") VALUES (1, 2)",
                                    "CREATE TRIGGER weiger BEFORE INSERT ON PlayerNumbers BEGIN SELECT RAISE(ABORT, 'vol'); END"}));
     o.t.st.LijnTabel(3, 3) = "0";   // line C is gone: Settings would change
     EXPECT_FALSE(mb::VulBWStabellen(o.t.st, o.map, false));

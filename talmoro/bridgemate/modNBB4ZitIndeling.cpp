@@ -188,15 +188,24 @@ Nbbcr BouwNbbcr(const talmoro::Staat& st, const QStringList& paarRegels) {
             << NbbcrElement("Scoremethod", QString::number(tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(s, 11)))))
             << NbbcrElement("IsCombiSection", tlm::Val(st.LijnTabel.waarde(s, 7)) != 0 ? QStringLiteral("true") : QStringLiteral("false"))
             << QStringLiteral("<Pairs>");
+        const int lijnParen = tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(s, 3)));
         for (int p = 1; p <= k.paren; ++p) {
-            // A pair number without a line is an empty place.
+            // A place of the movement beyond the line's pairs without a line is an empty
+            // place; a pair of the line without one is missing from the file.
             QString een = QStringLiteral("0"), twee = QStringLiteral("0");
+            bool gevonden = false;
             for (const QString& r : paarRegels) {
                 if (r.isEmpty() || r.at(0) != L || tlm::Val(r.mid(1, 2)) != p) continue;
                 const QString rest = r.mid(4);
                 een = rest.section(u'-', 0, 0).trimmed();
                 twee = rest.section(u'-', 1).trimmed();
+                gevonden = true;
                 break;
+            }
+            if (!gevonden && p <= lijnParen) {
+                n.fout = QStringLiteral("Het parenbestand van deze zitting mist paar ") + L + QString::number(p) +
+                         QStringLiteral(" (lijn %1 heeft %2 paren); er wordt afgebroken!").arg(L).arg(lijnParen);
+                return n;
             }
             QString nr1 = QStringLiteral("0"), nr2 = QStringLiteral("0");
             const bool afwezig = een == u"0" || twee == u"0";
@@ -242,13 +251,22 @@ void MaakNbbcrBestand(talmoro::Staat& st) {
     st.LeesStatus = 0;
     const QString map = modAlgemeen::ZittingMap(st);
     QStringList paren;
-    if (!map.isEmpty())
-        if (const auto r = tlm::LeesRegels(tlm::PadIn(map, QStringLiteral("Spelers.txt"))))
-            for (const QString& regel : *r)
-                for (QString item : regel.split(u',')) {
-                    while (item.startsWith(u' ')) item.remove(0, 1);
-                    if (!item.isEmpty()) paren << item;
-                }
+    const QString spelers = map.isEmpty() ? QString() : tlm::ZoekPad(tlm::PadIn(map, QStringLiteral("Spelers.txt")));
+    if (!spelers.isEmpty() && tlm::BestaatBestand(spelers)) {
+        // A pairs file read in part would send the pairs after the fault as absent.
+        QString leesfout;
+        const auto r = tlm::LeesRegels(spelers, &leesfout);
+        if (!r) {
+            st.LeesStatus = 1;
+            m.waarschuwing(leesfout + kNbbcrCrLf + QStringLiteral("Er is geen zittingindeling gemaakt."));
+            return;
+        }
+        for (const QString& regel : *r)
+            for (QString item : regel.split(u',')) {
+                while (item.startsWith(u' ')) item.remove(0, 1);
+                if (!item.isEmpty()) paren << item;
+            }
+    }
     if (paren.isEmpty()) {
         st.LeesStatus = 1;
         m.waarschuwing(QStringLiteral("Waarschijnlijk zijn nog geen spelers ingedeeld."));
@@ -266,8 +284,8 @@ void MaakNbbcrBestand(talmoro::Staat& st) {
     const QString doelMap = tlm::PadIn(st.DocumentenMap, kNbbcrMap);
     QString fout;
     if (n.ok) {
-        QDir().mkpath(doelMap);
-        if (!tlm::SchrijfAtomair(QDir(doelMap).filePath(st.ActieveZitting + QStringLiteral(".nbbcr")), tlm::NaarCp1252(n.tekst), &fout))
+        if (!tlm::MaakMap(doelMap, &fout) ||
+            !tlm::SchrijfAtomair(QDir(doelMap).filePath(st.ActieveZitting + QStringLiteral(".nbbcr")), tlm::NaarCp1252(n.tekst), &fout))
             fout = QStringLiteral("Het bestand kan niet worden geschreven: ") + fout;
     } else {
         fout = n.fout;

@@ -251,6 +251,32 @@ TEST(Nbbcr, Weigeringen) {
               tekst([](NbbcrZitting& z) { z.spelers({"C01 100003 - 100004"}); }));
     EXPECT_EQ("Het schema 'Eigen' van lijn A is in NBBR-4 niet bekend.|Fout bij het maken van het NBB4-zittingindelings-bestand.",
               tekst([](NbbcrZitting& z) { z.t.st.SchemaIndex[108] = "00000108P04R03T02G03##Eigen"; }));
+    // A pairs file that lacks a pair of its line (cut short) sends nobody as absent.
+    EXPECT_EQ("Het parenbestand van deze zitting mist paar A3 (lijn A heeft 4 paren); er wordt afgebroken!|Fout bij het maken "
+              "van het NBB4-zittingindelings-bestand.",
+              tekst([](NbbcrZitting& z) {
+                  z.t.st.LijnTabel(1, 3) = "4";
+                  z.spelers({"A01 100003 - 100004", "A02 100005 - 100001"});
+              }));
+    // A sit-out written as "0 - 0" and every pair there: made.
+    {
+        NbbcrZitting z;
+        z.t.st.LijnTabel(1, 3) = "4";
+        z.spelers({"A01 100003 - 100004", "A02 100005 - 100001", "A03 100002 - 100003", "A04 0 - 0"});
+        MaakNbbcrBestand(z.t.st);
+        EXPECT_TRUE(QFile::exists(z.bestand())) << z.teksten().join('|').toStdString();
+    }
+    // A pairs file that cannot be read to its end is named.
+    {
+        NbbcrZitting z;
+        const QString pad = z.t.st.ZittingenMap + "/Club & co/Spelers.txt";
+        ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(pad));
+        MaakNbbcrBestand(z.t.st);
+        EXPECT_FALSE(QFile::exists(z.bestand()));
+        ASSERT_EQ(1, z.teksten().size());
+        EXPECT_TRUE(z.teksten()[0].startsWith("Het bestand '")) << z.teksten()[0].toStdString();
+        EXPECT_TRUE(z.teksten()[0].endsWith("Er is geen zittingindeling gemaakt.")) << z.teksten()[0].toStdString();
+    }
 }
 
 TEST(Nbbcr, MislukteExportLaatOudBestandStaan) {

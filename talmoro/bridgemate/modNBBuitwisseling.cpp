@@ -66,21 +66,25 @@ int VerplaatsMappen(talmoro::Staat& st) {
         st.TLMimexAan = 0;
         return -1;
     }
-    if (!QDir().mkpath(doel)) {
-        m.waarschuwing(QStringLiteral("De map '") + doel + QStringLiteral("' kan niet worden gemaakt."));
+    if (QString fout; !tlm::MaakMap(doel, &fout)) {
+        m.waarschuwing(fout);
         return -1;
     }
     st.TLMimexAan = 1;
     int verplaatst = 0;
+    QStringList nietVerplaatst;   // each with the reason
     for (const QString& naam : ImpExpMappen()) {
         const QString bron = tlm::PadIn(st.DocumentenMap, naam);
-        if (tlm::BestaatMap(bron) && QDir().rename(bron, QDir(doel).filePath(QFileInfo(bron).fileName()))) ++verplaatst;
+        if (!tlm::BestaatMap(bron)) continue;
+        if (QString fout; tlm::HernoemBestand(bron, QDir(doel).filePath(QFileInfo(bron).fileName()), &fout)) ++verplaatst;
+        else nietVerplaatst << fout;
     }
     if (verplaatst == ImpExpMappen().size()) {
         m.informatie(QStringLiteral("De mappen zijn verplaatst naar de map 'Documents\\") + kVerzamelMapNaam + QStringLiteral("'."));
         st.DocumentenMap = doel;
     } else {
-        m.informatie(QStringLiteral("Er zijn slechts %1 mappen verplaatst, doe de overige handmatig").arg(verplaatst));
+        m.informatie(QStringLiteral("Er zijn slechts %1 mappen verplaatst, doe de overige handmatig").arg(verplaatst) +
+                     (nietVerplaatst.isEmpty() ? QString() : QStringLiteral(":\r\n\r\n") + nietVerplaatst.join(QStringLiteral("\r\n"))));
     }
     QString fout;
     if (!modAlgemeen::SchrijfInstellingen(st, &fout) || !modAlgemeen::SchrijfMappenIni(st, &fout))

@@ -2,6 +2,7 @@
 
 #include "Melding.h"
 #include "TestOmgeving.h"
+#include "Toetsbestanden.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,6 +59,19 @@ TEST(NBBuitwisseling, EenMapOntbreekt) {
     EXPECT_EQ(d.docs, d.t.st.DocumentenMap);
     EXPECT_EQ(1, d.t.st.TLMimexAan);
     EXPECT_TRUE(d.teksten().contains("Er zijn slechts 5 mappen verplaatst, doe de overige handmatig"));
+}
+
+// A folder that cannot be moved is named with the reason; the others are moved.
+TEST(NBBuitwisseling, MapDieNietKanWordenVerplaatstWordtGenoemd) {
+    Documenten d;
+    tlm::toets::Onveranderbaar vast(d.docs + "/NBB4-Diversen");
+    if (!vast.gelukt) GTEST_SKIP() << "chattr +i is hier niet mogelijk";
+    EXPECT_EQ(5, VerplaatsMappen(d.t.st));
+    EXPECT_EQ(d.docs, d.t.st.DocumentenMap);
+    const QString m = d.teksten().back();
+    EXPECT_TRUE(m.startsWith("Er zijn slechts 5 mappen verplaatst, doe de overige handmatig:\r\n\r\n")) << m.toStdString();
+    EXPECT_TRUE(m.contains("NBB4-Diversen")) << m.toStdString();
+    EXPECT_TRUE(QDir(d.docs + "/NBB4-Diversen").exists());
 }
 
 TEST(NBBuitwisseling, AnnulerenVerandertNiets) {

@@ -513,12 +513,15 @@ void frmContrIngWijz::cmdOK_Click() {
     bool leeg = true;
     for (const QString& s : b) leeg = leeg && s.isEmpty();
     if (leeg) {
-        const auto antwoord = m_st.meldingen().toon(
-            tlm::MeldingSoort::Informatie,
-            QStringLiteral("De belangrijke vakjes zijn leeg!\r\n"
-                           "Wilt u de contractgegevens van dit spel verwijderen cq leeglaten?\r\n"),
-            QString(), tlm::Knoppen::OKAnnuleren);
-        if (antwoord != tlm::Antwoord::OK) {
+        const auto& t = m_st.CtrWTabel;
+        const int l = ActieveLijn();
+        if (!m_st.meldingen().vraagVerwijderen(
+                QStringLiteral("De belangrijke vakjes zijn leeg!\r\n"
+                               "Wilt u de contractgegevens van dit spel (spel %1, tafel %2, ronde %3 van lijn %4) "
+                               "verwijderen cq leeglaten?\r\n")
+                    .arg(t.waarde(l, ActieveCtrRegel, v::kVeldSpel), t.waarde(l, ActieveCtrRegel, v::kVeldTafel),
+                         t.waarde(l, ActieveCtrRegel, v::kVeldRonde), QString(QChar(static_cast<char16_t>(64 + l)))),
+                QString(), tlm::MeldingSoort::Informatie, tlm::VerliesKnoppen::OKAnnuleren)) {
             VerbergResultaatKnoppen();
             return;
         }
@@ -584,7 +587,7 @@ bool frmContrIngWijz::BewaarBijSluiten() {
     if (v::SchrijfContractenUitIngave(m_st, m_st.CtrWTabel, &fout, true)) return true;
     // The contracts stay in the window, to be saved once the cause is gone; or the user
     // lets them go.
-    return m_st.meldingen().vraagJaNee(
+    return m_st.meldingen().vraagVerwijderen(
         fout + QStringLiteral("\n\nDe contracten in dit venster zijn niet bewaard. Als u het venster nu sluit, gaan ze "
                               "verloren.\n\nWilt u het venster toch sluiten?"));
 }
@@ -867,13 +870,13 @@ void frmContrIngWijz::cmdAnnuPP_Click() {
 
 void frmContrIngWijz::cmdGenereerCTR_Click() {
     if (!m_opslaan) return;
-    const auto antwoord = m_st.meldingen().toon(
-        tlm::MeldingSoort::Waarschuwing,
-        QStringLiteral("Deze optie is bedoeld voor testdoeleinden!\r\n\r\n"
-                       "Alle lijnen worden hiermee voorzien van willekeurige contracten.\r\n\r\n"
-                       "Pas op: Eventueel bestaande contracten worden overschreven!\r\n"),
-        QString(), tlm::Knoppen::OKAnnuleren);
-    if (antwoord != tlm::Antwoord::OK) return;
+    if (!m_st.meldingen().vraagVerwijderen(
+            QStringLiteral("Deze optie is bedoeld voor testdoeleinden!\r\n\r\n"
+                           "Alle lijnen worden hiermee voorzien van willekeurige contracten.\r\n\r\n"
+                           "Pas op: Eventueel bestaande contracten van zitting '") +
+                m_zitting + QStringLiteral("' worden overschreven!\r\n"),
+            QString(), tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren))
+        return;
     if (!Toeval) Toeval = std::make_unique<std::mt19937>(std::random_device{}());
     if (!modGenereerCtr::GenereerTestContracten(m_st, QFileInfo(m_st.ContractenBestand).absolutePath(), *Toeval))
         return;

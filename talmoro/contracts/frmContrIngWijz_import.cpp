@@ -90,8 +90,7 @@ void frmContrIngWijz::cmdImpBwsCtr_Click() {
     if (!bewaard) return;   // the writer has said why
     // The monitor's "uit Bridgemate" boxes count as unticked: it reports through its own picture.
     if (m_st.BWSimportZitting == 0 && MonitorOphalen == 0)
-        m_st.meldingen().informatie(QStringLiteral("Er zijn %1 contracten opgehaald uit het BWS-bestand.").arg(u.N) +
-                                    modCtrImport::ImportAanvulling(u.scores, u.zonderRij));
+        m_st.meldingen().informatie(modCtrImport::BWSImportTekst(u));
 }
 
 void frmContrIngWijz::cmdImportSiteCTR_Click() {

@@ -271,6 +271,16 @@ TEST(frmContrIngWijz, WillekeurContractenNaBevestiging) {
     f.cmdGenereerCTR->click();
     EXPECT_EQ(d.contracten(), voor);
     EXPECT_FALSE(QFile::exists(d.sessie + "/HandCtr-oud.txt"));
+    // The question names the session; Enter answers "Annuleren" and nothing changes.
+    EXPECT_TRUE(d.t.env.meldingen.teksten().last().contains("Eventueel bestaande contracten van zitting 'Demo dinsdag' worden "
+                                                            "overschreven!"))
+        << d.t.env.meldingen.teksten().last().toStdString();
+    d.t.env.meldingen.alsEnter = true;
+    f.cmdGenereerCTR->click();
+    EXPECT_EQ(d.t.env.meldingen.getoond.back().knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+    EXPECT_EQ(d.contracten(), voor);
+    EXPECT_FALSE(QFile::exists(d.sessie + "/HandCtr-oud.txt"));
+    d.t.env.meldingen.alsEnter = false;
     f.cmdGenereerCTR->click();
     EXPECT_NE(d.contracten(), voor);
     QFile oud(d.sessie + "/HandCtr-oud.txt");
@@ -340,18 +350,49 @@ TEST(frmContrIngWijz, MislukteOpslagHoudtHetVensterOpen) {
         f.cmdEinde->click();
         ASSERT_EQ(d.t.env.meldingen.getoond.size(), 2u);
         const auto& vraag = d.t.env.meldingen.getoond[1];
-        EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNee);
+        EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNeeStandaardNee);
         EXPECT_TRUE(vraag.tekst.startsWith("Het contractenbestand kon niet worden geschreven.\n" + naam + "\n"))
             << vraag.tekst.toStdString();
         EXPECT_TRUE(vraag.tekst.endsWith("Als u het venster nu sluit, gaan ze verloren.\n\nWilt u het venster toch sluiten?"));
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(modLeesCtrTbvWijz::ContractRegelsUitIngave(d.st.CtrWTabel), raster);
         EXPECT_EQ(d.records(), voor);
+        // Enter answers "Nee" too: the window stays with its contracts.
+        d.t.env.meldingen.alsEnter = true;
+        f.cmdEinde->click();
+        ASSERT_EQ(d.t.env.meldingen.getoond.size(), 3u);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(modLeesCtrTbvWijz::ContractRegelsUitIngave(d.st.CtrWTabel), raster);
+        d.t.env.meldingen.alsEnter = false;
     }
     f.cmdEinde->click();
-    EXPECT_EQ(d.t.env.meldingen.getoond.size(), 2u);
+    EXPECT_EQ(d.t.env.meldingen.getoond.size(), 3u);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(d.records(), raster);
+}
+
+// "OK" with the important boxes empty asks before the board's contract goes, naming the
+// board; Enter answers "Annuleren" and the contract stays, in the grid and in the file.
+TEST(frmContrIngWijz, LegeVakjesVragenVoorHetContractVerdwijnt) {
+    DemoClub d;
+    const QStringList voor = d.records();
+    frmContrIngWijz f(d.st);
+    f.show();
+    f.cmdS[3]->click();
+    f.cmdClearPP->click();
+    d.t.env.meldingen.alsEnter = true;
+    f.cmdOK->click();
+    ASSERT_EQ(d.t.env.meldingen.getoond.size(), 1u);
+    const auto& vraag = d.t.env.meldingen.getoond[0];
+    EXPECT_EQ(vraag.knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+    EXPECT_EQ(vraag.tekst, "De belangrijke vakjes zijn leeg!\r\nWilt u de contractgegevens van dit spel (spel 3, tafel 1, "
+                           "ronde 1 van lijn A) verwijderen cq leeglaten?\r\n");
+    EXPECT_EQ(d.records(), voor);
+    EXPECT_EQ(modLeesCtrTbvWijz::ContractRegelsUitIngave(d.st.CtrWTabel), voor);
+    // "OK" empties the board.
+    d.t.env.meldingen.alsEnter = false;
+    f.cmdOK->click();
+    EXPECT_EQ(d.records()[2].split(',').mid(7), QStringList({R"("")", R"("")", R"("")", R"("")", R"("")", R"("")"}));
 }
 
 // Closing a window whose every contract is saved writes nothing (a session folder that
@@ -391,12 +432,53 @@ TEST(frmContrIngWijz, ImportUitDeBwsVanDeZittingWordtBewaard) {
     f.show();
     ASSERT_TRUE(f.cmdImpBwsCtr->isEnabled());
     f.cmdImpBwsCtr->click();
-    EXPECT_EQ(QStringList{"Er zijn 3 contracten opgehaald uit het BWS-bestand."}, d.t.env.meldingen.teksten());
+    EXPECT_EQ(QStringList{"Er zijn 2 contracten opgehaald uit het BWS-bestand.\n"
+                          "1 door de tafel gewist(e) resultaat/resultaten zijn overgeslagen."},
+              d.t.env.meldingen.teksten());
     if (!qEnvironmentVariableIsEmpty("TLM_SCHERMAFBEELDING_BWS")) f.grab().save(qEnvironmentVariable("TLM_SCHERMAFBEELDING_BWS"));
     const QStringList r = d.records();
     EXPECT_EQ(QStringLiteral("\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"Z\",\"3\",\"SA\",\"x\",\"C\",\"KV\""), r[0]);
     EXPECT_EQ(QStringLiteral("\"2_CONTRAZIT\",\"1\",\"1\",\"1\",\"8\",\"1\",\"2\",\"\",\"PAS\",\"\",\"\",\"\",\"\""), r[1]);
     EXPECT_EQ(QStringLiteral("\"3\",\"1\",\"1\",\"1\",\"8\",\"1\",\"3\",\"N\",\"5\",\"S\",\"x\",\"-1\",\"SA\""), r[2]);
+}
+
+// A board the table erased after an import loses the contract that import placed, in the
+// grid and in the file; a later import places nothing over a contract typed by hand.
+TEST(frmContrIngWijz, EenGewistResultaatVerdwijntUitDeInvoer) {
+    DemoClub d;
+    const QString bws = d.sessie + "/TLM00.bws";
+    const QString kop = "[ReceivedData] ID|Section|Table|Round|PairNS|PairEW|Board|NS/EW|Contract|Result|LeadCard|Remarks|DateLog|TimeLog\n";
+    const QString eerst = "1|1|1|1|8|1|1|S|3 NT x|=|CQ|NULL|2026-11-26|20:01:00\n"
+                          "2|1|1|1|8|1|2|N|2 H|+1|NULL|NULL|2026-11-26|20:02:00\n";
+    ASSERT_TRUE(platform::MaakSqliteBestand(bws, kop + eerst));
+    d.st.BWSok1 = 1;
+    frmContrIngWijz f(d.st);
+    f.show();
+    f.cmdImpBwsCtr->click();
+    ASSERT_EQ(QStringLiteral("\"2\",\"1\",\"1\",\"1\",\"8\",\"1\",\"2\",\"N\",\"2\",\"H\",\"\",\"+1\",\"\""), d.records().value(1));
+    const QString handmatig = d.records().value(2);   // board 3, typed by hand in the demo
+    ASSERT_TRUE(handmatig.contains("\"N\",\"5\",\"S\"")) << handmatig.toStdString();
+
+    // The table erases board 2 (a later row, a later time), and board 3 it never entered.
+    ASSERT_TRUE(QFile::remove(bws));
+    ASSERT_TRUE(platform::MaakSqliteBestand(bws, kop + eerst +
+                                                     "3|1|1|1|8|1|2|NULL|NULL|NULL|NULL|Result erased|2026-11-26|20:05:00\n"
+                                                     "4|1|1|1|8|1|3|NULL|NULL|NULL|NULL|Result erased|2026-11-26|20:06:00\n"));
+    d.t.env.meldingen.getoond.clear();
+    f.cmdImpBwsCtr->click();
+    EXPECT_EQ(QStringLiteral("\"2\",\"1\",\"1\",\"1\",\"8\",\"1\",\"2\",\"\",\"\",\"\",\"\",\"\",\"\""), d.records().value(1));
+    EXPECT_EQ(handmatig, d.records().value(2));
+    EXPECT_EQ(QStringLiteral("\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"Z\",\"3\",\"SA\",\"x\",\"C\",\"KV\""), d.records().value(0));
+    EXPECT_EQ(QStringList{"Er zijn 1 contracten opgehaald uit het BWS-bestand.\n"
+                          "1 eerdere invoer(en) van een spel, door de tafel later verbeterd of opnieuw verzonden, zijn "
+                          "overgeslagen.\n"
+                          "2 door de tafel gewist(e) resultaat/resultaten zijn overgeslagen; 1 eerder opgehaald(e) "
+                          "contract(en) daarvan is/zijn weer uit de invoer gehaald."},
+              d.t.env.meldingen.teksten());
+    // Again: nothing comes back.
+    f.cmdImpBwsCtr->click();
+    EXPECT_EQ(QStringLiteral("\"2\",\"1\",\"1\",\"1\",\"8\",\"1\",\"2\",\"\",\"\",\"\",\"\",\"\",\"\""), d.records().value(1));
+    EXPECT_EQ(handmatig, d.records().value(2));
 }
 
 TEST(frmContrIngWijz, ZonderDatabaseVraagtHetDeKeuzeEnKlaarZonderKeuze) {

@@ -155,25 +155,21 @@ BWSspelers LeesBWSspelers(const platform::AccessTabel& pn, const QString& ctLijn
     }
     if (tafels.empty()) return u;
     u.gelezen = true;
-    int vorigeLijn = 0, paarTeller = 0;
     for (const auto& [sleutel, zetels] : tafels) {
         const auto [lijn, tafel] = sleutel;
-        if (lijn != vorigeLijn) paarTeller = 0;
-        vorigeLijn = lijn;
         const QChar letter(static_cast<char16_t>(64 + lijn));
         for (const bool oostWest : {false, true}) {
             const size_t eerste = oostWest ? 2 : 0;
             if (!zetels[eerste] && !zetels[eerste + 1]) continue;
-            ++paarTeller;
             const SpelersSpeler a = SpelersZoekLid(zetels[eerste], leden);
             const SpelersSpeler b = SpelersZoekLid(zetels[eerste + 1], leden);
-            const QString code = letter + QStringLiteral("%1").arg(paarTeller, 2, 10, QLatin1Char('0'));
-            for (const SpelersSpeler* s : {&a, &b})
-                if (!s->leeg && s->sleutel.isEmpty() && s->nummer == u"-----" && !s->naam.isEmpty())
-                    u.rapport += QStringLiteral("-- ") + code + u' ' + s->naam + kSpelersCrLf;
             int paar = SpelersPaarNummer(ronde1Paren[static_cast<size_t>(lijn)], tafel, oostWest);
             if (paar == 0) paar = combiPaarNummer(letter, a, b);
             const QString paarCode = letter + QStringLiteral("%1").arg(paar, 2, 10, QLatin1Char('0'));
+            // A guest is named by the pair code that Spelers.txt gives his pair.
+            for (const SpelersSpeler* s : {&a, &b})
+                if (!s->leeg && s->sleutel.isEmpty() && s->nummer == u"-----" && !s->naam.isEmpty())
+                    u.rapport += QStringLiteral("-- ") + paarCode + u' ' + s->naam + kSpelersCrLf;
             const auto toon = [](const SpelersSpeler& s) { return s.sleutel.isEmpty() ? s.weergave : s.sleutel; };
             QString namen = a.naam + QStringLiteral(" - ") + b.naam;
             QString paarTekst = toon(a) + QStringLiteral(" - ") + toon(b);

@@ -43,7 +43,8 @@ TEST(BWSspelers, EenTafelGeeftNoordZuidEnOostWest) {
     EXPECT_EQ(QStringLiteral("A01 A. Brouwer - B. de Vries,2100001,2100002,V,A,M,B\r\n"
                              "A04 Piet Gast - Gast West,3300001,-----,,,,\r\n"),
               p.SpelersNBBnrTekst);
-    EXPECT_EQ(QStringLiteral("-- A02 Gast West\r\n"), p.rapport);
+    // The guest by his pair's code in Spelers.txt (A04), not by its place in the line.
+    EXPECT_EQ(QStringLiteral("-- A04 Gast West\r\n"), p.rapport);
 }
 
 TEST(BWSspelers, OntbrekendeZetelVerschuiftGeenParen) {
@@ -80,8 +81,8 @@ TEST(BWSspelers, LegePaarEnCombitafelEnRapportPerLijn) {
                                   QStringLiteral("C"), Ronde1(" 3- 6_", " 7- 8_"), kLeden);
     EXPECT_EQ(QStringLiteral("A03 0 - 0\r\nB07 Zonder Nummer - Ook Zonder\r\n"), p.SpelersTekst);
     EXPECT_EQ(QStringLiteral("A03 0 - 0,,,,,,\r\nB07 Zonder Nummer - Ook Zonder,-----,-----,,,,\r\n"), p.SpelersNBBnrTekst);
-    EXPECT_EQ(QStringLiteral("-- B01 Zonder Nummer\r\n-- B01 Ook Zonder\r\n"), p.rapport);
-    EXPECT_TRUE(RapportMelding(p.rapport).startsWith(QStringLiteral("Spelers zonder NBBnr:\r\n\r\n-- B01")));
+    EXPECT_EQ(QStringLiteral("-- B07 Zonder Nummer\r\n-- B07 Ook Zonder\r\n"), p.rapport);
+    EXPECT_TRUE(RapportMelding(p.rapport).startsWith(QStringLiteral("Spelers zonder NBBnr:\r\n\r\n-- B07")));
 }
 
 TEST(BWSspelers, ThuistafelVanDeCombitafelSpelers) {

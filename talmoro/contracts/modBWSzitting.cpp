@@ -20,7 +20,6 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
-#include <filesystem>
 
 namespace modBWSzitting {
 
@@ -86,18 +85,9 @@ bool ZitVerplaatsAlles(const QString& van, const QString& naar, QString& fout) {
         const QString rel = QDir(van).relativeFilePath(bron);
         const QString sub = QFileInfo(rel).path();
         const QString doelMap = sub == u"." ? naar : tlm::PadIn(naar, sub);
-        if (!QDir().mkpath(doelMap)) {
-            fout = QStringLiteral("De map '") + doelMap + QStringLiteral("' kan niet worden gemaakt.");
-            return false;
-        }
+        if (!tlm::MaakMap(doelMap, &fout)) return false;
         const QString doel = QDir(doelMap).filePath(QFileInfo(rel).fileName());
-        std::error_code ec;
-        std::filesystem::rename(bron.toStdString(), doel.toStdString(), ec);
-        if (ec) {
-            fout = QStringLiteral("Het bestand '") + doel + QStringLiteral("' kan niet worden geschreven: ") +
-                   QString::fromStdString(ec.message());
-            return false;
-        }
+        if (!tlm::HernoemBestand(bron, doel, &fout, tlm::BestaandDoel::Vervangen)) return false;
     }
     return true;
 }
@@ -120,10 +110,7 @@ bool ZitVerwijderOud(const QString& map, QString& fout) {
     QDir d(map);
     for (const QString& naam :
          d.entryList({QStringLiteral("HandCtr.txt"), QStringLiteral("Perczit*.txt"), QStringLiteral("CTspecs*.txt")}, QDir::Files))
-        if (!d.remove(naam)) {
-            fout = QStringLiteral("Het bestand '") + d.filePath(naam) + QStringLiteral("' kan niet worden verwijderd.");
-            return false;
-        }
+        if (!tlm::VerwijderBestand(d.filePath(naam), &fout)) return false;
     return true;
 }
 
@@ -233,8 +220,8 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
                                           "de zitting dan opnieuw op."));
             return u;
         }
-        if (bestond && m.toon(tlm::MeldingSoort::Waarschuwing, ZitBestaatVraag(map, naam), QString(), tlm::Knoppen::OKAnnuleren) !=
-                           tlm::Antwoord::OK)
+        if (bestond && !m.vraagVerwijderen(ZitBestaatVraag(map, naam), QString(), tlm::MeldingSoort::Waarschuwing,
+                                           tlm::VerliesKnoppen::OKAnnuleren))
             return u;
     }
 
@@ -275,20 +262,27 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
     // Everything is built in a folder of its own first; a refusal or failure removes it
     // (and the session folder when the import made it) and leaves the old session alone.
     const QString werk = QDir(map).filePath(kZitWerkmap);
-    QDir(werk).removeRecursively();
-    const auto opruimen = [&] {
-        if (bestond) QDir(werk).removeRecursively();
-        else QDir(map).removeRecursively();
+    // What an earlier import left behind must not mix with this one.
+    if (!tlm::VerwijderMapMetInhoud(werk, &fout)) {
+        m.waarschuwing(fout + kZitCrLf + kZitCrLf + QStringLiteral("Er is niets opgehaald."));
+        return u;
+    }
+    // The work folder goes (and the session folder when the import made it); what cannot be
+    // removed is named with the failure.
+    const auto opruimen = [&]() -> QString {
+        QString weg;
+        if (!tlm::VerwijderMapMetInhoud(bestond ? werk : map, &weg)) return kZitCrLf + weg;
+        return QString();
     };
-    if (!QDir().mkpath(werk)) {
-        m.waarschuwing(QStringLiteral("De map '") + map + QStringLiteral("' kan niet worden gemaakt."));
-        if (!bestond) QDir(map).removeRecursively();
+    if (!tlm::MaakMap(werk, &fout)) {
+        m.waarschuwing(fout + (bestond ? QString() : opruimen()));
         return u;
     }
     const auto faal = [&](const QString& tekst) {
-        opruimen();
-        m.waarschuwing(tekst + kZitCrLf + kZitCrLf + (bestond ? QStringLiteral("De bestaande zitting is niet veranderd.")
-                                                              : QStringLiteral("Er is geen zitting gemaakt.")));
+        const QString rest = opruimen();
+        m.waarschuwing(tekst + rest + kZitCrLf + kZitCrLf +
+                       (bestond ? QStringLiteral("De bestaande zitting is niet veranderd.")
+                                : QStringLiteral("Er is geen zitting gemaakt.")));
         return u;
     };
     const auto schrijfFout = [&](const QString& naam) {
@@ -349,11 +343,11 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
     // files take their places.
     if (bestond && !ZitVerwijderOud(map, fout)) return faal(fout);
     if (!ZitVerplaatsAlles(werk, map, fout)) {
-        QDir(werk).removeRecursively();
-        m.waarschuwing(fout);
+        m.waarschuwing(fout + opruimen());
         return u;
     }
-    QDir(werk).removeRecursively();
+    // The work folder is empty now; one that stays is hidden and goes before the next import.
+    (void)tlm::VerwijderMapMetInhoud(werk);
     u.map = map;
     u.klaar = true;
 

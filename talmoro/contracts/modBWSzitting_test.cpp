@@ -192,6 +192,14 @@ TEST(BWSzitting, OverschrijvenNaBevestiging) {
                                        "   - 'PercZit.txt': de uitslag"},
               f.teksten());
     EXPECT_EQ(contracten, Lees(m + "/HandCtr.txt"));
+    // Enter answers "Annuleren": nothing changes either.
+    f.t.env.meldingen.getoond.clear();
+    f.t.env.meldingen.alsEnter = true;
+    EXPECT_FALSE(HaalBWSzittingOp(f.t.st, f.bws, ImportKeuze{}).klaar);
+    ASSERT_EQ(1u, f.t.env.meldingen.getoond.size());
+    EXPECT_EQ(tlm::Knoppen::OKAnnulerenStandaardAnnuleren, f.t.env.meldingen.getoond[0].knoppen);
+    EXPECT_EQ(contracten, Lees(m + "/HandCtr.txt"));
+    f.t.env.meldingen.alsEnter = false;
     // Held by another program: refused without the question, nothing changes.
     {
         tlm::toets::ZittingHouderProces seatora(tlm::toets::kSeatoraHouder, m);

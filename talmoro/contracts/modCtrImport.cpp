@@ -7,6 +7,7 @@
 #include "Scorevia.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "Terminalinvoer.h"
 #include "modAlgemeen.h"
 #include "modLeesCtrTbvWijz.h"
 
@@ -79,6 +80,8 @@ public:
         if (j == 0) ++zonderRij;
         return j;
     }
+    // The row of the record's key, counting nothing.
+    int zoek(int lijn, const std::array<QString, 15>& rec) { return m_zoeker.zoek(lijn, rec); }
     template <class U>
     void telIn(U& u) const {
         u.scores = scores;
@@ -118,8 +121,8 @@ QString CtrImpZittingMap(const Staat& st) { return modAlgemeen::ZittingMap(st); 
 bool ZetReceivedDataRij(const platform::AccessTabel& rd, size_t rij, BCrij& uit) {
     uit = BCrij{};
     const auto w = [&](const char* k) { return rd.waarde(rij, QLatin1String(k)); };
+    if (tlm::IsWissing(w("Remarks"))) return false;
     const QString opm = w("Remarks").toUpper();
-    if (opm == QLatin1String("RESULT ERASED")) return false;
     uit[2] = w("Section");
     uit[3] = w("Table");
     uit[4] = w("Round");
@@ -174,40 +177,18 @@ bool ZetReceivedDataRij(const platform::AccessTabel& rd, size_t rij, BCrij& uit)
     return true;
 }
 
-std::vector<size_t> ReceivedDataVolgorde(const platform::AccessTabel& rd) {
-    std::vector<size_t> volgorde(rd.rijen.size());
-    std::iota(volgorde.begin(), volgorde.end(), size_t{0});
-    // A result entered again at a table is a later record: by its record number, else by
-    // the time it was logged. Rows without either keep the database's order.
-    const int id = rd.kolom(QStringLiteral("ID"));
-    const int datum = rd.kolom(QStringLiteral("DateLog")), tijd = rd.kolom(QStringLiteral("TimeLog"));
-    if (id >= 0) {
-        std::stable_sort(volgorde.begin(), volgorde.end(), [&](size_t a, size_t b) {
-            return rd.rijen[a].value(id).toLongLong() < rd.rijen[b].value(id).toLongLong();
-        });
-    } else if (datum >= 0 || tijd >= 0) {
-        // The date of DateLog and the time of TimeLog ("05/03/23 00:00:00", "12/30/99 20:14:05").
-        const auto moment = [&](size_t r) {
-            const QString d = datum >= 0 ? rd.rijen[r].value(datum).trimmed().section(u' ', 0, 0) : QString();
-            const QString t = tijd >= 0 ? rd.rijen[r].value(tijd).trimmed().section(u' ', -1) : QString();
-            QDate dag = QDate::fromString(d, QStringLiteral("MM/dd/yy"));
-            if (!dag.isValid()) dag = QDate::fromString(d, Qt::ISODate);
-            const QTime uur = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
-            return std::pair<qint64, int>(dag.isValid() ? dag.toJulianDay() : 0, uur.isValid() ? uur.msecsSinceStartOfDay() : 0);
-        };
-        std::stable_sort(volgorde.begin(), volgorde.end(), [&](size_t a, size_t b) { return moment(a) < moment(b); });
-    }
-    return volgorde;
-}
-
 BCtabelT LeesReceivedData(const platform::AccessTabel& rd) {
     BCtabelT t;
-    const size_t n = rd.rijen.size();
-    t.rijen.assign(n + 1, BCrij{});
+    t.rijen.assign(rd.rijen.size() + 1, BCrij{});
+    const tlm::StaandeInvoer staand = tlm::LaatsteInvoer(rd);
     size_t m = 0;
     BCrij r;
-    for (size_t i : ReceivedDataVolgorde(rd))
+    for (const size_t i : staand.rijen)
         if (ZetReceivedDataRij(rd, i, r)) t.rijen[++m] = r;
+    for (const size_t i : staand.weggenomen)
+        if (ZetReceivedDataRij(rd, i, r)) t.gewist.push_back(r);
+    t.vervangen = staand.vervangen;
+    t.wissingen = staand.wissingen;
     return t;
 }
 
@@ -242,8 +223,45 @@ int PlaatsBCtabel(CtrWTabelT& CtrWTabel, const BCtabelT& bc, BWSUitkomst* tellin
             b[1].toUpper() == QLatin1String("CONTRAZIT") ? QStringLiteral("CONTRAZIT") : QString();
         ++geplaatst;
     }
-    if (telling) plaatser.telIn(*telling);
+    // An erasure takes away what the board's earlier entries placed: the grid row that still
+    // holds one of them. Another contract there was typed by hand and stays.
+    int weggehaald = 0;
+    for (const BCrij& b : bc.gewist) {
+        const int l = CtrImpLijnNummer(CtrWTabel, b[2]);
+        if (l == 0 || IsScoreRegel(b[9])) continue;
+        for (int f = 2; f <= 9; ++f) rec[static_cast<size_t>(f)] = b[static_cast<size_t>(f)];
+        const int j = plaatser.zoek(l, rec);
+        if (j == 0) continue;
+        bool geplaatstDoorDeTafel = true;
+        for (int f = 8; f <= 13; ++f)
+            geplaatstDoorDeTafel = geplaatstDoorDeTafel && CtrWTabel(l, j, f) == b[static_cast<size_t>(f)];
+        if (!geplaatstDoorDeTafel || b[9].isEmpty()) continue;
+        for (int f = 8; f <= 13; ++f) CtrWTabel(l, j, f).clear();
+        CtrWTabel(l, j, v::kVeldExtra).clear();
+        ++weggehaald;
+    }
+    if (telling) {
+        plaatser.telIn(*telling);
+        telling->vervangen = bc.vervangen;
+        telling->wissingen = bc.wissingen;
+        telling->weggehaald = weggehaald;
+    }
     return geplaatst;
+}
+
+QString BWSImportTekst(const BWSUitkomst& u) {
+    QString t = QStringLiteral("Er zijn %1 contracten opgehaald uit het BWS-bestand.").arg(u.geplaatst);
+    if (u.vervangen > 0)
+        t += QStringLiteral("\n%1 eerdere invoer(en) van een spel, door de tafel later verbeterd of opnieuw verzonden, "
+                            "zijn overgeslagen.")
+                 .arg(u.vervangen);
+    if (u.wissingen > 0) {
+        t += QStringLiteral("\n%1 door de tafel gewist(e) resultaat/resultaten zijn overgeslagen").arg(u.wissingen);
+        t += u.weggehaald > 0
+                 ? QStringLiteral("; %1 eerder opgehaald(e) contract(en) daarvan is/zijn weer uit de invoer gehaald.").arg(u.weggehaald)
+                 : QStringLiteral(".");
+    }
+    return t + ImportAanvulling(u.scores, u.zonderRij);
 }
 
 BWSpadKeus BepaalBWSpad(const Staat& st) {

@@ -40,22 +40,23 @@ inline const QString kMeldingIndividueel = QStringLiteral("Bij 'Individueel sche
 // field 1 holds "CONTRAZIT" for a pair seated the wrong way round.
 using BCrij = std::array<QString, 14>;
 
-// The contracts fetched from a terminal database. `rijen[0]` is never used; rows 1..M hold
-// the contracts of the rows that were not erased, rows M+1..N stay empty (N: the rows of
-// ReceivedData, erased ones included).
+// The contracts fetched from a terminal database: what each table last entered. `rijen[0]` is
+// never used; rows 1..M hold the entry that stands of each board, rows M+1..N stay empty (N:
+// the rows of ReceivedData, corrections and erasures included). `gewist` holds the entries of
+// the boards whose last entry is an erasure: what they placed before is taken away again.
 struct BCtabelT {
     std::vector<BCrij> rijen{BCrij{}};
+    std::vector<BCrij> gewist;
+    int vervangen = 0;   // entries a later one of the same board took the place of
+    int wissingen = 0;   // boards the table left erased
     int N() const { return static_cast<int>(rijen.size()) - 1; }
 };
 
 // Converts one ReceivedData row (values by column name) to the contract codes. False for
 // an erased result, which takes no row.
 bool ZetReceivedDataRij(const platform::AccessTabel& rd, size_t rij, BCrij& uit);
-// The rows of ReceivedData in the order they were entered: by record number (ID), else by
-// DateLog and TimeLog, else as the database gives them; so the last correction of a board
-// is placed last and stays.
-std::vector<size_t> ReceivedDataVolgorde(const platform::AccessTabel& rd);
-// Every row of ReceivedData in that order.
+// What the tables last entered (tlm::LaatsteInvoer): per section, table, round and board the
+// newest entry, none for a board whose newest row is an erasure.
 BCtabelT LeesReceivedData(const platform::AccessTabel& rd);
 
 // A score record of a recovered session: level "SCOR", the score in the denomination.
@@ -65,8 +66,9 @@ QString ImportAanvulling(int scores, int zonderRij);
 
 struct BWSUitkomst;
 // Places the rows of `bc` in the grid (key fields 2..7 of the row's line); fields 8..13 are
-// taken whole, field 14 gets the wrong-way marker. Returns the number placed; `telling`
-// gets what was left out.
+// taken whole, field 14 gets the wrong-way marker. A board the table erased loses the
+// contract an earlier entry of it placed; a contract typed there by hand (another one) stays.
+// Returns the number placed; `telling` gets what was left out and taken away.
 int PlaatsBCtabel(CtrWTabelT& CtrWTabel, const BCtabelT& bc, BWSUitkomst* telling = nullptr);
 
 // The path of the session's terminal database: "BWSpad.txt" of an imported session, else
@@ -89,7 +91,13 @@ struct BWSUitkomst {
     int geplaatst = 0;
     int scores = 0;    // score records left out
     int zonderRij = 0; // records that match no row of the session
+    int vervangen = 0;   // entries a later one of the same board took the place of
+    int wissingen = 0;   // boards the table left erased
+    int weggehaald = 0;  // contracts of erased boards taken out of the grid
 };
+// The message after an import from a terminal database: the boards placed, and what was
+// passed over (corrections, repeats, erasures) or taken away.
+QString BWSImportTekst(const BWSUitkomst& u);
 [[nodiscard]] BWSUitkomst ImporteerUitBWS(BCtabelT& bc, CtrWTabelT& CtrWTabel, const QString& pad);
 
 // ---------------------------------------------------------------- contract files

@@ -102,7 +102,7 @@ TEST(ReceivedData, PlaatsenOpSleutelsAlsTekst) {
     g(1, 2, 13) = QStringLiteral("S2");   // typed lead that the import wipes
     auto bc = LeesReceivedData(Rd({
         {"1", "1", "1", "1", "4", "1", "N", "3 NT", "=", "", ""},
-        {"1", "1", "1", "1", "4", "1", "S", "4 H", "-1", "", ""},         // later wins, both count
+        {"1", "1", "1", "1", "4", "1", "S", "4 H", "-1", "", ""},         // later wins, the board counts once
         {"1", "1", "1", "1", "4", "2", "N", "PASS", "", "", ""},
         {"1", "03", "1", "1", "4", "1", "N", "1 S", "=", "", ""},          // line 1 has no table 3: no row
         {"1", "2", "1", "2", "5", "2", "E", "2 S", "=", "", "Wrong direction"},
@@ -111,7 +111,7 @@ TEST(ReceivedData, PlaatsenOpSleutelsAlsTekst) {
     BCrij scor;   // a recovered session's score: no contract level, never placed
     scor[2] = "2", scor[3] = "1", scor[4] = "1", scor[5] = "1", scor[6] = "2", scor[7] = "1", scor[9] = "SCOR";
     bc.rijen.push_back(scor);
-    EXPECT_EQ(4, PlaatsBCtabel(g, bc));
+    EXPECT_EQ(3, PlaatsBCtabel(g, bc));
     EXPECT_EQ((QStringList{"Z", "4", "H", "", "-1", "", ""}), CtrImpVelden(g, 1, 1));
     EXPECT_EQ((QStringList{"", "PAS", "", "", "", "", ""}), CtrImpVelden(g, 1, 2));
     EXPECT_EQ((QStringList{"O", "2", "S", "", "C", "", "CONTRAZIT"}), CtrImpVelden(g, 1, 4));
@@ -151,17 +151,97 @@ TEST(ReceivedData, DeLaatsteCorrectieBlijftOokInAndereDatabasevolgorde) {
     talmoro::TestStaat ts;
     auto& g = ts.st.CtrWTabel;
     VulRooster(g);
-    EXPECT_EQ(2, PlaatsBCtabel(g, LeesReceivedData(rd)));
+    EXPECT_EQ(1, PlaatsBCtabel(g, LeesReceivedData(rd)));
     EXPECT_EQ(QStringLiteral("H"), g(1, 1, 10));  // record 7 was entered last
     // Without record numbers the logged time decides.
     AccessTabel tijd = Rd({});
     tijd.kolommen << "DateLog" << "TimeLog";
     tijd.rijen = {{"1", "1", "1", "1", "4", "1", "N", "2 S", "=", "", "", "05/03/23 00:00:00", "12/30/99 20:14:05"},
                   {"1", "1", "1", "1", "4", "1", "N", "1 K", "=", "", "", "05/03/23 00:00:00", "12/30/99 20:09:40"}};
-    EXPECT_EQ((std::vector<size_t>{1, 0}), ReceivedDataVolgorde(tijd));
     VulRooster(g);
     PlaatsBCtabel(g, LeesReceivedData(tijd));
     EXPECT_EQ(QStringLiteral("S"), g(1, 1, 10));
+}
+
+// What the tables last entered goes into the grid: a correction, an erasure, an erasure and
+// a new entry, a repeat and two sections, each worked out by hand. An erasure takes away the
+// contract an earlier entry of its board placed, not one typed there by hand.
+TEST(ReceivedData, WatDeTafelsHetLaatstInvoerden) {
+    struct Cel {
+        int lijn, rij;
+        QStringList velden;   // fields 8..14
+    };
+    struct Geval {
+        const char* wat;
+        std::vector<Cel> vooraf;        // the grid before the import
+        std::vector<QStringList> rijen;
+        std::vector<Cel> na;
+        int geplaatst, vervangen, wissingen, weggehaald;
+    };
+    const QStringList leeg{"", "", "", "", "", "", ""};
+    const QStringList tweeHartenPlus1{"N", "2", "H", "", "+1", "", ""};
+    const std::vector<Geval> gevallen = {
+        {"een correctie", {},
+         {{"1", "1", "1", "1", "4", "1", "N", "3 NT", "=", "", ""}, {"1", "1", "1", "1", "4", "1", "S", "4 H", "-1", "", ""}},
+         {{1, 1, {"Z", "4", "H", "", "-1", "", ""}}}, 1, 1, 0, 0},
+        {"gewist na een eerdere import", {{1, 2, tweeHartenPlus1}},
+         {{"1", "1", "1", "1", "4", "2", "N", "2 H", "+1", "", ""}, {"1", "1", "1", "1", "4", "2", "", "", "", "", "Result erased"}},
+         {{1, 2, leeg}}, 0, 1, 1, 1},
+        {"gewist, met een contract dat met de hand is ingevoerd", {{1, 2, {"W", "3", "SA", "", "C", "", ""}}},
+         {{"1", "1", "1", "1", "4", "2", "N", "2 H", "+1", "", ""}, {"1", "1", "1", "1", "4", "2", "", "", "", "", "Result erased"}},
+         {{1, 2, {"W", "3", "SA", "", "C", "", ""}}}, 0, 1, 1, 0},
+        {"gewist zonder eerdere invoer", {{1, 2, tweeHartenPlus1}},
+         {{"1", "1", "1", "1", "4", "2", "", "", "", "", "RESULT ERASED"}}, {{1, 2, tweeHartenPlus1}}, 0, 0, 1, 0},
+        {"gewist en opnieuw ingevoerd", {{1, 2, tweeHartenPlus1}},
+         {{"1", "1", "1", "1", "4", "2", "N", "2 H", "+1", "", ""},
+          {"1", "1", "1", "1", "4", "2", "", "", "", "", "Result erased"},
+          {"1", "1", "1", "1", "4", "2", "N", "3 H", "=", "", ""}},
+         {{1, 2, {"N", "3", "H", "", "C", "", ""}}}, 1, 2, 0, 0},
+        {"twee keer verzonden", {},
+         {{"1", "2", "1", "2", "5", "1", "N", "4 S", "=", "", ""}, {"1", "2", "1", "2", "5", "1", "N", "4 S", "=", "", ""}},
+         {{1, 3, {"N", "4", "S", "", "C", "", ""}}}, 1, 1, 0, 0},
+        {"twee lijnen, dezelfde tafel en hetzelfde spel", {},
+         {{"1", "1", "1", "1", "4", "1", "N", "4 S", "=", "", ""}, {"2", "1", "1", "1", "2", "1", "E", "2 D", "-1", "", ""}},
+         {{1, 1, {"N", "4", "S", "", "C", "", ""}}, {2, 1, {"O", "2", "R", "", "-1", "", ""}}}, 2, 0, 0, 0},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        talmoro::TestStaat ts;
+        auto& rooster = ts.st.CtrWTabel;
+        VulRooster(rooster);
+        for (const Cel& c : g.vooraf)
+            for (int f = 8; f <= 14; ++f) rooster(c.lijn, c.rij, f) = c.velden[f - 8];
+        BWSUitkomst u;
+        EXPECT_EQ(g.geplaatst, PlaatsBCtabel(rooster, LeesReceivedData(Rd(g.rijen)), &u));
+        for (const Cel& c : g.na) EXPECT_EQ(c.velden, CtrImpVelden(rooster, c.lijn, c.rij)) << c.lijn << "/" << c.rij;
+        EXPECT_EQ(g.vervangen, u.vervangen);
+        EXPECT_EQ(g.wissingen, u.wissingen);
+        EXPECT_EQ(g.weggehaald, u.weggehaald);
+    }
+}
+
+// The message counts the boards placed, and says what was passed over or taken away.
+TEST(ReceivedData, ImportTekstTeltDeGeplaatsteSpellen) {
+    BWSUitkomst u;
+    u.N = 15;
+    u.geplaatst = 9;
+    EXPECT_EQ(QStringLiteral("Er zijn 9 contracten opgehaald uit het BWS-bestand."), BWSImportTekst(u));
+    u.vervangen = 4;
+    u.wissingen = 2;
+    EXPECT_EQ(QStringLiteral("Er zijn 9 contracten opgehaald uit het BWS-bestand.\n"
+                             "4 eerdere invoer(en) van een spel, door de tafel later verbeterd of opnieuw verzonden, zijn "
+                             "overgeslagen.\n"
+                             "2 door de tafel gewist(e) resultaat/resultaten zijn overgeslagen."),
+              BWSImportTekst(u));
+    u.weggehaald = 1;
+    u.zonderRij = 1;
+    EXPECT_EQ(QStringLiteral("Er zijn 9 contracten opgehaald uit het BWS-bestand.\n"
+                             "4 eerdere invoer(en) van een spel, door de tafel later verbeterd of opnieuw verzonden, zijn "
+                             "overgeslagen.\n"
+                             "2 door de tafel gewist(e) resultaat/resultaten zijn overgeslagen; 1 eerder opgehaald(e) "
+                             "contract(en) daarvan is/zijn weer uit de invoer gehaald.\n"
+                             "1 regel(s) horen bij geen spel van deze zitting en zijn niet ingelezen."),
+              BWSImportTekst(u));
 }
 
 void MaakBws(const QString& pad, const QString& tekst) {
@@ -489,12 +569,19 @@ TEST(ReceivedData, DeDemoDatabase) {
     const auto rd = db->leesTabel("ReceivedData");
     ASSERT_TRUE(rd.has_value());
     const auto bc = modCtrImport::LeesReceivedData(*rd);
-    EXPECT_EQ(37, bc.N());                          // 36 results and one erased
-    EXPECT_TRUE(bc.rijen[37][2].isEmpty());         // the erased one takes no row
-    EXPECT_EQ(QStringLiteral("PAS"), bc.rijen[5][9]);
-    EXPECT_EQ(QStringLiteral("CONTRAZIT"), bc.rijen[9][1]);
-    EXPECT_EQ(QStringLiteral("ARBS"), bc.rijen[14][9]);
-    EXPECT_EQ(QStringLiteral("60-40"), bc.rijen[14][10]);
+    EXPECT_EQ(37, bc.N());                          // 36 results and one erasure
+    // The erasure (the last row) leaves board 1 of table 1 without an entry: its earlier
+    // result (the first row) does not stand, and 35 rows do, in the table's order.
+    EXPECT_TRUE(bc.rijen[36][2].isEmpty() && bc.rijen[37][2].isEmpty());
+    EXPECT_EQ(QStringLiteral("2"), bc.rijen[1][7]);
+    ASSERT_EQ(1u, bc.gewist.size());
+    EXPECT_EQ(QStringLiteral("4"), bc.gewist[0][9]);   // 4 S -1, which the erasure takes away
+    EXPECT_EQ(1, bc.wissingen);
+    EXPECT_EQ(1, bc.vervangen);
+    EXPECT_EQ(QStringLiteral("PAS"), bc.rijen[4][9]);
+    EXPECT_EQ(QStringLiteral("CONTRAZIT"), bc.rijen[8][1]);
+    EXPECT_EQ(QStringLiteral("ARBS"), bc.rijen[13][9]);
+    EXPECT_EQ(QStringLiteral("60-40"), bc.rijen[13][10]);
     for (const char* t : {"Session", "Section", "RoundData", "PlayerNumbers", "HandRecord"})
         EXPECT_TRUE(db->leesTabel(QLatin1String(t)).has_value()) << t;
 }

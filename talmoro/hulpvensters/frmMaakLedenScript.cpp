@@ -76,7 +76,8 @@ frmMaakLedenScript::frmMaakLedenScript(Staat& st, tlm::Printerkeuze& printer, QW
     connect(cmdEinde, &QPushButton::clicked, this, &QDialog::accept);
 
     ScriptMap = tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("LedenScript"));
-    QDir().mkpath(ScriptMap);
+    // A folder that cannot be made is named when the script is written into it.
+    (void)tlm::MaakMap(ScriptMap);
     GroepenNaarLijst();
     if (lst1->count() > 0) {
         lst1->setCurrentRow(0);
@@ -98,12 +99,16 @@ void frmMaakLedenScript::GroepenNaarLijst() {
     }
 }
 
-void frmMaakLedenScript::cmdHaalNamen_Click() {
-    cmdMaakLedenScript->setEnabled(false);
+QStringList frmMaakLedenScript::GekozenGroepen() const {
     QStringList gekozen;
     for (int i = 0; i < lst1->count(); ++i)
         if (lst1->item(i)->checkState() == Qt::Checked) gekozen << lst1->item(i)->text();
-    ListH = modLedenScript::Namen(ledenbestand(), gekozen, chkPartner->isChecked());
+    return gekozen;
+}
+
+void frmMaakLedenScript::cmdHaalNamen_Click() {
+    cmdMaakLedenScript->setEnabled(false);
+    ListH = modLedenScript::Namen(ledenbestand(), GekozenGroepen(), chkPartner->isChecked());
     Label6->setText(QStringLiteral("Aantal regels: ") + QString::number(ListH.size()));
     cmdMaakLedenScript->setEnabled(!ListH.isEmpty());
     txt1->setPlainText(modLedenScript::ToonNamen(ListH).remove(u'\r'));
@@ -114,7 +119,16 @@ void frmMaakLedenScript::cmdMaakLedenScript_Click() {
         m_st.meldingen().waarschuwing(QStringLiteral("Geen namen voorhanden!"));
         return;
     }
+    // The script holds the members of the file as it is now, and only of a file read whole.
     QString fout;
+    const QString pad = tlm::ZoekPad(tlm::PadIn(m_st.SpelersMap, QStringLiteral("TLMspelers.txt")));
+    const auto leden = tlm::LeesTekstBestand(pad, &fout);
+    if (leden) fout = modLedenScript::LedenFout(*leden, pad);
+    if (!fout.isEmpty()) {
+        m_st.meldingen().waarschuwing(fout + QStringLiteral("\nHet scriptfile 'leden.js' is niet gemaakt."));
+        return;
+    }
+    ListH = modLedenScript::Namen(*leden, GekozenGroepen(), chkPartner->isChecked());
     if (!tlm::SchrijfAtomair(tlm::PadIn(ScriptMap, QStringLiteral("leden.js")), modLedenScript::Script(ListH), &fout)) {
         m_st.meldingen().waarschuwing(QStringLiteral("Het scriptfile 'leden.js' kon niet worden geschreven:\n") + fout);
         return;

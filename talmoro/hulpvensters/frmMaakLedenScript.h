@@ -47,6 +47,7 @@ public:
 
 private:
     QString ledenbestand() const;
+    QStringList GekozenGroepen() const;   // the ticked group entries
     Staat& m_st;
     tlm::Printerkeuze& m_printer;
 };

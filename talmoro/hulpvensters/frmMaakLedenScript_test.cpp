@@ -120,6 +120,25 @@ TEST(frmMaakLedenScript, DemoLedenTonenDeFilters) {
     }
 }
 
+// A member file cut inside its last member (or damaged since the window opened) gives no
+// script: the file and the line are named, and an earlier leden.js stays as it was.
+TEST(frmMaakLedenScript, AfgebrokenLedenbestandGeeftGeenScript) {
+    LsOpstelling o(kLsLeden);
+    frmMaakLedenScript v(o.t.st, o.printer);
+    ASSERT_TRUE(tlm::SchrijfAtomair(o.t.pad("LedenScript/leden.js"), "oud"));
+    o.vink(v, "Gr02-", true);
+    ASSERT_TRUE(v.cmdMaakLedenScript->isEnabled());
+    const QString pad = o.t.pad("TLMspelers/TLMspelers.txt");
+    ASSERT_TRUE(tlm::SchrijfAtomair(pad, kLsLeden.left(kLsLeden.indexOf("4,100004") + 20)));
+    v.cmdMaakLedenScript->click();
+    EXPECT_EQ(QStringList{"Het ledenbestand '" + QDir::toNativeSeparators(pad) +
+                          "' is niet in orde: regel 5 heeft 6 van de 18 velden.\nHet scriptfile 'leden.js' is niet gemaakt."},
+              o.t.env.meldingen.teksten());
+    QFile f(o.t.pad("LedenScript/leden.js"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QByteArray("oud"), f.readAll());
+}
+
 TEST(frmMaakLedenScript, GeenNamen) {
     LsOpstelling o("HKEY=100000\r\n");
     frmMaakLedenScript v(o.t.st, o.printer);

@@ -2,6 +2,8 @@
 
 #include "Tekst.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace modLedenScript {
@@ -26,6 +28,18 @@ bool LsBevat(const QString& keuze, const QString& groep) {
 }
 
 }  // namespace
+
+QString LedenFout(const QString& ledenbestand, const QString& pad) {
+    const QStringList regels = tlm::SplitsRegels(ledenbestand);
+    for (qsizetype i = 1; i < regels.size(); ++i) {
+        if (regels[i].trimmed().isEmpty()) continue;
+        const qsizetype velden = regels[i].split(u',').size();
+        if (velden < 18)
+            return QStringLiteral("Het ledenbestand '") + QDir::toNativeSeparators(pad) +
+                   QStringLiteral("' is niet in orde: regel %1 heeft %2 van de 18 velden.").arg(i + 1).arg(velden);
+    }
+    return QString();
+}
 
 QString Naam::tekst() const { return QStringList{achternaam, groep, key, naam, nbbnr}.join(u','); }
 

@@ -18,6 +18,9 @@ struct Naam {
     QString tekst() const;  // the five joined by commas: the sort key
 };
 
+// Why the member file's content (read from `pad`) cannot give the script: a member line of
+// fewer than the file's 18 fields, as a file cut short ends. Empty when it can.
+QString LedenFout(const QString& ledenbestand, const QString& pad);
 // The group entries of the member file's content (its first line skipped): distinct
 // without regard to case, sorted alphabetically.
 QStringList Groepen(const QString& ledenbestand);

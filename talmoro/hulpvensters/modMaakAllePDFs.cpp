@@ -13,8 +13,8 @@
 namespace modMaakAllePDFs {
 
 bool StartLog(talmoro::Staat& st, const QString& datum) {
+    // Written in one step over an earlier log; on a failure the run does not start (said there).
     const QString pad = tlm::PadIn(st.ProgrammaMap, st.PDFLogNaam);
-    QFile::remove(pad);
     return tlm::SchrijfRegelsAtomair(pad, {datum + QStringLiteral(", PDF-logs."), QString()});
 }
 

@@ -10,6 +10,7 @@
 #include "Tekst.h"
 #include "ZittingSlot.h"
 #include "modZitData.h"
+#include "modZitDefaults.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -17,6 +18,8 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <array>
+#include <map>
+#include <vector>
 
 namespace modSvReverse {
 
@@ -233,55 +236,104 @@ SiteSessie LeesSiteSessie(const QString& zitinfo, const QString& schemasHtml, co
             s.individueel = true;
             return s;
         }
+    const auto weiger = [&](qsizetype regel, const QString& waarom) {
+        s.fout = QStringLiteral("'zitinfo.js'") +
+                 (regel >= 0 ? QStringLiteral(", regel %1").arg(regel + 1) : QString()) + QStringLiteral(": ") + waarom;
+        return s;
+    };
     // The line records first, so that pair records before them are kept.
     QStringList lijnInfo;
-    for (const QString& st : stukken) {
+    for (qsizetype i = 0; i < stukken.size(); ++i) {
+        const QString& st = stukken[i];
         if (!st.startsWith(QLatin1String("zi["))) continue;
         const qsizetype is = st.indexOf(u'=');
-        if (is < 0) {
-            s.fout = QStringLiteral("Een lijnregel in 'zitinfo.js' heeft geen '='.");
-            return s;
-        }
-        if (lijnInfo.size() == 26) {
-            s.fout = QStringLiteral("'zitinfo.js' heeft meer dan 26 lijnen.");
-            return s;
-        }
+        if (is < 0) return weiger(i, QStringLiteral("een lijnregel zonder '='."));
+        if (lijnInfo.size() == 26) return weiger(i, QStringLiteral("het bestand heeft meer dan 26 lijnen."));
         QString info = st.mid(is + 4);
         info.chop(2);
+        // The rounds stand at 28-29: a record that ends before them was cut short.
+        if (info.size() < 29) return weiger(i, QStringLiteral("de lijnregel is afgebroken."));
         lijnInfo << info;
     }
     const int L = static_cast<int>(lijnInfo.size());
+    if (L == 0) return weiger(-1, QStringLiteral("het bestand noemt geen enkele lijn; het is leeg of afgebroken."));
     const auto kol = [&](int lijn, int vanaf) { return SvrGetal(lijnInfo[lijn - 1].mid(vanaf - 1, 2)); };
+    const auto letterVan = [](int lijn) { return QChar(static_cast<char16_t>(u'A' + lijn - 1)); };
     int totaal = 0;
-    for (int k = 1; k <= L; ++k) totaal += kol(k, 3);
-    QStringList paarRegels(totaal);
+    for (int k = 1; k <= L; ++k) {
+        if (kol(k, 3) < 1) return weiger(-1, QStringLiteral("lijn %1 heeft geen paren.").arg(letterVan(k)));
+        totaal += kol(k, 3);
+    }
+    QStringList paarRegels;
     QMap<QChar, int> stilzit;
-    int m = 0;
-    for (const QString& st : stukken) {
+    // Per line the pairs that have a record, with the line of the file that gave it.
+    std::vector<std::map<int, qsizetype>> gegeven(static_cast<size_t>(L + 1));
+    for (qsizetype i = 0; i < stukken.size(); ++i) {
+        const QString& st = stukken[i];
         if (!st.startsWith(QLatin1String("y2["))) continue;
         const qsizetype is = st.indexOf(u'=');
-        if (is < 0) {
-            s.fout = QStringLiteral("Een paarregel in 'zitinfo.js' heeft geen '='.");
-            return s;
-        }
-        if (m == totaal) {
-            s.fout = QStringLiteral("'zitinfo.js' noemt meer paren dan de lijnen hebben.");
-            return s;
-        }
+        if (is < 0) return weiger(i, QStringLiteral("een paarregel zonder '='."));
+        if (paarRegels.size() == totaal) return weiger(i, QStringLiteral("het bestand noemt meer paren dan de lijnen hebben."));
         const QString paarTekst = st.mid(is + 2);
+        // A whole record ends with the closing quote and one character after it.
+        const QString heel = paarTekst.trimmed();
+        if (heel.size() < 5 || (heel[heel.size() - 2] != u'"' && heel[heel.size() - 2] != u'\''))
+            return weiger(i, QStringLiteral("de paarregel is afgebroken."));
+        const int lijn = paarTekst.isEmpty() ? 0 : paarTekst[0].unicode() - u'A' + 1;
+        const int paar = SvrGetal(paarTekst.mid(1, 2));
+        const QString code = paarTekst.left(1) + SvrTwee(paar);
+        if (lijn < 1 || lijn > L || paar < 1 || paar > kol(lijn, 3))
+            return weiger(i, QStringLiteral("het paar %1 hoort bij geen lijn van de zitting.").arg(code));
+        auto& lijnParen = gegeven[static_cast<size_t>(lijn)];
+        if (const auto eerder = lijnParen.find(paar); eerder != lijnParen.end())
+            return weiger(i, QStringLiteral("het paar %1 staat er al, in regel %2.").arg(code).arg(eerder->second + 1));
+        lijnParen[paar] = i;
         QString naam = paarTekst.mid(3).trimmed();
         naam.chop(2);
-        QString regel = paarTekst.left(1) + SvrTwee(SvrGetal(paarTekst.mid(1, 2))) + u' ' + naam;
+        QString regel = code + u' ' + naam;
         if (regel.toUpper().contains(QLatin1String("AFWEZIG")))
             regel.replace(QStringLiteral("Afwezig"), QStringLiteral("AFW Afwezig"));
-        if (st.toUpper().contains(QLatin1String("STILZIT")) && !paarTekst.isEmpty())
-            stilzit[paarTekst[0]] = SvrGetal(paarTekst.mid(1, 2));
-        paarRegels[m++] = regel;
+        if (st.toUpper().contains(QLatin1String("STILZIT"))) stilzit[paarTekst[0]] = paar;
+        paarRegels << regel;
     }
-    static const std::pair<const char*, QChar> tekens[] = {
-        {"\\u00E9", QChar(0xE9)}, {"\\u00E8", QChar(0xE8)}, {"\\u00FC", QChar(0xFC)}, {"\\u00F6", QChar(0xF6)}};
-    for (QString& r : paarRegels)
-        for (const auto& [code, teken] : tekens) r.replace(QLatin1String(code), QString(teken));
+    // Every pair of every line has its record, but for the one that sits out: a line whose
+    // last pair the site gives no record has that pair as its sit-out, unless another of its
+    // pairs sits out. Any other pair without a record is a file cut short.
+    const qsizetype genoemd = paarRegels.size();
+    QStringList ontbreekt;
+    size_t aantalWeg = 0;
+    for (int k = 1; k <= L; ++k) {
+        const QChar letter = letterVan(k);
+        std::vector<int> weg;
+        for (int p = 1; p <= kol(k, 3); ++p)
+            if (!gegeven[static_cast<size_t>(k)].contains(p)) weg.push_back(p);
+        if (weg.empty()) continue;
+        if (weg.size() == 1 && weg.front() == kol(k, 3) && !stilzit.contains(letter)) {
+            stilzit[letter] = weg.front();
+            paarRegels << letter + SvrTwee(weg.front()) + QStringLiteral(" STILZIT");
+            continue;
+        }
+        ontbreekt << modZitDefaults::ParenReeksen(letter, weg, 2);
+        aantalWeg += weg.size();
+    }
+    if (!ontbreekt.isEmpty())
+        return weiger(-1, QStringLiteral("het bestand is onvolledig (afgebroken?): het noemt %1 van de %2 paren; er %3 ")
+                                  .arg(genoemd)
+                                  .arg(totaal)
+                                  .arg(aantalWeg == 1 ? QStringLiteral("ontbreekt") : QStringLiteral("ontbreken")) +
+                              ontbreekt.join(QStringLiteral(", ")) + u'.');
+    // The site writes every letter above 160 as "\u00XX" (either case): each back as its letter.
+    static const QRegularExpression escape(QStringLiteral("\\\\u00([A-Fa-f][0-9A-Fa-f])"));
+    for (QString& r : paarRegels) {
+        QString uit;
+        qsizetype vanaf = 0;
+        for (auto it = escape.globalMatch(r); it.hasNext();) {
+            const auto m = it.next();
+            uit += r.mid(vanaf, m.capturedStart() - vanaf) + QChar(static_cast<char16_t>(m.captured(1).toUShort(nullptr, 16)));
+            vanaf = m.capturedEnd();
+        }
+        r = uit + r.mid(vanaf);
+    }
     s.spelers = paarRegels;
 
     // schemas.html: schema numbers and table counts, and the schema texts of BWS sessions.
@@ -306,6 +358,19 @@ SiteSessie LeesSiteSessie(const QString& zitinfo, const QString& schemasHtml, co
         }
         schemaNr[lijn] = QString::number(SvrGetal(items[i].mid(sn + 9, 3)));
         tafels[lijn] = SvrGetal(tafelTekst);
+    }
+    // Every line has its schema and its tables there: a page that lacks them is empty or was
+    // cut short, and the session could not be scored.
+    QStringList zonderSchema;
+    for (int k = 1; k <= L; ++k)
+        if (SvrGetal(schemaNr[k]) < 1 || tafels[k] < 1) zonderSchema << QString(letterVan(k));
+    if (!zonderSchema.isEmpty()) {
+        s.fout = QStringLiteral("'schemas.html' is leeg of onvolledig (afgebroken?): er staat geen schema met tafels in voor ") +
+                 (zonderSchema.size() == 1 ? QStringLiteral("lijn ") + zonderSchema.front()
+                                           : QStringLiteral("de lijnen ") + zonderSchema.join(QStringLiteral(", "))) +
+                 u'.';
+        s.foutInSchemas = true;
+        return s;
     }
     const bool bws = zitting.startsWith(QLatin1String("BWS"));
     s.zitdata = modZitData::ZitdataKop(zitting + QStringLiteral("_Rev"), datum, L, 15);
@@ -378,10 +443,7 @@ namespace {
 bool SvrBouwMap(const QString& binnen, const QString& naam, const QList<std::pair<QString, QStringList>>& bestanden,
                 QString* fout) {
     QDir d(binnen);
-    if (!d.exists() && !QDir().mkpath(binnen)) {
-        *fout = QStringLiteral("De map '") + binnen + QStringLiteral("' kan niet worden gemaakt.");
-        return false;
-    }
+    if (!tlm::MaakMap(binnen, fout)) return false;
     const QString nieuw = d.filePath(u'.' + naam + QStringLiteral(".nieuw"));
     const QString oud = d.filePath(u'.' + naam + QStringLiteral(".oud"));
     const QString doel = tlm::ZoekPad(d.filePath(naam));
@@ -391,25 +453,25 @@ bool SvrBouwMap(const QString& binnen, const QString& naam, const QList<std::pai
     const auto ruimOp = [&binnen](const QString& map) { static_cast<void>(platform::VerwijderMapBoom(map, binnen)); };
     for (const QString& rest : {nieuw, oud})
         if (QFileInfo::exists(rest)) ruimOp(rest);
-    if (!d.mkdir(u'.' + naam + QStringLiteral(".nieuw"))) {
-        *fout = QStringLiteral("De map '") + nieuw + QStringLiteral("' kan niet worden gemaakt.");
-        return false;
-    }
+    if (!tlm::MaakMap(nieuw, fout)) return false;
     for (const auto& [bestand, regels] : bestanden)
         if (!tlm::SchrijfRegelsAtomair(QDir(nieuw).filePath(bestand), regels, fout)) {
             ruimOp(nieuw);
             return false;
         }
     const bool hadOud = QFileInfo::exists(doel);
-    if (hadOud && !d.rename(doelNaam, u'.' + naam + QStringLiteral(".oud"))) {
+    if (hadOud && !tlm::HernoemBestand(doel, oud, fout)) {
         ruimOp(nieuw);
-        *fout = QStringLiteral("De bestaande map '") + doel + QStringLiteral("' is in gebruik.");
         return false;
     }
-    if (!d.rename(u'.' + naam + QStringLiteral(".nieuw"), naam)) {
-        if (hadOud) d.rename(u'.' + naam + QStringLiteral(".oud"), doelNaam);
+    if (!tlm::HernoemBestand(nieuw, d.filePath(naam), fout)) {
+        // The earlier session back in its place; should even that fail, the message names
+        // the hidden folder that holds it.
+        QString terug;
+        if (hadOud && !tlm::HernoemBestand(oud, d.filePath(doelNaam), &terug))
+            *fout += QStringLiteral("\r\nDe eerdere zitting staat nog in '") + QDir::toNativeSeparators(oud) +
+                     QStringLiteral("': ") + terug;
         ruimOp(nieuw);
-        *fout = QStringLiteral("De map '") + d.filePath(naam) + QStringLiteral("' kan niet worden gemaakt.");
         return false;
     }
     if (hadOud) ruimOp(oud);
@@ -561,9 +623,10 @@ HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const 
     QStringList nieuw;
     for (const auto& b : bestanden) nieuw << b.first;
     if (const QStringList verlies = WatVerlorenGaat(tlm::PadIn(st.ZittingenMap, naam), nieuw);
-        !verlies.isEmpty() && !m.vraagJaNee(SvrVervangVraag(naam, verlies))) {
+        !verlies.isEmpty() && !m.vraagVerwijderen(SvrVervangVraag(naam, verlies))) {
         v.voeg(QStringLiteral("12. De bestaande zitting '") + naam + QStringLiteral("' is niet vervangen."));
         u.afgebroken = true;
+        u.behouden = true;
         return u;
     }
     if (!SvrBouwMap(st.ZittingenMap, naam, bestanden, &fout)) {
@@ -638,16 +701,21 @@ Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QS
     const QString svMap = ScoreviaMap(st);
     const QString mapNaam = tlm::RevHerstelMap(club, zitting);
     const QString pcMap = tlm::PadIn(svMap, mapNaam);
-    if (!QDir().mkpath(svMap) || !SchrijfRevClubnaam(st, club, zitting)) {
+    QString mapFout;
+    if (!tlm::MaakMap(svMap, &mapFout)) {
+        m.waarschuwing(mapFout);
+        return Einde::Fout;
+    }
+    if (!SchrijfRevClubnaam(st, club, zitting)) {
         m.waarschuwing(QStringLiteral("In de map '") + svMap + QStringLiteral("' kan niet worden geschreven."));
         return Einde::Fout;
     }
     if (QDir(pcMap).exists()) {
         v.voeg(QStringLiteral("1. PCmap bestaat al ('") + mapNaam + QStringLiteral("')"));
-    } else if (QDir().mkdir(pcMap)) {
+    } else if (tlm::MaakMap(pcMap, &mapFout)) {
         v.voeg(QStringLiteral("1. PCmap aangemaakt ('") + mapNaam + QStringLiteral("')"));
     } else {
-        m.waarschuwing(QStringLiteral("De map '") + pcMap + QStringLiteral("' kan niet worden gemaakt."));
+        m.waarschuwing(mapFout);
         return Einde::Fout;
     }
 
@@ -659,10 +727,16 @@ Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QS
     for (int i = 0; i < bronnen.size(); ++i) {
         const QString naam = bronnen[i].mid(bronnen[i].lastIndexOf(u'/') + 1);
         const QString doel = tlm::PadIn(pcMap, naam);
-        QFile::remove(doel);
         QString fout;
-        const bool ok = downloader.haal(account, bronnen[i], doel, &fout) && QFile::exists(doel);
-        if (!ok) QFile::remove(doel);
+        if (!tlm::VerwijderBestand(doel, &fout)) {
+            m.waarschuwing(fout + QStringLiteral("\r\nZo zou een bestand van een eerder herstel voor een nieuw kunnen "
+                                                 "doorgaan.\r\n\r\nEr wordt afgebroken."));
+            return Einde::DownloadMislukt;
+        }
+        const bool ok = downloader.haal(account, bronnen[i], doel, &fout) && QFileInfo::exists(doel);
+        // What came of a failed transfer is never read (the run stops below); one that stays is
+        // removed before the next run's transfer, which says so should it fail.
+        if (!ok) (void)tlm::VerwijderBestand(doel);
         alles = alles && ok;
         v.voeg(QString::number(i + 2) + QStringLiteral(". '") + naam +
                (ok ? QStringLiteral("' gedownload.") : QStringLiteral("' niet gedownload (") + fout + QStringLiteral(").")));
@@ -682,9 +756,26 @@ Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QS
     }
     const HaalDataUitkomst h = HaalData(st, pcMap, zitting, datum, v, m);
     if (h.geweigerd) return Einde::Geweigerd;
+    if (h.behouden) {
+        // The session stays as the user has it; the recovery's own folder holds nothing the
+        // user entered, so the site's newest contracts go there all the same, for the
+        // contract window to import.
+        if (!Decodeer_Contracten(pcMap, zitting, v, m)) return Einde::Fout;
+        const QString naam = zitting + QStringLiteral("_Rev");
+        v.voeg(QStringLiteral("17. De contracten van de site staan klaar voor de zitting '") + naam +
+               QStringLiteral("': importeer ze in het contractvenster met 'Importeer contracten van Internet'."));
+        m.informatie(QStringLiteral("De zitting '") + naam + QStringLiteral("' is niet vervangen.\r\n\r\n"
+                                                                             "De contracten van de site zijn opnieuw opgehaald "
+                                                                             "in '") +
+                     QDir::toNativeSeparators(tlm::PadIn(pcMap, CtrBestand)) +
+                     QStringLiteral("'.\r\nU kunt ze in het contractvenster (stap 6) importeren met de knop 'Importeer "
+                                    "contracten van Internet'."));
+        return Einde::ZittingBehouden;
+    }
     if (h.afgebroken) return Einde::Afgebroken;
     if (h.fout) return Einde::Fout;
-    Decodeer_Contracten(pcMap, zitting, v, m);
+    // A run whose contracts could not be decoded (said by the decoder) ends without "Klaar".
+    if (!Decodeer_Contracten(pcMap, zitting, v, m)) return Einde::ZonderContracten;
     m.informatie(QStringLiteral("Klaar, volgende acties."));
     return Einde::Klaar;
 }

@@ -59,6 +59,7 @@ SiteSessie LeesSiteSessie(const QString& zitinfo, const QString& schemasHtml, co
 struct HaalDataUitkomst {
     bool fout = false;        // data could not be gathered or the session not be made
     bool afgebroken = false;  // an individual session, or the user kept the earlier session
+    bool behouden = false;    // ... the latter: the user kept the earlier session
     bool geweigerd = false;   // the earlier session is in use: it stays as it was
 };
 // Writes the files in pcMap and makes the new session folder <session>_Rev in the sessions
@@ -98,7 +99,20 @@ QStringList LeesRevClubnaam(const talmoro::Staat& st);
 QStringList SiteBestanden(const SiteInstellingen& s, const QString& club, const QString& zitting);
 
 // Geweigerd: the session to rebuild is in use (nothing downloaded or changed).
-enum class Einde { Klaar, GeenWachtwoord, OngeldigeNaam, DownloadMislukt, Afgebroken, Fout, Geweigerd };
+// ZittingBehouden: the user kept the earlier session; the site's contracts are decoded all
+// the same, for the contract window to import. ZonderContracten: the session was made, but
+// the site's contract file could not be decoded (said then).
+enum class Einde {
+    Klaar,
+    GeenWachtwoord,
+    OngeldigeNaam,
+    DownloadMislukt,
+    Afgebroken,
+    Fout,
+    Geweigerd,
+    ZittingBehouden,
+    ZonderContracten
+};
 // The whole run of "Start". `datum` is today's date ("dd-mm-yyyy").
 Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QString& club, const QString& zitting,
             const QString& wachtwoord, const QString& datum, Voortgang& v, tlm::Meldingen& m);

@@ -9,13 +9,17 @@
 #include "ZittingHouders.h"
 #include "ZittingSlot.h"
 #include "modCtrImport.h"
+#include "modHoofdvenster.h"
+#include "modZitData.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <vector>
 
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
@@ -122,14 +126,15 @@ QString Y2Regel(const QString& paarTekst) { return "y2[0]=\"" + paarTekst + "\";
 
 TEST(SvReverseZitting, SpelersEnZitdata) {
     // Pair records before their line record are kept, and the last line without CR LF too.
+    // A pair of line A sits out by its record; line B's last pair has none and is its sit-out.
     const QString zitinfo = Y2Regel("A1 Jan de Vries - Ren\\u00E9 Bos") + "\r\n" + ZiRegel(3, 7, 4, 6, 6) + "\r\n" +
-                            Y2Regel("A2 Afwezig - Afwezig") + "\r\n" + Y2Regel("A7 -- STILZIT --") + "\r\n" +
+                            Y2Regel("A2 Afwezig - Afwezig") + "\r\n" + Y2Regel("A3 -- STILZIT --") + "\r\n" +
                             ZiRegel(2, 5, 3, 5, 5) + "\r\n" + Y2Regel("B1 Piet - Klaas");
     const QString html = "<p>,Schemanr 012 lijn A,Tafels 03,Lijn B schemanr 108,tafels 01\r\n";
     const auto s = sv::LeesSiteSessie(zitinfo, html, "Avond", "17-12-2026");
     ASSERT_TRUE(s.fout.isEmpty()) << s.fout.toStdString();
     EXPECT_EQ((QStringList{QString::fromUtf8("A01 Jan de Vries - René Bos"), "A02 AFW Afwezig - AFW Afwezig",
-                           "A07 -- STILZIT --", "B01 Piet - Klaas", ""}),
+                           "A03 -- STILZIT --", "B01 Piet - Klaas", "B02 STILZIT"}),
               s.spelers);
     // Header: the name with "_Rev" twice, the date, four empty texts, "2,15".
     EXPECT_EQ(QStringLiteral("\"Avond_Rev\""), s.zitdata[0]);
@@ -137,16 +142,17 @@ TEST(SvReverseZitting, SpelersEnZitdata) {
     EXPECT_EQ(QStringLiteral("2,15"), s.zitdata[7]);
     const auto kolom = [&](int lijn, int k) { return s.zitdata[7 + (lijn - 1) * 15 + k]; };
     const QStringList lijnA = {"\"1\"", "\"A\"", "\"3\"", "\"24\"", "\"7\"", "\"4\"", "\"\"", "\"\"",
-                               "\"\"", "\"\"", "\"\"", "\"12\"", "\"3\"", "\"6\"", "\"7\""};
+                               "\"\"", "\"\"", "\"\"", "\"12\"", "\"3\"", "\"6\"", "\"3\""};
     for (int k = 1; k <= 15; ++k) EXPECT_EQ(lijnA[k - 1], kolom(1, k)) << k;
     EXPECT_EQ(QStringLiteral("\"108\""), kolom(2, 12));
     EXPECT_EQ(QStringLiteral("\"1\""), kolom(2, 13));
-    EXPECT_EQ(QStringLiteral("\"0\""), kolom(2, 15));
+    EXPECT_EQ(QStringLiteral("\"2\""), kolom(2, 15));
     EXPECT_TRUE(s.schemas.isEmpty());
 }
 
 TEST(SvReverseZitting, BwsSchemaTekst) {
-    const QString zitinfo = ZiRegel(6, 3, 4, 3, 3) + "\r\n";
+    QString zitinfo = ZiRegel(6, 3, 4, 3, 3) + "\r\n";
+    for (int p = 1; p <= 6; ++p) zitinfo += Y2Regel(QStringLiteral("A%1 Speler - Speler").arg(p)) + "\r\n";
     const QString html =
         "Schemanr 001 lijn A,Tafels 03\r\n"
         "<tr>,---- LIJN A ----\r\n"
@@ -171,7 +177,8 @@ TEST(SvReverseZitting, FoutenEnIndividueel) {
     QString veel;
     for (int i = 0; i < 27; ++i) veel += ZiRegel(2, 1, 1, 1, 1) + "\r\n";
     EXPECT_FALSE(sv::LeesSiteSessie(veel, "", "A", "d").fout.isEmpty());
-    const auto s = sv::LeesSiteSessie(ZiRegel(2, 1, 1, 1, 1), "Schemanr 001 lijn C,Tafels 01", "A", "d");
+    const auto s = sv::LeesSiteSessie(ZiRegel(2, 1, 1, 1, 1) + "\r\n" + Y2Regel("A1 x") + "\r\n" + Y2Regel("A2 y"),
+                                      "Schemanr 001 lijn C,Tafels 01", "A", "d");
     EXPECT_TRUE(s.foutInSchemas);
 }
 
@@ -208,7 +215,9 @@ struct Herstel {
         const QString map = site.path() + "/domains/web.example/public_html/scorevia-De Klaver/ctr";
         QDir().mkpath(map + "/Avond 12-3");
         EXPECT_TRUE(tlm::SchrijfAtomair(map + "/Avond 12-3/zitinfo.js",
-                                        tlm::NaarCp1252(ZiRegel(4, 2, 2, 3, 3) + "\r\n" + Y2Regel("A1 An - Bo") + "\r\n")));
+                                        tlm::NaarCp1252(ZiRegel(4, 2, 2, 3, 3) + "\r\n" + Y2Regel("A1 An - Bo") + "\r\n" +
+                                                        Y2Regel("A2 Cor - Dia") + "\r\n" + Y2Regel("A3 Eef - Fik") + "\r\n" +
+                                                        Y2Regel("A4 Gijs - Hans") + "\r\n")));
         EXPECT_TRUE(tlm::SchrijfAtomair(map + "/Avond 12-3/schemas.html", "Schemanr 004 lijn A,Tafels 02\r\n"));
         EXPECT_TRUE(tlm::SchrijfAtomair(map + "/Avond 12-3.ctr", "SP0 - A_1_2_R1_T1_\r\nSP1 - 1_NG_\r\nt=1\r\n---\r\n"));
         QDir().mkpath(sv::ScoreviaMap(t.st));
@@ -345,19 +354,26 @@ struct DemoHerstel {
     QTemporaryDir site;
     sv::Voortgang v;
     QString zitMap;
+    QString ctrMap;  // the club's contract folder on the site
     QStringList bronnen;
     DemoHerstel() {
         tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
         talmoro::ZetProgrammaMappen(t.st, t.map.path());
         zitMap = t.st.ZittingenMap + "/Proef_Rev";
-        const QString map = site.path() + "/domains/scorevia.nl/public_html/scorevia-Demo/ctr";
-        QDir().mkpath(map + "/Proef");
-        QString zitinfo = ZiRegel(8, 7, 3, 7, 7) + "\r\n";
-        for (int p = 1; p <= 8; ++p) zitinfo += Y2Regel(QStringLiteral("A%1 Speler %2 - Speler %3").arg(p).arg(2 * p - 1).arg(2 * p)) + "\r\n";
-        EXPECT_TRUE(tlm::SchrijfAtomair(map + "/Proef/zitinfo.js", tlm::NaarCp1252(zitinfo)));
-        EXPECT_TRUE(tlm::SchrijfAtomair(map + "/Proef/schemas.html", "Schemanr 108 lijn A,Tafels 04\r\n"));
-        EXPECT_TRUE(tlm::SchrijfAtomair(map + "/Proef.ctr", "SP0 - A_1_8_R1_T1_\r\nSP1 - 1_NG_\r\nt=1\r\n---\r\n"));
+        ctrMap = site.path() + "/domains/scorevia.nl/public_html/scorevia-Demo/ctr";
+        QDir().mkpath(ctrMap + "/Proef");
+        ZetZitinfo(8);
+        EXPECT_TRUE(tlm::SchrijfAtomair(ctrMap + "/Proef/schemas.html", "Schemanr 108 lijn A,Tafels 04\r\n"));
+        EXPECT_TRUE(tlm::SchrijfAtomair(ctrMap + "/Proef.ctr", "SP0 - A_1_8_R1_T1_\r\nSP1 - 1_NG_\r\nt=1\r\n---\r\n"));
     }
+    // The site's zitinfo.js of line A (8 pairs) with the records of its first `records` pairs.
+    void ZetZitinfo(int records) {
+        QString zitinfo = ZiRegel(8, 7, 3, 7, 7) + "\r\n";
+        for (int p = 1; p <= records; ++p)
+            zitinfo += Y2Regel(QStringLiteral("A%1 Speler %2 - Speler %3").arg(p).arg(2 * p - 1).arg(2 * p)) + "\r\n";
+        EXPECT_TRUE(tlm::SchrijfAtomair(ctrMap + "/Proef/zitinfo.js", tlm::NaarCp1252(zitinfo)));
+    }
+    QString PcMap() const { return sv::ScoreviaMap(t.st) + "/Demo_Proef_Rev"; }
     sv::Einde start() {
         MapDownloader d(site.path());
         const auto e = sv::Start(t.st, d, "Demo", "Proef", "geheim", "17-12-2026", v, t.env.meldingen);
@@ -406,11 +422,12 @@ TEST(SvReverseStart, TweedeRunOpDeDemoVraagtEerstEnNeeLaatAllesStaan) {
 
     h.t.env.meldingen.getoond.clear();
     h.t.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
-    EXPECT_EQ(sv::Einde::Afgebroken, h.start());
-    ASSERT_EQ(1u, h.t.env.meldingen.getoond.size()) << h.t.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(sv::Einde::ZittingBehouden, h.start());
+    // The question, and then where the site's contracts wait for the contract window.
+    ASSERT_EQ(2u, h.t.env.meldingen.getoond.size()) << h.t.env.meldingen.teksten().join('|').toStdString();
     const auto& vraag = h.t.env.meldingen.getoond.front();
-    EXPECT_EQ(tlm::MeldingSoort::Vraag, vraag.soort);
-    EXPECT_EQ(tlm::Knoppen::JaNee, vraag.knoppen);
+    EXPECT_EQ(tlm::MeldingSoort::Waarschuwing, vraag.soort);
+    EXPECT_EQ(tlm::Knoppen::JaNeeStandaardNee, vraag.knoppen);
     EXPECT_EQ(QStringLiteral("De zitting 'Proef_Rev' bestaat al. Het herstel bouwt haar opnieuw op uit de bestanden van "
                              "de site; daarbij gaat verloren:\r\n"
                              "   - 'HandCtr.txt': 3 contracten\r\n"
@@ -478,7 +495,7 @@ TEST(SvReverseStart, ZittingInGebruikWordtNietOpgebouwd) {
     EXPECT_EQ(sv::Einde::Geweigerd, h.start());
     h.t.st.ActieveZitting = "Demo dinsdag";
     h.t.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
-    EXPECT_EQ(sv::Einde::Afgebroken, h.start());
+    EXPECT_EQ(sv::Einde::ZittingBehouden, h.start());
     EXPECT_EQ(voor, h.Inhoud());
 }
 
@@ -490,6 +507,245 @@ TEST(SvReverseStart, IndividueleZittingWordtGeweigerd) {
     EXPECT_EQ(QStringLiteral("Dit is niet mogelijk bij Individuele zittingen!\r\n\r\nEr wordt afgebroken!"),
               h.t.env.meldingen.getoond.back().tekst);
     EXPECT_FALSE(QDir(h.t.st.ZittingenMap + "/Avond 12-3_Rev").exists());
+}
+
+// The site's contracts come on while the players go on entering: "Nee" to rebuilding the
+// entered session keeps it byte for byte, and the newest contracts wait in the recovery's own
+// folder for the contract window, said in the progress and in the closing message; Enter on
+// the question does the same.
+TEST(SvReverseStart, NeeOpDeTweedeRunHaaltDeNieuweContractenToch) {
+    for (const bool enter : {false, true}) {
+        SCOPED_TRACE(enter ? "Enter" : "Nee");
+        DemoHerstel h;
+        // First run: three contracts of table 1.
+        ASSERT_TRUE(tlm::SchrijfAtomair(h.ctrMap + "/Proef.ctr",
+                                        "SP0 - A_1_8_R1_T1_\r\nSP1 - 1_GESP_N_4_H_.._+1_k3_\r\nSP2 - 2_GESP_W_3_SA_.._=_h2_\r\n"
+                                        "SP3 - 3_PAS_\r\nt=1\r\n---\r\n"));
+        ASSERT_EQ(sv::Einde::Klaar, h.start()) << h.t.env.meldingen.teksten().join('|').toStdString();
+        ASSERT_NO_FATAL_FAILURE(h.SpeelDeAvond());
+        const auto voor = h.Inhoud();
+        // The site's file gets a second block: two contracts of table 2.
+        ASSERT_TRUE(tlm::SchrijfAtomair(h.ctrMap + "/Proef.ctr",
+                                        "SP0 - A_1_8_R1_T1_\r\nSP1 - 1_GESP_N_4_H_.._+1_k3_\r\nSP2 - 2_GESP_W_3_SA_.._=_h2_\r\n"
+                                        "SP3 - 3_PAS_\r\nt=1\r\n---\r\n"
+                                        "SP0 - A_2_7_R1_T2_\r\nSP1 - 4_GESP_Z_2_S_x._-1_r10_\r\nSP2 - 5_NG_\r\nt=2\r\n---\r\n"));
+        h.t.env.meldingen.getoond.clear();
+        h.t.env.meldingen.alsEnter = enter;
+        if (!enter) h.t.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
+        EXPECT_EQ(sv::Einde::ZittingBehouden, h.start());
+        EXPECT_EQ(voor, h.Inhoud());  // the session byte for byte
+        QFile ctr(h.PcMap() + "/contractenNBB.txt");
+        ASSERT_TRUE(ctr.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QByteArray("\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"N\",\"4\",\"H\",\"\",\"+1\",\"K3\"\r\n"
+                             "\"1\",\"1\",\"1\",\"1\",\"8\",\"2\",\"W\",\"3\",\"SA\",\"\",\"=\",\"H2\"\r\n"
+                             "\"1\",\"1\",\"1\",\"1\",\"8\",\"3\",\"\",\"PAS\",\"\",\"\",\"\",\"\"\r\n"
+                             "\"1\",\"2\",\"1\",\"2\",\"7\",\"4\",\"Z\",\"2\",\"S\",\"x\",\"-1\",\"R10\"\r\n"
+                             "\"1\",\"2\",\"1\",\"2\",\"7\",\"5\",\"\",\"NG\",\"\",\"\",\"\",\"\"\r\n"),
+                  ctr.readAll());
+        EXPECT_TRUE(h.v.regels.contains("12. De bestaande zitting 'Proef_Rev' is niet vervangen.")) << h.v.tekst().toStdString();
+        EXPECT_TRUE(h.v.regels.contains("16. Bestand 'contractenNBB.txt' opgeslagen.")) << h.v.tekst().toStdString();
+        EXPECT_EQ(QStringLiteral("17. De contracten van de site staan klaar voor de zitting 'Proef_Rev': importeer ze in het "
+                                 "contractvenster met 'Importeer contracten van Internet'."),
+                  h.v.regels.back());
+        ASSERT_EQ(2u, h.t.env.meldingen.getoond.size()) << h.t.env.meldingen.teksten().join('|').toStdString();
+        const auto& slot = h.t.env.meldingen.getoond.back();
+        EXPECT_EQ(tlm::MeldingSoort::Informatie, slot.soort);
+        EXPECT_EQ(QStringLiteral("De zitting 'Proef_Rev' is niet vervangen.\r\n\r\nDe contracten van de site zijn opnieuw "
+                                 "opgehaald in '") +
+                      QDir::toNativeSeparators(h.PcMap() + "/contractenNBB.txt") +
+                      QStringLiteral("'.\r\nU kunt ze in het contractvenster (stap 6) importeren met de knop 'Importeer "
+                                     "contracten van Internet'."),
+                  slot.tekst);
+        // The contract window of the recovered session reads exactly that file.
+        h.t.st.ActieveZitting = "Proef_Rev";
+        EXPECT_EQ(QDir::cleanPath(h.PcMap() + "/contractenNBB.txt"), QDir::cleanPath(modCtrImport::QVContractenPad(h.t.st)));
+    }
+}
+
+// A file of an earlier run that cannot be removed before the new download could pass for a
+// new one: the run stops, naming it, and builds nothing.
+TEST(SvReverseStart, OudBestandDatNietWegKanStoptHetHerstel) {
+    DemoHerstel h;
+    ASSERT_EQ(sv::Einde::Klaar, h.start());
+    const auto voor = h.Inhoud();
+    tlm::toets::Onveranderbaar vast(h.PcMap());
+    if (!vast.gelukt) GTEST_SKIP() << "chattr +i is hier niet mogelijk";
+    h.t.env.meldingen.getoond.clear();
+    EXPECT_EQ(sv::Einde::DownloadMislukt, h.start());
+    ASSERT_EQ(1u, h.t.env.meldingen.getoond.size());
+    const QString m = h.t.env.meldingen.getoond[0].tekst;
+    EXPECT_TRUE(m.contains("zitinfo.js")) << m.toStdString();
+    EXPECT_TRUE(m.endsWith("Er wordt afgebroken.")) << m.toStdString();
+    EXPECT_TRUE(h.bronnen.isEmpty());
+    EXPECT_EQ(voor, h.Inhoud());
+}
+
+// The site's contract file that cannot be decoded after a rebuilt session: said, and no "Klaar".
+TEST(SvReverseStart, OnleesbaarContractbestandEindigtZonderKlaar) {
+    DemoHerstel h;
+    ASSERT_TRUE(tlm::SchrijfAtomair(h.ctrMap + "/Proef.ctr", "SP1 - 4_NG_\r\n"));
+    EXPECT_EQ(sv::Einde::ZonderContracten, h.start());
+    EXPECT_TRUE(h.t.env.meldingen.getoond.back().tekst.startsWith("Het contractenbestand van de site is niet in orde."));
+    for (const auto& g : h.t.env.meldingen.getoond) EXPECT_NE(QStringLiteral("Klaar, volgende acties."), g.tekst);
+    EXPECT_TRUE(QFile::exists(h.zitMap + "/Spelers.txt"));
+}
+
+// zitinfo.js as the site gives it, and cut short or damaged: each is taken with exactly the
+// pairs it holds, or refused naming the file and what is wrong.
+TEST(SvReverseZitting, ZitinfoHeelOfGeweigerd) {
+    const QString zi = ZiRegel(8, 7, 3, 7, 7);
+    const auto paren = [](int van, int tot) {
+        QString t;
+        for (int p = van; p <= tot; ++p) t += Y2Regel(QStringLiteral("A%1 Speler - Partner").arg(p)) + "\r\n";
+        return t;
+    };
+    struct Geval {
+        const char* wat;
+        QString zitinfo;
+        QString fout;         // empty: taken
+        QString laatste = {}; // taken: the last line of Spelers.txt
+        QString stilzit = {}; // taken: column 15 of line A
+    };
+    const std::vector<Geval> gevallen = {
+        {"heel", zi + "\r\n" + paren(1, 8), {}, "A08 Speler - Partner", "\"0\""},
+        {"een lege regel ertussen", zi + "\r\n\r\n" + paren(1, 4) + "\r\n" + paren(5, 8), {}, "A08 Speler - Partner", "\"0\""},
+        {"zonder CR LF na de laatste regel", zi + "\r\n" + paren(1, 8).chopped(2), {}, "A08 Speler - Partner", "\"0\""},
+        {"het laatste paar zonder record zit stil", zi + "\r\n" + paren(1, 7), {}, "A08 STILZIT", "\"8\""},
+        {"het stilzittende paar met zijn record", zi + "\r\n" + paren(1, 7) + Y2Regel("A8 -- STILZIT --") + "\r\n", {},
+         "A08 -- STILZIT --", "\"8\""},
+        {"5 van de 8 paren", zi + "\r\n" + paren(1, 5),
+         "'zitinfo.js': het bestand is onvolledig (afgebroken?): het noemt 5 van de 8 paren; er ontbreken A06 t/m A08."},
+        {"een paar uit het midden weg", zi + "\r\n" + paren(1, 3) + paren(5, 8),
+         "'zitinfo.js': het bestand is onvolledig (afgebroken?): het noemt 7 van de 8 paren; er ontbreekt A04."},
+        {"stilzit en een paar zonder record", zi + "\r\n" + Y2Regel("A1 -- STILZIT --") + "\r\n" + paren(2, 7),
+         "'zitinfo.js': het bestand is onvolledig (afgebroken?): het noemt 7 van de 8 paren; er ontbreekt A08."},
+        {"afgebroken in het laatste record", zi + "\r\n" + paren(1, 7) + "y2[7]=\"A8 Lotte Dek",
+         "'zitinfo.js', regel 9: de paarregel is afgebroken."},
+        {"afgebroken in de lijnregel", zi.left(20), "'zitinfo.js', regel 1: de lijnregel is afgebroken."},
+        {"leeg", "", "'zitinfo.js': het bestand noemt geen enkele lijn; het is leeg of afgebroken."},
+        {"een paar twee keer", zi + "\r\n" + paren(1, 3) + paren(3, 3) + paren(5, 8),
+         "'zitinfo.js', regel 5: het paar A03 staat er al, in regel 4."},
+        {"een paar van een lijn die er niet is", zi + "\r\n" + paren(1, 7) + Y2Regel("C1 X - Y") + "\r\n",
+         "'zitinfo.js', regel 9: het paar C01 hoort bij geen lijn van de zitting."},
+        {"een paarnummer boven de lijn", zi + "\r\n" + paren(1, 7) + Y2Regel("A9 X - Y") + "\r\n",
+         "'zitinfo.js', regel 9: het paar A09 hoort bij geen lijn van de zitting."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const auto s = sv::LeesSiteSessie(g.zitinfo, "Schemanr 108 lijn A,Tafels 04", "Avond", "17-12-2026");
+        EXPECT_EQ(g.fout, s.fout);
+        EXPECT_FALSE(s.foutInSchemas);
+        if (!g.fout.isEmpty()) continue;
+        ASSERT_EQ(8, s.spelers.size());
+        EXPECT_EQ(g.laatste, s.spelers.back());
+        EXPECT_EQ(g.stilzit, s.zitdata[7 + 15]);
+    }
+}
+
+// schemas.html gives every line its schema and its tables, or it is refused naming it.
+TEST(SvReverseZitting, SchemasHeelOfGeweigerd) {
+    QString zitinfo = ZiRegel(4, 2, 2, 3, 3) + "\r\n" + ZiRegel(2, 1, 2, 3, 3) + "\r\n";
+    for (const char* p : {"A1 a - b", "A2 c - d", "A3 e - f", "A4 g - h", "B1 i - j", "B2 k - l"}) zitinfo += Y2Regel(p) + "\r\n";
+    struct Geval {
+        const char* html;
+        const char* fout;
+    };
+    const Geval gevallen[] = {
+        {"Schemanr 004 lijn A,Tafels 02\r\nSchemanr 101 lijn B,Tafels 01\r\n", ""},
+        {"Schemanr 004 lijn A,Tafels 02\r\n\r\nSchemanr 101 lijn B,Tafels 01", ""},
+        {"", "'schemas.html' is leeg of onvolledig (afgebroken?): er staat geen schema met tafels in voor de lijnen A, B."},
+        {"Schemanr 004 lijn A,Tafels 02\r\n",
+         "'schemas.html' is leeg of onvolledig (afgebroken?): er staat geen schema met tafels in voor lijn B."},
+        {"Schemanr 004 lijn A,Tafels 02\r\nSchemanr 101 lijn B,Tafels 00\r\n",
+         "'schemas.html' is leeg of onvolledig (afgebroken?): er staat geen schema met tafels in voor lijn B."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.html);
+        const auto s = sv::LeesSiteSessie(zitinfo, QString::fromUtf8(g.html), "Avond", "17-12-2026");
+        EXPECT_EQ(QString::fromUtf8(g.fout), s.fout);
+        EXPECT_EQ(*g.fout != 0, s.foutInSchemas);
+    }
+}
+
+// The club's member script writes every letter above 160 as "\u00XX", in either case: each
+// comes back as its letter; other escapes stay as they stand.
+TEST(SvReverseZitting, ElkeLetterTerug) {
+    struct Geval {
+        const char* site;
+        const char* naam;
+    };
+    const Geval gevallen[] = {
+        {"Sjoerd Zo\\u00EBtmulder", "Sjoerd Zoëtmulder"},
+        {"Sjoerd Zo\\u00ebtmulder", "Sjoerd Zoëtmulder"},
+        {"Fran\\u00e7ois Ma\\u00EFs", "François Maïs"},
+        {"\\u00C9lise L\\u00f3pez-\\u00C1lvarez", "Élise López-Álvarez"},
+        {"J\\u00FCrgen M\\u00f6ller", "Jürgen Möller"},
+        {"Ren\\u00e9e \\u00e0 la Fa\\u00E4\\u00f4", "Renée à la Faäô"},
+        {"Gro\\u00DF \\u00FFmke", "Groß ÿmke"},
+        {"A\\u00A0B", "A\u00A0B"},
+        {"\\u0041nna \\u0141ukasz \\u00Zx \\u00", "\\u0041nna \\u0141ukasz \\u00Zx \\u00"},
+    };
+    for (const Geval& g : gevallen) {
+        const QString zitinfo = ZiRegel(2, 1, 1, 1, 1) + "\r\n" + Y2Regel(QStringLiteral("A1 ") + QString::fromUtf8(g.site) + " - Bo") +
+                                "\r\n" + Y2Regel("A2 Cor - Dia") + "\r\n";
+        const auto s = sv::LeesSiteSessie(zitinfo, "Schemanr 001 lijn A,Tafels 01", "Avond", "17-12-2026");
+        ASSERT_TRUE(s.fout.isEmpty()) << s.fout.toStdString();
+        EXPECT_EQ(QStringLiteral("A01 ") + QString::fromUtf8(g.naam) + " - Bo", s.spelers.value(0)) << g.site;
+    }
+}
+
+// Site files cut short, through the stand-in site: the run stops naming the file, and an
+// earlier recovered session stays as it was.
+TEST(SvReverseStart, AfgebrokenSitebestandenWordenGeweigerd) {
+    struct Geval {
+        const char* wat;
+        std::function<void(DemoHerstel&)> zet;
+        QString regel;   // the progress line that names the fault
+    };
+    const std::vector<Geval> gevallen = {
+        {"zitinfo.js met 5 van de 8 paren", [](DemoHerstel& h) { h.ZetZitinfo(5); },
+         "'zitinfo.js': het bestand is onvolledig (afgebroken?): het noemt 5 van de 8 paren; er ontbreken A06 t/m A08."},
+        {"lege schemas.html",
+         [](DemoHerstel& h) { ASSERT_TRUE(tlm::SchrijfAtomair(h.ctrMap + "/Proef/schemas.html", "")); },
+         "'schemas.html' is leeg of onvolledig (afgebroken?): er staat geen schema met tafels in voor lijn A."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        DemoHerstel h;
+        ASSERT_EQ(sv::Einde::Klaar, h.start());
+        const auto voor = h.Inhoud();
+        g.zet(h);
+        h.t.env.meldingen.getoond.clear();
+        EXPECT_EQ(sv::Einde::Fout, h.start());
+        EXPECT_TRUE(h.v.regels.contains(g.regel)) << h.v.tekst().toStdString();
+        EXPECT_EQ(QStringList{QStringLiteral("Er is iets fout gegaan met het verzamelen van de data, zie hierna.")},
+                  h.t.env.meldingen.teksten());
+        EXPECT_EQ(voor, h.Inhoud());
+    }
+}
+
+// A site that gives no record for the pair that sits out: the recovered session holds that
+// slot as the sit-out, and the main window's check before "Akkoord" takes it.
+TEST(SvReverseStart, LegePlekIsDeStilzitter) {
+    DemoHerstel h;
+    h.ZetZitinfo(7);
+    ASSERT_EQ(sv::Einde::Klaar, h.start()) << h.t.env.meldingen.teksten().join('|').toStdString();
+    const auto spelers = tlm::LeesRegels(h.zitMap + "/Spelers.txt");
+    ASSERT_TRUE(spelers.has_value());
+    EXPECT_EQ((QStringList{"A01 Speler 1 - Speler 2", "A02 Speler 3 - Speler 4", "A03 Speler 5 - Speler 6",
+                           "A04 Speler 7 - Speler 8", "A05 Speler 9 - Speler 10", "A06 Speler 11 - Speler 12",
+                           "A07 Speler 13 - Speler 14", "A08 STILZIT"}),
+              *spelers);
+    ASSERT_TRUE(modHoofdvenster::MaakPaden(h.t.st, "Proef_Rev"));
+    ASSERT_TRUE(modZitData::LeesZitdata(h.t.st));
+    EXPECT_EQ(QStringLiteral("8"), h.t.st.LijnTabel.waarde(1, 15));  // the line's sit-out pair
+    h.t.st.MaxParen = 8;
+    EXPECT_EQ(QString(), modHoofdvenster::ParenBestandFout(h.t.st));
+    // The same file with that slot empty, as the recovery wrote it before, is what the check refuses.
+    QStringList leeg = *spelers;
+    leeg.back().clear();
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(h.zitMap + "/Spelers.txt", leeg));
+    EXPECT_TRUE(modHoofdvenster::ParenBestandFout(h.t.st).contains("(A08)"));
 }
 
 TEST(SvReverse, WerkvolgordeHeeftDertigRegels) {

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Document.h"
 #include "Getallen.h"
+#include "Naampassing.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "Tekst.h"
@@ -18,6 +19,8 @@ namespace IndivStandTekening {
 namespace {
 
 constexpr double kIsL = 12, kIsT = 15, kIsRechts = 10, kIsOnder = 13, kIsRij = 4.8, kIsZit = 7.5;
+// The name column: from kIsL + 11 to the average, which begins at kIsL + 44.
+constexpr double kIsNaam = 32.5;
 
 double IsZitX(int k) { return kIsL + 71 + kIsZit * (k - 1); }
 
@@ -80,9 +83,9 @@ void IsRegel(tlm::Tekenvlak& v, const talmoro::Staat& st, const modIndivStand::I
     auto midden = [&](double hoogte) { return top + (kIsRij - hoogte) / 2.0; };
     v.zetLettertype({QStringLiteral("Arial"), 10});
     v.tekstInKolom(kIsL, 11, midden(v.tekstHoogte()), rang.label);
+    // The player's name in its column, before the average.
     const QString naam = SpelerTekst(st, stand.Tabel.waarde(rang.rij, 3), o.stepNamen, o.stepbridge);
-    if (v.tekstBreedte(naam) > 33) v.zetLettertype({QStringLiteral("Arial Narrow"), 10});
-    v.tekst(kIsL + 11, midden(v.tekstHoogte()), naam);
+    tlm::TekenPassend(v, kIsL + 11, kIsNaam, midden(v.tekstHoogte()), naam);
     const double gem = tlm::LeesDecimaal(rang.gemiddelde);
     if (stand.butler) {
         v.zetLettertype({QStringLiteral("Arial"), 10});

@@ -4,6 +4,7 @@
 #include "Document.h"
 #include "Opnamevlak.h"
 #include "TestOmgeving.h"
+#include "ToetsPaarnamen.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -88,6 +89,45 @@ TEST(IndivPrint, ButlerWaarden) {
     EXPECT_EQ(v.zoekTekst("498,75"), nullptr);
     EXPECT_NE(v.zoekTekst("GemIMP"), nullptr);
     EXPECT_NE(v.zoekTekst("(Butlertelling)    "), nullptr);
+}
+
+// Every player of the names table, as member (by key) and as Stepbridge name: the name ends
+// left of the average, on the sheet with and without session columns.
+TEST(IndivPrint, ElkeNaamEindigtVoorHetGemiddelde) {
+    const talmoro::Landinstelling nl("nl_NL");   // a Dutch machine: a decimal comma
+    talmoro::TestStaat ts;
+    QStringList namen;
+    for (const auto& paar : tlm::toets::ToetsPaarnamen())
+        for (const auto& d : {paar.eerste, paar.tweede}) namen << tlm::VolleNaam(d);
+    QStringList gem;
+    for (int i = 0; i < namen.size(); ++i) gem << QString::number(70 - i);
+    auto s = MaakStand(gem, 3);
+    for (int r = 1; r <= namen.size(); ++r) {
+        ts.st.SpelerNamen.zet(100000 + r, namen[r - 1]);
+        s.Tabel(r, 3) = QString::number(100000 + r);
+    }
+    for (const bool kolommen : {false, true}) {
+        SCOPED_TRACE(kolommen ? "met zittingkolommen" : "zonder");
+        IndivStandTekening::Opties o;
+        o.zittingKolommen = kolommen;
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(*IndivStandTekening::MaakPrintDocument(ts.st, s, o), v);
+        for (int r = 1; r <= namen.size(); ++r) {
+            const QString gemiddelde = QString::number(70 - (r - 1)) + ",00 %";
+            const auto* g = v.zoekTekst(gemiddelde);
+            ASSERT_NE(g, nullptr) << gemiddelde.toStdString();
+            const auto rij = v.tekstenInBand(1, g->y - 1.0, g->y + g->hoogte + 1.0);
+            QString getekend;
+            for (const auto& t : rij) {
+                if (t.links < 12 + 11 - 1e-9 || t.links >= g->links) continue;
+                getekend += t.tekst;
+                EXPECT_LE(t.rechts(), g->links) << t.tekst.toStdString();
+            }
+            EXPECT_FALSE(getekend.isEmpty()) << namen[r - 1].toStdString();
+            // What was cut shows the name's beginning.
+            EXPECT_TRUE(namen[r - 1].startsWith(getekend.left(4))) << getekend.toStdString();
+        }
+    }
 }
 
 TEST(SpelerTekst, SleutelsEnStepnamen) {

@@ -179,11 +179,11 @@ void frmCompIndInst::optGewoon_Click() {
 
 void frmCompIndInst::optStepbr_Click() {
     cmdSplitsSteplijnen->show();
-    m_sterretjeWeg = m_st.meldingen().toon(tlm::MeldingSoort::Informatie,
-                                           QStringLiteral("Soms zet Stepbridge in de uitslag een sterretje achter de "
-                                                          "spelernaam.\r\n\r\nKlik op 'JA' als u dit sterretje wilt "
-                                                          "verwijderen."),
-                                           QString(), tlm::Knoppen::JaNee) == tlm::Antwoord::Ja;
+    // "Ja" changes the names as they are read; Enter keeps them as Stepbridge wrote them.
+    m_sterretjeWeg = m_st.meldingen().vraagVerwijderen(QStringLiteral("Soms zet Stepbridge in de uitslag een sterretje "
+                                                                      "achter de spelernaam.\r\n\r\nKlik op 'JA' als u "
+                                                                      "dit sterretje wilt verwijderen."),
+                                                       QString(), tlm::MeldingSoort::Informatie);
     opt1_0->setChecked(true);
     opt1_1->setEnabled(false);
     List1->clear();

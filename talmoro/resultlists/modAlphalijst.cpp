@@ -3,7 +3,9 @@
 #include "Bestanden.h"
 #include "Document.h"
 #include "Getallen.h"
+#include "Naampassing.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
@@ -40,15 +42,15 @@ Deelnemer AlUitLid(const QString& code, const QMap<QString, AlLid>& leden, const
     return d;
 }
 
-// A name entry of an imported session: the surname from its last blank on; a name without
-// a blank is the surname.
+// A name entry of an imported session: the surname as the register would keep it ("de la
+// Fuente" under Fuente, "Oosterhout-van Schaijk" whole), the first names and the infix
+// before it; a name of one word is the surname.
 Deelnemer AlUitNaam(const QString& code, const QString& naam) {
     Deelnemer d;
     d.code = code;
-    const QString n = naam.trimmed();
-    const qsizetype b = n.lastIndexOf(u' ');
-    d.achternaam = b < 0 ? n : n.mid(b).trimmed();
-    d.voornamen = b < 0 ? QString() : n.left(b + 1).trimmed();
+    const tlm::Naamdelen n = tlm::NaamdelenUitTekst(naam);
+    d.achternaam = n.achternaam;
+    d.voornamen = tlm::VoegNaamSamen({n.voornaam, n.tussenvoegsel});
     return d;
 }
 
@@ -79,7 +81,7 @@ Deelnemers LeesDeelnemers(talmoro::Staat& st) {
         for (const QStringList& v : *velden) {
             const QString sleutel = AlVeld(v, 1);
             if (sleutel.isEmpty() || leden.contains(sleutel)) continue;
-            leden.insert(sleutel, {AlVeld(v, 5), AlVeld(v, 3) + u' ' + AlVeld(v, 4), AlVeld(v, 6), AlVeld(v, 7),
+            leden.insert(sleutel, {AlVeld(v, 5), tlm::VoegNaamSamen({AlVeld(v, 3), AlVeld(v, 4)}), AlVeld(v, 6), AlVeld(v, 7),
                                    AlVeld(v, 17)});
         }
     }
@@ -112,10 +114,9 @@ Deelnemers LeesDeelnemers(talmoro::Staat& st) {
             if (tweede) d.lijst.push_back(AlUitLid(code, leden, deel.right(6)));
             continue;
         }
-        // Names may hold a hyphen (Anne-Marie): the two entries are split at " - ".
-        qsizetype s = deel.indexOf(QLatin1String(" - "));
-        const QString a = s < 0 ? deel.trimmed() : deel.left(s).trimmed();
-        const QString b = s < 0 ? QString() : deel.mid(s + 3).trimmed();
+        // Names may hold a hyphen (Anne-Marie): the two entries are split at " - ", any blank
+        // around the hyphen.
+        const auto [a, b] = tlm::SplitsPaarNaam(deel);
         auto voegToe = [&](const QString& e, bool links) {
             if (e.isEmpty()) return;
             const QString zes = links ? e.left(6) : e.right(6);
@@ -127,8 +128,8 @@ Deelnemers LeesDeelnemers(talmoro::Staat& st) {
     }
     const QString sep = QStringLiteral(" ---- ");
     std::stable_sort(d.lijst.begin(), d.lijst.end(), [&](const Deelnemer& x, const Deelnemer& y) {
-        return QString::compare(x.achternaam + sep + x.telefoon + sep + x.email,
-                                y.achternaam + sep + y.telefoon + sep + y.email, Qt::CaseInsensitive) < 0;
+        // The Dutch order: "Çelik" under C, not after Z.
+        return tlm::NederlandsVoor(x.achternaam + sep + x.telefoon + sep + x.email, y.achternaam + sep + y.telefoon + sep + y.email);
     });
     d.ok = true;
     return d;
@@ -160,9 +161,10 @@ std::unique_ptr<tlm::Document> MaakSchermDocument(const Deelnemers& d, const Kol
             v.tekst(1, t, QString::number(i + 1));
             v.zetLettertype({QStringLiteral("Arial"), 9, true});
             v.tekst(12, t, p.code);
-            v.tekst(21, t, p.achternaam);
+            // Each name ends before the next column that is shown.
+            tlm::TekenPassend(v, 21, 48 - 21 - 1, t, p.achternaam);
             v.zetLettertype({QStringLiteral("Arial"), 9});
-            v.tekst(48, t, p.voornamen);
+            tlm::TekenPassend(v, 48, (k.nbbnr ? 78 : k.telefoon ? 99 : k.email ? 123 : f.breedte) - 48 - 1, t, p.voornamen);
             if (k.nbbnr) v.tekst(78, t, p.nbbnr);
             if (k.telefoon) v.tekst(99, t, p.telefoon);
             if (k.email) v.tekst(123, t, p.email);
@@ -196,9 +198,9 @@ std::unique_ptr<tlm::Document> MaakPrintDocument(const talmoro::Staat& st, const
             const double y = 21 + 4.3 * (r - 1);
             v.zetLettertype({QStringLiteral("Arial"), 10, true});
             v.tekst(22, y, p.code);
-            v.tekst(34, y, p.achternaam);
+            tlm::TekenPassend(v, 34, 66 - 34 - 1, y, p.achternaam);
             v.zetLettertype({QStringLiteral("Arial"), 9});
-            v.tekst(66, y + 0.6, p.voornamen);
+            tlm::TekenPassend(v, 66, (k.nbbnr ? 94 : k.telefoon ? 119 : k.email ? 145 : 188) - 66 - 1, y + 0.6, p.voornamen);
             if (k.nbbnr) v.tekst(94, y + 0.6, p.nbbnr);
             if (k.telefoon) v.tekst(119, y + 0.6, p.telefoon);
             if (k.email) v.tekst(145, y + 0.6, p.email);

@@ -4,6 +4,7 @@
 #include "Document.h"
 #include "Opnamevlak.h"
 #include "TestOmgeving.h"
+#include "ToetsPaarnamen.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ TEST_F(AlphaTest, VolgordeEnOverslaan) {
     // The unknown key first; Boer and BOER equal (reading order); Vries by telephone; Vriesema last.
     EXPECT_EQ(Volgorde(d), (QStringList{"A8:", "A2:Bakker", "A8:Bakker", "A5:BOER", "A7:Boer", "A2:Vries", "A1:Vries",
                                         "A1:Vriesema"}));
-    EXPECT_EQ(d.lijst[1].voornamen, "Kees ");
+    EXPECT_EQ(d.lijst[1].voornamen, "Kees");   // no blank for the missing infix
     EXPECT_EQ(d.lijst[6].voornamen, "Piet de");
 }
 
@@ -81,6 +82,23 @@ TEST_F(AlphaTest, BridgemateNamen) {
     EXPECT_EQ(d.lijst[2].voornamen, "Anne-Marie");
     EXPECT_EQ(d.lijst[3].voornamen, "Jan de");
     EXPECT_EQ(modAlphalijst::LijstTitel(st), "Dinsdag");
+}
+
+// Names of an imported session split as the register keeps them, in the Dutch order: an
+// accented first letter under its base letter, the infix not counted.
+TEST_F(AlphaTest, GeimporteerdeNamenInDeNederlandseVolgorde) {
+    st.BWSimportZitting = 1;
+    st.ActieveZitting = "BWS-Dinsdag";
+    QDir().mkpath(st.ZittingenMap + "/BWS-Dinsdag");
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(st.ZittingenMap + "/BWS-Dinsdag/Spelers.txt",
+                                          {QString::fromUtf8("A01 Carmen de la Fuente - Maria-José Oosterhout-van Schaijk"),
+                                           QString::fromUtf8("A02 Aylin Çelik - Jan van der Berg"), "A03 Els Dekker - Zoe Zwart"}));
+    const auto d = modAlphalijst::LeesDeelnemers(st);
+    ASSERT_TRUE(d.ok);
+    QStringList namen;
+    for (const auto& p : d.lijst) namen << p.achternaam + "|" + p.voornamen;
+    EXPECT_EQ(namen, (QStringList{"Berg|Jan van der", QString::fromUtf8("Çelik|Aylin"), "Dekker|Els", "Fuente|Carmen de la",
+                                  QString::fromUtf8("Oosterhout-van Schaijk|Maria-José"), "Zwart|Zoe"}));
 }
 
 TEST_F(AlphaTest, OntbrekendBestand) {
@@ -145,6 +163,45 @@ TEST_F(AlphaTest, KoppenStaanBovenHunKolommen) {
             // A heading ends before the next one begins.
             EXPECT_GT(kop->x, vorigeRechts) << kol.kop;
             vorigeRechts = kop->x + kop->breedte;
+        }
+    }
+}
+
+// Every player of the names table on the screen list and on the printed list, for every
+// choice of the extra columns: surname and first names each end left of the next column,
+// the first letters whole.
+TEST_F(AlphaTest, ElkeNaamEindigtVoorDeVolgendeKolom) {
+    modAlphalijst::Deelnemers d;
+    d.ok = true;
+    for (const auto& paar : tlm::toets::ToetsPaarnamen())
+        for (const auto& n : {paar.eerste, paar.tweede}) {
+            Deelnemer p;
+            p.code = "A1";
+            p.achternaam = n.achternaam;
+            p.voornamen = tlm::VoegNaamSamen({n.voornaam, n.tussenvoegsel});
+            p.nbbnr = "12345678";
+            p.telefoon = "06-12345678";
+            p.email = "x@y.nl";
+            d.lijst.push_back(p);
+        }
+    for (int keuze = 0; keuze < 8; ++keuze) {
+        const modAlphalijst::Kolommen k{(keuze & 1) != 0, (keuze & 2) != 0, (keuze & 4) != 0};
+        for (const bool papier : {false, true}) {
+            SCOPED_TRACE(testing::Message() << keuze << (papier ? " papier" : " scherm"));
+            tlm::Opnamevlak v;
+            tlm::TekenDocument(papier ? *modAlphalijst::MaakPrintDocument(st, d, k) : *modAlphalijst::MaakSchermDocument(d, k), v);
+            // The left edges of the columns as drawn, and the page's right edge.
+            const double achter = papier ? 34 : 21, voor = papier ? 66 : 48;
+            const double na = papier ? (k.nbbnr ? 94 : k.telefoon ? 119 : k.email ? 145 : 188)
+                                     : (k.nbbnr ? 78 : k.telefoon ? 99 : k.email ? 123 : 190);
+            for (const auto& t : v.tekstenOpPagina(1)) {
+                if (t.y < 22) continue;   // the headings
+                if (t.links >= achter - 1e-9 && t.links < voor) EXPECT_LE(t.rechts(), voor) << t.tekst.toStdString();
+                if (t.links >= voor - 1e-9 && t.links < na) EXPECT_LE(t.rechts(), na) << t.tekst.toStdString();
+            }
+            for (const Deelnemer& p : d.lijst)
+                if (!p.achternaam.isEmpty())
+                    EXPECT_NE(v.zoekTekstMet(p.achternaam.left(3)), nullptr) << p.achternaam.toStdString();
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "modDeleteDir.h"
@@ -30,29 +31,51 @@ QString IsDatum(const QString& t) {
     return t.trimmed();
 }
 
-// The records of a result file, seven fields each; empty when it cannot be read.
-std::optional<std::vector<QStringList>> IsPercZit(const QString& map) {
+// The records of a result file, seven fields each, one record a line. Empty when the file
+// is not there; `fout` names the file (and the line) when it cannot be read or holds a record
+// that is not whole, and then no record counts.
+struct IsUitslag {
+    bool aanwezig = false;
+    QString fout;
+    std::vector<QStringList> records;
+};
+IsUitslag IsPercZit(const QString& map) {
+    IsUitslag u;
     const QString pad = tlm::ZoekPad(tlm::PadIn(map, QStringLiteral("PercZit.txt")));
-    if (!QFile::exists(pad)) return std::nullopt;
-    const auto inhoud = tlm::LeesTekstBestand(pad);
-    if (!inhoud) return std::nullopt;
-    std::vector<QStringList> uit;
-    tlm::ItemLezer lezer(*inhoud);
-    while (!lezer.eindeBestand()) {
-        const auto rij = lezer.volgende(7);
-        if (!rij) break;
-        uit.push_back(*rij);
+    if (!QFileInfo::exists(pad)) return u;
+    u.aanwezig = true;
+    const auto inhoud = tlm::LeesTekstBestand(pad, &u.fout);
+    if (!inhoud) return u;
+    QStringList regels = tlm::SplitsRegels(*inhoud);
+    tlm::LaatEindtekenWeg(regels);
+    for (qsizetype i = 0; i < regels.size(); ++i) {
+        if (regels[i].trimmed().isEmpty()) continue;
+        tlm::ItemLezer lezer(regels[i]);
+        QStringList rij;
+        while (!lezer.eindeBestand()) {
+            const auto item = lezer.volgende();
+            if (!item) break;
+            rij << *item;
+        }
+        if (rij.size() != 7) {
+            u.fout = QStringLiteral("Het uitslagbestand '") + QDir::toNativeSeparators(pad) +
+                     QStringLiteral("' is niet in orde: regel %1 heeft %2 van de 7 velden.").arg(i + 1).arg(rij.size());
+            u.records.clear();
+            return u;
+        }
+        u.records.push_back(rij);
     }
-    return uit;
+    return u;
 }
 
 bool IsOntbrekend(const QString& paar) { return paar.startsWith(QLatin1String("230 -")) || paar.endsWith(QLatin1String("- 230")); }
 
-// Player texts of a pair field: split at its first "-", trimmed.
+// The players of a pair field: a name is split at its " - " only ("jan-willem - ElsM"); the
+// keys of the program's own sessions also when written without blanks ("101-102").
 std::pair<QString, QString> IsSpelers(const QString& paar) {
-    const qsizetype p = paar.indexOf(u'-');
-    if (p < 0) return {paar.trimmed(), QString()};
-    return {paar.left(p).trimmed(), paar.mid(p + 1).trimmed()};
+    static const QRegularExpression kSleutels(QStringLiteral("^\\s*(\\d+)\\s*-\\s*(\\d+)\\s*$"));
+    if (const auto m = kSleutels.match(paar); m.hasMatch()) return {m.captured(1), m.captured(2)};
+    return tlm::SplitsPaarNaam(paar);
 }
 
 float IsGetal(const QString& t) { return static_cast<float>(tlm::LeesDecimaal(t.trimmed().isEmpty() ? QStringLiteral("0") : t)); }
@@ -108,9 +131,7 @@ std::vector<ZittingInfo> FilterZittingen(const std::vector<ZittingInfo>& alle, c
 QString VindLijnen(const QString& basisMap, const std::vector<ZittingInfo>& gekozen) {
     QString lijnen;
     for (const ZittingInfo& z : gekozen) {
-        const auto records = IsPercZit(tlm::PadIn(basisMap, z.naam));
-        if (!records) continue;
-        for (const QStringList& r : *records) {
+        for (const QStringList& r : IsPercZit(tlm::PadIn(basisMap, z.naam)).records) {
             if (IsOntbrekend(r.value(3))) continue;
             const QString l = r.value(2).left(1);
             if (!l.isEmpty() && !lijnen.contains(l)) lijnen += l;
@@ -135,15 +156,21 @@ bool BerekenIndivStand(Staat& st, const QString& basisMap, const std::vector<Zit
     int k = 0;
     for (const ZittingInfo& z : gekozen) {
         butler = z.butler == 1;
-        const auto records = IsPercZit(tlm::PadIn(basisMap, z.naam));
-        if (!records) {
+        const IsUitslag uitslag = IsPercZit(tlm::PadIn(basisMap, z.naam));
+        if (!uitslag.aanwezig) {
             st.meldingen().waarschuwing(QStringLiteral("Van zitting '") + z.naam +
                                         QStringLiteral("' zijn nog geen uitslagen bekend!"));
             continue;
         }
+        // A result read in part would give its players the scores before the fault only.
+        if (!uitslag.fout.isEmpty()) {
+            st.meldingen().waarschuwing(uitslag.fout + QStringLiteral("\r\nDe zitting '") + z.naam +
+                                        QStringLiteral("' telt daarom niet mee in dit overzicht."));
+            continue;
+        }
         ++k;
         stand.ZittingLijst << z.datum.left(10);
-        for (const QStringList& r : *records) {
+        for (const QStringList& r : uitslag.records) {
             const QString paar = r.value(3);
             if (IsOntbrekend(paar)) continue;
             const QString l = r.value(2).left(1);
@@ -245,23 +272,61 @@ QString StepScore(const QString& tekst, bool butler, QString* fout) {
 
 }  // namespace
 
+namespace {
+
+// Every blank of any kind (the non-breaking one too) as an ordinary one, one for one.
+QString StepBlanco(QString t) {
+    for (QChar& c : t)
+        if (c != u'\t' && tlm::IsBlanco(c)) c = u' ';
+    return t;
+}
+
+// The rank at the start of a result line: digits, with "=" before or after them and "." after
+// them, or nothing around them ("2", "2.", "=2", "2=", "=2."). The length of the rank and its
+// digits; none when the text does not begin so. A rank without a dot stands apart from what
+// follows ("2 CarlaS", not "2024-06-04").
+struct StepRangDeel {
+    qsizetype lengte = 0;
+    QString cijfers;
+};
+std::optional<StepRangDeel> StepRang(const QString& t) {
+    static const QRegularExpression kRang(QStringLiteral("^=?([0-9]+)(=?\\.=?|=)?"));
+    const auto m = kRang.match(t);
+    if (!m.hasMatch()) return std::nullopt;
+    const qsizetype n = m.capturedLength(0);
+    if (!m.captured(2).contains(u'.') && n < t.size() && t[n] != u' ' && t[n] != u'\t') return std::nullopt;
+    return StepRangDeel{n, m.captured(1)};
+}
+
+}  // namespace
+
 QString StepRegelNaarPercZit(const QString& regel, bool butler, bool sterretjeWeg, QString* fout) {
     if (fout) fout->clear();
-    if (regel.isEmpty() || regel.front() < u'1' || regel.front() > u'9') return QString();
-    QString rang, namen, score;
-    if (regel.contains(u'\t')) {
-        const QStringList k = regel.split(u'\t');
-        if (k.size() < 3) return QString();
-        rang = k.at(0).chopped(k.at(0).isEmpty() ? 0 : 1);
-        namen = k.at(1).trimmed();
-        score = k.at(2);
+    // Blanks of any kind around the line do not count; a line that begins with a rank is a
+    // result line, read or refused with its reason, never passed over.
+    const QString t = StepBlanco(regel).trimmed();
+    const auto rangDeel = StepRang(t);
+    if (!rangDeel) return QString();
+    const auto weiger = [&](const QString& waarom) {
+        if (fout) *fout = waarom;
+        return QString();
+    };
+    QString rang = rangDeel->cijfers, namen, score;
+    QStringList kolommen;
+    if (t.contains(u'\t'))
+        for (const QString& k : t.split(u'\t'))
+            if (!k.trimmed().isEmpty()) kolommen << k.trimmed();
+    // The tab layout: the rank, the names and the score, each a column of its own.
+    const auto rangKolom = kolommen.isEmpty() ? std::nullopt : StepRang(kolommen.front());
+    if (kolommen.size() >= 3 && rangKolom && rangKolom->lengte == kolommen.front().size()) {
+        namen = kolommen.at(1);
+        score = kolommen.at(2);
     } else {
-        const qsizetype punt = regel.indexOf(u'.');
-        if (punt < 0) return QString();
-        rang = regel.left(punt);
-        const QString rest = regel.mid(punt + 1).trimmed();
+        // The blank layout: the rank, the names, and the score as the last word.
+        const QString rest = QString(t).replace(u'\t', u' ').mid(rangDeel->lengte).trimmed();
         qsizetype spatie = rest.lastIndexOf(u' ');
-        if (spatie < 0) return QString();
+        if (spatie < 0)
+            return weiger(QStringLiteral("de regel '") + t + QStringLiteral("' heeft geen namen en score na de rang"));
         // "61,25 %" and "2.5 IMP": the sign after a blank belongs to the number before it.
         const QString laatste = rest.mid(spatie + 1);
         if ((laatste == u"%" || laatste == u"IMP") && spatie > 0) {
@@ -274,10 +339,12 @@ QString StepRegelNaarPercZit(const QString& regel, bool butler, bool sterretjeWe
     const QString waarde = StepScore(score, butler, fout);
     if (waarde.isEmpty()) return QString();
     if (sterretjeWeg) namen.remove(u'*');
+    namen = tlm::GewoneBlanco(namen);
+    if (namen.isEmpty()) return weiger(QStringLiteral("de regel '") + t + QStringLiteral("' heeft geen namen"));
     // The record through the shared writer: a quote in a name comes back as its reader takes
     // it (an apostrophe), the name whole.
     tlm::WriteRegel w;
-    w.tekst(QStringLiteral("1")).tekst(rang.trimmed()).tekst(QStringLiteral("A")).tekst(namen).tekst(waarde)
+    w.tekst(QStringLiteral("1")).tekst(rang).tekst(QStringLiteral("A")).tekst(namen).tekst(waarde)
         .tekst(QStringLiteral("24")).tekst(QStringLiteral("0"));
     return w.regel();
 }
@@ -302,7 +369,10 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
                                             "Lees de instructies met knop '?' hiernaast."));
     // The working copy is renewed session by session: a session whose files cannot all be
     // written keeps what an earlier import wrote for it, every file as it was.
-    QDir().mkpath(kopie);
+    if (QString fout; !tlm::MaakMap(kopie, &fout)) {
+        st.meldingen().waarschuwing(fout + QStringLiteral("\r\n\r\nEr is geen Stepbridge-zitting ingelezen."));
+        return false;
+    }
     QStringList zonderDatum, geweigerd, mislukt, onleesbaar;
     QStringList blijven;   // the sessions of the working copy after this import
     int gemaakt = 0;
@@ -325,14 +395,14 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
         const QByteArray& bytes = *gelezen;
         const QString inhoud = tlm::VanBestandBytes(bytes);
         const QStringList regels = inhoud.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-        // The scoring kind from the first "1." line.
+        // The scoring kind from the first result line that ends in a score sign.
         QString soort;
         for (const QString& r : regels) {
-            const QString t = r.trimmed();
-            if (t.isEmpty() || !t.startsWith(QLatin1String("1."))) continue;
+            const QString t = StepBlanco(r).trimmed();
+            if (!StepRang(t)) continue;
             if (t.endsWith(QLatin1String("IMP"))) soort = QStringLiteral("1");
             else if (t.endsWith(u'%')) soort = QStringLiteral("0");
-            break;
+            if (!soort.isEmpty()) break;
         }
         // A list of the other kind is not listed with this choice: nothing is read of it.
         if (!soort.isEmpty() && (soort == u"1") != butler) continue;
@@ -360,9 +430,9 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
         if (datum.isEmpty()) zonderDatum << getoond;
         const QString map = tlm::PadIn(kopie, naam);
         const bool nieuweMap = !QFileInfo::exists(map);
-        QString fout = QStringLiteral("de map '") + QDir::toNativeSeparators(map) + QStringLiteral("' kan niet worden gemaakt.");
+        QString fout;
         const auto regelsAlsBytes = [](const QStringList& r) { return tlm::NaarCp1252(tlm::VoegRegelsSamen(r)); };
-        if (!QDir().mkpath(map) ||
+        if (!tlm::MaakMap(map, &fout) ||
             !tlm::SchrijfAllesAtomair({{tlm::PadIn(map, QStringLiteral("Step.txt")), bytes},
                                        {tlm::PadIn(map, QStringLiteral("Zitdata.txt")),
                                         regelsAlsBytes(modZitData::ZitdataRegels(naam, datum, lt))},
@@ -370,7 +440,9 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
                                       &fout)) {
             // Half a session is no session: a folder made now goes again, an earlier one keeps
             // its files.
-            if (nieuweMap) QDir().rmdir(map);
+            // A folder that stays holds no Zitdata.txt, so it is not listed; the clean-up
+            // below removes it with what the folder Stepbridge no longer gives.
+            if (nieuweMap) (void)tlm::VerwijderLegeMap(map);
             else blijven << naam;
             mislukt << naam + QStringLiteral(": ") + fout;
             continue;
@@ -439,8 +511,8 @@ QStringList SplitsStepLijnen(Staat& st, const QString& naam) {
         QStringList regels = (kop + QStringLiteral("Uitslag Lijn_") + letter + QStringLiteral("\r\n") + deel)
                                  .split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
         if (!regels.isEmpty() && regels.last().isEmpty()) regels.removeLast();
-        QString fout = QStringLiteral("de map kan niet worden gemaakt.");
-        if (!QDir().mkpath(map) || !tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("step.txt")), regels, &fout)) {
+        QString fout;
+        if (!tlm::MaakMap(map, &fout) || !tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("step.txt")), regels, &fout)) {
             mislukt.prepend(nieuweNaam + QStringLiteral(": ") + fout);
             continue;
         }

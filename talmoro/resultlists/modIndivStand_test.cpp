@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace modindivstand_test {
@@ -509,6 +510,187 @@ TEST(Stepbridge, SplitsenDatNietKanSchrijvenHoudtHetOudeBestand) {
     EXPECT_FALSE(m.startsWith("Klaar")) << m.toStdString();
     EXPECT_TRUE(m.contains("Deze mappen zijn niet aangemaakt:\r\n\r\nWeek 7_B: ")) << m.toStdString();
     EXPECT_TRUE(tlm::LeesTekstBestand(ts.pad("Stepbridge/Week 7_A/step.txt")).value_or("").contains("Piet Bos"));
+}
+
+// A pair's name splits at its " - " only: a hyphen inside a name keeps the player whole, and
+// every player keeps his sessions; infixes, "'t", accents and any blank stay as written.
+TEST_F(IndivTest, PaarNamenSplitsenBijDeStreepTussenDeSpelers) {
+    struct Geval {
+        const char* regel;  // a Stepbridge result line
+        const char* een;
+        const char* twee;
+    };
+    const Geval gevallen[] = {
+        {"1.\tjan-willem - ElsM\t60,00%", "jan-willem", "ElsM"},
+        {"2.\tvan der Berg - 't Hart\t55,00%", "van der Berg", "'t Hart"},
+        {"3. Renée Dubois - Brouwer-Smit 50,00 %", "Renée Dubois", "Brouwer-Smit"},
+        {"4.\tOosterhout-van Schaijk - Maria-José\t45,00%", "Oosterhout-van Schaijk", "Maria-José"},
+        {"5.\tAnna\u00A0-\u00A0Bo\t40,00%", "Anna", "Bo"},
+        {"6.\tZoë  de  Wit - Çelik\t35,00%", "Zoë de Wit", "Çelik"},
+    };
+    QStringList records;
+    for (const Geval& g : gevallen) {
+        QString fout;
+        const QString rec = modIndivStand::StepRegelNaarPercZit(QString::fromUtf8(g.regel), false, true, &fout);
+        ASSERT_FALSE(rec.isEmpty()) << g.regel << ": " << fout.toStdString();
+        records << rec;
+    }
+    // Another session: "jan" is another player than jan-willem, ElsM plays again.
+    Zitting(basis, "S1", "04-06-2024", 0, 1, records);
+    Zitting(basis, "S2", "11-06-2024", 0, 1, {Rec("A", "jan - ElsM", "70"), Rec("A", "101-102", "52")});
+    const auto lijst = modIndivStand::FilterZittingen(modIndivStand::LeesZittingen(st, basis), "", false);
+    modIndivStand::IndivStand stand;
+    ASSERT_TRUE(modIndivStand::BerekenIndivStand(st, basis, lijst, "A", stand));
+    std::map<QString, QString> gemiddelde;
+    for (int r = 1; r <= stand.Tabel.bovenRij(); ++r) gemiddelde[stand.Tabel(r, 3)] = stand.Tabel(r, 4);
+    const std::map<QString, QString> verwacht = {
+        {"jan-willem", "60"}, {"ElsM", "65"},  // (60 + 70) / 2
+        {"jan", "70"},        {"van der Berg", "55"}, {"'t Hart", "55"}, {QString::fromUtf8("Renée Dubois"), "50"},
+        {"Brouwer-Smit", "50"}, {"Oosterhout-van Schaijk", "45"}, {QString::fromUtf8("Maria-José"), "45"},
+        {"Anna", "40"},       {"Bo", "40"},           {QString::fromUtf8("Zoë de Wit"), "35"},
+        {QString::fromUtf8("Çelik"), "35"}, {"101", "52"}, {"102", "52"}};
+    EXPECT_EQ(verwacht, gemiddelde);
+}
+
+// A result file that ends inside a record, or holds a record that is not whole, does not count
+// with the records before the fault: it is named with its line and the session is left out.
+// A blank line inside is no fault.
+TEST_F(IndivTest, AfgebrokenUitslagTeltNietMee) {
+    // Whole, with a blank line inside, a name with a comma in its quotes and the end-of-file
+    // mark an editor may leave.
+    Zitting(basis, "Z1", "04-06-2024", 0, 1,
+            {Rec("A1", "101 - 102", "60"), "", Rec("A2", "103 - 104", "40"), Rec("A3", "Jan, de Wit - Bos", "50"), "\x1a"});
+    Zitting(basis, "Z2", "11-06-2024", 0, 1, {Rec("A1", "101 - 103", "50"), Rec("A2", "102 - 104", "50")});
+    const QString pad = basis + "/Z2/PercZit.txt";
+    ASSERT_TRUE(tlm::SchrijfAtomair(pad, "\"1\",\"1\",\"B1\",\"101 - 103\",\"50\",\"24\",\"0\"\r\n\"1\",\"2\",\"A2\",\"102 - 1"));
+    const auto lijst = modIndivStand::FilterZittingen(modIndivStand::LeesZittingen(st, basis), "", false);
+    modIndivStand::IndivStand stand;
+    ASSERT_TRUE(modIndivStand::BerekenIndivStand(st, basis, lijst, "A", stand));
+    EXPECT_EQ(stand.AantalZittingen, 1);
+    ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+    EXPECT_EQ(ts.env.meldingen.getoond[0].tekst,
+              "Het uitslagbestand '" + QDir::toNativeSeparators(pad) +
+                  "' is niet in orde: regel 2 heeft 4 van de 7 velden.\r\nDe zitting 'Z2' telt daarom niet mee in dit overzicht.");
+    ASSERT_EQ(stand.Tabel.bovenRij(), 6);
+    EXPECT_EQ(stand.Tabel(1, 3), "102");
+    EXPECT_EQ(stand.Tabel(1, 4), "60");
+    EXPECT_EQ(stand.Tabel(3, 3), "Jan, de Wit");
+    // Only what the whole file holds gives lines to choose.
+    EXPECT_EQ(modIndivStand::VindLijnen(basis, lijst), "A");
+}
+
+// A score with any blank before its sign is read, with a decimal comma or point; two blanks
+// and other signs stay refused.
+TEST(Stepbridge, ScoreMetElkeBlanco) {
+    struct Geval {
+        const char* score;
+        bool butler;
+        const char* veld;   // nullptr: refused
+    };
+    const Geval gevallen[] = {
+        {"61,25%", false, "61,25"},
+        {"61,25 %", false, "61,25"},
+        {"61.25 %", false, "61,25"},
+        {"61,25\u00A0%", false, "61,25"},
+        {"61.25\u00A0%", false, "61,25"},
+        {"61,25\u202F%", false, "61,25"},
+        {"61,25\u2009%", false, "61,25"},
+        {"2.5\u00A0IMP", true, "10002,5"},
+        {"61,25\u00A0\u00A0%", false, nullptr},
+        {"61;25%", false, nullptr},
+        {"61,25\u00A0procent", false, nullptr},
+    };
+    for (const Geval& g : gevallen) {
+        for (const bool tab : {true, false}) {
+            const QString score = QString::fromUtf8(g.score);
+            SCOPED_TRACE(testing::Message() << g.score << (tab ? " tab" : " blank"));
+            const QString regel = tab ? "4.\tAnnekeB - bartdv\t" + score : "4. AnnekeB - bartdv " + score;
+            QString fout;
+            const QString rec = modIndivStand::StepRegelNaarPercZit(regel, g.butler, true, &fout);
+            if (g.veld) {
+                EXPECT_EQ(rec, "\"1\",\"4\",\"A\",\"AnnekeB - bartdv\",\"" + QString::fromUtf8(g.veld) + "\",\"24\",\"0\"");
+                EXPECT_TRUE(fout.isEmpty()) << fout.toStdString();
+            } else {
+                EXPECT_EQ(rec, "");
+                EXPECT_FALSE(fout.isEmpty());
+            }
+        }
+    }
+}
+
+// Ranks as Stepbridge writes them, tied or not, with or without a dot, and lines that begin
+// with blanks: each a record with its rank, names and score; a line that begins like a result
+// line and cannot be read is refused with its reason; other lines are no result lines.
+TEST(Stepbridge, RangenEnRegelbegin) {
+    struct Geval {
+        const char* regel;
+        const char* rang;    // nullptr: no record
+        bool geweigerd = false;
+    };
+    const Geval gevallen[] = {
+        {"1.\tCarlaS - ElsM\t55,10%", "1"},
+        {"=2\tCarlaS - ElsM\t55,10%", "2"},
+        {"2=\tCarlaS - ElsM\t55,10%", "2"},
+        {"=2.\tCarlaS - ElsM\t55,10%", "2"},
+        {"2\tCarlaS - ElsM\t55,10%", "2"},
+        {"2= CarlaS - ElsM 55,10%", "2"},
+        {"=2. CarlaS - ElsM 55,10%", "2"},
+        {"=2 CarlaS - ElsM 55,10%", "2"},
+        {"2 CarlaS - ElsM 55,10%", "2"},
+        {" 2.\tCarlaS - ElsM\t55,10%", "2"},
+        {"\u00A02. CarlaS - ElsM 55,10%", "2"},
+        {"\t12.\tCarlaS - ElsM\t55,10%", "12"},
+        {"2.\tCarlaS - ElsM 55,10%", "2"},
+        {"2.CarlaS - ElsM 55,10%", "2"},
+        {"2 CarlaS - ElsM", nullptr, true},
+        {"=3", nullptr, true},
+        {"=3.\t\t55,10%", nullptr, true},
+        {"24 spellen", nullptr, true},
+        {"Rang\tPaar\tScore", nullptr},
+        {"12-06-2024 Zomerdrive", nullptr},
+        {"20:00 uur", nullptr},
+        {"UITSLAG A-LIJN", nullptr},
+        {"1e plaats", nullptr},
+        {"   ", nullptr},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.regel);
+        QString fout;
+        const QString rec = modIndivStand::StepRegelNaarPercZit(QString::fromUtf8(g.regel), false, true, &fout);
+        if (g.rang) {
+            EXPECT_EQ(rec, "\"1\",\"" + QString::fromLatin1(g.rang) + "\",\"A\",\"CarlaS - ElsM\",\"55,10\",\"24\",\"0\"");
+            EXPECT_TRUE(fout.isEmpty()) << fout.toStdString();
+        } else {
+            EXPECT_EQ(rec, "");
+            EXPECT_EQ(g.geweigerd, !fout.isEmpty()) << fout.toStdString();
+        }
+    }
+}
+
+// Two lists with tied ranks and ranks without a dot: every pair is in its session, and a line
+// that cannot be read is named with its file and line number.
+TEST(Stepbridge, GelijkeRangenKomenAllemaalBinnen) {
+    talmoro::TestStaat ts;
+    IsSchrijf(ts.pad("Stepbridge/Tab/Step.txt"),
+              {"Stepbridge clubdrive 12-7-2026", "Rang\tPaar\tScore", "1.\tAa - Bb\t60,00%", "=2\tCarlaS - ElsM\t55,10%",
+               "=2\tDd - Ee\t55,10%", "4\tFf - Gg\t48,00%", " 5.\tHh - Ii\t40,00%"});
+    IsSchrijf(ts.pad("Stepbridge/Blank/Step.txt"),
+              {"Stepbridge clubdrive 19-7-2026", "1. Aa - Bb 60,00 %", "2= CarlaS - ElsM 55,10 %", "=2. Dd - Ee 55,10 %",
+               "4 Ff - Gg 48,00 %", "\u00A05 Hh - Ii 40,00\u00A0%", "6 Jj - Kk"});
+    ASSERT_TRUE(modIndivStand::ImporteerStepZittingen(ts.st, false, true));
+    const QString verwacht = "\"1\",\"1\",\"A\",\"Aa - Bb\",\"60,00\",\"24\",\"0\"\r\n"
+                             "\"1\",\"2\",\"A\",\"CarlaS - ElsM\",\"55,10\",\"24\",\"0\"\r\n"
+                             "\"1\",\"2\",\"A\",\"Dd - Ee\",\"55,10\",\"24\",\"0\"\r\n"
+                             "\"1\",\"4\",\"A\",\"Ff - Gg\",\"48,00\",\"24\",\"0\"\r\n"
+                             "\"1\",\"5\",\"A\",\"Hh - Ii\",\"40,00\",\"24\",\"0\"\r\n";
+    EXPECT_EQ(tlm::LeesTekstBestand(ts.pad("SB/Tab/PercZit.txt")).value_or("<geen>"), verwacht);
+    EXPECT_EQ(tlm::LeesTekstBestand(ts.pad("SB/Blank/PercZit.txt")).value_or("<geen>"), verwacht);
+    ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u) << ts.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(ts.env.meldingen.getoond[0].tekst,
+              "De volgende uitslagregel(s) van Stepbridge zijn niet ingelezen; hun paren krijgen in die zitting geen "
+              "score:\r\n\r\n" +
+                  QDir::toNativeSeparators(ts.pad("Stepbridge/Blank/Step.txt")) +
+                  ", regel 7: de score 'Kk' is geen getal met % of IMP erachter");
 }
 
 TEST(Stepbridge, GeenMap) {

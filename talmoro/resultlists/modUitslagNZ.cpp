@@ -1,6 +1,7 @@
 #include "modUitslagNZ.h"
 
 #include "Getallen.h"
+#include "Naampassing.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "modAlgemeen_Hulp.h"
@@ -117,7 +118,11 @@ double NzRichting(tlm::Tekenvlak& v, const Staat& st, const Sorteerlijst& lijst,
         const double y = v.midden(rijTop, kNzRij);
         v.tekstInKolom(kNzL, 10.0, y, QString::number(rang));
         v.tekstInKolom(kNzL + 10.0, 18.0, y, QString(it.lijn) + tlm::MetNullen(it.paar, 2));
-        v.tekst(kNzL + 28.0, y, modZitDefaults::PaarNaam(st, lijnIndex, it.paar));
+        // The pair's name ends before the widest percentage the column can hold.
+        v.zetVet(true);
+        const double naamRuimte = 133.0 - v.tekstBreedte(NzProcent(100.0f)) - 2.0 - 28.0;
+        v.zetVet(false);
+        tlm::TekenPassend(v, kNzL + 28.0, naamRuimte, y, modZitDefaults::PaarNaam(st, lijnIndex, it.paar));
         v.zetVet(true);
         v.tekst(kNzL + 133.0, y, NzProcent(it.perc), tlm::Uitlijning::Rechts);
         v.zetVet(false);

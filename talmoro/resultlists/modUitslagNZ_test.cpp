@@ -5,6 +5,7 @@
 
 #include "Opnamevlak.h"
 #include "TestOmgeving.h"
+#include "ToetsPaarnamen.h"
 
 #include <gtest/gtest.h>
 
@@ -158,13 +159,14 @@ TEST_F(UnzTekenTest, KopSectiesEnRijen) {
     ASSERT_NE(ow, nullptr);
     EXPECT_NEAR(nz->y, 38.8, 0.3);
     // Rows: rank, label, percentage bold with its right edge at 153 mm; equal scores by pair.
+    // These pairs have no names (nothing is drawn for them).
     const auto rij1 = v.tekstenInBand(1, nz->y + 10.0, nz->y + 15.5);
-    ASSERT_EQ(rij1.size(), 4u);
+    ASSERT_EQ(rij1.size(), 3u);
     EXPECT_EQ(rij1[0].tekst, "1");
     EXPECT_EQ(rij1[1].tekst, "A01");
-    EXPECT_EQ(rij1[3].tekst, "57,25%");
-    EXPECT_TRUE(rij1[3].lettertype.vet);
-    EXPECT_NEAR(rij1[3].rechts(), 153.0, 1e-6);
+    EXPECT_EQ(rij1[2].tekst, "57,25%");
+    EXPECT_TRUE(rij1[2].lettertype.vet);
+    EXPECT_NEAR(rij1[2].rechts(), 153.0, 1e-6);
     EXPECT_EQ(v.tekstenInBand(1, nz->y + 15.5, nz->y + 21.0)[1].tekst, "A03");
     EXPECT_EQ(v.tekstenInBand(1, nz->y + 21.0, nz->y + 26.5)[0].tekst, "3");
     // The OW band 12 mm below the line under the last NZ row's text.
@@ -195,6 +197,46 @@ TEST_F(UnzTekenTest, KopSectiesEnRijen) {
     EXPECT_EQ(regel[1].tekst, "50,95000%");   // (51.9 + 50.0) / 2, each line once
     EXPECT_EQ(regel[2].tekst, "50,00000%");   // line B has no even pair
     EXPECT_TRUE(regel[1].lettertype.vet);
+}
+
+// Every pair of the names table: its name ends left of its percentage, and both players show.
+TEST_F(UnzTekenTest, ElkeNaamEindigtVoorHetPercentage) {
+    const auto& paren = tlm::toets::ToetsPaarnamen();
+    QList<std::pair<QString, QString>> rijen;
+    for (int i = 0; i < static_cast<int>(paren.size()); ++i) {
+        const int p = 2 * i + 1;   // odd pairs: north-south
+        rijen.push_back({QStringLiteral("A%1").arg(p), QString::number(100 - i)});
+        st.SpelerNamen.zet(100 + 2 * p, tlm::VolleNaam(paren[static_cast<size_t>(i)].eerste));
+        st.SpelerNamen.zet(101 + 2 * p, tlm::VolleNaam(paren[static_cast<size_t>(i)].tweede));
+    }
+    auto pz = UnzPercZit(rijen);
+    for (int i = 1; i <= pz.bovenRij(); ++i) {
+        const int p = pz(i, 3).mid(1).toInt();
+        st.PaarTabel(1, p) = QStringLiteral("%1 - %2").arg(100 + 2 * p).arg(101 + 2 * p);
+    }
+    const auto lijst = modUitslagNZ::VulSorteerlijst(pz);
+    modUitslagNZ::Weergave w;
+    w.lijn = u'A';
+    tlm::Opnamevlak v;
+    modUitslagNZ::TekenUitslag(v, st, lijst, w);
+    for (int i = 0; i < static_cast<int>(paren.size()); ++i) {
+        const QString naam = paren[static_cast<size_t>(i)].naam();
+        SCOPED_TRACE(naam.toStdString());
+        const auto* perc = v.zoekTekst(QString::number(100 - i) + ",00%");
+        ASSERT_NE(perc, nullptr);
+        QStringList getekend;
+        for (const auto& t : v.tekstenInBand(1, perc->y - 1.0, perc->y + perc->hoogte + 1.0)) {
+            if (t.links < 10.0 + 28.0 - 1e-9 || t.links >= perc->links) continue;
+            getekend << t.tekst;
+            EXPECT_LE(t.rechts(), perc->links) << t.tekst.toStdString();
+        }
+        ASSERT_EQ(getekend.size(), 1) << getekend.join('|').toStdString();
+        const auto [a, b] = tlm::SplitsPaarNaam(getekend[0]);
+        const bool eenSpeler = tlm::VolleNaam(paren[static_cast<size_t>(i)].tweede).isEmpty() ||
+                               tlm::VolleNaam(paren[static_cast<size_t>(i)].eerste).isEmpty();
+        EXPECT_FALSE(a.isEmpty());
+        if (!eenSpeler) EXPECT_FALSE(b.isEmpty()) << getekend[0].toStdString();
+    }
 }
 
 TEST_F(UnzTekenTest, GeslachtInDeKopEnLegeSectie) {

@@ -1,6 +1,7 @@
 // Makes the template session database TLM00.bws from its SQL text:
 //     MaakBWSsjabloon TLM00.sql TLM00.bws
 #include "BWSdatabase.h"
+#include "Bestanden.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,8 +20,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QString uit = QString::fromLocal8Bit(argv[2]);
-    QFile::remove(uit);
     QString fout;
+    if (!tlm::VerwijderBestand(uit, &fout)) {
+        std::fprintf(stderr, "%s\n", qPrintable(fout));
+        return 1;
+    }
     const QByteArray sql = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         std::fprintf(stderr, "kan %s niet helemaal lezen (%s)\n", argv[1], qPrintable(f.errorString()));
