@@ -45,7 +45,9 @@ Uitkomst Leden() {
 
 Uitkomst Paren(const QString& pad) {
     Uitkomst u;
-    u.aantallen[QStringLiteral("paren")] = static_cast<int>(rx::modParen::LeesParenBestand(pad).size());
+    const auto g = rx::modParen::LeesParenBestand(pad);
+    if (!g.fout.isEmpty()) Reden(u, pad, g.fout);
+    u.aantallen[QStringLiteral("paren")] = static_cast<int>(g.paren.size());
     return u;
 }
 

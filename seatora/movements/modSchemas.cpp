@@ -85,6 +85,13 @@ void LeesSchemasTxt(Staat& st) {
             return;
         }
     }
+    if (!g.ok && !g.reden.isEmpty()) {
+        // A list cut short: named with its line, not taken for a missing one.
+        st.meldingen().waarschuwing(QStringLiteral("Fout bij het lezen van het Schemabestand!\r\n'") +
+                                    QDir::toNativeSeparators(tlm::ZoekPad(SchemasPad(st))) + QStringLiteral("': ") + g.reden +
+                                    QStringLiteral("."));
+        return;
+    }
     if (!g.ok) {
         st.meldingen().waarschuwing(QStringLiteral("Er is nog geen Schemabestand aanwezig!") +
                                     (tlm::BestaatBestand(SchemasPad(st)) ? QStringLiteral("\r\n'") + QDir::toNativeSeparators(SchemasPad(st)) +

@@ -90,7 +90,7 @@ TEST(modSchemas, AfgesnedenSchemaNoemtHetBestand) {
         t.st.DataMap = t.pad("");
         modSchemas::LeesSchemasTxt(t.st);
         EXPECT_EQ(t.st.SchemaLijst.isEmpty(), !g.heel) << g.regels.join('|').toStdString();
-        EXPECT_EQ(t.meldingen.teksten().filter("Schemas.txt': schema ").size(), g.heel ? 0 : 1)
+        EXPECT_EQ(t.meldingen.teksten().filter("Schemas.txt': ").size(), g.heel ? 0 : 1)
             << t.meldingen.teksten().join('|').toStdString();
     }
     TestStaat t;

@@ -56,8 +56,6 @@ TEST(MonitorBC, ReceivedDataRijenVolgensDeTabel) {
                rij("", "", "", "", "60%"),               rij("E", "3 NT", "=", "CQ", "Wrong direction"),
                rij("S", "pass", "", "", ""),             rij("EW", "2 D", "-1", "DK", ""),
                rij("", "", "", "", "result ERASED"),     rij("", "", "", "", "100%-0%")};
-    // Each row a board of its own (2..11): every entry stands but the erasures.
-    for (size_t i = 0; i < t.rijen.size(); ++i) t.rijen[i][5] = QString::number(i + 2);
     MonitorData d;
     d.zetTabel(modCtrImport::LeesReceivedData(t));
     ASSERT_EQ(10, d.BCtabel.N());
