@@ -103,7 +103,7 @@ public:
     Antwoord toon(MeldingSoort soort, const QString& tekst, const QString& titel,
                   Knoppen knoppen) override {
         getoond.push_back({soort, tekst, titel, knoppen});
-        if (IsOnveiligeVerliesvraag(tekst, knoppen) && VerliesvragenStreng())
+        if (IsOnveiligeVerliesvraag(tekst, knoppen))
             throw std::logic_error("Een vraag die gegevens doet verliezen heeft \"Ja\" of \"OK\" als standaard; "
                                    "stel haar met Meldingen::vraagVerwijderen: " + tekst.toStdString());
         if (bijTonen) bijTonen(getoond.back());
@@ -152,7 +152,7 @@ public:
     }
     // True for a question with "Ja" or "OK" as its default whose text says that something
     // goes (is removed, overwritten, replaced, lost): such a question is asked with
-    // vraagVerwijderen. The tests refuse one (TLM_VERLIESVRAGEN=streng) by throwing.
+    // vraagVerwijderen. The tests refuse one by throwing.
     static bool IsOnveiligeVerliesvraag(const QString& tekst, Knoppen knoppen) {
         if (knoppen != Knoppen::JaNee && knoppen != Knoppen::JaNeeAnnuleren && knoppen != Knoppen::OKAnnuleren)
             return false;
@@ -161,7 +161,6 @@ public:
             QRegularExpression::CaseInsensitiveOption);
         return verlies.match(tekst).hasMatch();
     }
-    static bool VerliesvragenStreng() { return qEnvironmentVariable("TLM_VERLIESVRAGEN") == QLatin1String("streng"); }
     QStringList teksten() const {
         QStringList t;
         for (const auto& g : getoond) t << g.tekst;

@@ -404,10 +404,9 @@ void frmMain::cmdExpNaarPelvoro_Click() {
 }
 
 void frmMain::cmdSCVerwijder_Click() {
-    if (st.meldingen.toon(tlm::MeldingSoort::Waarschuwing,
-                          kHfdCrLf + QStringLiteral("U gaat de spelverdeling van lijn ") + st.DoelLijn + QStringLiteral(" verwijderen!") +
-                              kHfdCrLf + kHfdCrLf + QStringLiteral("Weet u dat zeker?") + kHfdCrLf,
-                          QString(), tlm::Knoppen::OKAnnuleren) == tlm::Antwoord::OK)
+    if (st.meldingen.vraagVerwijderen(kHfdCrLf + QStringLiteral("U gaat de spelverdeling van lijn ") + st.DoelLijn +
+                                          QStringLiteral(" verwijderen!") + kHfdCrLf + kHfdCrLf + QStringLiteral("Weet u dat zeker?") + kHfdCrLf,
+                                      QString(), tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren))
         static_cast<void>(modTLM::VerwijderSPVDbestand(st));  // a file that stays is said; the strip shows the folder as it is
     BijwerkenPic4NBB();
 }

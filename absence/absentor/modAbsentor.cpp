@@ -85,7 +85,8 @@ void StartInstellingen(Staat& st) {
     st.NaamOntbreekt = QStringLiteral("(naam ontbreekt)");
     st.AfmeldlijstNaam.clear();
     st.AfmeldlijstenMap = tlm::PadIn(st.ProgrammaMap, QStringLiteral("Afmeldlijsten"));
-    QDir().mkpath(st.AfmeldlijstenMap);
+    // Without the folder the lists can be read from elsewhere, not saved beside the program.
+    if (QString fout; !tlm::MaakMap(st.AfmeldlijstenMap, &fout)) st.meldingen().waarschuwing(fout);
     // The notice settings (Quellor.ini) and the notice files (AfmeldData) lie beside the editor.
     st.DataMap = st.ProgrammaMap;
     st.OntbrekendeNaamTekst = QStringLiteral("  ") + st.NaamOntbreekt;

@@ -75,11 +75,10 @@ bool MaakNieuwBestand(Staat& st, HandgeschudStaat& h, const QString& invoer) {
     }
     h.HandgeschudBestand = QDir(st.ZKDMap).filePath(naam);
     if (QFileInfo::exists(h.HandgeschudBestand)) {
-        const auto a = st.meldingen.toon(tlm::MeldingSoort::Waarschuwing,
-                                         kPvCrLf + QStringLiteral("Het bestand '") + naam + QStringLiteral("' bestaat al!") + kPvCrLf + kPvCrLf +
-                                             QStringLiteral("Het bestaande bestand overschrijven?"),
-                                         QString(), tlm::Knoppen::OKAnnuleren);
-        if (a != tlm::Antwoord::OK) return false;  // the existing file stays the chosen one
+        if (!st.meldingen.vraagVerwijderen(kPvCrLf + QStringLiteral("Het bestand '") + naam + QStringLiteral("' bestaat al!") + kPvCrLf +
+                                               kPvCrLf + QStringLiteral("Het bestaande bestand overschrijven?"),
+                                           QString(), tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren))
+            return false;  // the existing file stays the chosen one
     }
     if (!tlm::SchrijfAtomair(h.HandgeschudBestand, QByteArray())) {
         st.meldingen.waarschuwing(QStringLiteral("Het bestand '") + naam + QStringLiteral("' kan niet worden aangemaakt."));

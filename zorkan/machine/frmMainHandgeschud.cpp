@@ -202,13 +202,12 @@ void frmMain::cmdVerwijderSpel_Click() {
         st.meldingen.bericht(QStringLiteral("Er is nog geen bestand met spelverdelingen gekozen."));
         return;
     }
-    const auto a = st.meldingen.toon(tlm::MeldingSoort::Waarschuwing,
-                                     kHandCrLf + QStringLiteral("U gaat de spelverdeling van spel ") +
-                                         QString::number(st.Handgeschud.HandgeschudSpelNr) +
-                                         QStringLiteral(" verwijderen uit het bestand!") + kHandCrLf + kHandCrLf +
-                                         QStringLiteral("Weet u dat zeker?") + kHandCrLf,
-                                     QString(), tlm::Knoppen::OKAnnuleren);
-    if (a != tlm::Antwoord::OK) return;
+    if (!st.meldingen.vraagVerwijderen(kHandCrLf + QStringLiteral("U gaat de spelverdeling van spel ") +
+                                           QString::number(st.Handgeschud.HandgeschudSpelNr) +
+                                           QStringLiteral(" verwijderen uit het bestand!") + kHandCrLf + kHandCrLf +
+                                           QStringLiteral("Weet u dat zeker?") + kHandCrLf,
+                                       QString(), tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren))
+        return;
     ModNaarPVbestand::VerwijderSpel(st, st.Handgeschud);
     VernieuwHandgeschud();
 }
