@@ -157,7 +157,7 @@ public:
         if (knoppen != Knoppen::JaNee && knoppen != Knoppen::JaNeeAnnuleren && knoppen != Knoppen::OKAnnuleren)
             return false;
         static const QRegularExpression verlies(
-            QStringLiteral("verwijder|overschr|vervang|verloren|wissen|gewist|weggooi|teruggezet|vernietig|leeggemaakt"),
+            QStringLiteral("verwijder|overschr|vervang|verloren|wissen|gewist|weggooi|teruggezet|vernietig|leeggemaakt|niet bewaard|definitief|gevuld met"),
             QRegularExpression::CaseInsensitiveOption);
         return verlies.match(tekst).hasMatch();
     }

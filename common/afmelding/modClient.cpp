@@ -50,9 +50,8 @@ void CltLBdimZoalsGeschreven(const QString& inhoud, tlm::TekstTabel& lbdim) {
 bool AfmeldlijstOphalen(BordStaat& st) {
     tlm::Meldingen& m = st.meldingen();
     if (st.BordTabel.N() > 0 &&
-        m.toon(tlm::MeldingSoort::Informatie,
-               QStringLiteral("Let op: Eventuele wijzigingen worden niet bewaard!\r\n\r\n Wilt u toch verdergaan?"), QString(),
-               tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+        !m.vraagVerwijderen(QStringLiteral("Let op: Eventuele wijzigingen worden niet bewaard!\r\n\r\n Wilt u toch verdergaan?"),
+                            QString(), tlm::MeldingSoort::Informatie, tlm::VerliesKnoppen::OKAnnuleren))
         return false;
     // The board stays as it is until a list has been read whole: a cancelled choice, or no
     // file chosen, leaves every label where it was (making the labels anew puts them home).

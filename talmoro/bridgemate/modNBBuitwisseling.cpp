@@ -61,8 +61,8 @@ int VerplaatsMappen(talmoro::Staat& st) {
         m.informatie(QStringLiteral("Dit hoeft niet meer, het is al eerder gebeurd!"));
         return -1;
     }
-    if (m.toon(tlm::MeldingSoort::Informatie, QStringLiteral("U gaat deze mappen met bestanden definitief verplaatsen. Akkoord?"),
-               QString(), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK) {
+    if (!m.vraagVerwijderen(QStringLiteral("U gaat deze mappen met bestanden definitief verplaatsen. Akkoord?"), QString(),
+                            tlm::MeldingSoort::Informatie, tlm::VerliesKnoppen::OKAnnuleren)) {
         st.TLMimexAan = 0;
         return -1;
     }

@@ -178,10 +178,10 @@ void frmDiversen::cmdSpelvNaarBWS_Click() {
         m_st.meldingen().waarschuwing(QStringLiteral("Er is nog geen zitting actief in TLM!"));
         return;
     }
-    if (m_st.meldingen().toon(tlm::MeldingSoort::Informatie,
-                              QStringLiteral("Hiermee wordt de NBB.4-zitting (BWS-bestand) gevuld met de "
-                                             "spelverdelingen van deze TLM-zitting."),
-                              QString(), tlm::Knoppen::OKAnnuleren) != tlm::Antwoord::OK)
+    // The deals the terminal database holds are replaced: Enter keeps them.
+    if (!m_st.meldingen().vraagVerwijderen(QStringLiteral("Hiermee wordt de NBB.4-zitting (BWS-bestand) gevuld met de "
+                                                          "spelverdelingen van deze TLM-zitting."),
+                                           QString(), tlm::MeldingSoort::Informatie, tlm::VerliesKnoppen::OKAnnuleren))
         return;
     m_opener.open(QStringLiteral("modSpelvNaarBWS"), Wijze::Modaal);
 }
