@@ -129,7 +129,6 @@ const char* const kBekendeFouten[] = {
     "leden | Webkalo LeesLedenVelden | afgebroken in het middelste record",
     "parenbestand | Webkalo LeesPartnerbestand | afgebroken in het eerste record",
     "perczit | Primavo modTLM::LeesCompPercentages | zonder het middelste record",
-    "perczitlos | Ranking modBereken::MaakLijnTabel | zonder het middelste record",
     "perczitlos | TLMpublish modAlg::LeesLijnUitslag | zonder het middelste record",
     "playbridge | ZKexporter modBron::LeesBronBestand | afgebroken in het laatste record",
     "playbridge | ZKexporter modBron::LeesBronBestand | afgebroken in het middelste record",

@@ -4,13 +4,17 @@
 #include "Getal.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "RankStaat.h"
 #include "Recordbestand.h"
+#include "Spelersbestand.h"
 #include "Tekst.h"
+#include "ZitdataBestand.h"
 #include "modRKacties.h"
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -82,6 +86,56 @@ int SleutelNr(const QString& t) {
     static const QRegularExpression re(QStringLiteral("^\\d{1,6}$"));
     if (!re.match(t).hasMatch()) return -1;
     return t.toInt();
+}
+
+// A pair as the percentages file and the pairs file both name it: its line letter and number
+// ("A1" for "A1" and "A01"); empty when the text is no such pair.
+QString PaarCode(const QString& tekst) {
+    static const QRegularExpression re(QStringLiteral("^([A-Za-z])0*(\\d{1,2})$"));
+    const auto m = re.match(tekst.trimmed());
+    return m.hasMatch() ? m.captured(1).toUpper() + QString::number(m.captured(2).toInt()) : QString();
+}
+
+// The pairs that played the session a percentages file belongs to, from the pairs file beside
+// it (Spelers.txt in the same folder): every pair place that holds a pair, but an empty place
+// and a sit-out ("0 - 0"), and where the line table (Zitdata.txt) reads, only the places its
+// line counts; `spelers` gets the pairs file's path. No value when no pairs file stands beside
+// (a result of the federation program): the file then holds what it holds. `fout` gets why
+// when the pairs file is there but does not read.
+std::optional<QStringList> GespeeldeParen(const QString& percPad, QString& spelers, bool* gelezen, QString* fout) {
+    *gelezen = true;
+    const QString map = QFileInfo(percPad).path();
+    spelers = tlm::ZoekPad(tlm::PadIn(map, QStringLiteral("Spelers.txt")));
+    if (!tlm::BestaatIets(spelers)) return std::nullopt;
+    QString reden;
+    const auto inhoud = tlm::LeesTekstBestand(spelers, &reden);
+    if (!inhoud) {
+        *gelezen = false;
+        *fout = QStringLiteral("Het bestand '%1' kan niet worden gelezen, zo is niet te zien of '%2' een uitslag van elk "
+                               "paar van de zitting heeft.")
+                    .arg(QDir::toNativeSeparators(spelers), QDir::toNativeSeparators(percPad)) +
+                (reden.isEmpty() ? QString() : QStringLiteral("\r\n") + reden);
+        return std::nullopt;
+    }
+    // The places of each line, where the line table says them.
+    std::optional<tlm::TekstTabel> lijnen;
+    if (const auto zitdata = tlm::LeesTekstBestand(tlm::ZoekPad(tlm::PadIn(map, QStringLiteral("Zitdata.txt"))))) {
+        const tlm::LijnTabelGelezen l = tlm::LeesLijnTabel(*zitdata);
+        if (l.ok) lijnen = l.tabel;
+    }
+    QStringList paren;
+    for (const QString& item : tlm::PaarItems(*inhoud)) {
+        const qsizetype blank = item.indexOf(u' ');
+        const QString code = PaarCode(blank < 0 ? item : item.left(blank));
+        const QString paar = blank < 0 ? QString() : tlm::GewoneBlanco(item.mid(blank + 1));
+        if (code.isEmpty() || paar.isEmpty() || paar == u"0 - 0") continue;
+        if (lijnen) {
+            const int lijn = code.at(0).unicode() - u'A' + 1;
+            if (lijn > lijnen->bovenRij() || code.mid(1).toInt() > LeidendGetal(lijnen->waarde(lijn, 3))) continue;
+        }
+        if (!paren.contains(code)) paren << code;
+    }
+    return paren;
 }
 
 }  // namespace
@@ -252,6 +306,27 @@ bool MaakLijnTabel(RankStaat& st, const QString& pad, int methode, int aantalCom
                   v->at(3));
         if (!u.lijnLetters.contains(letter)) u.lijnLetters += letter;
         recs.push_back({letter, v->at(3), score});
+    }
+    // A pair of the session without a record: the file is not the session's whole result.
+    bool parenGelezen = true;
+    QString spelers;
+    const auto gespeeld = GespeeldeParen(echt, spelers, &parenGelezen, &fout);
+    if (!parenGelezen) return leesfout(fout);
+    if (gespeeld) {
+        QStringList zonder;
+        for (const QString& code : *gespeeld)
+            if (!std::any_of(records->begin(), records->end(),
+                             [&](const Record& r) { return PaarCode(r.velden.at(2)) == code; }))
+                zonder << code;
+        if (!zonder.isEmpty())
+            return leesfout(QStringLiteral("Het bestand '%1' heeft geen uitslag van %2 %3, %4 volgens '%5' heeft "
+                                           "gespeeld: het bestand is niet heel.\r\nMaak de zittinguitslag opnieuw in "
+                                           "het hoofdprogramma.")
+                                .arg(QDir::toNativeSeparators(echt),
+                                     zonder.size() == 1 ? QStringLiteral("paar") : QStringLiteral("de paren"),
+                                     zonder.join(QStringLiteral(", ")),
+                                     zonder.size() == 1 ? QStringLiteral("dat") : QStringLiteral("die"),
+                                     QDir::toNativeSeparators(spelers)));
     }
     const int n = u.aantalLijnen();
     if (methode == 3 && aantalComp > n) {

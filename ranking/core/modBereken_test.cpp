@@ -135,6 +135,93 @@ TEST(RankUitslag, FoutenVanHetPercentagebestand) {
     EXPECT_TRUE(o.meldingen.teksten().last().startsWith("Deze zitting heeft 2 lijnen"));
 }
 
+namespace {
+// A line table of two lines written by hand: line A with `a` pair places, line B with `b`.
+QStringList Zitdata(int a, int b) {
+    QStringList r = {"\"T\"", "\"T\"", "\"01-12-2026\"", "\"\"", "\"\"", "\"\"", "\"\"", "2,15"};
+    for (const auto& [letter, n] : {std::pair{"A", a}, std::pair{"B", b}}) {
+        const QString c = QString::number(n);
+        r << "\"1\"" << QStringLiteral("\"%1\"").arg(letter) << "\"" + c + "\"" << "\"12\"" << "\"3\"" << "\"4\"" << "\"\""
+          << "\"\"" << "\"\"" << "\"\"" << "\"0\"" << "\"0\"" << "\"2\"" << "\"3\"" << "\"0\"";
+    }
+    return r;
+}
+const char* const kA1 = "\"1\",\"1\",\"A1\",\"100001 - 100002\",\"60\",\"12\",\"0\"";
+const char* const kA2 = "\"1\",\"2\",\"A2\",\"100003 - 100004\",\"55\",\"12\",\"0\"";
+const char* const kA3 = "\"1\",\"3\",\"A3\",\"100005 - 0\",\"45\",\"12\",\"0\"";
+const char* const kB1 = "\"1\",\"1\",\"B1\",\"100007 - 100008\",\"52\",\"12\",\"0\"";
+const char* const kB2 = "\"1\",\"2\",\"B2\",\"100009 - 100010\",\"48\",\"12\",\"0\"";
+}  // namespace
+
+// The percentages of a session are its whole result only when every pair that played has its
+// record: a pair's record left out of the file is refused, naming the file, the pair and the
+// pairs file, while a sit-out, an empty place, a place beyond its line's count, a guest and a
+// pairs file with comments are read as they stand, and so is a result with no session beside.
+TEST(RankUitslag, EenPaarZonderRecordWeigertDeUitslag) {
+    const QStringList spelers = {"# T", "A01 100001 - 100002", "A02 100003 - 100004", "A03 100005 - 0",
+                                 "B01 100007 - 100008", "B02 100009 - 100010"};
+    struct Geval {
+        const char* naam;
+        QStringList spelers;  // empty: no pairs file beside
+        QStringList zitdata;
+        QStringList perc;
+        int paren;            // pairs read; -1: refused
+        const char* zonder;   // the pairs the refusal names
+    } gevallen[] = {
+        {"whole", spelers, Zitdata(3, 2), {kA1, kA2, kA3, kB1, kB2}, 5, ""},
+        {"A2 left out", spelers, Zitdata(3, 2), {kA1, kA3, kB1, kB2}, -1, "paar A2, dat"},
+        {"the guest's pair left out", spelers, Zitdata(3, 2), {kA1, kA2, kB1, kB2}, -1, "paar A3, dat"},
+        {"two left out", spelers, Zitdata(3, 2), {kA2, kA3, kB2}, -1, "de paren A1, B1, die"},
+        {"the last of a line left out", spelers, Zitdata(3, 2), {kA1, kA2, kA3, kB1}, -1, "paar B2, dat"},
+        {"a sit-out without record", {"A01 100001 - 100002", "A02 100003 - 100004", "A03 0 - 0", "B01 100007 - 100008",
+                                      "B02 100009 - 100010"}, Zitdata(3, 2), {kA1, kA2, kB1, kB2}, 4, ""},
+        {"a sit-out written with more blanks", {"A01 100001 - 100002", "A02 100003 - 100004", "A03 0  -  0",
+                                                "B01 100007 - 100008", "B02 100009 - 100010"},
+         Zitdata(3, 2), {kA1, kA2, kB1, kB2}, 4, ""},
+        {"an empty place", {"A01 100001 - 100002", "A02 100003 - 100004", "A03", "B01 100007 - 100008",
+                            "B02 100009 - 100010"}, Zitdata(3, 2), {kA1, kA2, kB1, kB2}, 4, ""},
+        {"a place beyond its line's count", spelers, Zitdata(2, 2), {kA1, kA2, kB1, kB2}, 4, ""},
+        {"a pairs file with comments", {"# T", "A01 100001 - 100002 # vast", "A02 100003 - 100004", "# invaller",
+                                        "A03 100005 - 0", "B01 100007 - 100008", "B02 100009 - 100010"},
+         Zitdata(3, 2), {kA1, kA2, kA3, kB1, kB2}, 5, ""},
+        {"no line table", spelers, {}, {kA1, kA3, kB1, kB2}, -1, "paar A2, dat"},
+        {"no session beside", {}, {}, {kA1, kA3, kB1, kB2}, 4, ""},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        test::Omgeving o;
+        if (!g.spelers.isEmpty()) o.schrijf("Zittingen/T/Spelers.txt", g.spelers);
+        if (!g.zitdata.isEmpty()) o.schrijf("Zittingen/T/Zitdata.txt", g.zitdata);
+        o.schrijf("Zittingen/T/PercZit.txt", g.perc);
+        Uitslag u;
+        const bool gelezen = MaakLijnTabel(o.st, o.pad("Zittingen/T/PercZit.txt"), 0, 2, u);
+        if (g.paren >= 0) {
+            ASSERT_TRUE(gelezen) << o.meldingen.teksten().join('|').toStdString();
+            EXPECT_EQ(u.lijst.size(), g.paren);
+            EXPECT_TRUE(o.meldingen.getoond.empty());
+            continue;
+        }
+        EXPECT_FALSE(gelezen);
+        EXPECT_TRUE(u.lijst.isEmpty());
+        EXPECT_EQ(o.meldingen.teksten().last(),
+                  "Fout bij het ophalen van de zittingpercentages!\r\nHet bestand '" + o.pad("Zittingen/T/PercZit.txt") +
+                      "' heeft geen uitslag van " + g.zonder + " volgens '" + o.pad("Zittingen/T/Spelers.txt") +
+                      "' heeft gespeeld: het bestand is niet heel.\r\nMaak de zittinguitslag opnieuw in het hoofdprogramma.");
+    }
+}
+
+// A pairs file beside that does not read: the result is not taken, and the message names it.
+TEST(RankUitslag, OnleesbaarParenbestandErnaastWeigertDeUitslag) {
+    test::Omgeving o;
+    o.schrijf("Zittingen/T/PercZit.txt", {kA1});
+    const QString spelers = o.pad("Zittingen/T/Spelers.txt");
+    test::MaakToetsMap(spelers);  // a folder where the file should be
+    Uitslag u;
+    EXPECT_FALSE(MaakLijnTabel(o.st, o.pad("Zittingen/T/PercZit.txt"), 0, 2, u));
+    EXPECT_TRUE(o.meldingen.teksten().last().contains("Het bestand '" + spelers + "' kan niet worden gelezen"))
+        << o.meldingen.teksten().last().toStdString();
+}
+
 TEST(RankUitslag, TopScoreGelijkAanGemiddeldeWeigert) {
     test::Omgeving o;
     Perczit(o, "p.txt", {"\"1\",\"1\",\"A1\",\"100001 - 100002\",\"55\",\"24\",\"0\""});

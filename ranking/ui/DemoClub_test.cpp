@@ -35,6 +35,7 @@
 #include <QThread>
 #include <QScrollBar>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -426,6 +427,58 @@ TEST(DemoClub, GeenGetalInDeTabelWeigertHetOpslaan) {
         << o.meldingen.teksten().last().toStdString();
     EXPECT_FALSE(o.meldingen.teksten().join('|').contains("rankings verwerkt"));
     EXPECT_EQ(voor, o.bytes("Rankings/Demo ranking/RankDim.txt"));
+}
+
+// A session's percentages from which a pair's record is gone are not its result: fetching it
+// names the file and the pair, and nothing can be calculated or stored; the whole file is
+// fetched as before.
+TEST(DemoClub, UitslagZonderEenPaarWordtNietOpgehaald) {
+    Demo o;
+    const QString rel = QStringLiteral("Zittingen/Demo dinsdag/PercZit.txt");
+    const QByteArray heel = o.bytes(rel);
+    QStringList regels = QString::fromLatin1(heel).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(regels.size(), 14);
+    ASSERT_TRUE(regels[7].contains("\"A8\""));
+    regels.removeAt(7);
+    o.schrijf(rel, regels);
+    const QByteArray zonder = o.bytes(rel);
+    frmMain w(o.st);
+    w.Form_Load();
+    KiesSessie(w, "Demo ranking");
+    w.cmdVerwerkUitslag->click();
+    frmBereken* b = w.bereken();
+    ASSERT_NE(b, nullptr);
+    b->optKiesLosseZit->click();
+    const int i = b->cmbZittingen->findText(QStringLiteral("Demo dinsdag"));
+    ASSERT_GE(i, 0);
+    b->cmbZittingen->setCurrentIndex(i);
+    b->cmbZittingen_Click();
+    o.meldingen.getoond.clear();
+    b->cmdHaalZit->click();
+    ASSERT_FALSE(o.meldingen.getoond.empty());
+    const QString m = o.meldingen.teksten().last();
+    EXPECT_EQ(o.meldingen.getoond.back().soort, tlm::MeldingSoort::Waarschuwing);
+    EXPECT_TRUE(m.contains("Het bestand '" + o.pad(rel) + "' heeft geen uitslag van paar A8, dat volgens '" +
+                           o.pad("Zittingen/Demo dinsdag/Spelers.txt") + "' heeft gespeeld"))
+        << m.toStdString();
+    EXPECT_FALSE(b->cmdBerekenRP->isEnabled());
+    EXPECT_FALSE(b->cmdVulRankingDim->isEnabled());
+    EXPECT_TRUE(b->Text1->toPlainText().isEmpty());
+    EXPECT_EQ(o.bytes(rel), zonder);  // a file that did not read is not written
+    // The whole file.
+    QFile f(o.pad(rel));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(heel), heel.size());
+    f.close();
+    o.meldingen.getoond.clear();
+    b->cmdHaalZit->click();
+    EXPECT_TRUE(o.meldingen.getoond.empty()) << o.meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(b->cmdBerekenRP->isEnabled());
+    const QStringList rijen = b->Text1->toPlainText().split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+    EXPECT_EQ(rijen.filter(QRegularExpression(QStringLiteral("^ A "))).size(), 8);
+    EXPECT_EQ(rijen.filter(QRegularExpression(QStringLiteral("^ B "))).size(), 6);
+    b->close();
+    w.close();
 }
 
 // The pair championship lists fixed pairs only, not two players who each have a fixed partner.

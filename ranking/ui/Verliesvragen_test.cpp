@@ -74,6 +74,40 @@ QStringList Tabel(const RankStaat& st) {
     return r;
 }
 
+// The main window of the club shown, with its result window opened.
+struct Verwerkvenster {
+    frmMain w;
+    explicit Verwerkvenster(Club& o) : w(o.st) {
+        w.show();
+        w.Form_Load();
+        w.chkAan->setChecked(false);
+        w.cmdVerwerkUitslag->click();
+    }
+};
+
+// Steps 2 and 3 of a fetched result of Anneke Brouwer - Bart de Vries and Carla Smit with a
+// guest, stored in Zit-9: the members' points are stored, the guest's pair is named as not
+// stored, and the pair file holds the pair with the guest as no member.
+void VerwerkInZit9MetGast(Club& o, frmBereken* b) {
+    EXPECT_TRUE(o.meldingen.getoond.empty()) << o.meldingen.teksten().join('|').toStdString();
+    ASSERT_TRUE(b->cmdBerekenRP->isEnabled());
+    b->cmdBerekenRP->click();
+    ASSERT_TRUE(b->cmdVulRankingDim->isEnabled());
+    ToonModaal() = [](QDialog& d) {
+        auto& dia = static_cast<diaRankzit&>(d);
+        dia.cmbOpslagKol->setEditText(QStringLiteral("Zit-9"));
+        dia.cmdOpslaan->click();
+    };
+    b->cmdVulRankingDim->click();
+    ToonModaal() = [](QDialog& d) { d.exec(); };
+    EXPECT_EQ(o.meldingen.teksten().last().toStdString(),
+              "2 rankings verwerkt.\r\n\r\nNiet verwerkt: het paar van de gast zonder NBBnr (partner van Carla Smit).");
+    EXPECT_FALSE(o.st.Tabel(1, 14).isEmpty());  // Anneke's points in Zit-9
+    EXPECT_FALSE(o.st.Tabel(2, 14).isEmpty());
+    EXPECT_TRUE(o.st.Tabel(3, 14).isEmpty());
+    EXPECT_TRUE(o.bytes("Rankings/Winter/RankZitPa.txt").contains("\"000000 - 100003\",\"ZITA09\""));
+}
+
 }  // namespace
 
 // Every question of Ranking whose "OK" deletes or overwrites what the club stored has
@@ -290,11 +324,8 @@ TEST(RankVensters, FederatieUitslagMetEenGastWordtVerwerkt) {
     };
     o.schrijf("Documenten/NBB4-Uitslagen/Gast.xml", xml(QStringLiteral("<LeagueId></LeagueId><Name>Gast</Name>")));
     o.schrijf("Documenten/NBB4-Uitslagen/Vreemd.xml", xml(QStringLiteral("<LeagueId>7777777</LeagueId><Name>Vreemd</Name>")));
-    frmMain w(o.st);
-    w.show();
-    w.Form_Load();
-    w.chkAan->setChecked(false);
-    w.cmdVerwerkUitslag->click();
+    Verwerkvenster v(o);
+    frmMain& w = v.w;
     frmBereken* b = w.bereken();
     ASSERT_NE(b, nullptr);
     QString gekozen = o.pad("Documenten/NBB4-Uitslagen/Vreemd.xml");
@@ -311,25 +342,49 @@ TEST(RankVensters, FederatieUitslagMetEenGastWordtVerwerkt) {
     EXPECT_EQ(b->Label19->text(), QStringLiteral("Caf\u00e9avond    10-dec-2026"));
     o.meldingen.getoond.clear();
     b->cmdHaalZit->click();
-    EXPECT_TRUE(o.meldingen.getoond.empty()) << o.meldingen.teksten().join('|').toStdString();
-    ASSERT_TRUE(b->cmdBerekenRP->isEnabled());
-    b->cmdBerekenRP->click();
-    ASSERT_TRUE(b->cmdVulRankingDim->isEnabled());
-    ToonModaal() = [](QDialog& d) {
-        auto& dia = static_cast<diaRankzit&>(d);
-        dia.cmbOpslagKol->setEditText(QStringLiteral("Zit-9"));
-        dia.cmdOpslaan->click();
-    };
-    b->cmdVulRankingDim->click();
-    ToonModaal() = [](QDialog& d) { d.exec(); };
-    EXPECT_EQ(o.meldingen.teksten().last().toStdString(),
-              "2 rankings verwerkt.\r\n\r\nNiet verwerkt: het paar van de gast zonder NBBnr (partner van Carla Smit).");
-    EXPECT_FALSE(o.st.Tabel(1, 14).isEmpty());  // Anneke's points in Zit-9
-    EXPECT_FALSE(o.st.Tabel(2, 14).isEmpty());
-    EXPECT_TRUE(o.st.Tabel(3, 14).isEmpty());
-    EXPECT_TRUE(o.bytes("Rankings/Winter/RankZitPa.txt").contains("\"000000 - 100003\",\"ZITA09\""));
+    VerwerkInZit9MetGast(o, b);
     b->close();
     w.close();
+}
+
+// A result text of the federation program 2.8 in which a guest plays numbered 0, or without a
+// number, is read through the window: every member pair gets its points, the guests' pairs are
+// named as not stored; a number the club does not hold still stops that pair.
+TEST(RankVensters, Zod28UitslagMetEenGastWordtVerwerkt) {
+    struct Geval {
+        const char* gast;   // the guest's number as the file writes it
+        bool verwerkt;
+    } gevallen[] = {{"0", true}, {"", true}, {"0000000", true}, {"7777777", false}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string("'") + g.gast + "'");
+        Club o;
+        o.st.DocumentenMap = o.pad("Documenten");
+        const QString bestand = QStringLiteral("Documenten/ZOD28-Uitslagen/Clubavond_10-12-2026_0.txt");
+        o.schrijf(bestand, {"\"1\",\"1\",\"A1\",\"2100001 - 02100002\",\"57,20\",\"24\",\"Anneke Brouwer - Bart de Vries\"",
+                            QStringLiteral("\"1\",\"2\",\"A2\",\"2100003 - %1\",\"42,80\",\"24\",\"Carla Smit - Gast\"")
+                                .arg(QString::fromLatin1(g.gast))});
+        Verwerkvenster v(o);
+        frmMain& w = v.w;
+        frmBereken* b = w.bereken();
+        ASSERT_NE(b, nullptr);
+        b->KiesBestand = [&](const QString&, const QString&, const QString&) { return o.pad(bestand); };
+        b->optKiesZOD28->click();
+        b->cmdKiesZOD28->click();
+        o.meldingen.getoond.clear();
+        b->cmdHaalZit->click();
+        if (!g.verwerkt) {
+            EXPECT_FALSE(b->cmdBerekenRP->isEnabled());
+            ASSERT_FALSE(o.meldingen.getoond.empty());
+            EXPECT_TRUE(o.meldingen.teksten()[0].startsWith("Van de speler met NBBnr 7777777 (= GAST) bestaat geen NBBnr"))
+                << o.meldingen.teksten()[0].toStdString();
+            b->close();
+            w.close();
+            continue;
+        }
+        VerwerkInZit9MetGast(o, b);
+        b->close();
+        w.close();
+    }
 }
 
 }  // namespace verliesvragen_test
