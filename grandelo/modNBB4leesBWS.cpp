@@ -225,15 +225,16 @@ void SchrijfVTzitting(grandelo::Staat& st, const QString& teamMap, const QString
 
 void LeesBWSbestanden(grandelo::Staat& st, const std::vector<BwsBestand>& bestanden) {
     st.FoutVlag = 0;
+    // Without the members read whole no player is known: the team sessions of before stay.
+    const auto leden = LeesImportLeden(st);
+    if (!leden) return;
     if (!WisVTzittingen(st)) {
         st.FoutVlag = 1;
         return;
     }
-    const auto leden = LeesImportLeden(st);
-    const QHash<QString, QString> geen;
     const QString teamMap = tlm::PadIn(st.VTbasis, st.NBBSLMAP);
     for (const BwsBestand& b : bestanden) {
-        const auto s = LeesBwsSessie(st, b.pad, leden ? *leden : geen);
+        const auto s = LeesBwsSessie(st, b.pad, *leden);
         if (!s || s->naam.isEmpty()) continue;
         const QString naam = VTnaam(s->naam, b.herkomst);
         if (!tlm::IsEnkeleNaam(naam)) continue;

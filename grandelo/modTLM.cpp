@@ -104,11 +104,16 @@ void LeesSpelerHoofdbestand(grandelo::Staat& st) {
 
 void LeesGroepen(grandelo::Staat& st) {
     st.Groepen.clear();
-    const auto velden = tlm::LeesLedenVelden(tlm::PadIn(st.DataMap, QStringLiteral("TLMspelers")));
-    if (!velden) {
-        st.meldingen.bericht(QStringLiteral("Het groepenbestand is niet te vinden of het is leeg."));
+    const QString map = tlm::PadIn(st.DataMap, QStringLiteral("TLMspelers"));
+    // The groups of the member file read whole: a file that is not is named as its members are
+    // read, and offers no groups (the groups after a cut would be missing from the list).
+    const auto gelezen = tlm::LeesLedenHeel(map);
+    if (!gelezen) {
+        if (!tlm::BestaatBestand(tlm::PadIn(map, tlm::kLedenBestandNaam)))
+            st.meldingen.bericht(QStringLiteral("Het groepenbestand is niet te vinden of het is leeg."));
         return;
     }
+    const std::vector<QStringList>* velden = &gelezen->leden;
     QString lijst;
     const auto voegToe = [&](const QString& g) {
         if (lijst.contains(g)) return;

@@ -105,6 +105,10 @@ TEST(GrandeloLeden, EenAfgebrokenLedenbestandWordtGeweigerd) {
         EXPECT_TRUE(v.m.teksten()[0].contains(g.regel)) << v.m.teksten()[0].toStdString();
         EXPECT_EQ(v.st.Naam(10), "");
         EXPECT_EQ(v.st.Groep(10), "");
+        // Nor are its groups offered, without a second message.
+        modTLM::LeesGroepen(v.st);
+        EXPECT_TRUE(v.st.Groepen.isEmpty());
+        EXPECT_EQ(v.m.teksten().size(), 1);
         // The sessions give no slams: the message says so, naming the file.
         v.m.getoond.clear();
         modTLM::HaalSlems(v.st);

@@ -245,4 +245,20 @@ TEST(Form1, MessagesWithoutSchemaFileOrRoundLines) {
     EXPECT_TRUE(f.Text2->toPlainText().isEmpty());
 }
 
+// A schema file cut short is named with its line, not said to be missing; no schema is offered.
+TEST(Form1, EenAfgebrokenSchemabestandWordtGenoemd) {
+    QTemporaryDir map;
+    const QString pad = map.filePath("Schemas.txt");
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, {"00000104P04R03T02G03##Howell_4", "Schemanr:104 Howell_4", "   T01  T02",
+                                                "Ronde 1| 4- 1:A| 2- 3:A", "Ronde 2| 4- 2:B| 3- 1:B"}));
+    tlm::TestMeldingen m;
+    kruisor::Form1 f(pad, m, 1);
+    f.Laden();
+    EXPECT_EQ(f.SchemaFout, 1);
+    EXPECT_EQ(f.Combo2->count(), 0);
+    ASSERT_EQ(m.teksten().size(), 1);
+    EXPECT_EQ(m.teksten()[0], "Het schemabestand '" + QDir::toNativeSeparators(pad) +
+                                  "' is niet heel: schema 104 heeft 3 ronden, maar regel 6 is geen ronderegel.");
+}
+
 }  // namespace ontmoetingen_test
