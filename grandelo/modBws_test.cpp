@@ -159,6 +159,31 @@ TEST(GrandeloBws, EenTeamdatabaseInHetProfielIsUitLocal) {
     EXPECT_EQ(QDir(t.club.pad("Docs/Slems")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"VT-ThuisuitLocal"}));
 }
 
+// A member file cut short gives no team session: the message names the file and the line,
+// and the team sessions made before stay as they were.
+TEST(GrandeloBws, EenAfgebrokenLedenbestandGeeftGeenTeamzitting) {
+    Import t;
+    ASSERT_TRUE(platform::MaakSqliteBestand(t.doc + "/vEerst.bws", Bws("Eerst")));
+    modNBB4leesBWS::LeesBWSbestanden(t.st, modNBB4leesBWS::ZoekBwsBestanden(QString(), t.doc));
+    ASSERT_EQ(QDir(t.club.pad("Docs/Slems")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"VT-EerstuitDoc"}));
+    const QString leden = t.club.pad("TLMspelers/TLMspelers.txt");
+    QFile f(leden);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray heel = f.readAll();
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(heel.left(heel.size() - 10));   // the last member line without its last fields
+    f.close();
+    ASSERT_TRUE(platform::MaakSqliteBestand(t.doc + "/vTweede.bws", Bws("Tweede")));
+    t.m.getoond.clear();
+    modNBB4leesBWS::LeesBWSbestanden(t.st, modNBB4leesBWS::ZoekBwsBestanden(QString(), t.doc));
+    EXPECT_EQ(t.st.FoutVlag, 1);
+    ASSERT_EQ(t.m.teksten().size(), 1);
+    EXPECT_TRUE(t.m.teksten()[0].contains(QDir::toNativeSeparators(leden))) << t.m.teksten()[0].toStdString();
+    EXPECT_TRUE(t.m.teksten()[0].contains("regel 10 heeft ")) << t.m.teksten()[0].toStdString();
+    EXPECT_EQ(QDir(t.club.pad("Docs/Slems")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"VT-EerstuitDoc"}));
+}
+
 TEST(GrandeloBws, PairNumbersByTableAndSeat) {
     EXPECT_EQ(modNBB4leesBWS::PaarNummer(1, true), 1);
     EXPECT_EQ(modNBB4leesBWS::PaarNummer(1, false), 3);
