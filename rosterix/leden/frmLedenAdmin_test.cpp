@@ -258,12 +258,14 @@ TEST(frmLedenAdmin, NieuweSpelerMetLettersBuitenDeCodepagina) {
         const char16_t* achternaam;
         const char16_t* opgeslagen;   // first name and surname as the file then holds them
         const char16_t* letter;       // the letter named, empty when none
+        const char16_t* voorstel;     // the nearest letter proposed, empty when none
     } gevallen[] = {
-        {u"Zoë", u"Groß", u"Zoë,,Groß", u""},
-        {u"Ayşe", u"Çelik", u"Ayse,,Çelik", u"'ş'"},
-        {u"Łukasz", u"Wójcik", u"Lukasz,,Wójcik", u"'Ł'"},
-        {u"Đorđe", u"Petrović", u"Dorde,,Petrovic", u"'Đ' en 'đ'"},
-        {u"Emre", u"Şahin", u"Emre,,Sahin", u"'Ş'"},
+        {u"Zoë", u"Groß", u"Zoë,,Groß", u"", u""},
+        {u"Emre", u"Çelik", u"Emre,,Çelik", u"", u""},
+        {u"Ayşe", u"Çelik", u"Ayse,,Çelik", u"'ş'", u"Voorstel: 'ş' wordt 's', zodat er 'Ayse' staat."},
+        {u"Łukasz", u"Wójcik", u"Lukasz,,Wójcik", u"'Ł'", u"Voorstel: 'Ł' wordt 'L', zodat er 'Lukasz' staat."},
+        {u"Đorđe", u"Petrović", u"Dorde,,Petrovic", u"'Đ' en 'đ'", u"'Đ' wordt 'D'"},
+        {u"Emre", u"Şahin", u"Emre,,Sahin", u"'Ş'", u"Voorstel: 'Ş' wordt 'S', zodat er 'Sahin' staat."},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(QString::fromUtf16(g.voornaam).toStdString());
@@ -298,6 +300,7 @@ TEST(frmLedenAdmin, NieuweSpelerMetLettersBuitenDeCodepagina) {
             } else {
                 ASSERT_FALSE(vragen.isEmpty());
                 EXPECT_TRUE(vragen.join('|').contains(QString::fromUtf16(g.letter))) << vragen.join('|').toStdString();
+                EXPECT_TRUE(vragen.join('|').contains(QString::fromUtf16(g.voorstel))) << vragen.join('|').toStdString();
             }
             if (antwoord == tlm::Antwoord::Nee) {
                 EXPECT_TRUE(openNaNee);
