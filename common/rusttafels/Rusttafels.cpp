@@ -33,6 +33,23 @@ bool rtGetal(const QString& s, int* v) {
     return ok && n >= 0;
 }
 
+// The fields of a pair row: quoted texts (a comma inside quotes belongs to the text) and bare
+// values, split at the commas between them. False when a quote is left open: the row is cut.
+bool rtVelden(const QString& regel, QStringList& velden) {
+    velden.clear();
+    QString veld;
+    bool binnen = false;
+    for (const QChar c : regel) {
+        if (c == u'"') binnen = !binnen;
+        else if (c == u',' && !binnen) {
+            velden << veld;
+            veld.clear();
+        } else if (c != u'\r') veld += c;
+    }
+    velden << veld;
+    return !binnen;
+}
+
 }  // namespace
 
 QStringList CompetitieRondes(const QString& optimiserMap, const std::function<void()>& beurt) {
@@ -78,20 +95,35 @@ bool LeesRusttafel(const QString& rondeMap, const QString& letter, Tabel& tabel,
         return weiger(1, QStringLiteral("meer paren of velden dan een lijn kan hebben"));
     }
     tabel.cellen.assign(static_cast<size_t>(tabel.N) + 1, QStringList(tabel.C + 1));
+    // The seating program writes the pairs in their order, numbered from 1, and stops at the
+    // line's first free slot: fewer rows than announced is a line with a free slot, a row
+    // whose number is not the next one is a file with a row taken out.
     int r = 0;
     for (int i = 1; i < regels->size(); ++i) {
         const QString& regel = regels->at(i);
-        if (regel.isEmpty() && i == regels->size() - 1) break;   // the line end of the last line
+        if (regel.trimmed().isEmpty()) continue;   // an empty line holds no pair
         if (++r > tabel.N) return weiger(i + 1, QStringLiteral("meer paren dan de kop noemt"));
-        // Every comma splits, also one inside quotes.
-        const QStringList velden = regel.split(u',');
-        if (velden.size() > tabel.C) return weiger(i + 1, QStringLiteral("meer velden dan de kop noemt"));
-        for (int k = 1; k <= velden.size(); ++k) {
-            QString v = velden[k - 1];
-            if (v.startsWith(u'"')) v.remove(0, 1);
-            if (v.endsWith(u'"')) v.chop(1);
-            tabel.cellen[static_cast<size_t>(r)][k] = k == 2 ? v.mid(14) : v;
+        QStringList velden;
+        if (!rtVelden(regel, velden)) {
+            tabel = Tabel{};
+            return weiger(i + 1, QStringLiteral("een tekst zonder sluitend aanhalingsteken (de regel is afgebroken)"));
         }
+        if (velden.size() > tabel.C) {
+            tabel = Tabel{};
+            return weiger(i + 1, QStringLiteral("meer velden dan de kop noemt"));
+        }
+        if (velden.size() < tabel.C) {
+            const QString reden = QStringLiteral("%1 velden waar de kop er %2 noemt (de regel is afgebroken)")
+                                      .arg(velden.size()).arg(tabel.C);
+            tabel = Tabel{};
+            return weiger(i + 1, reden);
+        }
+        if (velden[0].trimmed() != QString::number(r)) {
+            tabel = Tabel{};
+            return weiger(i + 1, QStringLiteral("paar %1 waar paar %2 hoort te staan").arg(velden[0].trimmed()).arg(r));
+        }
+        for (int k = 1; k <= velden.size(); ++k)
+            tabel.cellen[static_cast<size_t>(r)][k] = k == 2 ? velden[k - 1].mid(14) : velden[k - 1];
     }
     return true;
 }

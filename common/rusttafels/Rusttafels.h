@@ -43,9 +43,12 @@ struct Tabel {
 inline constexpr int kMaxRustParen = 99;
 inline constexpr int kMaxRustVelden = 3 + 100;
 
-// Reads "Rustta-<letter>.txt" of the round folder. False when the file is missing or
-// unreadable, a count is no number or more than the bounds above, a pair line lies beyond
-// row N or a field beyond column C; `fout` then names the file and the line.
+// Reads "Rustta-<letter>.txt" of the round folder whole, or refuses it. The pair rows are
+// numbered 1, 2, ... in order and hold C fields each; fewer rows than announced is a line
+// with a free slot (the seating program stops at it), an empty line holds nothing. False
+// when the file is missing or unreadable, a count is no number or more than the bounds above,
+// a pair row lies beyond row N, holds more or fewer fields than C or a quote left open (a cut
+// row), or is not the next pair (a row taken out); `fout` then names the file and the line.
 [[nodiscard]] bool LeesRusttafel(const QString& rondeMap, const QString& letter, Tabel& tabel, QString* fout = nullptr);
 
 struct Kop {

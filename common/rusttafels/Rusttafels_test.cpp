@@ -109,6 +109,53 @@ TEST(Rusttafels, ReadFailures) {
     EXPECT_FALSE(rusttafels::LeesRusttafel(p.ronde(), "Q", t));
 }
 
+// The files a club's rounds hold are read whole: a line with a free slot (fewer rows than
+// announced), an empty line, names with hyphens, "van der", "'t", accents and a comma, no line
+// end after the last row. A file cut inside a row or with a row taken out is refused, naming
+// the file and the line.
+TEST(Rusttafels, ReadsWholeOrRefusesNamingFileAndLine) {
+    Plinto p;
+    const QByteArray kop = "\"Z\",4,5\r\n";
+    const QByteArray r1 = "\"1\",\"100001-100002 Jan-Willem van der Berg - Ren\xc3\xa9" "e 't Hart\",\"1\",\"\",\"1\"";
+    const QByteArray r2 = "\"2\",\"100003-100004 Brouwer-Smit, A. - \xc3\x87" "elik\",\"\",\"1\",\"1\"";
+    const QByteArray r3 = "\"3\",\"100005-100006 Els Mulder - Frits Bosman\",\"\",\"\",\"0\"";
+    const QByteArray r4 = "\"4\",\"100007-100008 Karin Dekker - Leo Peeters\",\"1\",\"1\",\"2\"";
+    const struct {
+        const char* wat;
+        QByteArray inhoud;
+        int rijen;   // pair rows read, -1: refused
+        const char* fout;
+    } gevallen[] = {
+        {"heel", kop + r1 + "\r\n" + r2 + "\r\n" + r3 + "\r\n" + r4 + "\r\n", 4, ""},
+        {"een vrij plaatsje", kop + r1 + "\r\n" + r2 + "\r\n" + r3 + "\r\n", 3, ""},
+        {"een lege regel", kop + r1 + "\r\n\r\n" + r2 + "\r\n" + r3 + "\r\n" + r4 + "\r\n", 4, ""},
+        {"geen regeleinde", kop + r1 + "\n" + r2 + "\n" + r3 + "\n" + r4, 4, ""},
+        {"afgebroken in een naam", kop + r1 + "\r\n" + r2.left(20), -1,
+         "regel 3: een tekst zonder sluitend aanhalingsteken (de regel is afgebroken)"},
+        {"afgebroken na een veld", kop + r1 + "\r\n" + r2 + "\r\n" + r3.left(r3.lastIndexOf(',')), -1,
+         "regel 4: 4 velden waar de kop er 5 noemt (de regel is afgebroken)"},
+        {"een rij eruit", kop + r1 + "\r\n" + r3 + "\r\n" + r4 + "\r\n", -1, "regel 3: paar 3 waar paar 2 hoort te staan"},
+    };
+    for (const auto& g : gevallen) {
+        Schrijf(p.ronde() + "/Rustta-Z.txt", g.inhoud);
+        rusttafels::Tabel t;
+        QString fout;
+        const bool gelezen = rusttafels::LeesRusttafel(p.ronde(), "Z", t, &fout);
+        if (g.rijen < 0) {
+            EXPECT_FALSE(gelezen) << g.wat;
+            EXPECT_EQ(fout.toStdString(), (QDir::toNativeSeparators(p.ronde() + "/Rustta-Z.txt") + ", " + g.fout).toStdString()) << g.wat;
+            continue;
+        }
+        ASSERT_TRUE(gelezen) << g.wat << ": " << fout.toStdString();
+        EXPECT_EQ(t.cel(1, 2), QString::fromUtf8("Jan-Willem van der Berg - Ren\xc3\xa9" "e 't Hart")) << g.wat;
+        EXPECT_EQ(t.cel(2, 2), QString::fromUtf8("Brouwer-Smit, A. - \xc3\x87" "elik")) << g.wat;
+        EXPECT_EQ(t.cel(2, 4), "1") << g.wat;
+        EXPECT_EQ(t.cel(2, 5), "1") << g.wat;
+        EXPECT_EQ(t.cel(3, 5), "0") << g.wat;
+        EXPECT_EQ(t.cel(4, 5), g.rijen == 4 ? "2" : "") << g.wat;
+    }
+}
+
 TEST(Rusttafels, PageLayout) {
     Plinto p;
     rusttafels::Tabel t;

@@ -405,7 +405,9 @@ void frmMonitor::Ververs(bool repeterend) {
         c.cmdImpBwsCtr_Click();
         c.MonitorOphalen = 0;
         Data.zetTabel(c.BCtabel);
-        status = QStringLiteral("Er zijn ") + QString::number(Data.BCtabel.N()) + QStringLiteral(" BRIDGEMATE-contracten opgehaald.");
+        // The boards placed: the database's rows hold corrections, repeats and erasures too.
+        status = QStringLiteral("Er zijn ") + QString::number(c.FaalVlag == 0 ? c.AantalGeplaatst : 0) +
+                 QStringLiteral(" BRIDGEMATE-contracten opgehaald.");
         VernieuwOpenRij();
         if (c.FaalVlag == 0)
             MeldVervangen(voor, QStringLiteral("Bij het ophalen uit de Bridgemate-database"),

@@ -1,6 +1,7 @@
 #include "frmMonitor.h"
 
 #include "Bestanden.h"
+#include "BwsBestand.h"
 #include "Opnamevlak.h"
 #include "Tekst.h"
 #include "Opstart.h"
@@ -187,6 +188,44 @@ TEST(frmMonitor, BeideImportsGevenTweeStatusregels) {
     EXPECT_TRUE(regels[0].startsWith("Er zijn ")) << regels[0].toStdString();
     EXPECT_EQ("Geen INTERNET-contracten voorhanden.", regels[1]);
     EXPECT_FALSE(c.uitslagBerekend());   // the refresh ends there
+}
+
+// The live fetch from the terminal database places what each table last entered: a board
+// the table erased loses what an earlier fetch placed, and no later fetch places it again.
+// The status counts the boards placed, not the database's rows.
+TEST(frmMonitor, EenGewistResultaatKomtBijHetOphalenNietTerug) {
+    MonitorClub c;
+    const QString bws = c.sessie + "/TLM00.bws";
+    const QString handctr = c.sessie + "/HandCtr.txt";
+    const QString kop = "[ReceivedData] ID|Section|Table|Round|PairNS|PairEW|Board|NS/EW|Contract|Result|LeadCard|Remarks|DateLog|TimeLog\n";
+    const QString ingevoerd = "1|1|1|1|8|1|2|N|2 H|+1|NULL|NULL|2026-11-26|20:02:00\n"
+                              "2|1|1|1|8|1|2|N|2 H|+1|NULL|NULL|2026-11-26|20:02:30\n";   // sent twice
+    ASSERT_TRUE(platform::MaakSqliteBestand(bws, kop + ingevoerd));
+    c.st.MonitorUitgebreid = 1;
+    frmMonitor m(c.st, &c.printer, nullptr);
+    ASSERT_TRUE(m.chkBM1->isEnabled());
+    m.chkBM1->setChecked(true);
+    m.chkBron1_Click();
+    m.cmdToon_Click();
+    EXPECT_EQ(m.Label2->text(), "Er zijn 1 BRIDGEMATE-contracten opgehaald.");
+    const QString bord2 = "\"2\",\"1\",\"1\",\"1\",\"8\",\"1\",\"2\",";
+    ASSERT_EQ(tlm::LeesRegels(handctr)->value(1), bord2 + "\"N\",\"2\",\"H\",\"\",\"+1\",\"\"");
+
+    // The table erases board 2 at a later time.
+    ASSERT_TRUE(QFile::remove(bws));
+    ASSERT_TRUE(platform::MaakSqliteBestand(bws, kop + ingevoerd + "3|1|1|1|8|1|2|NULL|NULL|NULL|NULL|Result erased|2026-11-26|20:05:00\n"));
+    for (int keer = 1; keer <= 2; ++keer) {
+        m.cmdToon_Click();
+        EXPECT_EQ(m.Label2->text(), "Er zijn 0 BRIDGEMATE-contracten opgehaald.") << keer;
+        EXPECT_EQ(tlm::LeesRegels(handctr)->value(1), bord2 + "\"\",\"\",\"\",\"\",\"\",\"\"") << keer;
+    }
+    // Entered again after the erasure: placed again.
+    ASSERT_TRUE(QFile::remove(bws));
+    ASSERT_TRUE(platform::MaakSqliteBestand(bws, kop + ingevoerd + "3|1|1|1|8|1|2|NULL|NULL|NULL|NULL|Result erased|2026-11-26|20:05:00\n"
+                                                                   "4|1|1|1|8|1|2|W|3 NT|-1|NULL|NULL|2026-11-26|20:06:00\n"));
+    m.cmdToon_Click();
+    EXPECT_EQ(m.Label2->text(), "Er zijn 1 BRIDGEMATE-contracten opgehaald.");
+    EXPECT_EQ(tlm::LeesRegels(handctr)->value(1), bord2 + "\"W\",\"3\",\"SA\",\"\",\"-1\",\"\"");
 }
 
 TEST(frmMonitor, ZonderContractenbestandGetekendZonderUitslag) {
