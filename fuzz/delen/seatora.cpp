@@ -1,5 +1,6 @@
 #include "Delen.h"
 
+#include "Bestanden.h"
 #include "FuzzHulp.h"
 #include "Melding.h"
 #include "Processen.h"
@@ -112,6 +113,8 @@ Uitkomst PlintoExport(const QString& pad) {
 
 Uitkomst RankDim() {
     Seatora s;
+    // The ranking sessions of the club, as Mappen.ini names them where they are in use.
+    s.st.RankingMap = tlm::PadIn(Club(), QStringLiteral("Rankings"));
     ::seatora::modRanking::RankStaat rs;
     rs.sessie = QStringLiteral("Demo ranking");
     Uitkomst u;

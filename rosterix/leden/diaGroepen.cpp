@@ -2,6 +2,7 @@
 
 #include "Codepagina.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "modGroepen.h"
 #include "modLeden.h"
 
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace rosterix {
 
@@ -183,7 +185,7 @@ void diaKopieer::KiesBron(int i) {
     QStringList regels;
     for (const Rij& r : m_st.SpelerTabel)
         if (r[kGroep] == bron) regels << modGroepen::KopieerLijstRegel(r);
-    regels.sort(Qt::CaseInsensitive);
+    std::stable_sort(regels.begin(), regels.end(), tlm::NederlandsVoor);  // by surname, Çelik under C
     for (const QString& r : regels) {
         auto* it = new QListWidgetItem(r, lstKeus);
         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);

@@ -258,12 +258,14 @@ TEST(frmLedenAdmin, NieuweSpelerMetLettersBuitenDeCodepagina) {
         const char16_t* achternaam;
         const char16_t* opgeslagen;   // first name and surname as the file then holds them
         const char16_t* letter;       // the letter named, empty when none
+        const char16_t* voorstel;     // the nearest letter proposed, empty when none
     } gevallen[] = {
-        {u"Zoë", u"Groß", u"Zoë,,Groß", u""},
-        {u"Ayşe", u"Çelik", u"Ayse,,Çelik", u"'ş'"},
-        {u"Łukasz", u"Wójcik", u"Lukasz,,Wójcik", u"'Ł'"},
-        {u"Đorđe", u"Petrović", u"Dorde,,Petrovic", u"'Đ' en 'đ'"},
-        {u"Emre", u"Şahin", u"Emre,,Sahin", u"'Ş'"},
+        {u"Zoë", u"Groß", u"Zoë,,Groß", u"", u""},
+        {u"Emre", u"Çelik", u"Emre,,Çelik", u"", u""},
+        {u"Ayşe", u"Çelik", u"Ayse,,Çelik", u"'ş'", u"Voorstel: 'ş' wordt 's', zodat er 'Ayse' staat."},
+        {u"Łukasz", u"Wójcik", u"Lukasz,,Wójcik", u"'Ł'", u"Voorstel: 'Ł' wordt 'L', zodat er 'Lukasz' staat."},
+        {u"Đorđe", u"Petrović", u"Dorde,,Petrovic", u"'Đ' en 'đ'", u"'Đ' wordt 'D'"},
+        {u"Emre", u"Şahin", u"Emre,,Sahin", u"'Ş'", u"Voorstel: 'Ş' wordt 'S', zodat er 'Sahin' staat."},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(QString::fromUtf16(g.voornaam).toStdString());
@@ -298,6 +300,7 @@ TEST(frmLedenAdmin, NieuweSpelerMetLettersBuitenDeCodepagina) {
             } else {
                 ASSERT_FALSE(vragen.isEmpty());
                 EXPECT_TRUE(vragen.join('|').contains(QString::fromUtf16(g.letter))) << vragen.join('|').toStdString();
+                EXPECT_TRUE(vragen.join('|').contains(QString::fromUtf16(g.voorstel))) << vragen.join('|').toStdString();
             }
             if (antwoord == tlm::Antwoord::Nee) {
                 EXPECT_TRUE(openNaNee);
@@ -309,6 +312,29 @@ TEST(frmLedenAdmin, NieuweSpelerMetLettersBuitenDeCodepagina) {
             EXPECT_FALSE(na.contains('?'));
         }
     }
+}
+
+// The grid of a group in the Dutch order of surnames, written by hand: Çelik before Wójcik,
+// Ödegaard under O and Émile under E, case ignored, the infix ignored ("van der Berg" under B).
+TEST(frmLedenAdmin, RasterInDeNederlandseVolgorde) {
+    Venster v;
+    QString leden = QStringLiteral("HKEY=100008\r\n");
+    const char16_t* namen[][3] = {{u"Piotr", u"", u"Wójcik"}, {u"Emre", u"", u"Çelik"},    {u"Kari", u"", u"Ödegaard"},
+                                  {u"Zoë", u"", u"zwart"},    {u"Greet", u"van der", u"Berg"}, {u"Jan", u"", u"Dijk"},
+                                  {u"Ébert", u"", u"Émile"},  {u"Ria", u"", u"Mol"}};
+    int nr = 0;
+    for (const auto& n : namen) {
+        ++nr;
+        leden += QString::number(nr) + u',' + QString::number(100000 + nr) + QStringLiteral(",Gr01-,") +
+                 QString::fromUtf16(n[0]) + u',' + QString::fromUtf16(n[1]) + u',' + QString::fromUtf16(n[2]) +
+                 QString(12, u',') + QStringLiteral("\r\n");
+    }
+    v.Herlaad(tlm::NaarCp1252(leden));
+    QStringList verwacht;
+    for (const char16_t* n : {u"Berg", u"Çelik", u"Dijk", u"Émile", u"Mol", u"Ödegaard", u"Wójcik", u"zwart"})
+        verwacht << QString::fromUtf16(n);
+    EXPECT_EQ(verwacht, v.Getoond());
+    EXPECT_EQ(QStringLiteral("van der"), v.f->ToonGrTabel[0][kTusv]);
 }
 
 TEST(frmLedenAdmin, AchternaamVerplichtEnAnnulerenVeranderdNiets) {
@@ -626,6 +652,32 @@ TEST(diaKopieer, KopieertAangevinkteSpelers) {
     EXPECT_TRUE(b.startsWith("HKEY=100008\r\n"));
     EXPECT_TRUE(b.contains("\r\n7,100007,Gr03-,Piet,,Aal,"));
     EXPECT_TRUE(b.contains("\r\n8,100008,Gr03-,Kees,,Dam,"));
+}
+
+// The players to copy stand in the Dutch order of their surnames: Çelik before Dam, Ödegaard
+// before Wójcik, case ignored.
+TEST(diaKopieer, SpelersInDeNederlandseVolgorde) {
+    Venster v;
+    QString leden = QStringLiteral("HKEY=100005\r\n");
+    const char16_t* namen[][2] = {{u"Piotr", u"Wójcik"}, {u"Emre", u"Çelik"}, {u"Kari", u"Ödegaard"}, {u"Kees", u"Dam"}, {u"Zoë", u"zwart"}};
+    int nr = 0;
+    for (const auto& n : namen) {
+        ++nr;
+        leden += QString::number(nr) + u',' + QString::number(100000 + nr) + QStringLiteral(",Gr01-,") + QString::fromUtf16(n[0]) +
+                 QStringLiteral(",,") + QString::fromUtf16(n[1]) + QString(12, u',') + QStringLiteral("\r\n");
+    }
+    v.Herlaad(tlm::NaarCp1252(leden));
+    QStringList getoond;
+    v.f->toonModaal = [&getoond](QDialog& d) {
+        auto& k = static_cast<diaKopieer&>(d);
+        for (int i = 0; i < k.lstKeus->count(); ++i) getoond << k.lstKeus->item(i)->text().section(u'\t', 1).section(u' ', 0, 0);
+        k.reject();
+        return k.result();
+    };
+    v.f->cmdKopieer_Click();
+    QStringList verwacht;
+    for (const char16_t* n : {u"Çelik", u"Dam", u"Ödegaard", u"Wójcik", u"zwart"}) verwacht << QString::fromUtf16(n);
+    EXPECT_EQ(verwacht, getoond);
 }
 
 TEST(frmVerwSubgroep, VerwijdertEenSubgroep) {

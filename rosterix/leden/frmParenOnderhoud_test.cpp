@@ -122,6 +122,41 @@ TEST(frmParenOnderhoud, MaakEnOntbindEenPaarEnSlaOp) {
               ParenVensterLees(v.t.pad("TLMspelers/Parenmap/Gr01-.txt")));
 }
 
+// The players on offer and the pairs stand in the Dutch order of their surnames, written by
+// hand: an accented first letter as its base letter (Çelik under C, Ödegaard under O), case
+// ignored, the infix after the first name ("van der Berg" under B).
+TEST(frmParenOnderhoud, SpelersEnParenInDeNederlandseVolgorde) {
+    ParenVenster v("100011-100012#100013-100015#\r\n");
+    const auto lid = [&v](const char* key, const char16_t* voor, const char16_t* tusv, const char16_t* achter) {
+        Rij r{};
+        r[kKey] = QString::fromLatin1(key);
+        r[kGroep] = QStringLiteral("Gr01-");
+        r[kVoornaam] = QString::fromUtf16(voor);
+        r[kTusv] = QString::fromUtf16(tusv);
+        r[kAchternaam] = QString::fromUtf16(achter);
+        v.st.SpelerTabel.push_back(r);
+    };
+    lid("100008", u"Piotr", u"", u"Wójcik");
+    lid("100009", u"Emre", u"", u"Çelik");
+    lid("100010", u"Kari", u"", u"Ödegaard");
+    lid("100011", u"Zoë", u"", u"Zwart");
+    lid("100012", u"Els", u"", u"Bos");
+    lid("100013", u"Ébert", u"", u"Émile");
+    lid("100014", u"Greet", u"van der", u"Berg");
+    lid("100015", u"Ada", u"", u"Jansen");
+    auto w = v.open();
+    QStringList verwacht;
+    for (const char16_t* n : {u"100002 Aal", u"100014 Berg Greet van der", u"100009 Çelik Emre", u"100003 Dam", u"100004 Kok",
+                              u"100010 Ödegaard Kari", u"100007 Ruis", u"100001 Vos", u"100008 Wójcik Piotr"})
+        verwacht << QString::fromUtf16(n);
+    EXPECT_EQ(verwacht, ParenVenster::rijen(w->L1));
+    // The pairs by the first player's name: Émile before Zwart.
+    const QStringList paren = ParenVenster::rijen(w->L3);
+    ASSERT_EQ(paren.size(), 2);
+    EXPECT_TRUE(paren[0].startsWith(QString::fromUtf16(u"100013 Émile Ébert"))) << paren.join('|').toStdString();
+    EXPECT_TRUE(paren[1].startsWith(QString::fromUtf16(u"100011 Zwart Zoë"))) << paren.join('|').toStdString();
+}
+
 TEST(frmParenOnderhoud, DubbelklikInL2MaaktHetPaarAlleenMetTweeSpelers) {
     ParenVenster v("");
     auto w = v.open();

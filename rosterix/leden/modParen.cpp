@@ -42,8 +42,9 @@ QString ToonNaam(const Rij& r) {
 }
 
 void SorteerSpelers(std::vector<LosseSpeler>& spelers) {
+    // The Dutch order of names (Çelik under C, case ignored); the infix stands last in the name.
     std::stable_sort(spelers.begin(), spelers.end(), [](const LosseSpeler& a, const LosseSpeler& b) {
-        const int c = a.naam.compare(b.naam, Qt::CaseInsensitive);
+        const int c = tlm::VergelijkNederlands(a.naam, b.naam);
         return c != 0 ? c < 0 : a.key.compare(b.key, Qt::CaseInsensitive) < 0;
     });
 }
@@ -140,9 +141,8 @@ void SorteerParen(QStringList& paarRijen) {
                                   tlm::MetNullen(static_cast<int>(i), 3),
                               r);
     }
-    std::stable_sort(sleutels.begin(), sleutels.end(), [](const auto& a, const auto& b) {
-        return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(sleutels.begin(), sleutels.end(),
+                     [](const auto& a, const auto& b) { return tlm::NederlandsVoor(a.first, b.first); });
     paarRijen.clear();
     for (auto& s : sleutels) paarRijen << s.second;
 }

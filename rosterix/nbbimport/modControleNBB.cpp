@@ -1,6 +1,7 @@
 #include "modControleNBB.h"
 
 #include "Document.h"
+#include "Namen.h"
 #include "Tekenvlak.h"
 
 #include <algorithm>
@@ -8,6 +9,9 @@
 namespace rosterix::modControleNBB {
 
 namespace {
+
+// The sort column of a list by name: a blank and the surname in 20 characters.
+constexpr int kNaamKolom = 21;
 
 QString CtlKolom(const QString& s, int breedte, bool rechts) {
     const QString t = s.left(breedte);
@@ -34,7 +38,7 @@ bool MaakRegel(const QString& item, const QString& label, bool opNaam, ControleR
     naam += u' ' + achternaam;
     QString t = CtlKolom(v[10], 10, true) + QStringLiteral("  ") + v[9].left(1) + QStringLiteral("  ") +
                 BestandLabel(label) + QStringLiteral("  ") + naam;
-    if (opNaam) t = CtlKolom(u' ' + achternaam, 20, false) + u' ' + t;
+    if (opNaam) t = CtlKolom(u' ' + achternaam, kNaamKolom - 1, false) + u' ' + t;
     regel.tekst = t;
     regel.rood = v[10].trimmed().isEmpty() || v[9].trimmed().isEmpty();
     return true;
@@ -48,7 +52,11 @@ bool VoegBestandToe(std::vector<ControleRegel>& lijst, const QStringList& items,
             ok = false;
             break;
         }
-        const auto plek = std::upper_bound(lijst.begin(), lijst.end(), r, [](const ControleRegel& a, const ControleRegel& b) {
+        // By name: its surname column in the Dutch order (Çelik under C), then as the text goes
+        // on; by number: as the text goes, the numbers right-aligned.
+        const auto plek = std::upper_bound(lijst.begin(), lijst.end(), r, [opNaam](const ControleRegel& a, const ControleRegel& b) {
+            if (opNaam)
+                if (const int c = tlm::VergelijkNederlands(a.tekst.left(kNaamKolom), b.tekst.left(kNaamKolom)); c != 0) return c < 0;
             return QString::compare(a.tekst, b.tekst, Qt::CaseInsensitive) < 0;
         });
         lijst.insert(plek, std::move(r));

@@ -77,6 +77,25 @@ TEST(modControleNBB, VolgordeOpNummerZetOntbrekendeNummersVoorop) {
     EXPECT_EQ(4u, opNaam.size());
 }
 
+// The list by name in the Dutch order of surnames, written by hand (Çelik before Wójcik,
+// Ödegaard under O, case ignored); equal surnames by number, as the list by number has them.
+TEST(modControleNBB, VolgordeOpNaamIsDeNederlandse) {
+    std::vector<ControleRegel> lijst;
+    ASSERT_TRUE(modControleNBB::VoegBestandToe(lijst,
+                                               {CtlItem("Piotr", "", QString::fromUtf16(u"Wójcik"), "M", "5"),
+                                                CtlItem("Emre", "", QString::fromUtf16(u"Çelik"), "M", "6"),
+                                                CtlItem("Kari", "", QString::fromUtf16(u"Ödegaard"), "V", "7"),
+                                                CtlItem("Ria", "", "Mol", "V", "10"), CtlItem("Ad", "", "Mol", "M", "9"),
+                                                CtlItem("Zoë", "", "zwart", "V", "4"),
+                                                CtlItem("Greet", "van der", "Berg", "V", "8")},
+                                               "Een", true));
+    QStringList namen;
+    for (const ControleRegel& r : lijst) namen << r.tekst.left(21).trimmed() + u' ' + r.tekst.mid(21, 10).trimmed();
+    QStringList verwacht;
+    for (const char16_t* n : {u"Berg 8", u"Çelik 6", u"Mol 9", u"Mol 10", u"Ödegaard 7", u"Wójcik 5", u"zwart 4"}) verwacht << QString::fromUtf16(n);
+    EXPECT_EQ(verwacht, namen);
+}
+
 TEST(modControleNBB, PaginasVan65RegelsMetKopEnRodeRegels) {
     std::vector<ControleRegel> lijst;
     for (int i = 1; i <= 200; ++i) lijst.push_back({QStringLiteral("regel %1").arg(i), i == 70});

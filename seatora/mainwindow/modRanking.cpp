@@ -64,10 +64,13 @@ bool LeesRankingDatabase(Staat& st, RankStaat& rs) {
         st.FoutVlag = 1;
         rs.lstRanks.clear();
         st.meldingen().waarschuwing(QStringLiteral("Fout bij het lezen van de RankingDatabase.") +
-                                    (pad.isEmpty() ? QString() : QStringLiteral("\r\n'") + QDir::toNativeSeparators(pad) + QStringLiteral("'") + waar));
+                                    (pad.isEmpty() ? waar : QStringLiteral("\r\n'") + QDir::toNativeSeparators(pad) + QStringLiteral("'") + waar));
         return false;
     };
-    const auto inhoud = pad.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(pad, &reden);
+    if (pad.isEmpty())
+        return fout(QStringLiteral("\r\nDe map van de Ranking-sessies is niet bekend: 'Mappen.ini' noemt haar niet "
+                                   "(RANKMAP=), of de sessie '") + rs.sessie + QStringLiteral("' is geen mapnaam."));
+    const auto inhoud = tlm::LeesTekstBestand(pad, &reden);
     if (!inhoud) return fout(reden.isEmpty() ? QString() : QStringLiteral(": ") + reden);
     tlm::ItemLezer lezer(*inhoud);
     const auto kop = lezer.regel();
@@ -88,6 +91,13 @@ bool LeesRankingDatabase(Staat& st, RankStaat& rs) {
         rs.lstRanks << (*rij)[0].trimmed() + u'-' + Vast(tlm::LeesDecimaal((*rij)[3]), "%09.5f") + u'-' +
                            tlm::MetNullen(tlm::GeheelDeel64(tlm::Val((*rij)[2])), 2);
     }
+    // Exactly the cells the first line announces: one left over means a player with more cells
+    // than the table has columns, or a first line that counts too few players.
+    if (!lezer.eindeBestand())
+        return fout(QStringLiteral(", regel %1: het bestand houdt meer dan de %2 spelers van %3 kolommen die regel 1 noemt.")
+                        .arg(lezer.regelNummer())
+                        .arg(R)
+                        .arg(C));
     rs.lstRanks.sort();
     return true;
 }

@@ -138,6 +138,80 @@ TEST(Ranking, AfgesnedenRankDimWordtGeweigerd) {
     }
 }
 
+// The ranking table as the ranking program and clubs' files hold it, beside what is refused:
+// one player a line or one cell a line, CR LF or LF, with or without a last line end or the old
+// end-of-file mark, a blank line between players, names with a comma, an infix and accents,
+// empty rows, a decimal comma or point. Refused, naming the file and the line: a player cut
+// short, the last player missing, a cell more than the first line announces, a header that
+// counts fewer players than the file holds.
+TEST(Ranking, RankDimHeelOfGeweigerd) {
+    const QByteArray kop = "\"Winter\",3,5\r\n\"Key,Naam,Aant,Gemidd,+of-\"\r\n\"0\",\"1\",\"2\",\"3\",\"4\",\"5\"\r\n";
+    const QByteArray een = "\"100001\",\"Bart de Vries, jr.\",\"5\",\"69,46667\",\"-1,5\"\r\n";
+    const QByteArray twee = "\"100017\",\"Ren\xe9" "e Dubois\",\"12\",\"73.5\",\"+2,3\"\r\n";
+    const QByteArray leeg = "\"\",\"\",\"\",\"\",\"\"\r\n";
+    const QStringList heel = {"100001-069.46667-05", "100017-073.50000-12"};
+    struct Geval {
+        const char* naam;
+        QByteArray inhoud;
+        QString fout;   // empty: read whole as `heel`
+    };
+    QByteArray perCel = kop;
+    for (const QByteArray& r : {een, twee, leeg}) perCel += QByteArray(r).replace("\",\"", "\"\r\n\"");
+    const Geval gevallen[] = {
+        {"een speler per regel", kop + een + twee + leeg, {}},
+        {"een cel per regel", perCel, {}},
+        {"LF", QByteArray(kop + een + twee + leeg).replace("\r\n", "\n"), {}},
+        {"zonder laatste regeleinde", kop + een + twee + leeg.chopped(2), {}},
+        {"met eindeteken", kop + een + twee + leeg + "\x1a", {}},
+        {"lege regel tussen spelers", kop + een + "\r\n" + twee + leeg, {}},
+        {"lege speler voorop", QByteArray(kop).replace(",3,", ",4,") + leeg + een + twee + leeg, {}},
+        {"afgebroken in een speler", kop + een + twee.left(20), ", regel 5: het bestand houdt op bij speler 2 van de 3."},
+        {"laatste speler ontbreekt", kop + een + twee, ", regel 6: het bestand houdt op bij speler 3 van de 3."},
+        {"een cel te veel", kop + QByteArray(een).replace("\"-1,5\"", "\"-1,5\",\"\"") + twee + leeg,
+         ", regel 6: het bestand houdt meer dan de 3 spelers van 5 kolommen die regel 1 noemt."},
+        {"kop telt te weinig spelers", QByteArray(kop).replace(",3,", ",2,") + een + twee + leeg,
+         ", regel 6: het bestand houdt meer dan de 2 spelers van 5 kolommen die regel 1 noemt."},
+    };
+    for (const Geval& g : gevallen) {
+        RankStaatT t(2);
+        const QString pad = t.pad("Rankings/Winter/RankDim.txt");
+        {
+            QFile f(pad);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(g.inhoud), g.inhoud.size());
+        }
+        modRanking::RankStaat rs;
+        rs.sessie = "Winter";
+        const bool gelezen = modRanking::LeesRankingDatabase(t.st, rs);
+        if (g.fout.isEmpty()) {
+            EXPECT_TRUE(gelezen) << g.naam << ": " << t.meldingen.teksten().join('|').toStdString();
+            EXPECT_EQ(rs.lstRanks, heel) << g.naam;
+            EXPECT_TRUE(t.meldingen.teksten().isEmpty()) << g.naam;
+            EXPECT_EQ(t.st.FoutVlag, 0) << g.naam;
+            continue;
+        }
+        EXPECT_FALSE(gelezen) << g.naam;
+        EXPECT_TRUE(rs.lstRanks.isEmpty()) << g.naam;
+        EXPECT_EQ(t.st.FoutVlag, 1) << g.naam;
+        EXPECT_EQ(t.meldingen.teksten(), QStringList{"Fout bij het lezen van de RankingDatabase.\r\n'" +
+                                                     QDir::toNativeSeparators(pad) + "'" + g.fout})
+            << g.naam;
+    }
+}
+
+// Without the folder of the ranking sessions nothing is read, and the message says where the
+// folder is to be named.
+TEST(Ranking, ZonderRankingMapGeenTabel) {
+    RankStaatT t(2);
+    t.st.RankingMap.clear();
+    modRanking::RankStaat rs;
+    rs.sessie = "Winter";
+    EXPECT_FALSE(modRanking::LeesRankingDatabase(t.st, rs));
+    EXPECT_EQ(t.meldingen.teksten(), QStringList{"Fout bij het lezen van de RankingDatabase.\r\nDe map van de Ranking-sessies "
+                                                 "is niet bekend: 'Mappen.ini' noemt haar niet (RANKMAP=), of de sessie "
+                                                 "'Winter' is geen mapnaam."});
+}
+
 TEST(Ranking, GelijkeSomHogereSleutelEerst) {
     RankStaatT t(2);
     modRanking::RankStaat rs;
