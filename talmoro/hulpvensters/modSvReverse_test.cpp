@@ -696,6 +696,20 @@ TEST(SvReverseZitting, ElkeLetterTerug) {
         ASSERT_TRUE(s.fout.isEmpty()) << s.fout.toStdString();
         EXPECT_EQ(QStringLiteral("A01 ") + QString::fromUtf8(g.naam) + " - Bo", s.spelers.value(0)) << g.site;
     }
+    // Every code from A0 to FF, its hex digits in upper and in lower case, inside a name.
+    for (int code = 0xA0; code <= 0xFF; ++code) {
+        for (const bool hoofd : {true, false}) {
+            const QString hex = QString::number(code, 16);
+            const QString escape = QStringLiteral("\\u00") + (hoofd ? hex.toUpper() : hex.toLower());
+            const QString zitinfo = ZiRegel(2, 1, 1, 1, 1) + "\r\n" + Y2Regel("A1 Zo" + escape + "tmulder - Bo") + "\r\n" +
+                                    Y2Regel("A2 Cor - Dia") + "\r\n";
+            const auto s = sv::LeesSiteSessie(zitinfo, "Schemanr 001 lijn A,Tafels 01", "Avond", "17-12-2026");
+            ASSERT_TRUE(s.fout.isEmpty()) << escape.toStdString() << ": " << s.fout.toStdString();
+            EXPECT_EQ(QStringLiteral("A01 Zo") + QChar(static_cast<char16_t>(code)) + QStringLiteral("tmulder - Bo"),
+                      s.spelers.value(0))
+                << escape.toStdString();
+        }
+    }
 }
 
 // The recovery writes no session file its own readers refuse: a line of more boards than a
