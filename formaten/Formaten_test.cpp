@@ -128,7 +128,6 @@ const char* const kBekendeFouten[] = {
     "spelers | TLMpublish modAlg::LeesSpelers | afgebroken in het laatste record",
     "spelers | TLMpublish modAlg::LeesSpelers | afgebroken in het middelste record",
     "spelers | TLMpublish modAlg::LeesSpelers | zonder het middelste record",
-    "spelers | Talmoro KiesZitting | afgebroken in het laatste record",
     "spvd | ZKexporter modTLM::KiesLijn | zonder het middelste record",
     "zitdata | ZKexporter modTLM::LeesZitdata | afgebroken in het eerste record",
     "zitdata | ZKexporter modTLM::LeesZitdata | afgebroken in het middelste record",

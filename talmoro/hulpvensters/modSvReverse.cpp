@@ -6,8 +6,10 @@
 #include "Mapverwijderen.h"
 #include "Melding.h"
 #include "Scorevia.h"
+#include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "ZitdataBestand.h"
 #include "ZittingSlot.h"
 #include "modZitData.h"
 #include "modZitDefaults.h"
@@ -334,6 +336,13 @@ SiteSessie LeesSiteSessie(const QString& zitinfo, const QString& schemasHtml, co
         }
         r = uit + r.mid(vanaf);
     }
+    // Never a pairs file its readers would read otherwise than written.
+    if (const QString reden = tlm::ParenRegelsSchrijffout(paarRegels); !reden.isEmpty()) {
+        s.fout = QStringLiteral("'zitinfo.js' geeft een parenbestand dat niet kan worden gelezen zoals het geschreven "
+                                "zou worden: ") +
+                 reden;
+        return s;
+    }
     s.spelers = paarRegels;
 
     // schemas.html: schema numbers and table counts, and the schema texts of BWS sessions.
@@ -373,7 +382,8 @@ SiteSessie LeesSiteSessie(const QString& zitinfo, const QString& schemasHtml, co
         return s;
     }
     const bool bws = zitting.startsWith(QLatin1String("BWS"));
-    s.zitdata = modZitData::ZitdataKop(zitting + QStringLiteral("_Rev"), datum, L, 15);
+    talmoro::TekstTabel lijnTabel;
+    lijnTabel.maak(L, 15);
     for (int k = 1; k <= L; ++k) {
         const QChar letter(u'A' + k - 1);
         const QStringList kolommen = {QString::number(k), letter, QString::number(kol(k, 3)),
@@ -382,8 +392,16 @@ SiteSessie LeesSiteSessie(const QString& zitinfo, const QString& schemasHtml, co
                                       bws ? QStringLiteral("1") : QString(), QString(), QString(), schemaNr[k],
                                       QString::number(tafels[k]), QString::number(kol(k, 28)),
                                       QString::number(stilzit.value(letter, 0))};
-        for (const QString& c : kolommen) s.zitdata << tlm::WriteRegel().tekst(c).regel();
+        for (int c = 1; c <= 15; ++c) lijnTabel(k, c) = kolommen[c - 1];
     }
+    // Never a line table its readers refuse: a site that gives more than a session holds is
+    // said, naming the file it came from.
+    const QString naam = zitting + QStringLiteral("_Rev");
+    if (const QString reden = tlm::LijnTabelSchrijffout(naam, datum, lijnTabel); !reden.isEmpty()) {
+        s.fout = QStringLiteral("'zitinfo.js' en 'schemas.html' geven een zitting die niet kan worden opgeslagen: ") + reden;
+        return s;
+    }
+    s.zitdata = modZitData::ZitdataRegels(naam, datum, lijnTabel);
     if (!bws) return s;
 
     const auto overslaan = [](const QString& item) {

@@ -3,11 +3,15 @@
 #include "Bestanden.h"
 #include "Downloader.h"
 #include "Opstart.h"
+#include "Spelersbestand.h"
 #include "Tekst.h"
+#include "ZitdataBestand.h"
 #include "TestOmgeving.h"
 #include "Toetsbestanden.h"
 #include "ZittingHouders.h"
 #include "ZittingSlot.h"
+#include "frmMainUitslag.h"
+#include "modAlgemeen.h"
 #include "modCtrImport.h"
 #include "modHoofdvenster.h"
 #include "modZitData.h"
@@ -692,6 +696,86 @@ TEST(SvReverseZitting, ElkeLetterTerug) {
         ASSERT_TRUE(s.fout.isEmpty()) << s.fout.toStdString();
         EXPECT_EQ(QStringLiteral("A01 ") + QString::fromUtf8(g.naam) + " - Bo", s.spelers.value(0)) << g.site;
     }
+    // Every code from A0 to FF, its hex digits in upper and in lower case, inside a name.
+    for (int code = 0xA0; code <= 0xFF; ++code) {
+        for (const bool hoofd : {true, false}) {
+            const QString hex = QString::number(code, 16);
+            const QString escape = QStringLiteral("\\u00") + (hoofd ? hex.toUpper() : hex.toLower());
+            const QString zitinfo = ZiRegel(2, 1, 1, 1, 1) + "\r\n" + Y2Regel("A1 Zo" + escape + "tmulder - Bo") + "\r\n" +
+                                    Y2Regel("A2 Cor - Dia") + "\r\n";
+            const auto s = sv::LeesSiteSessie(zitinfo, "Schemanr 001 lijn A,Tafels 01", "Avond", "17-12-2026");
+            ASSERT_TRUE(s.fout.isEmpty()) << escape.toStdString() << ": " << s.fout.toStdString();
+            EXPECT_EQ(QStringLiteral("A01 Zo") + QChar(static_cast<char16_t>(code)) + QStringLiteral("tmulder - Bo"),
+                      s.spelers.value(0))
+                << escape.toStdString();
+        }
+    }
+}
+
+// The recovery writes no session file its own readers refuse: a line of more boards than a
+// line holds, or a name that would end the pair entry, is said naming the site's file; what
+// a club's site holds beside it is taken.
+TEST(SvReverseZitting, SchrijftGeenBestandDatDeLezerWeigert) {
+    struct Geval {
+        const char* wat;
+        int perRonde;
+        int ronden;
+        const char* naam;
+        const char* fout;  // empty: taken
+    };
+    const Geval gevallen[] = {
+        {"gewoon", 3, 7, "Jan de Vries", ""},
+        {"99 spellen", 9, 11, "Jan de Vries", ""},
+        {"streepjes, van der, 't en accenten", 3, 7, "Jan-Willem van der Berg-'t Hart", ""},
+        {"een apostrof", 3, 7, "Ren\\u00e9e d'Hondt", ""},
+        {"105 spellen", 15, 7, "Jan de Vries",
+         "'zitinfo.js' en 'schemas.html' geven een zitting die niet kan worden opgeslagen: Lijn A: het aantal spellen "
+         "(kolom 4) wordt 105; een lijn kan ten hoogste 99 spellen hebben."},
+        {"693 spellen", 99, 7, "Jan de Vries",
+         "'zitinfo.js' en 'schemas.html' geven een zitting die niet kan worden opgeslagen: Lijn A: het aantal spellen "
+         "(kolom 4) wordt 693; een lijn kan ten hoogste 99 spellen hebben."},
+        {"een komma in een naam", 3, 7, "Vries, Jan",
+         "'zitinfo.js' geeft een parenbestand dat niet kan worden gelezen zoals het geschreven zou worden: Regel 1 "
+         "('A01 Vries, Jan - Bo'): een komma, \"#\" of aanhalingsteken kan in een paar niet staan."},
+        {"een hekje in een naam", 3, 7, "Jan #2",
+         "'zitinfo.js' geeft een parenbestand dat niet kan worden gelezen zoals het geschreven zou worden: Regel 1 "
+         "('A01 Jan #2 - Bo'): een komma, \"#\" of aanhalingsteken kan in een paar niet staan."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const QString zitinfo = ZiRegel(2, 1, g.perRonde, g.ronden, g.ronden) + "\r\n" +
+                                Y2Regel(QStringLiteral("A1 ") + QString::fromUtf8(g.naam) + " - Bo") + "\r\n" +
+                                Y2Regel("A2 Cor - Dia") + "\r\n";
+        const auto s = sv::LeesSiteSessie(zitinfo, "Schemanr 001 lijn A,Tafels 01", "Avond", "17-12-2026");
+        EXPECT_EQ(QString::fromUtf8(g.fout), s.fout);
+        if (*g.fout) {
+            EXPECT_TRUE(s.zitdata.isEmpty());
+            continue;
+        }
+        // What is written reads back whole.
+        const auto terug = tlm::LeesLijnTabel(tlm::VoegRegelsSamen(s.zitdata));
+        ASSERT_TRUE(terug.ok);
+        EXPECT_EQ(QString::number(g.perRonde * g.ronden), terug.tabel.waarde(1, 4));
+        EXPECT_EQ(QString(), tlm::ParenRegelsSchrijffout(s.spelers));
+        EXPECT_EQ(2, s.spelers.size());
+    }
+}
+
+// Through the stand-in site: a site whose line has more boards than a line holds builds no
+// session, and the run says why naming the file.
+TEST(SvReverseStart, TeVeelSpellenBouwtGeenZitting) {
+    DemoHerstel h;
+    ASSERT_EQ(sv::Einde::Klaar, h.start());
+    const auto voor = h.Inhoud();
+    ASSERT_TRUE(tlm::SchrijfAtomair(h.ctrMap + "/Proef/zitinfo.js", (ZiRegel(2, 1, 15, 7, 7) + "\r\n" + Y2Regel("A1 a - b") +
+                                                                      "\r\n" + Y2Regel("A2 c - d") + "\r\n")
+                                                                         .toLatin1()));
+    h.t.env.meldingen.getoond.clear();
+    EXPECT_EQ(sv::Einde::Fout, h.start());
+    EXPECT_TRUE(h.v.regels.contains("'zitinfo.js' en 'schemas.html' geven een zitting die niet kan worden opgeslagen: Lijn A: "
+                                    "het aantal spellen (kolom 4) wordt 105; een lijn kan ten hoogste 99 spellen hebben."))
+        << h.v.tekst().toStdString();
+    EXPECT_EQ(voor, h.Inhoud());
 }
 
 // Site files cut short, through the stand-in site: the run stops naming the file, and an
@@ -741,6 +825,55 @@ TEST(SvReverseStart, LegePlekIsDeStilzitter) {
     EXPECT_EQ(QStringLiteral("8"), h.t.st.LijnTabel.waarde(1, 15));  // the line's sit-out pair
     h.t.st.MaxParen = 8;
     EXPECT_EQ(QString(), modHoofdvenster::ParenBestandFout(h.t.st));
+    // The evening played on it: the seven pairs of the Howell (pair 8 sits out at table 1),
+    // every board at its three tables 3 SA made, so every pair scores 50 %. The result holds
+    // the seven pairs that played, each at 50,00, and none for the sit-out.
+    {
+        // Schema 108: per round the tables 2..4 (NS, EW, board group).
+        const int tafels[7][3][3] = {
+            {{2, 4, 3}, {3, 7, 5}, {5, 6, 2}}, {{3, 5, 4}, {4, 1, 6}, {6, 7, 3}}, {{4, 6, 5}, {5, 2, 7}, {7, 1, 4}},
+            {{5, 7, 6}, {6, 3, 1}, {1, 2, 5}}, {{6, 1, 7}, {7, 4, 2}, {2, 3, 6}}, {{7, 2, 1}, {1, 5, 3}, {3, 4, 7}},
+            {{1, 3, 2}, {2, 6, 4}, {4, 5, 1}}};
+        QByteArray ctr;
+        int nr = 0;
+        for (int r = 1; r <= 7; ++r)
+            for (int t = 0; t < 3; ++t)
+                for (int b = 1; b <= 3; ++b) {
+                    const int* tf = tafels[r - 1][t];
+                    ctr += QStringLiteral("\"%1\",\"1\",\"%2\",\"%3\",\"%4\",\"%5\",\"%6\",\"N\",\"3\",\"SA\",\"\",\"C\",\"H2\"\r\n")
+                               .arg(++nr)
+                               .arg(r)
+                               .arg(t + 2)
+                               .arg(tf[0])
+                               .arg(tf[1])
+                               .arg((tf[2] - 1) * 3 + b)
+                               .toLatin1();
+                }
+        ASSERT_TRUE(tlm::SchrijfAtomair(h.zitMap + "/HandCtr.txt", ctr));
+        TestStaat u;
+        talmoro::ZetProgrammaMappen(u.st, h.t.map.path());
+        u.st.SchemaBestand = u.st.ProgrammaMap + "/Schemas.txt";
+        modAlgemeen::LeesInstellingen(u.st);
+        ASSERT_TRUE(talmoro::KiesZitting(u.st, "Proef_Rev")) << u.env.meldingen.teksten().join('|').toStdString();
+        u.st.cmbUitvLijn = u.st.cmbDummy = QStringList{"A"};
+        u.st.UitvLijn = 1;
+        u.st.AlleenBerekenen = 1;
+        frmMainUitslag::UitslagVensters vensters;
+        frmMainUitslag::cmdZittingUitslag_Click(u.st, vensters);
+        ASSERT_EQ(0, u.st.LeesStatus) << u.env.meldingen.teksten().join('|').toStdString();
+        const auto uitslag = tlm::LeesRegels(h.zitMap + "/PercZit.txt");
+        ASSERT_TRUE(uitslag.has_value());
+        QStringList paren;
+        for (const QString& r : *uitslag) {
+            if (r.trimmed().isEmpty()) continue;
+            tlm::ItemLezer lezer(r);
+            const QStringList v = lezer.volgende(7).value_or(QStringList());
+            paren << v.value(2);
+            EXPECT_EQ(QStringLiteral("50"), v.value(4)) << r.toStdString();
+        }
+        paren.sort();
+        EXPECT_EQ((QStringList{"A1", "A2", "A3", "A4", "A5", "A6", "A7"}), paren);
+    }
     // The same file with that slot empty, as the recovery wrote it before, is what the check refuses.
     QStringList leeg = *spelers;
     leeg.back().clear();

@@ -803,11 +803,17 @@ TEST(frmMainUitslagen, RichtingsuitslagEnScorekaarten) {
 
 // --- Launchers, quick lookup, help ---
 
+// A session with contracts is opened in the seating program for its pair names only: the
+// button says so, the warning comes first, and the seating program gets that session with
+// WijzOk=0 and a contracts file that holds contracts: what the seating window reads to leave
+// out its pair sources and its processing panel.
 TEST(frmMainStarten, IndelenNaContractenWaarschuwtEnGeeftWijzOk0) {
     Opstelling o(true);
     o.t.st.BinMap = "/bin-tlm";
     frmMain& f = o.start();
     f.cmdKiesZitting->click();
+    EXPECT_EQ(QStringLiteral("Paarnamen wijzigen"), f.cmdIndelen->text());
+    EXPECT_TRUE(f.cmdIndelen->isEnabled());
     o.t.st.WijzigenOk = 1;
     f.cmdIndelen->click();
     ASSERT_EQ(1u, o.t.env.meldingen.getoond.size());
@@ -819,6 +825,8 @@ TEST(frmMainStarten, IndelenNaContractenWaarschuwtEnGeeftWijzOk0) {
     const auto mappen = tlm::LeesTekstBestand(o.t.st.MappenBestand);
     ASSERT_TRUE(mappen.has_value());
     EXPECT_TRUE(mappen->contains("WijzOk=0"));
+    EXPECT_TRUE(mappen->contains("ACTZit=Demo dinsdag"));
+    EXPECT_TRUE(tlm::ContractenbestandHeeftContract(o.t.pad("Zittingen/Demo dinsdag/HandCtr.txt")));
 }
 
 TEST(frmMainStarten, KampioenschapEnPubliceren) {

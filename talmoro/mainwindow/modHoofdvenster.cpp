@@ -529,6 +529,13 @@ QString ParenBestandFout(Staat& st) {
     if (pad.isEmpty() || !tlm::BestaatBestand(pad))
         return QStringLiteral("Het parenbestand van deze zitting ontbreekt:\n") + toon + raad;
     const bool gelezen = modZitDefaults::LeesSpelersParen(st);
+    if (!gelezen) {
+        if (const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(pad))) {
+            if (const QString afgebroken = modZitDefaults::AfgebrokenPaarregel(*inhoud); !afgebroken.isEmpty())
+                return QStringLiteral("Het parenbestand van deze zitting is afgebroken, ") + afgebroken + QStringLiteral(":\n") +
+                       toon + raad;
+        }
+    }
     bool iets = false;
     for (int i = 1; i <= st.PaarTabel.bovenRij() && !iets; ++i)
         for (int p = 1; p <= st.PaarTabel.bovenKolom() && !iets; ++p) iets = !st.PaarTabel(i, p).trimmed().isEmpty();

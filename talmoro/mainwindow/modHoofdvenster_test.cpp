@@ -246,6 +246,17 @@ TEST(modHoofdvenster, ParenbestandMoetParenVanDeZittingHouden) {
         ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.st.SpelersBestand, g.regels));
         EXPECT_EQ(g.fout, mh::ParenBestandFout(t.st));
     }
+    // Cut off inside its last pair: named with the line, and nothing of it is placed; the same
+    // file whole without a line end after its last pair is taken.
+    const QByteArray zonderEinde = heel.join("\r\n").toLatin1();
+    ASSERT_TRUE(tlm::SchrijfAtomair(t.st.SpelersBestand, zonderEinde));
+    EXPECT_EQ(QString(), mh::ParenBestandFout(t.st));
+    ASSERT_TRUE(tlm::SchrijfAtomair(t.st.SpelersBestand, zonderEinde.left(zonderEinde.size() - 3)));
+    EXPECT_EQ("Het parenbestand van deze zitting is afgebroken, regel 15: de paarregel 'B06 31 -' is afgebroken (het "
+              "bestand houdt daar op):\n" +
+                  pad + raad,
+              mh::ParenBestandFout(t.st));
+    EXPECT_EQ(QString(), t.st.PaarTabel(1, 1));
 }
 
 // A line without pairs in the line table whose contracts are in the contracts file lacks

@@ -211,6 +211,31 @@ TEST_F(ZittingUitslagTest, TopintegraalLaatLijnenZonderParenWeg) {
     EXPECT_EQ(PercZit().size(), 4);
 }
 
+// A recovered session holds its sit-out as a mark in the pairs file: that place is no pair of
+// the result, per line or over a top-integral group; every pair that played keeps its row.
+TEST_F(ZittingUitslagTest, StilzitterVanEenHersteldeZittingKrijgtGeenUitslag) {
+    for (const bool ti : {false, true}) {
+        SCOPED_TRACE(ti ? "topintegraal" : "per lijn");
+        Open("paren", "Paren");
+        const int paren = contractlezer::Geheel(st.LijnTabel(2, 3));
+        st.PaarTabel(2, paren) = "-- STILZIT --";
+        if (ti) {
+            st.TopIntegraal = 1;
+            st.chkUitslag_TI = 1;
+            st.TIlijnen = "AB";
+        }
+        Bereken();
+        ASSERT_EQ(st.LeesStatus, 0) << ts.env.meldingen.teksten().join('|').toStdString();
+        QStringList codes;
+        for (const QString& r : PercZit()) codes << Velden(r).value(2);
+        const QString stil = QStringLiteral("B%1").arg(paren);
+        EXPECT_FALSE(codes.contains(stil)) << codes.join(' ').toStdString();
+        EXPECT_TRUE(codes.contains("B1")) << codes.join(' ').toStdString();
+        EXPECT_TRUE(codes.contains("A1")) << codes.join(' ').toStdString();
+        EXPECT_EQ(codes.size(), contractlezer::Geheel(st.LijnTabel(1, 3)) + paren - 1);
+    }
+}
+
 TEST_F(ZittingUitslagTest, ButlerTopintegraalMetVerschuiving) {
     Open("paren", "Paren");
     st.chkImpScores = 1;

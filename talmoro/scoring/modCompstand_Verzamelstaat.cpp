@@ -1,4 +1,5 @@
 #include "modCompstand_Verzamelstaat.h"
+#include "modZitDefaults.h"
 
 #include "Getallen.h"
 #include "Tekst.h"
@@ -357,9 +358,9 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
         st.UitslagTabel(L, p, 22) = static_cast<float>(gespeeld);
 
         // Only real pairs are ranked and written: rows above the line's pair count (no
-        // entry at all) and empty pairs ("0 - 0") are not.
+        // entry at all), empty pairs ("0 - 0") and a recovered session's sit-out are not.
         const QString paarTekst = st.PaarTabel.waarde(L, p);
-        if (p > aantalParen || paarTekst.isEmpty() || tlm::IsTekst(paarTekst, "0 - 0")) continue;
+        if (p > aantalParen || modZitDefaults::IsGeenPaar(paarTekst)) continue;
         // The file's text is of the score without the correction: the same text as of the
         // score when there is none.
         const ScoreTeksten& teksten =

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <vector>
@@ -119,11 +120,47 @@ QString OntbrekendeParenFout(const talmoro::Staat& st) {
 
 QStringList PaarItems(const QString& inhoud) { return tlm::PaarItems(inhoud); }
 
+QString AfgebrokenPaarregel(const QString& inhoud) {
+    if (inhoud.isEmpty() || inhoud.endsWith(u'\n') || inhoud.endsWith(u'\r')) return QString();
+    static const QRegularExpression regeleinde(QStringLiteral("\r\n|\r|\n"));
+    const QStringList regels = inhoud.split(regeleinde);
+    // The pair of a line: after the pair code and its blank, without a comment.
+    const auto paar = [](QString t) {
+        if (const qsizetype hekje = t.indexOf(u'#'); hekje >= 0) t.truncate(hekje);
+        t = t.trimmed();
+        const qsizetype blank = t.indexOf(u' ');
+        return blank < 0 ? QString() : t.mid(blank + 1).trimmed();
+    };
+    const QString laatste = paar(regels.last());
+    if (laatste.isEmpty() || laatste.compare(QLatin1String("STILZIT"), Qt::CaseInsensitive) == 0) return QString();
+    bool andere = false;
+    bool elkMetStreep = true;
+    for (qsizetype i = 0; i + 1 < regels.size(); ++i) {
+        const QString p = paar(regels[i]);
+        if (p.isEmpty() || p.compare(QLatin1String("STILZIT"), Qt::CaseInsensitive) == 0) continue;
+        andere = true;
+        elkMetStreep = elkMetStreep && p.contains(u'-');
+    }
+    const bool afgebroken = laatste.endsWith(u'-') || (andere && elkMetStreep && !laatste.contains(u'-'));
+    if (!afgebroken) return QString();
+    return QStringLiteral("regel %1: de paarregel '%2' is afgebroken (het bestand houdt daar op)")
+        .arg(regels.size())
+        .arg(regels.last().trimmed());
+}
+
 bool LeesSpelersParenMeld(talmoro::Staat& st) {
     if (LeesSpelersParen(st)) return true;
     const QString pad = st.optKiesComp ? st.RondeSpelersBestand : st.SpelersBestand;
     if (!tlm::BestaatBestand(pad)) return false;
     st.LeesStatus = 1;
+    if (const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(pad))) {
+        if (const QString afgebroken = AfgebrokenPaarregel(*inhoud); !afgebroken.isEmpty()) {
+            st.meldingen().waarschuwing(QStringLiteral("Fout bij het inlezen van de paren uit '") + pad +
+                                        QStringLiteral("', ") + afgebroken +
+                                        QStringLiteral(".\r\nGeen paar van deze zitting is overgenomen."));
+            return false;
+        }
+    }
     st.meldingen().waarschuwing(QStringLiteral("Fout bij het inlezen van de paren uit '") + pad +
                                 QStringLiteral("'.\r\nEen paar past niet bij de lijnen van deze zitting."));
     return false;
@@ -143,6 +180,8 @@ bool LeesSpelersParen(talmoro::Staat& st) {
     if (pad.isEmpty()) return false;
     const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(pad));
     if (!inhoud) return false;
+    // A file cut off in its last pair is no pairs file of the session: no pair of it is taken.
+    if (!AfgebrokenPaarregel(*inhoud).isEmpty()) return false;
     const QStringList items = PaarItems(*inhoud);
     for (int i = 1; i <= lijnen; ++i) {
         const QChar letter(static_cast<char16_t>(64 + i));
@@ -156,6 +195,15 @@ bool LeesSpelersParen(talmoro::Staat& st) {
         }
     }
     return true;
+}
+
+bool IsGeenPaar(const QString& cel) {
+    const QString t = cel.trimmed();
+    if (t.isEmpty() || tlm::IsTekst(t, "0 - 0")) return true;
+    QString kern = t;
+    while (kern.startsWith(u'-') || kern.startsWith(u' ')) kern.remove(0, 1);
+    while (kern.endsWith(u'-') || kern.endsWith(u' ')) kern.chop(1);
+    return kern.compare(QLatin1String("STILZIT"), Qt::CaseInsensitive) == 0;
 }
 
 QString PaarNaam(const talmoro::Staat& st, int lijn, int paar) {

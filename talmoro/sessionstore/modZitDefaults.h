@@ -26,9 +26,19 @@ QStringList PaarItems(const QString& inhoud);
 // file says nothing. False when the pairs were not placed.
 [[nodiscard]] bool LeesSpelersParenMeld(talmoro::Staat& st);
 [[nodiscard]] bool LeesSpelersParen(talmoro::Staat& st);
+// A pairs file cut off inside its last line: the file ends without a line end in a pair line
+// that cannot be whole, one that ends in "-", or one without "-" between two players where
+// every other pair of the file has one (a sit-out marker "STILZIT" is whole). "regel 15: de
+// paarregel 'B06 10002' is afgebroken (het bestand houdt daar op)"; empty when the file ends
+// whole. The readers take no pair from such a file.
+QString AfgebrokenPaarregel(const QString& inhoud);
 // The most pairs any line of LijnTabel has (column 3): the width of PaarTabel for the
 // session the line table was read from.
 int ParenBreedte(const talmoro::Staat& st);
+
+// True when a PaarTabel cell holds no pair that plays: empty, "0 - 0", or the sit-out mark of
+// a recovered session ("STILZIT", "-- STILZIT --", any case).
+bool IsGeenPaar(const QString& cel);
 
 // Display text of the pair at PaarTabel[lijn, paar]; outside the table as an empty cell.
 QString PaarNaam(const talmoro::Staat& st, int lijn, int paar);

@@ -88,6 +88,64 @@ TEST(ZitDefaults, PaarBovenMaxParenStoptHetPlaatsen) {
     EXPECT_TRUE(t.env.meldingen.getoond.empty());
 }
 
+// A pairs file cut off in its last line is told from one that only lacks its last line end:
+// the variants real files hold are taken, a pair cut short is refused naming its line, and
+// none of its pairs is placed.
+TEST(ZitDefaults, AfgebrokenLaatstePaarregel) {
+    const struct {
+        const char* wat;
+        const char* inhoud;
+        const char* fout;  // empty: taken
+    } gevallen[] = {
+        {"heel", "A01 100001 - 100002\r\nA02 100003 - 100004\r\n", ""},
+        {"zonder regeleinde na een heel paar", "A01 100001 - 100002\r\nA02 100003 - 100004", ""},
+        {"een lege plek aan het eind", "A01 100001 - 100002\r\nA02", ""},
+        {"de stilzitter aan het eind", "A01 100001 - 100002\r\nA02 0 - 0", ""},
+        {"een herstelde zitting met STILZIT", "A01 Anne de Wit - Bert Zwart\r\nA02 STILZIT", ""},
+        {"namen met een streepje", "A01 Anne de Wit - Bert Zwart\r\nA02 Jan-Willem van Dam - Els Mulder", ""},
+        {"een individuele zitting", "A01 100017\r\nA02 100018", ""},
+        {"commentaar aan het eind", "A01 100001 - 100002\r\n# einde", ""},
+        {"commentaar achter het laatste paar", "A01 100001 - 100002\r\nA02 100003 - 100004 # laat", ""},
+        {"in de tweede sleutel", "A01 100001 - 100002\r\nB06 100027 -", "regel 2: de paarregel 'B06 100027 -' is afgebroken"},
+        {"na de eerste sleutel", "A01 100001 - 100002\r\nA02 100003 - 100004\r\nB06 10002",
+         "regel 3: de paarregel 'B06 10002' is afgebroken"},
+        {"in een naam", "A01 Anne de Wit - Bert Zwart\r\nA02 Carla van",
+         "regel 2: de paarregel 'A02 Carla van' is afgebroken"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const QString fout = modZitDefaults::AfgebrokenPaarregel(QString::fromUtf8(g.inhoud));
+        if (!*g.fout) {
+            EXPECT_EQ(QString(), fout);
+            continue;
+        }
+        EXPECT_EQ(QString::fromUtf8(g.fout) + QStringLiteral(" (het bestand houdt daar op)"), fout);
+        TestStaat t;
+        auto& st = t.st;
+        MaakLijnen(st, 2, 8);
+        Schrijf(t.pad("Spelers.txt"), g.inhoud);
+        st.SpelersBestand = t.pad("Spelers.txt");
+        EXPECT_FALSE(modZitDefaults::LeesSpelersParenMeld(st));
+        EXPECT_EQ(QString(), st.PaarTabel(1, 1));  // nothing of the file is taken
+        ASSERT_EQ(1u, t.env.meldingen.getoond.size());
+        EXPECT_EQ(QStringLiteral("Fout bij het inlezen van de paren uit '") + st.SpelersBestand + QStringLiteral("', ") +
+                      QString::fromUtf8(g.fout) +
+                      QStringLiteral(" (het bestand houdt daar op).\r\nGeen paar van deze zitting is overgenomen."),
+                  t.env.meldingen.getoond[0].tekst);
+        EXPECT_EQ(1, st.LeesStatus);
+    }
+}
+
+// What holds no pair that plays: the empty slot, "0 - 0" and a recovered session's sit-out
+// marks; a name that only holds the word, or a guest, is a pair.
+TEST(ZitDefaults, GeenPaar) {
+    for (const char* cel : {"", "  ", "0 - 0", "STILZIT", "-- STILZIT --", "-- Stilzit --", " stilzit "})
+        EXPECT_TRUE(modZitDefaults::IsGeenPaar(QString::fromUtf8(cel))) << cel;
+    for (const char* cel : {"100001 - 100002", "230 - 230", "100001 - 0", "Anne de Wit - Bert Zwart", "Stilzitter - Bo",
+                            "AFW Afwezig - AFW Afwezig"})
+        EXPECT_FALSE(modZitDefaults::IsGeenPaar(QString::fromUtf8(cel))) << cel;
+}
+
 TEST(ZitDefaults, OntbrekendBestandGeeftEenLegeTabel) {
     TestStaat t;
     auto& st = t.st;

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "modAlgemeen.h"
@@ -163,12 +164,13 @@ bool MaakSpelersBestand(Staat& st, const QString& map) {
     const QString pad = tlm::PadIn(map, QStringLiteral("Spelers.txt"));
     if (tlm::BestaatBestand(pad)) return true;
     const int paren = OpzetGetal(st.LijnTabel.waarde(1, 3));
-    QByteArray inhoud;
+    QStringList regels;
     for (int p = 1; p <= paren; ++p)
-        inhoud += "A" + tlm::MetNullen(p, 2).toLatin1() + (st.IndivSchema == 1 ? " 230" : " 230 - 230") + "\r\n";
-    inhoud += "\r\n";
+        regels << QStringLiteral("A") + tlm::MetNullen(p, 2) + (st.IndivSchema == 1 ? QStringLiteral(" 230") : QStringLiteral(" 230 - 230"));
+    regels << QString();
+    // Only a file the readers of a pairs file take back as written.
     QString fout;
-    if (tlm::SchrijfAtomair(pad, inhoud, &fout)) return true;
+    if (tlm::SchrijfParenBestand(pad, regels, &fout)) return true;
     st.meldingen().waarschuwing(QStringLiteral("Het bestand '") + pad +
                                 QStringLiteral("' kan niet geschreven worden.\r\n") + fout);
     return false;

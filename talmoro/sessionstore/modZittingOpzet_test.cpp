@@ -81,6 +81,31 @@ TEST(ZittingOpzet, NaamGetrimdEnUnderscoresBestandenByteVoorByte) {
     EXPECT_EQ(s.keuze("Howell"), s.st.lblActSchema);
 }
 
+// The first pairs file of a new session is written only as its readers take it back: a line
+// of more pairs than two digits number is refused, said naming the file, and nothing is
+// written; 99 pairs are written whole.
+TEST(ZittingOpzet, EerstePaarbestandAlleenAlsHetTeLezenIs) {
+    TestStaat t;
+    t.st.LijnTabel.maak(1, 15);
+    t.st.LijnTabel(1, 3) = QStringLiteral("100");
+    const QString map = t.pad("Nieuw");
+    ASSERT_TRUE(QDir().mkpath(map));
+    EXPECT_FALSE(modZittingOpzet::MaakSpelersBestand(t.st, map));
+    EXPECT_FALSE(QFileInfo::exists(map + "/Spelers.txt"));
+    ASSERT_EQ(1u, t.env.meldingen.getoond.size());
+    EXPECT_EQ(QStringLiteral("Het bestand '") + map + QStringLiteral("/Spelers.txt' kan niet geschreven worden.\r\n") +
+                  QStringLiteral("Regel 100 ('A100 230 - 230'): een paar begint met een lijnletter en een paarnummer van twee "
+                                 "cijfers (A01 tot en met Z99)."),
+              t.env.meldingen.getoond[0].tekst);
+    t.st.LijnTabel(1, 3) = QStringLiteral("99");
+    ASSERT_TRUE(modZittingOpzet::MaakSpelersBestand(t.st, map));
+    QFile f(map + "/Spelers.txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = f.readAll();
+    EXPECT_TRUE(inhoud.endsWith("A99 230 - 230\r\n\r\n"));
+    EXPECT_EQ(99 + 1, inhoud.count("\r\n"));
+}
+
 TEST(ZittingOpzet, MultiEnIndiv) {
     OpzetStaat s;
     QString naam = QStringLiteral("Multi");
