@@ -2,9 +2,11 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Ledenbestand.h"
 #include "Namen.h"
 #include "Tekst.h"
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 
@@ -18,6 +20,9 @@ QString Lid::regel() const {
 namespace modMaakSript {
 
 namespace {
+
+// The fields of a member line of the register.
+constexpr int kLidVelden = 18;
 
 bool MsKleiner(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
 
@@ -95,13 +100,66 @@ QString ToonLedenlijst(const std::vector<Lid>& leden, int groepBreedte) {
     return t;
 }
 
-QStringList LeesPartnerbestand(const QString& pad) {
-    const auto regels = tlm::LeesRegels(tlm::ZoekPad(pad));
-    if (!regels || regels->isEmpty()) return {};
-    QString eerste = regels->first();
+std::optional<std::vector<QStringList>> LeesLeden(const QString& spelerMap, QString* fout) {
+    const QString pad = tlm::ZoekPad(tlm::PadIn(spelerMap, tlm::kLedenBestandNaam));
+    const auto weiger = [&](const QString& waarom) -> std::optional<std::vector<QStringList>> {
+        if (fout) *fout = QStringLiteral("Het ledenbestand '") + QDir::toNativeSeparators(pad) + QStringLiteral("' ") + waarom;
+        return std::nullopt;
+    };
+    QString leesfout;
+    const auto regels = tlm::LeesRegels(pad, &leesfout);
+    if (!regels) return weiger(QStringLiteral("kan niet worden gelezen") + (leesfout.isEmpty() ? QString() : QStringLiteral(": ") + leesfout) + u'.');
+    std::vector<QStringList> leden;
+    for (qsizetype i = 1; i < regels->size(); ++i) {
+        const QString r = regels->at(i).trimmed();
+        if (r.isEmpty()) continue;
+        QStringList v = r.split(u',');
+        // A line with fewer fields than a member has was cut short (the file broke off in it)
+        // or damaged: the list on the site would lack members without a word.
+        if (v.size() < kLidVelden)
+            return weiger(QStringLiteral("is niet heel: regel %1 heeft %2 van de %3 velden van een lid ('%4').")
+                              .arg(i + 1)
+                              .arg(v.size())
+                              .arg(kLidVelden)
+                              .arg(r.left(40)));
+        const QString sleutel = v[1].trimmed();
+        if (sleutel.isEmpty() || sleutel.size() > 9 ||
+            !std::all_of(sleutel.cbegin(), sleutel.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return weiger(QStringLiteral("is niet heel: regel %1 heeft '%2' als spelersleutel, geen getal.").arg(i + 1).arg(v[1].left(20)));
+        leden.push_back(std::move(v));
+    }
+    return leden;
+}
+
+std::optional<QStringList> LeesPartnerbestand(const QString& pad, QString* fout) {
+    const QString gevonden = tlm::ZoekPad(pad);
+    if (!tlm::BestaatBestand(gevonden)) return QStringList();
+    QString leesfout;
+    const auto regels = tlm::LeesRegels(gevonden, &leesfout);
+    const QString naam = QStringLiteral("Het parenbestand '") + QDir::toNativeSeparators(gevonden) + u'\'';
+    if (!regels) {
+        if (fout) *fout = naam + QStringLiteral(" kan niet worden gelezen") + (leesfout.isEmpty() ? QString() : QStringLiteral(": ") + leesfout) + u'.';
+        return std::nullopt;
+    }
+    if (regels->isEmpty()) return QStringList();
+    QString eerste = regels->first().trimmed();
     const qsizetype komma = eerste.indexOf(u',');
     if (komma >= 0) eerste.truncate(komma);
-    return eerste.split(u'#');
+    if (eerste.isEmpty()) return QStringList();
+    const QStringList paren = eerste.split(u'#');
+    // What follows the last "#" is an entry cut short when it holds anything.
+    for (qsizetype i = 0; i < paren.size(); ++i) {
+        const QString& p = paren[i];
+        const bool laatste = i + 1 == paren.size();
+        if (laatste && p.isEmpty()) break;
+        if (laatste || p.size() != 13 || p.at(6) != u'-' ||
+            !std::all_of(p.cbegin(), p.cend(), [](QChar c) { return c == u'-' || (c >= u'0' && c <= u'9'); })) {
+            if (fout)
+                *fout = naam + QStringLiteral(" is beschadigd: paar %1 ('%2') is geen paar van twee keys.").arg(i + 1).arg(p.left(20));
+            return std::nullopt;
+        }
+    }
+    return paren;
 }
 
 QString ZoekPartner(const QStringList& parenlijst, const QString& sleutel) {
