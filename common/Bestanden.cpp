@@ -222,6 +222,8 @@ QString LokaleAppdataMap() {
     return ProfielPad(QStringLiteral("AppData/Local"));
 }
 
+QString Versie4BwsMap(const QString& lokaal) { return PadIn(lokaal, QStringLiteral("NBB-Rekenprogramma-4/BWSData")); }
+
 bool BestaatBestand(const QString& pad) {
     QFileInfo fi(ZoekPad(pad));
     return fi.exists() && fi.isFile();

@@ -74,6 +74,10 @@ QString ProfielPad(const QString& deel);
 // The user's local application data: LOCALAPPDATA, else localappdata, else
 // "AppData/Local" in the profile folder.
 QString LokaleAppdataMap();
+// Where version 4 of the federation scoring program keeps its terminal and team databases:
+// "NBB-Rekenprogramma-4/BWSData" in the local application folder `lokaal` (LokaleAppdataMap),
+// with the spelling on disk.
+QString Versie4BwsMap(const QString& lokaal);
 
 bool BestaatBestand(const QString& pad);   // after case resolution; a file, not a folder
 bool BestaatMap(const QString& pad);       // after case resolution; a folder

@@ -16,4 +16,20 @@ inline const QString kLedenBestandNaam = QStringLiteral("TLMspelers.txt");
 // the file cannot be read.
 [[nodiscard]] std::optional<std::vector<QStringList>> LeesLedenVelden(const QString& spelersMap);
 
+// The fields of a member line that the member register writes.
+inline constexpr int kLedenVelden = 18;
+
+// The member file read whole or refused.
+struct LedenGelezen {
+    QString kop;                        // the header line ("HKEY=100041"), blanks around dropped
+    std::vector<QStringList> leden;     // each member line split at its commas
+    std::vector<int> regels;            // the line (from 1) of each member line
+};
+// The member file of <spelersMap> as LeesLedenVelden reads it, but whole: every member line
+// holds at least the 18 fields of a member and a key of digits. A line with fewer (the file
+// ends inside it, or it is damaged) or without a key refuses the whole file: empty optional,
+// and `fout` names the file and the line (as it does when the file cannot be read or holds no
+// header line). Blanks around a line and empty lines are passed over.
+[[nodiscard]] std::optional<LedenGelezen> LeesLedenHeel(const QString& spelersMap, QString* fout = nullptr);
+
 }  // namespace tlm

@@ -105,23 +105,12 @@ std::vector<Rij> Tabel();
 // Each is printed with what the reader did; one that no longer occurs fails the test until it
 // is taken off. This list is to be emptied.
 const char* const kBekendeFouten[] = {
-    "compdata | Primavo modTLM::LeesCompData | afgebroken in het laatste record",
     "csv | ZKexporter modBron::LeesBronBestand | afgebroken in het laatste record",
     "csv | ZKexporter modBron::LeesBronBestand | afgebroken in het middelste record",
     "csv | Zorkan ModSpelKeus::LaadSpellenbestand | afgebroken in het laatste record",
     "csv | Zorkan ModSpelKeus::LaadSpellenbestand | afgebroken in het middelste record",
     "dup | ZKexporter modBron::LeesBronBestand | afgebroken in het eerste record",
     "dup | Zorkan ModSpelKeus::LaadSpellenbestand | afgebroken in het eerste record",
-    "kruisor | Kruisor LeesSchemaLijst | afgebroken in het eerste record",
-    "kruisor | Kruisor LeesSchemaLijst | afgebroken in het laatste record",
-    "kruisor | Kruisor LeesSchemaLijst | afgebroken in het middelste record",
-    "leden | Grandelo modTLM::LeesSpelerHoofdbestand | afgebroken in het eerste record",
-    "leden | Grandelo modTLM::LeesSpelerHoofdbestand | afgebroken in het laatste record",
-    "leden | Grandelo modTLM::LeesSpelerHoofdbestand | afgebroken in het middelste record",
-    "leden | Primavo modTLM::LeesSpelerHoofdbestand | afgebroken in het eerste record",
-    "leden | Primavo modTLM::LeesSpelerHoofdbestand | afgebroken in het laatste record",
-    "leden | Primavo modTLM::LeesSpelerHoofdbestand | afgebroken in het middelste record",
-    "perczit | Primavo modTLM::LeesCompPercentages | zonder het middelste record",
     "perczitlos | Ranking modBereken::MaakLijnTabel | zonder het middelste record",
     "playbridge | ZKexporter modBron::LeesBronBestand | afgebroken in het laatste record",
     "playbridge | ZKexporter modBron::LeesBronBestand | afgebroken in het middelste record",

@@ -60,6 +60,9 @@ struct Staat {
     int HKEY = 0;
     std::vector<QString> SpelerNaam;
     std::vector<QString> SpelerGroep;
+    // Why the member file was refused (it does not read whole); empty when it was read. No
+    // slams are then gathered from the sessions: their players would have no group.
+    QString LedenFout;
     QStringList Groepen;     // the entries of the member-group list
 
     // Settings (Slems.ini) and choices of the main window.

@@ -34,7 +34,7 @@ QString BwsSectieLetter(const QString& sectie) {
 }  // namespace
 
 QString LokaleBwsMap() {
-    return tlm::PadIn(tlm::LokaleAppdataMap(), QStringLiteral("NBB-Rekenprogramma-4/BWSData"));
+    return tlm::Versie4BwsMap(tlm::LokaleAppdataMap());
 }
 
 QString DocumentenBwsMap(const grandelo::Staat& st) {
@@ -94,14 +94,16 @@ namespace {
 // The member key of each federation number of the import group's members (the first member
 // with that number).
 std::optional<QHash<QString, QString>> LeesImportLeden(grandelo::Staat& st) {
-    const auto velden = tlm::LeesLedenVelden(st.SpelerMap);
-    if (!velden) {
-        st.meldingen.waarschuwing(QStringLiteral("Kan bestand 'TLMspelers.txt' niet openen"));
+    // Read whole, or nothing: a member after a cut would lose the slams of the team evenings.
+    QString fout;
+    const auto gelezen = tlm::LeesLedenHeel(st.SpelerMap, &fout);
+    if (!gelezen) {
+        st.meldingen.waarschuwing(fout + QStringLiteral("\r\nEr worden geen BWS-bestanden ingelezen."));
         st.FoutVlag = 1;
         return std::nullopt;
     }
     QHash<QString, QString> leden;
-    for (const QStringList& v : *velden) {
+    for (const QStringList& v : gelezen->leden) {
         if (!v.join(u',').contains(st.ImportGroep)) continue;
         const QString nummer = v.value(17);
         if (!leden.contains(nummer)) leden.insert(nummer, v.value(1));

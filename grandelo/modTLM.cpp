@@ -73,28 +73,32 @@ bool LeesMappenIni(grandelo::Staat& st) {
 
 void LeesSpelerHoofdbestand(grandelo::Staat& st) {
     st.FoutVlag = 0;
-    const QString map = tlm::PadIn(st.DataMap, QStringLiteral("TLMspelers"));
-    const auto kop = tlm::LeesRegels(tlm::PadIn(map, tlm::kLedenBestandNaam));
-    const auto velden = tlm::LeesLedenVelden(map);
-    if (!kop || kop->isEmpty() || !velden) {
-        st.meldingen.waarschuwing(QStringLiteral("\r\nFout bij het lezen van de Groepen!\r\n"));
+    st.LedenFout.clear();
+    st.SpelerNaam.assign(1, QString());
+    st.SpelerGroep.assign(1, QString());
+    // The member file read whole, or nothing of it: the members after a cut would count no
+    // slam, in a list that looks complete.
+    QString fout;
+    const auto leden = tlm::LeesLedenHeel(tlm::PadIn(st.DataMap, QStringLiteral("TLMspelers")), &fout);
+    if (!leden) {
+        st.LedenFout = fout;
+        st.meldingen.waarschuwing(QStringLiteral("\r\nFout bij het lezen van de Groepen!\r\n") + fout);
         st.FoutVlag = 1;
         return;
     }
-    const QString eerste = kop->at(0);
+    const QString& eerste = leden->kop;
     const long long hkey = tlm::RondHalfEven(tlm::Val(eerste.mid(eerste.indexOf(u'=') + 1).trimmed()));
     st.HKEY = static_cast<int>(std::clamp<long long>(hkey, 0, 199999));
     st.SpelerNaam.assign(static_cast<size_t>(st.HKEY) + 1, QString());
     st.SpelerGroep.assign(static_cast<size_t>(st.HKEY) + 1, QString());
-    for (const QStringList& v : *velden) {
-        const auto veld = [&v](int i) { return i <= v.size() ? v[i - 1] : QString(); };
-        const long long k = tlm::RondHalfEven(tlm::Val(veld(2)));
+    for (const QStringList& v : leden->leden) {
+        const long long k = tlm::RondHalfEven(tlm::Val(v[1]));
         if (k < 0 || k > st.HKEY) continue;
         // Names as the member register stores them ("Jan-Willem", "Boer-Smit").
         // The parts that are there, with one blank between them: a member without a first name
         // is "Mulder", not " Mulder".
         st.SpelerNaam[static_cast<size_t>(k)] = tlm::VolleNaam(tlm::NaamdelenUitLedenregel(v));
-        st.SpelerGroep[static_cast<size_t>(k)] = veld(3) + veld(17);
+        st.SpelerGroep[static_cast<size_t>(k)] = v[2] + v[16];
     }
 }
 
@@ -334,6 +338,11 @@ void TelSlems(grandelo::Staat& st, const QString& pad, int zittingNr) {
 
 void HaalSlems(grandelo::Staat& st, const std::function<void(int, int)>& voortgang) {
     BeginVerzameling(st);
+    if (!st.LedenFout.isEmpty()) {
+        st.meldingen.waarschuwing(st.LedenFout + QStringLiteral("\r\n\r\nEr worden geen slems opgehaald."));
+        st.FoutVlag = 1;
+        return;
+    }
     const int k = static_cast<int>(st.Zfiles.size());
     for (int s = 1; s <= k; ++s) {
         const QString tekst = st.Zfiles[s - 1].mid(10).trimmed();

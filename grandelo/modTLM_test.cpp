@@ -55,11 +55,65 @@ TEST(GrandeloLeden, NamesGroupsAndTheGroupList) {
 TEST(GrandeloLeden, EenLidZonderVoornaam) {
     Verzameling v;
     grandelo_testclub::Schrijf(v.club.pad("TLMspelers/TLMspelers.txt"),
-                               "HKEY=300\r\n1,10,Gr01-,,,Mulder\r\n2,11,Gr01-,,van der,Berg\r\n3,12,Gr01-,Olga,,Hendriks\r\n");
+                               "HKEY=300\r\n1,10,Gr01-,,,Mulder,,,,,,,V,,,,,\r\n2,11,Gr01-,,van der,Berg,,,,,,,M,,,,,\r\n"
+                               "3,12,Gr01-,Olga,,Hendriks,,,,,,,V,,,,,\r\n");
     modTLM::LeesSpelerHoofdbestand(v.st);
     EXPECT_EQ(v.st.Naam(10), "Mulder");
     EXPECT_EQ(v.st.Naam(11), "van der Berg");
     EXPECT_EQ(v.st.Naam(12), "Olga Hendriks");
+}
+
+// A member file cut short (inside its first, a middle or its last member line) is refused,
+// naming the file and the line: no name or group of it is taken, and "Slems ophalen" gathers
+// nothing and says why. The files a club's register holds beside it (hyphens, "van der",
+// accents, no first name, blank lines, a last line without its line end) are read whole.
+TEST(GrandeloLeden, EenAfgebrokenLedenbestandWordtGeweigerd) {
+    const QByteArray kop = "HKEY=300\r\n";
+    const QByteArray a = "1,10,Gr01-,Jan-Willem,van der,Berg-Smit,,,,,,,M,,,,,\r\n";
+    const QByteArray b = "2,11,Gr01-,,,Mulder,,,,,,,V,,,,,\r\n";
+    const QByteArray c = "3,12,Gr02-,Renée,,Lefèvre,,,,,,,V,,,,,2100012\r\n";
+    struct Geval {
+        const char* naam;
+        QByteArray inhoud;
+        const char* regel;   // empty: read whole
+    } gevallen[] = {
+        {"heel", kop + a + b + c, ""},
+        {"lege-regels-zonder-laatste-regeleinde", kop + "\r\n" + a + "\r\n" + b + c.trimmed(), ""},
+        {"afgebroken-in-het-eerste", kop + a.left(25), "regel 2 heeft 5 van de 18 velden"},
+        {"afgebroken-in-het-middelste", kop + a + b.left(14), "regel 3 heeft 6 van de 18 velden"},
+        {"afgebroken-in-het-laatste", kop + a + b + c.left(c.lastIndexOf(',')), "regel 4 heeft 17 van de 18 velden"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Verzameling v;
+        const QString pad = v.club.pad("TLMspelers/TLMspelers.txt");
+        grandelo_testclub::Schrijf(pad, QString::fromUtf8(g.inhoud));
+        v.m.getoond.clear();
+        modTLM::LeesSpelerHoofdbestand(v.st);
+        if (!*g.regel) {
+            EXPECT_EQ(v.st.FoutVlag, 0);
+            EXPECT_TRUE(v.m.teksten().isEmpty()) << v.m.teksten().join('|').toStdString();
+            EXPECT_EQ(v.st.Naam(10), "Jan-Willem van der Berg-Smit");
+            EXPECT_EQ(v.st.Naam(11), "Mulder");
+            EXPECT_EQ(v.st.Naam(12), QString::fromUtf8("Renée Lefèvre"));
+            EXPECT_EQ(v.st.Groep(12), "Gr02-");
+            continue;
+        }
+        EXPECT_EQ(v.st.FoutVlag, 1);
+        ASSERT_EQ(v.m.teksten().size(), 1);
+        EXPECT_TRUE(v.m.teksten()[0].contains(QDir::toNativeSeparators(pad))) << v.m.teksten()[0].toStdString();
+        EXPECT_TRUE(v.m.teksten()[0].contains(g.regel)) << v.m.teksten()[0].toStdString();
+        EXPECT_EQ(v.st.Naam(10), "");
+        EXPECT_EQ(v.st.Groep(10), "");
+        // The sessions give no slams: the message says so, naming the file.
+        v.m.getoond.clear();
+        modTLM::HaalSlems(v.st);
+        EXPECT_TRUE(v.st.SlemPunten.empty());
+        EXPECT_EQ(v.st.FoutVlag, 1);
+        ASSERT_EQ(v.m.teksten().size(), 1);
+        EXPECT_TRUE(v.m.teksten()[0].contains(QDir::toNativeSeparators(pad)));
+        EXPECT_TRUE(v.m.teksten()[0].endsWith("Er worden geen slems opgehaald."));
+    }
 }
 
 TEST(GrandeloTellen, MadeDownContrazitAndPairCodes) {

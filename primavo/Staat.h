@@ -77,6 +77,9 @@ struct Staat {
     int L = 0;
 
     std::vector<QString> SpelerNamen;   // by member key, 0..HKEY
+    // Why the member file was refused (it does not read whole); empty when it was read. The
+    // championship is then not made: its pairs would stand without names.
+    QString LedenFout;
     QStringList BumLijst;               // "02,key a,key b,BUM"
 
     std::vector<ZittingRegel> ZittingRegels;

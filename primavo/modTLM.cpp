@@ -2,14 +2,18 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Ledenbestand.h"
 #include "MappenIni.h"
 #include "Namen.h"
 #include "Melding.h"
+#include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "ZitdataBestand.h"
 
 #include <QDir>
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 
 namespace modTLM {
@@ -49,6 +53,36 @@ QStringList Velden(const QString& regel) {
     return v;
 }
 
+// The pairs of a session's pairs file (Spelers.txt) that its results file lacks, as "A8, B3";
+// `codes` are the pair codes of the results ("A8"). A pair counts from the pairs file when it
+// stands there with its players (not an empty place, not "0 - 0") and, where the session's line
+// table reads, within its line's pairs. Empty when nothing is lacking or the pairs file is not
+// there to say.
+QString OntbrekendeParen(const QString& zittingMap, const QSet<QString>& codes) {
+    const QString spelersPad = tlm::PadIn(zittingMap, QStringLiteral("Spelers.txt"));
+    if (!tlm::BestaatBestand(spelersPad)) return {};
+    const auto spelers = tlm::LeesTekstBestand(spelersPad);
+    if (!spelers) return {};
+    const auto zitdata = tlm::LeesTekstBestand(tlm::PadIn(zittingMap, QStringLiteral("Zitdata.txt")));
+    const tlm::LijnTabelGelezen lijnen = zitdata ? tlm::LeesLijnTabel(*zitdata) : tlm::LijnTabelGelezen{};
+    static const QRegularExpression paar(QStringLiteral("^([A-Z])(\\d{1,2})\\s+(.*\\S)\\s*$"));
+    static const QRegularExpression leeg(QStringLiteral("^0*\\s*-\\s*0*$"));
+    QStringList weg;
+    for (const QString& item : tlm::PaarItems(*spelers)) {
+        const auto m = paar.match(item);
+        if (!m.hasMatch() || leeg.match(m.captured(3)).hasMatch()) continue;
+        const int nr = m.captured(2).toInt();
+        if (lijnen.ok) {
+            const int l = m.captured(1).at(0).unicode() - u'A' + 1;
+            if (l > lijnen.tabel.bovenRij()) continue;
+            if (nr > tlm::GeheelDeel(tlm::Val(lijnen.tabel.waarde(l, 3)))) continue;
+        }
+        const QString code = m.captured(1) + QString::number(nr);
+        if (!codes.contains(code)) weg << code;
+    }
+    return weg.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 bool LeesMappenIni(primavo::Staat& st) {
@@ -81,15 +115,20 @@ void LeesCompData(primavo::Staat& st, const QString& competitie) {
     }
     // Named with the file and the line where the reading stops.
     std::optional<tlm::ItemLezer> lezer;
-    const auto fout = [&] {
+    const auto fout = [&](int regel = 0) {
+        if (regel == 0 && lezer) regel = lezer->regelNummer();
         st.meldingen.waarschuwing(QStringLiteral("Fout bij het inlezen van de competitiegegevens.\n") +
-                                  QDir::toNativeSeparators(pad) +
-                                  (lezer ? QStringLiteral(", regel %1").arg(lezer->regelNummer()) : QString()) + u'\n');
+                                  QDir::toNativeSeparators(pad) + (regel > 0 ? QStringLiteral(", regel %1").arg(regel) : QString()) +
+                                  u'\n');
         st.FoutVlag = 1;
         st.R = st.Z = 0;
     };
     const auto inhoud = tlm::LeesTekstBestand(pad);
     if (!inhoud) return fout();
+    // A text without its closing quote: the file ends inside a value (or the line is damaged).
+    const QStringList regels = tlm::SplitsRegels(*inhoud);
+    for (qsizetype i = 0; i < regels.size(); ++i)
+        if (regels[i].count(u'"') % 2 != 0) return fout(static_cast<int>(i) + 1);
     lezer.emplace(*inhoud);
     if (!lezer->volgende(7)) return fout();
     const auto n = lezer->volgende();
@@ -130,20 +169,23 @@ int LeesLijnAantal(const primavo::Staat& st) {
 
 void LeesSpelerHoofdbestand(primavo::Staat& st) {
     st.SpelerNamen.assign(1, QString());
-    const auto regels = tlm::LeesRegels(tlm::PadIn(st.DataMap, QStringLiteral("TLMspelers/TLMspelers.txt")));
-    if (!regels || regels->isEmpty()) {
-        st.meldingen.waarschuwing(QStringLiteral("\nFout bij het lezen van de Groepen!\n"));
+    st.LedenFout.clear();
+    // The member file read whole, or nothing of it: a file cut short would leave the pairs of
+    // its unread members without names in a list that looks complete.
+    QString fout;
+    const auto leden = tlm::LeesLedenHeel(tlm::PadIn(st.DataMap, QStringLiteral("TLMspelers")), &fout);
+    if (!leden) {
+        st.LedenFout = fout;
+        st.meldingen.waarschuwing(QStringLiteral("\nFout bij het lezen van de Groepen!\n") + fout);
         st.FoutVlag = 1;
         return;
     }
-    QString kop = regels->front().section(u',', 0, 0);
+    QString kop = leden->kop.section(u',', 0, 0);
     if (kop.contains(u'=')) kop = kop.mid(kop.indexOf(u'=') + 1);
     long long hkey = tlm::RondHalfEven(tlm::Val(kop.trimmed()));
     hkey = std::clamp<long long>(hkey, 0, 199999);
     st.SpelerNamen.assign(static_cast<size_t>(hkey) + 1, QString());
-    for (qsizetype i = 1; i < regels->size(); ++i) {
-        const QStringList v = regels->at(i).split(u',');
-        if (v.size() < 6) continue;
+    for (const QStringList& v : leden->leden) {
         const long long k = tlm::RondHalfEven(tlm::Val(v[1]));
         if (k < 0 || k > hkey) continue;   // outside the table: no name
         // Names as the member register stores them ("Jan-Willem", "Boer-Smit"), the parts that
@@ -216,6 +258,8 @@ void LeesCompPercentages(primavo::Staat& st) {
         st.ZittingRegels.clear();
         st.FoutVlag = 1;
     };
+    // Without the member file read whole the pairs would stand without their names.
+    if (!st.LedenFout.isEmpty()) return weiger(st.LedenFout);
     // The marks by round and pair key (the keys compared as numbers, in either order).
     QHash<QString, bool> bums;
     for (const QString& b : st.BumLijst) {
@@ -234,6 +278,7 @@ void LeesCompPercentages(primavo::Staat& st) {
             if (!regels) return weiger(leesfout);
             // Records that cannot be read are named together, with their lines.
             QStringList onleesbaar;
+            QSet<QString> codes;
             for (qsizetype n = 0; n < regels->size(); ++n) {
                 const QString& regel = regels->at(n);
                 const QStringList f = Velden(regel);
@@ -249,6 +294,7 @@ void LeesCompPercentages(primavo::Staat& st) {
                     continue;
                 }
                 const QString code = f.value(2);
+                codes.insert(code.trimmed().toUpper());
                 const QString lijn = code.left(1);
                 if (lijn.isEmpty() || !st.TeBerekenenLijnen.contains(lijn)) continue;
                 const qsizetype streep = f[3].indexOf(u'-');
@@ -290,6 +336,12 @@ void LeesCompPercentages(primavo::Staat& st) {
                 return weiger(QStringLiteral("Het uitslagbestand '") + QDir::toNativeSeparators(pad) +
                               QStringLiteral("' is beschadigd. Deze regels kunnen niet worden gelezen:\r\n\r\n") +
                               onleesbaar.join(QStringLiteral("\r\n")));
+            // A record removed from the file: a pair of the session that played stands nowhere.
+            if (const QString weg = OntbrekendeParen(ZittingMap(st, r, z), codes); !weg.isEmpty())
+                return weiger(QStringLiteral("Het uitslagbestand '") + QDir::toNativeSeparators(pad) +
+                              QStringLiteral("' is niet heel: de paren %1 van het parenbestand Spelers.txt van deze "
+                                             "zitting hebben er geen uitslag.")
+                                  .arg(weg));
         }
     }
 }

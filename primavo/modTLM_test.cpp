@@ -183,7 +183,8 @@ TEST(Competitie, MissingFilesGiveMessagesNotCrashes) {
     EXPECT_EQ(modTLM::LeesLijnAantal(c.st), -1);
     QFile::remove(c.map.filePath("TLMspelers/TLMspelers.txt"));
     modTLM::LeesSpelerHoofdbestand(c.st);
-    EXPECT_EQ(c.meldingen.teksten().back(), "\nFout bij het lezen van de Groepen!\n");
+    EXPECT_TRUE(c.meldingen.teksten().back().startsWith("\nFout bij het lezen van de Groepen!\n"));
+    EXPECT_TRUE(c.meldingen.teksten().back().contains("TLMspelers.txt")) << c.meldingen.teksten().back().toStdString();
     QFile::remove(c.map.filePath("Mappen.ini"));
     EXPECT_FALSE(modTLM::LeesMappenIni(c.st));
 }
@@ -262,3 +263,132 @@ TEST(Competitie, EenBestandDatNietHeelTeLezenIsTeltNiet) {
                 << teksten[0].toStdString();
     }
 }
+
+namespace modtlm_heel_test {
+
+using primavo::test::Competitie;
+
+void Lees(Competitie& c) {
+    ASSERT_TRUE(modTLM::LeesMappenIni(c.st));
+    modTLM::LeesCompData(c.st, c.st.ActueleCompetitie);
+    modTLM::VulRondeTabel(c.st);
+    c.st.L = modTLM::LeesLijnAantal(c.st);
+    modTLM::LeesSpelerHoofdbestand(c.st);
+    modTLM::LeesCompBums(c.st);
+}
+
+// A member file cut short (inside its first, a middle or its last member line) is refused,
+// naming the file and the line, and no championship is made from the results: its pairs would
+// stand without names. What a club's register holds (hyphens, "van der", accents, no first
+// name, blank lines, a last line without its line end) is read whole.
+TEST(Competitie, EenAfgebrokenLedenbestandGeeftGeenKampioenschap) {
+    const QString a = ",101,Gr01-,Jan-Willem,van der,Berg-Smit,,,,,,,M,,,,,";
+    const QString b = ",102,Gr01-,,,Mulder,,,,,,,V,,,,,2100102";
+    const QString c = ",103,Gr01-,Renée,,Lefèvre,,,,,,,V,,,,,";
+    const QString d = ",104,Gr01-,Zoë,'t,Hart,,,,,,,V,,,,,";
+    struct Geval {
+        const char* naam;
+        QStringList regels;
+        const char* regel;   // empty: read whole
+    } gevallen[] = {
+        {"heel", {"HKEY=200", a, b, c, d}, ""},
+        {"lege-regels", {"HKEY=200", "", a, "  ", b, c, d, ""}, ""},
+        {"afgebroken-in-het-eerste", {"HKEY=200", a.left(20)}, "regel 2 heeft 4 van de 18 velden"},
+        {"afgebroken-in-het-middelste", {"HKEY=200", a, b.left(12), c, d}, "regel 3 heeft 5 van de 18 velden"},
+        {"afgebroken-in-het-laatste", {"HKEY=200", a, b, c, d.left(d.lastIndexOf(u','))}, "regel 5 heeft 17 van de 18 velden"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Competitie comp;
+        comp.schrijf("TLMspelers/TLMspelers.txt", g.regels);
+        comp.uitslag(1, 1, {Competitie::Record("A1", "101 - 102", "52,35", 24), Competitie::Record("A2", "103 - 104", "47,65", 24)});
+        Lees(comp);
+        comp.st.TeBerekenenLijnen = "A";
+        modTLM::LeesCompPercentages(comp.st);
+        const QString pad = QDir::toNativeSeparators(comp.map.filePath("TLMspelers/TLMspelers.txt"));
+        if (!*g.regel) {
+            EXPECT_TRUE(comp.meldingen.teksten().isEmpty()) << comp.meldingen.teksten().join('|').toStdString();
+            ASSERT_EQ(comp.st.ZittingRegels.size(), 2u);
+            EXPECT_EQ(comp.st.ZittingRegels[0].namen, "Jan-Willem van der Berg-Smit - Mulder");
+            EXPECT_EQ(comp.st.ZittingRegels[1].namen, QString::fromUtf8("Renée Lefèvre - Zoë 't Hart"));
+            continue;
+        }
+        // Named as it is read, and again as the championship is asked for.
+        const QStringList teksten = comp.meldingen.teksten();
+        ASSERT_EQ(teksten.size(), 2) << teksten.join('|').toStdString();
+        for (const QString& t : teksten) {
+            EXPECT_TRUE(t.contains(pad)) << t.toStdString();
+            EXPECT_TRUE(t.contains(g.regel)) << t.toStdString();
+        }
+        EXPECT_TRUE(comp.st.ZittingRegels.empty());
+        EXPECT_EQ(comp.st.FoutVlag, 1);
+    }
+}
+
+// The competition file cut inside its last value (the text without its closing quote) is
+// refused, naming the file and the line; the whole file reads.
+TEST(Competitie, EenAfgebrokenCompetitiebestandWordtGeweigerd) {
+    Competitie c;
+    const QString pad = c.map.filePath("Comps/Voorjaar/CompData.txt");
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray heel = f.readAll();
+    f.close();
+    ASSERT_TRUE(heel.endsWith("\"\"\r\n"));
+    const int regels = static_cast<int>(heel.count('\n'));
+    ASSERT_TRUE(modTLM::LeesMappenIni(c.st));
+    modTLM::LeesCompData(c.st, c.st.ActueleCompetitie);
+    EXPECT_EQ(c.st.FoutVlag, 0);
+    EXPECT_EQ(c.st.R, 2);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(heel.left(heel.size() - 3));   // ends in '"'
+    f.close();
+    modTLM::LeesCompData(c.st, c.st.ActueleCompetitie);
+    EXPECT_EQ(c.st.FoutVlag, 1);
+    EXPECT_EQ(c.st.R, 0);
+    ASSERT_FALSE(c.meldingen.teksten().isEmpty());
+    EXPECT_EQ(c.meldingen.teksten().back(), "Fout bij het inlezen van de competitiegegevens.\n" + QDir::toNativeSeparators(pad) +
+                                                QStringLiteral(", regel %1\n").arg(regels));
+}
+
+// A results file without the record of a pair that played (its pairs file names it with its
+// players) is refused, naming the file and the pair; an empty place ("A03") and a place without
+// players ("0 - 0") have no record, and a file with every pair that played reads.
+TEST(Competitie, EenUitslagZonderEenPaarDatSpeeldeWordtGeweigerd) {
+    const QStringList alle = {Competitie::Record("A1", "101 - 102", "52,35", 24), Competitie::Record("A2", "103 - 104", "47,65", 24),
+                              Competitie::Record("B1", "105 - 106", "50", 24)};
+    struct Geval {
+        const char* naam;
+        QStringList records;
+        const char* weg;   // empty: read
+    } gevallen[] = {
+        {"heel", alle, ""},
+        {"zonder-A2", {alle[0], alle[2]}, "A2"},
+        {"zonder-B1", {alle[0], alle[1]}, "B1"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Competitie c;
+        c.schrijf("Comps/Voorjaar/Ronde-1/Zitting-1/Spelers.txt",
+                  {"# dinsdag", "A01 101 - 102", "A02 103 - 104", "A03", "A04 0 - 0", "B01 105 - 106"});
+        c.uitslag(1, 1, g.records);
+        Lees(c);
+        c.st.TeBerekenenLijnen = "AB";
+        modTLM::LeesCompPercentages(c.st);
+        if (!*g.weg) {
+            EXPECT_TRUE(c.meldingen.teksten().isEmpty()) << c.meldingen.teksten().join('|').toStdString();
+            EXPECT_EQ(c.st.ZittingRegels.size(), 3u);
+            continue;
+        }
+        EXPECT_TRUE(c.st.ZittingRegels.empty());
+        EXPECT_EQ(c.st.FoutVlag, 1);
+        ASSERT_EQ(c.meldingen.teksten().size(), 1);
+        EXPECT_EQ(c.meldingen.teksten()[0],
+                  "Het uitslagbestand '" + QDir::toNativeSeparators(c.map.filePath("Comps/Voorjaar/Ronde-1/Zitting-1/PercZit-1.txt")) +
+                      "' is niet heel: de paren " + g.weg +
+                      " van het parenbestand Spelers.txt van deze zitting hebben er geen uitslag.\r\n\r\nEr wordt niets "
+                      "berekend: herstel eerst het bestand (reken de zitting in Talmoro opnieuw uit).");
+    }
+}
+
+}  // namespace modtlm_heel_test

@@ -38,7 +38,7 @@ bool SchrijfVTalgdata(const Staat& st) {
 }
 
 QString BWSDataMap(const Staat& st) {
-    return tlm::PadIn(st.LokaleAppdataMap, QStringLiteral("NBB-Rekenprogramma-4/BWSData"));
+    return tlm::Versie4BwsMap(st.LokaleAppdataMap);
 }
 
 bool ZoekBWSbestand(Staat& st) {

@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "Bestanden.h"
 #include "Melding.h"
 #include "Vensterdelen.h"
 
@@ -104,10 +105,11 @@ Form1::Form1(const QString& schemabestand, tlm::Meldingen& m, std::mt19937::resu
 
 void Form1::Laden() {
     Combo2->clear();
-    const auto lijst = LeesSchemaLijst(m_schemabestand);
+    QString fout;
+    const auto lijst = LeesSchemaLijst(m_schemabestand, &fout);
     if (!lijst) {
         SchemaFout = 1;
-        m_meldingen.waarschuwing(QStringLiteral("Het Schema-bestand is niet te vinden!"));
+        m_meldingen.waarschuwing(tlm::BestaatBestand(m_schemabestand) ? fout : QStringLiteral("Het Schema-bestand is niet te vinden!"));
         return;
     }
     Combo2->addItems(*lijst);

@@ -1,8 +1,10 @@
 #include "Ontmoetingen.h"
 
 #include "Getallen.h"
+#include "Schemabestand.h"
 #include "Tekst.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -17,14 +19,42 @@ QString KrKomma(double v, int decimalen) { return QString::number(v, 'f', decima
 
 }  // namespace
 
-std::optional<QStringList> LeesSchemaLijst(const QString& pad) {
-    const auto regels = tlm::LeesRegels(pad);
-    if (!regels) return std::nullopt;
+std::optional<QStringList> LeesSchemaLijst(const QString& pad, QString* fout) {
+    const QString naam = QDir::toNativeSeparators(pad);
+    const auto weiger = [&](const QString& reden) -> std::optional<QStringList> {
+        if (fout) *fout = reden;
+        return std::nullopt;
+    };
+    QString leesfout;
+    const auto inhoud = tlm::LeesTekstBestand(pad, &leesfout);
+    if (!inhoud)
+        return weiger(!leesfout.isEmpty() ? leesfout : QStringLiteral("Het schemabestand '%1' kan niet worden gelezen.").arg(naam));
+    // The file read whole, as every program of the suite reads it: a header cut short, or a
+    // file that ends within a schema's first lines, gives no list.
+    const tlm::SchemaLijstGelezen heel = tlm::LeesSchemaLijst(*inhoud);
+    if (!heel.ok)
+        return weiger(heel.foutRegel > 0
+                          ? QStringLiteral("Het schemabestand '%1' is niet heel: regel %2 %3").arg(naam).arg(heel.foutRegel).arg(heel.reden)
+                          : QStringLiteral("Het schemabestand '%1' is niet heel: de kopregel '%2' kan niet worden gelezen.")
+                                .arg(naam, heel.foutKop.left(40)));
+    const QStringList regels = tlm::SplitsRegels(*inhoud);
     QStringList items;
-    for (const QString& r : *regels) {
+    for (qsizetype i = 0; i < regels.size(); ++i) {
+        const QString& r = regels[i];
         if (!r.startsWith(QLatin1String("0000"))) continue;
         if (r.contains(QLatin1String("INDIV"), Qt::CaseInsensitive) || r.contains(QLatin1String("KOFFER"), Qt::CaseInsensitive))
             continue;
+        // Every round the header announces stands as a round line after the description and
+        // the heading: a schema cut short would show fewer meetings than it has.
+        const int rondes = KrGetal(r.mid(12, 2));
+        for (qsizetype k = i + 3; k < i + 3 + rondes; ++k)
+            if (k >= regels.size() || !regels[k].startsWith(QLatin1String("Ronde")))
+                return weiger(QStringLiteral("Het schemabestand '%1' is niet heel: schema %2 heeft %3 ronden, maar regel %4 is "
+                                             "geen ronderegel.")
+                                  .arg(naam)
+                                  .arg(KrGetal(r.left(8)))
+                                  .arg(rondes)
+                                  .arg(k + 1));
         QString naam = r.mid(r.indexOf(QLatin1String("##")) + 2);
         if (!r.contains(QLatin1String("##"))) naam.clear();
         if (naam.contains(u'-')) naam = naam.left(naam.indexOf(u'-'));

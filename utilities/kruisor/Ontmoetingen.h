@@ -12,8 +12,10 @@
 namespace kruisor {
 
 // "Howell-8pa-7ro (nr102)" per schema of the schema file, without individual and
-// suitcase schemas; nothing when the file cannot be read.
-[[nodiscard]] std::optional<QStringList> LeesSchemaLijst(const QString& pad);
+// suitcase schemas. Nothing, with `fout` naming the file (and the line), when the file cannot
+// be read or is not whole: a header cut short, a file that ends within a schema's first lines,
+// fewer round lines than a schema's header announces.
+[[nodiscard]] std::optional<QStringList> LeesSchemaLijst(const QString& pad, QString* fout = nullptr);
 // The round lines (each followed by CR LF) of the schema an item of that list names.
 QString HaalRonderegels(const QString& pad, const QString& item);
 

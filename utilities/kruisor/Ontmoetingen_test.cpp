@@ -6,6 +6,8 @@
 #include "Vensterkeuring.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -24,12 +26,60 @@ static const bool keuring = tlm::toets::KeurVenstersBijSluiten();
 TEST(Schemalijst, ItemsWithoutIndividualAndSuitcaseSchemas) {
     QTemporaryDir map;
     const QString pad = map.filePath("Schemas.txt");
-    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, {"00000102P08R07T04G07##Howell-8-kort", "x", "T",
-                                                "Ronde 1| 1- 2:A", "00000300P10R05T05G05##Oefen koffer", "00000301P08R07T04G07##Indiv_8"}));
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, {"00000102P08R07T04G07##Howell-8-kort", "x", "T", "Ronde 1| 1- 2:A",
+                                                "Ronde 2| 1- 3:B", "Ronde 3| 1- 4:C", "Ronde 4| 1- 5:D", "Ronde 5| 1- 6:E",
+                                                "Ronde 6| 1- 7:F", "Ronde 7| 1- 8:G", "00000300P10R05T05G05##Oefen koffer", "x",
+                                                "T", "00000301P08R07T04G07##Indiv_8", "x", "T"}));
     const auto lijst = kruisor::LeesSchemaLijst(pad);
     ASSERT_TRUE(lijst);
     EXPECT_EQ(*lijst, QStringList({"Howell-8pa-7ro (nr102)"}));
     EXPECT_FALSE(kruisor::LeesSchemaLijst(map.filePath("geen.txt")));
+}
+
+// A schema file cut short (inside a header, within a schema's first lines, or within its
+// round lines) gives no list: the message names the file and the line. The file as the
+// suite ships it, with a blank line between the schemas and without the last line end, reads.
+TEST(Schemalijst, EenAfgebrokenSchemabestandWordtGeweigerd) {
+    const QByteArray heel = [] {
+        QFile f(TLM_SCHEMAS);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(heel.isEmpty());
+    const qsizetype kop = heel.indexOf("00000108P08R07");
+    ASSERT_GT(kop, 0);
+    const int kopRegel = static_cast<int>(heel.left(kop).count('\n')) + 1;
+    const qsizetype ronde3 = heel.indexOf("Ronde 3|", kop);
+    const struct {
+        const char* naam;
+        QByteArray inhoud;
+        QString regel;   // empty: read
+    } gevallen[] = {
+        {"heel", heel, {}},
+        {"zonder-laatste-regeleinde", heel.trimmed(), {}},
+        {"in-een-kopregel", heel.left(kop + 10), QStringLiteral("regel %1").arg(kopRegel)},
+        {"na-de-kopregel", heel.left(heel.indexOf('\n', kop) + 1), QStringLiteral("regel")},
+        {"in-de-ronderegels", heel.left(ronde3 + 4), QStringLiteral("regel %1").arg(kopRegel + 5)},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QTemporaryDir map;
+        const QString pad = map.filePath("Schemas.txt");
+        {
+            QFile f(pad);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(g.inhoud);
+        }
+        QString fout;
+        const auto lijst = kruisor::LeesSchemaLijst(pad, &fout);
+        if (g.regel.isEmpty()) {
+            ASSERT_TRUE(lijst) << fout.toStdString();
+            EXPECT_TRUE(lijst->contains("Howell_8_paren-8pa-7ro (nr108)"));
+            continue;
+        }
+        EXPECT_FALSE(lijst);
+        EXPECT_TRUE(fout.contains(QDir::toNativeSeparators(pad))) << fout.toStdString();
+        EXPECT_TRUE(fout.contains(g.regel)) << fout.toStdString();
+    }
 }
 
 TEST(Schemalijst, RoundLinesOfTheChosenSchema) {
