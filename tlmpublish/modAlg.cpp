@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Ledenbestand.h"
 #include "MappenIni.h"
 #include "Namen.h"
 #include "Melding.h"
@@ -30,8 +31,6 @@ namespace {
 
 int Geheel(const QString& s) { return tlm::RondGeheel(tlm::Val(s)); }
 
-// The fields of a member line of the register.
-constexpr int kLidVelden = 18;
 const QString kNietGetoond = QStringLiteral("\r\n\r\nDe stand wordt niet getoond; herstel het ledenbestand in Rosterix.");
 
 bool IsGetal(const QString& s) {
@@ -90,45 +89,31 @@ void LeesSpelerNamen(tlmpublish::Staat& st) {
     st.LeesFout = 0;
     st.LedenOnheel = false;
     st.SpelerNamen.clear();
-    const QString pad = tlm::ZoekPad(tlm::PadIn(st.SpelersMap, QStringLiteral("TLMspelers.txt")));
-    const auto regels = tlm::LeesRegels(pad);
-    if (!regels) {
+    const QString pad = tlm::ZoekPad(tlm::PadIn(st.SpelersMap, tlm::kLedenBestandNaam));
+    // Without a member file, or with an empty one, pairs have no names; the display goes on.
+    if (!tlm::BestaatBestand(pad) || QFileInfo(pad).size() == 0) {
         st.LeesFout = 1;
         return;
     }
-    // Said with the file and the line; no name of the file is shown.
-    const auto weiger = [&](const QString& waarom) {
-        st.meldingen.waarschuwing(QStringLiteral("Het ledenbestand '") + QDir::toNativeSeparators(pad) +
-                                  QStringLiteral("' is niet heel: ") + waarom + kNietGetoond);
+    // A file that is not whole (it broke off inside a member line, or a line has no key) is
+    // named with its line, and no name of it is shown: the names around the fault can no
+    // longer be trusted to be the register's.
+    QString fout;
+    const auto leden = tlm::LeesLedenHeel(st.SpelersMap, &fout);
+    if (!leden) {
+        st.meldingen.waarschuwing(fout + kNietGetoond);
         st.LeesFout = 1;
         st.LedenOnheel = true;
-    };
-    std::vector<QString> namen;
-    for (qsizetype i = 1; i < regels->size(); ++i) {
-        const QString r = regels->at(i).trimmed();
-        if (r.isEmpty()) continue;
-        const QStringList v = r.split(u',');
-        // The register writes every member with all 18 of its fields and a key of digits: a
-        // line with fewer was cut short (the file broke off in it) or damaged, and the names
-        // around it can no longer be trusted to be the register's.
-        if (v.size() < kLidVelden)
-            return weiger(QStringLiteral("regel %1 heeft %2 van de %3 velden van een lid ('%4').")
-                              .arg(i + 1)
-                              .arg(v.size())
-                              .arg(kLidVelden)
-                              .arg(r.left(40)));
-        const QString sleutel = v[1].trimmed();
-        const bool cijfers = !sleutel.isEmpty() && sleutel.size() <= 9 &&
-                             std::all_of(sleutel.cbegin(), sleutel.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-        if (!cijfers) return weiger(QStringLiteral("regel %1 heeft '%2' als spelersleutel, geen getal.").arg(i + 1).arg(v[1].left(20)));
-        const int k = Geheel(sleutel);
+        return;
+    }
+    for (const QStringList& v : leden->leden) {
+        const int k = Geheel(v[1]);
         if (k > 199999) continue;
-        if (static_cast<size_t>(k) >= namen.size()) namen.resize(static_cast<size_t>(k) + 1);
+        if (static_cast<size_t>(k) >= st.SpelerNamen.size()) st.SpelerNamen.resize(static_cast<size_t>(k) + 1);
         // The parts that are there, one blank between them: a member without a first name is
         // "Mulder", not " Mulder".
-        namen[static_cast<size_t>(k)] = tlm::VolleNaam(tlm::NaamdelenUitLedenregel(v));
+        st.SpelerNamen[static_cast<size_t>(k)] = tlm::VolleNaam(tlm::NaamdelenUitLedenregel(v));
     }
-    st.SpelerNamen = std::move(namen);
     if (st.SpelerNamen.size() <= 230) st.SpelerNamen.resize(231);
     st.SpelerNamen[230] = QStringLiteral("(naam ontbreekt)");
 }

@@ -163,11 +163,11 @@ TEST(Publiceren, LedenbestandHeelOfGeweigerd) {
         {"heel", {kop, piet, olga, berg, zoe, overleden.join(',')}, ""},
         {"lege regel en blanco's", {kop, piet, "", "  " + olga + "  ", berg, zoe}, ""},
         {"negentien velden", {kop, piet + ",extra", olga, berg, zoe}, ""},
-        {"afgebroken in het eerste lid", {kop, piet.left(12)}, "regel 2 heeft 4 van de 18 velden van een lid (',101,Gr01-,P').",},
+        {"afgebroken in het eerste lid", {kop, piet.left(12)}, "regel 2 heeft 4 van de 18 velden van een lid (het bestand is daar afgebroken of beschadigd).",},
         {"afgebroken in het laatste lid", {kop, piet, olga, berg, zoe.left(20)},
-         "regel 5 heeft 6 van de 18 velden van een lid (',104,Gr01-,Zoë,'t,Çe')."},
+         "regel 5 heeft 6 van de 18 velden van een lid (het bestand is daar afgebroken of beschadigd)."},
         {"afgebroken in een middelste lid", {kop, piet, olga.left(9), berg, zoe},
-         "regel 3 heeft 3 van de 18 velden van een lid (',102,Gr01')."},
+         "regel 3 heeft 3 van de 18 velden van een lid (het bestand is daar afgebroken of beschadigd)."},
         {"sleutel geen getal", {kop, piet, Zitting::Lid("1O2", "", "", "Mulder"), berg, zoe},
          "regel 3 heeft '1O2' als spelersleutel, geen getal."},
     };
@@ -196,6 +196,14 @@ TEST(Publiceren, LedenbestandHeelOfGeweigerd) {
             EXPECT_TRUE(modAlg::SpelersNaarNamen(z.st, "101").isEmpty());
         }
     }
+    // An empty member file holds no names and stops nothing.
+    Zitting z({{"1", "A", "1"}}, {"A01 101 - 102"}, {});
+    z.schrijf("TLMspelers/TLMspelers.txt", {});
+    ASSERT_EQ(QFileInfo(z.map.filePath("TLMspelers/TLMspelers.txt")).size(), 0);
+    ASSERT_TRUE(modAlg::LeesMappenIni(z.st));
+    modAlg::LeesSpelerNamen(z.st);
+    EXPECT_FALSE(z.st.LedenOnheel);
+    EXPECT_TRUE(z.meldingen.teksten().isEmpty()) << z.meldingen.teksten().join('|').toStdString();
 }
 
 // The pairs file holds every place of the lines the line table gives, each a pair line as the

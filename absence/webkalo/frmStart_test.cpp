@@ -195,7 +195,7 @@ TEST(frmAfmelden, EenHalfLedenOfParenbestandMaaktGeenScript) {
         ASSERT_FALSE(o.meldingen.teksten().isEmpty());
         EXPECT_EQ(o.meldingen.teksten().last(),
                   "Het ledenbestand '" + QDir::toNativeSeparators(pad) +
-                      "' is niet heel: regel 3 heeft 5 van de 18 velden van een lid (',100002,Gr01-,Bep,')."
+                      "' is niet heel: regel 3 heeft 5 van de 18 velden van een lid (het bestand is daar afgebroken of beschadigd)."
                       "\r\n\r\nEr kan geen scriptbestand worden gemaakt tot het ledenbestand hersteld is (in Rosterix).");
         a->close();
     }

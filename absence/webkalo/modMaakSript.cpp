@@ -21,9 +21,6 @@ namespace modMaakSript {
 
 namespace {
 
-// The fields of a member line of the register.
-constexpr int kLidVelden = 18;
-
 bool MsKleiner(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
 
 // The group number in front of "(" at `haakje` in the joined ticked entries.
@@ -101,34 +98,9 @@ QString ToonLedenlijst(const std::vector<Lid>& leden, int groepBreedte) {
 }
 
 std::optional<std::vector<QStringList>> LeesLeden(const QString& spelerMap, QString* fout) {
-    const QString pad = tlm::ZoekPad(tlm::PadIn(spelerMap, tlm::kLedenBestandNaam));
-    const auto weiger = [&](const QString& waarom) -> std::optional<std::vector<QStringList>> {
-        if (fout) *fout = QStringLiteral("Het ledenbestand '") + QDir::toNativeSeparators(pad) + QStringLiteral("' ") + waarom;
-        return std::nullopt;
-    };
-    QString leesfout;
-    const auto regels = tlm::LeesRegels(pad, &leesfout);
-    if (!regels) return weiger(QStringLiteral("kan niet worden gelezen") + (leesfout.isEmpty() ? QString() : QStringLiteral(": ") + leesfout) + u'.');
-    std::vector<QStringList> leden;
-    for (qsizetype i = 1; i < regels->size(); ++i) {
-        const QString r = regels->at(i).trimmed();
-        if (r.isEmpty()) continue;
-        QStringList v = r.split(u',');
-        // A line with fewer fields than a member has was cut short (the file broke off in it)
-        // or damaged: the list on the site would lack members without a word.
-        if (v.size() < kLidVelden)
-            return weiger(QStringLiteral("is niet heel: regel %1 heeft %2 van de %3 velden van een lid ('%4').")
-                              .arg(i + 1)
-                              .arg(v.size())
-                              .arg(kLidVelden)
-                              .arg(r.left(40)));
-        const QString sleutel = v[1].trimmed();
-        if (sleutel.isEmpty() || sleutel.size() > 9 ||
-            !std::all_of(sleutel.cbegin(), sleutel.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-            return weiger(QStringLiteral("is niet heel: regel %1 heeft '%2' als spelersleutel, geen getal.").arg(i + 1).arg(v[1].left(20)));
-        leden.push_back(std::move(v));
-    }
-    return leden;
+    auto gelezen = tlm::LeesLedenHeel(spelerMap, fout);
+    if (!gelezen) return std::nullopt;
+    return std::move(gelezen->leden);
 }
 
 std::optional<QStringList> LeesPartnerbestand(const QString& pad, QString* fout) {

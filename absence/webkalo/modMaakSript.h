@@ -63,9 +63,9 @@ std::vector<Lid> LeesGroepsleden(const std::vector<QStringList>& ledenVelden, co
 // The overview text of the member list.
 QString ToonLedenlijst(const std::vector<Lid>& leden, int groepBreedte);
 // The member lines of <spelerMap>/TLMspelers.txt (after its header line, empty lines left
-// out, each split at its commas), only when the file is whole: every member line holds the 18
-// fields the register writes and a key of digits. Otherwise empty, and `fout` is a Dutch
-// sentence naming the file and the line (or why it could not be read).
+// out, each split at its commas), only when the file is whole (tlm::LeesLedenHeel). Otherwise
+// empty, and `fout` is a Dutch sentence naming the file and the line (or why it could not be
+// read).
 [[nodiscard]] std::optional<std::vector<QStringList>> LeesLeden(const QString& spelerMap, QString* fout = nullptr);
 // The pair file's entries: its first line up to a comma, split at "#" (the empty entry after
 // the last "#" kept). A file that is not there holds no pairs (an empty list). Every entry is

@@ -109,9 +109,9 @@ TEST(modMaakSript, LedenbestandHeelOfGeweigerd) {
         {"heel", {"HKEY=100003", a, b, c}, ""},
         {"lege regels en blanco's", {"HKEY=100003", "", a, "   ", " " + b + " ", c, ""}, ""},
         {"negentien velden", {"HKEY=100003", a, b + ",over", c}, ""},
-        {"afgebroken in het eerste lid", {"HKEY=100003", a.left(30)}, "regel 2 heeft 5 van de 18 velden van een lid (',100001,Gr01-,Jan-Willem,van d')."},
-        {"afgebroken in het middelste lid", {"HKEY=100003", a, b.left(14)}, "regel 3 heeft 4 van de 18 velden van een lid (',100002,Gr01-,').",},
-        {"afgebroken in het laatste lid", {"HKEY=100003", a, b, c.left(24)}, "regel 4 heeft 6 van de 18 velden van een lid (',100003,Gr02-,Zoë,'t,Çel')."},
+        {"afgebroken in het eerste lid", {"HKEY=100003", a.left(30)}, "regel 2 heeft 5 van de 18 velden van een lid (het bestand is daar afgebroken of beschadigd)."},
+        {"afgebroken in het middelste lid", {"HKEY=100003", a, b.left(14)}, "regel 3 heeft 4 van de 18 velden van een lid (het bestand is daar afgebroken of beschadigd).",},
+        {"afgebroken in het laatste lid", {"HKEY=100003", a, b, c.left(24)}, "regel 4 heeft 6 van de 18 velden van een lid (het bestand is daar afgebroken of beschadigd)."},
         {"sleutel geen getal", {"HKEY=100003", a, LidVelden("1000O2", "Gr01-", "", "", "Mulder").join(','), c},
          "regel 3 heeft '1000O2' als spelersleutel, geen getal."},
     };
