@@ -47,7 +47,7 @@ TEST(Pagina, EenNaamPastInZijnKolom) {
     for (const auto& paar : tlm::toets::ToetsPaarnamen()) {
         ++nr;
         for (const tlm::Naamdelen* d : {&paar.eerste, &paar.tweede})
-            leden << QStringLiteral(",%1,Gr01-,%2,%3,%4,,").arg(k++).arg(d->voornaam, d->tussenvoegsel, d->achternaam);
+            leden << Zitting::Lid(QString::number(k++), d->voornaam, d->tussenvoegsel, d->achternaam);
         spelers << QStringLiteral("A%1 %2 - %3").arg(nr, 2, 10, QChar(u'0')).arg(k - 2).arg(k - 1);
         records << Zitting::Record(QStringLiteral("A%1").arg(nr), QStringLiteral("%1 - %2").arg(k - 2).arg(k - 1),
                                    QString::number(40 + nr), QString::number(nr));

@@ -75,6 +75,8 @@ struct Staat {
     std::vector<std::vector<QString>> PaarTabel;   // [line 0..L][pair 0..32]
     std::vector<QString> SpelerNamen;              // by member key
     bool NaamModus = false;                        // stays on once seen
+    // The member file was there but not whole: nothing of it is shown, and no standings.
+    bool LedenOnheel = false;
 
     std::vector<UitslagRegel> UitslagRegels;
     std::vector<RangSleutel> Rangorde;

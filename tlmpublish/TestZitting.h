@@ -22,8 +22,8 @@ struct Zitting {
             const QString& naam = QStringLiteral("BWS-Dinsdag")) {
         st.ProgrammaMap = map.path();
         schrijf("Mappen.ini", {"ZITmap=Zittingen", "SpeMap=TLMspelers", "ACTZit=Dinsdag", "Compet=0", "INDIVI=0"});
-        schrijf("TLMspelers/TLMspelers.txt", {"HKEY=200", ",101,Gr01-,Piet,,Jansen,,", ",102,Gr01-,Jan,van,Dijk,,",
-                                              ",103,Gr01-,Els,,Mulder,,", ",123,Gr01-,Kees,,Smit,,"});
+        schrijf("TLMspelers/TLMspelers.txt", {"HKEY=200", Lid("101", "Piet", "", "Jansen"), Lid("102", "Jan", "van", "Dijk"),
+                                              Lid("103", "Els", "", "Mulder"), Lid("123", "Kees", "", "Smit")});
         QStringList zit = {"\"" + naam + "\"", "\"\"", "\"2026-12-01\"", "\"\"", "\"\"", "\"\"", "\"\"",
                            QStringLiteral("%1,11").arg(lijnen.size())};
         for (const auto& l : lijnen) {
@@ -40,6 +40,16 @@ struct Zitting {
         QDir().mkpath(QFileInfo(pad).path());
         if (!tlm::SchrijfRegelsAtomair(pad, regels))
             throw std::runtime_error("the test's file " + pad.toStdString() + " could not be written");
+    }
+    // A member line as the register writes it: its 18 fields, the group Gr01-.
+    static QString Lid(const QString& sleutel, const QString& voornaam, const QString& tussenvoegsel, const QString& achternaam) {
+        QStringList v(18);
+        v[1] = sleutel;
+        v[2] = QStringLiteral("Gr01-");
+        v[3] = voornaam;
+        v[4] = tussenvoegsel;
+        v[5] = achternaam;
+        return v.join(u',');
     }
     static QString Record(const QString& code, const QString& paar, const QString& score, const QString& rang = "1",
                           const QString& correctie = "0") {

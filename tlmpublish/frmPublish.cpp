@@ -412,7 +412,7 @@ void frmPublish::Option1_Click() {
     chkToonSp->setEnabled(true);
     Option1->setChecked(true);
     modAlg::LeesSpelerNamen(m_st);
-    modAlg::LeesZitdata(m_st);
+    if (!m_st.LedenOnheel) modAlg::LeesZitdata(m_st);
     if (m_st.LeesFout == 0) modAlg::LeesSpelers(m_st);
     if (m_st.LeesFout == 0) modAlg::LeesLijnUitslag(m_st);
     ToonWeigeringen();

@@ -60,6 +60,21 @@ struct Demo {
     }
 };
 
+// The file at `pad` as a copy that broke off leaves it: its first `heel` lines and the first
+// `bytes` bytes of the next. The line that was cut, whole; empty when the file is shorter.
+QByteArray KapAf(const QString& pad, int heel, int bytes) {
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QList<QByteArray> regels = f.readAll().split('\n');
+    f.close();
+    if (regels.size() <= heel) return {};
+    QByteArray kort;
+    for (int i = 0; i < heel; ++i) kort += regels[i] + '\n';
+    kort += regels[heel].left(bytes);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(kort) != kort.size()) return {};
+    return regels[heel];
+}
+
 }  // namespace
 
 TEST(frmPublish, ShowsTheDemoSessionThroughOneFullCycleOfTwoLines) {
@@ -152,6 +167,20 @@ TEST(frmPublish, NoResultsGivesTheMessageAndNoCycle) {
     QFile::remove(d.club.filePath("Zittingen/Demo dinsdag/PercZit.txt"));
     d.f.Laden();
     EXPECT_EQ(d.meldingen.teksten(), QStringList{"Er zijn nog geen berekende uitslagen voorhanden."});
+    EXPECT_FALSE(d.f.Frame1->isEnabled());
+    EXPECT_FALSE(d.f.cyclus().loopt());
+}
+
+// The member file broken off inside a member line (a copy that stopped): the display starts
+// with no standings, saying which file and line; no pair shows without its names.
+TEST(frmPublish, EenAfgebrokenLedenbestandToontGeenStand) {
+    Demo d;
+    const QString pad = d.club.filePath("TLMspelers/TLMspelers.txt");
+    ASSERT_FALSE(KapAf(pad, 10, 20).isEmpty());
+    d.f.Laden();
+    ASSERT_EQ(d.meldingen.teksten().size(), 1) << d.meldingen.teksten().join("|").toStdString();
+    EXPECT_TRUE(d.meldingen.teksten()[0].startsWith("Het ledenbestand '" + QDir::toNativeSeparators(pad) + "' is niet heel: regel 11 heeft "))
+        << d.meldingen.teksten()[0].toStdString();
     EXPECT_FALSE(d.f.Frame1->isEnabled());
     EXPECT_FALSE(d.f.cyclus().loopt());
 }
@@ -296,18 +325,7 @@ TEST(frmPublish, EenAfgebrokenRecordKrijgtDeStrook) {
     d.f.Laden();
     ASSERT_TRUE(d.meldingen.teksten().isEmpty()) << d.meldingen.teksten().join("|").toStdString();
     const QString pad = d.club.filePath("Zittingen/Demo dinsdag/PercZit.txt");
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QList<QByteArray> regels = f.readAll().split('\n');
-    f.close();
-    ASSERT_GE(regels.size(), 11);
-    ASSERT_TRUE(regels[10].startsWith("\"1\",\"(3)\",\"B3\","));
-    QByteArray kort;
-    for (int i = 0; i < 10; ++i) kort += regels[i] + '\n';
-    kort += regels[10].left(20);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(kort);
-    f.close();
+    ASSERT_TRUE(KapAf(pad, 10, 20).startsWith("\"1\",\"(3)\",\"B3\","));
 
     const int nu = d.f.getoondePagina();
     for (int i = 0; i < 4000 && d.f.getoondePagina() == nu; ++i) d.nu = d.f.Tik();

@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Ledenbestand.h"
 #include "MappenIni.h"
 #include "Namen.h"
 #include "Melding.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -28,6 +30,8 @@ namespace modAlg {
 namespace {
 
 int Geheel(const QString& s) { return tlm::RondGeheel(tlm::Val(s)); }
+
+const QString kNietGetoond = QStringLiteral("\r\n\r\nDe stand wordt niet getoond; herstel het ledenbestand in Rosterix.");
 
 bool IsGetal(const QString& s) {
     bool ok = false;
@@ -83,19 +87,28 @@ QString UitslagPad(const tlmpublish::Staat& st) {
 
 void LeesSpelerNamen(tlmpublish::Staat& st) {
     st.LeesFout = 0;
+    st.LedenOnheel = false;
     st.SpelerNamen.clear();
-    const auto regels = tlm::LeesRegels(tlm::PadIn(st.SpelersMap, QStringLiteral("TLMspelers.txt")));
-    if (!regels) {
+    const QString pad = tlm::ZoekPad(tlm::PadIn(st.SpelersMap, tlm::kLedenBestandNaam));
+    // Without a member file, or with an empty one, pairs have no names; the display goes on.
+    if (!tlm::BestaatBestand(pad) || QFileInfo(pad).size() == 0) {
         st.LeesFout = 1;
         return;
     }
-    for (qsizetype i = 1; i < regels->size(); ++i) {
-        const QString r = regels->at(i).trimmed();
-        if (r.isEmpty()) continue;
-        const QStringList v = r.split(u',');
-        if (v.size() < 6) continue;
+    // A file that is not whole (it broke off inside a member line, or a line has no key) is
+    // named with its line, and no name of it is shown: the names around the fault can no
+    // longer be trusted to be the register's.
+    QString fout;
+    const auto leden = tlm::LeesLedenHeel(st.SpelersMap, &fout);
+    if (!leden) {
+        st.meldingen.waarschuwing(fout + kNietGetoond);
+        st.LeesFout = 1;
+        st.LedenOnheel = true;
+        return;
+    }
+    for (const QStringList& v : leden->leden) {
         const int k = Geheel(v[1]);
-        if (k < 0 || k > 199999) continue;
+        if (k > 199999) continue;
         if (static_cast<size_t>(k) >= st.SpelerNamen.size()) st.SpelerNamen.resize(static_cast<size_t>(k) + 1);
         // The parts that are there, one blank between them: a member without a first name is
         // "Mulder", not " Mulder".
@@ -154,6 +167,23 @@ void LeesSpelers(tlmpublish::Staat& st) {
             if (!item.isEmpty()) items << item;
         }
     }
+    // Every entry is a pair line the seating writes: "A01 100001 - 100002", "A06 0 - 0", a
+    // place without a pair ("A05"), or, in a session of single players, one key
+    // ("A01 100017"); a recovered session names its players, some of them by key
+    // ("A03 100009 - AFW Afwezig"). Keys alone in a pairs file are two: one was cut short.
+    static const QRegularExpression plaats(QStringLiteral("^[A-Z](\\d\\d)(?:\\s+(.*))?$"));
+    static const QRegularExpression sleutels(QStringLiteral("^\\d+\\s*-\\s*\\d+$"));
+    static const QRegularExpression sleutel(QStringLiteral("^\\d+$"));
+    const bool paren = std::any_of(items.cbegin(), items.cend(), [](const QString& i) { return i.contains(u'-'); });
+    for (const QString& item : items) {
+        const QRegularExpressionMatch m = plaats.match(item);
+        if (!m.hasMatch()) return fout(QStringLiteral(": '") + item + QStringLiteral("' is geen paarregel"));
+        const QString entry = m.captured(2).trimmed();
+        const bool namen = std::any_of(entry.cbegin(), entry.cend(), [](QChar c) { return c.isLetter(); });
+        if (!entry.isEmpty() && !namen && !(paren ? sleutels : sleutel).match(entry).hasMatch())
+            return fout(QStringLiteral(": paar '") + item + QStringLiteral("' is afgebroken of beschadigd"));
+    }
+    std::vector<std::vector<bool>> gezien(static_cast<size_t>(std::max(L, 0)) + 1, std::vector<bool>(33));
     for (int i = 1; i <= L; ++i) {
         const QChar letter(64 + i);
         for (const QString& item : items) {
@@ -162,7 +192,24 @@ void LeesSpelers(tlmpublish::Staat& st) {
             if (paar < 0 || paar > 32) return fout(QStringLiteral(": paar '") + item + QStringLiteral("' past niet (hoogstens 32 paren)"));
             const qsizetype spatie = item.indexOf(u' ');
             st.PaarTabel[static_cast<size_t>(i)][static_cast<size_t>(paar)] = spatie < 0 ? QString() : item.mid(spatie + 1);
+            gezien[static_cast<size_t>(i)][static_cast<size_t>(paar)] = true;
         }
+    }
+    // Every place of every line the line table gives is in the file, or it is not the
+    // session's whole pairs file (a combination table seats other lines' pairs: none of its
+    // own).
+    QStringList weg;
+    for (int i = 1; i <= L; ++i) {
+        if (st.Cel(i, 7) == QLatin1String("1")) continue;
+        const int n = std::min(Geheel(st.Cel(i, 3)), 32);
+        for (int p = 1; p <= n; ++p)
+            if (!gezien[static_cast<size_t>(i)][static_cast<size_t>(p)]) weg << QChar(64 + i) + tlm::MetNullen(p, 2);
+    }
+    if (!weg.isEmpty()) {
+        for (auto& rij : st.PaarTabel) std::fill(rij.begin(), rij.end(), QString());
+        return fout(QStringLiteral(": het bestand is niet heel, ") +
+                    (weg.size() == 1 ? QStringLiteral("het paar ") + weg.front() + QStringLiteral(" ontbreekt")
+                                     : QStringLiteral("de paren ") + weg.join(QStringLiteral(", ")) + QStringLiteral(" ontbreken")));
     }
 }
 
@@ -197,6 +244,8 @@ void LeesLijnUitslag(tlmpublish::Staat& st, bool melden) {
     st.UitslagRegels.assign(1, {});
     st.Rangorde.clear();
     st.Butler = false;
+    QSet<QString> codes;   // the pair codes the file has a record of
+    bool afgebroken = false;
     for (qsizetype nr = 0; nr < regels->size(); ++nr) {
         const QString& regel = regels->at(nr);
         if (regel.trimmed().isEmpty()) continue;
@@ -219,11 +268,13 @@ void LeesLijnUitslag(tlmpublish::Staat& st, bool melden) {
                                       QStringLiteral("Regel ") + QString::number(nr + 1) + QStringLiteral(" van ") +
                                           QFileInfo(pad).fileName() +
                                           QStringLiteral(" is afgebroken; die uitslag wordt niet getoond")});
+            afgebroken = true;
             continue;
         }
         if (f[2].isEmpty()) continue;
         const int lijn = f[2].at(0).unicode() - 64;
         const int paar = Geheel(f[2].mid(1));
+        codes.insert(f[2].at(0) + QString::number(paar));
         if (lijn < 1 || lijn > 26) continue;
         // A score that is no number would show as 0,00% beside the record's own rank: the
         // record is left out, and the user told once which it is.
@@ -250,6 +301,28 @@ void LeesLijnUitslag(tlmpublish::Staat& st, bool melden) {
         if (r.score > 1000) st.Butler = true;
         st.UitslagRegels.push_back(r);
         st.Rangorde.push_back({lijn, r.score, paar, static_cast<int>(st.UitslagRegels.size()) - 1});
+    }
+    // A pair of the session's pairs file without a record: the file is not the whole result
+    // (a record was lost). The others show; the missing ones are named. After a record cut
+    // short the file is already named as broken off, and what follows it is missing anyway.
+    if (!afgebroken) {
+        QStringList weg;
+        for (int lijn = 1; lijn < static_cast<int>(st.PaarTabel.size()); ++lijn)
+            for (int paar = 1; paar <= 32; ++paar) {
+                const QString entry = st.PaarTabel[static_cast<size_t>(lijn)][static_cast<size_t>(paar)].trimmed();
+                if (entry.isEmpty() || entry == QLatin1String("0 - 0") || entry.compare(QLatin1String("STILZIT"), Qt::CaseInsensitive) == 0)
+                    continue;
+                const QString code = QChar(64 + lijn) + QString::number(paar);
+                if (!codes.contains(code)) weg << code;
+            }
+        if (!weg.isEmpty()) {
+            const QString paren = (weg.size() == 1 ? QStringLiteral("paar ") : QStringLiteral("de paren ")) + weg.join(QStringLiteral(", "));
+            st.Weigeringen.push_back({QStringLiteral("In ") + QDir::toNativeSeparators(pad) + QStringLiteral(" ontbreekt de uitslag van ") +
+                                          paren + QStringLiteral(": het bestand is niet heel; de stand toont ") +
+                                          (weg.size() == 1 ? QStringLiteral("dat paar") : QStringLiteral("die paren")) +
+                                          QStringLiteral(" niet."),
+                                      QFileInfo(pad).fileName() + QStringLiteral(" mist de uitslag van ") + paren});
+        }
     }
     if (melden) MeldWeigeringen(st);
     const bool ti = st.Topintegraal();

@@ -46,7 +46,7 @@ TEST(Publiceren, CompetitionSessionPath) {
 }
 
 TEST(Publiceren, NamesSitOutsAndNameMode) {
-    Zitting z({{"1", "A"}}, {"A01 101 - 102", "A02 0 - 0", "A03 150 - 151", "A04 Jansen - 123", "A05 117"}, {});
+    Zitting z({{"1", "A"}}, {"A01 101 - 102", "A02 0 - 0", "A03 150 - 151", "A04 Jansen - 123"}, {});
     Lees(z);
     EXPECT_EQ(modAlg::PaarNaam(z.st, 1, 1), "Piet Jansen - Jan van Dijk");
     EXPECT_EQ(modAlg::PaarNaam(z.st, 1, 2), "-- Stilzit --");
@@ -130,8 +130,8 @@ TEST(Publiceren, EenAfgebrokenRecordWordtGenoemd) {
 // hyphen inside a name does not split a pair of names.
 TEST(Publiceren, NamenZonderVoornaamEnMetKoppelteken) {
     Zitting z({{"1", "A"}}, {"A01 140 - 101", "A02 Jan-Willem - Brouwer-Smit", "A03 Olga - 140"}, {});
-    z.schrijf("TLMspelers/TLMspelers.txt", {"HKEY=200", ",101,Gr01-,Piet,,Jansen,,", ",140,Gr01-,,,Mulder,,",
-                                            ",141,Gr01-,,van der,Berg,,"});
+    z.schrijf("TLMspelers/TLMspelers.txt", {"HKEY=200", Zitting::Lid("101", "Piet", "", "Jansen"), Zitting::Lid("140", "", "", "Mulder"),
+                                            Zitting::Lid("141", "", "van der", "Berg")});
     ASSERT_TRUE(modAlg::LeesMappenIni(z.st));
     modAlg::LeesSpelerNamen(z.st);
     modAlg::LeesZitdata(z.st);
@@ -141,6 +141,144 @@ TEST(Publiceren, NamenZonderVoornaamEnMetKoppelteken) {
     z.st.NaamModus = true;
     EXPECT_EQ(modAlg::PaarNaam(z.st, 1, 2), "Jan-Willem - Brouwer-Smit");
     EXPECT_EQ(modAlg::PaarNaam(z.st, 1, 3), "Olga - Mulder");
+}
+
+// The member file as the register writes it is read whatever names its members have; a file
+// that broke off inside a member line, or a line without a key, is refused with the file and
+// the line, and no name of it is taken (no pair would show another's name).
+TEST(Publiceren, LedenbestandHeelOfGeweigerd) {
+    const QString kop = "HKEY=200";
+    const QString piet = Zitting::Lid("101", "Piet", "", "Jansen");
+    const QString olga = Zitting::Lid("102", "", "", "Mulder");
+    const QString berg = Zitting::Lid("103", "Anna Maria", "van der", "Berg-Smit");
+    const QString zoe = Zitting::Lid("104", QString::fromUtf8("Zoë"), "'t", QString::fromUtf8("Çelik"));
+    QStringList overleden = Zitting::Lid("105", "Jan", "", "Dood").split(',');
+    overleden[15] = "OVERLEDEN";
+    struct Geval {
+        const char* naam;
+        QStringList regels;
+        const char* fout;   // empty: read whole
+    };
+    const std::vector<Geval> gevallen = {
+        {"heel", {kop, piet, olga, berg, zoe, overleden.join(',')}, ""},
+        {"lege regel en blanco's", {kop, piet, "", "  " + olga + "  ", berg, zoe}, ""},
+        {"negentien velden", {kop, piet + ",extra", olga, berg, zoe}, ""},
+        {"afgebroken in het eerste lid", {kop, piet.left(12)}, "regel 2 heeft 4 van de 18 velden van een lid (het bestand is daar afgebroken of beschadigd).",},
+        {"afgebroken in het laatste lid", {kop, piet, olga, berg, zoe.left(20)},
+         "regel 5 heeft 6 van de 18 velden van een lid (het bestand is daar afgebroken of beschadigd)."},
+        {"afgebroken in een middelste lid", {kop, piet, olga.left(9), berg, zoe},
+         "regel 3 heeft 3 van de 18 velden van een lid (het bestand is daar afgebroken of beschadigd)."},
+        {"sleutel geen getal", {kop, piet, Zitting::Lid("1O2", "", "", "Mulder"), berg, zoe},
+         "regel 3 heeft '1O2' als spelersleutel, geen getal."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Zitting z({{"1", "A", "2"}}, {"A01 101 - 102", "A02 103 - 104"}, {});
+        z.schrijf("TLMspelers/TLMspelers.txt", g.regels);
+        ASSERT_TRUE(modAlg::LeesMappenIni(z.st));
+        modAlg::LeesSpelerNamen(z.st);
+        const QString pad = QDir::toNativeSeparators(z.map.filePath("TLMspelers/TLMspelers.txt"));
+        if (!*g.fout) {
+            EXPECT_EQ(z.st.LeesFout, 0);
+            EXPECT_FALSE(z.st.LedenOnheel);
+            EXPECT_TRUE(z.meldingen.teksten().isEmpty()) << z.meldingen.teksten().join('|').toStdString();
+            modAlg::LeesZitdata(z.st);
+            modAlg::LeesSpelers(z.st);
+            EXPECT_EQ(modAlg::PaarNaam(z.st, 1, 1), "Piet Jansen - Mulder");
+            EXPECT_EQ(modAlg::PaarNaam(z.st, 1, 2), QString::fromUtf8("Anna Maria van der Berg-Smit - Zoë 't Çelik"));
+        } else {
+            EXPECT_EQ(z.st.LeesFout, 1);
+            EXPECT_TRUE(z.st.LedenOnheel);
+            EXPECT_EQ(z.meldingen.teksten(),
+                      QStringList{"Het ledenbestand '" + pad + "' is niet heel: " + QString::fromUtf8(g.fout) +
+                                  "\r\n\r\nDe stand wordt niet getoond; herstel het ledenbestand in Rosterix."})
+                << z.meldingen.teksten().join('|').toStdString();
+            EXPECT_TRUE(modAlg::SpelersNaarNamen(z.st, "101").isEmpty());
+        }
+    }
+    // An empty member file holds no names and stops nothing.
+    Zitting z({{"1", "A", "1"}}, {"A01 101 - 102"}, {});
+    z.schrijf("TLMspelers/TLMspelers.txt", {});
+    ASSERT_EQ(QFileInfo(z.map.filePath("TLMspelers/TLMspelers.txt")).size(), 0);
+    ASSERT_TRUE(modAlg::LeesMappenIni(z.st));
+    modAlg::LeesSpelerNamen(z.st);
+    EXPECT_FALSE(z.st.LedenOnheel);
+    EXPECT_TRUE(z.meldingen.teksten().isEmpty()) << z.meldingen.teksten().join('|').toStdString();
+}
+
+// The pairs file holds every place of the lines the line table gives, each a pair line as the
+// seating writes it: sit-outs, empty places, comments, names of a recovered session and the
+// single players of an individual session read; a file that broke off inside a pair or lacks
+// a place is refused with the file and the place.
+TEST(Publiceren, ParenbestandHeelOfGeweigerd) {
+    struct Geval {
+        const char* naam;
+        QStringList regels;
+        const char* fout;   // empty: read whole
+    };
+    const std::vector<Geval> gevallen = {
+        {"heel", {"# Dinsdag", "A01 101 - 102", "A02 103 - 123", "A03 0 - 0", "B01 101-102"}, ""},
+        {"lege plaats, commentaar en lege regel", {"A01 101 - 102   # vaste paar", "", "A02", "A03 0 - 0", "B01 101 - 102"}, ""},
+        {"namen", {"A01 Jan-Willem - Brouwer-Smit", "A02 STILZIT", "A03 van der Berg - 't Hart", "B01 Eva Smit - AFW Afwezig"}, ""},
+        {"namen en keys", {"A01 101 - Brouwer-Smit", "A02 103 - AFW Afwezig", "A03 Olga - 123", "B01 101 - 102"}, ""},
+        {"tab en komma's", {"A01\t101 - 102,A02 103 - 123", "A03 0 - 0", "B01 101 - 102"}, ""},
+        {"afgebroken in het laatste paar", {"A01 101 - 102", "A02 103 - 123", "A03 0 - 0", "B01 1"},
+         ": paar 'B01 1' is afgebroken of beschadigd"},
+        {"afgebroken in de paarcode", {"A01 101 - 102", "A02 103 - 123", "A0"}, ": 'A0' is geen paarregel"},
+        {"een half paar", {"A01 101 - 102", "A02 103 -", "A03 0 - 0", "B01 101 - 102"},
+         ": paar 'A02 103 -' is afgebroken of beschadigd"},
+        {"zonder een paar", {"A01 101 - 102", "A03 0 - 0", "B01 101 - 102"}, ": het bestand is niet heel, het paar A02 ontbreekt"},
+        {"alleen het eerste paar", {"A01 101 - 102"}, ": het bestand is niet heel, de paren A02, A03, B01 ontbreken"},
+        {"zonder lijn B", {"A01 101 - 102", "A02 103 - 123", "A03 0 - 0"}, ": het bestand is niet heel, het paar B01 ontbreekt"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Zitting z({{"1", "A", "3"}, {"2", "B", "1"}}, g.regels, {});
+        ASSERT_TRUE(modAlg::LeesMappenIni(z.st));
+        modAlg::LeesSpelerNamen(z.st);
+        modAlg::LeesZitdata(z.st);
+        modAlg::LeesSpelers(z.st);
+        if (!*g.fout) {
+            EXPECT_EQ(z.st.LeesFout, 0);
+            EXPECT_TRUE(z.meldingen.teksten().isEmpty()) << z.meldingen.teksten().join('|').toStdString();
+        } else {
+            EXPECT_EQ(z.st.LeesFout, 1);
+            EXPECT_EQ(z.meldingen.teksten(),
+                      QStringList{"Er is een probleem met het lezen van het spelerbestand.\r\n\r\n" +
+                                  QDir::toNativeSeparators(z.map.filePath("Zittingen/Dinsdag/Spelers.txt")) + QString::fromUtf8(g.fout)});
+        }
+    }
+    // A session of single players: one key a place.
+    Zitting z({{"1", "A", "3"}}, {"A01 101", "A02 102", "A03 123"}, {});
+    ASSERT_TRUE(modAlg::LeesMappenIni(z.st));
+    modAlg::LeesSpelerNamen(z.st);
+    modAlg::LeesZitdata(z.st);
+    modAlg::LeesSpelers(z.st);
+    EXPECT_EQ(z.st.LeesFout, 0);
+    EXPECT_EQ(modAlg::PaarNaam(z.st, 1, 3), "Kees Smit");
+}
+
+// A pair of the pairs file without a record in the results file: the file is not the whole
+// result; the others show, and the missing pair is named with the file. A sit-out has no
+// record, and a record refused for its score is no missing one.
+TEST(Publiceren, UitslagZonderEenPaarWordtGenoemd) {
+    Zitting z({{"1", "A", "4"}}, {"A01 101 - 102", "A02 103 - 123", "A03 1 - 2", "A04 0 - 0"},
+              {Zitting::Record("A1", "101 - 102", "54,5", "2"), Zitting::Record("A3", "1 - 2", "60", "1")});
+    Lees(z);
+    EXPECT_EQ(Volgorde(z.st), (QStringList{"A3", "A1"}));
+    const QString pad = QDir::toNativeSeparators(z.map.filePath("Zittingen/Dinsdag/PercZit.txt"));
+    EXPECT_EQ(z.meldingen.teksten(),
+              QStringList{"In " + pad + " ontbreekt de uitslag van paar A2: het bestand is niet heel; de stand toont dat paar niet."});
+    ASSERT_EQ(z.st.Weigeringen.size(), 1u);
+    EXPECT_EQ(z.st.Weigeringen[0].kort, "PercZit.txt mist de uitslag van paar A2");
+
+    Zitting heel({{"1", "A", "4"}}, {"A01 101 - 102", "A02 103 - 123", "A03 1 - 2", "A04 0 - 0"},
+                 {Zitting::Record("A1", "101 - 102", "54,5", "2"), Zitting::Record("A02", "103 - 123", "abc", "3"),
+                  Zitting::Record("A3", "1 - 2", "60", "1")});
+    Lees(heel);
+    EXPECT_EQ(Volgorde(heel.st), (QStringList{"A3", "A1"}));
+    ASSERT_EQ(heel.meldingen.teksten().size(), 1);
+    EXPECT_TRUE(heel.meldingen.teksten()[0].contains("de score 'abc' van paar A02 is geen getal")) << heel.meldingen.teksten()[0].toStdString();
 }
 
 TEST(Publiceren, MissingFilesGiveMessages) {

@@ -18,9 +18,11 @@
 #include "frmAfmHalen.h"
 #include "frmToon.h"
 #include "modPrScherm.h"
+#include "Document.h"
 #include "Opnamevlak.h"
 #include "Printen.h"
 #include "Toetsbestanden.h"
+#include "ToetsPaarnamen.h"
 #include "Vensterkeuring.h"
 
 #include <QApplication>
@@ -982,6 +984,76 @@ TEST(AbsentorInstellingen, KleurvolgordeVanDeLijstNaarSeatini) {
     e.meldingen.antwoorden = {tlm::Antwoord::Nee};
     EXPECT_TRUE(f.close());
     EXPECT_TRUE(Lees(e.map.filePath("Seatini.ini")).startsWith("KV1=654321\r\nKV2=987654321\r\n"));
+}
+
+// Names as a club's register gives them (short; 40, 55 and 71 characters; infixes, hyphens,
+// initials) on the board's labels and as a side text: each ends left of the next column, and
+// both players of every pair show.
+TEST(AbsentorVeld, EenNaamPastInZijnKolom) {
+    OpenLijst e;
+    const auto& paren = tlm::toets::ToetsPaarnamen();
+    std::vector<int> rijen;
+    for (int r = 1; r <= e.st.BordTabel.N() && rijen.size() < paren.size(); ++r)
+        if (e.label(r, 3) > 0 && e.label(r, 5) > 0) rijen.push_back(r);
+    ASSERT_EQ(rijen.size(), paren.size());
+    const auto noem = [&e](int n, const tlm::Naamdelen& d) {
+        QString& t = e.st.lblN[static_cast<size_t>(n)].tekst;
+        t = tlm::VolleNaam(d) + u' ' + t.mid(t.indexOf(QStringLiteral("#1#")));
+    };
+    for (size_t i = 0; i < paren.size(); ++i) {
+        noem(e.label(rijen[i], 3), paren[i].eerste);
+        noem(e.label(rijen[i], 5), paren[i].tweede);
+    }
+    // The trace of a player moved away, in the help column beside the first pair.
+    e.st.BordTabel(rijen[0], 6) = "-" + tlm::VolleNaam(paren[5].eerste);
+    tlm::Opnamevlak v;
+    afmelding::BordTekening::TekenBord(v, e.st);
+    EXPECT_EQ(tlm::toets::NamenOverDeKolom(v, tlm::toets::HeeftToetsNaam), QStringList()) << "";
+    for (size_t i = 0; i < paren.size(); ++i) {
+        SCOPED_TRACE(paren[i].naam().toStdString());
+        const double boven = (rijen[i] - 1) * e.st.RegelHoogte + e.st.BordLinks;
+        bool eerste = false, tweede = false;
+        for (const auto& t : v.tekstenOpPagina(1)) {
+            if (t.y < boven - 1e-6 || t.y > boven + e.st.RegelHoogte) continue;
+            const bool links = t.links < e.st.KolomPosities[5];
+            if (paren[i].eerste.leeg() || (links && tlm::toets::ToontSpeler(t.tekst, paren[i].eerste))) eerste = true;
+            if (paren[i].tweede.leeg() || (!links && tlm::toets::ToontSpeler(t.tekst, paren[i].tweede))) tweede = true;
+        }
+        EXPECT_TRUE(eerste && tweede);
+    }
+    // On paper too: the board as "Print" prints it.
+    tlm::Opnamevlak papier;
+    tlm::TekenDocument(*afmelding::modPrScherm::PrintDocument(e.st), papier);
+    EXPECT_EQ(tlm::toets::NamenOverDeKolom(papier, tlm::toets::HeeftToetsNaam), QStringList());
+    for (const auto& paar : paren)
+        for (const tlm::Naamdelen* d : {&paar.eerste, &paar.tweede}) {
+            if (d->leeg()) continue;
+            bool getoond = false;
+            for (int p = 1; p <= papier.aantalPaginas(); ++p)
+                for (const auto& t : papier.tekstenOpPagina(p)) getoond = getoond || tlm::toets::ToontSpeler(t.tekst, *d);
+            EXPECT_TRUE(getoond) << tlm::VolleNaam(*d).toStdString();
+        }
+}
+
+// The letters beside the available players follow the Dutch order the list is sorted in: an
+// accented first letter stands under its base letter (Çelik with Cas under C, ébert under E,
+// Ødegaard under O), so no letter shows twice and none after Z.
+TEST(AbsentorVeld, BeginlettersInDeNederlandseVolgorde) {
+    OpenLijst e;
+    e.st.lstHulp.clear();
+    int k = 100001;
+    // The order written by hand, as the Dutch collation has it.
+    for (const char16_t* a : {u"Cas", u"Çelik", u"Dekker", u"ébert", u"Evers", u"Ødegaard", u"Öztürk", u"Wójcik", u"Zee"}) {
+        const QString n = QString::fromUtf16(a);
+        e.st.lstHulp << QStringLiteral("00 #1#Gr01-#a$%1#n#Jan %1 #1#Gr01- #2#%2").arg(n).arg(k++);
+    }
+    QStringList letters;
+    for (int n = 1; n <= e.st.lstHulp.size(); ++n) letters << afmelding::BordTekening::BeginLetter(e.st, n);
+    EXPECT_EQ(letters, (QStringList{"C", "", "D", "E", "", "O", "", "W", "Z"}));
+    tlm::Opnamevlak v;
+    afmelding::BordTekening::TekenBeschikbaar(v, e.st);
+    for (const char* l : {"C", "D", "E", "O", "W", "Z"}) EXPECT_EQ(v.zoekTeksten(l).size(), 1u) << l;
+    EXPECT_TRUE(v.zoekTeksten(QString::fromUtf16(u"Ç")).empty());
 }
 
 TEST(AbsentorVeld, GroepstrokenBeginlettersEnLijnInfo) {

@@ -360,7 +360,13 @@ void frmAfmelden::Form_Load() {
     m_cmbTot->setEnabled(!bewaard);
     m_cmdMaakDatums->setEnabled(!bewaard);
 
-    m_ledenVelden = tlm::LeesLedenVelden(m_st.SpelerMap).value_or(std::vector<QStringList>{});
+    // A member file that is not whole gives no groups: no script is made from half of it.
+    QString ledenFout;
+    const auto leden = modMaakSript::LeesLeden(m_st.SpelerMap, &ledenFout);
+    if (!leden && tlm::BestaatBestand(tlm::ZoekPad(tlm::PadIn(m_st.SpelerMap, tlm::kLedenBestandNaam))))
+        m_st.meldingen.waarschuwing(ledenFout + QStringLiteral("\r\n\r\nEr kan geen scriptbestand worden gemaakt tot het "
+                                                               "ledenbestand hersteld is (in Rosterix)."));
+    m_ledenVelden = leden.value_or(std::vector<QStringList>{});
     m_vult = true;
     m_lst1->clear();
     for (const QString& g : modMaakSript::VulGroepenlijst(m_ledenVelden)) AmVinkItem(g, m_lst1);
@@ -623,10 +629,19 @@ void frmAfmelden::ScriptAanmaken() {
     in.leden = m_leden;
     if (in.toonPartner) {
         const QString groep = m_cmbPartner->currentText();
-        if (tlm::IsEnkeleNaam(groep + QStringLiteral(".txt")))
-            in.parenlijst = modMaakSript::LeesPartnerbestand(
+        if (tlm::IsEnkeleNaam(groep + QStringLiteral(".txt"))) {
+            QString fout;
+            const auto paren = modMaakSript::LeesPartnerbestand(
                 tlm::PadIn(tlm::PadIn(tlm::PadIn(m_st.DataMap, QStringLiteral("TLMspelers")), QStringLiteral("Parenmap")),
-                           groep + QStringLiteral(".txt")));
+                           groep + QStringLiteral(".txt")),
+                &fout);
+            // Partners from half a file would show members with no partner or another's.
+            if (!paren) {
+                m_st.meldingen.waarschuwing(fout + QStringLiteral("\r\n\r\nEr wordt g\u00e9\u00e9n scriptbestand aangemaakt."));
+                return;
+            }
+            in.parenlijst = *paren;
+        }
     }
     if (!modMaakSript::SchrijfScriptbestand(tlm::PadIn(m_st.MomentMap, QStringLiteral("webkalo.js")), modMaakSript::BouwScript(in))) {
         m_st.meldingen.waarschuwing(QStringLiteral("Het Script-bestand kan niet worden geschreven."));

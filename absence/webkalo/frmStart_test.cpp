@@ -57,6 +57,15 @@ struct Opstelling {
     }
 };
 
+// The absence window of the playing moment at `dag` of the start window's list, for the club
+// "BC Demo".
+frmAfmelden* OpenMoment(frmStart& f, int dag) {
+    f.Form_Load();
+    f.findChild<QComboBox*>("cmbSpeeldag")->setCurrentIndex(dag);
+    f.findChild<QLineEdit*>("txtClubnaam")->setText("BC Demo");
+    return f.cmdAfmeld_Click();
+}
+
 TEST(frmStart, EersteStartEnInstellingen) {
     Opstelling o;
     frmStart f(o.st);
@@ -171,13 +180,51 @@ TEST(frmAfmelden, MaaktHetScriptEnBewaartDeKeuzes) {
     EXPECT_EQ(f.findChild<QListWidget*>("lstHulp")->count(), 0);
 }
 
+// A member file that broke off inside a member line gives no groups (and so no script), said
+// with the file and the line; a pairs file that broke off inside a pair makes no script, said
+// with the file.
+TEST(frmAfmelden, EenHalfLedenOfParenbestandMaaktGeenScript) {
+    {
+        Opstelling o;
+        const QString pad = o.map.filePath("TLMspelers/TLMspelers.txt");
+        Schrijf(pad, "HKEY=100004\r\n" + Lid("100001", "Gr01-", "Ad", "Aal") + Lid("100002", "Gr01-", "Bep", "Bos").left(18));
+        frmStart f(o.st);
+        frmAfmelden* a = OpenMoment(f, 12);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->findChild<QListWidget*>("lst1")->count(), 0);
+        ASSERT_FALSE(o.meldingen.teksten().isEmpty());
+        EXPECT_EQ(o.meldingen.teksten().last(),
+                  "Het ledenbestand '" + QDir::toNativeSeparators(pad) +
+                      "' is niet heel: regel 3 heeft 5 van de 18 velden van een lid (het bestand is daar afgebroken of beschadigd)."
+                      "\r\n\r\nEr kan geen scriptbestand worden gemaakt tot het ledenbestand hersteld is (in Rosterix).");
+        a->close();
+    }
+    Opstelling o;
+    const QString paren = o.map.filePath("TLMspelers/Parenmap/Gr01-.txt");
+    Schrijf(paren, "100001-100002#1000");
+    frmStart f(o.st);
+    frmAfmelden* a = OpenMoment(f, 12);
+    ASSERT_NE(a, nullptr);
+    a->findChild<QListWidget*>("lst1")->item(0)->setCheckState(Qt::Checked);
+    a->findChild<QCheckBox*>("chkToonPartner")->setChecked(true);
+    for (int i = 0; i < 4; ++i) a->findChild<QLineEdit*>(QStringLiteral("txtB2_%1").arg(i))->setText("1");
+    a->findChild<QLineEdit*>("txtEindtijd")->setText("19:30");
+    a->findChild<QListWidget*>("lstDagen")->item(1)->setCheckState(Qt::Checked);
+    a->findChild<QPlainTextEdit*>("txtEmailadressen")->setPlainText("a@club.nl\n");
+    a->VulAfmeldadressen();
+    a->findChild<QListWidget*>("lstActEmails")->item(0)->setCheckState(Qt::Checked);
+    a->ProbeerSluiten();
+    EXPECT_FALSE(QFile::exists(o.map.filePath("AfmeldSiteScript/dinsdag-avond/webkalo.js")));
+    EXPECT_TRUE(o.meldingen.teksten().contains("Het parenbestand '" + QDir::toNativeSeparators(paren) +
+                                               "' is beschadigd: paar 2 ('1000') is geen paar van twee keys.\r\n\r\n"
+                                               "Er wordt g\u00e9\u00e9n scriptbestand aangemaakt."))
+        << o.meldingen.teksten().join("|").toStdString();
+}
+
 TEST(frmAfmelden, VakkenWordenGecontroleerd) {
     Opstelling o;
     frmStart f(o.st);
-    f.Form_Load();
-    f.findChild<QComboBox*>("cmbSpeeldag")->setCurrentIndex(2);
-    f.findChild<QLineEdit*>("txtClubnaam")->setText("BC Demo");
-    frmAfmelden* a = f.cmdAfmeld_Click();
+    frmAfmelden* a = OpenMoment(f, 2);
     ASSERT_NE(a, nullptr);
     a->findChild<QListWidget*>("lst1")->item(0)->setCheckState(Qt::Checked);
     auto* vak = a->findChild<QLineEdit*>("txtB2_2");

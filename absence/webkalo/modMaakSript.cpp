@@ -2,9 +2,11 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Ledenbestand.h"
 #include "Namen.h"
 #include "Tekst.h"
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 
@@ -95,13 +97,41 @@ QString ToonLedenlijst(const std::vector<Lid>& leden, int groepBreedte) {
     return t;
 }
 
-QStringList LeesPartnerbestand(const QString& pad) {
-    const auto regels = tlm::LeesRegels(tlm::ZoekPad(pad));
-    if (!regels || regels->isEmpty()) return {};
-    QString eerste = regels->first();
+std::optional<std::vector<QStringList>> LeesLeden(const QString& spelerMap, QString* fout) {
+    auto gelezen = tlm::LeesLedenHeel(spelerMap, fout);
+    if (!gelezen) return std::nullopt;
+    return std::move(gelezen->leden);
+}
+
+std::optional<QStringList> LeesPartnerbestand(const QString& pad, QString* fout) {
+    const QString gevonden = tlm::ZoekPad(pad);
+    if (!tlm::BestaatBestand(gevonden)) return QStringList();
+    QString leesfout;
+    const auto regels = tlm::LeesRegels(gevonden, &leesfout);
+    const QString naam = QStringLiteral("Het parenbestand '") + QDir::toNativeSeparators(gevonden) + u'\'';
+    if (!regels) {
+        if (fout) *fout = naam + QStringLiteral(" kan niet worden gelezen") + (leesfout.isEmpty() ? QString() : QStringLiteral(": ") + leesfout) + u'.';
+        return std::nullopt;
+    }
+    if (regels->isEmpty()) return QStringList();
+    QString eerste = regels->first().trimmed();
     const qsizetype komma = eerste.indexOf(u',');
     if (komma >= 0) eerste.truncate(komma);
-    return eerste.split(u'#');
+    if (eerste.isEmpty()) return QStringList();
+    const QStringList paren = eerste.split(u'#');
+    // What follows the last "#" is an entry cut short when it holds anything.
+    for (qsizetype i = 0; i < paren.size(); ++i) {
+        const QString& p = paren[i];
+        const bool laatste = i + 1 == paren.size();
+        if (laatste && p.isEmpty()) break;
+        if (laatste || p.size() != 13 || p.at(6) != u'-' ||
+            !std::all_of(p.cbegin(), p.cend(), [](QChar c) { return c == u'-' || (c >= u'0' && c <= u'9'); })) {
+            if (fout)
+                *fout = naam + QStringLiteral(" is beschadigd: paar %1 ('%2') is geen paar van twee keys.").arg(i + 1).arg(p.left(20));
+            return std::nullopt;
+        }
+    }
+    return paren;
 }
 
 QString ZoekPartner(const QStringList& parenlijst, const QString& sleutel) {

@@ -62,8 +62,16 @@ std::vector<Lid> LeesGroepsleden(const std::vector<QStringList>& ledenVelden, co
                                  bool partnerOok);
 // The overview text of the member list.
 QString ToonLedenlijst(const std::vector<Lid>& leden, int groepBreedte);
-// The pair file's entries: its first line up to a comma, split at "#".
-QStringList LeesPartnerbestand(const QString& pad);
+// The member lines of <spelerMap>/TLMspelers.txt (after its header line, empty lines left
+// out, each split at its commas), only when the file is whole (tlm::LeesLedenHeel). Otherwise
+// empty, and `fout` is a Dutch sentence naming the file and the line (or why it could not be
+// read).
+[[nodiscard]] std::optional<std::vector<QStringList>> LeesLeden(const QString& spelerMap, QString* fout = nullptr);
+// The pair file's entries: its first line up to a comma, split at "#" (the empty entry after
+// the last "#" kept). A file that is not there holds no pairs (an empty list). Every entry is
+// a pair of two six-digit keys ("100001-100002") followed by "#": an entry cut short or
+// damaged gives no list, and `fout` names the file and the entry.
+[[nodiscard]] std::optional<QStringList> LeesPartnerbestand(const QString& pad, QString* fout = nullptr);
 // The partner key of a member, or empty (the last matching pair counts).
 QString ZoekPartner(const QStringList& parenlijst, const QString& sleutel);
 // "#000" and each number of the box with three digits ("1,3" -> "#000#001#003").

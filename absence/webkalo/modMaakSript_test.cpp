@@ -1,6 +1,9 @@
 #include "modInstellingen.h"
 #include "modMaakSript.h"
 
+#include "Tekst.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -89,6 +92,91 @@ TEST(modMaakSript, PartnerOpSleutel) {
     EXPECT_EQ(ZoekPartner(paren, "100001"), "100005");  // the last match counts
     EXPECT_EQ(ZoekPartner(paren, "100009"), "");
     EXPECT_EQ(ZoekPartner(paren, "10000"), "");
+}
+
+// The member file as the register writes it reads whatever names its members have; one that
+// broke off inside a member line, or a line without a key, is refused with the file and line.
+TEST(modMaakSript, LedenbestandHeelOfGeweigerd) {
+    const QString a = LidVelden("100001", "Gr01-", "Jan-Willem", "van der", "Berg-Smit").join(',');
+    const QString b = LidVelden("100002", "Gr01-", "", "", "Mulder", "OVERLEDEN").join(',');
+    const QString c = LidVelden("100003", "Gr02-", QString::fromUtf8("Zoë"), "'t", QString::fromUtf8("Çelik"), "", "a", "12345").join(',');
+    struct Geval {
+        const char* naam;
+        QStringList regels;
+        const char* fout;   // empty: read whole, three members
+    };
+    const std::vector<Geval> gevallen = {
+        {"heel", {"HKEY=100003", a, b, c}, ""},
+        {"lege regels en blanco's", {"HKEY=100003", "", a, "   ", " " + b + " ", c, ""}, ""},
+        {"negentien velden", {"HKEY=100003", a, b + ",over", c}, ""},
+        {"afgebroken in het eerste lid", {"HKEY=100003", a.left(30)}, "regel 2 heeft 5 van de 18 velden van een lid (het bestand is daar afgebroken of beschadigd)."},
+        {"afgebroken in het middelste lid", {"HKEY=100003", a, b.left(14)}, "regel 3 heeft 4 van de 18 velden van een lid (het bestand is daar afgebroken of beschadigd).",},
+        {"afgebroken in het laatste lid", {"HKEY=100003", a, b, c.left(24)}, "regel 4 heeft 6 van de 18 velden van een lid (het bestand is daar afgebroken of beschadigd)."},
+        {"sleutel geen getal", {"HKEY=100003", a, LidVelden("1000O2", "Gr01-", "", "", "Mulder").join(','), c},
+         "regel 3 heeft '1000O2' als spelersleutel, geen getal."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QTemporaryDir map;
+        QFile f(map.filePath("TLMspelers.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tlm::NaarCp1252(g.regels.join("\r\n")));
+        f.close();
+        QString fout;
+        const auto leden = LeesLeden(map.path(), &fout);
+        if (!*g.fout) {
+            ASSERT_TRUE(leden) << fout.toStdString();
+            ASSERT_EQ(leden->size(), 3u);
+            EXPECT_EQ(leden->at(2).at(3), QString::fromUtf8("Zoë"));
+            EXPECT_EQ(leden->at(2).at(5), QString::fromUtf8("Çelik"));
+        } else {
+            EXPECT_FALSE(leden);
+            EXPECT_EQ(fout, "Het ledenbestand '" + QDir::toNativeSeparators(map.filePath("TLMspelers.txt")) + "' is niet heel: " +
+                                QString::fromUtf8(g.fout));
+        }
+    }
+}
+
+// The pairs file as the register writes it, "key-key#" a pair; one without it holds no pairs.
+// An entry cut short or damaged gives no partners at all, naming the file and the entry.
+TEST(modMaakSript, PartnerbestandHeelOfGeweigerd) {
+    struct Geval {
+        const char* inhoud;   // nullptr: no file
+        QStringList paren;    // as read
+        const char* fout;     // empty: read
+    };
+    const std::vector<Geval> gevallen = {
+        {"100001-100002#100003-100004#\r\n", {"100001-100002", "100003-100004", ""}, ""},
+        {"100001-100002#", {"100001-100002", ""}, ""},
+        {"  100001-100002#  \n", {"100001-100002", ""}, ""},
+        {"100001-100002#,oud\r\n", {"100001-100002", ""}, ""},
+        {"", {}, ""},
+        {nullptr, {}, ""},
+        {"100001-100002#1000", {}, "paar 2 ('1000')"},
+        {"100001-100002#100003-100004", {}, "paar 2 ('100003-100004')"},
+        {"100001-100002#100003-10000x#", {}, "paar 2 ('100003-10000x')"},
+        {"100001-100002##", {}, "paar 2 ('')"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.inhoud ? g.inhoud : "(geen bestand)");
+        QTemporaryDir map;
+        const QString pad = map.filePath("Gr01-.txt");
+        if (g.inhoud) {
+            QFile f(pad);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(g.inhoud);
+        }
+        QString fout;
+        const auto paren = LeesPartnerbestand(pad, &fout);
+        if (!*g.fout) {
+            ASSERT_TRUE(paren) << fout.toStdString();
+            EXPECT_EQ(*paren, g.paren);
+        } else {
+            EXPECT_FALSE(paren);
+            EXPECT_EQ(fout, "Het parenbestand '" + QDir::toNativeSeparators(pad) + "' is beschadigd: " + QString::fromUtf8(g.fout) +
+                                " is geen paar van twee keys.");
+        }
+    }
 }
 
 TEST(modMaakSript, TekstenEnKleuren) {

@@ -1,5 +1,7 @@
 #include "BordTekening.h"
 
+#include "Namen.h"
+
 #include "BordStaat.h"
 #include "Naampassing.h"
 #include "Tekenvlak.h"
@@ -172,10 +174,17 @@ void TekenBord(tlm::Tekenvlak& v, const BordStaat& st, int van, int tot) {
             if (c == 1 || c == 4 || c == 7) {
                 v.tekst(M + x(c) + (x(c + 1) - x(c) - v.tekstBreedte(cel)) / 2, ty, cel);
             } else {
-                const double rechts = v.tekst(M + x(c) + 0.5, ty, cel);
-                if (doorgestreept) {
+                // A side text is a name too (typed, or the trace of a player moved away): it
+                // fits its cell, smaller or cut with a mark, never over the next column.
+                const double links = M + x(c) + 0.5;
+                const tlm::PassendeTekst p = tlm::TekenPassend(v, links, std::max(1.0, x(c + 1) - x(c) - 1.0), ty, cel);
+                if (doorgestreept && !p.regels.isEmpty()) {
+                    v.zetLettertype(p.lettertype);
+                    const double rechts = links + v.tekstBreedte(p.regels.front());
+                    v.zetLettertype(lt);
+                    const double midden = ty + v.tekstHoogte() / 2;   // the line the text is centred on
                     v.zetLijndikte(0.15);
-                    v.lijn(M + x(c) + 0.5, ty + v.tekstHoogte() / 2, rechts, ty + v.tekstHoogte() / 2);
+                    v.lijn(links, midden, rechts, midden);
                 }
             }
         }
@@ -252,10 +261,12 @@ void TekenBord(tlm::Tekenvlak& v, const BordStaat& st, int van, int tot) {
 }
 
 QString BeginLetter(const BordStaat& st, int n) {
+    // The surname's first letter as the Dutch order files it: Çelik under C with Cas, ébert
+    // under E, Ødegaard under O.
     const auto letter = [&st](int k) {
         const QString& e = st.lstHulp.value(k - 1);
         const qsizetype a = e.indexOf(QStringLiteral("#a$"));
-        return a < 0 ? QString() : e.mid(a + 3, 1);
+        return a < 0 ? QString() : tlm::SorteerVorm(e.mid(a + 3, 1)).left(1).toUpper();
     };
     if (n < 1 || n > st.lstHulp.size()) return QString();
     const QString eigen = letter(n);

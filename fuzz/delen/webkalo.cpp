@@ -17,9 +17,10 @@ Uitkomst Webkalo(const QString& map) {
 
 Uitkomst WebkaloLeden(const QString& spelerMap) {
     Uitkomst u;
-    const auto velden = tlm::LeesLedenVelden(spelerMap);
+    QString fout;
+    const auto velden = ::webkalo::modMaakSript::LeesLeden(spelerMap, &fout);
     if (!velden) {
-        Reden(u, spelerMap + QStringLiteral("/TLMspelers.txt"), QStringLiteral("niet gelezen"));
+        u.meldingen << fout;
         return u;
     }
     u.aantallen[QStringLiteral("leden")] = static_cast<int>(velden->size());
@@ -32,7 +33,14 @@ Uitkomst WebkaloLeden(const QString& spelerMap) {
 }
 
 Uitkomst WebkaloPartners(const QString& pad) {
-    const QStringList paren = ::webkalo::modMaakSript::LeesPartnerbestand(pad);
+    QString fout;
+    const auto gelezen = ::webkalo::modMaakSript::LeesPartnerbestand(pad, &fout);
+    if (!gelezen) {
+        Uitkomst u;
+        u.meldingen << fout;
+        return u;
+    }
+    const QStringList& paren = *gelezen;
     ::webkalo::ScriptInvoer in;
     in.toonPartner = 1;
     in.parenlijst = paren;
