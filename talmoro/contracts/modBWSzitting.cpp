@@ -6,8 +6,10 @@
 #include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "ZitdataBestand.h"
 #include "ZittingSlot.h"
 #include "modBWSkeuze.h"
 #include "modBWSschemas.h"
@@ -301,8 +303,8 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
         if (!LeesBWSzitData(tabellen->sectie, tabellen->sessie, k.customParen, s, zit)) return faal(kGeenLijnen);
         const talmoro::TekstTabel lijnen = BouwLijnTabel(s);
         const QString naam = QStringLiteral("BWS-") + zit.naam;
-        if (!tlm::SchrijfRegelsAtomair(in(QStringLiteral("Zitdata.txt")),
-                                       modZitData::ZitdataRegels(naam, modBWSkeuze::BWSDatum(zit.datum), lijnen), &fout))
+        // Only a line table the session's reader takes back (SchrijfLijnTabel checks it first).
+        if (!tlm::SchrijfLijnTabel(in(QStringLiteral("Zitdata.txt")), naam, modBWSkeuze::BWSDatum(zit.datum), lijnen, &fout))
             return schrijfFout(QStringLiteral("Zitdata.txt"));
         if (s.heeftCombitafel())
             for (int i = 1; i <= 26; ++i) {
@@ -325,7 +327,8 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
             modBWSspelers::LeesBWSspelers(pn, s.CTlijnLetters, s.Ronde1Paren, leden, modBWSspelers::CombiParen(s));
         if (!p.gelezen) m.waarschuwing(modBWSspelers::kGeenNamen);
         if (!p.rapport.isEmpty()) m.waarschuwing(modBWSspelers::RapportMelding(p.rapport));
-        if (!ZitSchrijfTekst(in(QStringLiteral("Spelers.txt")), p.SpelersTekst + kZitCrLf, fout))
+        // Only a pairs file its readers take back, each line ended by CR LF as before.
+        if (!tlm::SchrijfParenBestand(in(QStringLiteral("Spelers.txt")), tlm::SplitsRegels(p.SpelersTekst), &fout))
             return schrijfFout(QStringLiteral("Spelers.txt"));
         if (!ZitSchrijfTekst(in(QStringLiteral("SpelersNBBnr.txt")), p.SpelersNBBnrTekst + kZitCrLf, fout))
             return schrijfFout(QStringLiteral("SpelersNBBnr.txt"));

@@ -4,6 +4,8 @@
 #include "Beschadigd.h"
 #include "Bestanden.h"
 #include "BwsBestand.h"
+#include "Spelersbestand.h"
+#include "Tekst.h"
 #include "TestOmgeving.h"
 #include "ZittingHouders.h"
 #include "modBWSschemas.h"
@@ -270,6 +272,38 @@ TEST(BWSzitting, OnleesbaarBestand) {
     EXPECT_FALSE(HaalBWSzittingOp(t.st, t.pad("kapot.bws"), ImportKeuze{}).klaar);
     ASSERT_EQ(1u, t.env.meldingen.getoond.size());
     EXPECT_EQ(kVerbindFout, t.env.meldingen.getoond[0].tekst);
+}
+
+}  // namespace modbwszitting_test
+
+namespace modbwszitting_test {
+
+// The pairs file of an imported session is one its readers take back: the names a terminal
+// database holds (hyphens, infixes, accents, an apostrophe) are written whole, and a name that
+// would end its entry in the file (a comma) never leaves a file the readers refuse.
+TEST(BWSzitting, ParenbestandDatDeLezersTerugnemen) {
+    struct Geval {
+        const char* naam;
+        bool geschreven;
+    };
+    const Geval gevallen[] = {{"Jan-Willem van der Berg", true}, {"Zoë 't Hart", true}, {"Renée O'Neill", true},
+                              {"Brink, J.P.", false}};
+    for (const Geval& g : gevallen) {
+        QString db = Database();
+        db.replace("1|1|N|11N|Speler 11N", QStringLiteral("1|1|N|11N|") + QString::fromUtf8(g.naam));
+        Fixture f(db);
+        const auto u = HaalBWSzittingOp(f.t.st, f.bws, ImportKeuze{});
+        const QString spelers = f.map() + "/Spelers.txt";
+        if (!u.klaar) {
+            EXPECT_FALSE(g.geschreven) << g.naam << ": " << f.teksten().join('|').toStdString();
+            EXPECT_FALSE(QFileInfo::exists(spelers)) << g.naam;
+            continue;
+        }
+        const QStringList regels = tlm::SplitsRegels(QString::fromUtf8(Lees(spelers)));
+        EXPECT_TRUE(tlm::ParenRegelsSchrijffout(regels).isEmpty()) << g.naam;
+        if (g.geschreven)
+            EXPECT_TRUE(regels.value(0).startsWith(QStringLiteral("A01 ") + QString::fromUtf8(g.naam) + " - Speler 11S")) << g.naam;
+    }
 }
 
 }  // namespace modbwszitting_test
