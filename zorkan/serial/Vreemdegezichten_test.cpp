@@ -20,13 +20,21 @@ namespace vreemdegezichten_test {
 
 using namespace zorkan;
 
-class Vreemdegezichten : public ::testing::TestWithParam<std::tuple<int, bool>> {};
+class Vreemdegezichten : public ::testing::TestWithParam<std::tuple<int, bool>> {
+protected:
+    // the ways of drawing; a font file that is missing fails the test
+    static toets::VreemdeBronnen Bronnen() {
+        QString fout;
+        toets::VreemdeBronnen b = toets::VreemdeTekenbronnen(fout);
+        EXPECT_TRUE(fout.isEmpty()) << fout.toStdString();
+        return b;
+    }
+};
 
 TEST_P(Vreemdegezichten, EveryFrameReadsItsOwnCardOrNothing) {
     const auto [set, serieel] = GetParam();
-    QString fout;
-    const toets::VreemdeBronnen bronnen = toets::VreemdeTekenbronnen(fout);
-    ASSERT_TRUE(fout.isEmpty()) << fout.toStdString();
+    const toets::VreemdeBronnen bronnen = Bronnen();
+    ASSERT_FALSE(bronnen.kleuren.empty());
     toets::Toetslezer lezer(set, serieel);
     const KaartTekenaar t(lezer.kt);
     const toets::VreemdeTelling n = toets::LeesVreemdeGezichten(lezer.h, t, set, bronnen, 97, 820u + static_cast<unsigned>(set));
@@ -53,9 +61,8 @@ TEST_P(Vreemdegezichten, EveryFrameReadsItsOwnCardOrNothing) {
 // FreeSerif club under a turn of 2 degrees read as a spade in "Nederlands-1").
 TEST_P(Vreemdegezichten, HeavyClubsAndSpadesReadNoOtherSuit) {
     const auto [set, serieel] = GetParam();
-    QString fout;
-    const toets::VreemdeBronnen bronnen = toets::VreemdeTekenbronnen(fout);
-    ASSERT_TRUE(fout.isEmpty()) << fout.toStdString();
+    const toets::VreemdeBronnen bronnen = Bronnen();
+    ASSERT_FALSE(bronnen.kleuren.empty());
     toets::Toetslezer lezer(set, serieel);
     const KaartTekenaar t(lezer.kt);
     std::vector<const toets::Verstoring*> zwaar;
