@@ -66,6 +66,15 @@ constexpr HerkenOordeel kHerkenKleurOordeel{0.3f, 2.0f, 0.06f, 1.5f, 0.03f}, kHe
 // list moved by up to kHerkenNaastRingen steps of kHerkenNaastStap (card units) each way.
 constexpr float kHerkenNaastStap = 0.1f;
 constexpr int kHerkenNaastRingen = 2;
+// The parts where two suits' signs differ decide too: the picture must ink the part where the
+// suit read alone prints more than the part where the other suit alone prints (shares of those
+// parts), by kHerkenVerschil against a suit whose list comes near the symbol too and by
+// kHerkenVerschilVer against the others. A heavy club of another print inks the paper between
+// its leaves where a spade's list wants ink and lies near the set's spade as a whole, but still
+// inks where the set's club alone prints. Parts of fewer pixels than kHerkenVerschilMin say
+// nothing.
+constexpr float kHerkenVerschil = 0.3f, kHerkenVerschilVer = 0.15f;
+constexpr int kHerkenVerschilMin = 12;
 constexpr float kHerkenMaxHelling = 0.09f, kHerkenGeenHelling = 0.007f;
 // The slope of the symbol's line is looked for within 6 degrees each way, in tenths of a degree.
 constexpr double kHerkenMaxHoek = 6 * 3.14159265358979 / 180, kHerkenHoekStap = 0.1 * 3.14159265358979 / 180;
@@ -380,8 +389,14 @@ bool herkenLetterVak(const Herkenning& h, float s, float xa, float xb, float x0,
 // a little, plus the share of the sign's print that the picture leaves light by more than a
 // little. The sign itself printed askew, blurred or a pixel off lies near 0; another sign, or a
 // sign of another print, further. An empty sign gives -1.
-std::vector<float> herkenVormAfwijkingen(const Herkenning& h, float s, const std::vector<QPainterPath>& vormen, const HerkenLigging& l) {
+// With `verschil`, also per pair of signs (a, b), at verschil[a * n + b]: the share of the part of
+// a's print that lies off b's (by more than the room) that the picture inks. Where two signs
+// differ, the picture's sign shows which it is: ink where one alone prints, paper where the
+// other alone does. A part of fewer than kHerkenVerschilMin pixels gives -1.
+std::vector<float> herkenVormAfwijkingen(const Herkenning& h, float s, const std::vector<QPainterPath>& vormen, const HerkenLigging& l,
+                                         std::vector<float>* verschil = nullptr) {
     std::vector<float> uitkomst(vormen.size(), -1.0f);
+    if (verschil) verschil->assign(vormen.size() * vormen.size(), -1.0f);
     const HerkenRaster beeld(h);
     const double k = s / zorkan::kMmPerPixel;
     const double c = 1.0 / std::sqrt(1.0 + static_cast<double>(l.helling) * l.helling), sn = l.helling * c;
@@ -439,6 +454,7 @@ std::vector<float> herkenVormAfwijkingen(const Herkenning& h, float s, const std
     int nDonker = 0;
     for (size_t i = 0; i < n; ++i) nDonker += std::popcount(donker[i]);
     QImage masker(w, hg, QImage::Format_RGB32);
+    std::vector<Masker> tekens(vormen.size()), ruimtes(vormen.size());
     for (size_t v = 0; v < vormen.size(); ++v) {
         if (vormen[v].isEmpty()) continue;
         masker.fill(0);
@@ -467,7 +483,23 @@ std::vector<float> herkenVormAfwijkingen(const Herkenning& h, float s, const std
         const float buiten = nDonker > 0 ? static_cast<float>(nBuiten) / static_cast<float>(nDonker) : 1.0f;
         const float mist = nTeken > 0 ? static_cast<float>(nMist) / static_cast<float>(nTeken) : 1.0f;
         uitkomst[v] = buiten + mist;
+        if (verschil) {
+            tekens[v] = teken;
+            ruimtes[v] = ruim;
+        }
     }
+    if (verschil)
+        for (size_t a = 0; a < vormen.size(); ++a)
+            for (size_t o = 0; o < vormen.size(); ++o) {
+                if (a == o || tekens[a].empty() || tekens[o].empty()) continue;
+                int deel = 0, geinkt = 0;
+                for (size_t i = 0; i < n; ++i) {
+                    const uint64_t alleen = tekens[a][i] & ~ruimtes[o][i];
+                    deel += std::popcount(alleen);
+                    geinkt += std::popcount(alleen & donker[i]);
+                }
+                if (deel >= kHerkenVerschilMin) (*verschil)[a * vormen.size() + o] = static_cast<float>(geinkt) / static_cast<float>(deel);
+            }
     return uitkomst;
 }
 
@@ -911,9 +943,21 @@ void LeesKaart(Herkenning& h) {
                                                              QTransform::fromTranslate(vak.left(), vak.top()))
                                                                 .map(eigen));
         }
-        const std::vector<float> afwijking = herkenVormAfwijkingen(h, s, vormen, kleurLigging0);
+        std::vector<float> verschil;
+        const std::vector<float> afwijking = herkenVormAfwijkingen(h, s, vormen, kleurLigging0, &verschil);
         for (int c = 16; c <= 19; ++c) h.Vormafwijking[static_cast<size_t>(c)] = afwijking[static_cast<size_t>(c - 16)];
-        if (!herkenVormStaatToe(h.Vormafwijking, kleur, 16, 19, kleurNabij, kHerkenKleurOordeel)) kleur = 0;
+        // the parts where the suit read and each other suit differ must say the suit read
+        h.VormVerschil = {};
+        bool onderscheiden = true;
+        for (int c = 16; c <= 19; ++c) {
+            if (c == kleur) continue;
+            const float eigen = verschil[static_cast<size_t>((kleur - 16) * 4 + (c - 16))];
+            const float ander = verschil[static_cast<size_t>((c - 16) * 4 + (kleur - 16))];
+            h.VormVerschil[static_cast<size_t>(c)] = {eigen, ander};
+            if (eigen >= 0 && ander >= 0 && eigen < ander + (kleurNabij[static_cast<size_t>(c)] ? kHerkenVerschil : kHerkenVerschilVer))
+                onderscheiden = false;
+        }
+        if (!onderscheiden || !herkenVormStaatToe(h.Vormafwijking, kleur, 16, 19, kleurNabij, kHerkenKleurOordeel)) kleur = 0;
     }
     if (kleur != 0) {
         h.FaseNr = 6;

@@ -70,6 +70,10 @@ struct Herkenning {
     // sign's print it leaves light; -1 where no comparison was made (the suit and rank read
     // by the sample points are held against the others).
     std::array<float, 20> Vormafwijking{};
+    // Per other suit (16..19) in the last reading of a suit: the share of the part where the suit
+    // read alone prints that the picture inks, and of the part where that other suit alone
+    // prints (-1: too small a part to say, or not compared).
+    std::array<std::array<float, 2>, 20> VormVerschil{};
     int FaseNr = 0;
     int FoutStatus = 0;
     QString GelezenKaartCode;

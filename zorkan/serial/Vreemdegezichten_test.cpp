@@ -12,19 +12,29 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
+#include <vector>
 #include <tuple>
 
 namespace vreemdegezichten_test {
 
 using namespace zorkan;
 
-class Vreemdegezichten : public ::testing::TestWithParam<std::tuple<int, bool>> {};
+class Vreemdegezichten : public ::testing::TestWithParam<std::tuple<int, bool>> {
+protected:
+    // the ways of drawing; a font file that is missing fails the test
+    static toets::VreemdeBronnen Bronnen() {
+        QString fout;
+        toets::VreemdeBronnen b = toets::VreemdeTekenbronnen(fout);
+        EXPECT_TRUE(fout.isEmpty()) << fout.toStdString();
+        return b;
+    }
+};
 
 TEST_P(Vreemdegezichten, EveryFrameReadsItsOwnCardOrNothing) {
     const auto [set, serieel] = GetParam();
-    QString fout;
-    const toets::VreemdeBronnen bronnen = toets::VreemdeTekenbronnen(fout);
-    ASSERT_TRUE(fout.isEmpty()) << fout.toStdString();
+    const toets::VreemdeBronnen bronnen = Bronnen();
+    ASSERT_FALSE(bronnen.kleuren.empty());
     toets::Toetslezer lezer(set, serieel);
     const KaartTekenaar t(lezer.kt);
     const toets::VreemdeTelling n = toets::LeesVreemdeGezichten(lezer.h, t, set, bronnen, 97, 820u + static_cast<unsigned>(set));
@@ -43,6 +53,40 @@ TEST_P(Vreemdegezichten, EveryFrameReadsItsOwnCardOrNothing) {
     for (size_t k = 0; k < 4; ++k) EXPECT_GE(n.goedPer[k], vloerPerKleur[set][k]) << "suit " << "KRHS"[k];
     std::printf("%s set %d faces of other prints: %d right, %d empty, %d wrong of %d; per suit %s\n", serieel ? "serial" : "motor", set,
                 n.goed, n.leeg, n.fout, n.totaal(), qPrintable(n.perKleur()));
+}
+
+// Clubs and spades of symbol fonts and geometry printed heavy (and turned): a heavy club inks
+// the paper between its leaves where a set's spade list wants ink, and may lie near that set's
+// spade as a whole; it reads as its own card or not at all in every set and build (a heavy
+// FreeSerif club under a turn of 2 degrees read as a spade in "Nederlands-1").
+TEST_P(Vreemdegezichten, HeavyClubsAndSpadesReadNoOtherSuit) {
+    const auto [set, serieel] = GetParam();
+    const toets::VreemdeBronnen bronnen = Bronnen();
+    ASSERT_FALSE(bronnen.kleuren.empty());
+    toets::Toetslezer lezer(set, serieel);
+    const KaartTekenaar t(lezer.kt);
+    std::vector<const toets::Verstoring*> zwaar;
+    for (const toets::Verstoring& v : toets::Verstoringen())
+        if (v.rand > 0) zwaar.push_back(&v);
+    ASSERT_GE(zwaar.size(), 3u);
+    std::mt19937 gen(5u + static_cast<unsigned>(set));
+    toets::VreemdeTelling n;
+    for (int kleur : {16, 19})
+        for (const toets::VreemdeTekens& k : bronnen.kleuren)
+            for (const toets::Verstoring* v : zwaar)
+                for (int rang = 2; rang <= 14; rang += 2) {
+                    const toets::VreemdeTekens& r = bronnen.rangen[static_cast<size_t>(rang) % bronnen.rangen.size()];
+                    const QString code = QString(QLatin1Char("KRHS"[kleur - 16])) + toets::VreemdeRangTekst(rang);
+                    lezer.h.pic1 = Beeld(toets::VreemdFrame(t, set, kleur, rang, r, k, *v, gen));
+                    modHerkenning::LeesKaart(lezer.h);
+                    n.tel(kleur, code, lezer.h.GelezenKaartCode);
+                    if (!lezer.h.GelezenKaartCode.isEmpty() && lezer.h.GelezenKaartCode != code)
+                        n.fouten << r.naam + u'/' + k.naam + u'/' + QString::fromStdString(v->naam) + QStringLiteral(": ") + code + u'>' +
+                                        lezer.h.GelezenKaartCode;
+                }
+    EXPECT_EQ(n.fout, 0) << n.fouten.join(QStringLiteral("; ")).toStdString();
+    std::printf("%s set %d heavy clubs and spades: %d right, %d empty, %d wrong; per suit %s\n", serieel ? "serial" : "motor", set, n.goed,
+                n.leeg, n.fout, qPrintable(n.perKleur()));
 }
 
 INSTANTIATE_TEST_SUITE_P(SetsEnBouwen, Vreemdegezichten, ::testing::Combine(::testing::Values(1, 2, 3, 4), ::testing::Bool()));
