@@ -1,5 +1,7 @@
 #include "modBWSspelers.h"
 
+#include "Namen.h"
+
 #include "AccessBestand.h"
 #include "Bestanden.h"
 #include "Getallen.h"
@@ -28,10 +30,17 @@ struct SpelersSpeler {
     bool leeg = true;
 };
 
+// A player's name as the session's files can hold it: a comma would end the entry and a "#"
+// begin a comment there, so each becomes a blank ("Brink, J.P." is "Brink J.P.").
+QString SpelersBestandsNaam(QString naam) {
+    naam.replace(u',', u' ').replace(u'#', u' ');
+    return tlm::GewoneBlanco(naam);
+}
+
 SpelersSpeler SpelersZoekLid(const std::optional<SpelersZetel>& z, const std::vector<ImportLid>& leden) {
     SpelersSpeler s;
     if (!z) return s;
-    const QString nummer = z->nummer.trimmed(), naam = z->naam.trimmed();
+    const QString nummer = z->nummer.trimmed(), naam = SpelersBestandsNaam(z->naam);
     if (nummer.isEmpty() && naam.isEmpty()) return s;
     s.leeg = false;
     s.naam = naam;
@@ -44,7 +53,7 @@ SpelersSpeler SpelersZoekLid(const std::optional<SpelersZetel>& z, const std::ve
             s.groep = l.nbbGroep;
             return s;
         }
-    s.weergave = z->naam;
+    s.weergave = naam;
     return s;
 }
 
@@ -62,7 +71,7 @@ std::array<QStringList, 2> SpelersCombiNamen(const platform::AccessTabel& pn, in
             tlm::GeheelDeel(tlm::Val(pn.waarde(r, QStringLiteral("Table")))) != 1)
             continue;
         const QString d = pn.waarde(r, QStringLiteral("Direction"));
-        const QString naam = pn.waarde(r, QStringLiteral("Name")).trimmed();
+        const QString naam = SpelersBestandsNaam(pn.waarde(r, QStringLiteral("Name")));
         if (naam.isEmpty()) continue;
         if (d == u"N" || d == u"S") namen[0].append(naam);
         else if (d == u"E" || d == u"W") namen[1].append(naam);

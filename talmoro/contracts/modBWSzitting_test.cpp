@@ -280,29 +280,26 @@ namespace modbwszitting_test {
 
 // The pairs file of an imported session is one its readers take back: the names a terminal
 // database holds (hyphens, infixes, accents, an apostrophe) are written whole, and a name that
-// would end its entry in the file (a comma) never leaves a file the readers refuse.
+// would end its entry in the file (a comma, a "#") is written with a blank in its place.
 TEST(BWSzitting, ParenbestandDatDeLezersTerugnemen) {
     struct Geval {
         const char* naam;
-        bool geschreven;
+        const char* geschreven;
     };
-    const Geval gevallen[] = {{"Jan-Willem van der Berg", true}, {"Zoë 't Hart", true}, {"Renée O'Neill", true},
-                              {"Brink, J.P.", false}};
+    const Geval gevallen[] = {{"Jan-Willem van der Berg", "Jan-Willem van der Berg"}, {"Zoë 't Hart", "Zoë 't Hart"},
+                              {"Renée O'Neill", "Renée O'Neill"}, {"Brink, J.P.", "Brink J.P."}, {"Jansen #2", "Jansen 2"}};
     for (const Geval& g : gevallen) {
         QString db = Database();
         db.replace("1|1|N|11N|Speler 11N", QStringLiteral("1|1|N|11N|") + QString::fromUtf8(g.naam));
         Fixture f(db);
         const auto u = HaalBWSzittingOp(f.t.st, f.bws, ImportKeuze{});
         const QString spelers = f.map() + "/Spelers.txt";
-        if (!u.klaar) {
-            EXPECT_FALSE(g.geschreven) << g.naam << ": " << f.teksten().join('|').toStdString();
-            EXPECT_FALSE(QFileInfo::exists(spelers)) << g.naam;
-            continue;
-        }
-        const QStringList regels = tlm::SplitsRegels(QString::fromUtf8(Lees(spelers)));
+        ASSERT_TRUE(u.klaar) << g.naam << ": " << f.teksten().join('|').toStdString();
+        const auto inhoud = tlm::LeesTekstBestand(spelers);   // in the suite's code page
+        ASSERT_TRUE(inhoud.has_value()) << g.naam;
+        const QStringList regels = tlm::SplitsRegels(*inhoud);
         EXPECT_TRUE(tlm::ParenRegelsSchrijffout(regels).isEmpty()) << g.naam;
-        if (g.geschreven)
-            EXPECT_TRUE(regels.value(0).startsWith(QStringLiteral("A01 ") + QString::fromUtf8(g.naam) + " - Speler 11S")) << g.naam;
+        EXPECT_EQ(regels.value(0), QStringLiteral("A01 ") + QString::fromUtf8(g.geschreven) + " - Speler 11S") << g.naam;
     }
 }
 
