@@ -341,4 +341,15 @@ std::optional<QString> ItemLezer::regel() {
     return r;
 }
 
+QStringList LeesItems(const QString& regel) {
+    ItemLezer lezer(regel);
+    QStringList items;
+    while (!lezer.eindeBestand()) {
+        const auto item = lezer.volgende();
+        if (!item) break;
+        items << *item;
+    }
+    return items;
+}
+
 }  // namespace tlm

@@ -115,5 +115,7 @@ private:
     int m_regelNr = 1;
     bool m_naItem = false;  // the last item ended at a comma
 };
+// Every item of one line (or text), as ItemLezer reads them one by one.
+QStringList LeesItems(const QString& regel);
 
 }  // namespace tlm

@@ -31,13 +31,7 @@ std::optional<std::vector<Record>> LeesRecords(const QString& pad, int aantal, Q
     uit.reserve(static_cast<size_t>(regels.size()));
     for (int i = 0; i < regels.size(); ++i) {
         if (regels[i].trimmed().isEmpty()) continue;
-        tlm::ItemLezer l(regels[i]);
-        QStringList velden;
-        while (!l.eindeBestand()) {
-            const auto item = l.volgende();
-            if (!item) break;
-            velden << *item;
-        }
+        const QStringList velden = tlm::LeesItems(regels[i]);
         if (velden.size() != aantal) {
             if (fout)
                 *fout = RecordFout(echt, i + 1,

@@ -173,13 +173,7 @@ bool MaakLeegCtrBestand(Staat& st) {
 }
 
 QStringList ItemsVanRegel(const QString& regel) {
-    tlm::ItemLezer lezer(regel);
-    QStringList items;
-    while (!lezer.eindeBestand()) {
-        const auto it = lezer.volgende();
-        if (!it) break;
-        items << *it;
-    }
+    QStringList items = tlm::LeesItems(regel);
     return items;
 }
 

@@ -89,13 +89,7 @@ void LeesContractenVoorIngave(Staat& st, const QStringList& cmbIngW, CtrWTabelT&
     for (int i = 0; i < regels.size(); ++i) {
         if ((i & 255) == 0) QCoreApplication::processEvents();
         if (regels[i].trimmed().isEmpty()) continue;
-        tlm::ItemLezer lezer(regels[i]);
-        QStringList items;
-        while (!lezer.eindeBestand()) {
-            const auto it = lezer.volgende();
-            if (!it) break;
-            items << *it;
-        }
+        QStringList items = tlm::LeesItems(regels[i]);
         if (items.size() < 13) {
             fouten << QStringLiteral("regel %1: %2 gegevens in plaats van 13").arg(i + 1).arg(items.size());
             continue;

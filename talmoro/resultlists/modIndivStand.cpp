@@ -50,13 +50,7 @@ IsUitslag IsPercZit(const QString& map) {
     tlm::LaatEindtekenWeg(regels);
     for (qsizetype i = 0; i < regels.size(); ++i) {
         if (regels[i].trimmed().isEmpty()) continue;
-        tlm::ItemLezer lezer(regels[i]);
-        QStringList rij;
-        while (!lezer.eindeBestand()) {
-            const auto item = lezer.volgende();
-            if (!item) break;
-            rij << *item;
-        }
+        const QStringList rij = tlm::LeesItems(regels[i]);
         if (rij.size() != 7) {
             u.fout = QStringLiteral("Het uitslagbestand '") + QDir::toNativeSeparators(pad) +
                      QStringLiteral("' is niet in orde: regel %1 heeft %2 van de 7 velden.").arg(i + 1).arg(rij.size());
