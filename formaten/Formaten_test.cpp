@@ -106,12 +106,6 @@ std::vector<Rij> Tabel();
 // is taken off. This list is to be emptied.
 const char* const kBekendeFouten[] = {
     "compdata | Primavo modTLM::LeesCompData | afgebroken in het laatste record",
-    "csv | ZKexporter modBron::LeesBronBestand | afgebroken in het laatste record",
-    "csv | ZKexporter modBron::LeesBronBestand | afgebroken in het middelste record",
-    "csv | Zorkan ModSpelKeus::LaadSpellenbestand | afgebroken in het laatste record",
-    "csv | Zorkan ModSpelKeus::LaadSpellenbestand | afgebroken in het middelste record",
-    "dup | ZKexporter modBron::LeesBronBestand | afgebroken in het eerste record",
-    "dup | Zorkan ModSpelKeus::LaadSpellenbestand | afgebroken in het eerste record",
     "kruisor | Kruisor LeesSchemaLijst | afgebroken in het eerste record",
     "kruisor | Kruisor LeesSchemaLijst | afgebroken in het laatste record",
     "kruisor | Kruisor LeesSchemaLijst | afgebroken in het middelste record",
@@ -131,11 +125,6 @@ const char* const kBekendeFouten[] = {
     "perczit | Primavo modTLM::LeesCompPercentages | zonder het middelste record",
     "perczitlos | Ranking modBereken::MaakLijnTabel | zonder het middelste record",
     "perczitlos | TLMpublish modAlg::LeesLijnUitslag | zonder het middelste record",
-    "playbridge | ZKexporter modBron::LeesBronBestand | afgebroken in het laatste record",
-    "playbridge | ZKexporter modBron::LeesBronBestand | afgebroken in het middelste record",
-    "playbridge | Zorkan ModSpelKeus::LaadSpellenbestand | afgebroken in het eerste record",
-    "playbridge | Zorkan ModSpelKeus::LaadSpellenbestand | afgebroken in het laatste record",
-    "playbridge | Zorkan ModSpelKeus::LaadSpellenbestand | afgebroken in het middelste record",
     "rankdim | Seatora modRanking::LeesRankingDatabase | afgebroken in het eerste record",
     "rankdim | Seatora modRanking::LeesRankingDatabase | afgebroken in het laatste record",
     "rankdim | Seatora modRanking::LeesRankingDatabase | afgebroken in het middelste record",
@@ -149,10 +138,6 @@ const char* const kBekendeFouten[] = {
     "spelers | TLMpublish modAlg::LeesSpelers | afgebroken in het middelste record",
     "spelers | TLMpublish modAlg::LeesSpelers | zonder het middelste record",
     "spelers | Talmoro KiesZitting | afgebroken in het laatste record",
-    "spvd | ZKexporter modTLM::KiesLijn | zonder het middelste record",
-    "zitdata | ZKexporter modTLM::LeesZitdata | afgebroken in het eerste record",
-    "zitdata | ZKexporter modTLM::LeesZitdata | afgebroken in het middelste record",
-    "zitdata | ZKexporter modTLM::LeesZitdata | zonder het middelste record",
 };
 
 // ---- The variants of a sample.
