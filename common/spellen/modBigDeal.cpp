@@ -1,5 +1,6 @@
 #include "modBigDeal.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "Bestanden.h"
@@ -530,7 +531,8 @@ int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m, PBNBro
     lijst[1] = QStringLiteral("[Generator \"Big Deal version 1.0\"]");
     const auto regels = BigDealRegels(pad);
     if (!regels) {
-        m.waarschuwing(fout);
+        m.waarschuwing(fout + QStringLiteral("Het bestand '") + QDir::toNativeSeparators(ZoekPad(pad)) +
+                       QStringLiteral("' kan niet (helemaal) worden gelezen.") + kBigDealCrLf);
         return 1;
     }
     // The tag lines kept, each with the line it stands on in the file; where the file ends a
@@ -572,8 +574,9 @@ int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m, PBNBro
     }
     kopie = ZoekPad(pad) + QStringLiteral("tmp");
     QFile f(kopie);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(NaarCp1252(VoegRegelsSamen(lijst))) < 0) {
-        m.waarschuwing(fout);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(NaarCp1252(VoegRegelsSamen(lijst))) < 0 || !f.flush()) {
+        m.waarschuwing(fout + QStringLiteral("De werkkopie '") + QDir::toNativeSeparators(kopie) +
+                       QStringLiteral("' kan niet worden geschreven (") + NederlandseReden(f.errorString()) + QStringLiteral(").") + kBigDealCrLf);
         return 1;
     }
     if (bron) {
@@ -707,7 +710,9 @@ int LeesDLM(const QString& pad, SpelTabel& t, Meldingen& m) {
     t.begin();
     const auto regels = BigDealRegels(pad);
     if (!regels) {
-        m.waarschuwing(QStringLiteral("Er is een fout opgetreden tijdens het openen van het DLM-spellenbestand!") + kBigDealCrLf);
+        m.waarschuwing(QStringLiteral("Er is een fout opgetreden tijdens het openen van het DLM-spellenbestand!") + kBigDealCrLf +
+                       QStringLiteral("Het bestand '") + QDir::toNativeSeparators(ZoekPad(pad)) +
+                       QStringLiteral("' kan niet (helemaal) worden gelezen.") + kBigDealCrLf);
         return 1;
     }
     static const int basis[4] = {4, 9, 14, 19};

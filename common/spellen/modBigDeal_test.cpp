@@ -413,7 +413,8 @@ TEST(LeesBigDealBestand, LeesfoutLaadtGeenSpel) {
         EXPECT_TRUE(gelezen);
         EXPECT_EQ(t.hoog, 0);
         EXPECT_TRUE(t.tabel.waarde(1, 4).isEmpty());
-        EXPECT_FALSE(mel.getoond.empty());
+        ASSERT_FALSE(mel.getoond.empty());
+        EXPECT_TRUE(mel.teksten().last().contains(QLatin1String(naam))) << mel.teksten().join("|").toStdString();  // the file named
     }
     Map m;
     const QString pad = m.schrijf("spel.txt", "x");

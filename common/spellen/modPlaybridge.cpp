@@ -7,6 +7,7 @@
 #include "Tekst.h"
 #include "modBigDeal.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,7 +37,9 @@ int LeesPlaybridge(const QString& pad, SpelTabel& t, Meldingen& m) {
     QString fout;
     const auto bytes = LeesBestand(ZoekPad(pad), &fout);
     if (!bytes) {
-        m.waarschuwing(QFileInfo::exists(ZoekPad(pad)) ? fout : QStringLiteral("Dit is geen juist spellenbestand."));
+        m.waarschuwing(QFileInfo::exists(ZoekPad(pad)) ? fout
+                                                       : QStringLiteral("Dit is geen juist spellenbestand: '") +
+                                                             QDir::toNativeSeparators(ZoekPad(pad)) + QStringLiteral("' bestaat niet."));
         return 1;
     }
     QStringList regels = SplitsRegels(VanBestandBytes(*bytes));
@@ -50,7 +53,8 @@ int LeesPlaybridge(const QString& pad, SpelTabel& t, Meldingen& m) {
         return 1;
     };
     if (regels.isEmpty() || regels.first().toUpper().left(25) != QLatin1String("PLAYBRIDGE HAND GENERATOR")) {
-        m.waarschuwing(QStringLiteral("Dit is geen juist spellenbestand."));
+        m.waarschuwing(QStringLiteral("Dit is geen juist spellenbestand: '") + QFileInfo(pad).fileName() +
+                       QStringLiteral("' begint niet met de regel \"Playbridge Hand Generator\"."));
         return 1;
     }
     for (int i = 0; i < regels.size(); ++i) {
