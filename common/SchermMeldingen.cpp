@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -18,7 +19,50 @@
 
 namespace tlm {
 
+QString Bestandssoort(const QFileInfo& info) {
+    if (info.isDir()) return QStringLiteral("Map");
+    const QString ext = info.suffix().toLower();
+    if (ext.isEmpty()) return QStringLiteral("Bestand");
+    static const struct {
+        const char* ext;
+        const char* soort;
+    } kSoorten[] = {
+        {"pbn", "PBN-spelverdeling"},  {"bri", "BRI-spelverdeling"},  {"dge", "DGE-spelverdeling"},
+        {"dup", "DUP-spelverdeling"},  {"dlm", "DLM-spelverdeling"},  {"zkd", "ZKD-spelverdeling"},
+        {"txt", "Tekstbestand"},       {"csv", "CSV-bestand"},        {"ini", "Instellingen"},
+        {"htm", "Webpagina"},          {"html", "Webpagina"},         {"pdf", "PDF-document"},
+        {"xls", "Excel-werkmap"},      {"xlsx", "Excel-werkmap"},     {"xml", "XML-bestand"},
+        {"bws", "Terminaldatabase"},   {"tlmafm", "Afmeldlijst"},     {"zip", "ZIP-archief"},
+    };
+    for (const auto& s : kSoorten)
+        if (ext == QLatin1String(s.ext)) return QLatin1String(s.soort);
+    return ext.toUpper() + QStringLiteral("-bestand");
+}
+
 namespace {
+
+// The file kinds of the suite's dialogs (asked from the dialog's background reading too: it
+// holds nothing).
+class Bestandssoorten : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override { return Bestandssoort(info); }
+};
+
+// A file dialog of the suite, with the file kinds in Dutch: the kinds are given before the
+// folder is read.
+QString KiesMetDialoog(QWidget* ouder, const QString& titel, const QString& map, const QString& voorstel, const QString& filter,
+                       QFileDialog::AcceptMode soort) {
+    static Bestandssoorten* const soorten = new Bestandssoorten;  // lives as long as the program
+    QFileDialog d(ouder, titel);
+    d.setIconProvider(soorten);
+    d.setAcceptMode(soort);
+    d.setFileMode(soort == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!filter.isEmpty()) d.setNameFilter(filter);
+    if (!map.isEmpty()) d.setDirectory(map);
+    if (!voorstel.isEmpty()) d.selectFile(voorstel);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
+    return d.selectedFiles().constFirst();
+}
 
 // The top-level windows in the order the user last had them in front, the latest last.
 class Venstervolgorde : public QObject {
@@ -192,12 +236,12 @@ Antwoord SchermMeldingen::toon(MeldingSoort soort, const QString& tekst, const Q
 
 QString SchermMeldingen::kiesBestand(const QString& titel, const QString& startMap) {
     const QString map = QFileInfo(startMap).isDir() ? startMap : QString();
-    return QFileDialog::getOpenFileName(ouder(), titel, map);
+    return KiesMetDialoog(ouder(), titel, map, QString(), QString(), QFileDialog::AcceptOpen);
 }
 
 QString SchermMeldingen::kiesBestandMetFilter(const QString& titel, const QString& startMap, const QString& filter) {
     const QString map = QFileInfo(startMap).isDir() ? startMap : QString();
-    return QFileDialog::getOpenFileName(ouder(), titel, map, filter);
+    return KiesMetDialoog(ouder(), titel, map, QString(), filter, QFileDialog::AcceptOpen);
 }
 
 QString SchermMeldingen::kiesOpslaanBestand(const QString& titel) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QFileInfo;
 class QWidget;
 
 namespace tlm {
@@ -29,6 +30,13 @@ public:
 private:
     QWidget* m_ouder;
 };
+
+// The kind of a file as the suite's file dialogs show it, in Dutch whatever the system holds:
+// "Map" for a folder, the suite's own files by name ("PBN-spelverdeling", "Tekstbestand",
+// ...), any other file by its extension ("XYZ-bestand", "Bestand" without one). (Qt's own
+// names come from the system's file types, which name a PBN file that starts with "%" a
+// "MATLAB file".)
+QString Bestandssoort(const QFileInfo& info);
 
 // Every top-level window that becomes active or is shown is remembered, so that a box
 // finds the window the user works in when none is active. Installed once per application

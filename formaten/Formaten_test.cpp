@@ -11,9 +11,7 @@
 // file's own header, count or the session's line table says. Counts are those of the table,
 // written by hand; the layout only says where the records are.
 //
-// A fuzzing target without a row fails the test, naming it. Faults of readers that are mended
-// elsewhere stand in kBekendeFouten, which the test prints; one that passes fails the test
-// until it is taken off that list.
+// A fuzzing target without a row fails the test, naming it.
 
 #include "BwsBestand.h"
 #include "Delen.h"
@@ -100,27 +98,6 @@ Uitkomst MetDatabase(const char* tekst, const char* database, const std::functio
 }
 
 std::vector<Rij> Tabel();
-
-// Faults of readers that other parts of the suite mend: "<target> | <reader> | <variant>".
-// Each is printed with what the reader did; one that no longer occurs fails the test until it
-// is taken off. This list is to be emptied.
-const char* const kBekendeFouten[] = {
-    "csv | ZKexporter modBron::LeesBronBestand | afgebroken in het laatste record",
-    "csv | ZKexporter modBron::LeesBronBestand | afgebroken in het middelste record",
-    "csv | Zorkan ModSpelKeus::LaadSpellenbestand | afgebroken in het laatste record",
-    "csv | Zorkan ModSpelKeus::LaadSpellenbestand | afgebroken in het middelste record",
-    "dup | ZKexporter modBron::LeesBronBestand | afgebroken in het eerste record",
-    "dup | Zorkan ModSpelKeus::LaadSpellenbestand | afgebroken in het eerste record",
-    "playbridge | ZKexporter modBron::LeesBronBestand | afgebroken in het laatste record",
-    "playbridge | ZKexporter modBron::LeesBronBestand | afgebroken in het middelste record",
-    "playbridge | Zorkan ModSpelKeus::LaadSpellenbestand | afgebroken in het eerste record",
-    "playbridge | Zorkan ModSpelKeus::LaadSpellenbestand | afgebroken in het laatste record",
-    "playbridge | Zorkan ModSpelKeus::LaadSpellenbestand | afgebroken in het middelste record",
-    "spvd | ZKexporter modTLM::KiesLijn | zonder het middelste record",
-    "zitdata | ZKexporter modTLM::LeesZitdata | afgebroken in het eerste record",
-    "zitdata | ZKexporter modTLM::LeesZitdata | afgebroken in het middelste record",
-    "zitdata | ZKexporter modTLM::LeesZitdata | zonder het middelste record",
-};
 
 // ---- The variants of a sample.
 
@@ -269,13 +246,6 @@ void SchrijfInClub(const char* bestand, const QByteArray& inhoud) {
     fuzz::SchrijfInClub(QString::fromUtf8(bestand), inhoud);
 }
 
-QSet<QString> BekendeFouten() {
-    QSet<QString> s;
-    for (const char* f : kBekendeFouten)
-        if (*f) s.insert(QString::fromUtf8(f));
-    return s;
-}
-
 class Formaat : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(Formaat, HeelOfGeweigerd) {
@@ -286,8 +256,6 @@ TEST_P(Formaat, HeelOfGeweigerd) {
     QString fout;
     const std::vector<Variant> varianten = Varianten(heel, rij, &fout);
     ASSERT_TRUE(fout.isEmpty()) << rij.doel << ": " << fout.toStdString();
-    const QSet<QString> bekend = BekendeFouten();
-    QStringList gebleven;   // listed faults that did not occur
     for (const Lezer& l : rij.lezers) {
         for (const Variant& v : varianten) {
             fuzz::NieuweClub();
@@ -296,15 +264,9 @@ TEST_P(Formaat, HeelOfGeweigerd) {
             const QString oordeel = Oordeel(rij, l, v, l.lees());
             const QString sleutel = QString::fromUtf8(rij.doel) + QStringLiteral(" | ") + QString::fromUtf8(l.naam) +
                                     QStringLiteral(" | ") + v.naam;
-            if (bekend.contains(sleutel)) {
-                if (oordeel.isEmpty()) gebleven << sleutel;
-                else std::printf("bekende fout: %s: %s\n", qPrintable(sleutel), qPrintable(oordeel));
-                continue;
-            }
             EXPECT_TRUE(oordeel.isEmpty()) << sleutel.toStdString() << ": " << oordeel.toStdString();
         }
     }
-    EXPECT_TRUE(gebleven.isEmpty()) << "hersteld, haal ze van de lijst kBekendeFouten: " << gebleven.join(u'\n').toStdString();
 }
 
 std::string RijNaam(const ::testing::TestParamInfo<size_t>& info) {

@@ -166,7 +166,7 @@ TEST(Formatenketen, EenKaartTweeKeerLaadtNietsUitElkeLezer) {
 }
 
 // The digest of the record of odd files and cells below, taken likewise.
-constexpr const char* kVreemdDigest = "cb1ddeaa4ff709dce4b6d5bcb360f93d44e19beaa75752b12c81fa4c89a406ae";
+constexpr const char* kVreemdDigest = "c6c3a1ce324971631f83b285ef8193d7928d484f9d580c9a5c25b9dcf63a31cd";
 
 // Files and cells off the beaten track: blanks, lower case, letters outside ASCII, more tens
 // than a deal holds, short and broken fields, boards twice.

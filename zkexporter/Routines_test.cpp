@@ -172,7 +172,7 @@ TEST(Bronnen, SourceKindsAndConversion) {
     ASSERT_TRUE(tlm::SchrijfAtomair(pagina, "<html><body>niets</body></html>\r\n"));
     st.BronKeuze = 1;
     EXPECT_EQ(modBron::LeesBronBestand(st, pagina), 1);
-    EXPECT_EQ(m.teksten().last(), "De inhoud van dit HTML-bestand is geen PBN-formaat!\r\n\r\nKies een ander bestand.");
+    EXPECT_EQ(m.teksten().last(), "De inhoud van dit HTML-bestand ('geen.html') is geen PBN-formaat!\r\n\r\nKies een ander bestand.");
     EXPECT_EQ(st.BronGeladen, 0);
 }
 

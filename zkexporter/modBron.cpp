@@ -8,6 +8,7 @@
 #include "modExcelCSV.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace zkexporter::modBron {
 
@@ -27,7 +28,8 @@ int LeesBronBestand(Staat& st, const QString& pad) {
         const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(pad));
         const QString eerste = inhoud ? inhoud->section(u'\n', 0, 0).section(u',', 0, 0) : QString();
         if (!eerste.contains(QLatin1String("PBN"), Qt::CaseInsensitive)) {
-            st.meldingen.waarschuwing(QStringLiteral("De inhoud van dit HTML-bestand is geen PBN-formaat!") + crlf + crlf +
+            st.meldingen.waarschuwing(QStringLiteral("De inhoud van dit HTML-bestand ('") + QFileInfo(pad).fileName() +
+                                      QStringLiteral("') is geen PBN-formaat!") + crlf + crlf +
                                       QStringLiteral("Kies een ander bestand."));
             ResetBron(st);
             st.FoutStatus = 1;

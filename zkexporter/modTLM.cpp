@@ -44,7 +44,12 @@ int LeesZitdata(Staat& st) {
     }
     const tlm::LijnTabelGelezen g = tlm::LeesLijnTabel(*inhoud);
     if (!g.ok) {
-        st.meldingen.waarschuwing(QStringLiteral("Fout bij het inlezen van de zittinggegevens.") + kTlmCrLf);
+        // the file and the line, so that the user can put it right or take back a copy
+        const QString waar = g.tabelGemaakt ? QStringLiteral("het bestand houdt op voor het einde van de lijntabel (regel %1)")
+                                            : QStringLiteral("regel %1 is niet te lezen");
+        st.meldingen.waarschuwing(QStringLiteral("Fout bij het inlezen van de zittinggegevens.") + kTlmCrLf + kTlmCrLf +
+                                  QStringLiteral("Het bestand '") + QDir::toNativeSeparators(pad) + QStringLiteral("': ") +
+                                  waar.arg(g.foutRegel) + u'.');
         st.FoutStatus = 1;
         return 1;
     }
@@ -84,6 +89,7 @@ void KiesLijn(Staat& st, const QString& letter) {
     }
     st.AantalLijnSpellen = std::clamp(st.AantalLijnSpellen, 0, tlm::SpelTabel::AantalSpellen);
     LeesSPVDbestandMeld(st);
+    MeldOnvolledigSPVD(st);
     st.DoelGevuld = 0;
     for (int i = 1; i <= st.AantalLijnSpellen; ++i)
         if (DoelSpelAanwezig(st, i)) st.DoelGevuld = 1;
@@ -175,6 +181,18 @@ void LeesSPVDbestandMeld(Staat& st) {
     if (LeesSPVDbestand(st) == 0 || !tlm::BestaatBestand(SpvdPad(st))) return;
     st.meldingen.waarschuwing(QStringLiteral("Het spelverdelingsbestand '") + QDir::toNativeSeparators(SpvdPad(st)) +
                               QStringLiteral("' kan niet (helemaal) worden gelezen."));
+}
+
+void MeldOnvolledigSPVD(const Staat& st) {
+    const QString pad = SpvdPad(st);
+    if (pad.isEmpty() || !tlm::BestaatBestand(pad) || !tlm::LeesSPVDbestand(pad)) return;  // none, or said above
+    // The transfer to the scoring terminals takes a line's file only with every board the line
+    // plays, each once and in order: a file that is not so is said here, with the reason.
+    QString fout;
+    if (tlm::LeesSPVDbestand(pad, tlm::LijnSpellen{st.EersteSpelnummer, st.AantalLijnSpellen}, &fout)) return;
+    st.meldingen.waarschuwing(QStringLiteral("De spelverdelingen van lijn ") + st.DoelLijn +
+                              QStringLiteral(" worden zo niet naar de scoringsterminals overgebracht:") + kTlmCrLf + kTlmCrLf + fout + u'.' +
+                              kTlmCrLf + kTlmCrLf + QStringLiteral("De strook toont de spellen die er zijn."));
 }
 
 bool VerwijderSPVDbestand(Staat& st) {

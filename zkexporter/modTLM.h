@@ -40,6 +40,9 @@ QStringList SPVDregels(const Staat& st);
 [[nodiscard]] int LeesSPVDbestand(Staat& st);
 // The same, and a file that is there but cannot be read whole said, naming it.
 void LeesSPVDbestandMeld(Staat& st);
+// Says, naming the file, when the line's deal file reads but lacks boards the line plays (or
+// holds them out of order or twice), as the transfer to the scoring terminals would refuse it.
+void MeldOnvolledigSPVD(const Staat& st);
 // Removes the line's deal file; false when it is there and cannot be removed, which is said,
 // naming the file and the reason (the file stays as it was).
 [[nodiscard]] bool VerwijderSPVDbestand(Staat& st);

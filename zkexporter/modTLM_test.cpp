@@ -283,4 +283,106 @@ TEST(modBron, TheFileKindsAreDutch) {
     EXPECT_EQ(zkexporter::modBron::BronFilter(2), "Excel CSV-bestanden (*.CSV *.csv)");
 }
 
+
+// The session file cut short or with a value lost is named with its line, and no line is
+// offered; as a club's copies hold it (line ends CR LF or LF, no line end after the last
+// value, an end-of-file character) it reads whole.
+TEST(modTLM, ASessionFileCutShortIsNamedWithItsLine) {
+    Sessie s;
+    const QString pad = s.dir.path() + "/Zittingen/Dinsdag-12/Zitdata.txt";
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray heel = f.readAll();
+    f.close();
+    ASSERT_TRUE(heel.endsWith("\r\n"));
+    const QList<QByteArray> regels = heel.split('\n');
+    QByteArray zonderRegel;  // line 20 (a value of line A) taken out
+    for (int i = 0; i < regels.size(); ++i)
+        if (i != 19) zonderRegel += regels[i] + (i + 1 < regels.size() ? "\n" : "");
+    const QByteArray zonderEinde = heel.chopped(2);
+    struct Geval {
+        const char* naam;
+        QByteArray inhoud;
+        const char* regel;  // the refusal's end; nullptr: read whole
+    };
+    const Geval gevallen[] = {
+        {"heel", heel, nullptr},
+        {"lf", QByteArray(heel).replace("\r\n", "\n"), nullptr},
+        {"zonder regeleinde", zonderEinde, nullptr},
+        {"ctrl-z", heel + "\x1a", nullptr},
+        {"afgebroken in lijn B", heel.left(heel.indexOf("\"B\"") + 1), "het bestand houdt op voor het einde van de lijntabel"},
+        {"afgebroken in de kop", heel.left(heel.indexOf("\r\n") + 4), "regel 2 is niet te lezen"},
+        {"zonder een regel", zonderRegel, "het bestand houdt op voor het einde van de lijntabel"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ASSERT_TRUE(tlm::SchrijfAtomair(pad, g.inhoud));
+        s.m.getoond.clear();
+        modTLM::VulNBBlijnen(s.st);
+        if (!g.regel) {
+            EXPECT_EQ(s.st.Lijnen, QStringList({"A", "B", "C", "E"}));
+            EXPECT_TRUE(s.m.getoond.empty()) << s.m.teksten().join("|").toStdString();
+            continue;
+        }
+        EXPECT_TRUE(s.st.Lijnen.isEmpty());
+        ASSERT_EQ(s.m.teksten().size(), 1);
+        const QString tekst = s.m.teksten().first();
+        EXPECT_TRUE(tekst.startsWith("Fout bij het inlezen van de zittinggegevens.\r\n\r\nHet bestand '" + QDir::toNativeSeparators(pad) + "': "))
+            << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(QLatin1String(g.regel))) << tekst.toStdString();
+    }
+}
+
+// A line's deal file that reads but lacks a board the line plays (a record taken out, the file
+// cut after a whole record) is said, naming the file and the board, and the strip shows the
+// boards that are there; whole, in the forms a copy holds it, nothing is said.
+TEST(modTLM, ALineFileWithoutABoardIsSaid) {
+    Sessie s;
+    modTLM::VulNBBlijnen(s.st);
+    modTLM::KiesLijn(s.st, "A");
+    s.bron(16);  // real deals: each hand one whole suit
+    for (int b = 1; b <= 16; ++b)
+        for (int h = 0; h < 4; ++h)
+            for (int k = 0; k < 4; ++k) s.st.Bron.tabel(b, 4 + 5 * h + k) = k == h ? QStringLiteral("AHVB1098765432") : QStringLiteral("-");
+    ASSERT_EQ(modTLM::SchrijfSPVDbestand(s.st), 0);
+    const QByteArray heel = s.bestand("A");
+    const QString pad = s.st.SpelverdMap + "/SPVD-A.txt";
+    QList<QByteArray> regels = heel.split('\n');
+    ASSERT_EQ(regels.size(), 17);
+    QByteArray zonderAcht;
+    for (int i = 0; i < 16; ++i)
+        if (i != 7) zonderAcht += regels[i] + "\n";
+    struct Geval {
+        const char* naam;
+        QByteArray inhoud;
+        int ontbreekt;  // the board the file lacks; 0: whole
+    };
+    const Geval gevallen[] = {
+        {"heel", heel, 0},
+        {"lf", QByteArray(heel).replace("\r\n", "\n"), 0},
+        {"zonder regeleinde", heel.chopped(2), 0},
+        {"ctrl-z", heel + "\x1a", 0},
+        {"zonder spel 8", zonderAcht, 8},
+        {"zonder de laatste", heel.left(heel.indexOf("\"16\"")), 16},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ASSERT_TRUE(tlm::SchrijfAtomair(pad, g.inhoud));
+        s.m.getoond.clear();
+        modTLM::KiesLijn(s.st, "A");
+        for (int b = 1; b <= 16; ++b) EXPECT_EQ(modTLM::DoelSpelAanwezig(s.st, b), b != g.ontbreekt) << b;
+        if (g.ontbreekt == 0) {
+            EXPECT_TRUE(s.m.getoond.empty()) << s.m.teksten().join("|").toStdString();
+            continue;
+        }
+        ASSERT_EQ(s.m.teksten().size(), 1);
+        const QString tekst = s.m.teksten().first();
+        EXPECT_TRUE(tekst.startsWith("De spelverdelingen van lijn A worden zo niet naar de scoringsterminals overgebracht:")) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains("SPVD-A.txt")) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(g.ontbreekt == 8 ? QStringLiteral("regel 8: spel 8 ontbreekt")
+                                                    : QStringLiteral("heeft 15 spellen; de lijn speelt er 16")))
+            << tekst.toStdString();
+    }
+}
+
 }  // namespace modtlm_test

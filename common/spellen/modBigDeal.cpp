@@ -1,5 +1,6 @@
 #include "modBigDeal.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "Bestanden.h"
@@ -195,9 +196,10 @@ QString BigDealKnip(QString& tekst, QChar scheiding) {
     return voor;
 }
 
-// A field without its enclosing delimiters; a field shorter than two characters fails.
+// A field without its enclosing delimiters; a field shorter than two characters, or one
+// whose two ends are not the same delimiter (a line cut inside it), fails.
 QString BigDealZonderOmhulling(const QString& veld) {
-    if (veld.size() < 2) throw BigDealLeesFout{};
+    if (veld.size() < 2 || veld.front() != veld.back()) throw BigDealLeesFout{};
     return veld.mid(1, veld.size() - 2);
 }
 
@@ -376,6 +378,8 @@ int LeesDUP(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&
             ++bord;
             BigDealZetNummer(t, bord, bezig);
             BigDealZetKader(t, bord);
+            // the three hands are 78 digits: a record shorter than that was cut
+            if (n - pos < 78) throw BigDealLeesFout{};
             BigDealDecodeer(t, bord, regel.mid(pos, 78), 3);
             const int volgende = (o.dup1 || bord == 1) ? 157 : 147;
             pos = std::min(n, pos + volgende - 1);
@@ -386,10 +390,14 @@ int LeesDUP(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&
             m.waarschuwing(BigDealTeVeel());
             return 0;
         }
-        m.waarschuwing(BigDealLeesTekst("DUP") + kBigDealCrLf +
+        // the file and the board, then what may be the cause
+        m.waarschuwing(BigDealLeesTekst("DUP") + kBigDealCrLf + QStringLiteral("Spel ") + QString::number(bezig) +
+                       QStringLiteral(" van het bestand '") + QFileInfo(pad).fileName() +
+                       QStringLiteral("' is afgebroken of heeft een kaartnummer dat niet van 1 tot 52 is.") + kBigDealCrLf + kBigDealCrLf +
                        QStringLiteral("Het is mogelijk dat de bestandsindeling (zoals geconstateerd bij NBB) iets afwijkt.") +
                        kBigDealCrLf + kBigDealCrLf + QStringLiteral("'Dup1' aan- of afvinken en nogmaals proberen.") +
                        kBigDealCrLf + kBigDealCrLf);
+        t.wis();
         return 1;
     }
     return 0;
@@ -455,9 +463,10 @@ int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&
     }
     int bezig = 0;
     std::array<int, SpelTabel::AantalSpellen + 1> regelVan{};  // the line each board stands on
+    qsizetype nr = 0;
     try {
         bool eerste = true;
-        for (qsizetype nr = 0; nr < regels->size(); ++nr) {
+        for (; nr < regels->size(); ++nr) {
             QString regel = regels->at(nr).trimmed();
             if (regel.isEmpty()) continue;
             // a first line that names the columns ("Board;Dealer;...") is passed over
@@ -499,7 +508,14 @@ int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&
             }
         }
     } catch (const BigDealLeesFout&) {
-        BigDealNaFout(bezig, m, BigDealLeesTekst("CSV"));
+        // a line cut short (or with a field lost) is no board: nothing of the file is taken
+        if (bezig > SpelTabel::AantalSpellen) {
+            m.waarschuwing(BigDealTeVeel());
+            return 0;
+        }
+        return BigDealWeiger(pad, t, m, BigDealRegel(static_cast<int>(nr) + 1),
+                             QStringLiteral("de regel heeft niet de zestien kleuren, het spelnummer en de gever, elk tussen "
+                                            "aanhalingstekens en gescheiden door komma's"));
     }
     return 0;
 }
@@ -515,7 +531,8 @@ int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m, PBNBro
     lijst[1] = QStringLiteral("[Generator \"Big Deal version 1.0\"]");
     const auto regels = BigDealRegels(pad);
     if (!regels) {
-        m.waarschuwing(fout);
+        m.waarschuwing(fout + QStringLiteral("Het bestand '") + QDir::toNativeSeparators(ZoekPad(pad)) +
+                       QStringLiteral("' kan niet (helemaal) worden gelezen.") + kBigDealCrLf);
         return 1;
     }
     // The tag lines kept, each with the line it stands on in the file; where the file ends a
@@ -540,6 +557,14 @@ int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m, PBNBro
         qsizetype begin = 0;
         while (begin < r.size() && r.at(begin).isSpace()) ++begin;
         const QStringView tag = QStringView(r).mid(begin);
+        // a tag stands on one line, "[" and its name to "]": a line that opens one and never
+        // closes it was cut (the file ends inside the tag)
+        if (tag.size() >= 2 && tag.at(0) == u'[' && tag.at(1).isLetter() && !tag.contains(u']')) {
+            m.waarschuwing(BigDealRegel(static_cast<int>(nr) + 1) + QStringLiteral(" van het bestand '") + QFileInfo(pad).fileName() +
+                           QStringLiteral("': de tag is niet gesloten (er ontbreekt een ']'); het bestand is afgebroken.") +
+                           kBigDealCrLf + kBigDealCrLf + QStringLiteral("Er worden geen spellen geladen."));
+            return 1;
+        }
         if (!BigDealBegintMet(tag, QLatin1String("[DEAL ")) && !BigDealBegintMet(tag, QLatin1String("[VULNERABLE")) &&
             !BigDealBegintMet(tag, QLatin1String("[DEALER")) && !BigDealBegintMet(tag, QLatin1String("[BOARD")))
             continue;
@@ -549,8 +574,9 @@ int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m, PBNBro
     }
     kopie = ZoekPad(pad) + QStringLiteral("tmp");
     QFile f(kopie);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(NaarCp1252(VoegRegelsSamen(lijst))) < 0) {
-        m.waarschuwing(fout);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(NaarCp1252(VoegRegelsSamen(lijst))) < 0 || !f.flush()) {
+        m.waarschuwing(fout + QStringLiteral("De werkkopie '") + QDir::toNativeSeparators(kopie) +
+                       QStringLiteral("' kan niet worden geschreven (") + NederlandseReden(f.errorString()) + QStringLiteral(").") + kBigDealCrLf);
         return 1;
     }
     if (bron) {
@@ -671,6 +697,7 @@ int LeesPBNBestand(const QString& pad, SpelTabel& t, Meldingen& m, const BigDeal
     PBNBron bron;
     int status = ZetOmNaarBigDealPBN(pad, kopie, m, &bron);
     if (status == 0) status = LeesPBN(kopie, t, m, o, &bron);
+    else t.wis();  // a copy that failed leaves no table of an earlier file
     // The converted copy was only read; one that stays is overwritten by the next conversion.
     if (!kopie.isEmpty()) (void)VerwijderBestand(kopie);
     return status;
@@ -683,7 +710,9 @@ int LeesDLM(const QString& pad, SpelTabel& t, Meldingen& m) {
     t.begin();
     const auto regels = BigDealRegels(pad);
     if (!regels) {
-        m.waarschuwing(QStringLiteral("Er is een fout opgetreden tijdens het openen van het DLM-spellenbestand!") + kBigDealCrLf);
+        m.waarschuwing(QStringLiteral("Er is een fout opgetreden tijdens het openen van het DLM-spellenbestand!") + kBigDealCrLf +
+                       QStringLiteral("Het bestand '") + QDir::toNativeSeparators(ZoekPad(pad)) +
+                       QStringLiteral("' kan niet (helemaal) worden gelezen.") + kBigDealCrLf);
         return 1;
     }
     static const int basis[4] = {4, 9, 14, 19};

@@ -36,6 +36,8 @@ namespace modBigDealBRI {
 [[nodiscard]] int LeesBRI(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
 }
 namespace modBigDealDUP {
+// A record cut short (fewer than 78 digits) or with a card number outside 1 to 52 is a read
+// failure: the message names the file and the board, 1, and the table empty.
 [[nodiscard]] int LeesDUP(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
 }
 namespace modBigDealDGE {
@@ -44,7 +46,9 @@ namespace modBigDealDGE {
 namespace modBigDealCSV {
 // One board a line, the board number and dealer at its end. A first line that names the columns
 // (no number in it) is passed over; a board number that is no number, or a board given twice, is
-// refused as in the PBN reader; a board above 36 ends the read with the too-many message.
+// refused as in the PBN reader; a board above 36 ends the read with the too-many message. A
+// line cut short (fewer fields, a field whose closing quote is lost) is refused naming the
+// file and the line: 1, and the table empty.
 [[nodiscard]] int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
 }
 namespace modBigDealPBN {
@@ -56,7 +60,8 @@ struct PBNBron {
 };
 // The copy step: keeps the Board, Dealer, Vulnerable and Deal lines of `pad` in a list of
 // 200 lines, an empty line where the file ends a game, and writes it to pad + "tmp" (its path
-// in `kopie`). 1 on any failure.
+// in `kopie`). 1 on any failure; a tag line without its closing "]" (a file cut inside a tag)
+// is refused naming the file and the line.
 [[nodiscard]] int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m, PBNBron* bron = nullptr);
 // Reads the copy into the table: per game the four tags in any order. A game without one of
 // them, a board number that is no number (a word, blank, 0 or below), a board given twice or a

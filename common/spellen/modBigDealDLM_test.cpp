@@ -74,7 +74,8 @@ TEST(LeesDLM, MissingFileStops) {
     SpelTabel t;
     TestMeldingen m;
     EXPECT_EQ(modBigDealDLM::LeesDLM("/bestaat/niet.dlm", t, m), 1);
-    EXPECT_EQ(m.teksten().value(0), "Er is een fout opgetreden tijdens het openen van het DLM-spellenbestand!\r\n");
+    EXPECT_EQ(m.teksten().value(0), "Er is een fout opgetreden tijdens het openen van het DLM-spellenbestand!\r\n"
+                                    "Het bestand '/bestaat/niet.dlm' kan niet (helemaal) worden gelezen.\r\n");
 }
 
 }  // namespace modbigdealdlm_test

@@ -413,7 +413,8 @@ TEST(LeesBigDealBestand, LeesfoutLaadtGeenSpel) {
         EXPECT_TRUE(gelezen);
         EXPECT_EQ(t.hoog, 0);
         EXPECT_TRUE(t.tabel.waarde(1, 4).isEmpty());
-        EXPECT_FALSE(mel.getoond.empty());
+        ASSERT_FALSE(mel.getoond.empty());
+        EXPECT_TRUE(mel.teksten().last().contains(QLatin1String(naam))) << mel.teksten().join("|").toStdString();  // the file named
     }
     Map m;
     const QString pad = m.schrijf("spel.txt", "x");
@@ -478,6 +479,173 @@ TEST(LeesDLM, CapitalLettersAreRefusedWithTheirReason) {
     EXPECT_EQ(0, LeesBigDealBestand(m.schrijf("klein.dlm", kop + klein + groot.toLower().replace("board", "Board")), t, mel2, BigDealOpties{}));
     EXPECT_TRUE(mel2.teksten().isEmpty()) << mel2.teksten().join("|").toStdString();
     EXPECT_EQ(2, t.hoog);
+}
+
+}  // namespace modbigdeal_test
+
+namespace modbigdeal_test {
+
+// A file cut inside a record (the program that wrote it stopped, a copy broke off) is refused,
+// naming the file and the line, and loads no board; beside it, what real deal files hold reads
+// whole: line ends CR LF or LF, a last line without line end, an end-of-file character after
+// it, blank lines, blanks around a line, a heading line, the tags the reader does not take.
+TEST(LeesBigDealBestand, CutInsideARecordIsRefusedBesideWhatRealFilesHold) {
+    // Three boards of hands of one suit each (north spades, east hearts, south diamonds, west
+    // clubs), numbered 1 to 3, in each format as written by hand.
+    const QByteArray csv1 = "\"AKQJT98765432\",\"\",\"\",\"\",\"\",\"AKQJT98765432\",\"\",\"\",\"\",\"\",\"AKQJT98765432\",\"\",\"\",\"\",\"\","
+                            "\"AKQJT98765432\",\"1\",\"N/-\"";
+    QByteArray csv2 = csv1, csv3 = csv1;
+    csv2.replace("\"1\",\"N/-\"", "\"2\",\"E/NS\"");
+    csv3.replace("\"1\",\"N/-\"", "\"3\",\"S/EW\"");
+    const QByteArray csv = csv1 + "\r\n" + csv2 + "\r\n" + csv3 + "\r\n";
+    const QByteArray pbn = "% PBN 2.1\r\n[Event \"Clubavond\"]\r\n[Site \"\"]\r\n"
+                           "[Board \"1\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n[Deal \"" + QByteArray(kDealN) + "\"]\r\n\r\n"
+                           "[Board \"2\"]\r\n[Dealer \"E\"]\r\n[Vulnerable \"NS\"]\r\n[Deal \"" + QByteArray(kDealN) + "\"]\r\n\r\n"
+                           "[Board \"3\"]\r\n[Dealer \"S\"]\r\n[Vulnerable \"EW\"]\r\n[Deal \"" + QByteArray(kDealN) + "\"]\r\n";
+    // DUP: each record the 78 digits of north, east and south, then BigDeal's information field
+    // (on the first board only) up to 156 characters, then 146 for every next record.
+    const QByteArray digits = Reeks(1, 39).toLatin1();
+    const QByteArray dup = digits + QByteArray(78, ' ') + digits + QByteArray(68, ' ') + digits + "\r\n";
+    const auto zonderEinde = [](QByteArray b) {
+        b.chop(2);
+        return b;
+    };
+    const auto lf = [](QByteArray b) { return b.replace("\r\n", "\n"); };
+    struct Geval {
+        const char* naam;
+        QByteArray inhoud;
+        const char* fout;  // what the refusal names after the file (its line); nullptr: boards 1 to 3
+    };
+    const Geval gevallen[] = {
+        {"heel.csv", csv, nullptr},
+        {"lf.csv", lf(csv), nullptr},
+        {"zonderregeleinde.csv", zonderEinde(csv), nullptr},
+        {"ctrlz.csv", csv + "\x1a", nullptr},
+        {"ctrlzzonderregeleinde.csv", zonderEinde(csv) + "\x1a", nullptr},
+        {"blanco.csv", "\r\n  " + csv1 + "  \r\n\r\n" + csv2 + "\t\r\n   \r\n" + csv3 + "\r\n\r\n", nullptr},
+        {"kop.csv", "Noord S,Noord H,Noord R,Noord K,Oost S,Oost H,Oost R,Oost K,Zuid S,Zuid H,Zuid R,Zuid K,West S,West H,West R,"
+                    "West K,Spel,Gever\r\n" + csv, nullptr},
+        {"afgebroken-midden.csv", csv1 + "\r\n" + csv2.left(30), "Regel 2 van het bestand 'afgebroken-midden.csv': "},
+        {"afgebroken-kaarten.csv", csv1 + "\r\n" + csv2 + "\r\n" + csv3.left(5), "Regel 3 van het bestand 'afgebroken-kaarten.csv': "},
+        {"afgebroken-nummer.csv", csv1 + "\r\n" + csv2 + "\r\n" + csv3.left(csv3.indexOf("\"3\"") + 2),
+         "Regel 3 van het bestand 'afgebroken-nummer.csv': "},
+        {"afgebroken-gever.csv", csv1 + "\r\n" + csv2 + "\r\n" + csv3.left(csv3.size() - 2), "Regel 3 van het bestand 'afgebroken-gever.csv': "},
+
+        {"heel.pbn", pbn, nullptr},
+        {"lf.pbn", lf(pbn), nullptr},
+        {"zonderregeleinde.pbn", zonderEinde(pbn), nullptr},
+        {"ctrlz.pbn", pbn + "\x1a", nullptr},
+        {"blanco.pbn", QByteArray(pbn).replace("\r\n\r\n", "\r\n  \r\n\t\r\n\r\n") + "\r\n\r\n", nullptr},
+        {"afgebroken-tag.pbn", pbn.left(pbn.indexOf("[Board \"2\"]") + 4), "Regel 9 van het bestand 'afgebroken-tag.pbn': "},
+        {"afgebroken-deal.pbn", pbn.left(pbn.lastIndexOf("[Deal") + 12), "Regel 17 van het bestand 'afgebroken-deal.pbn': "},
+        {"afgebroken-waarde.pbn", pbn.left(pbn.indexOf("[Board \"3\"]") + 8), "Regel 14 van het bestand 'afgebroken-waarde.pbn': "},
+
+        {"heel.dup", dup, nullptr},
+        {"zonderregeleinde.dup", zonderEinde(dup), nullptr},
+        {"ctrlz.dup", dup + "\x1a", nullptr},
+        {"blanco.dup", zonderEinde(dup) + "   \r\n", nullptr},
+        {"afgebroken.dup", dup.left(156 + 30), "Spel 2 van het bestand 'afgebroken.dup' "},
+        {"afgebroken-laatste.dup", dup.left(156 + 146 + 77), "Spel 3 van het bestand 'afgebroken-laatste.dup' "},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Map m;
+        TestMeldingen mel;
+        SpelTabel t;
+        const int status = LeesBigDealBestand(m.schrijf(QLatin1String(g.naam), g.inhoud), t, mel);
+        if (!g.fout) {
+            EXPECT_EQ(status, 0);
+            EXPECT_TRUE(mel.getoond.empty()) << mel.teksten().join("|").toStdString();
+            EXPECT_EQ(t.laag, 1);
+            EXPECT_EQ(t.hoog, 3);
+            for (int b = 1; b <= 3; ++b) {
+                EXPECT_EQ(t.tabel(b, 4), "AHVB1098765432") << b;
+                EXPECT_EQ(t.tabel(b, 22), "AHVB1098765432") << b;
+            }
+            continue;
+        }
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(t.hoog, 0);
+        EXPECT_TRUE(t.tabel.waarde(1, 4).isEmpty());
+        ASSERT_EQ(mel.teksten().size(), 1) << mel.teksten().join("|").toStdString();
+        EXPECT_TRUE(mel.teksten()[0].contains(QLatin1String(g.fout))) << mel.teksten()[0].toStdString();
+    }
+}
+
+// The Playbridge page as the dealing program takes it, and a PBN page from the exporter's
+// source of saved pages: cut inside a board, refused with the file and the line; whole, with
+// the variants of a saved page, read.
+TEST(LeesPlaybridge, CutInsideABoardIsRefusedBesideWhatSavedPagesHold) {
+    const QByteArray bord = "BOARD:  %1      Dealer: N\r\n"
+                            "Vul: Neither  .\r\n"
+                            "N:A K Q J T 9 8 7 6 5 4 3 2  -  -  -\r\n"
+                            "-  -  A K Q J T 9 8 7 6 5 4 3 2  - .\r\n"
+                            "E:-  A K Q J T 9 8 7 6 5 4 3 2  -  -\r\n"
+                            "-  -  -  A K Q J T 9 8 7 6 5 4 3 2\r\n\r\n";
+    QByteArray pagina = "Playbridge Hand Generator\r\n\r\n";
+    for (int b = 1; b <= 3; ++b) pagina += QByteArray(bord).replace("%1", QByteArray::number(b));
+    QByteArray zonderEinde = pagina;
+    zonderEinde.chop(4);
+    struct Geval {
+        const char* naam;
+        QByteArray inhoud;
+        const char* fout;
+    };
+    const Geval gevallen[] = {
+        {"heel.txt", pagina, nullptr},
+        {"lf.txt", QByteArray(pagina).replace("\r\n", "\n"), nullptr},
+        {"zonderregeleinde.txt", zonderEinde, nullptr},
+        {"ctrlz.txt", zonderEinde + "\x1a", nullptr},
+        {"afgebroken-midden.txt", pagina.left(pagina.indexOf("BOARD:  2") + 60), "Regel 10 van het bestand 'afgebroken-midden.txt': spel 2 "},
+        {"afgebroken-laatste.txt", pagina.left(pagina.indexOf("BOARD:  3") + 20), "Regel 17 van het bestand 'afgebroken-laatste.txt': spel 3 "},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Map m;
+        const QString pad = m.schrijf(QLatin1String(g.naam), g.inhoud);
+        TestMeldingen mel;
+        SpelTabel t;
+        int status = modPlaybridge::LeesPlaybridge(pad, t, mel);
+        if (status == 0) status = ControleerSpelTabel(pad, t, mel);
+        if (!g.fout) {
+            EXPECT_EQ(status, 0) << mel.teksten().join("|").toStdString();
+            EXPECT_EQ(t.hoog, 3);
+            EXPECT_EQ(t.tabel(3, 4), "AHVB1098765432");
+            EXPECT_EQ(t.tabel(3, 22), "AHVB1098765432");
+            continue;
+        }
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(t.hoog, 0);
+        ASSERT_EQ(mel.teksten().size(), 1);
+        EXPECT_TRUE(mel.teksten()[0].startsWith(QLatin1String(g.fout))) << mel.teksten()[0].toStdString();
+        EXPECT_TRUE(mel.teksten()[0].endsWith(QLatin1String("Er worden geen spellen geladen."))) << mel.teksten()[0].toStdString();
+    }
+    // A saved page with the PBN tags between its HTML, as the exporter's page source takes it:
+    // the copy step and the reading; cut inside a tag it is refused.
+    const QByteArray html = "<html><body><pre>\r\n[Event \"Playbridge\"]\r\n[Board \"1\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n"
+                            "[Deal \"" + QByteArray(kDealN) + "\"]\r\n\r\n[Board \"2\"]\r\n[Dealer \"E\"]\r\n[Vulnerable \"NS\"]\r\n"
+                            "[Deal \"" + QByteArray(kDealN) + "\"]\r\n</pre></body></html>\r\n";
+    for (const auto& [inhoud, fout] : {std::pair<QByteArray, QString>{html, QString()},
+                                       {html.left(html.indexOf("[Board \"2\"]") + 3), "Regel 8 van het bestand 'pagina.html': "}}) {
+        Map m;
+        const QString pad = m.schrijf("pagina.html", inhoud);
+        TestMeldingen mel;
+        SpelTabel t;
+        QString kopie;
+        modBigDealPBN::PBNBron bron;
+        int status = modBigDealPBN::ZetOmNaarBigDealPBN(pad, kopie, mel, &bron);
+        if (status == 0) status = modBigDealPBN::LeesPBN(kopie, t, mel, {}, &bron);
+        if (status == 0) status = ControleerSpelTabel(pad, t, mel);
+        if (fout.isEmpty()) {
+            EXPECT_EQ(status, 0) << mel.teksten().join("|").toStdString();
+            EXPECT_EQ(t.hoog, 2);
+        } else {
+            EXPECT_EQ(status, 1);
+            EXPECT_EQ(t.hoog, 0);
+            ASSERT_EQ(mel.teksten().size(), 1);
+            EXPECT_TRUE(mel.teksten()[0].startsWith(fout)) << mel.teksten()[0].toStdString();
+        }
+    }
 }
 
 }  // namespace modbigdeal_test

@@ -7,6 +7,7 @@
 #include "Tekst.h"
 #include "modBigDeal.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,12 +37,24 @@ int LeesPlaybridge(const QString& pad, SpelTabel& t, Meldingen& m) {
     QString fout;
     const auto bytes = LeesBestand(ZoekPad(pad), &fout);
     if (!bytes) {
-        m.waarschuwing(QFileInfo::exists(ZoekPad(pad)) ? fout : QStringLiteral("Dit is geen juist spellenbestand."));
+        m.waarschuwing(QFileInfo::exists(ZoekPad(pad)) ? fout
+                                                       : QStringLiteral("Dit is geen juist spellenbestand: '") +
+                                                             QDir::toNativeSeparators(ZoekPad(pad)) + QStringLiteral("' bestaat niet."));
         return 1;
     }
-    const QStringList regels = SplitsRegels(VanBestandBytes(*bytes));
+    QStringList regels = SplitsRegels(VanBestandBytes(*bytes));
+    LaatEindtekenWeg(regels);  // an end-of-file character after the last line is no card
+    const QString naam = QFileInfo(pad).fileName();
+    // A board that cannot be read refuses the page: the file and the line are named.
+    auto weiger = [&](int regel, const QString& fout) {
+        m.waarschuwing(QStringLiteral("Regel ") + QString::number(regel + 1) + QStringLiteral(" van het bestand '") + naam +
+                       QStringLiteral("': ") + fout + QStringLiteral("\r\n\r\nEr worden geen spellen geladen."));
+        t.wis();
+        return 1;
+    };
     if (regels.isEmpty() || regels.first().toUpper().left(25) != QLatin1String("PLAYBRIDGE HAND GENERATOR")) {
-        m.waarschuwing(QStringLiteral("Dit is geen juist spellenbestand."));
+        m.waarschuwing(QStringLiteral("Dit is geen juist spellenbestand: '") + QFileInfo(pad).fileName() +
+                       QStringLiteral("' begint niet met de regel \"Playbridge Hand Generator\"."));
         return 1;
     }
     for (int i = 0; i < regels.size(); ++i) {
@@ -51,9 +64,9 @@ int LeesPlaybridge(const QString& pad, SpelTabel& t, Meldingen& m) {
         const QString tekst = boven.mid(p);
         const int bord = tlm::RondGeheel(Val(tekst.mid(6, 3).trimmed()));
         if (bord < 1 || bord > SpelTabel::AantalSpellen || i + 5 >= regels.size()) {
-            m.waarschuwing(QStringLiteral("Spel ") + QString::number(bord) + QStringLiteral(" in het Playbridge-bestand is onvolledig of valt buiten 1 tot 36."));
-            t.wis();
-            return 1;
+            return weiger(i, QStringLiteral("spel ") + QString::number(bord) +
+                                 (bord < 1 || bord > SpelTabel::AantalSpellen ? QStringLiteral(" valt buiten 1 tot 36.")
+                                                                              : QStringLiteral(" is onvolledig (het bestand houdt op voor de vier handen).")));
         }
         t.gekozen = bord;
         t.tabel(bord, 1) = QString::number(bord);
@@ -71,9 +84,7 @@ int LeesPlaybridge(const QString& pad, SpelTabel& t, Meldingen& m) {
                           pbHandNaarTabel(t, regels.at(i + 4).trimmed().mid(2), QStringLiteral("O"), 8) &&
                           pbHandNaarTabel(t, regels.at(i + 5).trimmed(), QStringLiteral("W"), 18);
         if (!heel) {
-            m.waarschuwing(QStringLiteral("Spel ") + QString::number(bord) + QStringLiteral(" in het Playbridge-bestand heeft een hand zonder vier kleuren."));
-            t.wis();
-            return 1;
+            return weiger(i, QStringLiteral("spel ") + QString::number(bord) + QStringLiteral(" heeft een hand zonder vier kleuren."));
         }
         i += 5;
     }

@@ -59,7 +59,7 @@ TEST(LeesPlaybridge, RefusedPages) {
     SpelTabel t;
     TestMeldingen m;
     EXPECT_EQ(modPlaybridge::LeesPlaybridge(pad, t, m), 1);
-    EXPECT_EQ(m.teksten().value(0), "Dit is geen juist spellenbestand.");
+    EXPECT_EQ(m.teksten().value(0), "Dit is geen juist spellenbestand: 'pb.txt' begint niet met de regel \"Playbridge Hand Generator\".");
     ASSERT_TRUE(SchrijfAtomair(pad, "Playbridge Hand Generator\r\nBOARD: 40 N\r\nVul: Both ..\r\n"));
     EXPECT_EQ(modPlaybridge::LeesPlaybridge(pad, t, m), 1);
 }

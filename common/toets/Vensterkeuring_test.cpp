@@ -15,6 +15,7 @@
 #include <QTreeView>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QTest>
@@ -367,6 +368,65 @@ TEST(Meldingen, VerdelingVanEenLangeMelding) {
         const tlm::MeldingDelen d = tlm::VerdeelMelding(g.tekst, g.ruimte, tienPerRegel);
         EXPECT_EQ(d.zichtbaar, g.zichtbaar) << g.tekst.toStdString();
         EXPECT_EQ(d.details, g.details) << g.tekst.toStdString();
+    }
+}
+
+
+// The deal-file dialog of the suite names the kinds of its files in Dutch: a PBN file that
+// starts with "%" (which the system's file types call a "MATLAB file"), the other deal files,
+// a folder, a text file, a file without extension; a chosen file is given back, a cancelled
+// dialog gives nothing.
+TEST(Meldingen, DeBestandskeuzeNoemtDeSoortenInHetNederlands) {
+    QTemporaryDir map;
+    const QStringList namen = {"serie.pbn", "serie.dlm", "SERIE.DUP", "lees mij.txt", "zonderextensie", "iets.xyz"};
+    for (const QString& naam : namen) {
+        QFile f(map.filePath(naam));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("% PBN 1.0\r\n[Board \"1\"]\r\n");
+    }
+    ASSERT_TRUE(QDir(map.path()).mkdir("Oud"));
+    tlm::SchermMeldingen m;
+    for (const bool kiezen : {false, true}) {
+        QMap<QString, QString> soorten;
+        // the dialog is looked for until it stands open (its folder read in the background)
+        QTimer zoek;
+        zoek.setInterval(20);
+        QObject::connect(&zoek, &QTimer::timeout, [&] {
+            auto* d = QApplication::activeModalWidget() ? qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) : nullptr;
+            if (!d || !d->isVisible()) return;
+            zoek.stop();
+            auto* lijst = d->findChild<QTreeView*>("treeView");
+            if (!lijst) {
+                d->reject();
+                return;
+            }
+            QAbstractItemModel* model = lijst->model();
+            WachtTot([&] {
+                if (model->rowCount(lijst->rootIndex()) < namen.size() + 1) return false;
+                for (int r = 0; r < model->rowCount(lijst->rootIndex()); ++r)
+                    if (model->index(r, 2, lijst->rootIndex()).data().toString().isEmpty()) return false;
+                return true;
+            });
+            for (int r = 0; r < model->rowCount(lijst->rootIndex()); ++r)
+                soorten[model->index(r, 0, lijst->rootIndex()).data().toString()] = model->index(r, 2, lijst->rootIndex()).data().toString();
+            if (!kiezen) {
+                d->reject();
+                return;
+            }
+            // the name typed, then "Openen"
+            auto* naam = d->findChild<QLineEdit*>("fileNameEdit");
+            if (naam) naam->setText(QStringLiteral("serie.pbn"));
+            QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+            QTimer::singleShot(2000, d, [d] { d->reject(); });  // no file taken: the test goes on
+        });
+        zoek.start();
+        const QString gekozen = m.kiesBestandMetFilter("Kies het spellenbestand", map.path(), "Alle bestanden (*)");
+        EXPECT_EQ(gekozen, kiezen ? map.filePath("serie.pbn") : QString());
+        const QMap<QString, QString> verwacht = {{"serie.pbn", "PBN-spelverdeling"}, {"serie.dlm", "DLM-spelverdeling"},
+                                                 {"SERIE.DUP", "DUP-spelverdeling"}, {"lees mij.txt", "Tekstbestand"},
+                                                 {"zonderextensie", "Bestand"},      {"iets.xyz", "XYZ-bestand"},
+                                                 {"Oud", "Map"}};
+        EXPECT_EQ(soorten, verwacht);
     }
 }
 
