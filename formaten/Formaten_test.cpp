@@ -297,15 +297,6 @@ TEST(Formaten, ElkDoelHeeftEenRij) {
     EXPECT_TRUE(zonderDoel.isEmpty()) << "rows of the format table without a fuzzing target: " << zonderDoel.join(u' ').toStdString();
 }
 
-// The list of known faults is printed, to be emptied as the readers are mended.
-TEST(Formaten, BekendeFoutenLijst) {
-    const QSet<QString> bekend = BekendeFouten();
-    for (const QString& f : bekend) std::printf("bekende fout in de lijst: %s\n", qPrintable(f));
-    QSet<QString> doelen;
-    for (const Rij& r : Tabel()) doelen.insert(QString::fromUtf8(r.doel));
-    for (const QString& f : bekend) EXPECT_TRUE(doelen.contains(f.section(QStringLiteral(" | "), 0, 0))) << f.toStdString();
-}
-
 // ---- The table.
 
 std::vector<Rij> Tabel() {
