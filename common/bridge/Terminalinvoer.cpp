@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace tlm {
@@ -17,10 +18,36 @@ bool IsWissing(const QString& opmerking) {
 
 namespace {
 
+// The number of the digits d[van, van + n); -1 when one of them is no digit.
+int Cijfers(const QString& d, qsizetype van, qsizetype n) {
+    int v = 0;
+    for (qsizetype i = van; i < van + n; ++i) {
+        const char16_t c = d[i].unicode();
+        if (c < u'0' || c > u'9') return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
+// The forms a terminal database writes, read by hand: a table of a few thousand rows is read
+// at every refresh of the monitor, and a parse by format string costs many times more.
+std::optional<QDate> SnelleDag(const QString& d) {
+    if (d.size() == 10 && d[4] == u'-' && d[7] == u'-') {
+        const int j = Cijfers(d, 0, 4), m = Cijfers(d, 5, 2), g = Cijfers(d, 8, 2);
+        if (j >= 0 && m >= 0 && g >= 0) return QDate(j, m, g);
+    }
+    if ((d.size() == 8 || d.size() == 10) && d[2] == u'/' && d[5] == u'/') {
+        const int m = Cijfers(d, 0, 2), g = Cijfers(d, 3, 2), j = Cijfers(d, 6, d.size() - 6);
+        if (m >= 0 && g >= 0 && j >= 0) return QDate(d.size() == 8 ? (j < 50 ? 2000 + j : 1900 + j) : j, m, g);
+    }
+    return std::nullopt;
+}
+
 // The day of a DateLog ("05/03/23 00:00:00" as Access writes it, or "2026-11-26").
 qint64 Dag(const QString& tekst) {
     const QString d = tekst.trimmed().section(u' ', 0, 0);
     if (d.isEmpty()) return 0;
+    if (const auto snel = SnelleDag(d); snel && snel->isValid()) return snel->toJulianDay();
     QDate dag = QDate::fromString(d, Qt::ISODate);
     if (!dag.isValid()) {
         dag = QDate::fromString(d, QStringLiteral("MM/dd/yy"));
@@ -33,6 +60,11 @@ qint64 Dag(const QString& tekst) {
 // The time of a TimeLog ("12/30/99 20:14:05" as Access writes it, or "20:10:00").
 int Tijd(const QString& tekst) {
     const QString t = tekst.trimmed().section(u' ', -1);
+    if (t.isEmpty()) return -1;
+    if (t.size() == 8 && t[2] == u':' && t[5] == u':') {
+        const int h = Cijfers(t, 0, 2), m = Cijfers(t, 3, 2), sec = Cijfers(t, 6, 2);
+        if (h >= 0 && m >= 0 && sec >= 0 && QTime::isValid(h, m, sec)) return QTime(h, m, sec).msecsSinceStartOfDay();
+    }
     QTime uur = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
     if (!uur.isValid()) uur = QTime::fromString(t, QStringLiteral("H:mm:ss"));
     if (!uur.isValid()) uur = QTime::fromString(t, QStringLiteral("HH:mm"));
