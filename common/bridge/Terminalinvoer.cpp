@@ -89,31 +89,38 @@ StaandeInvoer LaatsteInvoer(const platform::AccessTabel& rd) {
     const auto veld = [&rd](std::size_t r, int k) { return k < 0 ? QString() : rd.rijen[r].value(k); };
     using Sleutel = std::tuple<QString, long long, long long, long long>;
     using Moment = std::tuple<qint64, int, long long, std::size_t>;
-    std::map<Sleutel, std::pair<Moment, std::size_t>> nieuwste;
-    std::map<Sleutel, std::vector<std::size_t>> alle;
+    struct Nieuwste {
+        Moment moment;
+        std::size_t rij;
+        bool gewist = false;  // that newest row is an erasure
+    };
+    std::map<Sleutel, Nieuwste> nieuwste;
+    std::vector<std::map<Sleutel, Nieuwste>::iterator> plekVan;  // each row's board
+    plekVan.reserve(rd.rijen.size());
     StaandeInvoer uit;
     for (std::size_t r = 0; r < rd.rijen.size(); ++r) {
         const Sleutel k{veld(r, cS).trimmed().toUpper(), Getal(veld(r, cT)), Getal(veld(r, cR)), Getal(veld(r, cB))};
         const Moment m{Dag(veld(r, cD)), Tijd(veld(r, cU)), Getal(veld(r, cI)), r};
-        alle[k].push_back(r);
-        auto [plek, nieuw] = nieuwste.try_emplace(k, m, r);
+        auto [plek, nieuw] = nieuwste.try_emplace(k, Nieuwste{m, r});
+        plekVan.push_back(plek);
         if (nieuw) continue;
         ++uit.vervangen;
-        if (plek->second.first < m) plek->second = {m, r};
+        if (plek->second.moment < m) plek->second = {m, r};
     }
-    for (const auto& [k, w] : nieuwste) {
-        if (!IsWissing(veld(w.second, cM))) {
-            uit.rijen.push_back(w.second);
+    for (auto& [k, w] : nieuwste) {
+        if (!IsWissing(veld(w.rij, cM))) {
+            uit.rijen.push_back(w.rij);
             continue;
         }
+        w.gewist = true;
         ++uit.wissingen;
-        uit.gewist.push_back(w.second);
-        for (const std::size_t r : alle[k])
-            if (!IsWissing(veld(r, cM))) uit.weggenomen.push_back(r);
+        uit.gewist.push_back(w.rij);
     }
+    // The entries of a board whose newest row is an erasure, in table order.
+    for (std::size_t r = 0; r < rd.rijen.size(); ++r)
+        if (plekVan[r]->second.gewist && !IsWissing(veld(r, cM))) uit.weggenomen.push_back(r);
     std::sort(uit.rijen.begin(), uit.rijen.end());
     std::sort(uit.gewist.begin(), uit.gewist.end());
-    std::sort(uit.weggenomen.begin(), uit.weggenomen.end());
     return uit;
 }
 
