@@ -666,7 +666,7 @@ int OpslaanRankingpunten(RankStaat& st, const Uitslag& u, long long n, QStringLi
     return aantal;
 }
 
-QStringList ZitParen(const QString& percPad, int n, bool* gelezen, QString* fout) {
+QStringList ZitParen(const QString& percPad, int n, bool* gelezen, QString* fout, QSet<QString>* spelers) {
     QStringList r;
     const auto records = LeesRecords(percPad, 7, fout);
     if (gelezen) *gelezen = records.has_value();
@@ -679,6 +679,10 @@ QStringList ZitParen(const QString& percPad, int n, bool* gelezen, QString* fout
         if (!g1 && !g2) continue;
         if (!g1) k1 = QStringLiteral("000000");
         if (!g2) k2 = QStringLiteral("000000");
+        if (spelers) {
+            if (g1) spelers->insert(k1);
+            if (g2) spelers->insert(k2);
+        }
         if (k2 < k1) std::swap(k1, k2);
         r << tlm::WriteTekst(k1 + QStringLiteral(" - ") + k2) + u',' +
                  tlm::WriteTekst(QStringLiteral("ZIT") + letter + tlm::MetNullen(n, 2));
@@ -689,8 +693,12 @@ QStringList ZitParen(const QString& percPad, int n, bool* gelezen, QString* fout
 namespace {
 
 // The new content of RankZitPa.txt: the pairs stored so far and those of this session (`nieuw`
-// false when the session has none to add). Empty optional, after the message, when the result
-// file or the pair file does not read whole: the pair file is never written from part of either.
+// false when the session has none to add). A store into a column replaces what that column
+// held of the session's players: the records of column `n` whose pair has a player of this
+// session go, so that a session stored again in its own column (a corrected evening) counts
+// once for each pair; a pair none of whose players is in it keeps its record, as its players
+// keep their scores in the column. Empty optional, after the message, when the result file or
+// the pair file does not read whole: the pair file is never written from part of either.
 struct ZitParenInhoud {
     QStringList regels;
     bool nieuw = false;
@@ -698,7 +706,8 @@ struct ZitParenInhoud {
 std::optional<ZitParenInhoud> NieuweZitParen(RankStaat& st, const QString& percPad, int n) {
     bool gelezen = false;
     QString fout;
-    const QStringList paren = ZitParen(percPad, n, &gelezen, &fout);
+    QSet<QString> spelers;
+    const QStringList paren = ZitParen(percPad, n, &gelezen, &fout, &spelers);
     if (!gelezen) {
         st.meldingen.waarschuwing(QStringLiteral("Er is niets opgeslagen: de paren van deze zitting zijn niet te lezen.\r\n") + fout,
                                   st.titel);
@@ -720,7 +729,13 @@ std::optional<ZitParenInhoud> NieuweZitParen(RankStaat& st, const QString& percP
                                       st.titel);
             return std::nullopt;
         }
-        z.regels = *alsRegels;
+        QSet<int> vervangen;
+        for (const ZitPaar& p : *oud)
+            if (!p.paar.isEmpty() && p.zitting() == n &&
+                (spelers.contains(p.paar.left(6)) || spelers.contains(p.paar.right(6))))
+                vervangen.insert(p.regel);
+        for (qsizetype i = 0; i < alsRegels->size(); ++i)
+            if (!vervangen.contains(static_cast<int>(i) + 1)) z.regels << alsRegels->at(i);
         tlm::LaatEindtekenWeg(z.regels);
         while (!z.regels.isEmpty() && z.regels.last().trimmed().isEmpty()) z.regels.removeLast();
     }

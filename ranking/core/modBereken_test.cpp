@@ -540,6 +540,30 @@ TEST(RankOpslag, GastZonderNummerKrijgtGeenPunten) {
               "\"100003 - 100004\",\"ZITA07\"|\"000000 - 100001\",\"ZITA07\"|\"000000 - 100002\",\"ZITA07\"");
 }
 
+// A store into a column replaces the column's pairs of the stored session's players in
+// RankZitPa.txt: a pair with one of them goes (its players' scores in the column are this
+// session's now), a pair none of whose players played keeps its record, and the other columns
+// stay as they were.
+TEST(RankOpslag, OpslagInKolomVervangtHaarParen) {
+    test::Omgeving o;
+    o.sessie(QStringLiteral("R"));
+    modRKacties::NieuweTabel(o.st, 200, 65);
+    o.st.AantRanks = 5;
+    o.schrijf("Rankings/R/RankZitPa.txt", {"\"100001 - 100002\",\"ZITA07\"", "\"100003 - 100004\",\"ZITA07\"",
+                                           "\"100005 - 100006\",\"ZITA07\"", "\"100001 - 100002\",\"ZITA06\""});
+    Perczit(o, "Avond.tmp",
+            {"\"1\",\"1\",\"A1\",\"100001 - 100009\",\"57,3\",\"24\",\"0\"",
+             "\"1\",\"2\",\"A2\",\"100004 - 100003\",\"42,7\",\"24\",\"0\""});
+    Uitslag u;
+    ASSERT_TRUE(MaakLijnTabel(o.st, o.pad("Avond.tmp"), 2, 1, u));
+    ASSERT_TRUE(BerekenPunten(o.st, u, {}));
+    const auto r = Opslaan(o.st, u, 7, KolomSpec("2026-01-05", "Avond", false), o.pad("Avond.tmp"));
+    ASSERT_TRUE(r.geschreven) << o.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(tlm::LeesRegels(o.st.RankZitPaPad)->join(u'|'),
+              "\"100005 - 100006\",\"ZITA07\"|\"100001 - 100002\",\"ZITA06\"|\"100001 - 100009\",\"ZITA07\"|"
+              "\"100003 - 100004\",\"ZITA07\"");
+}
+
 // The processing list shows a pair's two names whole, however long: a member
 // "Johanna Wilhelmina van Barneveld-Oudshoorn-Hoogendijk" with "J.P. Brink" is not cut.
 TEST(RankUitslag, LangePaarnaamHeelInDeVerwerkingslijst) {
