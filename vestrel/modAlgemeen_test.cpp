@@ -43,6 +43,21 @@ TEST(VerwerkSpelnrs, Spellijsten) {
     modAlgemeen::VerwerkSpelnrs(o.st, "0,25");
     EXPECT_EQ("", o.st.GekozenSpellen);
     ASSERT_EQ(1u, o.meldingen.getoond.size());
+    EXPECT_EQ("Geen geldige spelnummers opgegeven!\r\n\r\n  0 (deze lijn heeft de spellen 1 t/m 24)\r\n"
+              "  25 (deze lijn heeft de spellen 1 t/m 24)",
+              o.meldingen.getoond[0].tekst);
+    // Some boards used, others not: said, naming those passed over.
+    o.meldingen.getoond.clear();
+    modAlgemeen::VerwerkSpelnrs(o.st, "3,99,abc");
+    EXPECT_EQ("-03-", o.st.GekozenSpellen);
+    ASSERT_EQ(1u, o.meldingen.getoond.size());
+    EXPECT_EQ("Niet alle opgegeven spelnummers worden gebruikt:\r\n\r\n  99 (deze lijn heeft de spellen 1 t/m 24)\r\n"
+              "  abc (geen spelnummer)",
+              o.meldingen.getoond[0].tekst);
+    // An empty box says nothing more than that.
+    o.meldingen.getoond.clear();
+    modAlgemeen::VerwerkSpelnrs(o.st, "");
+    ASSERT_EQ(1u, o.meldingen.getoond.size());
     EXPECT_EQ("Geen geldige spelnummers opgegeven!", o.meldingen.getoond[0].tekst);
     EXPECT_EQ(QList<int>({3, 12}), modAlgemeen::GekozenSpelLijst("-03--12-"));
 }
