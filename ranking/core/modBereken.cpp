@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace ranking::modBereken {
 
@@ -57,8 +58,10 @@ int LetterNr(const QString& letter) {
     return (v >= 1 && v <= 26) ? v : 0;
 }
 
+// The parts of a result item. Behind the keys, after a tab, an item may hold the names the
+// source gives the pair ("naam1 - naam2"), for a guest, who has no member key to be named by.
 struct Delen {
-    QString letter, score, rang, punten, sleutels;
+    QString letter, score, rang, punten, sleutels, namen;
 };
 Delen Splits(const QString& item) {
     const QStringList d = item.split(u'_');
@@ -68,11 +71,25 @@ Delen Splits(const QString& item) {
     if (d.size() > 2) r.rang = d[2];
     if (d.size() > 3) r.punten = d[3];
     if (d.size() > 4) r.sleutels = d.mid(4).join(u'_');
+    if (const qsizetype tab = r.sleutels.indexOf(u'\t'); tab >= 0) {
+        r.namen = r.sleutels.mid(tab + 1);
+        r.sleutels.truncate(tab);
+    }
     return r;
 }
 
 QString Samen(const Delen& d) {
-    return d.letter + u'_' + d.score + u'_' + d.rang + u'_' + d.punten + u'_' + d.sleutels;
+    return d.letter + u'_' + d.score + u'_' + d.rang + u'_' + d.punten + u'_' + d.sleutels +
+           (d.namen.isEmpty() ? QString() : u'\t' + d.namen);
+}
+
+// Field 7 of a record as the names of a pair with a guest: the federation readers write them
+// there ("naam1 - naam2"); the main program writes a correction, a number, which names nobody.
+QString NamenUitVeld(const QString& veld) {
+    const QString t = tlm::GewoneBlanco(QString(veld).replace(u'\t', u' '));
+    if (t.isEmpty() || IsGetal(t)) return QString();
+    const auto [a, b] = tlm::SplitsPaarNaam(t);
+    return a.isEmpty() || b.isEmpty() ? QString() : t;
 }
 
 // The two keys of a pair text: the text before and after its first "-", trimmed.
@@ -302,8 +319,9 @@ bool MaakLijnTabel(RankStaat& st, const QString& pad, int methode, int aantalCom
         if (LetterNr(letter) == 0)
             return leesfout(RecordFout(echt, rec.regel, QStringLiteral("geeft het paar '%1', zonder lijnletter").arg(v->at(2))));
         const QString rangDeel = rang.isEmpty() ? QString() : tlm::MetNullen(LeidendGetal(rang), 3);
-        u.voegToe(letter + u'_' + Formatteer(score, 3, 5, st.dec) + u'_' + rangDeel + u'_' + QString(9, u' ') + u'_' +
-                  v->at(3));
+        Delen d{letter, Formatteer(score, 3, 5, st.dec), rangDeel, QString(9, u' '), v->at(3), NamenUitVeld(v->at(6))};
+        d.sleutels.replace(u'\t', u' ');
+        u.voegToe(Samen(d));
         if (!u.lijnLetters.contains(letter)) u.lijnLetters += letter;
         recs.push_back({letter, v->at(3), score});
     }
@@ -509,10 +527,14 @@ QString TitelRegel(bool butler) {
 QString ToonTekst(const RankStaat& st, const Uitslag& u) {
     QString letters = u.lijnLetters;
     std::sort(letters.begin(), letters.end());
-    const auto naam = [&](const QString& k) -> QString {
+    // A player by his member key; a guest (key 0) by the name the source gives him, when it
+    // gives one; a player the main program names by name (he has no key) by that name.
+    const auto naam = [&](const QString& k, const QString& gegeven) -> QString {
         const int n = SleutelNr(k);
-        if (n < 0) return QStringLiteral("?");
-        return st.naam(n);
+        if (n == 0 && !gegeven.isEmpty()) return gegeven;
+        if (n >= 0) return st.naam(n);
+        static const QRegularExpression letter(QStringLiteral("[^\\d\\s-]"));
+        return k.contains(letter) ? k : QStringLiteral("?");
     };
     QString uit;
     for (const QChar c : letters) {
@@ -534,8 +556,10 @@ QString ToonTekst(const RankStaat& st, const Uitslag& u) {
             if (IsGetal(d.rang)) Plaats(r, 17, Formatteer(LeesGetal(d.rang), 2, 0, st.dec));
             if (IsGetal(d.punten)) Plaats(r, 24, Formatteer(LeesGetal(d.punten), 2, 2, st.dec));
             // The pair takes the rest of the row whole, however long the two names are.
-            uit += r.left(33) + naam(d.sleutels.left(6)) + QStringLiteral(" - ") + naam(d.sleutels.right(6)) +
-                   QStringLiteral("\r\n");
+            auto [k1, k2] = tlm::SplitsPaarNaam(d.sleutels);
+            if (k2.isEmpty()) std::tie(k1, k2) = TweeSleutels(d.sleutels);
+            const auto [n1, n2] = tlm::SplitsPaarNaam(d.namen);
+            uit += r.left(33) + naam(k1, n1) + QStringLiteral(" - ") + naam(k2, n2) + QStringLiteral("\r\n");
         }
         uit += QStringLiteral("\r\n");
     }
