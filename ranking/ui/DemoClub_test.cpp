@@ -2,6 +2,7 @@
 // also saved there as a PNG, to be looked at.
 #include "Toetsbestanden.h"
 #include "../core/TestHulp.h"
+#include "Dialogen.h"
 #include "Modaal.h"
 #include "Vensterkeuring.h"
 #include "Voorbeeldvenster.h"
@@ -781,6 +782,67 @@ TEST(DemoClub, DubbeleZittingOfGebruikteKolomVraagtEerst) {
     VerwerkLosseZitting(w, "Zomer week 1");
     EXPECT_TRUE(o.meldingen.teksten().last().endsWith("rankings verwerkt."));
     EXPECT_EQ(o.st.lstToolTips.value(VasteKolommen + 13), kop);
+    w.close();
+}
+
+// Every dialog of the program shows its whole title in the frame's title bar: the title in
+// a bold face with room beside it for the frame's icon and three buttons, which take about
+// 90 px on the usual Linux frames and 160 on Windows (150 at least is asked here). Seen cut
+// on a real frame: "Opschonin...euw Sessie" and "Grootte van ...e aanpassen".
+TEST(DemoClub, DialoogtitelsPassenInDeTitelbalk) {
+    Demo o;
+    frmMain w(o.st);
+    w.show();
+    w.Form_Load();
+    KiesSessie(w, "Demo ranking");
+    w.cmdToonRanking->click();
+    frmToonRk* v = w.viewer();
+    ASSERT_NE(v, nullptr);
+    const auto past = [](QWidget& d) {
+        d.show();
+        QApplication::processEvents();
+        QFont f = d.font();
+        f.setBold(true);
+        const int tekst = QFontMetrics(f).horizontalAdvance(d.windowTitle());
+        EXPECT_GE(d.width(), tekst + 150) << d.windowTitle().toStdString() << ": " << d.width() << " px";
+        d.close();
+    };
+    {
+        diaNieuwSeizoen d(o.st, v, &w);
+        past(d);
+    }
+    {
+        frmDBgrootte d(o.st, &w);
+        past(d);
+    }
+    {
+        diaClearKol d(o.st, v);
+        past(d);
+    }
+    {
+        diaVerwSpeler d(o.st, v);
+        past(d);
+    }
+    {
+        diaRankzit d(o.st, &w);
+        past(d);
+    }
+    {
+        diaNaamingave d(o.st, &w);
+        past(d);
+    }
+    {
+        diaCriteriaPrimset d(o.st, 4, &w);
+        past(d);
+    }
+    // The session list, also for a session with a long name.
+    for (const QString naam : {QStringLiteral("Demo ranking"), QStringLiteral("Zomercompetitie dinsdagavond 2026-2027")}) {
+        o.st.SessieNaam = naam;
+        diaZitspecs d(o.st, &w);
+        ASSERT_TRUE(d.windowTitle().endsWith(naam));
+        past(d);
+    }
+    v->close();
     w.close();
 }
 
