@@ -792,11 +792,7 @@ TEST(DemoClub, DubbeleZittingOfGebruikteKolomVraagtEerst) {
 TEST(DemoClub, DialoogtitelsPassenInDeTitelbalk) {
     Demo o;
     frmMain w(o.st);
-    w.show();
-    w.Form_Load();
-    KiesSessie(w, "Demo ranking");
-    w.cmdToonRanking->click();
-    frmToonRk* v = w.viewer();
+    frmToonRk* v = OpenOverzicht(w);
     ASSERT_NE(v, nullptr);
     const auto past = [](QWidget& d) {
         d.show();
