@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QString>
 
+#include <algorithm>
+
 namespace tlm {
 
 // A button that never becomes the default by focus; an optional background colour.
@@ -25,6 +27,21 @@ inline QRadioButton* Optie(const QString& tekst, const QString& naam, QWidget* o
     auto* o = new QRadioButton(tekst, ouder);
     o->setObjectName(naam);
     return o;
+}
+
+// The width a window needs for its whole title in the frame's title bar: the title in the bold
+// face window frames mostly use, and the frame's icon and three buttons beside it (on Windows
+// some 170 px at a 9-point face: twelve lines' height keeps room for them).
+inline int TitelbalkBreedte(const QWidget* venster) {
+    QFont f = venster->font();
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    return fm.horizontalAdvance(venster->windowTitle()) + 12 * fm.height();
+}
+// Makes the window at least that wide, so that its title is not cut. Call it after the title
+// is set.
+inline void TitelPastInDeBalk(QWidget* venster) {
+    venster->setMinimumWidth(std::max(venster->minimumWidth(), TitelbalkBreedte(venster)));
 }
 
 // The width a button's caption needs on one line in font `f` (its shortcut "&" not drawn).

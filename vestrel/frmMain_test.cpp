@@ -78,6 +78,18 @@ TEST(VestrelHoofdvenster, BackupZittingEnLijnKiezen) {
     f.txtSpelnr->setText("3,1");
     f.txtSpelnr_LostFocus();
     EXPECT_EQ("-03--01-", o.st.GekozenSpellen);
+    EXPECT_TRUE(o.meldingen.getoond.empty()) << o.meldingen.teksten().join('|').toStdString();
+    // A board the line does not have and a text that is no board are said, not passed over.
+    ASSERT_LT(o.st.TotaalSpellen, 99);
+    f.txtSpelnr->setText("3,99,abc");
+    f.txtSpelnr_LostFocus();
+    EXPECT_EQ("-03-", o.st.GekozenSpellen);
+    ASSERT_EQ(1u, o.meldingen.getoond.size());
+    EXPECT_EQ(o.meldingen.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
+    EXPECT_EQ(o.meldingen.getoond[0].tekst, QStringLiteral("Niet alle opgegeven spelnummers worden gebruikt:\r\n\r\n  99 (deze "
+                                                           "lijn heeft de spellen 1 t/m %1)\r\n  abc (geen spelnummer)")
+                                                .arg(o.st.TotaalSpellen));
+    o.meldingen.getoond.clear();
     f.Opt1_Click(1);
     EXPECT_TRUE(f.cmbNBBlijn->isEnabled());
     EXPECT_EQ("", f.txtSpelnr->text());

@@ -1,5 +1,7 @@
 #include "modAlgemeen.h"
 
+#include "Spelnummers.h"
+
 #include "Spelschrijvers.h"
 
 #include "Bestanden.h"
@@ -127,40 +129,15 @@ bool HaalBackupOp(Staat& st, const QString& zip) {
 }
 
 void VerwerkSpelnrs(Staat& st, const QString& tekst) {
-    QString t = (tekst + u',').trimmed();
-    t.remove(u' ');
-    QString schoon;
-    for (QChar c : t)
-        if (QStringLiteral("0123456789,-").contains(c)) schoon += c;
-    QString uit;
-    auto voegToe = [&](long long n) {
-        if (n <= 0 || n > st.TotaalSpellen) return;
-        const QString item = u'-' + tlm::MetNullen(n, 2) + u'-';
-        if (!uit.contains(item)) uit += item;
-    };
-    // The value of a number text stops at its first non-digit.
-    auto waarde = [](const QString& s) {
-        long long v = 0;
-        for (QChar c : s) {
-            if (!c.isDigit()) break;
-            v = std::min<long long>(v * 10 + c.digitValue(), 1000000);
-        }
-        return v;
-    };
-    const QStringList items = schoon.split(u',');
-    for (qsizetype i = 0; i + 1 < items.size(); ++i) {   // the items before each ","
-        const QString& item = items[i];
-        const qsizetype streep = item.indexOf(u'-');
-        if (streep < 0) {
-            voegToe(waarde(item));
-            continue;
-        }
-        long long a = waarde(item.left(streep)), b = waarde(item.mid(streep + 1));
-        if (b < a) std::swap(a, b);
-        for (long long n = std::max(1LL, a); n <= b && n <= st.TotaalSpellen; ++n) voegToe(n);
-    }
-    st.GekozenSpellen = uit;
-    if (uit.isEmpty()) st.waarschuwing(QStringLiteral("Geen geldige spelnummers opgegeven!"));
+    const tlm::Spelnummerkeuze k = tlm::LeesSpelnummers(tekst, st.TotaalSpellen);
+    st.GekozenSpellen = k.gekozen;
+    // What was typed but is not used is said.
+    const QString overgeslagen = tlm::OvergeslagenRegels(k);
+    if (k.gekozen.isEmpty())
+        st.waarschuwing(QStringLiteral("Geen geldige spelnummers opgegeven!") +
+                        (overgeslagen.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + overgeslagen));
+    else if (!overgeslagen.isEmpty())
+        st.waarschuwing(QStringLiteral("Niet alle opgegeven spelnummers worden gebruikt:\r\n\r\n") + overgeslagen);
 }
 
 QList<int> GekozenSpelLijst(const QString& gekozen) {

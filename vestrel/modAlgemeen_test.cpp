@@ -31,6 +31,7 @@ TEST(VerwerkSpelnrs, Spellijsten) {
         {24, " 1 1 , 2", "-11--02-"},
         {100, "100", "-100-"},
         {24, "99999999999999999999", ""},
+        {24, "3,99,abc", "-03-"},
     };
     for (const Geval& g : gevallen) {
         ProefOmgeving o;
@@ -38,12 +39,21 @@ TEST(VerwerkSpelnrs, Spellijsten) {
         modAlgemeen::VerwerkSpelnrs(o.st, g.tekst);
         EXPECT_EQ(g.gekozen, o.st.GekozenSpellen) << g.tekst.toStdString();
     }
-    ProefOmgeving o;
-    o.st.TotaalSpellen = 24;
-    modAlgemeen::VerwerkSpelnrs(o.st, "0,25");
-    EXPECT_EQ("", o.st.GekozenSpellen);
-    ASSERT_EQ(1u, o.meldingen.getoond.size());
-    EXPECT_EQ("Geen geldige spelnummers opgegeven!", o.meldingen.getoond[0].tekst);
+    // What is said: nothing valid (and what was passed over), some boards passed over, an
+    // empty box.
+    const QString bereik = QStringLiteral(" (deze lijn heeft de spellen 1 t/m 24)");
+    const std::vector<std::pair<QString, QString>> meldingen{
+        {"0,25", "Geen geldige spelnummers opgegeven!\r\n\r\n  0" + bereik + "\r\n  25" + bereik},
+        {"3,99,abc", "Niet alle opgegeven spelnummers worden gebruikt:\r\n\r\n  99" + bereik + "\r\n  abc (geen spelnummer)"},
+        {"", "Geen geldige spelnummers opgegeven!"},
+    };
+    for (const auto& [tekst, melding] : meldingen) {
+        ProefOmgeving o;
+        o.st.TotaalSpellen = 24;
+        modAlgemeen::VerwerkSpelnrs(o.st, tekst);
+        ASSERT_EQ(1u, o.meldingen.getoond.size()) << tekst.toStdString();
+        EXPECT_EQ(melding, o.meldingen.getoond[0].tekst);
+    }
     EXPECT_EQ(QList<int>({3, 12}), modAlgemeen::GekozenSpelLijst("-03--12-"));
 }
 

@@ -145,7 +145,7 @@ frmAfmelden::frmAfmelden(Staat& st, AfmeldOpdracht opdracht, QWidget* ouder)
     m_txtEindtijd = new QLineEdit(diverse);
     m_txtEindtijd->setObjectName(QStringLiteral("txtEindtijd"));
     m_txtEindtijd->setToolTip(QStringLiteral("Tijdstip tot wanneer er gemeld kan worden, bijv 15:30 uur op de actuele speeldag."));
-    m_txtEindtijd->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9:]*")), m_txtEindtijd));
+    m_txtEindtijd->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9:.]*")), m_txtEindtijd));
     m_txtEindtijd->setMaximumWidth(70);
     m_txtEindtijd->installEventFilter(this);
     dl->addWidget(m_txtEindtijd, 2, 1);
@@ -522,7 +522,12 @@ void frmAfmelden::HerstelLedengroepen() {
 
 bool frmAfmelden::txtEindtijd_LostFocus() {
     const QString fout = modInstellingen::ControleerEindtijd(m_txtEindtijd->text());
-    if (fout.isEmpty()) return true;
+    if (fout.isEmpty()) {
+        // "17.00" as the site's script and the moment's settings hold it: "17:00".
+        if (const QString vorm = modInstellingen::EindtijdVorm(m_txtEindtijd->text()); vorm != m_txtEindtijd->text())
+            m_txtEindtijd->setText(vorm);
+        return true;
+    }
     m_st.meldingen.waarschuwing(fout);
     m_txtEindtijd->setFocus();
     return false;
@@ -598,6 +603,9 @@ bool frmAfmelden::ProbeerSluiten() {
                             tlm::Knoppen::OK);
         return false;
     }
+    // The closing time as it stands, also when the box still has the focus: a time typed
+    // "17.00" reaches the script as 17:00, and one that is no time is not written.
+    if (!m_txtEindtijd->text().trimmed().isEmpty() && !txtEindtijd_LostFocus()) return false;
     ScriptAanmaken();
     if (m_o.vernieuwStart) m_o.vernieuwStart();
     SchrijfMomentIni();

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace frmStart_test {
@@ -239,6 +240,53 @@ TEST(frmAfmelden, VakkenWordenGecontroleerd) {
     EXPECT_FALSE(a->ProbeerSluiten());
     EXPECT_TRUE(o.meldingen.teksten().last().startsWith("Alle vakken moeten voorzien zijn van een groepsnummer!"));
     a->cmbAfbreken_Click();
+}
+
+// The closing time typed as clubs write it, "17.00" and "9.30", on the real box: taken, shown
+// and written to the site's script and the moment's settings as 17:00; "17,00" is refused.
+TEST(frmAfmelden, EindtijdMetPunt) {
+    Opstelling o;
+    frmStart f(o.st);
+    frmAfmelden* a = OpenMoment(f, 12);
+    ASSERT_NE(a, nullptr);
+    a->show();
+    auto* eind = a->findChild<QLineEdit*>("txtEindtijd");
+    struct Geval {
+        const char* getypt;
+        const char* staat;     // what the box holds after the typing
+        const char* daarna;    // and after leaving it
+        const char* melding;   // empty: none
+    };
+    const Geval gevallen[] = {
+        {"9.30", "9.30", "09:30", ""},
+        {"17,00", "1700", "1700", "De schrijfwijze is niet juist!\r\n\r\nEnkele voorbeelden: 09:00, 15:00, 18:35."},
+        {"24.00", "24.00", "24.00", "Het maximum is 23 uur!"},
+        {"17.00", "17.00", "17:00", ""},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.getypt);
+        eind->clear();
+        eind->setFocus();
+        QTest::keyClicks(eind, QString::fromLatin1(g.getypt));
+        EXPECT_EQ(eind->text(), g.staat);
+        o.meldingen.getoond.clear();
+        EXPECT_EQ(a->txtEindtijd_LostFocus(), QByteArray(g.melding).isEmpty());
+        EXPECT_EQ(eind->text(), g.daarna);
+        EXPECT_EQ(o.meldingen.teksten().join('|'), g.melding);
+    }
+    a->findChild<QListWidget*>("lst1")->item(0)->setCheckState(Qt::Checked);
+    for (int i = 0; i < 4; ++i) a->findChild<QLineEdit*>(QStringLiteral("txtB2_%1").arg(i))->setText("1");
+    a->findChild<QListWidget*>("lstDagen")->item(1)->setCheckState(Qt::Checked);
+    a->findChild<QPlainTextEdit*>("txtEmailadressen")->setPlainText("a@club.nl\n");
+    a->VulAfmeldadressen();
+    a->findChild<QListWidget*>("lstActEmails")->item(0)->setCheckState(Qt::Checked);
+    // Typed again with the box keeping the focus up to the closing.
+    eind->setText("17.00");
+    a->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f.afmelden(), nullptr) << o.meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(Lees(o.map.filePath("AfmeldSiteScript/dinsdag-avond/webkalo.js")).contains("alg[5]='17:00';"));
+    EXPECT_TRUE(Lees(o.map.filePath("AfmeldSiteScript/dinsdag-avond/dinsdag-avond.ini")).contains("\r\neindtijd=17:00\r\n"));
 }
 
 TEST(frmAfmelden, DemoclubDinsdagavond) {

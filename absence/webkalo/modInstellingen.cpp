@@ -5,6 +5,7 @@
 #include "Tekst.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
@@ -252,13 +253,31 @@ QString Tweecijferig(const std::vector<int>& posities) {
     return t;
 }
 
+namespace {
+
+// Hours and minutes of a closing time: "17:00", "17.00", "9.30", "9:30 uur".
+std::optional<std::pair<int, int>> Eindtijd(const QString& tekst) {
+    static const QRegularExpression vorm(QStringLiteral("^(\\d{1,2})[:.](\\d{2})(?:\\s*uur)?$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = vorm.match(tekst.trimmed());
+    if (!m.hasMatch()) return std::nullopt;
+    return std::pair{m.captured(1).toInt(), m.captured(2).toInt()};
+}
+
+}  // namespace
+
 QString ControleerEindtijd(const QString& tekst) {
-    const QString t = tekst.trimmed();
-    if (t.size() < 5 || t.at(2) != u':')
-        return QStringLiteral("De schrijfwijze is niet juist!\r\n\r\nEnkele voorbeelden: 09:00, 15:00, 18:35.");
-    if (tlm::Val(t.left(2)) > 23) return QStringLiteral("Het maximum is 23 uur!");
-    if (tlm::Val(t.right(2)) > 59) return QStringLiteral("Het maximum is 59 minuten!");
+    const auto t = Eindtijd(tekst);
+    if (!t) return QStringLiteral("De schrijfwijze is niet juist!\r\n\r\nEnkele voorbeelden: 09:00, 15:00, 18:35.");
+    if (t->first > 23) return QStringLiteral("Het maximum is 23 uur!");
+    if (t->second > 59) return QStringLiteral("Het maximum is 59 minuten!");
     return QString();
+}
+
+QString EindtijdVorm(const QString& tekst) {
+    if (!ControleerEindtijd(tekst).isEmpty()) return QString();
+    const auto t = Eindtijd(tekst);
+    return tlm::MetNullen(t->first, 2) + u':' + tlm::MetNullen(t->second, 2);
 }
 
 QString AangevinkteGroepen(const QStringList& groepen, const std::vector<bool>& aangevinkt) {

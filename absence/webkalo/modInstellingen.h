@@ -64,7 +64,11 @@ std::vector<int> Posities(const QString& tweeCijfers);
 QString Tweecijferig(const std::vector<int>& posities);
 
 // --- Checks of typed values: the message, or empty when the value is good.
+// The closing time is taken as a club writes it: 17:00, 17.00, 9.30 or 9:30 uur; the site's
+// script gets it as hours and minutes in two digits each (EindtijdVorm: "09:30"; empty when
+// the text is no time).
 QString ControleerEindtijd(const QString& tekst);
+QString EindtijdVorm(const QString& tekst);
 // "#001#003" for the ticked entries of the group list.
 QString AangevinkteGroepen(const QStringList& groepen, const std::vector<bool>& aangevinkt);
 struct VakFout {

@@ -129,15 +129,27 @@ TEST(modInstellingen, Speelkalender) {
     EXPECT_TRUE(MaakSpeelkalender("dinsdag", QDate(2025, 5, 1), QDate(2025, 1, 1)).isEmpty());
 }
 
+// A closing time with a colon or, as Dutch writes it, a dot, with one or two digits for the
+// hour and "uur" behind it or not; the script's form has two digits each and a colon.
 TEST(modInstellingen, Eindtijd) {
-    const std::pair<const char*, const char*> gevallen[] = {
-        {"9:30", "De schrijfwijze is niet juist!\r\n\r\nEnkele voorbeelden: 09:00, 15:00, 18:35."},
-        {"24:00", "Het maximum is 23 uur!"},
-        {"12:60", "Het maximum is 59 minuten!"},
-        {"12:3456", ""},
-        {"15:30", ""},
-        {"", "De schrijfwijze is niet juist!\r\n\r\nEnkele voorbeelden: 09:00, 15:00, 18:35."}};
-    for (const auto& [in, uit] : gevallen) EXPECT_EQ(ControleerEindtijd(in), uit) << in;
+    const QString schrijfwijze = QStringLiteral("De schrijfwijze is niet juist!\r\n\r\nEnkele voorbeelden: 09:00, 15:00, 18:35.");
+    struct Geval {
+        const char* in;
+        QString melding, vorm;
+    };
+    const Geval gevallen[] = {
+        {"15:30", "", "15:30"},          {"17.00", "", "17:00"},        {" 17.00 ", "", "17:00"},
+        {"9:30", "", "09:30"},           {"9.30", "", "09:30"},         {"17.00 uur", "", "17:00"},
+        {"00.00", "", "00:00"},          {"23.59", "", "23:59"},
+        {"24:00", "Het maximum is 23 uur!", ""},  {"24.00", "Het maximum is 23 uur!", ""},
+        {"12:60", "Het maximum is 59 minuten!", ""}, {"12.60", "Het maximum is 59 minuten!", ""},
+        // Not a time: the seconds or a second number behind it, a comma, no separator, nothing.
+        {"12:3456", schrijfwijze, ""},   {"17,00", schrijfwijze, ""},   {"1700", schrijfwijze, ""},
+        {"17.0", schrijfwijze, ""},      {"17..00", schrijfwijze, ""},  {"", schrijfwijze, ""}};
+    for (const Geval& g : gevallen) {
+        EXPECT_EQ(ControleerEindtijd(g.in), g.melding) << g.in;
+        EXPECT_EQ(EindtijdVorm(g.in), g.vorm) << g.in;
+    }
 }
 
 TEST(modInstellingen, Keuzevakken) {

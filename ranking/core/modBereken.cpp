@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace ranking::modBereken {
 
@@ -57,8 +58,10 @@ int LetterNr(const QString& letter) {
     return (v >= 1 && v <= 26) ? v : 0;
 }
 
+// The parts of a result item. Behind the keys, after a tab, an item may hold the names the
+// source gives the pair ("naam1 - naam2"), for a guest, who has no member key to be named by.
 struct Delen {
-    QString letter, score, rang, punten, sleutels;
+    QString letter, score, rang, punten, sleutels, namen;
 };
 Delen Splits(const QString& item) {
     const QStringList d = item.split(u'_');
@@ -68,11 +71,25 @@ Delen Splits(const QString& item) {
     if (d.size() > 2) r.rang = d[2];
     if (d.size() > 3) r.punten = d[3];
     if (d.size() > 4) r.sleutels = d.mid(4).join(u'_');
+    if (const qsizetype tab = r.sleutels.indexOf(u'\t'); tab >= 0) {
+        r.namen = r.sleutels.mid(tab + 1);
+        r.sleutels.truncate(tab);
+    }
     return r;
 }
 
 QString Samen(const Delen& d) {
-    return d.letter + u'_' + d.score + u'_' + d.rang + u'_' + d.punten + u'_' + d.sleutels;
+    return d.letter + u'_' + d.score + u'_' + d.rang + u'_' + d.punten + u'_' + d.sleutels +
+           (d.namen.isEmpty() ? QString() : u'\t' + d.namen);
+}
+
+// Field 7 of a record as the names of a pair with a guest: the federation readers write them
+// there ("naam1 - naam2"); the main program writes a correction, a number, which names nobody.
+QString NamenUitVeld(const QString& veld) {
+    const QString t = tlm::GewoneBlanco(QString(veld).replace(u'\t', u' '));
+    if (t.isEmpty() || IsGetal(t)) return QString();
+    const auto [a, b] = tlm::SplitsPaarNaam(t);
+    return a.isEmpty() || b.isEmpty() ? QString() : t;
 }
 
 // The two keys of a pair text: the text before and after its first "-", trimmed.
@@ -302,8 +319,9 @@ bool MaakLijnTabel(RankStaat& st, const QString& pad, int methode, int aantalCom
         if (LetterNr(letter) == 0)
             return leesfout(RecordFout(echt, rec.regel, QStringLiteral("geeft het paar '%1', zonder lijnletter").arg(v->at(2))));
         const QString rangDeel = rang.isEmpty() ? QString() : tlm::MetNullen(LeidendGetal(rang), 3);
-        u.voegToe(letter + u'_' + Formatteer(score, 3, 5, st.dec) + u'_' + rangDeel + u'_' + QString(9, u' ') + u'_' +
-                  v->at(3));
+        Delen d{letter, Formatteer(score, 3, 5, st.dec), rangDeel, QString(9, u' '), v->at(3), NamenUitVeld(v->at(6))};
+        d.sleutels.replace(u'\t', u' ');
+        u.voegToe(Samen(d));
         if (!u.lijnLetters.contains(letter)) u.lijnLetters += letter;
         recs.push_back({letter, v->at(3), score});
     }
@@ -509,10 +527,14 @@ QString TitelRegel(bool butler) {
 QString ToonTekst(const RankStaat& st, const Uitslag& u) {
     QString letters = u.lijnLetters;
     std::sort(letters.begin(), letters.end());
-    const auto naam = [&](const QString& k) -> QString {
+    // A player by his member key; a guest (key 0) by the name the source gives him, when it
+    // gives one; a player the main program names by name (he has no key) by that name.
+    const auto naam = [&](const QString& k, const QString& gegeven) -> QString {
         const int n = SleutelNr(k);
-        if (n < 0) return QStringLiteral("?");
-        return st.naam(n);
+        if (n == 0 && !gegeven.isEmpty()) return gegeven;
+        if (n >= 0) return st.naam(n);
+        static const QRegularExpression letter(QStringLiteral("[^\\d\\s-]"));
+        return k.contains(letter) ? k : QStringLiteral("?");
     };
     QString uit;
     for (const QChar c : letters) {
@@ -534,8 +556,10 @@ QString ToonTekst(const RankStaat& st, const Uitslag& u) {
             if (IsGetal(d.rang)) Plaats(r, 17, Formatteer(LeesGetal(d.rang), 2, 0, st.dec));
             if (IsGetal(d.punten)) Plaats(r, 24, Formatteer(LeesGetal(d.punten), 2, 2, st.dec));
             // The pair takes the rest of the row whole, however long the two names are.
-            uit += r.left(33) + naam(d.sleutels.left(6)) + QStringLiteral(" - ") + naam(d.sleutels.right(6)) +
-                   QStringLiteral("\r\n");
+            auto [k1, k2] = tlm::SplitsPaarNaam(d.sleutels);
+            if (k2.isEmpty()) std::tie(k1, k2) = TweeSleutels(d.sleutels);
+            const auto [n1, n2] = tlm::SplitsPaarNaam(d.namen);
+            uit += r.left(33) + naam(k1, n1) + QStringLiteral(" - ") + naam(k2, n2) + QStringLiteral("\r\n");
         }
         uit += QStringLiteral("\r\n");
     }
@@ -666,7 +690,7 @@ int OpslaanRankingpunten(RankStaat& st, const Uitslag& u, long long n, QStringLi
     return aantal;
 }
 
-QStringList ZitParen(const QString& percPad, int n, bool* gelezen, QString* fout) {
+QStringList ZitParen(const QString& percPad, int n, bool* gelezen, QString* fout, QSet<QString>* spelers) {
     QStringList r;
     const auto records = LeesRecords(percPad, 7, fout);
     if (gelezen) *gelezen = records.has_value();
@@ -679,6 +703,10 @@ QStringList ZitParen(const QString& percPad, int n, bool* gelezen, QString* fout
         if (!g1 && !g2) continue;
         if (!g1) k1 = QStringLiteral("000000");
         if (!g2) k2 = QStringLiteral("000000");
+        if (spelers) {
+            if (g1) spelers->insert(k1);
+            if (g2) spelers->insert(k2);
+        }
         if (k2 < k1) std::swap(k1, k2);
         r << tlm::WriteTekst(k1 + QStringLiteral(" - ") + k2) + u',' +
                  tlm::WriteTekst(QStringLiteral("ZIT") + letter + tlm::MetNullen(n, 2));
@@ -689,8 +717,12 @@ QStringList ZitParen(const QString& percPad, int n, bool* gelezen, QString* fout
 namespace {
 
 // The new content of RankZitPa.txt: the pairs stored so far and those of this session (`nieuw`
-// false when the session has none to add). Empty optional, after the message, when the result
-// file or the pair file does not read whole: the pair file is never written from part of either.
+// false when the session has none to add). A store into a column replaces what that column
+// held of the session's players: the records of column `n` whose pair has a player of this
+// session go, so that a session stored again in its own column (a corrected evening) counts
+// once for each pair; a pair none of whose players is in it keeps its record, as its players
+// keep their scores in the column. Empty optional, after the message, when the result file or
+// the pair file does not read whole: the pair file is never written from part of either.
 struct ZitParenInhoud {
     QStringList regels;
     bool nieuw = false;
@@ -698,7 +730,8 @@ struct ZitParenInhoud {
 std::optional<ZitParenInhoud> NieuweZitParen(RankStaat& st, const QString& percPad, int n) {
     bool gelezen = false;
     QString fout;
-    const QStringList paren = ZitParen(percPad, n, &gelezen, &fout);
+    QSet<QString> spelers;
+    const QStringList paren = ZitParen(percPad, n, &gelezen, &fout, &spelers);
     if (!gelezen) {
         st.meldingen.waarschuwing(QStringLiteral("Er is niets opgeslagen: de paren van deze zitting zijn niet te lezen.\r\n") + fout,
                                   st.titel);
@@ -720,7 +753,13 @@ std::optional<ZitParenInhoud> NieuweZitParen(RankStaat& st, const QString& percP
                                       st.titel);
             return std::nullopt;
         }
-        z.regels = *alsRegels;
+        QSet<int> vervangen;
+        for (const ZitPaar& p : *oud)
+            if (!p.paar.isEmpty() && p.zitting() == n &&
+                (spelers.contains(p.paar.left(6)) || spelers.contains(p.paar.right(6))))
+                vervangen.insert(p.regel);
+        for (qsizetype i = 0; i < alsRegels->size(); ++i)
+            if (!vervangen.contains(static_cast<int>(i) + 1)) z.regels << alsRegels->at(i);
         tlm::LaatEindtekenWeg(z.regels);
         while (!z.regels.isEmpty() && z.regels.last().trimmed().isEmpty()) z.regels.removeLast();
     }

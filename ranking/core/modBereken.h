@@ -3,6 +3,7 @@
 // of the main program, the federation exports), the result list with its line table, the
 // line-count stretch, the four methods and the storing of the points in the ranking table.
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -102,8 +103,10 @@ long long KolomUitTekst(const QString& t);
 // out (a pair with a player without member key, a player for whom the table had no row).
 [[nodiscard]] int OpslaanRankingpunten(RankStaat& st, const Uitslag& u, long long n, QStringList* nietVerwerkt = nullptr);
 // The pairs of the result file for RankZitPa.txt; `gelezen` false (with `fout` naming the
-// file and the line) when the file does not read whole.
-QStringList ZitParen(const QString& percPad, int n, bool* gelezen = nullptr, QString* fout = nullptr);
+// file and the line) when the file does not read whole. `spelers` gets the member keys of
+// their players.
+QStringList ZitParen(const QString& percPad, int n, bool* gelezen = nullptr, QString* fout = nullptr,
+                     QSet<QString>* spelers = nullptr);
 [[nodiscard]] bool OpslaanZitParen(RankStaat& st, const QString& percPad, int n);
 // The column column text: date "d-mmm-yyyy", four blanks, the source part, " (Butler)".
 QString KolomSpec(const QString& datumJMD, const QString& bronDeel, bool butler);

@@ -540,6 +540,30 @@ TEST(RankOpslag, GastZonderNummerKrijgtGeenPunten) {
               "\"100003 - 100004\",\"ZITA07\"|\"000000 - 100001\",\"ZITA07\"|\"000000 - 100002\",\"ZITA07\"");
 }
 
+// A store into a column replaces the column's pairs of the stored session's players in
+// RankZitPa.txt: a pair with one of them goes (its players' scores in the column are this
+// session's now), a pair none of whose players played keeps its record, and the other columns
+// stay as they were.
+TEST(RankOpslag, OpslagInKolomVervangtHaarParen) {
+    test::Omgeving o;
+    o.sessie(QStringLiteral("R"));
+    modRKacties::NieuweTabel(o.st, 200, 65);
+    o.st.AantRanks = 5;
+    o.schrijf("Rankings/R/RankZitPa.txt", {"\"100001 - 100002\",\"ZITA07\"", "\"100003 - 100004\",\"ZITA07\"",
+                                           "\"100005 - 100006\",\"ZITA07\"", "\"100001 - 100002\",\"ZITA06\""});
+    Perczit(o, "Avond.tmp",
+            {"\"1\",\"1\",\"A1\",\"100001 - 100009\",\"57,3\",\"24\",\"0\"",
+             "\"1\",\"2\",\"A2\",\"100004 - 100003\",\"42,7\",\"24\",\"0\""});
+    Uitslag u;
+    ASSERT_TRUE(MaakLijnTabel(o.st, o.pad("Avond.tmp"), 2, 1, u));
+    ASSERT_TRUE(BerekenPunten(o.st, u, {}));
+    const auto r = Opslaan(o.st, u, 7, KolomSpec("2026-01-05", "Avond", false), o.pad("Avond.tmp"));
+    ASSERT_TRUE(r.geschreven) << o.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(tlm::LeesRegels(o.st.RankZitPaPad)->join(u'|'),
+              "\"100005 - 100006\",\"ZITA07\"|\"100001 - 100002\",\"ZITA06\"|\"100001 - 100009\",\"ZITA07\"|"
+              "\"100003 - 100004\",\"ZITA07\"");
+}
+
 // The processing list shows a pair's two names whole, however long: a member
 // "Johanna Wilhelmina van Barneveld-Oudshoorn-Hoogendijk" with "J.P. Brink" is not cut.
 TEST(RankUitslag, LangePaarnaamHeelInDeVerwerkingslijst) {
@@ -559,6 +583,36 @@ TEST(RankUitslag, LangePaarnaamHeelInDeVerwerkingslijst) {
     EXPECT_EQ(rijen[0].mid(6, 5), "52,94");
     EXPECT_EQ(rijen[1].mid(33), "Carla Smit - Dirk van Dam");
     EXPECT_EQ(TitelRegel(false).mid(33, 4), "Paar");
+}
+
+// The processing list names every player it can: a member by his key, a guest (key 0) by the
+// name the federation export gives him, a player the main program writes by name (he has no
+// key) by that name; a key that is no key shows "?", a guest the export does not name nothing.
+TEST(RankUitslag, GastMetNaamInDeVerwerkingslijst) {
+    test::Omgeving o;
+    o.st.SpelerNamen[100002] = QStringLiteral("J.P. Brink");
+    o.st.SpelerNamen[100003] = QStringLiteral("Carla Smit");
+    o.st.SpelerNamen[100004] = QStringLiteral("Dirk van Dam");
+    Perczit(o, "p.tmp", {"\"1\",\"1\",\"A1\",\"100003 - 0\",\"60\",\"24\",\"Carla Smit - Jan Gast\"",
+                         "\"1\",\"2\",\"A2\",\"Jan-Willem de Wit - 100002\",\"55\",\"24\",\"0\"",
+                         "\"1\",\"3\",\"A3\",\"0 - 100004\",\"45\",\"24\",\"0\"",
+                         "\"1\",\"4\",\"A4\",\"12345678 - 100004\",\"40\",\"24\",\"+1,5\""});
+    Uitslag u;
+    ASSERT_TRUE(MaakLijnTabel(o.st, o.pad("p.tmp"), 0, 1, u)) << o.meldingen.teksten().join('|').toStdString();
+    const QStringList rijen = ToonTekst(o.st, u).split("\r\n");
+    ASSERT_GE(rijen.size(), 4);
+    EXPECT_EQ(rijen[0].mid(33), "Carla Smit - Jan Gast");
+    EXPECT_EQ(rijen[1].mid(33), "Jan-Willem de Wit - J.P. Brink");
+    EXPECT_EQ(rijen[2].mid(33), " - Dirk van Dam");
+    EXPECT_EQ(rijen[3].mid(33), "? - Dirk van Dam");
+    // The names ride along with the points: step 2 keeps them, the store still knows the guest.
+    ASSERT_TRUE(BerekenPunten(o.st, u, {}));
+    EXPECT_EQ(ToonTekst(o.st, u).split("\r\n")[0].mid(33), "Carla Smit - Jan Gast");
+    o.sessie(QStringLiteral("R"));
+    modRKacties::NieuweTabel(o.st, 200, 65);
+    QStringList niet;
+    EXPECT_EQ(OpslaanRankingpunten(o.st, u, 7, &niet), 0);
+    EXPECT_TRUE(niet.contains("het paar van de gast zonder NBBnr (partner van Carla Smit)")) << niet.join('|').toStdString();
 }
 
 }  // namespace modbereken_test

@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "RankStaat.h"
 #include "Recordbestand.h"
 #include "Tekst.h"
@@ -80,6 +81,29 @@ public:
 private:
     QHash<QString, int> m_sleutels;
 };
+
+// A name from an export as the intermediate file holds it: one line of ordinary blanks, no
+// double quote (the file's items are quoted), no " - " (the pair's two names are split there).
+QString TussenNaam(const QString& naam) {
+    QString n = tlm::GewoneBlanco(naam);
+    n.replace(u'"', u'\'');
+    n.replace(QStringLiteral(" - "), QStringLiteral("-"));
+    return n;
+}
+
+// Field 7 of the intermediate file: the names of a pair with a guest (a player without member
+// key) as the export gives them, "naam1 - naam2", so that the processing list can name the
+// guest; "0" for a pair of members, and when the export names the guest not.
+QString GastNamen(const RankStaat& st, const QString& k1, const QString& naam1, const QString& k2, const QString& naam2) {
+    if (k1 != u"0" && k2 != u"0") return QStringLiteral("0");
+    const auto naam = [&](const QString& k, const QString& gegeven) {
+        if (!gegeven.trimmed().isEmpty() || k == u"0") return TussenNaam(gegeven);
+        const QString lid = st.naam(k.toInt());
+        return TussenNaam(lid.isEmpty() ? k : lid);
+    };
+    const QString a = naam(k1, naam1), b = naam(k2, naam2);
+    return a.isEmpty() || b.isEmpty() ? QStringLiteral("0") : tlm::PaarNaam(a, b);
+}
 
 QString OnbekendNBBnrTekst(const QString& nr, const QString& naam) {
     return QStringLiteral("Van de speler met NBBnr ") + nr +
@@ -160,9 +184,12 @@ bool LeesXmlUitslag(RankStaat& st, const QString& bestand) {
         };
         QString result = Tekst(e.child("Result"));
         result.replace(u'.', u',');
-        const QString paar = lid("PlayerOne", 1) + QStringLiteral(" - ") + lid("PlayerTwo", 2);
+        const QString k1 = lid("PlayerOne", 1), k2 = lid("PlayerTwo", 2);
+        const QString paar = k1 + QStringLiteral(" - ") + k2;
+        const QString namen =
+            GastNamen(st, k1, Tekst(e.child("PlayerOne").child("Name")), k2, Tekst(e.child("PlayerTwo").child("Name")));
         regels << Q(QStringLiteral("1")) + u',' + Q(Tekst(e.child("ParticipantRank"))) + u',' + Q(label) + u',' + Q(paar) +
-                      u',' + Q(result) + u',' + Q(Tekst(e.child("NumberOfBoards"))) + u',' + Q(QStringLiteral("0"));
+                      u',' + Q(result) + u',' + Q(Tekst(e.child("NumberOfBoards"))) + u',' + Q(namen);
     }
     if (!onbekend.isEmpty()) {
         // A pair that lacks a player would be stored without him, or not at all: the
@@ -254,8 +281,10 @@ bool LeesZOD28Uitslag(RankStaat& st, const QString& bestand) {
             return leesfout(RecordFout(bestand, r.regel, QStringLiteral("noemt de spelers '%1' zonder \"-\" ertussen").arg(v.at(3))));
         const QString keys = NBBnrsNaarKeys(st, v.at(3), v.at(6));
         if (st.LeesFout == 2) break;
+        const auto [k1, k2] = tlm::SplitsPaarNaam(keys);
+        const auto [naam1, naam2] = tlm::SplitsPaarNaam(v.at(6));
         regels << Q(v.at(0)) + u',' + Q(v.at(1)) + u',' + Q(v.at(2)) + u',' + Q(keys) + u',' + Q(v.at(4)) + u',' +
-                      Q(v.at(5)) + u',' + Q(QStringLiteral("0"));
+                      Q(v.at(5)) + u',' + Q(GastNamen(st, k1, naam1, k2, naam2));
     }
     QString schrijfFout;
     if (!regels.isEmpty() && !tlm::SchrijfRegelsAtomair(tussen, regels, &schrijfFout)) {

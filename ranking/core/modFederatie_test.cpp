@@ -230,6 +230,13 @@ TEST(Federatie, GastZonderNummerWordtGelezen) {
               "\"1\",\"1\",\"A2\",\"100003 - 0\",\"50\",\"24\",\"0\"|"
               "\"1\",\"1\",\"A3\",\"0 - 100004\",\"50\",\"24\",\"0\"|"
               "\"1\",\"1\",\"A4\",\"100004 - 0\",\"50\",\"24\",\"0\"");
+    // A guest the export names: his name goes with the pair, so that the processing list can
+    // name him; a member the export does not name goes by his name in the member file.
+    o.st.SpelerNamen[100003] = QStringLiteral("Carla Smit");
+    SchrijfXml(o, "Gast.xml", {XmlPaar("A1", "", "1000003", "Jan \"Gast\" - de Wit")});
+    ASSERT_TRUE(modFederatie::LeesXmlUitslag(o.st, o.pad("Gast.xml"))) << o.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(tlm::LeesRegels(o.pad("Gast.tmp"))->join(u'|'),
+              "\"1\",\"1\",\"A1\",\"0 - 100003\",\"50\",\"24\",\"Jan 'Gast'-de Wit - Carla Smit\"");
     // Version 2.8: a guest numbered 0 and one without a number.
     o.schrijf("Gasten_01-12-2026_0.txt", {"\"1\",\"1\",\"A1\",\"1000001 - 0\",\"58,75\",\"24\",\"Anneke Brouwer - Gast\"",
                                           "\"1\",\"2\",\"A2\",\" - 1000002\",\"41,25\",\"24\",\"Gast - Bart de Vries\""});
@@ -237,8 +244,8 @@ TEST(Federatie, GastZonderNummerWordtGelezen) {
         << o.meldingen.teksten().join('|').toStdString();
     EXPECT_TRUE(o.meldingen.getoond.empty());
     EXPECT_EQ(tlm::LeesRegels(o.pad("Gasten_01-12-2026_0.tmp"))->join(u'|'),
-              "\"1\",\"1\",\"A1\",\"100001 - 0\",\"58,75\",\"24\",\"0\"|"
-              "\"1\",\"2\",\"A2\",\"0 - 100002\",\"41,25\",\"24\",\"0\"");
+              "\"1\",\"1\",\"A1\",\"100001 - 0\",\"58,75\",\"24\",\"Anneke Brouwer - Gast\"|"
+              "\"1\",\"2\",\"A2\",\"0 - 100002\",\"41,25\",\"24\",\"Gast - Bart de Vries\"");
     // Beside them a number no member holds: refused, naming him.
     SchrijfXml(o, "Vreemd.xml", {XmlPaar("A1", "1000001", ""), XmlPaar("A2", "1000003", "7777777", "Vreemde Eend")});
     EXPECT_FALSE(modFederatie::LeesXmlUitslag(o.st, o.pad("Vreemd.xml")));

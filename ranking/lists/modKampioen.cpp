@@ -227,8 +227,10 @@ bool BerekenKampioenParen(RankStaat& st, const Keuze& k, modUitvoer::Uitvoer& u,
         vasteParen.insert(k[1].trimmed() + u'-' + k[0].trimmed());
     }
     const auto isVastPaar = [&](const QString& k1, const QString& k2) { return vasteParen.contains(k1 + u'-' + k2); };
-    // The accepted records: "key1 - key2" + line + "_" + two-digit session.
+    // The accepted records: "key1 - key2" + line + "_" + two-digit session; a record that
+    // stands twice in the file (an older version appended a session stored again) counts once.
     QStringList records;
+    QSet<QString> gezien;
     for (const ZitPaar& r : *recs) {
         const QString& paar = r.paar;
         const QString& item = r.code;
@@ -241,7 +243,10 @@ bool BerekenKampioenParen(RankStaat& st, const Keuze& k, modUitvoer::Uitvoer& u,
             if (!isVastPaar(k1, k2)) continue;
             if (KampGroep(st, k1) != st.LedenGroepNaam || KampGroep(st, k2) != st.LedenGroepNaam) continue;
         }
-        records << paar + item.at(3) + u'_' + item.mid(4, 2);
+        const QString record = paar + item.at(3) + u'_' + item.mid(4, 2);
+        if (gezien.contains(record)) continue;
+        gezien.insert(record);
+        records << record;
     }
     if (records.isEmpty()) return KampFout(st, QStringLiteral("Er zijn nog geen scores aanwezig"));
     KampSorteer(records);

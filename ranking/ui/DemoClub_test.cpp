@@ -2,6 +2,7 @@
 // also saved there as a PNG, to be looked at.
 #include "Toetsbestanden.h"
 #include "../core/TestHulp.h"
+#include "Dialogen.h"
 #include "Modaal.h"
 #include "Vensterkeuring.h"
 #include "Voorbeeldvenster.h"
@@ -37,6 +38,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QElapsedTimer>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -780,6 +782,146 @@ TEST(DemoClub, DubbeleZittingOfGebruikteKolomVraagtEerst) {
     VerwerkLosseZitting(w, "Zomer week 1");
     EXPECT_TRUE(o.meldingen.teksten().last().endsWith("rankings verwerkt."));
     EXPECT_EQ(o.st.lstToolTips.value(VasteKolommen + 13), kop);
+    w.close();
+}
+
+// Every dialog of the program shows its whole title in the frame's title bar: the title in
+// a bold face with room beside it for the frame's icon and three buttons, which take about
+// 90 px on the usual Linux frames and 160 on Windows (150 at least is asked here). Seen cut
+// on a real frame: "Opschonin...euw Sessie" and "Grootte van ...e aanpassen".
+TEST(DemoClub, DialoogtitelsPassenInDeTitelbalk) {
+    Demo o;
+    frmMain w(o.st);
+    frmToonRk* v = OpenOverzicht(w);
+    ASSERT_NE(v, nullptr);
+    const auto past = [](QWidget& d) {
+        d.show();
+        QApplication::processEvents();
+        QFont f = d.font();
+        f.setBold(true);
+        const int tekst = QFontMetrics(f).horizontalAdvance(d.windowTitle());
+        EXPECT_GE(d.width(), tekst + 150) << d.windowTitle().toStdString() << ": " << d.width() << " px";
+        d.close();
+    };
+    {
+        diaNieuwSeizoen d(o.st, v, &w);
+        past(d);
+    }
+    {
+        frmDBgrootte d(o.st, &w);
+        past(d);
+    }
+    {
+        diaClearKol d(o.st, v);
+        past(d);
+    }
+    {
+        diaVerwSpeler d(o.st, v);
+        past(d);
+    }
+    {
+        diaRankzit d(o.st, &w);
+        past(d);
+    }
+    {
+        diaNaamingave d(o.st, &w);
+        past(d);
+    }
+    {
+        diaCriteriaPrimset d(o.st, 4, &w);
+        past(d);
+    }
+    // The session list, also for a session with a long name.
+    for (const QString naam : {QStringLiteral("Demo ranking"), QStringLiteral("Zomercompetitie dinsdagavond 2026-2027")}) {
+        o.st.SessieNaam = naam;
+        diaZitspecs d(o.st, &w);
+        ASSERT_TRUE(d.windowTitle().endsWith(naam));
+        past(d);
+    }
+    v->close();
+    w.close();
+}
+
+// The pair championship's list: per pair its number of sessions (column 4 of the list).
+QMap<QString, QString> ParenKampioenAantallen(frmMain& w) {
+    ToonModaal() = [](QDialog& d) { static_cast<diaCriteriaPrimset&>(d).cmdOK->click(); };
+    w.cmdPrimset->click();
+    ToonModaal() = [](QDialog& d) { d.exec(); };
+    QMap<QString, QString> r;
+    if (!w.uitvoer()) return r;
+    const auto& u = w.uitvoer()->uitvoer();
+    for (int j = 1; j <= u.aantalRegels(); ++j) r.insert(u.tabel[static_cast<size_t>(j)][5], u.tabel[static_cast<size_t>(j)][4]);
+    w.uitvoer()->close();
+    return r;
+}
+
+// "Zomer week 1" (8 pairs, line A) stored in Zit-12 and, corrected, once more in Zit-12: the
+// second store replaces the column's pairs in RankZitPa.txt instead of adding them again, and
+// the pair championship counts Zit-12 once. Worked out by hand from the demo's RankZitPa.txt,
+// line A, all sessions chosen, minimum 1: Anneke Brouwer - Bart de Vries played A in Zit-6,
+// Carla Smit - Dirk van Dam in Zit-6 and 8, Els Mulder - Frits Bosman in Zit-6, 8 and 10;
+// with Zit-12 that is 2, 3 and 4 sessions (a second set of Zit-12 pairs made it 3, 4 and 5).
+TEST(DemoClub, ZittingNogmaalsInHaarKolomTeltEenKeer) {
+    Demo o;
+    frmMain w(o.st);
+    w.show();
+    w.Form_Load();
+    KiesSessie(w, "Demo ranking");
+    const QString pa = QStringLiteral("Rankings/Demo ranking/RankZitPa.txt");
+    const auto zit12 = [&] { return tlm::LeesRegels(o.pad(pa))->filter(QRegularExpression("\",\"ZIT.12\"$")).size(); };
+    EXPECT_EQ(zit12(), 0);
+    const QMap<QString, QString> voor = ParenKampioenAantallen(w);
+    EXPECT_EQ(voor.value("(A)  Anneke Brouwer - Bart de Vries"), "001");
+    EXPECT_EQ(voor.value("(A)  Carla Smit - Dirk van Dam"), "002");
+    EXPECT_EQ(voor.value("(A)  Els Mulder - Frits Bosman"), "003");
+
+    VerwerkLosseZitting(w, "Zomer week 1");
+    ASSERT_TRUE(o.meldingen.teksten().last().endsWith("rankings verwerkt.")) << o.meldingen.teksten().last().toStdString();
+    ASSERT_EQ(zit12(), 8);
+    const QByteArray eenmaal = o.bytes(pa);
+    EXPECT_EQ(tlm::LeesRegels(o.pad(pa))->size(), 60 + 8);
+    o.meldingen.getoond.clear();
+    o.meldingen.antwoorden = {tlm::Antwoord::OK};
+    VerwerkLosseZitting(w, "Zomer week 1", "Zit-12");
+    const QStringList m = o.meldingen.teksten();
+    ASSERT_GE(m.size(), 2);
+    EXPECT_TRUE(m.first().startsWith("Zit-12 bevat al scores (")) << m.first().toStdString();
+    EXPECT_TRUE(m.last().endsWith("rankings verwerkt.")) << m.join('|').toStdString();
+    EXPECT_EQ(zit12(), 8);
+    EXPECT_EQ(o.bytes(pa), eenmaal);
+
+    const QMap<QString, QString> na = ParenKampioenAantallen(w);
+    EXPECT_EQ(na.value("(A)  Anneke Brouwer - Bart de Vries"), "002");
+    EXPECT_EQ(na.value("(A)  Carla Smit - Dirk van Dam"), "003");
+    EXPECT_EQ(na.value("(A)  Els Mulder - Frits Bosman"), "004");
+    EXPECT_TRUE(o.meldingen.teksten().filter("meerdere keren").isEmpty());
+    w.close();
+}
+
+// A pair file an older version left with a session's pairs twice: the championship counts
+// each pair once in that session, and the warning says so instead of sending the scorer into
+// the file.
+TEST(DemoClub, DubbeleRegelsTellenEenKeer) {
+    Demo o;
+    const QString pa = QStringLiteral("Rankings/Demo ranking/RankZitPa.txt");
+    QStringList regels = *tlm::LeesRegels(o.pad(pa));
+    while (!regels.isEmpty() && regels.last().isEmpty()) regels.removeLast();
+    regels += regels.filter("ZITA10");  // Zit-10 of line A once more
+    o.schrijf(pa, regels);
+    frmMain w(o.st);
+    w.show();
+    w.Form_Load();
+    KiesSessie(w, "Demo ranking");
+    o.meldingen.getoond.clear();
+    const QMap<QString, QString> n = ParenKampioenAantallen(w);
+    // Els Mulder - Frits Bosman: line A in Zit-6, 8 and 10.
+    EXPECT_EQ(n.value("(A)  Els Mulder - Frits Bosman"), "003");
+    const QStringList m = o.meldingen.teksten().filter("meerdere keren");
+    ASSERT_EQ(m.size(), 1) << o.meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(m[0].startsWith("Let op!\r\nZitting '10' komt meerdere keren voor in bestand '")) << m[0].toStdString();
+    EXPECT_TRUE(m[0].endsWith("'.\r\nHet parenkampioenschap telt elk paar maar een keer per zitting.\r\n\r\nU kunt het "
+                              "bestand herstellen door die zitting opnieuw op te slaan in haar eigen kolom (Zit-10)."))
+        << m[0].toStdString();
     w.close();
 }
 

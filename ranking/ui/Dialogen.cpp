@@ -160,6 +160,7 @@ diaNieuwSeizoen::diaNieuwSeizoen(RankStaat& st, frmToonRk* viewer, frmMain* hoof
     : QDialog(viewer), m_st(st), m_viewer(viewer), m_hoofd(hoofd) {
     setObjectName(QStringLiteral("diaNieuwSeizoen"));
     setWindowTitle(QStringLiteral("Opschoning bij aanvang van een nieuw Sessie"));
+    tlm::TitelPastInDeBalk(this);
     auto* l = new QVBoxLayout(this);
     l->addWidget(Tekst(this, QStringLiteral("Starten met een nieuw seizoen (of sessie) betekent: "), true));
     l->addWidget(Tekst(this, QStringLiteral("alle overbodige scores verwijderen (opschoning)."), true));
@@ -213,6 +214,7 @@ void diaNieuwSeizoen::cmdStartIndeling_Click() {
 frmDBgrootte::frmDBgrootte(RankStaat& st, QWidget* ouder) : QDialog(ouder), m_st(st) {
     setObjectName(QStringLiteral("frmDBgrootte"));
     setWindowTitle(QStringLiteral("Grootte van de Database aanpassen"));
+    tlm::TitelPastInDeBalk(this);
     auto* l = new QVBoxLayout(this);
     l->addWidget(Tekst(this, QStringLiteral("Bij het aanmaken van een nieuwe Sessie wordt standaard een Database aangemaakt voor %1 spelers en %2 zittingen. Elke Sessie heeft zijn eigen Database.")
                                  .arg(StandaardRegels)
@@ -273,6 +275,7 @@ QString diaZitspecs::Regels(const RankStaat& st) {
 diaZitspecs::diaZitspecs(RankStaat& st, QWidget* ouder) : QDialog(ouder) {
     setObjectName(QStringLiteral("diaZitspecs"));
     setWindowTitle(QStringLiteral("Ranking-zittingen in deze sessie: ") + st.SessieNaam);
+    tlm::TitelPastInDeBalk(this);  // a long session name included
     auto* l = new QVBoxLayout(this);
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));

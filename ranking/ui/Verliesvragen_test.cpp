@@ -342,6 +342,9 @@ TEST(RankVensters, FederatieUitslagMetEenGastWordtVerwerkt) {
     EXPECT_EQ(b->Label19->text(), QStringLiteral("Caf\u00e9avond    10-dec-2026"));
     o.meldingen.getoond.clear();
     b->cmdHaalZit->click();
+    // The processing list names the guest as the export does, where it showed "?".
+    EXPECT_TRUE(b->Text1->toPlainText().contains("Carla Smit - Gast")) << b->Text1->toPlainText().toStdString();
+    EXPECT_FALSE(b->Text1->toPlainText().contains("?")) << b->Text1->toPlainText().toStdString();
     VerwerkInZit9MetGast(o, b);
     b->close();
     w.close();

@@ -485,14 +485,17 @@ void frmMain::cmdPrimset_Click() {
         m_st.meldingen.waarschuwing(check.fout, m_st.titel);
         return;
     }
+    // A pair that stands twice for one session counts once in the championship; the file is
+    // put right by storing that session again in its own column.
     const QString& nn = check.zitting;
     if (!nn.isEmpty())
         m_st.meldingen.waarschuwing(
-            QStringLiteral("Let op!\r\nZitting '") + nn + QStringLiteral("' komt meerdere keren voor in bestand '") + pad +
-                QStringLiteral("'.\r\nDaardoor klopt het aantal zittingen bij het berekenen van het Primavoschap niet!\r\n"
-                               "Mogelijk is er bij het verwijderen van een zittinguitslag iets misgegaan.\r\n\r\n"
-                               "U kunt dit oplossen door de overbodige regels van zitting '") +
-                nn + QStringLiteral("' in bovengenoemd tekstbestand te verwijderen."),
+            QStringLiteral("Let op!\r\nZitting '") + nn + QStringLiteral("' komt meerdere keren voor in bestand '") +
+                QDir::toNativeSeparators(pad) +
+                QStringLiteral("'.\r\nHet parenkampioenschap telt elk paar maar een keer per zitting.\r\n\r\n"
+                               "U kunt het bestand herstellen door die zitting opnieuw op te slaan in haar eigen kolom "
+                               "(Zit-") +
+                QString::number(nn.toInt()) + QStringLiteral(")."),
             m_st.titel);
     OpenUitvoer(4);
 }

@@ -16,6 +16,7 @@
 #include "ZittingHouders.h"
 #include "ZittingSlot.h"
 #include "SchemaVensters.h"
+#include "Spelersbestand.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
@@ -496,8 +498,10 @@ TEST(frmMain, AfgesnedenZittingOpentNiets) {
 // "Demo dinsdag" with its contracts, started for its pair names as Talmoro's step 3 does
 // ("Paarnamen wijzigen": no changes of the lines): no shuffle, no optimiser, no pair source;
 // the board holds the session's own pairs whatever the default source. Two pairs exchanged by
-// dragging are refused at "Einde wijziging paarnamen", Zitdata.txt and Spelers.txt byte for
-// byte; a player exchanged between two pairs is written.
+// dragging are asked about at "Einde wijziging paarnamen", naming both: "Nee" leaves
+// Zitdata.txt and Spelers.txt byte for byte. A player exchanged between two pairs is written
+// without a word; the partners exchanged after that add up to the two pairs at each other's
+// place since the contracts, and are asked about as well: "Ja" writes them.
 TEST(frmMain, GespeeldeZittingAlleenPaarnamen) {
     DemoStaat t;
     QStringList mappen = tlm::LeesRegels(t.pad("Mappen.ini")).value();
@@ -538,9 +542,18 @@ TEST(frmMain, GespeeldeZittingAlleenPaarnamen) {
     ASSERT_EQ(modAlgemeen::LabelNummer(t.st.BordTabel(5, 5)), a2twee);
     ASSERT_EQ(modAlgemeen::LabelNummer(t.st.BordTabel(2, 3)), a5een);
     ASSERT_EQ(modAlgemeen::LabelNummer(t.st.BordTabel(2, 5)), a5twee);
+    t.meldingen.getoond.clear();
+    t.meldingen.alsEnter = true;  // Enter: the default button
     einde->click();
-    EXPECT_TRUE(t.meldingen.teksten().last().startsWith("In deze zitting zijn al contracten ingevoerd"))
-        << t.meldingen.teksten().last().toStdString();
+    ASSERT_EQ(t.meldingen.getoond.size(), 1u) << t.meldingen.teksten().join('|').toStdString();
+    const auto vraag = t.meldingen.getoond.back();
+    EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNeeStandaardNee);
+    EXPECT_TRUE(vraag.tekst.startsWith("In deze zitting zijn al contracten ingevoerd")) << vraag.tekst.toStdString();
+    EXPECT_TRUE(vraag.tekst.contains("  A02 (Carla Smit - Dirk van Dam) naar A05\r\n  A05 (Ineke Hoekstra - Jan Kuipers) naar A02"))
+        << vraag.tekst.toStdString();
+    EXPECT_TRUE(vraag.tekst.contains("tellen dan voor de gewisselde namen: die van A05 voor Carla Smit - Dirk van Dam en "
+                                     "die van A02 voor Ineke Hoekstra - Jan Kuipers."))
+        << vraag.tekst.toStdString();
     EXPECT_EQ(t.lees("Zittingen/Demo dinsdag/Zitdata.txt"), zitdata);
     EXPECT_EQ(t.lees("Zittingen/Demo dinsdag/Spelers.txt"), spelers);
     EXPECT_TRUE(w.isVisible());
@@ -550,8 +563,25 @@ TEST(frmMain, GespeeldeZittingAlleenPaarnamen) {
     w.LabelOpBord(a2twee, 80.0, y(2));
     w.LabelOpBord(a5twee, 80.0, y(5));
     ASSERT_EQ(modAlgemeen::LabelNummer(t.st.BordTabel(2, 5)), a2twee);
+    t.meldingen.getoond.clear();
     einde->click();
-    EXPECT_NE(t.lees("Zittingen/Demo dinsdag/Spelers.txt"), spelers) << t.meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(t.meldingen.getoond.empty()) << t.meldingen.teksten().join('|').toStdString();
+    const QByteArray eenSpeler = t.lees("Zittingen/Demo dinsdag/Spelers.txt");
+    EXPECT_NE(eenSpeler, spelers);
+    EXPECT_EQ(t.lees("Zittingen/Demo dinsdag/Zitdata.txt"), zitdata);
+    // Then the partners: asked, as the two pairs now sit at each other's place; "Ja".
+    w.LabelNaarBeschikbaar(a2twee);
+    w.LabelNaarBeschikbaar(a5twee);
+    w.LabelOpBord(a2twee, 80.0, y(5));
+    w.LabelOpBord(a5twee, 80.0, y(2));
+    t.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    einde->click();
+    ASSERT_EQ(t.meldingen.getoond.size(), 1u) << t.meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(t.meldingen.getoond[0].tekst.contains("  A02 (Carla Smit - Dirk van Dam) naar A05\r\n"));
+    const QStringList na = tlm::PaarItems(tlm::VanCp1252(t.lees("Zittingen/Demo dinsdag/Spelers.txt")));
+    const QStringList voor = tlm::PaarItems(tlm::VanCp1252(spelers));
+    EXPECT_EQ(na.filter(QRegularExpression("^A02 ")).value(0).mid(4), voor.filter(QRegularExpression("^A05 ")).value(0).mid(4));
+    EXPECT_EQ(na.filter(QRegularExpression("^A05 ")).value(0).mid(4), voor.filter(QRegularExpression("^A02 ")).value(0).mid(4));
     EXPECT_EQ(t.lees("Zittingen/Demo dinsdag/Zitdata.txt"), zitdata);
     for (QWidget* v : QApplication::topLevelWidgets())
         if (v != &w && v->isVisible()) v->close();

@@ -68,7 +68,7 @@ diaCombiTafels::diaCombiTafels(Staat& st, QWidget* ouder) : QDialog(ouder), m_st
     connect(cmdVerwijder, &QPushButton::clicked, this, &diaCombiTafels::cmdVerwijder_Click);
     connect(cmdCTspel1, &QPushButton::clicked, this, [this] {
         m_st.meldingen().bericht(QStringLiteral("Hier wordt opgegeven welke spellen aan de combitafel worden gespeeld.\r\n\r\n") +
-                                 QStringLiteral("'Autom' betekent: het eerste spelnummer dat volgt op het hoogste spelnummer van de NZ-lijn, meestal 25.\r\n") +
+                                 QStringLiteral("'Autom' betekent: het eerste spelnummer dat volgt op het hoogste spelnummer van de NZ- en de OW-lijn, meestal 25.\r\n") +
                                  QStringLiteral("'1' betekent: het eerste spelnummer is spelnummer 1.\r\n\r\n") +
                                  QStringLiteral("Het aantal spellen per ronde is hetzelfde als in de NZ-lijn."));
     });

@@ -8,6 +8,9 @@
 #include "modCTroutines.h"
 #include "modMDB.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace seatora::modCombiTafels {
 
 namespace {
@@ -17,6 +20,20 @@ int CtGetal(const QString& t) { return tlm::RondGeheel(tlm::Val(t)); }
 int CtLijnNr(const QString& keuze) { return keuze.isEmpty() ? 0 : keuze.back().unicode() - 64; }
 
 QString CtTwee(const QString& veld) { return veld.isEmpty() ? QStringLiteral(" ") : veld.rightJustified(2); }
+
+// The highest board group (A = 1) in a round line "01-03-|11- 4:C|12- 6:D"; 0 for none.
+int HoogsteGroep(const QString& rondeRegel) {
+    int hoogste = 0;
+    const qsizetype bar = rondeRegel.indexOf(u'|');
+    if (bar < 0) return 0;
+    for (const QString& tafel : rondeRegel.mid(bar + 1).split(u'|')) {
+        const qsizetype dubbel = tafel.indexOf(u':');
+        if (dubbel < 0 || dubbel + 1 >= tafel.size()) continue;
+        const QChar g = tafel[dubbel + 1].toUpper();
+        if (g >= u'A' && g <= u'Z') hoogste = std::max(hoogste, g.unicode() - 64);
+    }
+    return hoogste;
+}
 
 }  // namespace
 
@@ -64,6 +81,10 @@ Opzet MaakOpzet(Staat& st, const QStringList& lijst, bool autom) {
     o.ctspecs = tlm::MaakCTspecsTabel();
     for (const QString& regel : lijst)
         if (regel.size() >= 23) o.combiLijnen << QString(regel[12]) + regel[22] + regel.back();
+    // Per combination line the board groups its two lines play: "Autom" gives it the group
+    // after the last of them, so that no pair meets a deal twice and no board is wanted at
+    // two tables of a round.
+    std::vector<int> groepen(27, 0);
     for (const QString& c : o.combiLijnen) {
         const int q = c[0].unicode() - 64;
         const QChar letters[2] = {c[1], c[2]};
@@ -72,6 +93,13 @@ Opzet MaakOpzet(Staat& st, const QStringList& lijst, bool autom) {
             const int l = letters[s].unicode() - 64;
             modCTroutines::LeesSchemaRondes(st, l, CtGetal(st.LijnTabel.waarde(l, 12)));
             const int stilzit = CtGetal(st.LijnTabel.waarde(l, 15));
+            // The groups in play: those of the rounds the line plays, and never fewer than
+            // the line table counts.
+            const int ronden = CtGetal(st.LijnTabel.waarde(l, 14));
+            int hoogste = std::max(CtGetal(st.LijnTabel.waarde(l, 5)), 0);
+            for (int j = 1; j < st.SchemaTekstRegels.size() && (ronden <= 0 || j <= ronden); ++j)
+                hoogste = std::max(hoogste, HoogsteGroep(st.SchemaTekstRegels[j]));
+            groepen[static_cast<size_t>(q)] = std::max(groepen[static_cast<size_t>(q)], hoogste);
             for (int j = 1; j < st.SchemaTekstRegels.size() && j <= tlm::kCTBovenRij; ++j) {
                 t(j, 1) = QString::number(q);
                 t(j, 2) = QString::number(j);
@@ -86,8 +114,8 @@ Opzet MaakOpzet(Staat& st, const QStringList& lijst, bool autom) {
             }
         }
         const int a = letters[0].unicode() - 64;
-        const int sppr = CtGetal(st.LijnTabel.waarde(a, 6)), ronden = CtGetal(st.LijnTabel.waarde(a, 14));
-        const int eerste = autom ? sppr * ronden + 1 : 1;
+        const int sppr = CtGetal(st.LijnTabel.waarde(a, 6));
+        const int eerste = autom ? sppr * groepen[static_cast<size_t>(q)] + 1 : 1;
         t(1, 9) = QString::number(eerste);
         t(1, 10) = QString::number(eerste + sppr - 1);
     }
@@ -101,7 +129,7 @@ Opzet MaakOpzet(Staat& st, const QStringList& lijst, bool autom) {
         o.schemas << QString() << tlm::MetNullen(q, 8) + u'P' + tlm::MetNullen(2 * r, 2) + u'R' + tlm::MetNullen(r, 2) + QStringLiteral("T01G01")
                   << QStringLiteral("Schemanr:") + QString::number(q) + QStringLiteral("  ") + c[0] + QStringLiteral("-lijn (Combitafel ") + c.mid(1) + u')'
                   << QString(10, u' ') + QStringLiteral("T01");
-        const QChar letter = autom ? QChar(65 + r) : QChar(u'A');
+        const QChar letter = autom ? QChar(65 + std::min(groepen[static_cast<size_t>(q)], 25)) : QChar(u'A');
         for (int i = 1; i <= r; ++i)
             o.schemas << QStringLiteral("Ronde ") + QString::number(i) + u'|' + CtTwee(t.waarde(i, 5)) + u'-' + CtTwee(t.waarde(i, 6)) + u':' + letter;
     }

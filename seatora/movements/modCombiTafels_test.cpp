@@ -2,6 +2,7 @@
 #include "modCombiTafels.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace modcombitafels_test {
@@ -78,16 +79,23 @@ TEST(modCombiTafels, AkkoordSchrijftTweeCombitafels) {
     EXPECT_EQ(schemas.value(2), "Schemanr:5  E-lijn (Combitafel AC)");
     EXPECT_EQ(schemas.value(3), "          T01");
     // Round 1: pair 14 of A meets pair 1; pair 12 of C meets pair 1 as well.
-    EXPECT_EQ(schemas.value(4), "Ronde 1| 1- 1:I");
+    // "Autom": line A plays 8 rounds of Howell 14, whose rounds 1 to 8 use all 13 board groups
+    // A to M (L in round 1, M in round 2); line C (Howell 12, 11 rounds) uses A to K. The
+    // combination table takes group N, boards 13 x 3 + 1 = 40 to 42.
+    EXPECT_EQ(schemas.value(4), "Ronde 1| 1- 1:N");
     EXPECT_TRUE(schemas.contains("00000006P18R09T01G01"));
     EXPECT_EQ(schemas.last(), "");
     EXPECT_EQ(t.st.LijnTabel.rijen(), 6);
-    EXPECT_EQ(t.st.LijnTabel(5, 4), "27");
+    EXPECT_EQ(t.st.LijnTabel(5, 4), "42");
     EXPECT_EQ(t.st.LijnTabel(5, 6), "3");
     EXPECT_EQ(t.st.LijnTabel(5, 7), "1");
     EXPECT_EQ(t.st.LijnTabel(5, 12), "5");
     EXPECT_EQ(t.st.LijnTabel(5, 3), "16");
     EXPECT_TRUE(QString::fromLatin1(t.lees("Zittingen/Dinsdag/Zitdata.txt")).contains("6,15"));
+    // F: line B (Howell 10, 9 rounds: groups A to I) with D (Howell 6, 5 rounds: A to F):
+    // group J, boards 9 x 3 + 1 = 28 to 30.
+    EXPECT_EQ(t.st.LijnTabel(6, 4), "30");
+    EXPECT_TRUE(schemas.contains("Ronde 1| 1- 1:J")) << schemas.join('|').toStdString();
 
     // "1": boards 1 to 3 and letter A.
     CtOpzet u;
@@ -97,6 +105,57 @@ TEST(modCombiTafels, AkkoordSchrijftTweeCombitafels) {
     EXPECT_EQ(o.schemas.value(4), "Ronde 1| 1- 1:A");
     EXPECT_EQ(o.ctspecs[5](2, 3), "A");
     EXPECT_EQ(o.ctspecs[5](2, 4), "C");
+}
+
+// "Autom" is the first board after the highest board either line plays, in the group after
+// their last group: worked out by hand from the demo club's movements, 2 lines A and B.
+TEST(modCombiTafels, AutomNaDeSpellenVanBeideLijnen) {
+    struct Lijn {
+        int schema, paren, ronden, stilzit;
+    };
+    struct Geval {
+        const char* naam;
+        Lijn a, b;
+        int spellenPerRonde;
+        int eerste, laatste;
+        QChar groep;
+    };
+    const Geval gevallen[] = {
+        // Howell 6: 5 rounds over 6 groups A-F, so boards 1-24 at 4 a round; the old
+        // "rounds x boards + 1" gave 21, group F, which both lines play in round 4 (1-2:F).
+        {"Howell 6, 4 per ronde", {106, 5, 5, 6}, {106, 5, 5, 6}, 4, 25, 28, u'G'},
+        // Howell 8: 7 rounds over 7 groups A-G, boards 1-21 at 3 a round.
+        {"Howell 8, 3 per ronde", {108, 7, 7, 8}, {108, 7, 7, 8}, 3, 22, 24, u'H'},
+        // Howell 6 (groups A-F, boards 1-18) with Howell 8 (A-G, 1-21): the EW line's boards
+        // go higher; the NS line alone would give 19.
+        {"Howell 6 met Howell 8", {106, 5, 5, 6}, {108, 7, 7, 8}, 3, 22, 24, u'H'},
+        // Mitchell 6 tables with a skip (12 places, 11 pairs, 12 out): 5 rounds over 6 groups
+        // A-F; with Howell 6 at 2 a round: boards 1-12, so 13-14.
+        {"Mitchell 6 met Howell 6", {206, 11, 5, 12}, {106, 5, 5, 6}, 2, 13, 14, u'G'},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        TestStaat t;
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TLM_BRONMAP) + "/demo/club/Schemas.txt", t.pad("Schemas.txt")));
+        t.st.LijnTabel.maak(2, 15);
+        const Lijn lijnen[] = {g.a, g.b};
+        for (int i = 1; i <= 2; ++i) {
+            const Lijn& l = lijnen[i - 1];
+            t.st.LijnTabel(i, 1) = QString::number(i);
+            t.st.LijnTabel(i, 2) = QString(QChar(64 + i));
+            t.st.LijnTabel(i, 3) = QString::number(l.paren);
+            t.st.LijnTabel(i, 6) = QString::number(g.spellenPerRonde);
+            t.st.LijnTabel(i, 12) = QString::number(l.schema);
+            t.st.LijnTabel(i, 14) = QString::number(l.ronden);
+            t.st.LijnTabel(i, 15) = QString::number(l.stilzit);
+        }
+        const auto o = modCombiTafels::MaakOpzet(t.st, {"Combitafel  C1:  Lijn A - Lijn B"}, true);
+        EXPECT_EQ(o.ctspecs[3](1, 9), QString::number(g.eerste));
+        EXPECT_EQ(o.ctspecs[3](1, 10), QString::number(g.laatste));
+        const QStringList rondes = o.schemas.filter(QRegularExpression("^Ronde "));
+        EXPECT_EQ(rondes.size(), g.a.ronden);
+        for (const QString& r : rondes) EXPECT_TRUE(r.endsWith(u':' + QString(g.groep))) << r.toStdString();
+    }
 }
 
 }  // namespace modcombitafels_test

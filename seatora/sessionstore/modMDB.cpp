@@ -2,6 +2,7 @@
 #include "modSchemas.h"
 
 #include "Bestanden.h"
+#include "Bestandsacties.h"
 #include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Melding.h"
@@ -679,7 +680,7 @@ QString SpelerVoorMelding(const Staat& st, const QString& sleutel) {
 
 }  // namespace
 
-QStringList VerplaatsteParen(const Staat& st, const QStringList& oud, const QStringList& nieuw) {
+std::vector<Verplaatsing> Verplaatsingen(const Staat& st, const QStringList& oud, const QStringList& nieuw) {
     using Paar = std::pair<QString, QString>;
     const QString ontbrekend = QString::number(st.OntbrekendId);
     // The two players of an entry, the smaller key first; none for an entry that names no two
@@ -702,7 +703,7 @@ QStringList VerplaatsteParen(const Staat& st, const QStringList& oud, const QStr
             nieuwOp[plek(item)] = *p;
             nieuwePlek.emplace(*p, plek(item));
         }
-    QStringList verplaatst;
+    std::vector<Verplaatsing> verplaatst;
     for (const QString& item : oud) {
         const auto p = spelers(item);
         if (!p) continue;
@@ -711,20 +712,97 @@ QStringList VerplaatsteParen(const Staat& st, const QStringList& oud, const QStr
         if (op != nieuwOp.end() && op->second == *p) continue;
         const auto naar = nieuwePlek.find(*p);
         if (naar == nieuwePlek.end() || naar->second == was) continue;
-        verplaatst << was + QStringLiteral(" (") + SpelerVoorMelding(st, p->first) + QStringLiteral(" - ") +
-                          SpelerVoorMelding(st, p->second) + QStringLiteral(") naar ") + naar->second;
+        // The names in the order the entry gives them.
+        const QString rest = item.mid(item.indexOf(u' ') + 1);
+        const bool omgekeerd = rest.left(rest.indexOf(u'-')).trimmed() != p->first;
+        const QString& a = omgekeerd ? p->second : p->first;
+        const QString& b = omgekeerd ? p->first : p->second;
+        verplaatst.push_back({was, naar->second, SpelerVoorMelding(st, a) + QStringLiteral(" - ") + SpelerVoorMelding(st, b)});
     }
     return verplaatst;
 }
 
+QStringList VerplaatsteParen(const Staat& st, const QStringList& oud, const QStringList& nieuw) {
+    QStringList r;
+    for (const Verplaatsing& v : Verplaatsingen(st, oud, nieuw)) r << v.van + QStringLiteral(" (") + v.paar + QStringLiteral(") naar ") + v.naar;
+    return r;
+}
+
 namespace {
+
+QString Referentiepad(const Staat& st) {
+    const QString map = ZittingMap(st);
+    return map.isEmpty() ? QString() : tlm::PadIn(map, QStringLiteral("SpelersCtr.txt"));
+}
+
+QString VerplaatstVraag(const std::vector<Verplaatsing>& v) {
+    QStringList regels, tellen;
+    for (const Verplaatsing& x : v) {
+        regels << QStringLiteral("  ") + x.van + QStringLiteral(" (") + x.paar + QStringLiteral(") naar ") + x.naar;
+        tellen << QStringLiteral("die van ") + x.naar + QStringLiteral(" voor ") + x.paar;
+    }
+    const QString laatste = tellen.size() > 1 ? tellen.takeLast() : QString();
+    const QString voor = tellen.join(QStringLiteral(", ")) + (laatste.isEmpty() ? QString() : QStringLiteral(" en ") + laatste);
+    return QStringLiteral("In deze zitting zijn al contracten ingevoerd; die horen bij de plaats van elk paar. Met deze "
+                          "indeling zitten paren op een andere plaats dan toen de contracten werden ingevoerd:") +
+           kCrLf + kCrLf + regels.mid(0, 10).join(kCrLf) + (regels.size() > 10 ? kCrLf + QStringLiteral("  ...") : QString()) +
+           kCrLf + kCrLf +
+           QStringLiteral("De uitslagen die op hun plaatsen zijn ingevoerd tellen dan voor de gewisselde namen: ") + voor +
+           u'.' + kCrLf + kCrLf + QStringLiteral("Zo opslaan? Kies alleen 'Ja' als deze paren echt op elkaars plaats hebben gezeten.");
+}
+
+// What a save of the pairs writes: the pairs file, and in a session with contracts the pairs
+// as they stood when the contracts were entered (`referentie`, when it is to be written).
+struct NieuweSpelers {
+    QByteArray spelers;
+    std::optional<QByteArray> referentie;
+    bool referentieWeg = false;  // a session without contracts keeps none
+};
+
+// The reference of a session with contracts: the pair entries of SpelersCtr.txt, which the
+// first save after the contracts keeps (the pairs file as it then stood), so that exchanges
+// of single players over several saves that add up to a whole pair moved are seen as well.
+// Empty optional when there is none yet; `gelezen` false (with the message shown) when it is
+// there and does not read: the pairs file as it stands is then the reference, and it is not
+// written over.
+std::optional<QStringList> LeesReferentie(Staat& st, const QString& pad, bool& gelezen) {
+    gelezen = true;
+    if (pad.isEmpty() || !QFileInfo::exists(pad)) return std::nullopt;
+    QString fout;
+    const auto bytes = tlm::LeesBestand(pad, &fout);
+    if (!bytes) {
+        gelezen = false;
+        st.meldingen().waarschuwing(QStringLiteral("Het bestand '") + Toon(pad) +
+                                    QStringLiteral("' (de paren toen de contracten werden ingevoerd) kan niet worden gelezen; "
+                                                   "de paren worden vergeleken met het Spelerbestand zoals het nu is.") +
+                                    kCrLf + fout);
+        return std::nullopt;
+    }
+    return tlm::PaarItems(tlm::VanBestandBytes(*bytes));
+}
+
+// The reference after the moves the user accepted: the places a moved pair left or took hold
+// what the new entries hold there; every other place keeps what it held.
+QByteArray NieuweReferentie(const QStringList& referentie, const QStringList& nieuw, const std::vector<Verplaatsing>& v) {
+    QSet<QString> plekken;
+    for (const Verplaatsing& x : v) plekken << x.van << x.naar;
+    const auto plek = [](const QString& item) { return item.left(3).toUpper(); };
+    std::map<QString, QString> uit;
+    for (const QString& item : referentie)
+        if (!plekken.contains(plek(item))) uit[plek(item)] = item;
+    for (const QString& item : nieuw)
+        if (plekken.contains(plek(item))) uit[plek(item)] = item;
+    QString t;
+    for (const auto& [k, item] : uit) t += item + kCrLf;
+    return tlm::NaarCp1252(t);
+}
 
 // The new bytes of the session's pairs file `pad`: the pair lines of SpelersTekst, with the
 // comment lines of the file as it stands. Empty optional, with the message in `melding`, when
-// the file is there but does not read whole (its comment lines would go), and when the new
-// lines put a pair of a session with contracts on another position (its results would stand
-// on other names).
-std::optional<QByteArray> NieuweSpelersBytes(Staat& st, const QString& pad, QString& melding) {
+// the file is there but does not read whole (its comment lines would go); empty with an empty
+// `melding` when the new lines put a pair of a session with contracts on another position than
+// it had when the contracts were entered and the user keeps the pairs as they were.
+std::optional<NieuweSpelers> NieuweSpelersBytes(Staat& st, const QString& pad, QString& melding) {
     QByteArray oud;
     if (QFileInfo::exists(pad)) {
         QString fout;
@@ -735,20 +813,45 @@ std::optional<QByteArray> NieuweSpelersBytes(Staat& st, const QString& pad, QStr
         }
         oud = std::move(*gelezen);
     }
+    NieuweSpelers r;
+    r.spelers = tlm::MetCommentaarRegels(oud, tlm::NaarCp1252(st.SpelersTekst + kCrLf));
     if (st.IsIndividueel != 1 && HeeftContracten(st)) {
-        const QStringList weg =
-            VerplaatsteParen(st, tlm::PaarItems(tlm::VanBestandBytes(oud)), tlm::PaarItems(st.SpelersTekst));
-        if (!weg.isEmpty()) {
-            melding = QStringLiteral("In deze zitting zijn al contracten ingevoerd; die horen bij de plaats van elk paar. "
-                                     "De nieuwe indeling zet paren op een andere plaats:") +
-                      kCrLf + kCrLf + QStringLiteral("  ") + weg.mid(0, 10).join(kCrLf + QStringLiteral("  ")) +
-                      (weg.size() > 10 ? kCrLf + QStringLiteral("  ...") : QString()) + kCrLf + kCrLf +
-                      QStringLiteral("De paren worden daarom niet geschreven: '") + Toon(pad) +
-                      QStringLiteral("' blijft zoals het was. U kunt alleen nog spelers tussen de paren uitwisselen.");
+        // The results belong to the places: a pair on another place than when the contracts
+        // were entered takes the results of that place. Asked, "Nee" the default.
+        const QString refPad = Referentiepad(st);
+        bool refGelezen = true;
+        const auto ref = LeesReferentie(st, refPad, refGelezen);
+        const QStringList basis = ref ? *ref : tlm::PaarItems(tlm::VanBestandBytes(oud));
+        const QStringList nieuw = tlm::PaarItems(st.SpelersTekst);
+        const std::vector<Verplaatsing> weg = Verplaatsingen(st, basis, nieuw);
+        if (!weg.empty() && !st.meldingen().vraagVerwijderen(VerplaatstVraag(weg)))
             return std::nullopt;
+        if (refGelezen && !refPad.isEmpty()) {
+            if (!weg.empty()) r.referentie = NieuweReferentie(basis, nieuw, weg);
+            else if (!ref) r.referentie = tlm::NaarCp1252(basis.join(kCrLf) + (basis.isEmpty() ? QString() : kCrLf));
         }
+    } else if (const QString refPad = Referentiepad(st); !refPad.isEmpty() && QFileInfo::exists(refPad)) {
+        r.referentieWeg = true;  // left from contracts since removed: a new seating starts anew
     }
-    return tlm::MetCommentaarRegels(oud, tlm::NaarCp1252(st.SpelersTekst + kCrLf));
+    return r;
+}
+
+// After the pairs are written: the reference of contracts that are no longer there goes.
+void RuimReferentieOp(Staat& st, const NieuweSpelers& n) {
+    if (!n.referentieWeg) return;
+    QString fout;
+    if (!tlm::VerwijderBestand(Referentiepad(st), &fout))
+        st.meldingen().waarschuwing(QStringLiteral("Het bestand '") + Toon(Referentiepad(st)) +
+                                    QStringLiteral("' (de paren van contracten die er niet meer zijn) kan niet worden "
+                                                   "verwijderd.") +
+                                    kCrLf + fout);
+}
+
+// The files a save of the pairs writes, beside the line table when it is written too.
+std::vector<tlm::TeSchrijvenBestand> SpelersBestanden(const Staat& st, const QString& pad, const NieuweSpelers& n) {
+    std::vector<tlm::TeSchrijvenBestand> b{{pad, n.spelers}};
+    if (n.referentie) b.push_back({Referentiepad(st), *n.referentie});
+    return b;
 }
 
 }  // namespace
@@ -758,14 +861,19 @@ bool SchrijfSpelers(Staat& st) {
     st.FoutVlag = 0;
     const QString pad = SpelersPad(st);
     QString melding, fout;
-    const auto bytes = pad.isEmpty() ? std::nullopt : NieuweSpelersBytes(st, pad, melding);
-    if (!bytes || !tlm::SchrijfAtomair(pad, *bytes, &fout)) {
+    const auto nieuw = pad.isEmpty() ? std::nullopt : NieuweSpelersBytes(st, pad, melding);
+    if (!nieuw && !pad.isEmpty() && melding.isEmpty()) {
+        st.FoutVlag = 1;  // the user kept the pairs where they were
+        return false;
+    }
+    if (!nieuw || !tlm::SchrijfAllesAtomair(SpelersBestanden(st, pad, *nieuw), &fout)) {
         st.meldingen().waarschuwing(melding.isEmpty() ? QStringLiteral("Fout bij opslaan in Spelerbestand.") +
                                                             (fout.isEmpty() ? QString() : kCrLf + fout)
                                                       : melding);
         st.FoutVlag = 1;
         return false;
     }
+    RuimReferentieOp(st, *nieuw);
     return true;
 }
 
@@ -789,13 +897,15 @@ bool SchrijfIndeling(Staat& st, const TekstTabel& oud) {
     QString melding;
     const auto paren = NieuweSpelersBytes(st, spelers, melding);
     if (!paren) {
-        st.meldingen().waarschuwing(melding);
+        if (!melding.isEmpty()) st.meldingen().waarschuwing(melding);
         return terug();
     }
     const QByteArray lijnen =
         tlm::NaarCp1252(tlm::VoegRegelsSamen(tlm::ZitdataRegels(st.ZittingNaam, st.ZittingDatum, st.LijnTabel)));
+    std::vector<tlm::TeSchrijvenBestand> bestanden{{zitdata, lijnen}};
+    for (tlm::TeSchrijvenBestand& b : SpelersBestanden(st, spelers, *paren)) bestanden.push_back(std::move(b));
     QString fout;
-    if (!tlm::SchrijfAllesAtomair({{zitdata, lijnen}, {spelers, *paren}}, &fout)) {
+    if (!tlm::SchrijfAllesAtomair(bestanden, &fout)) {
         const bool paarFout = fout.contains(tlm::ZoekPad(spelers));
         st.meldingen().waarschuwing(
             (paarFout ? QStringLiteral("Fout bij opslaan in Spelerbestand.")
@@ -803,6 +913,7 @@ bool SchrijfIndeling(Staat& st, const TekstTabel& oud) {
             kCrLf + fout + kCrLf + QStringLiteral("De lijnen en paren van de zitting zijn gebleven zoals ze waren."));
         return terug();
     }
+    RuimReferentieOp(st, *paren);
     st.FoutVlag = 0;
     return true;
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace seatora {
 
 struct Staat;
@@ -64,6 +66,11 @@ QString OntbrekendeParen(const TekstTabel& lijnTabel, const QStringList& items);
 // The pairs (both players) that the pair entries `nieuw` put on another position than `oud`
 // has them, each as "A02 (name - name) naar A08"; empty when none moves. A sit-out and a pair of
 // two missing players are known by no players and never move.
+struct Verplaatsing {
+    QString van, naar;  // "A02", "A08"
+    QString paar;       // "name - name", the members by name
+};
+std::vector<Verplaatsing> Verplaatsingen(const Staat& st, const QStringList& oud, const QStringList& nieuw);
 QStringList VerplaatsteParen(const Staat& st, const QStringList& oud, const QStringList& nieuw);
 // The first line of `regels` that is no pair line, as a message naming it; empty when all are.
 QString OngeldigePaarregel(const QStringList& regels, bool individueel);

@@ -937,42 +937,61 @@ TEST(GespeeldeZitting, VerplaatsteParen) {
               QStringList{"A02 (Anneke Brouwer - Renée Dubois) naar A01"});
 }
 
-// A played session ("Demo dinsdag" with its contracts) opened for its names: two whole pairs
-// exchanged are refused, Zitdata.txt and Spelers.txt byte for byte; two players exchanged
-// between pairs are written, and the pairs keep their positions.
+// A played session ("Demo dinsdag" with its contracts) opened for its names, the board as the
+// session holds it: A02 and A05 on the board.
+struct GespeeldBord : DemoStaat {
+    QByteArray zitdata, spelers;
+    GespeeldBord() {
+        Open();
+        zitdata = lees("Zittingen/Demo dinsdag/Zitdata.txt");
+        spelers = lees("Zittingen/Demo dinsdag/Spelers.txt");
+    }
+    // The session opened and its pairs put on the board, as a start of the program does.
+    void Open() {
+        if (!modHoofdvenster::Opstarten(st) || st.CtrBestandBestaat != 1) throw std::runtime_error("Demo dinsdag did not open as played");
+        modMDB::LeesZittingParen(st);
+        modLeesUitZitting::SpelerIdsNaarLabelnrs(st);
+        if (st.BordTabel(2, 1) != u"A2" || st.BordTabel(5, 1) != u"A5") throw std::runtime_error("the board is not as expected");
+        st.GeenVraag = 1;
+        meldingen.getoond.clear();
+    }
+    // The pair entries of the session's pairs file as it is now.
+    QStringList paren() const { return tlm::PaarItems(tlm::VanCp1252(lees("Zittingen/Demo dinsdag/Spelers.txt"))); }
+    QString op(const QString& plek) const { return paren().filter(QRegularExpression("^" + plek + " ")).value(0).mid(4); }
+};
+
+// Two whole pairs exchanged ("these two pairs sat at each other's places") are asked about,
+// naming both pairs and what their places' results then count for, "Nee" the default: "Nee"
+// leaves Zitdata.txt and Spelers.txt byte for byte and keeps no reference either. Two players
+// exchanged between pairs are written without a question, and the pairs keep their positions.
 TEST(GespeeldeZitting, ParenBlijvenOpHunPlaats) {
     for (const bool heelPaar : {true, false}) {
-        DemoStaat t;
-        ASSERT_TRUE(modHoofdvenster::Opstarten(t.st));
-        ASSERT_EQ(t.st.CtrBestandBestaat, 1);
-        modMDB::LeesZittingParen(t.st);
-        ASSERT_EQ(t.st.FoutVlag, 0);
-        modLeesUitZitting::SpelerIdsNaarLabelnrs(t.st);
-        ASSERT_EQ(t.st.BordTabel(2, 1), "A2");
-        ASSERT_EQ(t.st.BordTabel(5, 1), "A5");
-        const QByteArray zitdata = t.lees("Zittingen/Demo dinsdag/Zitdata.txt");
-        const QByteArray spelers = t.lees("Zittingen/Demo dinsdag/Spelers.txt");
-        const QString a2 = t.st.BordTabel(2, 3), a5 = t.st.BordTabel(5, 3);
+        GespeeldBord t;
         std::swap(t.st.BordTabel(2, 3), t.st.BordTabel(5, 3));
         if (heelPaar) std::swap(t.st.BordTabel(2, 5), t.st.BordTabel(5, 5));
-        t.st.GeenVraag = 1;
         const TekstTabel lijnen = t.st.LijnTabel;
+        t.meldingen.alsEnter = true;  // Enter: the default button
         EXPECT_EQ(modMDB::IndelingNaarZitting(t.st), !heelPaar) << t.meldingen.teksten().join('|').toStdString();
         if (heelPaar) {
-            ASSERT_FALSE(t.meldingen.teksten().isEmpty());
-            const QString m = t.meldingen.teksten().last();
-            EXPECT_TRUE(m.startsWith("In deze zitting zijn al contracten ingevoerd; die horen bij de plaats van elk paar. "
-                                     "De nieuwe indeling zet paren op een andere plaats:\r\n\r\n  A02 ("))
-                << m.toStdString();
-            EXPECT_TRUE(m.contains(") naar A05\r\n  A05 (")) << m.toStdString();
-            EXPECT_TRUE(m.contains("' blijft zoals het was. U kunt alleen nog spelers tussen de paren uitwisselen.")) << m.toStdString();
-            EXPECT_EQ(t.lees("Zittingen/Demo dinsdag/Zitdata.txt"), zitdata);
-            EXPECT_EQ(t.lees("Zittingen/Demo dinsdag/Spelers.txt"), spelers);
+            ASSERT_EQ(t.meldingen.getoond.size(), 1u) << t.meldingen.teksten().join('|').toStdString();
+            const auto& v = t.meldingen.getoond.back();
+            EXPECT_EQ(v.knoppen, tlm::Knoppen::JaNeeStandaardNee);
+            EXPECT_EQ(v.tekst.toStdString(),
+                      "In deze zitting zijn al contracten ingevoerd; die horen bij de plaats van elk paar. Met deze indeling "
+                      "zitten paren op een andere plaats dan toen de contracten werden ingevoerd:\r\n\r\n"
+                      "  A02 (Carla Smit - Dirk van Dam) naar A05\r\n  A05 (Ineke Hoekstra - Jan Kuipers) naar A02\r\n\r\n"
+                      "De uitslagen die op hun plaatsen zijn ingevoerd tellen dan voor de gewisselde namen: die van A05 voor "
+                      "Carla Smit - Dirk van Dam en die van A02 voor Ineke Hoekstra - Jan Kuipers.\r\n\r\n"
+                      "Zo opslaan? Kies alleen 'Ja' als deze paren echt op elkaars plaats hebben gezeten.");
+            EXPECT_EQ(t.lees("Zittingen/Demo dinsdag/Zitdata.txt"), t.zitdata);
+            EXPECT_EQ(t.lees("Zittingen/Demo dinsdag/Spelers.txt"), t.spelers);
+            EXPECT_FALSE(QFile::exists(t.pad("Zittingen/Demo dinsdag/SpelersCtr.txt")));
             EXPECT_EQ(t.st.LijnTabel(1, 3), lijnen(1, 3));
         } else {
+            EXPECT_TRUE(t.meldingen.getoond.empty()) << t.meldingen.teksten().join('|').toStdString();
             // A02 and A05 exchanged their first players; every other line as it was.
-            const QStringList voor = tlm::PaarItems(tlm::VanCp1252(spelers));
-            const QStringList na = tlm::PaarItems(tlm::VanCp1252(t.lees("Zittingen/Demo dinsdag/Spelers.txt")));
+            const QStringList voor = tlm::PaarItems(tlm::VanCp1252(t.spelers));
+            const QStringList na = t.paren();
             ASSERT_EQ(na.size(), voor.size());
             const auto eerste = [](const QString& item) { return item.mid(4, item.indexOf('-') - 4).trimmed(); };
             const auto tweede = [](const QString& item) { return item.mid(item.indexOf('-') + 1).trimmed(); };
@@ -985,11 +1004,66 @@ TEST(GespeeldeZitting, ParenBlijvenOpHunPlaats) {
             EXPECT_EQ(eerste(na[i2]), eerste(voor[i5]));
             EXPECT_EQ(eerste(na[i5]), eerste(voor[i2]));
             EXPECT_EQ(tweede(na[i2]), tweede(voor[i2]));
-            EXPECT_EQ(t.lees("Zittingen/Demo dinsdag/Zitdata.txt"), zitdata);  // the lines as they were
+            EXPECT_EQ(t.lees("Zittingen/Demo dinsdag/Zitdata.txt"), t.zitdata);  // the lines as they were
+            // The pairs as the contracts found them are kept for the next save.
+            EXPECT_EQ(tlm::PaarItems(tlm::VanCp1252(t.lees("Zittingen/Demo dinsdag/SpelersCtr.txt"))), voor);
         }
-        static_cast<void>(a2);
-        static_cast<void>(a5);
     }
+}
+
+// "Ja" to the two pairs exchanged: the pairs file holds them at each other's place, the line
+// table stays, and a save after it asks nothing more about them.
+TEST(GespeeldeZitting, ParenGewisseldMetJa) {
+    GespeeldBord t;
+    const QString a2 = t.op("A02"), a5 = t.op("A05");
+    ASSERT_EQ(a2, "100003 - 100004");
+    ASSERT_EQ(a5, "100009 - 100010");
+    std::swap(t.st.BordTabel(2, 3), t.st.BordTabel(5, 3));
+    std::swap(t.st.BordTabel(2, 5), t.st.BordTabel(5, 5));
+    t.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    ASSERT_TRUE(modMDB::IndelingNaarZitting(t.st)) << t.meldingen.teksten().join('|').toStdString();
+    ASSERT_EQ(t.meldingen.getoond.size(), 1u);
+    EXPECT_TRUE(t.meldingen.getoond[0].tekst.startsWith("In deze zitting zijn al contracten ingevoerd"));
+    EXPECT_EQ(t.op("A02"), a5);
+    EXPECT_EQ(t.op("A05"), a2);
+    EXPECT_EQ(t.paren().size(), tlm::PaarItems(tlm::VanCp1252(t.spelers)).size());
+    EXPECT_EQ(t.lees("Zittingen/Demo dinsdag/Zitdata.txt"), t.zitdata);
+    // The same board saved again: nothing to ask.
+    t.meldingen.getoond.clear();
+    ASSERT_TRUE(modMDB::IndelingNaarZitting(t.st));
+    EXPECT_TRUE(t.meldingen.getoond.empty()) << t.meldingen.teksten().join('|').toStdString();
+}
+
+// The same exchange done one player at a time, over two saves: the first save writes without a
+// word (the pairs stay where they were), the second puts both pairs at each other's place since
+// the contracts were entered and asks; "Nee" leaves the file as the first save left it.
+TEST(GespeeldeZitting, SpelersEenVoorEenWordenEenPaar) {
+    GespeeldBord t;
+    const QString a2 = t.op("A02"), a5 = t.op("A05");
+    std::swap(t.st.BordTabel(2, 3), t.st.BordTabel(5, 3));
+    ASSERT_TRUE(modMDB::IndelingNaarZitting(t.st)) << t.meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(t.meldingen.getoond.empty()) << t.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(t.op("A02"), "100009 - 100004");
+    const QByteArray halverwege = t.lees("Zittingen/Demo dinsdag/Spelers.txt");
+    const QByteArray referentie = t.lees("Zittingen/Demo dinsdag/SpelersCtr.txt");
+    // In a later run of the program: the second players exchanged.
+    t.Open();
+    ASSERT_EQ(t.op("A02"), "100009 - 100004");
+    std::swap(t.st.BordTabel(2, 5), t.st.BordTabel(5, 5));
+    t.meldingen.antwoorden = {tlm::Antwoord::Nee};
+    EXPECT_FALSE(modMDB::IndelingNaarZitting(t.st));
+    ASSERT_EQ(t.meldingen.getoond.size(), 1u) << t.meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(t.meldingen.getoond[0].tekst.contains("  A02 (Carla Smit - Dirk van Dam) naar A05\r\n"
+                                                      "  A05 (Ineke Hoekstra - Jan Kuipers) naar A02\r\n"))
+        << t.meldingen.getoond[0].tekst.toStdString();
+    EXPECT_EQ(t.lees("Zittingen/Demo dinsdag/Spelers.txt"), halverwege);
+    EXPECT_EQ(t.lees("Zittingen/Demo dinsdag/SpelersCtr.txt"), referentie);
+    EXPECT_EQ(t.lees("Zittingen/Demo dinsdag/Zitdata.txt"), t.zitdata);
+    // "Ja": written, both pairs at each other's place.
+    t.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    ASSERT_TRUE(modMDB::IndelingNaarZitting(t.st));
+    EXPECT_EQ(t.op("A02"), a5);
+    EXPECT_EQ(t.op("A05"), a2);
 }
 
 // The line table and the pairs are written as one: a pairs file that cannot be written leaves

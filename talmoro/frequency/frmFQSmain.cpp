@@ -1,5 +1,7 @@
 #include "frmFQSmain.h"
 
+#include "Spelnummers.h"
+
 #include "Getallen.h"
 #include "Melding.h"
 #include "Staat.h"
@@ -214,10 +216,16 @@ void frmFQSmain::opt1_Click(int index) {
 
 void frmFQSmain::VerwerkSpelnrs() {
     m_st.LeesStatus = 0;
-    m_fg.GekozenSpelnummers = modFrequentie::VerwerkSpelnrs(txtSpelnr->text(), m_fg.MaxSpelnummer);
+    const tlm::Spelnummerkeuze k = tlm::LeesSpelnummers(txtSpelnr->text(), m_fg.MaxSpelnummer);
+    m_fg.GekozenSpelnummers = k.gekozen;
+    // What was typed but is not used is said.
+    const QString overgeslagen = tlm::OvergeslagenRegels(k);
     if (m_fg.GekozenSpelnummers.isEmpty()) {
-        m_st.meldingen().waarschuwing(QStringLiteral("Geen geldige spelnummers opgegeven!"));
+        m_st.meldingen().waarschuwing(QStringLiteral("Geen geldige spelnummers opgegeven!") +
+                                      (overgeslagen.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + overgeslagen));
         m_st.LeesStatus = 1;
+    } else if (!overgeslagen.isEmpty()) {
+        m_st.meldingen().waarschuwing(QStringLiteral("Niet alle opgegeven spelnummers worden gebruikt:\r\n\r\n") + overgeslagen);
     }
 }
 

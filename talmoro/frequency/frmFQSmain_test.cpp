@@ -89,10 +89,22 @@ TEST_F(FQSmainTest, OngeldigeSpelnummers) {
     v.VerwerkSpelnrs();
     EXPECT_EQ(st.LeesStatus, 1);
     ASSERT_FALSE(ts.env.meldingen.getoond.empty());
-    EXPECT_EQ(ts.env.meldingen.getoond.back().tekst, "Geen geldige spelnummers opgegeven!");
+    const QString bereik = QStringLiteral(" (deze lijn heeft de spellen 1 t/m %1)").arg(v.gegevens().MaxSpelnummer);
+    ASSERT_LT(v.gegevens().MaxSpelnummer, 30);
+    EXPECT_EQ(ts.env.meldingen.getoond.back().tekst, "Geen geldige spelnummers opgegeven!\r\n\r\n  0" + bereik + "\r\n  30" + bereik);
     v.txtSpelnr->setText("3,2,5-9,12");
+    ts.env.meldingen.getoond.clear();
     v.VerwerkSpelnrs();
     EXPECT_EQ(v.gegevens().GekozenSpelnummers, "-03--02--05--06--07--08--09--12-");
+    EXPECT_TRUE(ts.env.meldingen.getoond.empty());
+    // A board the line does not have and a text that is no board: said, the others used.
+    v.txtSpelnr->setText("3,99,abc");
+    v.VerwerkSpelnrs();
+    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_EQ(v.gegevens().GekozenSpelnummers, "-03-");
+    ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+    EXPECT_EQ(ts.env.meldingen.getoond.back().tekst,
+              "Niet alle opgegeven spelnummers worden gebruikt:\r\n\r\n  99" + bereik + "\r\n  abc (geen spelnummer)");
 }
 
 TEST_F(FQSmainTest, FrequentiestatenEnLeiders) {

@@ -1,5 +1,7 @@
 #include "modFrequentie.h"
 
+#include "Spelnummers.h"
+
 #include "Namen.h"
 
 #include "Getallen.h"
@@ -49,41 +51,7 @@ float MaakPunt(QString& tekst) {
     return static_cast<float>(tlm::Val(tekst));
 }
 
-QString VerwerkSpelnrs(const QString& tekst, int maxSpelnummer) {
-    QString schoon;
-    for (const QChar c : (tekst + u',').trimmed())
-        if (QStringLiteral("0123456789,-").contains(c)) schoon += c;
-    QString gekozen;
-    auto voegToe = [&](long long n) {
-        if (n < 1 || n > maxSpelnummer) return;
-        const QString item = u'-' + tlm::MetNullen(n, 2) + u'-';
-        if (!gekozen.contains(item)) gekozen += item;
-    };
-    // The leading digits of a part as a number; a huge number stays huge but bounded.
-    auto getal = [](const QString& deel) {
-        long long n = 0;
-        for (const QChar c : deel) {
-            if (!c.isDigit()) break;
-            n = std::min<long long>(n * 10 + c.digitValue(), 1000000000LL);
-        }
-        return n;
-    };
-    const QStringList stukken = schoon.split(u',');
-    for (int i = 0; i + 1 < stukken.size(); ++i) {   // the pieces before each ","
-        const QString& stuk = stukken.at(i);
-        const int streep = static_cast<int>(stuk.indexOf(u'-'));
-        if (streep < 0) {
-            voegToe(getal(stuk));
-            continue;
-        }
-        long long van = getal(stuk.left(streep));
-        long long tot = getal(stuk.mid(streep + 1));
-        if (tot < van) std::swap(van, tot);
-        // Only the boards that exist are walked: a range far beyond the last board costs nothing.
-        for (long long n = std::max(1LL, van); n <= std::min<long long>(tot, maxSpelnummer); ++n) voegToe(n);
-    }
-    return gekozen;
-}
+QString VerwerkSpelnrs(const QString& tekst, int maxSpelnummer) { return tlm::LeesSpelnummers(tekst, maxSpelnummer).gekozen; }
 
 int RijenVoorParen(int bovenPaar) { return tlm::RondGeheel(bovenPaar / 2.0); }
 

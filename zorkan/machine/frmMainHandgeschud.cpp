@@ -220,7 +220,12 @@ void frmMain::cmdMaakBestand_Click() {
 }
 
 void frmMain::cmdKiesPVtxtBestand_Click(const QString& pad) {
-    const QString gekozen = pad.isEmpty() ? st.meldingen.kiesBestand(QStringLiteral("ZKD Files (*.zkd)"), st.ZKDMap) : pad;
+    // The program's own deal files first; every file one choice away.
+    const QString gekozen =
+        pad.isEmpty() ? st.meldingen.kiesBestandMetFilter(QStringLiteral("Kies een bestand met handgeschudde spelverdelingen"),
+                                                          st.ZKDMap,
+                                                          QStringLiteral("ZKD-spelverdelingen (*.zkd *.ZKD);;Alle bestanden (*)"))
+                      : pad;
     ModNaarPVbestand::KiesBestand(st, st.Handgeschud, gekozen);
     VernieuwHandgeschud();
     pic1->setFocus();

@@ -1,4 +1,5 @@
 #include "Camera.h"
+#include "SchermMeldingen.h"
 #include "ModNaarPVbestand.h"
 #include "TestMachine.h"
 #include "ZKDbestand.h"
@@ -6,7 +7,12 @@
 #include "frmPicSpel.h"
 #include "frmToonJpgs.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QTreeView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -196,6 +202,59 @@ TEST(frmMainHandgeschud, TheFileFrameCaptionReadsWholeWithALongFolder) {
     EXPECT_EQ(f.childAt(midden), f.lblBestand9);
     EXPECT_EQ(f.fraBestand9->toolTip(), kop);
     BewaarBeeld(&f, "keus9-lange-map.png");
+}
+
+// "Open een bestand dat al bestaat" asks in Dutch for a file of hand-shuffled deals in the
+// program's deal folder, with the deal files shown first; on the real dialog too: its title,
+// its folder, the ZKD filter chosen and a deal file in sight, "Alle bestanden" one choice away.
+TEST(frmMainHandgeschud, DeBestandskeuzeVraagtOmEenZkdBestand) {
+    Venster v;
+    frmMain& f = v.f;
+    QDir().mkpath(v.t.st.ZKDMap);
+    ASSERT_TRUE(tlm::SchrijfAtomair(QDir(v.t.st.ZKDMap).filePath("dinsdag.zkd"), "01" + QByteArray(52, 'A') + "\r\n"));
+    ASSERT_TRUE(tlm::SchrijfAtomair(QDir(v.t.st.ZKDMap).filePath("lees mij.txt"), "x\r\n"));
+    f.cmdKiesPVtxtBestand->click();  // cancelled: nothing chosen
+    ASSERT_EQ(v.t.meldingen.bestandVragen.size(), 1);
+    ASSERT_EQ(v.t.meldingen.bestandFilters.size(), 1);
+    const QString vraag = v.t.meldingen.bestandVragen[0];
+    const QString titel = vraag.section(u'|', 0, 0), map = vraag.section(u'|', 1);
+    const QString filter = v.t.meldingen.bestandFilters[0];
+    EXPECT_EQ(titel, "Kies een bestand met handgeschudde spelverdelingen");
+    EXPECT_EQ(map, v.t.st.ZKDMap);
+    EXPECT_TRUE(f.txtPadBestand9->text().isEmpty());
+
+    // The same question on the real dialog.
+    tlm::SchermMeldingen scherm;
+    QString gezienTitel, gezienFilter, gezienMap;
+    QStringList filters, bestanden;
+    QTimer zoek;
+    zoek.setInterval(20);
+    QObject::connect(&zoek, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        zoek.stop();
+        gezienTitel = d->windowTitle();
+        gezienFilter = d->selectedNameFilter();
+        gezienMap = d->directory().absolutePath();
+        filters = d->nameFilters();
+        // The files the dialog lists, once it has read its folder.
+        if (auto* lijst = d->findChild<QTreeView*>("treeView")) {
+            QElapsedTimer t;
+            t.start();
+            while (lijst->model()->rowCount(lijst->rootIndex()) == 0 && t.elapsed() < 5000)
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+            for (int r = 0; r < lijst->model()->rowCount(lijst->rootIndex()); ++r)
+                bestanden << lijst->model()->index(r, 0, lijst->rootIndex()).data().toString();
+        }
+        d->reject();
+    });
+    zoek.start();
+    EXPECT_TRUE(scherm.kiesBestandMetFilter(titel, map, filter).isEmpty());
+    EXPECT_EQ(gezienTitel, "Kies een bestand met handgeschudde spelverdelingen");
+    EXPECT_EQ(gezienFilter, "ZKD-spelverdelingen (*.zkd *.ZKD)");
+    EXPECT_EQ(filters, QStringList({"ZKD-spelverdelingen (*.zkd *.ZKD)", "Alle bestanden (*)"}));
+    EXPECT_EQ(gezienMap, QDir(v.t.st.ZKDMap).absolutePath());
+    EXPECT_EQ(bestanden, QStringList{"dinsdag.zkd"});
 }
 
 }  // namespace frmmainhandgeschud_test
