@@ -1,6 +1,7 @@
 #include "frmMainUitslag.h"
 
 #include "Bestanden.h"
+#include "Bestandsacties.h"
 #include "ContractLezer.h"
 #include "Contractenbestand.h"
 #include "Getallen.h"
@@ -22,6 +23,7 @@
 #include "modZitDefaults.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -168,8 +170,9 @@ bool LeesZitCorrecties(Staat& st) {
             st.meldingen().waarschuwing(
                 QStringLiteral("De uitslag wordt niet berekend: de correcties op de zittinguitslag zijn niet te lezen.\n") +
                 fout +
-                QStringLiteral("\n\nVerwijder dit bestand en open 'Correctie op de (losse) zittinguitslag': de correcties "
-                               "komen dan terug uit PercZitCorr.txt."));
+                QStringLiteral("\n\nOpen 'Correctie op de (losse) zittinguitslag': daar kan het beschadigde bestand "
+                               "opzij worden gezet, en het venster maakt het opnieuw uit de bewaarde correcties "
+                               "(PercZitCorr.txt)."));
         st.LeesStatus = 1;
         return false;
     }
@@ -435,6 +438,42 @@ void cmdToonScorekrt_Click(Staat& st, UitslagVensters& vensters) {
     vensters.toonScorekaart();
 }
 
+namespace {
+
+// PercZitGecorr.txt of the active single session, when it is there but does not read whole:
+// the corrections window writes it anew from the entries saved in PercZitCorr.txt, so the
+// damaged file is offered to be set aside under a name of its own ("PercZitGecorr.txt.
+// beschadigd"), kept byte for byte. False when it stays where it is (the user says "Nee",
+// or it cannot be moved: said); the window then does not open, as no result can be made.
+bool ZetBeschadigdeCorrectiesOpzij(Staat& st) {
+    if (!tlm::IsEnkeleNaam(st.ActieveZitting)) return true;
+    const QString pad = tlm::ZoekPad(tlm::PadIn(st.ZittingenMap, st.ActieveZitting + QStringLiteral("/PercZitGecorr.txt")));
+    if (!tlm::BestaatBestand(pad)) return true;
+    QString fout;
+    if (modZitCorr::LeesCorrectieTabel(pad, &fout)) return true;
+    QString opzij = pad + QStringLiteral(".beschadigd");
+    for (int n = 2; tlm::BestaatIets(opzij); ++n) opzij = pad + QStringLiteral(".beschadigd-") + QString::number(n);
+    const QString naam = QFileInfo(opzij).fileName();
+    if (!st.meldingen().vraagJaNee(
+            QStringLiteral("De correcties op de zittinguitslag zijn niet te lezen.\n") + fout +
+            QStringLiteral("\n\nHet correctievenster maakt dit bestand opnieuw uit de bewaarde correcties "
+                           "(PercZitCorr.txt). Zal het beschadigde bestand opzij worden gezet als '") +
+            naam + QStringLiteral("' (het blijft daar zoals het is), zodat het venster kan openen?"))) {
+        st.LeesStatus = 1;
+        return false;
+    }
+    QString reden;
+    if (!tlm::HernoemBestand(pad, opzij, &reden)) {
+        st.meldingen().waarschuwing(QStringLiteral("Het bestand '") + QDir::toNativeSeparators(pad) +
+                                    QStringLiteral("' kan niet opzij worden gezet:\n") + reden);
+        st.LeesStatus = 1;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void cmdZitCorr_Click(Staat& st, UitslagVensters& vensters) {
     if (st.CompetitieModus == 1) {
         st.meldingen().waarschuwing(QStringLiteral(
@@ -445,6 +484,7 @@ void cmdZitCorr_Click(Staat& st, UitslagVensters& vensters) {
         st.meldingen().waarschuwing(QStringLiteral("Correcties in een Individuele zitting is niet mogelijk."));
         return;
     }
+    if (!ZetBeschadigdeCorrectiesOpzij(st)) return;
     st.AlleenBerekenen = 1;
     cmdZittingUitslag_Click(st, vensters);
     st.AlleenBerekenen = 0;
