@@ -18,6 +18,7 @@
 #include "frmToonVerzamelst.h"
 #include "frmMainUitslag.h"
 #include "ScorebriefTI.h"
+#include "modVerzamelstaat.h"
 #include "Document.h"
 #include "Opnamevlak.h"
 #include "Getallen.h"
@@ -2284,6 +2285,71 @@ TEST(frmMainAvond, TopintegraalBriefjesRangenEnBestandVanDeGroep) {
         const QRegularExpressionMatch a1 = QRegularExpression("A1 +[^\\n]*Rang:(\\S+)").match(tekst);
         ASSERT_TRUE(a1.hasMatch()) << tekst.left(400).toStdString();
         EXPECT_EQ(ti["A1"][1], a1.captured(1));
+    }
+}
+
+// "Demo dinsdag" is scored per line. A look at its top-integral result (tick, "pdf") gives
+// the session result file the group's figures while the box is ticked; unticking gives it
+// each line's own again at once, so that the score slips made next ("pdf") show line A's
+// figures, as line A's sheet has them: A1 44,17 % 7th and A4 39,17 % 8th of 8, not the
+// group's 49,33 % 11th and 35,71 % 14th of 14.
+TEST(frmMainAvond, TopintegraalKijkjeGeeftDeLijnuitslagTerug) {
+    Opstelling o(true);
+    o.t.st.MaakPDF = 1;
+    frmMain& f = o.start();
+    f.show();
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    f.cmdOK->click();
+    f.cmdUitslagen->click();
+    const auto procent = [&o](const char* paar) {
+        return modVerzamelstaat::LeesWaarde(PercZitRijen(o).value(QString::fromLatin1(paar)).value(4));
+    };
+    const auto rang = [&o](const char* paar) { return PercZitRijen(o).value(QString::fromLatin1(paar)).value(1); };
+    const QMap<QString, QStringList> lijnen = PercZitRijen(o);  // the club's result, per line
+    ASSERT_EQ(14, lijnen.size());
+    ASSERT_NEAR(44.17, procent("A1"), 0.005);
+    ASSERT_EQ(QStringLiteral("7"), rang("A1"));
+
+    f.chkUitslag_TI->click();
+    f.cmdMaakPDF_Z->click();
+    // The group's figures as its sheet shows them, to two decimals.
+    EXPECT_NEAR(49.33, procent("A1"), 0.005);
+    EXPECT_EQ(QStringLiteral("11"), rang("A1"));
+    EXPECT_NEAR(35.71, procent("A4"), 0.005);
+    EXPECT_EQ(QStringLiteral("14"), rang("A4"));
+
+    f.chkUitslag_TI->click();  // unticked: each line's own result, at once
+    const QMap<QString, QStringList> terug = PercZitRijen(o);
+    ASSERT_EQ(14, terug.size());
+    for (auto it = lijnen.cbegin(); it != lijnen.cend(); ++it) {
+        EXPECT_EQ(it.value()[1], terug[it.key()][1]) << it.key().toStdString();
+        EXPECT_NEAR(modVerzamelstaat::LeesWaarde(it.value()[4]), modVerzamelstaat::LeesWaarde(terug[it.key()][4]), 1e-4)
+            << it.key().toStdString();
+    }
+    EXPECT_NEAR(39.17, procent("A4"), 0.005);
+    EXPECT_EQ(QStringLiteral("8"), rang("A4"));
+
+    // "Toon/print Scorebriefjes", "pdf": line A's slips with line A's figures.
+    o.t.env.meldingen.getoond.clear();
+    o.naModaal = [](QDialog& d) {
+        if (d.objectName() != u"frmScorebriefjes") return;
+        auto* pdf = d.findChild<QPushButton*>("cmdMaakPDF_C");
+        ASSERT_NE(nullptr, pdf);
+        pdf->click();
+    };
+    f.cmdScorebriefjes->click();
+    o.naModaal = nullptr;
+    const QStringList pdfs = QDir(o.t.st.PDFMap).entryList({"*Scorebr_lijn-A*"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(1, pdfs.size()) << QDir(o.t.st.PDFMap).entryList().join('|').toStdString() << " "
+                              << o.teksten().join('|').toStdString();
+    if (const QString tekst = Uitvoer("pdftotext", {"-layout", o.t.st.PDFMap + "/" + pdfs.front(), "-"}); !tekst.isEmpty()) {
+        for (const auto& [paar, kop] : {std::pair{"A1", "Zitting%:44[.,]17% +Rang:7"}, std::pair{"A4", "Zitting%:39[.,]17% +Rang:8"}}) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("\\b") + paar + QStringLiteral(" [^\\n]*") + kop).match(tekst);
+            EXPECT_TRUE(m.hasMatch()) << paar << ": " << tekst.left(1500).toStdString();
+        }
+        EXPECT_FALSE(tekst.contains("TI:")) << tekst.left(800).toStdString();
     }
 }
 

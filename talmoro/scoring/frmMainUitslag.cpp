@@ -26,6 +26,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace frmMainUitslag {
 
@@ -394,6 +395,56 @@ void cmdZittingUitslag_Click(Staat& st, UitslagVensters& vensters) {
     ZetUitvLijnUitDummy(st);
     if (st.IndivSchema <= 0) SchrijfAlleLijnen(st, vensters, tabelGelezen);
     Einde(st, vensters);
+}
+
+bool ZetUitslagSoort(Staat& st, UitslagVensters& vensters, bool topIntegraal) {
+    if (st.IndivSchema == 1 || !HeeftContracten(st)) return true;
+    const QString pad = modVerzamelstaat::PercZitPad(st);
+    if (pad.isEmpty() || !tlm::BestaatBestand(pad)) return true;  // no result made yet
+    // A file that does not read whole is left as it is: the slips and lists say so.
+    const auto soort = [&pad]() -> std::optional<bool> {
+        const auto records = modVerzamelstaat::LeesPercZitRecords(pad);
+        if (!records) return std::nullopt;
+        return modVerzamelstaat::IsTopIntegraal(*records);
+    };
+    const auto voor = soort();
+    if (!voor || *voor == topIntegraal) return true;
+
+    // The result action without its windows; only its hourglass is shown.
+    struct ZonderVensters : UitslagVensters {
+        UitslagVensters& echt;
+        explicit ZonderVensters(UitslagVensters& v) : echt(v) {}
+        void zetBezig(bool bezig) override { echt.zetBezig(bezig); }
+    } stil(vensters);
+    const int uitvLijn = st.UitvLijn, ti = st.TopIntegraal, chk = st.chkUitslag_TI, alleen = st.AlleenBerekenen;
+    const QString tiLijnen = st.TIlijnen;
+    st.TopIntegraal = topIntegraal ? 1 : 0;
+    st.chkUitslag_TI = st.TopIntegraal;
+    if (topIntegraal && st.TIlijnen.isEmpty())
+        for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l)
+            if (Paren(st, l) > 0) st.TIlijnen += Letter(l);
+    // Each line's result begins at the first line with pairs, as the panel shows it.
+    if (!topIntegraal) ZetUitvLijnUitDummy(st);
+    st.AlleenBerekenen = 1;
+    st.LeesStatus = 0;
+    cmdZittingUitslag_Click(st, stil);
+    st.UitvLijn = uitvLijn;
+    st.TopIntegraal = ti;
+    st.chkUitslag_TI = chk;
+    st.TIlijnen = tiLijnen;
+    st.AlleenBerekenen = alleen;
+    if (soort() == std::optional<bool>(topIntegraal)) return true;
+    if (st.UitslagStil != 1)
+        st.meldingen().waarschuwing(
+            QStringLiteral("Het uitslagbestand '") + QDir::toNativeSeparators(tlm::ZoekPad(pad)) +
+            (topIntegraal ? QStringLiteral("' houdt nog de uitslag per lijn: de topintegraal-uitslag kon niet worden "
+                                           "gemaakt.")
+                          : QStringLiteral("' houdt nog de topintegraal-uitslag: de uitslag per lijn kon niet worden "
+                                           "gemaakt.")) +
+            QStringLiteral("\r\nScorebriefjes, lijsten en de competitie lezen tot dan die uitslag; maak de uitslag "
+                           "opnieuw met 'Toon/print Zittinguitslag'."));
+    st.LeesStatus = 1;
+    return false;
 }
 
 }  // namespace frmMainUitslag
