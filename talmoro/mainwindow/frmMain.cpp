@@ -1535,6 +1535,15 @@ void frmMain::cmbZittingen_Click() {
     chkZitTI->setEnabled(true);
     chkButlerZit->setEnabled(true);
     lblTI->clear();
+    // Nothing of the session shown before stays in the header while this one loads: a warning
+    // the load shows (another program holds the session, its files do not read) stands before
+    // nothing of the other one.
+    Frame11->setTitle(QStringLiteral("Actieve zitting:"));
+    tlm::ZetLabelTekst(lblActSchema, QString());
+    lblSchemaSoort->clear();
+    lblDatum->clear();
+    lblSPVDserie->clear();
+    txtZitdatum->clear();
     if (cmbZittingen->count() == 0) return;
 
     const modHoofdvenster::ZittingBeeld b =

@@ -2652,6 +2652,49 @@ TEST(frmMainZittingSlot, ZittingDieSeatoraIndeeltWordtNietGenomen) {
     EXPECT_EQ(ander.exitCode(), 1);  // a Seatora not started by Talmoro cannot take it
 }
 
+// While the warning that Seatora holds the chosen session is open, nothing of the session
+// shown before stands behind it: not its schema line (nor that line's tool tip), date, kind
+// of scoring or pairs overview.
+TEST(frmMainZittingSlot, WaarschuwingToontNietsVanDeVorigeZitting) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.show();
+    f.Option1->click();
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    const QString schema = f.lblActSchema->text();
+    ASSERT_FALSE(schema.trimmed().isEmpty());
+    ASSERT_FALSE(f.lblDatum->text().isEmpty());
+    const QString map = o.t.pad("Zittingen/Demo indeling");
+    tlm::toets::ZittingHouderProces seatora(tlm::toets::kSeatoraHouder, map);
+    QStringList achter;  // what the window shows behind the warning
+    bool gezien = false;
+    o.t.env.meldingen.bijTonen = [&](const tlm::TestMeldingen::Getoond& m) {
+        if (!m.tekst.contains("wordt in Seatora ingedeeld")) return;
+        gezien = true;
+        if (const QString afdruk = qEnvironmentVariable("TLM_SCHERMAFDRUKKEN"); !afdruk.isEmpty())
+            f.grab().save(afdruk + "/zitting_vast_waarschuwing.png");
+        for (QLabel* l : f.findChildren<QLabel*>())
+            if (l->isVisible() && (!l->text().isEmpty() || !l->toolTip().isEmpty()))
+                achter << l->objectName() + u'=' + l->text() + u'|' + l->toolTip();
+        for (QLineEdit* e : f.findChildren<QLineEdit*>())
+            if (e->isVisible() && !e->text().isEmpty()) achter << e->objectName() + u'=' + e->text();
+        for (QPlainTextEdit* e : f.findChildren<QPlainTextEdit*>())
+            if (e->isVisible() && !e->toPlainText().isEmpty()) achter << e->objectName() + u'=' + e->toPlainText();
+    };
+    KiesInLijst(f, "Demo indeling");
+    o.t.env.meldingen.bijTonen = nullptr;
+    ASSERT_TRUE(gezien) << o.teksten().join('|').toStdString();
+    const QString alles = achter.join('\n');
+    EXPECT_FALSE(alles.contains(schema.trimmed())) << alles.toStdString();
+    EXPECT_FALSE(alles.contains("Demo dinsdag")) << alles.toStdString();
+    EXPECT_FALSE(alles.contains("01-12-2026")) << alles.toStdString();  // Demo dinsdag's date
+    EXPECT_TRUE(alles.contains("txtZitting=Demo indeling")) << alles.toStdString();
+    // And after it, the same.
+    EXPECT_TRUE(f.lblActSchema->text().isEmpty());
+    EXPECT_TRUE(f.lblActSchema->toolTip().isEmpty());
+}
+
 // A session Seatora holds is not read here, so none of its settings writes its Zitdata.txt:
 // the boxes are off, and a handler that runs all the same is refused.
 TEST(frmMainZittingSlot, ZittingDieSeatoraIndeeltWordtNietOverschreven) {
