@@ -2076,6 +2076,18 @@ TEST(frmMainAvond, ContractvensterSchrijftNietInEenAndereZitting) {
 
 namespace {
 // Step 7 of the demo's "Demo dinsdag" as a top-integral result over its lines A and B.
+// Talmoro started with PDFs on, "Demo dinsdag" chosen and step 7's results panel open.
+frmMain& UitslagpaneelVanDemoDinsdag(Opstelling& o) {
+    o.t.st.MaakPDF = 1;
+    frmMain& f = o.start();
+    f.show();
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    f.cmdOK->click();
+    f.cmdUitslagen->click();
+    return f;
+}
+
 void TopintegraalUitslagVanDemoDinsdag(Opstelling& o) {
     frmMain& f = *o.f;
     f.cmdKiesZitting->click();
@@ -2295,13 +2307,7 @@ TEST(frmMainAvond, TopintegraalBriefjesRangenEnBestandVanDeGroep) {
 // group's 49,33 % 11th and 35,71 % 14th of 14.
 TEST(frmMainAvond, TopintegraalKijkjeGeeftDeLijnuitslagTerug) {
     Opstelling o(true);
-    o.t.st.MaakPDF = 1;
-    frmMain& f = o.start();
-    f.show();
-    f.cmdKiesZitting->click();
-    KiesInLijst(f, "Demo dinsdag");
-    f.cmdOK->click();
-    f.cmdUitslagen->click();
+    frmMain& f = UitslagpaneelVanDemoDinsdag(o);
     const auto procent = [&o](const char* paar) {
         return modVerzamelstaat::LeesWaarde(PercZitRijen(o).value(QString::fromLatin1(paar)).value(4));
     };
@@ -2591,13 +2597,7 @@ TEST(frmMainAvond, WachtenOpSeatoraZonderBevrorenVenster) {
 
 TEST(frmMainAvond, UitslagpaneelLeesbaarOokTopintegraal) {
     Opstelling o(true);
-    o.t.st.MaakPDF = 1;
-    frmMain& f = o.start();
-    f.show();
-    f.cmdKiesZitting->click();
-    KiesInLijst(f, "Demo dinsdag");
-    f.cmdOK->click();
-    f.cmdUitslagen->click();
+    frmMain& f = UitslagpaneelVanDemoDinsdag(o);
     const QString afdruk = qEnvironmentVariable("TLM_SCHERMAFDRUKKEN");
     if (!afdruk.isEmpty()) f.grab().save(afdruk + "/paneel3_lijn.png");
     EXPECT_EQ(QStringList(), tlm::toets::KeurVenster(&f));
