@@ -353,8 +353,12 @@ TEST_F(ZittingUitslagTest, TopintegraalKijkjeEnTerugNaarDeLijnen) {
     // The box ticked and the group's result made, as its "pdf" makes it.
     st.TopIntegraal = st.chkUitslag_TI = 1;
     st.TIlijnen = "AB";
+    vensters.ooitBezig = false;
     EXPECT_TRUE(frmMainUitslag::ZetUitslagSoort(st, vensters, true));
     ASSERT_NO_FATAL_FAILURE(klopt(groep, "topintegraal"));
+    EXPECT_TRUE(vensters.geopend.isEmpty()) << vensters.geopend.join('|').toStdString();  // no sheet, no panel closed
+    EXPECT_TRUE(vensters.ooitBezig);
+    EXPECT_FALSE(vensters.bezig);
     EXPECT_EQ(QStringList({kop("Zitting%: (TI:AB) ", groep.at("A1")), kop("Zitting%: (TI:AB) ", groep.at("A2")),
                            kop("Zitting%: (TI:AB) ", groep.at("A3")), kop("Zitting%: (TI:AB) ", groep.at("A4"))}),
               koppen());
