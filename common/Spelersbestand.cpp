@@ -49,9 +49,13 @@ QByteArray MetCommentaarRegels(const QByteArray& oud, const QByteArray& nieuw) {
     };
     std::vector<Commentaar> commentaar;
     size_t open = 0;  // comments still waiting for the pair line after them
-    for (const QByteArray& r : SbRegels(oud)) {
+    // A byte-order mark before the first line (a file saved as UTF-8) is no part of it: its
+    // comments are kept without the mark, in the new file's code page.
+    const QByteArray bom("\xEF\xBB\xBF");
+    const bool utf8 = oud.startsWith(bom);
+    for (const QByteArray& r : SbRegels(utf8 ? oud.mid(bom.size()) : oud)) {
         if (SbIsCommentaar(r)) {
-            commentaar.push_back({r, QByteArray()});
+            commentaar.push_back({utf8 ? NaarCp1252(QString::fromUtf8(r)) : r, QByteArray()});
             continue;
         }
         if (r.trimmed().isEmpty()) continue;

@@ -80,4 +80,23 @@ TEST(ParenBestandSchrijven, EenBestandDatNietTeLezenIsBlijft) {
     EXPECT_EQ(Lees(pad), "A01 1 - 2\r\n");
 }
 
+// A pairs file saved as UTF-8 begins with a byte-order mark: the comment on its first line is
+// kept all the same, without the mark and in the new file's code page; the file ends as the
+// new lines end, however the old one ended.
+TEST(ParenBestandSchrijven, CommentaarNaEenByteOrderMark) {
+    const struct {
+        const char* wat;
+        QByteArray oud;
+    } gevallen[] = {
+        {"met mark", "\xEF\xBB\xBF# Dinsdag bij Ren\xC3\xA9" "e\r\nA01 1 - 2\r\nA02 3 - 4\r\n"},
+        {"met mark en lege regels aan het eind", "\xEF\xBB\xBF# Dinsdag bij Ren\xC3\xA9" "e\nA01 1 - 2\nA02 3 - 4\n\n\n"},
+        {"zonder mark", "# Dinsdag bij Ren\xE9" "e\r\nA01 1 - 2\r\nA02 3 - 4"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        EXPECT_EQ(QByteArray("# Dinsdag bij Ren\xE9" "e\r\nA01 5 - 6\r\nA02 3 - 4\r\n\r\n"),
+                  tlm::MetCommentaarRegels(g.oud, "A01 5 - 6\r\nA02 3 - 4\r\n\r\n"));
+    }
+}
+
 }  // namespace spelersbestand_test

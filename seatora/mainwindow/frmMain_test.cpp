@@ -7,6 +7,7 @@
 #include "modBord.h"
 #include "modHoofdvenster.h"
 #include "Tekst.h"
+#include "Bestanden.h"
 #include "Printen.h"
 #include "frmHelpVensters.h"
 #include "Vensterkeuring.h"
@@ -20,7 +21,9 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QFile>
 #include <QComboBox>
@@ -98,7 +101,7 @@ TEST(frmMain, DemoOphalenSlepenAkkoord) {
     ASSERT_TRUE(regels);
     EXPECT_EQ(regels->value(0), voor->value(0));  // the club's heading stays on top
     EXPECT_EQ(regels->value(1).left(4), "A01 ");
-    EXPECT_EQ(regels->last(), "");
+    EXPECT_EQ(*regels, *voor);  // the same pairs: the file stays as the club has it
     EXPECT_TRUE(QFile::exists(t.pad("Seatini.ini")));  // closing writes the settings
 }
 
@@ -585,6 +588,75 @@ TEST(frmMain, GespeeldeZittingAlleenPaarnamen) {
     EXPECT_EQ(t.lees("Zittingen/Demo dinsdag/Zitdata.txt"), zitdata);
     for (QWidget* v : QApplication::topLevelWidgets())
         if (v != &w && v->isVisible()) v->close();
+}
+
+// "Einde wijziging paarnamen" without a change writes neither file: not Spelers.txt (as the
+// club has it: its heading, a byte-order mark before it, the line end or empty line it ends
+// with), nor Zitdata.txt. A player exchanged between two pairs is written, the heading kept
+// without the mark, and the file ends as the pairs files end: the last pair, then one empty
+// line; a second "Einde" after it writes nothing.
+TEST(frmMain, EindeWijzigingPaarnamenZonderWijzigingSchrijftNiets) {
+    const QByteArray demo = [] {
+        QFile f(QStringLiteral(TLM_BRONMAP "/demo/club/Zittingen/Demo dinsdag/Spelers.txt"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_TRUE(demo.startsWith("# Demo dinsdag\r\nA01 "));
+    const struct {
+        const char* wat;
+        QByteArray spelers;
+    } gevallen[] = {
+        {"zoals de demo", demo},
+        {"met een lege regel aan het eind", demo + "\r\n"},
+        {"met een byte-order mark voor het commentaar", "\xEF\xBB\xBF" + demo},
+        {"met regeleinden LF", QByteArray(demo).replace("\r\n", "\n")},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        DemoStaat t;
+        const QString spelers = t.pad("Zittingen/Demo dinsdag/Spelers.txt"), zitdata = t.pad("Zittingen/Demo dinsdag/Zitdata.txt");
+        ASSERT_TRUE(tlm::SchrijfAtomair(spelers, g.spelers));
+        const QDateTime gisteren = QDateTime::currentDateTime().addDays(-1);
+        for (const QString& pad : {spelers, zitdata}) {
+            QFile f(pad);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(gisteren, QFileDevice::FileModificationTime));
+        }
+        const QByteArray zitdataVoor = t.lees("Zittingen/Demo dinsdag/Zitdata.txt");
+        frmMain w(t.st);
+        w.VensterInstellen();
+        w.show();
+        w.Form_Load();
+        auto* einde = w.findChild<QPushButton*>("cmdSchemaWijz");
+        ASSERT_EQ(einde->text(), "Einde wijziging paarnamen");
+        for (int keer = 0; keer < 2; ++keer) {
+            einde->click();
+            EXPECT_EQ(g.spelers, t.lees("Zittingen/Demo dinsdag/Spelers.txt")) << keer;
+            EXPECT_EQ(zitdataVoor, t.lees("Zittingen/Demo dinsdag/Zitdata.txt")) << keer;
+            for (const QString& pad : {spelers, zitdata})
+                EXPECT_EQ(gisteren.toSecsSinceEpoch(), QFileInfo(pad).lastModified().toSecsSinceEpoch())
+                    << keer << " " << pad.toStdString();
+        }
+        EXPECT_FALSE(t.meldingen.teksten().join('|').contains("Fout")) << t.meldingen.teksten().join('|').toStdString();
+
+        // The first players of A2 and A5 exchanged: written, once.
+        const auto y = [&t](int rij) { return (rij - 1) * t.st.RegelHoogte + 2.0; };
+        ASSERT_EQ(t.st.BordTabel(2, 1), "A2");
+        ASSERT_EQ(t.st.BordTabel(5, 1), "A5");
+        const int a2 = modAlgemeen::LabelNummer(t.st.BordTabel(2, 3)), a5 = modAlgemeen::LabelNummer(t.st.BordTabel(5, 3));
+        w.LabelNaarBeschikbaar(a2);
+        w.LabelNaarBeschikbaar(a5);
+        w.LabelOpBord(a2, 45.0, y(5));
+        w.LabelOpBord(a5, 45.0, y(2));
+        einde->click();
+        const QByteArray na = t.lees("Zittingen/Demo dinsdag/Spelers.txt");
+        EXPECT_TRUE(na.startsWith("# Demo dinsdag\r\nA01 100001 - 100002\r\nA02 100009 - 100004\r\n")) << na.toStdString();
+        EXPECT_TRUE(na.contains("\r\nA05 100003 - 100010\r\n")) << na.toStdString();
+        EXPECT_TRUE(na.endsWith("\r\nB06 100027 - 100028\r\n\r\n")) << na.toStdString();
+        einde->click();
+        EXPECT_EQ(na, t.lees("Zittingen/Demo dinsdag/Spelers.txt"));
+        for (QWidget* v : QApplication::topLevelWidgets())
+            if (v != &w && v->isVisible()) v->close();
+    }
 }
 
 // "Maak afmeldlijsten" opens a window that fits the screen with its frame, from its first

@@ -902,10 +902,26 @@ bool SchrijfIndeling(Staat& st, const TekstTabel& oud) {
     }
     const QByteArray lijnen =
         tlm::NaarCp1252(tlm::VoegRegelsSamen(tlm::ZitdataRegels(st.ZittingNaam, st.ZittingDatum, st.LijnTabel)));
-    std::vector<tlm::TeSchrijvenBestand> bestanden{{zitdata, lijnen}};
-    for (tlm::TeSchrijvenBestand& b : SpelersBestanden(st, spelers, *paren)) bestanden.push_back(std::move(b));
+    // A file whose content stays the same is not written: the pairs file when it holds the
+    // same pairs (its comments, line ends and empty lines stay as the club has them), the line
+    // table when it reads as the same table, name and date.
+    std::vector<tlm::TeSchrijvenBestand> teSchrijven;
+    const auto inhoud = [](const QString& pad) {
+        return tlm::BestaatBestand(pad) ? tlm::LeesBestand(tlm::ZoekPad(pad)) : std::nullopt;
+    };
+    const auto oudeLijnen = inhoud(zitdata);
+    const tlm::LijnTabelGelezen gelezen = oudeLijnen ? tlm::LeesLijnTabel(tlm::VanBestandBytes(*oudeLijnen))
+                                                     : tlm::LijnTabelGelezen{};
+    if (!gelezen.ok || tlm::NaarCp1252(tlm::VoegRegelsSamen(tlm::ZitdataRegels(gelezen.naam.value_or(QString()),
+                                                                               gelezen.datum.value_or(QString()),
+                                                                               gelezen.tabel))) != lijnen)
+        teSchrijven.push_back({zitdata, lijnen});
+    const auto oudeParen = inhoud(spelers);
+    if (!oudeParen || tlm::PaarItems(tlm::VanBestandBytes(*oudeParen)) != tlm::PaarItems(st.SpelersTekst))
+        teSchrijven.push_back({spelers, paren->spelers});
+    if (paren->referentie) teSchrijven.push_back({Referentiepad(st), *paren->referentie});
     QString fout;
-    if (!tlm::SchrijfAllesAtomair(bestanden, &fout)) {
+    if (!teSchrijven.empty() && !tlm::SchrijfAllesAtomair(teSchrijven, &fout)) {
         const bool paarFout = fout.contains(tlm::ZoekPad(spelers));
         st.meldingen().waarschuwing(
             (paarFout ? QStringLiteral("Fout bij opslaan in Spelerbestand.")

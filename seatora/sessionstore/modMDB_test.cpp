@@ -518,8 +518,8 @@ TEST(Overdracht, DemoIndelingHoudtZijnKop) {
     ASSERT_TRUE(modMDB::IndelingNaarZitting(t.st)) << t.meldingen.teksten().join('|').toStdString();
     const QByteArray na = t.lees("Zittingen/Demo indeling/Spelers.txt");
     EXPECT_TRUE(na.startsWith("# Demo indeling\r\nA01 ")) << na.toStdString();
-    // The same pairs: the file is the same but for the empty line the transfer ends it with.
-    EXPECT_EQ(na, voor.endsWith("\r\n\r\n") ? voor : voor + "\r\n");
+    // The same pairs: the file is not written, and stays as the club has it.
+    EXPECT_EQ(na, voor);
 }
 
 struct Overdracht : ZittingStaat {
@@ -1073,14 +1073,16 @@ TEST(Overdracht, ParenNietTeSchrijvenLaatZitdataStaan) {
     ASSERT_TRUE(modHoofdvenster::Opstarten(t.st));
     modMDB::LeesZittingParen(t.st);
     modLeesUitZitting::SpelerIdsNaarLabelnrs(t.st);
-    // Another date: the line table's file would change.
+    // Another date: the line table's file would change; and two first players exchanged: the
+    // pairs file would too (one that stays the same is not written).
     t.st.ZittingDatum = "2026-12-09";
+    std::swap(t.st.BordTabel(1, 3), t.st.BordTabel(2, 3));
     const QByteArray zitdata = t.lees("Zittingen/Demo indeling/Zitdata.txt");
     const TekstTabel lijnen = t.st.LijnTabel;
     tlm::toets::Onveranderbaar vast(t.pad("Zittingen/Demo indeling/Spelers.txt"));
     if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not available here";
     t.st.GeenVraag = 1;
-    EXPECT_FALSE(modMDB::IndelingNaarZitting(t.st));
+    ASSERT_FALSE(modMDB::IndelingNaarZitting(t.st));
     EXPECT_TRUE(t.meldingen.teksten().last().startsWith("Fout bij opslaan in Spelerbestand.\r\n")) << t.meldingen.teksten().last().toStdString();
     EXPECT_EQ(t.lees("Zittingen/Demo indeling/Zitdata.txt"), zitdata);
     EXPECT_EQ(t.st.LijnTabel(2, 12), lijnen(2, 12));

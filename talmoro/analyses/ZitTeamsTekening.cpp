@@ -45,7 +45,9 @@ QString ztNotitie(const ZitTeams& z, int team, const QString& letter, bool lang)
 void ztTitel(tlm::Tekenvlak& v, const ZitTeams& z, const TeamsOpmaak& o, const TeamsPagina& p, double t) {
     v.vulRechthoek(o.M, t + 15 - 3.3 - 0.4, o.x8, 0.4, Qt::black);
     ztLetter(v, 14, true);
-    v.tekst(o.M + 1, t, z.ToonUitslag == 0 ? QStringLiteral("Zitting-Teams") : QStringLiteral("Zittinguitslag van de Teams"));
+    v.tekst(o.M + 1, t, z.ToonUitslag == 0    ? QStringLiteral("Zitting-Teams")
+                        : z.TopIntegraal ? QStringLiteral("Zittinguitslag van de Teams (TopInt)")
+                                         : QStringLiteral("Zittinguitslag van de Teams"));
     ztLetter(v, 10, false);
     v.tekstInKolom(o.M, o.x8, t + 7, p.Zitting);
     ztLetter(v, 8, false);

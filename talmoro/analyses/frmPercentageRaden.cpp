@@ -114,7 +114,8 @@ modPercRaden::Opmaak frmPercentageRaden::opmaak() const {
     o.vierDecimalen = chk4Decimalen->isChecked();
     o.titelSessie = modAlgemeen::VerwijderBWSprefix(m_st, m_st.ActieveZitting);
     o.club = m_st.ClubNaam;
-    o.topInt = m_st.chkUitslag_TI == 1;
+    // The result ranked against says which kind it is.
+    o.topInt = m_uitslag ? m_uitslagTI : m_st.chkUitslag_TI == 1;
     o.decimaal = tlm::SysteemDecimaalTeken();
     return o;
 }
@@ -126,6 +127,7 @@ void frmPercentageRaden::ToonOverzicht() {
     m_g = modPercRaden::HaalParenEnUitslag(m_st, m_uitslag, m_uitslag && chkTotaal->isChecked(),
                                            eerste ? nullptr : &m_gokken, &u);
     m_gokken = modPercRaden::GokkenVan(m_g);
+    m_uitslagTI = u.topIntegraal;
     if (m_uitslag && !u.uitslagFout.isEmpty()) {
         // No ranking without the result it compares with: every pair would stand at 0.
         if (eerste) m_st.meldingen().waarschuwing(u.uitslagFout);

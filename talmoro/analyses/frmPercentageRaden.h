@@ -50,6 +50,7 @@ private:
 
     bool m_uitslag;
     bool m_geweigerd = false;   // results without a session result: nothing is ranked
+    bool m_uitslagTI = false;   // the session result is a top-integral group's
     modPercRaden::Gegevens m_g;
     modPercRaden::Gokken m_gokken;
     std::vector<QLineEdit*> m_vakken;

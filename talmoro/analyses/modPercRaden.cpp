@@ -195,6 +195,7 @@ Gegevens HaalParenEnUitslag(talmoro::Staat& st, bool uitslag, bool totaal, const
     const QString percZit = modVerzamelstaat::PercZitPad(st);
     QString fout;
     if (const auto records = percZit.isEmpty() ? std::nullopt : modVerzamelstaat::LeesPercZitRecords(percZit, &fout)) {
+        u.topIntegraal = modVerzamelstaat::IsTopIntegraal(*records);
         QHash<QString, float> behaald;
         for (const auto& r : *records) {
             const QStringList& rec = r.velden;

@@ -72,6 +72,7 @@ struct Uitkomst {
     // with it (no result yet, or a result file that does not read whole, named). The
     // ranking is then not shown.
     QString uitslagFout;
+    bool topIntegraal = false;  // the result compared with is a top-integral group's
 };
 Gegevens HaalParenEnUitslag(talmoro::Staat& st, bool uitslag, bool totaal, const Gokken* gokken = nullptr,
                             Uitkomst* uitkomst = nullptr);

@@ -176,6 +176,19 @@ TEST(PercRaden, NoRankingWithoutAResult) {
     EXPECT_TRUE(u.uitslagFout.isEmpty()) << u.uitslagFout.toStdString();
 }
 
+// The ranking knows whose result it compares with: a top-integral group's (scores with six
+// decimals, as the group's sheet writes them), titled "(TopInt)", or each line's own.
+TEST(PercRaden, UitslagVanDeTopintegraleGroep) {
+    Uitkomst u;
+    Sessie lijnen(1, 2, false, {Uitslag("A1", "50.00"), Uitslag("A2", "45.00")});
+    HaalParenEnUitslag(lijnen.st, true, false, nullptr, &u);
+    EXPECT_FALSE(u.topIntegraal);
+    Sessie groep(1, 2, false, {Uitslag("A1", "00050.000000"), Uitslag("A2", "00045.000000")});
+    HaalParenEnUitslag(groep.st, true, false, nullptr, &u);
+    EXPECT_TRUE(u.uitslagFout.isEmpty()) << u.uitslagFout.toStdString();
+    EXPECT_TRUE(u.topIntegraal);
+}
+
 // Every name of the club's register fits its column on both pages: on the fill-in form it ends
 // before the guess box, in the ranking before the guessed percentage; both players show.
 TEST(PercRaden, NaamPastInZijnKolom) {

@@ -70,6 +70,7 @@ bool ztLeesUitslag(Staat& st, ZitTeams& z) {
     QString fout;
     const auto records = pad.isEmpty() ? std::nullopt : modVerzamelstaat::LeesPercZitRecords(pad, &fout);
     bool ok = records.has_value();
+    z.TopIntegraal = ok && modVerzamelstaat::IsTopIntegraal(*records);
     for (size_t i = 0; ok && i < records->size(); ++i) {
         const QStringList& rec = (*records)[i].velden;
         const QString pr = rec.at(2);

@@ -19,6 +19,7 @@ namespace modZitTeams {
 struct ZitTeams {
     // --- Settings of the window ---
     int ToonUitslag = 0;       // 0 participants list, 1 team result
+    bool TopIntegraal = false; // the scores are a top-integral group's (the session result file's)
     int RestRekenwijze = 0;    // 0 both scores, 1 their mean, 2 the higher
     bool LayoutLang = true;    // "Toon de namen onder elkaar"
 

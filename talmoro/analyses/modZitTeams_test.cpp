@@ -155,6 +155,28 @@ TEST(ZitTeams, PageShowsTheResultsInTheMachinesForm) {
     }
 }
 
+// The title says whose result the teams are ranked on: a top-integral group's (its scores
+// written with six decimals) or each line's own.
+TEST(ZitTeams, TitelZegtWelkeUitslag) {
+    const struct {
+        const char* score;
+        const char* titel;
+    } gevallen[] = {{"60,00", "Zittinguitslag van de Teams"}, {"00060,000000", "Zittinguitslag van de Teams (TopInt)"}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.titel);
+        Teamzitting t({{10, 0}, {9, 0}});
+        t.uitslag({QStringLiteral("\"0\",\"1\",\"A10\",\"x\",\"%1\",\"21\",\"0\"").arg(QString::fromLatin1(g.score))});
+        modZitTeams::ZitTeams z;
+        z.ToonUitslag = 1;
+        modZitTeams::BerekenTeams(t.st, z);
+        ASSERT_EQ(t.st.LeesStatus, 0);
+        tlm::Opnamevlak opname;
+        modZitTeams::TekenUitslag(opname, z, modZitTeams::TeamsPagina{QStringLiteral("Teams"), QStringLiteral("BC"), false},
+                                  false);
+        EXPECT_NE(opname.zoekTekst(QString::fromLatin1(g.titel)), nullptr);
+    }
+}
+
 TEST(ZitTeams, ShortLayoutShortensMemberTexts) {
     const talmoro::Landinstelling c("C");   // the machine's decimal sign: a full stop
     Teamzitting t({{10, 0}, {9, 0}});

@@ -22,6 +22,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -258,6 +260,21 @@ bool frmCompetitie::ZetPaden() {
     return false;
 }
 
+bool frmCompetitie::ZittingAangemaakt() {
+    if (tlm::BestaatBestand(m_st.ZitdataBestand)) return true;
+    const QString map = QFileInfo(m_st.ZitdataBestand).path();
+    m_st.meldingen().waarschuwing(
+        QStringLiteral("Zitting-%1 van ronde %2 van de competitie '%3' is nog niet aangemaakt: in de map '")
+            .arg(m_st.ActCompZitting)
+            .arg(m_st.ActCompRonde)
+            .arg(m_st.ActieveCompetitie) +
+        QDir::toNativeSeparators(map) +
+        QStringLiteral("' staat geen bestand met zittinggegevens ('Zitdata.txt').\r\n\r\nMaak de ontbrekende zittingen "
+                       "aan: klik op 'Competitiegegevens aanmaken en instellen', kies de competitie '") +
+        m_st.ActieveCompetitie + QStringLiteral("' en klik op 'OK'."));
+    return false;
+}
+
 void frmCompetitie::KiesVanLijst(int r, int z) {
     modCompBord::KiesZitting(m_st, cmbActComp->currentText(), r, z);
     ZetTellingVanDeCompetitie();
@@ -427,7 +444,7 @@ void frmCompetitie::cmdZ1_Click(int n) {
     m_gekozenComp = cmbActComp->currentText();
     lblStatus->setText(QStringLiteral("Gekozen: Ronde %1,  Zitting %2").arg(r).arg(z));
     // A session whose line file cannot be read (the reader named it) is not chosen.
-    if (!ZetPaden() || !modZitData::LeesZitdata(m_st)) {
+    if (!ZetPaden() || !ZittingAangemaakt() || !modZitData::LeesZitdata(m_st)) {
         LaatKeuzeLos();
         return;
     }
@@ -454,7 +471,7 @@ void frmCompetitie::cmdZ_Click(int n) {
     const int r = modCompBord::HaalRo(n, m_zittingen), z = modCompBord::HaalZit(n, m_zittingen);
     KiesVanLijst(r, z);
     // A session whose line file cannot be read (the reader named it) is not seated.
-    if (!ZetPaden() || !modZitData::LeesZitdata(m_st)) return;
+    if (!ZetPaden() || !ZittingAangemaakt() || !modZitData::LeesZitdata(m_st)) return;
     for (size_t i = 1; i < cmdZ.size(); ++i)
         cmdZ[i]->setStyleSheet(cmdZ[i]->text().contains(QLatin1String("AF")) ? QString() : QString::fromLatin1(kCompGroen));
     cmdZ[n]->setStyleSheet(QString::fromLatin1(kCompGeel));

@@ -102,6 +102,9 @@ private:
     void KiesVanLijst(int r, int z);
     // The paths of the chosen competition session; false, with a warning, when its name is no folder name.
     [[nodiscard]] bool ZetPaden();
+    // The chosen session's folder holds its line table: false, after a message that names the
+    // folder and says how the missing sessions are made, when it does not.
+    [[nodiscard]] bool ZittingAangemaakt();
     QString setupNaam() const;
     void OpenModaal(const QString& naam);
     // Sets value i of the competition in the set-up panel and writes its file.

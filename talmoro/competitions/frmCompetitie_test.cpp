@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
@@ -87,6 +88,53 @@ TEST(frmCompetitie, BordKiesZittingEnAf) {
     v.cmdR1_Click(2);
     ASSERT_EQ(t.env.processen.starts.size(), 1u);
     EXPECT_EQ(t.env.processen.starts[0].programma, "/bin-tlm/Seatora");
+}
+
+// A session of the board whose folder holds no files (emptied, or taken away): choosing it
+// names the folder and the way to make the missing sessions, and chooses nothing; "OK" in
+// the competition set-up makes them, and the session is chosen after it.
+TEST(frmCompetitie, ZittingZonderBestandenNoemtMapEnWeg) {
+    CompVensterStaat t;
+    const QString leeg = t.st.CompsMap + "/Najaar/Ronde-1/Zitting-3";
+    for (const QString& f : QDir(leeg).entryList(QDir::Files)) ASSERT_TRUE(QFile::remove(leeg + u'/' + f));
+    ASSERT_TRUE(QDir(t.st.CompsMap + "/Najaar/Ronde-2/Zitting-1").removeRecursively());
+    frmCompetitie v(t.st);
+    ASSERT_EQ(v.cmdZ1.size(), 7u);
+    const auto melding = [&](int ronde, int zitting) {
+        return QStringLiteral("Zitting-%1 van ronde %2 van de competitie 'Najaar' is nog niet aangemaakt: in de map '")
+                   .arg(zitting)
+                   .arg(ronde) +
+               QDir::toNativeSeparators(t.st.CompsMap + QStringLiteral("/Najaar/Ronde-%1/Zitting-%2").arg(ronde).arg(zitting)) +
+               "' staat geen bestand met zittinggegevens ('Zitdata.txt').\r\n\r\nMaak de ontbrekende zittingen aan: klik "
+               "op 'Competitiegegevens aanmaken en instellen', kies de competitie 'Najaar' en klik op 'OK'.";
+    };
+    for (const auto& [knop, ronde, zitting] : {std::tuple{3, 1, 3}, std::tuple{4, 2, 1}}) {
+        SCOPED_TRACE(knop);
+        t.env.meldingen.getoond.clear();
+        ASSERT_EQ(v.cmdZ1[static_cast<size_t>(knop)]->text(), QStringLiteral("Kies Zitting-%1").arg(zitting));
+        v.cmdZ1_Click(knop);
+        EXPECT_EQ(QStringList{melding(ronde, zitting)}, t.env.meldingen.teksten());
+        EXPECT_EQ(v.lblStatus->text(), "Nog geen zitting gekozen.");
+        // "Indelen" says the same.
+        t.env.meldingen.getoond.clear();
+        v.cmdZ_Click(knop);
+        EXPECT_EQ(QStringList{melding(ronde, zitting)}, t.env.meldingen.teksten());
+    }
+    // The way the message names.
+    EXPECT_EQ(v.cmdCompInst->text(), "Competitiegegevens aanmaken en instellen");
+    v.cmdCompInst_Click();
+    v.cmbComps->setCurrentIndex(v.cmbComps->findText("Najaar"));
+    v.cmbComps_Click();
+    EXPECT_EQ(v.cmdOKCaanmaak->text(), "OK");
+    v.cmdOKCaanmaak_Click();
+    EXPECT_TRUE(QFile::exists(leeg + "/Zitdata.txt"));
+    EXPECT_TRUE(QFile::exists(t.st.CompsMap + "/Najaar/Ronde-2/Zitting-1/Zitdata.txt"));
+    t.env.meldingen.getoond.clear();
+    v.cmdZ1_Click(3);  // (this club has no movement file: that is said)
+    EXPECT_TRUE(t.env.meldingen.teksten().filter("nog niet aangemaakt").isEmpty()) << t.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(v.lblStatus->text(), "Gekozen: Ronde 1,  Zitting 3");
+    EXPECT_EQ(t.st.ActCompRonde, 1);
+    EXPECT_EQ(t.st.ActCompZitting, 3);
 }
 
 TEST(frmCompetitie, InstellenNieuweCompetitieEnMeerZittingen) {

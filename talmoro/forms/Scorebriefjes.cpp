@@ -251,6 +251,18 @@ std::optional<std::vector<QStringList>> SbZitpercRecords(const Staat& st, QStrin
 
 }  // namespace
 
+QString ZitpercTopIntegraal(const Staat& st) {
+    const auto records = SbZitpercRecords(st, nullptr);
+    if (!records || records->empty()) return QString();
+    QString lijnen;
+    for (const QStringList& v : *records) {
+        if (!modVerzamelstaat::IsTopIntegraalScore(v[4])) return QString();
+        const QString paar = v[2].trimmed();
+        if (!paar.isEmpty() && !lijnen.contains(paar.front())) lijnen += paar.front();
+    }
+    return lijnen;
+}
+
 QString ZitpercFout(const Staat& st) {
     QString fout;
     static_cast<void>(SbZitpercRecords(st, &fout));
@@ -328,6 +340,10 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Briefjes& b, int van, int tot)
     const int ctLijn = lijn < static_cast<int>(st.CTLijnVerwijzing.size()) ? st.CTLijnVerwijzing[static_cast<size_t>(lijn)] : 0;
     const QString combi = ctLijn > 0 && st.CombiTafelLijnen.size() > 1 ? st.CombiTafelLijnen.value(ctLijn) : QString();
     Contractnotatie::Paginering pag;
+    // A session result file of a top-integral group: each head says so, as the group's own
+    // slips do.
+    const QString tiLijnen = ZitpercTopIntegraal(st);
+    const QString zitKop = tiLijnen.isEmpty() ? QStringLiteral("Zitting%:") : QStringLiteral("Zitting%: (TI:") + tiLijnen + QStringLiteral(") ");
     for (int p = 1; p <= ind.AantParen; ++p) {
         if (ctLijn == 0 && p == afwezig) continue;
         bool stop = false;
@@ -347,7 +363,7 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Briefjes& b, int van, int tot)
         if (!butler) {
             ZitPerc = SbGetal(Lees_Zitperc(st, lijn, p, &rang, &correctie));
             if (ZitPerc != 0 && k.opties.chkZitPerc) {
-                zitting = QStringLiteral("Zitting%:") + Formatteer(ZitPerc, 2, dec) + u'%';
+                zitting = zitKop + Formatteer(ZitPerc, 2, dec) + u'%';
                 if (correctie != 0) zitting += QStringLiteral("  (Corr=") + SbKort(correctie, dec) + u')';
                 if (k.opties.chkZitRang) zitting += QStringLiteral("   Rang:") + rang;
                 const double rp = st.RankParam[1] * ZitPerc + st.RankParam[2] - (lijn - 1) * st.RankParam[3];
@@ -458,7 +474,8 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Briefjes& b, int van, int tot)
             Lees_Zitperc(st, lijn, p, &rang, &correctie);
             if (k.opties.chkZitPerc) {
                 QString s = QStringLiteral("Zitting-IMPs: ") + Formatteer(static_cast<double>(t.ImpTotaal), 1, dec);
-                if (k.opties.chkZitRang) s += QStringLiteral("   Rang:") + rang;
+                if (k.opties.chkZitRang)
+                    s += (tiLijnen.isEmpty() ? QStringLiteral("   Rang:") : QStringLiteral("   Rang (TI:") + tiLijnen + QStringLiteral("):")) + rang;
                 const int aantal = t.AantGespeeld + t.AantTegen;
                 if (k.opties.toonRank && aantal > 0) {
                     const double rp = static_cast<double>(t.ImpTotaal) / aantal * st.RankParam[4] + st.RankParam[5] -

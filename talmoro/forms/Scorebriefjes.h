@@ -70,6 +70,10 @@ Indeling LayoutData_Toekennen(int aantParen, int aantRonden, int spPerRonde, con
 // "0" when the file or the pair is missing. `rang` and `correctie` get fields 2 and 7.
 // A file with a line that is no whole record of seven fields gives "0" for every pair.
 QString Lees_Zitperc(const Staat& st, int lijn, int paar, QString* rang = nullptr, double* correctie = nullptr);
+// The lines of the top-integral group whose result the session result file holds ("AB"),
+// as the head of each slip names it; empty when it holds each line's own result (or is not
+// there, or does not read whole).
+QString ZitpercTopIntegraal(const Staat& st);
 // Empty when the session result file is whole (or not there); else the message that names
 // the file and the line that is no whole record. The slip windows say it when they open.
 QString ZitpercFout(const Staat& st);

@@ -226,11 +226,33 @@ bool Decodeer_Contracten(const QString& pcMap, const QString& zitting, Voortgang
     return true;
 }
 
+std::optional<QSet<QString>> SpelendeParen(const QString& siteContracten, QString* fout) {
+    const Decodering d = DecodeerSiteContracten(siteContracten);
+    if (!d.fout.isEmpty()) {
+        if (fout) *fout = d.fout;
+        return std::nullopt;
+    }
+    QSet<QString> spelend;
+    for (const QString& record : d.records) {
+        // Line number, table, round, NS, EW, board, then the declarer and the level (or the
+        // status word: "NG" is a board not played, "PAS", "ARBS" and "SCOR" are).
+        const QStringList v = tlm::LeesItems(record);
+        if (v.size() < 8) continue;
+        const bool gespeeld = !v[6].isEmpty() || (!v[7].isEmpty() && v[7] != u"NG");
+        const int lijn = SvrGetal(v[0]);
+        if (!gespeeld || lijn < 1 || lijn > 26) continue;
+        const QChar letter(static_cast<char16_t>(u'A' + lijn - 1));
+        for (const QString& paar : {v[3], v[4]})
+            if (const int p = SvrGetal(paar); p > 0) spelend.insert(letter + SvrTwee(p));
+    }
+    return spelend;
+}
+
 // ---------------------------------------------------------------------------------------
 // Rebuilding the session
 
 SiteSessie LeesSiteSessie(const QString& zitinfo, const QString& schemasHtml, const QString& zitting,
-                          const QString& datum) {
+                          const QString& datum, const std::optional<QString>& siteContracten) {
     SiteSessie s;
     const QStringList stukken = tlm::SplitsRegels(zitinfo);
     for (const QString& st : stukken)
@@ -300,10 +322,15 @@ SiteSessie LeesSiteSessie(const QString& zitinfo, const QString& schemasHtml, co
     }
     // Every pair of every line has its record, but for the one that sits out: a line whose
     // last pair the site gives no record has that pair as its sit-out, unless another of its
-    // pairs sits out. Any other pair without a record is a file cut short.
+    // pairs sits out or the site's contracts show it playing (then the file lost its record:
+    // the pair would get no result and its opponents would lose those boards). Any other
+    // pair without a record is a file cut short.
     const qsizetype genoemd = paarRegels.size();
     QStringList ontbreekt;
     size_t aantalWeg = 0;
+    bool gedecodeerd = false;  // the site's contracts, decoded when first needed
+    std::optional<QSet<QString>> spelend;
+    QString ctrFout = QStringLiteral("het bestand is er niet");
     for (int k = 1; k <= L; ++k) {
         const QChar letter = letterVan(k);
         std::vector<int> weg;
@@ -311,8 +338,20 @@ SiteSessie LeesSiteSessie(const QString& zitinfo, const QString& schemasHtml, co
             if (!gegeven[static_cast<size_t>(k)].contains(p)) weg.push_back(p);
         if (weg.empty()) continue;
         if (weg.size() == 1 && weg.front() == kol(k, 3) && !stilzit.contains(letter)) {
+            const QString code = letter + SvrTwee(weg.front());
+            if (!gedecodeerd && siteContracten) spelend = SpelendeParen(*siteContracten, &ctrFout);
+            gedecodeerd = true;
+            if (!spelend)
+                return weiger(-1, QStringLiteral("het bestand heeft geen regel voor paar %1, en de contracten van de site "
+                                                 "zijn niet te lezen (%2): of dit paar de stilzitter is, is niet na te gaan.")
+                                      .arg(code, ctrFout));
+            if (spelend->contains(code))
+                return weiger(-1, QStringLiteral("het bestand heeft geen regel voor paar %1, terwijl de contracten van de "
+                                                 "site dit paar laten spelen; het bestand is onvolledig (afgebroken?).")
+                                      .arg(code));
             stilzit[letter] = weg.front();
-            paarRegels << letter + SvrTwee(weg.front()) + QStringLiteral(" STILZIT");
+            paarRegels << code + QStringLiteral(" STILZIT");
+            s.stilzitters << code;
             continue;
         }
         ontbreekt << modZitDefaults::ParenReeksen(letter, weg, 2);
@@ -602,7 +641,8 @@ HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const 
     if (!zitinfo) return faal(QStringLiteral("'zitinfo.js' kan niet worden gelezen."));
     v.voeg(QStringLiteral("5. 'Zitinfo.js' gelezen."));
     const auto schemas = tlm::LeesTekstBestand(tlm::PadIn(pcMap, QStringLiteral("schemas.html")));
-    const SiteSessie s = LeesSiteSessie(*zitinfo, schemas.value_or(QString()), zitting, datum);
+    const auto contracten = tlm::LeesTekstBestand(tlm::PadIn(pcMap, zitting + QStringLiteral(".ctr")));
+    const SiteSessie s = LeesSiteSessie(*zitinfo, schemas.value_or(QString()), zitting, datum, contracten);
     if (s.individueel) {
         m.waarschuwing(QStringLiteral("Dit is niet mogelijk bij Individuele zittingen!\r\n\r\nEr wordt afgebroken!"));
         u.afgebroken = true;
@@ -611,6 +651,10 @@ HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const 
     if (!s.fout.isEmpty() && !s.foutInSchemas) return faal(s.fout);
     v.voeg(QStringLiteral("6. Aantal paren en aantal lijnen."));
     v.voeg(QStringLiteral("7. Spelerdata gelezen."));
+    for (const QString& code : s.stilzitters)
+        v.voeg(QStringLiteral("7a. Paar ") + code + QStringLiteral(" heeft geen regel in 'zitinfo.js' en speelt in geen "
+                                                                   "contract van de site: het is de stilzitter van lijn ") +
+               code.left(1) + u'.');
     QString fout;
     if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(pcMap, QStringLiteral("Spelers.txt")), s.spelers, &fout))
         return faal(fout);

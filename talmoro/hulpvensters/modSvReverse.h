@@ -5,9 +5,11 @@
 // the contract window imports.
 
 #include <QString>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace talmoro {
 struct Staat;
@@ -51,10 +53,18 @@ struct SiteSessie {
     QStringList spelers;     // Spelers.txt
     QStringList zitdata;     // Zitdata.txt
     QStringList schemas;     // BWSschemas.txt (sessions whose name begins "BWS")
+    QStringList stilzitters; // for the progress: each place without a record taken as its line's sit-out
 };
-// `zitting` is the session name on the site, `datum` today's date ("dd-mm-yyyy").
+// The pairs the site's contract file shows playing: "A08" for pair 8 of line A, for every
+// pair named at a table of a contract that was played (a contract, a pass, a score given;
+// not a board marked "NG"). Empty optional, with `fout`, when the file does not decode.
+std::optional<QSet<QString>> SpelendeParen(const QString& siteContracten, QString* fout = nullptr);
+// `zitting` is the session name on the site, `datum` today's date ("dd-mm-yyyy"),
+// `siteContracten` the text of the site's contract file (empty optional: not there). A line
+// whose last place has no record in zitinfo.js has that pair as its sit-out only when the
+// contracts do not show it playing; otherwise the file is refused, naming the pair.
 SiteSessie LeesSiteSessie(const QString& zitinfo, const QString& schemasHtml, const QString& zitting,
-                          const QString& datum);
+                          const QString& datum, const std::optional<QString>& siteContracten);
 
 struct HaalDataUitkomst {
     bool fout = false;        // data could not be gathered or the session not be made

@@ -135,7 +135,7 @@ TEST(SvReverseZitting, SpelersEnZitdata) {
                             Y2Regel("A2 Afwezig - Afwezig") + "\r\n" + Y2Regel("A3 -- STILZIT --") + "\r\n" +
                             ZiRegel(2, 5, 3, 5, 5) + "\r\n" + Y2Regel("B1 Piet - Klaas");
     const QString html = "<p>,Schemanr 012 lijn A,Tafels 03,Lijn B schemanr 108,tafels 01\r\n";
-    const auto s = sv::LeesSiteSessie(zitinfo, html, "Avond", "17-12-2026");
+    const auto s = sv::LeesSiteSessie(zitinfo, html, "Avond", "17-12-2026", QString());
     ASSERT_TRUE(s.fout.isEmpty()) << s.fout.toStdString();
     EXPECT_EQ((QStringList{QString::fromUtf8("A01 Jan de Vries - René Bos"), "A02 AFW Afwezig - AFW Afwezig",
                            "A03 -- STILZIT --", "B01 Piet - Klaas", "B02 STILZIT"}),
@@ -165,7 +165,7 @@ TEST(SvReverseZitting, BwsSchemaTekst) {
         "Ronde 1| 1- 4:A| 2- 5:B| 3- 6:C\r\n"
         "Ronde 2| 1- 5:B\r\n"
         "einde\r\n";
-    const auto s = sv::LeesSiteSessie(zitinfo, html, "BWS_Avond", "17-12-2026");
+    const auto s = sv::LeesSiteSessie(zitinfo, html, "BWS_Avond", "17-12-2026", QString());
     ASSERT_TRUE(s.fout.isEmpty()) << s.fout.toStdString();
     EXPECT_EQ(QStringLiteral("\"1\""), s.zitdata[7 + 9]);
     EXPECT_EQ((QStringList{"", "00000001P06R03T03G03##BWS", "Schemanr:1 BWS A-lijn", "          Mitchell 3 tafels",
@@ -174,15 +174,15 @@ TEST(SvReverseZitting, BwsSchemaTekst) {
 }
 
 TEST(SvReverseZitting, FoutenEnIndividueel) {
-    EXPECT_TRUE(sv::LeesSiteSessie("var INDIV=1;\r\n" + ZiRegel(4, 1, 1, 1, 1), "", "A", "d").individueel);
+    EXPECT_TRUE(sv::LeesSiteSessie("var INDIV=1;\r\n" + ZiRegel(4, 1, 1, 1, 1), "", "A", "d", QString()).individueel);
     // More pairs than the lines have, 27 lines, a schema of a line the session lacks.
-    EXPECT_FALSE(sv::LeesSiteSessie(ZiRegel(1, 1, 1, 1, 1) + "\r\n" + Y2Regel("A1 x") + "\r\n" + Y2Regel("A2 y"), "", "A", "d")
+    EXPECT_FALSE(sv::LeesSiteSessie(ZiRegel(1, 1, 1, 1, 1) + "\r\n" + Y2Regel("A1 x") + "\r\n" + Y2Regel("A2 y"), "", "A", "d", QString())
                      .fout.isEmpty());
     QString veel;
     for (int i = 0; i < 27; ++i) veel += ZiRegel(2, 1, 1, 1, 1) + "\r\n";
-    EXPECT_FALSE(sv::LeesSiteSessie(veel, "", "A", "d").fout.isEmpty());
+    EXPECT_FALSE(sv::LeesSiteSessie(veel, "", "A", "d", QString()).fout.isEmpty());
     const auto s = sv::LeesSiteSessie(ZiRegel(2, 1, 1, 1, 1) + "\r\n" + Y2Regel("A1 x") + "\r\n" + Y2Regel("A2 y"),
-                                      "Schemanr 001 lijn C,Tafels 01", "A", "d");
+                                      "Schemanr 001 lijn C,Tafels 01", "A", "d", QString());
     EXPECT_TRUE(s.foutInSchemas);
 }
 
@@ -636,7 +636,7 @@ TEST(SvReverseZitting, ZitinfoHeelOfGeweigerd) {
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);
-        const auto s = sv::LeesSiteSessie(g.zitinfo, "Schemanr 108 lijn A,Tafels 04", "Avond", "17-12-2026");
+        const auto s = sv::LeesSiteSessie(g.zitinfo, "Schemanr 108 lijn A,Tafels 04", "Avond", "17-12-2026", QString());
         EXPECT_EQ(g.fout, s.fout);
         EXPECT_FALSE(s.foutInSchemas);
         if (!g.fout.isEmpty()) continue;
@@ -644,6 +644,56 @@ TEST(SvReverseZitting, ZitinfoHeelOfGeweigerd) {
         EXPECT_EQ(g.laatste, s.spelers.back());
         EXPECT_EQ(g.stilzit, s.zitdata[7 + 15]);
     }
+}
+
+// A place of zitinfo.js without its record is the line's sit-out only when the site's
+// contracts do not show that pair playing; otherwise the file lost the record, and the run
+// refuses it naming the file and the pair (the pair would get no result, its opponents would
+// lose those boards).
+TEST(SvReverseZitting, LegePlekIsAlleenStilzitAlsDeContractenHetZeggen) {
+    QString zitinfo = ZiRegel(8, 7, 3, 7, 7) + "\r\n";
+    for (int p = 1; p <= 7; ++p) zitinfo += Y2Regel(QStringLiteral("A%1 Speler - Partner").arg(p)) + "\r\n";
+    const QString speelt = QStringLiteral("'zitinfo.js': het bestand heeft geen regel voor paar A08, terwijl de contracten "
+                                          "van de site dit paar laten spelen; het bestand is onvolledig (afgebroken?).");
+    struct Geval {
+        const char* wat;
+        std::optional<QString> ctr;
+        QString fout;  // empty: A08 is the sit-out
+    };
+    const std::vector<Geval> gevallen = {
+        {"nog geen contracten", QString(), {}},
+        {"A08 alleen bij spellen die niet gespeeld zijn", QStringLiteral("SP0 - A_1_8_R1_T1_\r\nSP1 - 1_NG_\r\nSP2 - 2_NG_\r\n---\r\n"
+                                                                      "SP0 - A_2_3_R1_T2_\r\nSP1 - 1_N_3_SA_.._=_h2_\r\n---\r\n"), {}},
+        {"A08 noord-zuid met een contract", QStringLiteral("SP0 - A_8_3_R2_T1_\r\nSP1 - 4_N_3_SA_.._=_h2_\r\n---\r\n"), speelt},
+        {"A08 oost-west met een pas", QStringLiteral("SP0 - A_2_8_R3_T4_\r\nSP1 - 7_NG_\r\nSP2 - 8_PAS_\r\n---\r\n"), speelt},
+        {"A08 met een arbitrale score", QStringLiteral("SP0 - A_8_1_R1_T1_\r\nSP1 - 1_ARBS_A40__A60__\r\n---\r\n"), speelt},
+        {"een paar 8 van een andere lijn telt niet", QStringLiteral("SP0 - B_8_3_R2_T1_\r\nSP1 - 4_N_3_SA_.._=_h2_\r\n---\r\n"), {}},
+        {"contracten die niet te lezen zijn", QStringLiteral("SP1 - 4_NG_\r\n"),
+         "'zitinfo.js': het bestand heeft geen regel voor paar A08, en de contracten van de site zijn niet te lezen (Regel 1: "
+         "een contract staat voor de eerste tafelkop.): of dit paar de stilzitter is, is niet na te gaan."},
+        {"geen contractenbestand", std::nullopt,
+         "'zitinfo.js': het bestand heeft geen regel voor paar A08, en de contracten van de site zijn niet te lezen (het "
+         "bestand is er niet): of dit paar de stilzitter is, is niet na te gaan."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const auto s = sv::LeesSiteSessie(zitinfo, "Schemanr 108 lijn A,Tafels 04", "Avond", "17-12-2026", g.ctr);
+        EXPECT_EQ(g.fout, s.fout);
+        if (!g.fout.isEmpty()) {
+            EXPECT_TRUE(s.spelers.isEmpty());
+            EXPECT_TRUE(s.zitdata.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(8, s.spelers.size());
+        EXPECT_EQ(QStringLiteral("A08 STILZIT"), s.spelers.back());
+        EXPECT_EQ(QStringLiteral("\"8\""), s.zitdata.value(7 + 15));
+        EXPECT_EQ(QStringList{"A08"}, s.stilzitters);
+    }
+    // A whole file asks nothing of the contracts: no sit-out is taken from them.
+    const auto heel = sv::LeesSiteSessie(zitinfo + Y2Regel("A8 Laatste - Paar") + "\r\n", "Schemanr 108 lijn A,Tafels 04",
+                                         "Avond", "17-12-2026", std::nullopt);
+    EXPECT_EQ(QString(), heel.fout);
+    EXPECT_TRUE(heel.stilzitters.isEmpty());
 }
 
 // schemas.html gives every line its schema and its tables, or it is refused naming it.
@@ -665,7 +715,7 @@ TEST(SvReverseZitting, SchemasHeelOfGeweigerd) {
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.html);
-        const auto s = sv::LeesSiteSessie(zitinfo, QString::fromUtf8(g.html), "Avond", "17-12-2026");
+        const auto s = sv::LeesSiteSessie(zitinfo, QString::fromUtf8(g.html), "Avond", "17-12-2026", QString());
         EXPECT_EQ(QString::fromUtf8(g.fout), s.fout);
         EXPECT_EQ(*g.fout != 0, s.foutInSchemas);
     }
@@ -692,7 +742,7 @@ TEST(SvReverseZitting, ElkeLetterTerug) {
     for (const Geval& g : gevallen) {
         const QString zitinfo = ZiRegel(2, 1, 1, 1, 1) + "\r\n" + Y2Regel(QStringLiteral("A1 ") + QString::fromUtf8(g.site) + " - Bo") +
                                 "\r\n" + Y2Regel("A2 Cor - Dia") + "\r\n";
-        const auto s = sv::LeesSiteSessie(zitinfo, "Schemanr 001 lijn A,Tafels 01", "Avond", "17-12-2026");
+        const auto s = sv::LeesSiteSessie(zitinfo, "Schemanr 001 lijn A,Tafels 01", "Avond", "17-12-2026", QString());
         ASSERT_TRUE(s.fout.isEmpty()) << s.fout.toStdString();
         EXPECT_EQ(QStringLiteral("A01 ") + QString::fromUtf8(g.naam) + " - Bo", s.spelers.value(0)) << g.site;
     }
@@ -703,7 +753,7 @@ TEST(SvReverseZitting, ElkeLetterTerug) {
             const QString escape = QStringLiteral("\\u00") + (hoofd ? hex.toUpper() : hex.toLower());
             const QString zitinfo = ZiRegel(2, 1, 1, 1, 1) + "\r\n" + Y2Regel("A1 Zo" + escape + "tmulder - Bo") + "\r\n" +
                                     Y2Regel("A2 Cor - Dia") + "\r\n";
-            const auto s = sv::LeesSiteSessie(zitinfo, "Schemanr 001 lijn A,Tafels 01", "Avond", "17-12-2026");
+            const auto s = sv::LeesSiteSessie(zitinfo, "Schemanr 001 lijn A,Tafels 01", "Avond", "17-12-2026", QString());
             ASSERT_TRUE(s.fout.isEmpty()) << escape.toStdString() << ": " << s.fout.toStdString();
             EXPECT_EQ(QStringLiteral("A01 Zo") + QChar(static_cast<char16_t>(code)) + QStringLiteral("tmulder - Bo"),
                       s.spelers.value(0))
@@ -746,7 +796,7 @@ TEST(SvReverseZitting, SchrijftGeenBestandDatDeLezerWeigert) {
         const QString zitinfo = ZiRegel(2, 1, g.perRonde, g.ronden, g.ronden) + "\r\n" +
                                 Y2Regel(QStringLiteral("A1 ") + QString::fromUtf8(g.naam) + " - Bo") + "\r\n" +
                                 Y2Regel("A2 Cor - Dia") + "\r\n";
-        const auto s = sv::LeesSiteSessie(zitinfo, "Schemanr 001 lijn A,Tafels 01", "Avond", "17-12-2026");
+        const auto s = sv::LeesSiteSessie(zitinfo, "Schemanr 001 lijn A,Tafels 01", "Avond", "17-12-2026", QString());
         EXPECT_EQ(QString::fromUtf8(g.fout), s.fout);
         if (*g.fout) {
             EXPECT_TRUE(s.zitdata.isEmpty());
@@ -879,6 +929,35 @@ TEST(SvReverseStart, LegePlekIsDeStilzitter) {
     leeg.back().clear();
     ASSERT_TRUE(tlm::SchrijfRegelsAtomair(h.zitMap + "/Spelers.txt", leeg));
     EXPECT_TRUE(modHoofdvenster::ParenBestandFout(h.t.st).contains("(A08)"));
+}
+
+// Through the stand-in site: zitinfo.js lacks pair 8's record while the site's contracts
+// show pair 8 playing. The run stops naming the file and the pair, builds no session and
+// ends without "Klaar"; the same file without those contracts makes pair 8 the sit-out, and
+// the progress says so.
+TEST(SvReverseStart, OntbrekendPaarDatSpeeltWordtGeweigerd) {
+    DemoHerstel h;
+    const auto voor = h.Inhoud();  // the demo's recovered session
+    h.ZetZitinfo(7);
+    ASSERT_TRUE(tlm::SchrijfAtomair(h.ctrMap + "/Proef.ctr", "SP0 - A_8_1_R1_T1_\r\nSP1 - 1_N_4_H_.._=_s2_\r\n"
+                                                             "SP2 - 2_O_3_SA_.._-1_h3_\r\nt=1\r\n---\r\n"));
+    EXPECT_EQ(sv::Einde::Fout, h.start());
+    EXPECT_TRUE(h.v.regels.contains("'zitinfo.js': het bestand heeft geen regel voor paar A08, terwijl de contracten van de "
+                                    "site dit paar laten spelen; het bestand is onvolledig (afgebroken?)."))
+        << h.v.tekst().toStdString();
+    EXPECT_EQ(QStringList{QStringLiteral("Er is iets fout gegaan met het verzamelen van de data, zie hierna.")},
+              h.t.env.meldingen.teksten());
+    EXPECT_EQ(voor, h.Inhoud());
+    EXPECT_FALSE(QFile::exists(h.PcMap() + "/Spelers.txt"));
+
+    // Pair 8 at the site's table only with boards not played: the sit-out, said in the progress.
+    ASSERT_TRUE(tlm::SchrijfAtomair(h.ctrMap + "/Proef.ctr", "SP0 - A_8_1_R1_T1_\r\nSP1 - 1_NG_\r\nSP2 - 2_NG_\r\nt=1\r\n---\r\n"));
+    h.t.env.meldingen.getoond.clear();
+    ASSERT_EQ(sv::Einde::Klaar, h.start()) << h.t.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(h.v.regels.contains("7a. Paar A08 heeft geen regel in 'zitinfo.js' en speelt in geen contract van de site: "
+                                    "het is de stilzitter van lijn A."))
+        << h.v.tekst().toStdString();
+    EXPECT_EQ(QStringLiteral("A08 STILZIT"), tlm::LeesRegels(h.zitMap + "/Spelers.txt").value_or(QStringList{""}).back());
 }
 
 TEST(SvReverse, WerkvolgordeHeeftDertigRegels) {

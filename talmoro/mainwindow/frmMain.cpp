@@ -791,7 +791,11 @@ void frmMain::verbind() {
     connect(txtZitdatum, &QLineEdit::editingFinished, this, &frmMain::txtZitdatum_LostFocus);
     connect(txtZitting, &QLineEdit::textChanged, this, &frmMain::txtZitting_Change);
     // Results panel.
-    connect(chkUitslag_TI, &QCheckBox::clicked, this, &frmMain::chkUitslag_TI_Click);
+    // A look at the other kind of result: the session result file follows the box at once.
+    connect(chkUitslag_TI, &QCheckBox::clicked, this, [this] {
+        chkUitslag_TI_Click();
+        static_cast<void>(frmMainUitslag::ZetUitslagSoort(m_st, *m_uitslagen, chkUitslag_TI->isChecked()));
+    });
     connect(List2, &QListWidget::itemChanged, this, &frmMain::List2_Click);
     connect(cmbDummy, &QComboBox::activated, this, &frmMain::cmbDummy_Click);
     connect(chkNZOWuitslag, &QCheckBox::clicked, this, &frmMain::chkNZOWuitslag_Click);
@@ -1531,6 +1535,15 @@ void frmMain::cmbZittingen_Click() {
     chkZitTI->setEnabled(true);
     chkButlerZit->setEnabled(true);
     lblTI->clear();
+    // Nothing of the session shown before stays in the header while this one loads: a warning
+    // the load shows (another program holds the session, its files do not read) stands before
+    // nothing of the other one.
+    Frame11->setTitle(QStringLiteral("Actieve zitting:"));
+    tlm::ZetLabelTekst(lblActSchema, QString());
+    lblSchemaSoort->clear();
+    lblDatum->clear();
+    lblSPVDserie->clear();
+    txtZitdatum->clear();
     if (cmbZittingen->count() == 0) return;
 
     const modHoofdvenster::ZittingBeeld b =

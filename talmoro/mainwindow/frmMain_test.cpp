@@ -18,6 +18,7 @@
 #include "frmToonVerzamelst.h"
 #include "frmMainUitslag.h"
 #include "ScorebriefTI.h"
+#include "modVerzamelstaat.h"
 #include "Document.h"
 #include "Opnamevlak.h"
 #include "Getallen.h"
@@ -2075,6 +2076,18 @@ TEST(frmMainAvond, ContractvensterSchrijftNietInEenAndereZitting) {
 
 namespace {
 // Step 7 of the demo's "Demo dinsdag" as a top-integral result over its lines A and B.
+// Talmoro started with PDFs on, "Demo dinsdag" chosen and step 7's results panel open.
+frmMain& UitslagpaneelVanDemoDinsdag(Opstelling& o) {
+    o.t.st.MaakPDF = 1;
+    frmMain& f = o.start();
+    f.show();
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    f.cmdOK->click();
+    f.cmdUitslagen->click();
+    return f;
+}
+
 void TopintegraalUitslagVanDemoDinsdag(Opstelling& o) {
     frmMain& f = *o.f;
     f.cmdKiesZitting->click();
@@ -2284,6 +2297,65 @@ TEST(frmMainAvond, TopintegraalBriefjesRangenEnBestandVanDeGroep) {
         const QRegularExpressionMatch a1 = QRegularExpression("A1 +[^\\n]*Rang:(\\S+)").match(tekst);
         ASSERT_TRUE(a1.hasMatch()) << tekst.left(400).toStdString();
         EXPECT_EQ(ti["A1"][1], a1.captured(1));
+    }
+}
+
+// "Demo dinsdag" is scored per line. A look at its top-integral result (tick, "pdf") gives
+// the session result file the group's figures while the box is ticked; unticking gives it
+// each line's own again at once, so that the score slips made next ("pdf") show line A's
+// figures, as line A's sheet has them: A1 44,17 % 7th and A4 39,17 % 8th of 8, not the
+// group's 49,33 % 11th and 35,71 % 14th of 14.
+TEST(frmMainAvond, TopintegraalKijkjeGeeftDeLijnuitslagTerug) {
+    Opstelling o(true);
+    frmMain& f = UitslagpaneelVanDemoDinsdag(o);
+    const auto procent = [&o](const char* paar) {
+        return modVerzamelstaat::LeesWaarde(PercZitRijen(o).value(QString::fromLatin1(paar)).value(4));
+    };
+    const auto rang = [&o](const char* paar) { return PercZitRijen(o).value(QString::fromLatin1(paar)).value(1); };
+    const QMap<QString, QStringList> lijnen = PercZitRijen(o);  // the club's result, per line
+    ASSERT_EQ(14, lijnen.size());
+    ASSERT_NEAR(44.17, procent("A1"), 0.005);
+    ASSERT_EQ(QStringLiteral("7"), rang("A1"));
+
+    f.chkUitslag_TI->click();
+    f.cmdMaakPDF_Z->click();
+    // The group's figures as its sheet shows them, to two decimals.
+    EXPECT_NEAR(49.33, procent("A1"), 0.005);
+    EXPECT_EQ(QStringLiteral("11"), rang("A1"));
+    EXPECT_NEAR(35.71, procent("A4"), 0.005);
+    EXPECT_EQ(QStringLiteral("14"), rang("A4"));
+
+    f.chkUitslag_TI->click();  // unticked: each line's own result, at once
+    const QMap<QString, QStringList> terug = PercZitRijen(o);
+    ASSERT_EQ(14, terug.size());
+    for (auto it = lijnen.cbegin(); it != lijnen.cend(); ++it) {
+        EXPECT_EQ(it.value()[1], terug[it.key()][1]) << it.key().toStdString();
+        EXPECT_NEAR(modVerzamelstaat::LeesWaarde(it.value()[4]), modVerzamelstaat::LeesWaarde(terug[it.key()][4]), 1e-4)
+            << it.key().toStdString();
+    }
+    EXPECT_NEAR(39.17, procent("A4"), 0.005);
+    EXPECT_EQ(QStringLiteral("8"), rang("A4"));
+
+    // "Toon/print Scorebriefjes", "pdf": line A's slips with line A's figures.
+    o.t.env.meldingen.getoond.clear();
+    o.naModaal = [](QDialog& d) {
+        if (d.objectName() != u"frmScorebriefjes") return;
+        auto* pdf = d.findChild<QPushButton*>("cmdMaakPDF_C");
+        ASSERT_NE(nullptr, pdf);
+        pdf->click();
+    };
+    f.cmdScorebriefjes->click();
+    o.naModaal = nullptr;
+    const QStringList pdfs = QDir(o.t.st.PDFMap).entryList({"*Scorebr_lijn-A*"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(1, pdfs.size()) << QDir(o.t.st.PDFMap).entryList().join('|').toStdString() << " "
+                              << o.teksten().join('|').toStdString();
+    if (const QString tekst = Uitvoer("pdftotext", {"-layout", o.t.st.PDFMap + "/" + pdfs.front(), "-"}); !tekst.isEmpty()) {
+        for (const auto& [paar, kop] : {std::pair{"A1", "Zitting%:44[.,]17% +Rang:7"}, std::pair{"A4", "Zitting%:39[.,]17% +Rang:8"}}) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("\\b") + paar + QStringLiteral(" [^\\n]*") + kop).match(tekst);
+            EXPECT_TRUE(m.hasMatch()) << paar << ": " << tekst.left(1500).toStdString();
+        }
+        EXPECT_FALSE(tekst.contains("TI:")) << tekst.left(800).toStdString();
     }
 }
 
@@ -2525,13 +2597,7 @@ TEST(frmMainAvond, WachtenOpSeatoraZonderBevrorenVenster) {
 
 TEST(frmMainAvond, UitslagpaneelLeesbaarOokTopintegraal) {
     Opstelling o(true);
-    o.t.st.MaakPDF = 1;
-    frmMain& f = o.start();
-    f.show();
-    f.cmdKiesZitting->click();
-    KiesInLijst(f, "Demo dinsdag");
-    f.cmdOK->click();
-    f.cmdUitslagen->click();
+    frmMain& f = UitslagpaneelVanDemoDinsdag(o);
     const QString afdruk = qEnvironmentVariable("TLM_SCHERMAFDRUKKEN");
     if (!afdruk.isEmpty()) f.grab().save(afdruk + "/paneel3_lijn.png");
     EXPECT_EQ(QStringList(), tlm::toets::KeurVenster(&f));
@@ -2584,6 +2650,49 @@ TEST(frmMainZittingSlot, ZittingDieSeatoraIndeeltWordtNietGenomen) {
     ander.start(QString::fromLocal8Bit(tlm::toets::kSeatoraHouder), {map});
     ASSERT_TRUE(ander.waitForFinished(10000));
     EXPECT_EQ(ander.exitCode(), 1);  // a Seatora not started by Talmoro cannot take it
+}
+
+// While the warning that Seatora holds the chosen session is open, nothing of the session
+// shown before stands behind it: not its schema line (nor that line's tool tip), date, kind
+// of scoring or pairs overview.
+TEST(frmMainZittingSlot, WaarschuwingToontNietsVanDeVorigeZitting) {
+    Opstelling o(true);
+    frmMain& f = o.start();
+    f.show();
+    f.Option1->click();
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    const QString schema = f.lblActSchema->text();
+    ASSERT_FALSE(schema.trimmed().isEmpty());
+    ASSERT_FALSE(f.lblDatum->text().isEmpty());
+    const QString map = o.t.pad("Zittingen/Demo indeling");
+    tlm::toets::ZittingHouderProces seatora(tlm::toets::kSeatoraHouder, map);
+    QStringList achter;  // what the window shows behind the warning
+    bool gezien = false;
+    o.t.env.meldingen.bijTonen = [&](const tlm::TestMeldingen::Getoond& m) {
+        if (!m.tekst.contains("wordt in Seatora ingedeeld")) return;
+        gezien = true;
+        if (const QString afdruk = qEnvironmentVariable("TLM_SCHERMAFDRUKKEN"); !afdruk.isEmpty())
+            f.grab().save(afdruk + "/zitting_vast_waarschuwing.png");
+        for (QLabel* l : f.findChildren<QLabel*>())
+            if (l->isVisible() && (!l->text().isEmpty() || !l->toolTip().isEmpty()))
+                achter << l->objectName() + u'=' + l->text() + u'|' + l->toolTip();
+        for (QLineEdit* e : f.findChildren<QLineEdit*>())
+            if (e->isVisible() && !e->text().isEmpty()) achter << e->objectName() + u'=' + e->text();
+        for (QPlainTextEdit* e : f.findChildren<QPlainTextEdit*>())
+            if (e->isVisible() && !e->toPlainText().isEmpty()) achter << e->objectName() + u'=' + e->toPlainText();
+    };
+    KiesInLijst(f, "Demo indeling");
+    o.t.env.meldingen.bijTonen = nullptr;
+    ASSERT_TRUE(gezien) << o.teksten().join('|').toStdString();
+    const QString alles = achter.join('\n');
+    EXPECT_FALSE(alles.contains(schema.trimmed())) << alles.toStdString();
+    EXPECT_FALSE(alles.contains("Demo dinsdag")) << alles.toStdString();
+    EXPECT_FALSE(alles.contains("01-12-2026")) << alles.toStdString();  // Demo dinsdag's date
+    EXPECT_TRUE(alles.contains("txtZitting=Demo indeling")) << alles.toStdString();
+    // And after it, the same.
+    EXPECT_TRUE(f.lblActSchema->text().isEmpty());
+    EXPECT_TRUE(f.lblActSchema->toolTip().isEmpty());
 }
 
 // A session Seatora holds is not read here, so none of its settings writes its Zitdata.txt:

@@ -1,6 +1,7 @@
 #include "frmZitCorr.h"
 
 #include "Bestanden.h"
+#include "Getallen.h"
 #include "Melding.h"
 #include "Opnamevlak.h"
 #include "Staat.h"
@@ -249,7 +250,9 @@ void frmZitCorr::klikInGrid(Qt::MouseButton knop, double xMm, double yMm, const 
 
 void frmZitCorr::ToonInvoervak() {
     if (m_rij < 1 || m_rij > m_maten.rijen) return;
-    lblCorr->setText(QStringLiteral("Geef een correctie + of -\n +1.5  is: 1.5% erbij\n -1.5  is: 1.5% eraf"));
+    // The example in the machine's own notation ("1,5" on a Dutch machine); the box takes both.
+    const QString half = QStringLiteral("1") + tlm::SysteemDecimaalTeken() + u'5';
+    lblCorr->setText(QStringLiteral("Geef een correctie + of -\n +%1  is: %1% erbij\n -%1  is: %1% eraf").arg(half));
     lblCorr->adjustSize();
     txtCorr->setText(st.OverzichtTabel(m_rij, 10));
     const int x = mm(m_maten.links[10]);

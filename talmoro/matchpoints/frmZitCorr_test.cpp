@@ -154,6 +154,43 @@ TEST_F(ZitCorrVenster, CorrectiesInTypenEnWeigeren) {
     }
 }
 
+// The hint under the correction box gives its example in the machine's notation: "+1,5" on a
+// Dutch machine, "+1.5" on one with a decimal point; what the hint shows is taken as typed.
+TEST_F(ZitCorrVenster, HintInDeNotatieVanDeMachine) {
+    const QLocale oud;
+    struct Geval {
+        QLocale taal;
+        const char* hint;
+        const char* getypt;
+    };
+    const Geval gevallen[] = {
+        {QLocale(QLocale::Dutch, QLocale::Netherlands),
+         "Geef een correctie + of -\n +1,5  is: 1,5% erbij\n -1,5  is: 1,5% eraf", "+1,5"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom),
+         "Geef een correctie + of -\n +1.5  is: 1.5% erbij\n -1.5  is: 1.5% eraf", "+1.5"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.hint);
+        QLocale::setDefault(g.taal);
+        QFile::remove(map + "/PercZitCorr.txt");
+        {
+            frmZitCorr v(st);
+            ASSERT_TRUE(v.heeftGrid());
+            RechtsKlik(v, 1);
+            v.mnuPopup->hide();
+            v.mnuZitCorr->trigger();
+            EXPECT_FALSE(v.lblCorr->isHidden());
+            EXPECT_EQ(QString::fromUtf8(g.hint), v.lblCorr->text());
+            Typ(v.txtCorr, QString::fromUtf8(g.getypt));
+            Enter(v.txtCorr);
+            EXPECT_EQ(QStringLiteral("+1,5"), st.OverzichtTabel(1, 10));  // as the file keeps it
+            EXPECT_EQ(QStringLiteral("51,5"), st.OverzichtTabel(1, 8));   // pair A1's 50 and 1.5
+            v.accept();
+        }
+        QLocale::setDefault(oud);
+    }
+}
+
 // The corrections cannot be saved when the window closes: the failure names the file, and
 // the window stays open with them ("Nee" to the question); once the folder can be written
 // again, closing saves them.
@@ -432,6 +469,88 @@ TEST(ZitCorrVensterUitslag, CorrectieKomtInDeUitslag) {
         EXPECT_EQ(v->at(6), QStringLiteral("1") + tlm::SysteemDecimaalTeken() + u'5');
     }
     EXPECT_TRUE(gevonden);
+}
+
+// A damaged PercZitGecorr.txt keeps the result from being made, and so the corrections
+// window that writes that file anew: the corrections action offers to set it aside. "Nee"
+// leaves every file as it was and opens nothing; "Ja" keeps the damaged file byte for byte
+// under its new name, opens the window, which makes the file again from the saved entries,
+// and the result holds the correction again.
+TEST(ZitCorrVensterUitslag, BeschadigdCorrectiebestandWordtOpzijGezet) {
+    talmoro::TestStaat ts;
+    ASSERT_NO_FATAL_FAILURE(resultatentest::OpenTestZitting(ts, "paren"));
+    ts.st.UitvLijn = 1;
+    const QString map = ts.st.ZittingenMap + "/Paren";
+    struct Vensters : frmMainUitslag::UitslagVensters {
+        talmoro::Staat* st = nullptr;
+        int geopend = 0;
+        QString typ;  // typed for pair A3, when not empty
+        void toonZitCorr() override {
+            ++geopend;
+            frmZitCorr v(*st);
+            if (!typ.isEmpty()) {
+                RechtsKlik(v, 3);
+                v.mnuPopup->hide();
+                v.mnuZitCorr->trigger();
+                Typ(v.txtCorr, typ);
+                Enter(v.txtCorr);
+            }
+            v.accept();
+        }
+    } vensters;
+    vensters.st = &ts.st;
+    vensters.typ = "+1,5";
+    frmMainUitslag::cmdZitCorr_Click(ts.st, vensters);
+    ASSERT_EQ(1, vensters.geopend);
+    const QByteArray heel = Lees(map + "/PercZitGecorr.txt");
+    const QByteArray beschadigd = heel.left(heel.size() - 9);  // cut inside the last record
+    const auto correctieA3 = [&]() {
+        for (const QString& r : tlm::LeesRegels(map + "/PercZit.txt").value_or(QStringList())) {
+            tlm::ItemLezer l(r);
+            const auto v = l.volgende(7);
+            if (v && v->at(2) == "A3") return v->at(6);
+        }
+        return QStringLiteral("<geen A3>");
+    };
+    const QString anderhalf = QStringLiteral("1") + tlm::SysteemDecimaalTeken() + u'5';
+    ASSERT_EQ(anderhalf, correctieA3());
+
+    ASSERT_TRUE(tlm::SchrijfAtomair(map + "/PercZitGecorr.txt", beschadigd));
+    const QByteArray uitslag = Lees(map + "/PercZit.txt");
+    vensters.typ.clear();
+    vensters.geopend = 0;
+    ts.env.meldingen.getoond.clear();
+    ts.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
+    frmMainUitslag::cmdZitCorr_Click(ts.st, vensters);
+    ASSERT_EQ(1u, ts.env.meldingen.getoond.size()) << ts.env.meldingen.teksten().join('|').toStdString();
+    const auto& vraag = ts.env.meldingen.getoond.front();
+    EXPECT_EQ(tlm::MeldingSoort::Vraag, vraag.soort);
+    EXPECT_TRUE(vraag.tekst.startsWith("De correcties op de zittinguitslag zijn niet te lezen.\nHet bestand '" +
+                                       QDir::toNativeSeparators(map + "/PercZitGecorr.txt") + "' is beschadigd ("))
+        << vraag.tekst.toStdString();
+    EXPECT_TRUE(vraag.tekst.endsWith("Zal het beschadigde bestand opzij worden gezet als 'PercZitGecorr.txt.beschadigd' "
+                                     "(het blijft daar zoals het is), zodat het venster kan openen?"))
+        << vraag.tekst.toStdString();
+    EXPECT_EQ(0, vensters.geopend);
+    EXPECT_EQ(beschadigd, Lees(map + "/PercZitGecorr.txt"));
+    EXPECT_EQ(uitslag, Lees(map + "/PercZit.txt"));
+    EXPECT_FALSE(QFile::exists(map + "/PercZitGecorr.txt.beschadigd"));
+
+    ts.env.meldingen.getoond.clear();
+    ts.env.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    frmMainUitslag::cmdZitCorr_Click(ts.st, vensters);
+    EXPECT_EQ(1u, ts.env.meldingen.getoond.size()) << ts.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(1, vensters.geopend);
+    EXPECT_EQ(beschadigd, Lees(map + "/PercZitGecorr.txt.beschadigd"));
+    EXPECT_EQ(heel, Lees(map + "/PercZitGecorr.txt"));  // made again from the saved entries
+    EXPECT_EQ(anderhalf, correctieA3());
+    // A second damaged file is set aside beside the first.
+    ASSERT_TRUE(tlm::SchrijfAtomair(map + "/PercZitGecorr.txt", "x"));
+    ts.env.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    frmMainUitslag::cmdZitCorr_Click(ts.st, vensters);
+    EXPECT_EQ(QByteArray("x"), Lees(map + "/PercZitGecorr.txt.beschadigd-2"));
+    EXPECT_EQ(beschadigd, Lees(map + "/PercZitGecorr.txt.beschadigd"));
+    EXPECT_EQ(heel, Lees(map + "/PercZitGecorr.txt"));
 }
 
 }  // namespace

@@ -175,6 +175,9 @@ void frmUitslagNZ::Laden() {
     // A result that cannot be read is said there and leaves the table empty: no pair is shown.
     static_cast<void>(modCompstand::LeesPercZit(m_st, modVerzamelstaat::PercZitPad(m_st), 1));
     m_percZit = m_st.PercZitTabel;
+    // A top-integral group's result: the title says so.
+    if (const auto records = modVerzamelstaat::LeesPercZitRecords(modVerzamelstaat::PercZitPad(m_st)))
+        m_topIntegraal = modVerzamelstaat::IsTopIntegraal(*records);
     m_clubIndeling = modUitslagNZ::VulClubIndeling(m_percZit);
     m_lijst = modUitslagNZ::VulSorteerlijst(m_percZit);
     for (int i = 1; i <= m_st.LijnTabel.bovenRij(); ++i) {
@@ -206,6 +209,7 @@ modUitslagNZ::Weergave frmUitslagNZ::weergave() const {
     }
     w.toonGemiddelden = ToonGemiddelden == 1;
     w.totaal = optTotGem->isChecked();
+    w.topIntegraal = m_topIntegraal;
     for (int i = 0; i < lstLijnen->count(); ++i)
         if (lstLijnen->item(i)->checkState() == Qt::Checked) w.aangevinkt << lstLijnen->item(i)->text().front();
     return w;

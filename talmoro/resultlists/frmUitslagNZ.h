@@ -80,6 +80,7 @@ private:
     talmoro::Staat& m_st;
     tlm::Printerkeuze& m_keuze;
     talmoro::TekstTabel m_percZit;
+    bool m_topIntegraal = false;  // m_percZit is a top-integral group's result
     modUitslagNZ::Sorteerlijst m_lijst;
     QStringList m_clubIndeling;
     bool m_geladen = false;

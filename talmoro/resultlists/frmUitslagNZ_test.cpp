@@ -69,6 +69,20 @@ protected:
     tlm::TestPrinterkeuze keuze;
 };
 
+// The title says which kind of result the session result file holds.
+TEST_F(frmUitslagNZTest, TitelZegtWelkeUitslag) {
+    {
+        frmUitslagNZ venster(st, keuze);
+        EXPECT_NE(venster.voorbeeld().zoekTekst("Zittinguitslag"), nullptr);
+        EXPECT_EQ(venster.voorbeeld().zoekTekstMet("TopInt"), nullptr);
+    }
+    Schrijf({R("A1", "00055,500000"), R("A2", "00052,250000"), R("A3", "00060,000000"), R("A4", "00047,750000"),
+             R("A5", "00044,500000"), R("A6", "00040,000000"), R("B1", "00050,000000"), R("B3", "00049,000000")});
+    frmUitslagNZ venster(st, keuze);
+    EXPECT_NE(venster.voorbeeld().zoekTekst("Zittinguitslag (TopInt)"), nullptr);
+    EXPECT_NE(venster.voorbeeld().zoekTekst("60,00%"), nullptr);
+}
+
 TEST_F(frmUitslagNZTest, LadenEnKeuzes) {
     frmUitslagNZ venster(st, keuze);
     EXPECT_EQ(venster.windowTitle(), "Uitslag en gemiddelde percentages");

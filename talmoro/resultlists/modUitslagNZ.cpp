@@ -57,7 +57,8 @@ void NzPaginaKop(tlm::Tekenvlak& v, const Staat& st, const Weergave& w) {
     v.zetKleur(Qt::black);
     v.vulRechthoek(kNzL, kNzT + 12.0 - 0.4, kNzBreedte, 0.4, Qt::black);
     v.zetLettertype({QStringLiteral("Arial"), 14, true});
-    v.tekst(kNzL + 1.0, kNzT, QStringLiteral("Zittinguitslag") + NzSekseTitel(w.sekse));
+    v.tekst(kNzL + 1.0, kNzT, QStringLiteral("Zittinguitslag") + (w.topIntegraal ? QStringLiteral(" (TopInt)") : QString()) +
+                                  NzSekseTitel(w.sekse));
     v.zetLettertype({QStringLiteral("Arial"), 10});
     v.tekst(kNzL + 1.0, kNzT + 7.0, st.ZittingDatum + QStringLiteral(" (uit TLM)"));
     v.tekstInKolom(kNzL, kNzBreedte, kNzT + 7.0, modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel));

@@ -90,6 +90,7 @@ struct Weergave {
     bool toonGemiddelden = false;  // "Toon gemidd %" pressed
     bool totaal = false;           // averages over the ticked lines (else of the shown line)
     QList<QChar> aangevinkt;       // the ticked lines
+    bool topIntegraal = false;     // the result file holds a top-integral group's result
 };
 
 // The page header, both direction sections and, when asked, the averages block. Rows and a

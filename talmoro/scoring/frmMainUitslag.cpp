@@ -1,6 +1,7 @@
 #include "frmMainUitslag.h"
 
 #include "Bestanden.h"
+#include "Bestandsacties.h"
 #include "ContractLezer.h"
 #include "Contractenbestand.h"
 #include "Getallen.h"
@@ -22,8 +23,10 @@
 #include "modZitDefaults.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace frmMainUitslag {
 
@@ -168,8 +171,9 @@ bool LeesZitCorrecties(Staat& st) {
             st.meldingen().waarschuwing(
                 QStringLiteral("De uitslag wordt niet berekend: de correcties op de zittinguitslag zijn niet te lezen.\n") +
                 fout +
-                QStringLiteral("\n\nVerwijder dit bestand en open 'Correctie op de (losse) zittinguitslag': de correcties "
-                               "komen dan terug uit PercZitCorr.txt."));
+                QStringLiteral("\n\nOpen 'Correctie op de (losse) zittinguitslag': daar kan het beschadigde bestand "
+                               "opzij worden gezet, en het venster maakt het opnieuw uit de bewaarde correcties "
+                               "(PercZitCorr.txt)."));
         st.LeesStatus = 1;
         return false;
     }
@@ -393,6 +397,56 @@ void cmdZittingUitslag_Click(Staat& st, UitslagVensters& vensters) {
     Einde(st, vensters);
 }
 
+bool ZetUitslagSoort(Staat& st, UitslagVensters& vensters, bool topIntegraal) {
+    if (st.IndivSchema == 1 || !HeeftContracten(st)) return true;
+    const QString pad = modVerzamelstaat::PercZitPad(st);
+    if (pad.isEmpty() || !tlm::BestaatBestand(pad)) return true;  // no result made yet
+    // A file that does not read whole is left as it is: the slips and lists say so.
+    const auto soort = [&pad]() -> std::optional<bool> {
+        const auto records = modVerzamelstaat::LeesPercZitRecords(pad);
+        if (!records) return std::nullopt;
+        return modVerzamelstaat::IsTopIntegraal(*records);
+    };
+    const auto voor = soort();
+    if (!voor || *voor == topIntegraal) return true;
+
+    // The result action without its windows; only its hourglass is shown.
+    struct ZonderVensters : UitslagVensters {
+        UitslagVensters& echt;
+        explicit ZonderVensters(UitslagVensters& v) : echt(v) {}
+        void zetBezig(bool bezig) override { echt.zetBezig(bezig); }
+    } stil(vensters);
+    const int uitvLijn = st.UitvLijn, ti = st.TopIntegraal, chk = st.chkUitslag_TI, alleen = st.AlleenBerekenen;
+    const QString tiLijnen = st.TIlijnen;
+    st.TopIntegraal = topIntegraal ? 1 : 0;
+    st.chkUitslag_TI = st.TopIntegraal;
+    if (topIntegraal && st.TIlijnen.isEmpty())
+        for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l)
+            if (Paren(st, l) > 0) st.TIlijnen += Letter(l);
+    // Each line's result begins at the first line with pairs, as the panel shows it.
+    if (!topIntegraal) ZetUitvLijnUitDummy(st);
+    st.AlleenBerekenen = 1;
+    st.LeesStatus = 0;
+    cmdZittingUitslag_Click(st, stil);
+    st.UitvLijn = uitvLijn;
+    st.TopIntegraal = ti;
+    st.chkUitslag_TI = chk;
+    st.TIlijnen = tiLijnen;
+    st.AlleenBerekenen = alleen;
+    if (soort() == std::optional<bool>(topIntegraal)) return true;
+    if (st.UitslagStil != 1)
+        st.meldingen().waarschuwing(
+            QStringLiteral("Het uitslagbestand '") + QDir::toNativeSeparators(tlm::ZoekPad(pad)) +
+            (topIntegraal ? QStringLiteral("' houdt nog de uitslag per lijn: de topintegraal-uitslag kon niet worden "
+                                           "gemaakt.")
+                          : QStringLiteral("' houdt nog de topintegraal-uitslag: de uitslag per lijn kon niet worden "
+                                           "gemaakt.")) +
+            QStringLiteral("\r\nScorebriefjes, lijsten en de competitie lezen tot dan die uitslag; maak de uitslag "
+                           "opnieuw met 'Toon/print Zittinguitslag'."));
+    st.LeesStatus = 1;
+    return false;
+}
+
 }  // namespace frmMainUitslag
 
 namespace frmMainUitslag {
@@ -435,6 +489,42 @@ void cmdToonScorekrt_Click(Staat& st, UitslagVensters& vensters) {
     vensters.toonScorekaart();
 }
 
+namespace {
+
+// PercZitGecorr.txt of the active single session, when it is there but does not read whole:
+// the corrections window writes it anew from the entries saved in PercZitCorr.txt, so the
+// damaged file is offered to be set aside under a name of its own ("PercZitGecorr.txt.
+// beschadigd"), kept byte for byte. False when it stays where it is (the user says "Nee",
+// or it cannot be moved: said); the window then does not open, as no result can be made.
+bool ZetBeschadigdeCorrectiesOpzij(Staat& st) {
+    if (!tlm::IsEnkeleNaam(st.ActieveZitting)) return true;
+    const QString pad = tlm::ZoekPad(tlm::PadIn(st.ZittingenMap, st.ActieveZitting + QStringLiteral("/PercZitGecorr.txt")));
+    if (!tlm::BestaatBestand(pad)) return true;
+    QString fout;
+    if (modZitCorr::LeesCorrectieTabel(pad, &fout)) return true;
+    QString opzij = pad + QStringLiteral(".beschadigd");
+    for (int n = 2; tlm::BestaatIets(opzij); ++n) opzij = pad + QStringLiteral(".beschadigd-") + QString::number(n);
+    const QString naam = QFileInfo(opzij).fileName();
+    if (!st.meldingen().vraagJaNee(
+            QStringLiteral("De correcties op de zittinguitslag zijn niet te lezen.\n") + fout +
+            QStringLiteral("\n\nHet correctievenster maakt dit bestand opnieuw uit de bewaarde correcties "
+                           "(PercZitCorr.txt). Zal het beschadigde bestand opzij worden gezet als '") +
+            naam + QStringLiteral("' (het blijft daar zoals het is), zodat het venster kan openen?"))) {
+        st.LeesStatus = 1;
+        return false;
+    }
+    QString reden;
+    if (!tlm::HernoemBestand(pad, opzij, &reden)) {
+        st.meldingen().waarschuwing(QStringLiteral("Het bestand '") + QDir::toNativeSeparators(pad) +
+                                    QStringLiteral("' kan niet opzij worden gezet:\n") + reden);
+        st.LeesStatus = 1;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void cmdZitCorr_Click(Staat& st, UitslagVensters& vensters) {
     if (st.CompetitieModus == 1) {
         st.meldingen().waarschuwing(QStringLiteral(
@@ -445,6 +535,7 @@ void cmdZitCorr_Click(Staat& st, UitslagVensters& vensters) {
         st.meldingen().waarschuwing(QStringLiteral("Correcties in een Individuele zitting is niet mogelijk."));
         return;
     }
+    if (!ZetBeschadigdeCorrectiesOpzij(st)) return;
     st.AlleenBerekenen = 1;
     cmdZittingUitslag_Click(st, vensters);
     st.AlleenBerekenen = 0;

@@ -30,6 +30,16 @@ public:
 // failed contract read. The chosen line is UitvLijn (kept by the line combo's handler).
 void cmdZittingUitslag_Click(talmoro::Staat& st, UitslagVensters& vensters);
 
+// The session result file holds the kind of result that is set: the top-integral group
+// (`topIntegraal`, the lines of TIlijnen, every line with pairs when empty) or each line's
+// own. When the file holds the other kind it is made anew at once, with no window, as the
+// result action makes it (LeesStatus 1 after a refusal, said by the action). True when the
+// file holds the kind set (or is not there: a session without a result yet, or without
+// contracts, or an individual one); false, after a warning naming the file and the kind it
+// still holds, when it could not be made. The state (UitvLijn, TopIntegraal, chkUitslag_TI,
+// TIlijnen, AlleenBerekenen) is as it was.
+[[nodiscard]] bool ZetUitslagSoort(talmoro::Staat& st, UitslagVensters& vensters, bool topIntegraal);
+
 // The score-card action (cmdToonScorekrt_Click): reads and scores the contracts of the
 // chosen line (or of the top-integral group) and opens the score cards.
 void cmdToonScorekrt_Click(talmoro::Staat& st, UitslagVensters& vensters);

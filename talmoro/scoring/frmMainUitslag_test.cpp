@@ -15,10 +15,17 @@
 #include "modVerzamelstaat.h"
 #include "modZitData.h"
 #include "modZitDefaults.h"
+#include "Opnamevlak.h"
+#include "Scorebriefjes.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -197,6 +204,217 @@ TEST_F(ZittingUitslagTest, TopintegraalGroep) {
     EXPECT_EQ(Velden(regels[3])[1], "(3)");
     EXPECT_EQ(Velden(regels[2]), QStringList({"1", "(7)", "A3", "105 - 106", "00027.777779", "6", "0"}));
     EXPECT_EQ(st.lstSort1.last(), "00072.222221--005-0201");  // the later row of two equal scores first
+}
+
+// --- A look at the top-integral result of a session scored per line, and back ---
+
+// A scorer of its own for these tests: matchpoints from the NS scores typed below, each result
+// 2 for every result of the same board it beats and 1 for every one it ties, the top twice the
+// other results; EW gets the top less NS's. A pair's percentage is its total over the boards
+// it played times the top; ranks go by the order, a run of equal scores sharing "(k)".
+struct Gespeeld {
+    QChar lijn;
+    int spel, tafel, nz, ow;
+    int score;  // for NS
+};
+struct Figuur {
+    double procent = 0;
+    QString rang;
+};
+std::map<QString, Figuur> ApartGescoord(const std::vector<Gespeeld>& spellen, const QString& groep) {
+    std::map<QString, int> mp, gespeeld;
+    int top = 0;
+    for (int b = 1; b <= 6; ++b) {
+        std::vector<const Gespeeld*> rs;
+        for (const Gespeeld& g : spellen)
+            if (g.spel == b && groep.contains(g.lijn)) rs.push_back(&g);
+        top = 2 * (static_cast<int>(rs.size()) - 1);
+        for (const Gespeeld* x : rs) {
+            int m = 0;
+            for (const Gespeeld* y : rs)
+                if (y != x) m += x->score > y->score ? 2 : x->score == y->score ? 1 : 0;
+            const QString nz = x->lijn + QString::number(x->nz), ow = x->lijn + QString::number(x->ow);
+            mp[nz] += m;
+            mp[ow] += top - m;
+            ++gespeeld[nz];
+            ++gespeeld[ow];
+        }
+    }
+    std::vector<std::pair<double, QString>> orde;
+    for (const auto& [paar, m] : mp) orde.push_back({100.0 * m / (gespeeld[paar] * top), paar});
+    std::sort(orde.begin(), orde.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::map<QString, Figuur> uit;
+    for (size_t i = 0; i < orde.size(); ++i) {
+        size_t eerste = i;
+        while (eerste > 0 && std::abs(orde[eerste - 1].first - orde[i].first) < 1e-9) --eerste;
+        const bool gedeeld = eerste != i || (i + 1 < orde.size() && std::abs(orde[i + 1].first - orde[i].first) < 1e-9);
+        const QString k = QString::number(eerste + 1);
+        uit[orde[i].second] = {orde[i].first, gedeeld ? u'(' + k + u')' : k};
+    }
+    return uit;
+}
+
+// The Howell of the fixture (pairs 1-4 at two tables, two boards a round) with partscores whose
+// score does not depend on vulnerability: 1SA= 90, 2S= 110, 1SA+1 120, 3S= 140, 1SA+2 150; East
+// declaring 1SA= or 2S= gives NS -90 or -110. Lines A and B play the boards differently.
+std::vector<Gespeeld> TweeLijnen() {
+    const int paren[3][2][2] = {{{1, 2}, {3, 4}}, {{1, 3}, {4, 2}}, {{1, 4}, {2, 3}}};
+    const int a[6][2] = {{90, 110}, {140, 120}, {150, 90}, {150, 110}, {110, 140}, {-90, -110}};
+    const int b[6][2] = {{140, 150}, {-90, 110}, {120, 140}, {90, -110}, {150, 90}, {140, 140}};
+    std::vector<Gespeeld> uit;
+    for (const QChar lijn : {u'A', u'B'})
+        for (int spel = 1; spel <= 6; ++spel)
+            for (int t = 0; t < 2; ++t) {
+                const int* p = paren[(spel - 1) / 2][t];
+                uit.push_back({lijn, spel, t + 1, p[0], p[1], (lijn == u'A' ? a : b)[spel - 1][t]});
+            }
+    return uit;
+}
+
+QStringList TweeLijnenContracten(const std::vector<Gespeeld>& spellen) {
+    const std::map<int, QStringList> contract = {
+        {90, {"N", "1", "SA", "", "C"}},   {110, {"N", "2", "S", "", "C"}}, {120, {"N", "1", "SA", "", "+1"}},
+        {140, {"N", "3", "S", "", "C"}},   {150, {"N", "1", "SA", "", "+2"}}, {-90, {"O", "1", "SA", "", "C"}},
+        {-110, {"O", "2", "S", "", "C"}}};
+    QStringList regels;
+    int sleutel = 0;
+    for (const Gespeeld& g : spellen)
+        regels << resultatentest::Ctr(QStringList{QString::number(++sleutel), QString::number(g.lijn.unicode() - 64),
+                                                  QString::number(g.tafel), QString::number((g.spel + 1) / 2),
+                                                  QString::number(g.nz), QString::number(g.ow), QString::number(g.spel)} +
+                                      contract.at(g.score) + QStringList{"H5"});
+    return regels;
+}
+
+// What the session result file holds: per pair its score and rank.
+std::map<QString, Figuur> UitHetBestand(const QStringList& regels) {
+    std::map<QString, Figuur> uit;
+    for (const QString& r : regels) {
+        const QStringList v = Velden(r);
+        if (v.size() == 7) uit[v[2]] = {modVerzamelstaat::LeesWaarde(v[4]), v[1]};
+    }
+    return uit;
+}
+
+// "Demo dinsdag" as a club has it: two lines, each scored over its own top. A look at the
+// top-integral result (the box ticked, the result made) gives the session result file the
+// group's figures; unticking gives it each line's own at once, and the score slips, which read
+// that file, say which kind they show.
+TEST_F(ZittingUitslagTest, TopintegraalKijkjeEnTerugNaarDeLijnen) {
+    Open("paren", "Paren");
+    const std::vector<Gespeeld> spellen = TweeLijnen();
+    ASSERT_TRUE(SchrijfBestand(map + "/HandCtr.txt", TweeLijnenContracten(spellen)));
+    std::map<QString, Figuur> perLijn = ApartGescoord(spellen, "A");
+    perLijn.merge(ApartGescoord(spellen, "B"));
+    const std::map<QString, Figuur> groep = ApartGescoord(spellen, "AB");
+    // Worked by hand, for the scorer itself: A1 at NS scores 90, 140, 150, 150, 110, -90 on
+    // boards 1-6. In line A (one other result a board, top 2) it beats 120, 90, 110 and -110:
+    // 8 of 12 = 66.67 %, shared first with A2. Over both lines (top 6): 0, 6, 6, 6, 2, 2 = 22
+    // of 36 = 61.11 %, second behind B3 (23 of 36).
+    EXPECT_NEAR(perLijn.at("A1").procent, 800.0 / 12, 1e-9);
+    EXPECT_EQ(perLijn.at("A1").rang, "(1)");
+    EXPECT_NEAR(groep.at("A1").procent, 2200.0 / 36, 1e-9);
+    EXPECT_EQ(groep.at("A1").rang, "2");
+    EXPECT_EQ(groep.at("B3").rang, "1");
+
+    const auto klopt = [&](const std::map<QString, Figuur>& verwacht, const char* wat) {
+        const auto gelezen = UitHetBestand(PercZit());
+        ASSERT_EQ(verwacht.size(), gelezen.size()) << wat;
+        for (const auto& [paar, f] : verwacht) {
+            ASSERT_TRUE(gelezen.count(paar)) << wat << " " << paar.toStdString();
+            EXPECT_NEAR(f.procent, gelezen.at(paar).procent, 1e-4) << wat << " " << paar.toStdString();
+            EXPECT_EQ(f.rang, gelezen.at(paar).rang) << wat << " " << paar.toStdString();
+        }
+    };
+    // The slips of line A: the head of each pair's slip.
+    const auto koppen = [&]() {
+        Scorebriefjes::Briefjes b;
+        b.LijnNr = 1;
+        b.LijnLetter = "A";
+        b.LijnTop = 2;
+        b.keuzes.opties.decimaalTeken = u',';
+        b.indeling = Scorebriefjes::LayoutData_Toekennen(4, 3, 2, b.keuzes, false);
+        tlm::Opnamevlak v;
+        Scorebriefjes::Printing(v, st, b, 1, 9);
+        QStringList uit;  // in the order of the slips, A1 first
+        for (const auto& t : v.vanSoort(tlm::Opdrachtsoort::Tekst))
+            if (t.tekst.startsWith("Zitting%")) uit << t.tekst;
+        return uit;
+    };
+    const auto kop = [](const QString& voor, const Figuur& f) {
+        return voor + QString::number(f.procent, 'f', 2).replace(u'.', u',') + QStringLiteral("%   Rang:") + f.rang;
+    };
+
+    // The evening scored as the club scores it: each line over its own top.
+    Bereken();
+    ASSERT_EQ(0, st.LeesStatus);
+    ASSERT_NO_FATAL_FAILURE(klopt(perLijn, "per lijn"));
+
+    // The box ticked and the group's result made, as its "pdf" makes it.
+    st.TopIntegraal = st.chkUitslag_TI = 1;
+    st.TIlijnen = "AB";
+    vensters.ooitBezig = false;
+    EXPECT_TRUE(frmMainUitslag::ZetUitslagSoort(st, vensters, true));
+    ASSERT_NO_FATAL_FAILURE(klopt(groep, "topintegraal"));
+    EXPECT_TRUE(vensters.geopend.isEmpty()) << vensters.geopend.join('|').toStdString();  // no sheet, no panel closed
+    EXPECT_TRUE(vensters.ooitBezig);
+    EXPECT_FALSE(vensters.bezig);
+    EXPECT_EQ(QStringList({kop("Zitting%: (TI:AB) ", groep.at("A1")), kop("Zitting%: (TI:AB) ", groep.at("A2")),
+                           kop("Zitting%: (TI:AB) ", groep.at("A3")), kop("Zitting%: (TI:AB) ", groep.at("A4"))}),
+              koppen());
+    EXPECT_EQ(st.TIlijnen, "AB");
+    EXPECT_EQ(st.TopIntegraal, 1);
+
+    // Unticked: each line's own result is back in the file at once, and on the slips.
+    st.TopIntegraal = st.chkUitslag_TI = 0;
+    st.UitvLijn = 2;
+    EXPECT_TRUE(frmMainUitslag::ZetUitslagSoort(st, vensters, false));
+    ASSERT_NO_FATAL_FAILURE(klopt(perLijn, "terug per lijn"));
+    EXPECT_EQ(QStringList({kop("Zitting%:", perLijn.at("A1")), kop("Zitting%:", perLijn.at("A2")),
+                           kop("Zitting%:", perLijn.at("A3")), kop("Zitting%:", perLijn.at("A4"))}),
+              koppen());
+    EXPECT_EQ(st.UitvLijn, 2);  // the line chosen stays chosen
+    EXPECT_EQ(st.AlleenBerekenen, 0);
+    EXPECT_TRUE(ts.env.meldingen.getoond.empty()) << ts.env.meldingen.teksten().join('|').toStdString();
+
+    // The kind the file holds already: nothing is written (its time stays a day back).
+    {
+        QFile f(map + "/PercZit.txt");
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    }
+    const QDateTime tijd = QFileInfo(map + "/PercZit.txt").lastModified();
+    EXPECT_TRUE(frmMainUitslag::ZetUitslagSoort(st, vensters, false));
+    EXPECT_EQ(tijd, QFileInfo(map + "/PercZit.txt").lastModified());
+
+    // A group's result that cannot be made back into the lines' (the contracts file damaged
+    // meanwhile): the file stays whole, and the warning says what it still holds.
+    st.TopIntegraal = st.chkUitslag_TI = 1;
+    ASSERT_TRUE(frmMainUitslag::ZetUitslagSoort(st, vensters, true));
+    const QStringList ti = PercZit();
+    QStringList afgebroken = TweeLijnenContracten(spellen);
+    afgebroken.back().chop(6);
+    ASSERT_TRUE(SchrijfBestand(map + "/HandCtr.txt", afgebroken));
+    st.ContractenGelezen.reset();
+    st.TopIntegraal = st.chkUitslag_TI = 0;
+    ts.env.meldingen.getoond.clear();
+    EXPECT_FALSE(frmMainUitslag::ZetUitslagSoort(st, vensters, false));
+    EXPECT_EQ(ti, PercZit());
+    ASSERT_FALSE(ts.env.meldingen.getoond.empty());
+    EXPECT_EQ(QStringLiteral("Het uitslagbestand '") + QDir::toNativeSeparators(map + "/PercZit.txt") +
+                  "' houdt nog de topintegraal-uitslag: de uitslag per lijn kon niet worden gemaakt.\r\nScorebriefjes, "
+                  "lijsten en de competitie lezen tot dan die uitslag; maak de uitslag opnieuw met 'Toon/print "
+                  "Zittinguitslag'.",
+              ts.env.meldingen.getoond.back().tekst);
+}
+
+// The form that tells the kinds of result apart, as both sheets write their scores.
+TEST(UitslagSoort, TopintegraalAanDeScores) {
+    for (const char* ti : {"00061.111111", "00100.000000", "00000.000000", "10000.541667", "9999.500000", "00045,138889"})
+        EXPECT_TRUE(modVerzamelstaat::IsTopIntegraalScore(ti)) << ti;
+    for (const char* lijn : {"66.6666641235352", "50", "57,25", "100", "0", "10000.5", "9999.5", "45.703125", "", "abcd.efghij",
+                             "0061.11111"})
+        EXPECT_FALSE(modVerzamelstaat::IsTopIntegraalScore(lijn)) << lijn;
 }
 
 TEST_F(ZittingUitslagTest, TopintegraalLaatLijnenZonderParenWeg) {

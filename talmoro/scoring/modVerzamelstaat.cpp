@@ -92,6 +92,32 @@ std::optional<std::vector<RecordRegel>> LeesPercZitRecords(const QString& pad, Q
     return records;
 }
 
+bool IsTopIntegraalScore(const QString& score) {
+    const QString t = score.trimmed();
+    const qsizetype punt = t.size() - 7;
+    const qsizetype begin = t.startsWith(u'-') ? 1 : 0;
+    if (punt - begin < 4 || (t.at(punt) != u'.' && t.at(punt) != u',')) return false;
+    for (qsizetype i = begin; i < t.size(); ++i)
+        if (i != punt && !t.at(i).isDigit()) return false;
+    return true;
+}
+
+bool IsTopIntegraal(const std::vector<RecordRegel>& records) {
+    if (records.empty()) return false;
+    for (const RecordRegel& r : records)
+        if (r.velden.size() < 5 || !IsTopIntegraalScore(r.velden.at(4))) return false;
+    return true;
+}
+
+QString LijnenVan(const std::vector<RecordRegel>& records) {
+    QString lijnen;
+    for (const RecordRegel& r : records) {
+        const QString veld = r.velden.value(2).trimmed();
+        if (!veld.isEmpty() && !lijnen.contains(veld.front())) lijnen += veld.front();
+    }
+    return lijnen;
+}
+
 namespace {
 
 bool Mislukt(talmoro::Staat& st, const QString& pad, const QString& reden) {

@@ -50,6 +50,17 @@ QString BeschadigdTekst(const QString& pad, const QString& reden);
 // and, for a damaged record, the line and why.
 std::optional<std::vector<RecordRegel>> LeesPercZitRecords(const QString& pad, QString* fout = nullptr);
 
+// The kind of result a session result file holds, known by the form its writers give the
+// scores (field 5): a top-integral group writes each with six decimals and its integral digits
+// padded ("00045.138889"; Butler "10000.541667"), a line result as plain number text
+// ("45.1388888888889", "57.25", "50", Butler "10000.5").
+bool IsTopIntegraalScore(const QString& score);
+// True when the records are those of a top-integral group: every score in that form (and at
+// least one record).
+bool IsTopIntegraal(const std::vector<RecordRegel>& records);
+// The line letters of the records (field 3), each once, in order of appearance ("AB").
+QString LijnenVan(const std::vector<RecordRegel>& records);
+
 // Writes the rows of PercZitRijen whose column 4 is not empty as records of seven quoted
 // fields: replacing the file when PercZitToevoegen is 0, appending when it is 1 (the old
 // records and the new ones are written together to a temporary file that replaces the
