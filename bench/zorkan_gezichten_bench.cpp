@@ -6,7 +6,14 @@
 // benchmark per set and build, so that they can be run side by side:
 //   zorkan_gezichten_bench --benchmark_filter='/3/1/'    set 3, serial build
 // ZORKAN_GEZICHTEN_STAP reads every n-th frame (default 7; 1 reads all).
+// The same faces out of focus, drawn by a scan-line filler: the set's own signs (kind 0) and the
+// signs of other prints (kind 1), each under a Gaussian blur of 0 to 1 pixel, noise, turns of 2
+// degrees and light falling off over the tray; counts per blur and suit on stderr:
+//   zorkan_gezichten_bench --benchmark_filter='Onscherp.*/3/0/0'    set 3, motor build, own signs
+// ZORKAN_ONSCHERP_STAP reads every n-th frame of the other prints (default 7); the own signs are
+// read whole.
 #include "Melding.h"
+#include "Onscherpegezichten.h"
 #include "Toetslezer.h"
 #include "Vreemdegezichten.h"
 #include "vvKaartData.h"
@@ -47,6 +54,43 @@ void BM_VreemdeGezichten(benchmark::State& state) {
 }
 BENCHMARK(BM_VreemdeGezichten)
     ->ArgsProduct({{1, 2, 3, 4}, {0, 1}})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+void BM_OnscherpeGezichten(benchmark::State& state) {
+    const int set = static_cast<int>(state.range(0));
+    const bool serieel = state.range(1) != 0;
+    const bool vreemd = state.range(2) != 0;
+    const int stap = qEnvironmentVariableIsSet("ZORKAN_ONSCHERP_STAP") ? qEnvironmentVariableIntValue("ZORKAN_ONSCHERP_STAP") : 7;
+    QString fout;
+    const zorkan::toets::VreemdeBronnen bronnen = vreemd ? zorkan::toets::VreemdeTekenbronnen(fout) : zorkan::toets::VreemdeBronnen{};
+    if (!fout.isEmpty()) {
+        state.SkipWithError(fout.toStdString().c_str());
+        return;
+    }
+    zorkan::toets::Toetslezer lezer(set, serieel);
+    const zorkan::KaartTekenaar t(lezer.kt);
+    zorkan::toets::OnscherpTelling n;
+    for (auto _ : state)
+        n = vreemd ? zorkan::toets::LeesVreemdOnscherp(lezer.h, t, set, bronnen, std::max(1, stap), 6000u + static_cast<unsigned>(set))
+                   : zorkan::toets::LeesEigenOnscherp(lezer.h, lezer.m, t, set, 1, 5000u + static_cast<unsigned>(set));
+    const zorkan::toets::VreemdeTelling alles = n.alles();
+    state.counters["goed"] = alles.goed;
+    state.counters["leeg"] = alles.leeg;
+    state.counters["fout"] = alles.fout;
+    state.counters["frames"] = alles.totaal();
+    state.counters["lensmeldingen"] = n.lensMeldingen;
+    const char* bouw = serieel ? "serial" : "motor";
+    for (size_t b = 0; b < zorkan::toets::Vervagingen().size(); ++b) {
+        const zorkan::toets::VreemdeTelling& v = n.perVervaging[b];
+        std::fprintf(stderr, "%s set %d %s, blur %.2f px: %d right, %d empty, %d wrong of %d; per suit %s\n", bouw, set,
+                     vreemd ? "other prints" : "own signs", zorkan::toets::Vervagingen()[b], v.goed, v.leeg, v.fout, v.totaal(),
+                     qPrintable(v.perKleur()));
+    }
+    for (const QString& f : alles.fouten) std::fprintf(stderr, "%s set %d wrong: %s\n", bouw, set, qPrintable(f));
+}
+BENCHMARK(BM_OnscherpeGezichten)
+    ->ArgsProduct({{1, 2, 3, 4}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

@@ -82,6 +82,9 @@ constexpr double kHerkenMaxHoek = 6 * 3.14159265358979 / 180, kHerkenHoekStap = 
 constexpr int kHerkenGewichtBoven = 60;
 // The gap between the symbol and the letter is at least this wide (card units).
 constexpr float kHerkenGat = 0.4f;
+// A picture shows a card when at least this many points of the threshold's line are dark and
+// as many light: print on paper.
+constexpr int kHerkenKaartPunten = 3;
 
 // Places the first hit of a scan that ran from `begin` in steps of `stap` and met its test at
 // `treffer`: the scan again over the step or two before it, in fine steps. The result is the
@@ -582,6 +585,9 @@ void Bepaal_Grijsgrens(Herkenning& h) {
             m = v;
         }
     h.GrijsGrenswaarde = h.Speling + m;
+    h.Inktgrijs = m;
+    h.DonkerOpLijn = h.LichtOpLijn = 0;
+    for (int v = 0; v < 256; ++v) (v < h.GrijsGrenswaarde ? h.DonkerOpLijn : h.LichtOpLijn) += n[static_cast<size_t>(v)];
     h.Label18 = h.Label19 = QString::number(m);
     if (!h.optGW1) {
         h.lblGrijsGrenswaarde = QString::number(h.GrijsGrenswaarde);
@@ -636,12 +642,21 @@ void Bepaal_Omtreklijn(Herkenning& h) {
         xa = x;
         if (!herkenKolomDonker(h, x, Hgt - 12, Hgt - 35, -3)) break;
     }
+    // The left side of the picture's frame is a thin line. Out of focus its ink spreads over the
+    // paper beside it and its darkest pixel may stay above the threshold: then the scan would
+    // run past it to the letter, and the masks would cover the letter. So the row is looked at
+    // pixel by pixel, and a point counts as the line when it is dark or when its grey lies
+    // below the middle between the ink's grey (the most frequent dark grey of the threshold)
+    // and the lightest paper the scan has passed.
+    const int inkt = h.Inktgrijs;
+    int papier = 0;
     float xb = xa - 1;
-    for (float x = xa - 1; x >= xa - 40; x -= 0.5f) {
+    for (float x = xa - 1; x >= xa - 40; x -= kHerkenFijn) {
         xb = x;
-        const bool d = herkenDonker(h, x, Hgt / 2 + 10);
+        const int g = herkenGrijs(h, x, Hgt / 2 + 10);
         if (merk) h.pic1.PSet(x, Hgt / 2 + 10, kMerkZwart);
-        if (d) break;
+        papier = std::max(papier, g);
+        if (g < h.GrijsGrenswaarde || 2 * g < papier + inkt) break;
     }
     float xc = xb - 20;
     for (float x = xb - 20; x >= xb - 40; x -= 2) {
@@ -743,10 +758,20 @@ void LeesKaart(Herkenning& h) {
     h.FaseNr = 2;
     if (p.A > 0) Bepaal_Lensvergroting(h);
     else h.Lensvergroting = 0;
-    // A magnification of 0 or less means no print was measured: no card can be read.
+    // A magnification of 0 or less means no print was measured: no card can be read. When the
+    // picture does show a card (the frame of a court picture, or print and paper along the
+    // threshold's line), the card lies there but its print did not come out dark enough or
+    // sharp enough: the message says what to try instead of asking for a card.
     if (h.Lensvergroting <= 0.0f) {
         h.GelezenKaartCode.clear();
-        h.meldingen.waarschuwing(QStringLiteral("De Lens-vergroting kan niet worden bepaald.\r\nEr moet een kaart in het kaartvak liggen!"));
+        const bool kaartGezien = h.OmtrekGevonden == 1 || (h.DonkerOpLijn >= kHerkenKaartPunten && h.LichtOpLijn >= kHerkenKaartPunten);
+        if (kaartGezien)
+            h.meldingen.waarschuwing(QStringLiteral("De Lens-vergroting kan niet worden bepaald, maar er ligt wel een kaart in het kaartvak.\r\n\r\n"
+                                                    "Probeer een grotere 'Speling' (nu %1, bijvoorbeeld %2) of stel de camera scherper.")
+                                         .arg(h.Speling)
+                                         .arg(std::max(50, h.Speling + 10)));
+        else
+            h.meldingen.waarschuwing(QStringLiteral("De Lens-vergroting kan niet worden bepaald.\r\nEr moet een kaart in het kaartvak liggen!"));
         return;
     }
     h.FaseNr = 3;

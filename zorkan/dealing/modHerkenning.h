@@ -53,6 +53,9 @@ struct Herkenning {
 
     // Outputs
     int GrijsGrenswaarde = 0;
+    // what the threshold's line showed: the most frequent dark grey (0: none) and how many of
+    // its points were dark and how many light
+    int Inktgrijs = 0, DonkerOpLijn = 0, LichtOpLijn = 0;
     int OmtrekGevonden = 0;
     int LinkerRand = 0, RechterRand = 0;
     // the same edges placed to the pixel (picture units; 0: not found)

@@ -3,6 +3,7 @@
 #include "KaartTekenaar.h"
 #include "Kaartbeeldfouten.h"
 #include "Melding.h"
+#include "Onscherpegezichten.h"
 #include "Tekenvormen.h"
 #include "vvKaartData.h"
 
@@ -110,6 +111,41 @@ TEST(Omtreklijn, FoundWhenTheHeightsStepAtMostOne) {
     EXPECT_EQ(Kleurwaarde(o.h.pic1.Point(5, 10)), 230);
 }
 
+// The picture of a court card of "Nederlands-1" out of focus: its frame's top line (1.6 wide),
+// its left side (three pixels, 253 to 255: from 66.94 to 67.73), the figure beyond (from 71),
+// and the index below the line left of it (picture units). Blurred by a Gaussian of 0.7 pixel
+// and more, no pixel of the side stays below the threshold 65 of ink 40 and "Speling" 25 but
+// its middle one at 0.7: at 1 pixel the middle keeps 0.87 of its ink (grey 235 - 0.87 x 195 =
+// 66), its neighbours 0.68 (grey 101), all far below the middle 137 between ink and paper;
+// the scan's steps of 0.5 land on pixels 253 and 255. The masks keep the index and cover what
+// lies right of the side: the third one begins 1.5 left of the side's right pixel 255, between
+// 65.97 and 66.23.
+TEST(Omtreklijn, TheFramesThinSideIsFoundOutOfFocus) {
+    for (double sigma : {0.0, 0.7, 0.85, 1.0}) {
+        Opstelling o(3);
+        Beeld b;
+        b.image().fill(Opstelling::grijs(235));
+        const QRgb inkt = Opstelling::grijs(40);
+        b.Vul(5, 15, 84.6f, 16.6f, inkt);         // the frame's top line
+        b.Vul(67.1f, 15, 67.7f, 63.4f, inkt);     // its left side
+        b.Vul(71, 15, 84.6f, 63.4f, inkt);        // the figure
+        b.Vul(12, 24, 28, 40, inkt);              // the suit symbol
+        b.Vul(50, 22, 63, 44, inkt);              // the rank letter, down to below the scan row 41.75
+        o.h.pic1 = Beeld(toets::GaussVervaagd(b.image(), sigma));
+        o.h.Speling = 25;
+        o.h.GrijsGrenswaarde = 65;
+        o.h.Inktgrijs = 40;
+        modHerkenning::Bepaal_Omtreklijn(o.h);
+        ASSERT_EQ(o.h.OmtrekGevonden, 1) << sigma;
+        // the letter's right end and the paper between it and the side stay
+        EXPECT_LT(Kleurwaarde(o.h.pic1.Point(61, 30)), 65) << sigma;
+        EXPECT_GT(Kleurwaarde(o.h.pic1.Point(64.7f, 30)), 200) << sigma;
+        // the side, the gap behind it and the figure are masked
+        for (float x : {66.8f, 67.4f, 69.0f, 75.0f})
+            EXPECT_EQ(Kleurwaarde(o.h.pic1.Point(x, 30)), 180) << sigma << " at " << x;
+    }
+}
+
 TEST(Lensvergroting, EdgesAndMagnification) {
     Opstelling o(1);
     o.h.GrijsGrenswaarde = 100;
@@ -181,6 +217,57 @@ TEST(LeesKaart, NegativeMagnificationGivesTheLensMessage) {
     EXPECT_EQ(o.m.getoond[0].tekst, QStringLiteral("De Lens-vergroting kan niet worden bepaald.\r\nEr moet een kaart in het kaartvak liggen!"));
     // the top 12 picture units are masked
     EXPECT_EQ(Kleurwaarde(o.h.pic1.Point(40, 5)), 180);
+}
+
+// A court card of "Nederlands-1" whose frame has no left side: the masks cover everything right
+// of the letter's start and the magnification cannot be measured. A card does lie there: the
+// message says what to try, with the margin now in force, instead of asking for a card.
+TEST(LeesKaart, ACardThatCannotBeMeasuredAsksForSpelingAndFocus) {
+    Opstelling o(3);
+    KaartTekenaar t(o.kt);
+    for (int speling : {25, 55}) {
+        Beeld b(t.Frame(QStringLiteral("HV")));
+        b.Vul(66.5f, 14, 68.3f, 64, Opstelling::grijs(235));
+        o.h.pic1 = b;
+        o.h.Speling = speling;
+        o.m.getoond.clear();
+        modHerkenning::LeesKaart(o.h);
+        EXPECT_TRUE(o.h.GelezenKaartCode.isEmpty());
+        EXPECT_EQ(o.h.FaseNr, 2);
+        ASSERT_EQ(o.m.getoond.size(), 1u);
+        EXPECT_EQ(o.m.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
+        EXPECT_EQ(o.m.getoond[0].tekst, speling == 25 ? QStringLiteral("De Lens-vergroting kan niet worden bepaald, maar er ligt wel een kaart in het kaartvak.\r\n\r\n"
+                                                                        "Probeer een grotere 'Speling' (nu 25, bijvoorbeeld 50) of stel de camera scherper.")
+                                                      : QStringLiteral("De Lens-vergroting kan niet worden bepaald, maar er ligt wel een kaart in het kaartvak.\r\n\r\n"
+                                                                        "Probeer een grotere 'Speling' (nu 55, bijvoorbeeld 65) of stel de camera scherper."));
+    }
+}
+
+// The faces of "Nederlands-1" as the set prints them, drawn by the scan-line filler, through a
+// lens out of focus by 0.7 to 1 pixel, at the shipped "Speling" 25: every court card and ace
+// reads (the frame's thin side is found, the masks leave the letter), no card reads as another,
+// and no reading asks for a card.
+TEST(LeesKaart, CourtCardsOfNederlands1ReadOutOfFocus) {
+    Opstelling o(3);
+    KaartTekenaar t(o.kt);
+    for (double sigma : {0.7, 0.85, 1.0}) {
+        int goed = 0;
+        QStringList gemist;
+        o.m.getoond.clear();
+        for (const QString& code : toets::AlleKaarten()) {
+            int kleur = 0, rang = 0;
+            ASSERT_TRUE(KaartCodeDelen(code, kleur, rang));
+            o.h.pic1 = Beeld(toets::GaussVervaagd(toets::AndersGetekend(t, KleurVorm(o.kt, kleur), t.Rangteken(rang), rang >= 11), sigma));
+            modHerkenning::LeesKaart(o.h);
+            EXPECT_TRUE(o.h.GelezenKaartCode.isEmpty() || o.h.GelezenKaartCode == code) << code.toStdString() << " reads "
+                                                                                        << o.h.GelezenKaartCode.toStdString();
+            if (o.h.GelezenKaartCode == code) ++goed;
+            else if (rang >= 11) gemist << code;
+        }
+        EXPECT_TRUE(gemist.isEmpty()) << sigma << ": " << gemist.join(u' ').toStdString();
+        EXPECT_TRUE(o.m.getoond.empty()) << sigma << ": " << o.m.getoond.size() << " messages";
+        EXPECT_GE(goed, 49) << sigma;
+    }
 }
 
 using toets::AlleKaarten;

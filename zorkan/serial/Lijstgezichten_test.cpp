@@ -5,6 +5,7 @@
 // as its own card. With the camera picture of both builds, so here where the serial build's
 // probing is at hand.
 #include "KaartTekenaar.h"
+#include "Onscherpegezichten.h"
 #include "Tekenvormen.h"
 #include "Toetslezer.h"
 #include "Vreemdegezichten.h"
@@ -24,59 +25,7 @@ namespace lijstgezichten_test {
 
 using namespace zorkan;
 
-// A frame drawn without the simulated camera's painter: every pixel's share of ink counted on a
-// grid of 5 x 5 points inside it, the signs' outlines flattened and filled odd-even, ink and
-// paper of other greys than the camera's. The court cards of "Nederlands-1" show the frame of
-// their picture: its top line above the index, its left side right of it, the figure beyond
-// (picture units).
-QImage AndersGetekend(const KaartTekenaar& t, const QPainterPath& kleur, const QPainterPath& rang, bool hofkader) {
-    constexpr int kPapier = 244, kInkt = 22, kRaster = 5;
-    QPainterPath alles;
-    alles.setFillRule(Qt::OddEvenFill);
-    // the outlines in frame pixels, their overlaps merged (a sign of circles overlaps itself)
-    for (const QPainterPath& p : {kleur, rang}) alles.addPath(t.NaarBeeld().map(p).simplified());
-    if (hofkader) {
-        const double k = 1 / kMmPerPixel, onder = kBeeldHoogte * kMmPerPixel + 2;
-        for (const QRectF& r : {QRectF(5, 15, 80, 1.6), QRectF(67, 15, 0.8, onder - 15), QRectF(71, 15, 16, onder - 15)}) {
-            QPainterPath p;
-            p.addRect(QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
-            alles.addPath(p);
-        }
-        alles = alles.simplified();
-    }
-    std::vector<QPolygonF> veelhoeken;
-    for (const QPolygonF& p : alles.toSubpathPolygons()) veelhoeken.push_back(p);
-    QImage img(kBeeldBreedte, kBeeldHoogte, QImage::Format_RGB32);
-    img.fill(qRgb(kPapier, kPapier, kPapier));
-    const QRect gebied = alles.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1) & img.rect();
-    std::vector<int> inkt(static_cast<size_t>(gebied.width()) * static_cast<size_t>(gebied.height()), 0);
-    for (int y = gebied.top(); y <= gebied.bottom(); ++y)
-        for (int j = 0; j < kRaster; ++j) {
-            // where the outlines cross this row of points, left to right: between the first and
-            // second crossing lies ink, and so on
-            const double yy = y + (j + 0.5) / kRaster;
-            std::vector<double> kruisingen;
-            for (const QPolygonF& p : veelhoeken)
-                for (qsizetype i = 0, k = p.size() - 1; i < p.size(); k = i++) {
-                    const QPointF a = p[i], b = p[k];
-                    if ((a.y() > yy) != (b.y() > yy)) kruisingen.push_back((b.x() - a.x()) * (yy - a.y()) / (b.y() - a.y()) + a.x());
-                }
-            std::sort(kruisingen.begin(), kruisingen.end());
-            for (int x = gebied.left(); x <= gebied.right(); ++x)
-                for (int i = 0; i < kRaster; ++i) {
-                    const double xx = x + (i + 0.5) / kRaster;
-                    const auto voor = std::lower_bound(kruisingen.begin(), kruisingen.end(), xx) - kruisingen.begin();
-                    if (voor % 2 == 1) ++inkt[static_cast<size_t>((y - gebied.top()) * gebied.width() + (x - gebied.left()))];
-                }
-        }
-    for (int y = gebied.top(); y <= gebied.bottom(); ++y)
-        for (int x = gebied.left(); x <= gebied.right(); ++x) {
-            const int n = inkt[static_cast<size_t>((y - gebied.top()) * gebied.width() + (x - gebied.left()))];
-            const int g = kPapier - (kPapier - kInkt) * n / (kRaster * kRaster);
-            img.setPixel(x, y, qRgb(g, g, g));
-        }
-    return img;
-}
+using toets::AndersGetekend;
 
 class Lijstgezichten : public ::testing::TestWithParam<std::tuple<int, bool>> {};
 
