@@ -1,5 +1,7 @@
 #include "Schijfacties.h"
 
+#include "Bestandskenmerk.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -66,7 +68,7 @@ bool KopieerNaar(const QString& bron, const QString& doel, bool vervangen, int& 
         return false;
     }
     const QFileInfo doelInfo(doel);
-    QByteArray tijdelijk = Naam(doelInfo.absolutePath() + QStringLiteral("/.") + doelInfo.fileName() + QStringLiteral(".XXXXXX"));
+    QByteArray tijdelijk = TijdelijkSjabloon(doelInfo.absolutePath(), doelInfo.fileName());
     const int uit = ::mkostemp(tijdelijk.data(), O_CLOEXEC);
     if (uit < 0) {
         fout = errno;
