@@ -10,6 +10,7 @@
 #include "Staat.h"
 #include "Tekst.h"
 #include "ZittingSlot.h"
+#include "Opstart.h"
 #include "modAlgemeen.h"
 #include "modAlgemeen_Spelers.h"
 #include "modAlgemeen_Spellen.h"
@@ -417,6 +418,7 @@ ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam)
     const auto map = modZitData::ZittingMap(st, mapNaam);
     if (!map) return b;
     const bool vast = !NeemZitting(st, *map, naam.isEmpty() ? mapNaam : naam);
+    if (!vast) static_cast<void>(talmoro::MeldAlleenLezenEenmaal(st, {*map}, QStringLiteral("de zitting '") + (naam.isEmpty() ? mapNaam : naam) + u'\''));
     st.ZittingPad = *map;
     st.BWSimportZitting = 0;
     // The name was checked above (ZittingMap).
