@@ -2,9 +2,9 @@
 
 #include "Alleenlezen.h"
 #include "Bestanden.h"
-#include "MappenIni.h"
 #include "Bestandskenmerk.h"
 #include "Codepagina.h"
+#include "MappenIni.h"
 #include "Melding.h"
 #include "Tekst.h"
 
@@ -14,10 +14,21 @@
 namespace tlm {
 
 QString OntbrekendeMappenTekst(const QString& mappenIni, const std::vector<MappenIniMap>& mappen) {
+    // A folder inside the club folder that is there may be missing yet (a program makes its
+    // own folders in the club): only what lies elsewhere, or the club folder itself, counts.
+    QString club;
+    for (const MappenIniMap& m : mappen)
+        if (m.sleutel.compare(QLatin1StringView("TLMmap="), Qt::CaseInsensitive) == 0 && BestaatMap(m.pad))
+            club = QDir::cleanPath(ZoekPad(m.pad));
+    const auto inClub = [&club](const QString& pad) {
+        if (club.isEmpty()) return false;
+        const QString p = QDir::cleanPath(ZoekPad(QString(pad).replace(u'\\', u'/')));
+        return p.startsWith(club + u'/');
+    };
     QStringList regels;
     bool vraagteken = false;
     for (const MappenIniMap& m : mappen) {
-        if (m.pad.trimmed().isEmpty() || BestaatMap(m.pad)) continue;
+        if (m.pad.trimmed().isEmpty() || BestaatMap(m.pad) || inClub(m.pad)) continue;
         const QString regel = QStringLiteral("'") + QDir::toNativeSeparators(m.pad) + QStringLiteral("' (") + m.sleutel + u')';
         if (!regels.contains(regel)) regels << regel;
         vraagteken = vraagteken || m.pad.contains(u'?');
@@ -48,11 +59,27 @@ Clubstart ControleerClubMappen(const QString& mappenIni, const std::vector<Mappe
     return MeldAlleenLezen(schrijf, QStringLiteral("de clubmap"), meldingen, titel) ? Clubstart::Goed : Clubstart::AlleenLezen;
 }
 
-std::vector<MappenIniMap> MappenIniMappen(const MappenIni& m) {
-    return {{QStringLiteral("TLMmap="), m.TLMMAP, true},  {QStringLiteral("ZITmap="), m.ZITMAP, false},
-            {QStringLiteral("ADMMap="), m.ADMMAP, false}, {QStringLiteral("INDmap="), m.INDMAP, false},
-            {QStringLiteral("SpeMap="), m.SPEMAP, false}, {QStringLiteral("COMMAP="), m.COMMAP, false},
-            {QStringLiteral("TLMPDF="), m.TLMPDF, false}, {QStringLiteral("WINMAP="), m.WINMAP, false}};
+std::optional<MappenIni> LeesClubMappenIni(const QString& programmaMap, const QString& ontwikkelMerk, Meldingen& meldingen,
+                                           const QStringList& nodig, Clubstart* start, const QString& titel) {
+    auto m = LeesMappenIniVoor(programmaMap, ontwikkelMerk, meldingen);
+    if (!m) return std::nullopt;
+    struct Veld {
+        const char* sleutel;
+        QString MappenIni::*waarde;
+    };
+    static const Veld kVelden[] = {{"SpeMap=", &MappenIni::SPEMAP}, {"ZITmap=", &MappenIni::ZITMAP},
+                                   {"COMMAP=", &MappenIni::COMMAP}, {"TLMPDF=", &MappenIni::TLMPDF},
+                                   {"WINMAP=", &MappenIni::WINMAP}, {"ADMMap=", &MappenIni::ADMMAP},
+                                   {"INDmap=", &MappenIni::INDMAP}};
+    std::vector<MappenIniMap> mappen{{QStringLiteral("TLMmap="), m->TLMMAP}};
+    for (const QString& n : nodig)
+        for (const Veld& v : kVelden)
+            if (n.compare(QLatin1StringView(v.sleutel), Qt::CaseInsensitive) == 0)
+                mappen.push_back({QLatin1StringView(v.sleutel), (*m).*(v.waarde), false});
+    const Clubstart s = ControleerClubMappen(MappenIniPad(programmaMap, ontwikkelMerk), mappen, meldingen, titel);
+    if (start) *start = s;
+    if (s == Clubstart::MapOntbreekt) return std::nullopt;
+    return m;
 }
 
 QByteArray MappenIniBytes(const QStringList& regels) {

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace tlm {
@@ -24,6 +25,8 @@ struct MappenIniMap {
 
 // The message for the folders of `mappen` that are not there, naming each with its key and
 // the file `mappenIni`, with the way forward; empty when every folder with a value is there.
+// A folder inside the club folder ("TLMmap=") that is there counts as there: the programs
+// make their own folders in the club.
 QString OntbrekendeMappenTekst(const QString& mappenIni, const std::vector<MappenIniMap>& mappen);
 
 // What a program finds when it starts on the folders of its Mappen.ini.
@@ -40,11 +43,16 @@ enum class Clubstart {
 [[nodiscard]] Clubstart ControleerClubMappen(const QString& mappenIni, const std::vector<MappenIniMap>& mappen,
                                              Meldingen& meldingen, const QString& titel = QString());
 
-// The folders of a Mappen.ini as the shared reader gives them (common/MappenIni.h), under the
-// keys the main program writes; of these a program writes in the club folder (its settings
-// file): it adds the folders of its own it writes in.
+// For a program that reads Mappen.ini through the shared reader: LeesMappenIniVoor (a
+// missing file said), then ControleerClubMappen on the club folder ("TLMmap=", where the
+// program keeps its settings) and on the folders of `nodig` (by their keys: "SpeMap=",
+// "ZITmap=", "COMMAP=", "TLMPDF=", "WINMAP=", "ADMMap=", "INDmap=") that the program reads
+// or makes things in at its start. Empty when the file is missing or a folder is not there
+// (said once); `start` gets what was found.
 struct MappenIni;
-std::vector<MappenIniMap> MappenIniMappen(const MappenIni& m);
+[[nodiscard]] std::optional<MappenIni> LeesClubMappenIni(const QString& programmaMap, const QString& ontwikkelMerk,
+                                                         Meldingen& meldingen, const QStringList& nodig = {},
+                                                         Clubstart* start = nullptr, const QString& titel = QString());
 
 // The bytes of Mappen.ini for its lines: Windows-1252, as the suite writes its files, while
 // every line fits in it; else (a club folder "Łódź", a club name with such a letter) UTF-8

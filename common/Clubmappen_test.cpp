@@ -83,6 +83,7 @@ TEST(TijdelijkeBestanden, EenAfgebrokenOpslagLaatZijnTijdelijkeBestandAchterTotD
 TEST(MappenIniMappen, EenOntbrekendeMapWordtEenKeerGenoemd) {
     QTemporaryDir d;
     ASSERT_TRUE(MaakMap(d.path() + "/Zittingen"));
+    ASSERT_TRUE(MaakMap(d.path() + "/Bridgeclub \u0141\u00f3d\u017a/Zittingen"));
     const QString ini = d.path() + "/Mappen.ini";
     struct Geval {
         const char* naam;
@@ -93,12 +94,17 @@ TEST(MappenIniMappen, EenOntbrekendeMapWordtEenKeerGenoemd) {
     const std::vector<Geval> gevallen = {
         {"alle mappen bestaan", {{"TLMmap=", d.path()}, {"ZITmap=", echt}, {"WINMAP=", ""}}, ""},
         {"spelling op schijf anders", {{"ZITmap=", d.path() + "/ZITTINGEN"}}, ""},
+        {"een map in de club die er nog niet is", {{"TLMmap=", d.path()}, {"SpeMap=", d.path() + "/TLMspelers"}}, ""},
+        {"een map van de club elders", {{"TLMmap=", d.path()}, {"SpeMap=", "/bestaat/niet/TLMspelers"}},
+         "Deze map bestaat niet op deze computer: '/bestaat/niet/TLMspelers' (SpeMap=)."},
         {"andere computer",
          {{"TLMmap=", "C:\\Bridge\\TLM"}, {"ZITmap=", "C:\\Bridge\\TLM\\Zittingen"}, {"SpeMap=", "C:\\Bridge\\TLM\\Zittingen"}},
          "Deze mappen bestaan niet op deze computer: 'C:\\Bridge\\TLM' (TLMmap=), 'C:\\Bridge\\TLM\\Zittingen' (ZITmap=), "
          "'C:\\Bridge\\TLM\\Zittingen' (SpeMap=)."},
-        {"letter als ?", {{"TLMmap=", d.path()}, {"ZITmap=", d.path() + "/Zittingen ?\u00f3d\u017a"}},
-         "Deze map bestaat niet op deze computer: '" + QDir::toNativeSeparators(d.path() + "/Zittingen ?\u00f3d\u017a") + "' (ZITmap=)."},
+        // The club folder "Bridgeclub \u0141\u00f3d\u017a" as a Windows-1252 file held it.
+        {"letter als ?", {{"TLMmap=", d.path() + "/Bridgeclub ?\u00f3d?"}, {"ZITmap=", d.path() + "/Bridgeclub ?\u00f3d?/Zittingen"}},
+         "Deze mappen bestaan niet op deze computer: '" + QDir::toNativeSeparators(d.path() + "/Bridgeclub ?\u00f3d?") +
+             "' (TLMmap=), '" + QDir::toNativeSeparators(d.path() + "/Bridgeclub ?\u00f3d?/Zittingen") + "' (ZITmap=)."},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -122,6 +128,26 @@ TEST(MappenIniMappen, EenOntbrekendeMapWordtEenKeerGenoemd) {
         EXPECT_TRUE(t.endsWith("Start Talmoro in deze clubmap: het schrijft Mappen.ini opnieuw met de mappen van deze "
                                "computer. Start dit programma daarna vanuit Talmoro. Er is niets gemaakt of gewijzigd."));
     }
+}
+
+// The folders are there, but the club's files carry the read-only mark: said once, with the
+// way forward; only the folders the program writes in are looked at.
+TEST(MappenIniMappen, AlleenLezenInDeClubWordtEenKeerGenoemd) {
+    QTemporaryDir d;
+    ASSERT_TRUE(MaakMap(d.path() + "/Zittingen"));
+    ASSERT_TRUE(SchrijfAtomair(d.path() + "/Zittingen/HandCtr.txt", "x"));
+    ASSERT_TRUE(platform::ZetAlleenLezen(d.path() + "/Zittingen/HandCtr.txt", true));
+    TestMeldingen m;
+    const std::vector<MappenIniMap> mappen = {{"TLMmap=", d.path()}, {"ZITmap=", d.path() + "/Zittingen", false}};
+    EXPECT_EQ(ControleerClubMappen(d.path() + "/Mappen.ini", mappen, m), Clubstart::Goed);
+    EXPECT_TRUE(m.getoond.empty());
+    ASSERT_TRUE(SchrijfAtomair(d.path() + "/Seatini.ini", "x"));
+    ASSERT_TRUE(platform::ZetAlleenLezen(d.path() + "/Seatini.ini", true));
+    EXPECT_EQ(ControleerClubMappen(d.path() + "/Mappen.ini", mappen, m, "Seatora"), Clubstart::AlleenLezen);
+    ASSERT_EQ(m.getoond.size(), 1u);
+    EXPECT_TRUE(m.getoond[0].tekst.startsWith("Er kan niets worden opgeslagen in de clubmap, want dit heeft het kenmerk "
+                                              "Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): Seatini.ini;"))
+        << m.getoond[0].tekst.toStdString();
 }
 
 }  // namespace clubmappen_test
