@@ -70,12 +70,13 @@ int main(int argc, char** argv) {
                                                       {QStringLiteral("WINMAP="), st.DocumentenMap, false}},
                                                      meldingen, st.titel);
     if (clubstart == tlm::Clubstart::MapOntbreekt) return 1;
-    if (clubstart == tlm::Clubstart::Goed) {
-        const QString rankings = tlm::PadIn(st.ProgrammaMap, QStringLiteral("Rankings"));
-        QStringList mappen{rankings};
-        for (const QString& s : QDir(rankings).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) mappen << tlm::PadIn(rankings, s);
+    const QString rankings = tlm::PadIn(st.ProgrammaMap, QStringLiteral("Rankings"));
+    QStringList mappen{rankings};
+    for (const QString& s : QDir(rankings).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) mappen << tlm::PadIn(rankings, s);
+    // What a save killed while writing left in the sessions' folders goes.
+    tlm::RuimTijdelijkeBestandenOp(mappen);
+    if (clubstart == tlm::Clubstart::Goed)
         static_cast<void>(tlm::MeldAlleenLezen(mappen, QStringLiteral("de rankings"), meldingen, st.titel));
-    }
     ranking::frmMain venster(st);
     meldingen.zetOuder(&venster);
     start.zetHoofdvenster(&venster);

@@ -119,6 +119,7 @@ bool KiesZitting(Staat& st, const QString& naam) {
     st.ContractenBestand = tlm::PadIn(*map, QStringLiteral("HandCtr.txt"));
     st.SpelersBestand = tlm::PadIn(*map, QStringLiteral("Spelers.txt"));
     st.SplitsingenBestand = tlm::PadIn(*map, QStringLiteral("SpelSplitsingen.txt"));
+    tlm::RuimTijdelijkeBestandenOp({*map});
     static_cast<void>(MeldAlleenLezenEenmaal(st, {*map}, QStringLiteral("de zitting '") + naam + u'\''));
     if (!modZitData::LeesZitdata(st)) return false;
     st.MaxParen = 0;

@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -191,6 +192,24 @@ TEST(OpstartAlleenLezen, EenZittingVanEenCdWordtBijHetKiezenEenKeerGemeld) {
     EXPECT_TRUE(KiesZitting(c.t.st, "Demo live"));
     EXPECT_TRUE(KiesZitting(c.t.st, "Demo dinsdag"));
     EXPECT_EQ(c.t.env.meldingen.getoond.size(), 1u);
+}
+
+// A save of the contracts killed while writing left its temporary file in the session's
+// folder (the old file whole): choosing the session clears it, and only it.
+TEST(OpstartAlleenLezen, EenAchtergeblevenTijdelijkBestandGaatBijHetKiezenVanDeZitting) {
+    CdClub c;
+    QProcess p;
+    p.start("true", {});
+    p.waitForFinished();
+    const QString zitting = c.t.pad("Zittingen/Demo dinsdag");
+    const QString achter = zitting + QStringLiteral("/.HandCtr.txt.~tlm%1-Ab12Cd").arg(p.processId());
+    const QString eigen = zitting + "/HandCtr.txt.bewaar";
+    for (const QString& f : {achter, eigen}) ASSERT_TRUE(tlm::SchrijfAtomair(f, "half"));
+    static_cast<void>(Opstarten(c.t.st));
+    EXPECT_TRUE(QFileInfo::exists(achter));  // not a folder the start-up writes in
+    EXPECT_TRUE(KiesZitting(c.t.st, "Demo dinsdag"));
+    EXPECT_FALSE(QFileInfo::exists(achter));
+    EXPECT_TRUE(QFileInfo::exists(eigen));
 }
 
 // Mappen.ini that cannot be written for another reason than the mark: said at the start,
