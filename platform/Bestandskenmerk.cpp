@@ -36,6 +36,8 @@ mode_t NieuweRechten() {
     return 0666 & ~masker;
 }
 
+}  // namespace
+
 bool SchrijfAlles(int fd, const char* p, size_t n) {
     while (n > 0) {
         const ssize_t w = ::write(fd, p, n);
@@ -48,8 +50,6 @@ bool SchrijfAlles(int fd, const char* p, size_t n) {
     }
     return true;
 }
-
-}  // namespace
 
 bool IsAlleenLezen(const QString& pad) {
     struct stat st;

@@ -21,6 +21,9 @@ bool IsAlleenLezen(const QString& pad);
 // Sets the mark (takes away every write bit) or takes it away (gives the owner the write bit).
 [[nodiscard]] bool ZetAlleenLezen(const QString& pad, bool aan, QString* fout = nullptr);
 
+// Writes every byte to the open file `fd`, through interruptions; false (errno set) on failure.
+bool SchrijfAlles(int fd, const char* p, size_t n);
+
 // Writes the bytes to a temporary file beside `pad` (as spelled; a link is written through to
 // what it points to), on disk, and renames it over `pad`: `pad` then holds either its old or
 // its new bytes. An existing file keeps its permissions. False with `fout` (the reason in

@@ -40,20 +40,6 @@ bool Zet(QString* fout, const QString& tekst) {
     return false;
 }
 
-// Writes every byte, through interruptions.
-bool SchrijfAlles(int fd, const char* p, size_t n) {
-    while (n > 0) {
-        const ssize_t w = ::write(fd, p, n);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += w;
-        n -= static_cast<size_t>(w);
-    }
-    return true;
-}
-
 // The copy itself; `fout` gets the errno of the first failure.
 bool KopieerNaar(const QString& bron, const QString& doel, bool vervangen, int& fout) {
     const int in = ::open(Naam(bron).constData(), O_RDONLY | O_CLOEXEC);

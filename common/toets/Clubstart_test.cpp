@@ -4,6 +4,7 @@
 // Mappen.ini as "?" by an older main program, or in UTF-8 as it is written now), and a club
 // copied from a CD, whose files carry the read-only mark. Each says what is wrong once, with
 // the way forward, and makes nothing beside the club.
+#include "Programmastart.h"
 #include "Toetsbestanden.h"
 
 #include <QCryptographicHash>
@@ -124,19 +125,7 @@ protected:
     QStringList StartEnWacht(const QString& club, bool& geeindigd) {
         const QString verslag = tmp.path() + QStringLiteral("/verslag-%1.txt").arg(++m_starts);
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TLM_MAP"), club);
-        env.insert(QStringLiteral("userprofile"), club + QStringLiteral("/Profiel"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=" TLM_TOETSSCHERM));
-        env.insert(QStringLiteral("TLM_OPSTART_VERSLAG"), verslag);
-        env.insert(QStringLiteral("TLM_OPSTART_SLUIT"), QStringLiteral("1"));
-        env.remove(QStringLiteral("http_proxy"));
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QStringList args;
-        if (GetParam().zkArgumenten) args << QStringLiteral("/TLM2") << QStringLiteral("/") + club;
-        p.start(QStringLiteral(TLM_BINMAP "/") + QString::fromLatin1(GetParam().naam), args);
-        EXPECT_TRUE(p.waitForStarted(10000));
+        EXPECT_TRUE(tlm::toets::StartProgramma(p, GetParam().naam, club, verslag, GetParam().zkArgumenten));
         QElapsedTimer t;
         t.start();
         // A window a second after the last box (a box may come after the window is up).
@@ -147,13 +136,7 @@ protected:
             if (venster >= 0 && t.elapsed() - venster > 2500) break;
         }
         geeindigd = p.state() == QProcess::NotRunning;
-        if (!geeindigd) {
-            p.terminate();
-            if (!p.waitForFinished(5000)) {
-                p.kill();
-                p.waitForFinished(5000);
-            }
-        }
+        tlm::toets::StopProgramma(p);
         return Boxen(verslag);
     }
 
@@ -255,11 +238,6 @@ TEST_P(Clubstart, EenClubVanEenCdEenMeldingEnGeenBestandVeranderd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programmas, Clubstart, ::testing::ValuesIn(kProgrammas),
-                         [](const ::testing::TestParamInfo<Programma>& i) {
-                             std::string n = i.param.naam;
-                             for (char& c : n)
-                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return n;
-                         });
+                         [](const ::testing::TestParamInfo<Programma>& i) { return tlm::toets::ProgrammaTestnaam(i.param.naam); });
 
 }  // namespace clubstart_test
