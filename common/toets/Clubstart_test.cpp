@@ -92,6 +92,7 @@ protected:
     // The demo club copied into `map` under the club's own name.
     QString MaakClub(const QString& naam) {
         const QString club = tmp.path() + u'/' + naam;
+        QDir().mkpath(tmp.path() + QStringLiteral("/werkmap"));
         tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), club);
         QDir().mkpath(club + QStringLiteral("/Documenten"));
         QFile reg(club + QStringLiteral("/registry.ini"));
@@ -125,7 +126,9 @@ protected:
     QStringList StartEnWacht(const QString& club, bool& geeindigd) {
         const QString verslag = tmp.path() + QStringLiteral("/verslag-%1.txt").arg(++m_starts);
         QProcess p;
-        EXPECT_TRUE(tlm::toets::StartProgramma(p, GetParam().naam, club, verslag, GetParam().zkArgumenten));
+        // In a folder of the test: a folder made on a path of another computer would land there.
+        const QString werk = tmp.path() + QStringLiteral("/werkmap");
+        EXPECT_TRUE(tlm::toets::StartProgramma(p, GetParam().naam, club, verslag, GetParam().zkArgumenten, werk));
         QElapsedTimer t;
         t.start();
         // A window a second after the last box (a box may come after the window is up).

@@ -12,9 +12,11 @@
 namespace tlm::toets {
 
 // Starts `programma` on `club`, writing its report to `verslag`; `zkArgumenten`: with the
-// command line the main program gives the deal exporter. False when it does not start.
+// command line the main program gives the deal exporter; `werkmap`: the folder it runs in
+// (where a relative path would land), else the test's. False when it does not start.
 inline bool StartProgramma(QProcess& p, const char* programma, const QString& club, const QString& verslag,
-                           bool zkArgumenten) {
+                           bool zkArgumenten, const QString& werkmap = QString()) {
+    if (!werkmap.isEmpty()) p.setWorkingDirectory(werkmap);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TLM_MAP"), club);
     env.insert(QStringLiteral("userprofile"), club + QStringLiteral("/Profiel"));
