@@ -60,7 +60,7 @@ Clubstart ControleerClubMappen(const QString& mappenIni, const std::vector<Mappe
 }
 
 std::optional<MappenIni> LeesClubMappenIni(const QString& programmaMap, const QString& ontwikkelMerk, Meldingen& meldingen,
-                                           const QStringList& nodig, Clubstart* start, const QString& titel) {
+                                           const QStringList& nodig) {
     auto m = LeesMappenIniVoor(programmaMap, ontwikkelMerk, meldingen);
     if (!m) return std::nullopt;
     struct Veld {
@@ -76,9 +76,8 @@ std::optional<MappenIni> LeesClubMappenIni(const QString& programmaMap, const QS
         for (const Veld& v : kVelden)
             if (n.compare(QLatin1StringView(v.sleutel), Qt::CaseInsensitive) == 0)
                 mappen.push_back({QLatin1StringView(v.sleutel), (*m).*(v.waarde), false});
-    const Clubstart s = ControleerClubMappen(MappenIniPad(programmaMap, ontwikkelMerk), mappen, meldingen, titel);
-    if (start) *start = s;
-    if (s == Clubstart::MapOntbreekt) return std::nullopt;
+    if (ControleerClubMappen(MappenIniPad(programmaMap, ontwikkelMerk), mappen, meldingen) == Clubstart::MapOntbreekt)
+        return std::nullopt;
     return m;
 }
 

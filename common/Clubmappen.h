@@ -48,11 +48,10 @@ enum class Clubstart {
 // program keeps its settings) and on the folders of `nodig` (by their keys: "SpeMap=",
 // "ZITmap=", "COMMAP=", "TLMPDF=", "WINMAP=", "ADMMap=", "INDmap=") that the program reads
 // or makes things in at its start. Empty when the file is missing or a folder is not there
-// (said once); `start` gets what was found.
+// (said once); files with the read-only mark are said, and the file is given.
 struct MappenIni;
 [[nodiscard]] std::optional<MappenIni> LeesClubMappenIni(const QString& programmaMap, const QString& ontwikkelMerk,
-                                                         Meldingen& meldingen, const QStringList& nodig = {},
-                                                         Clubstart* start = nullptr, const QString& titel = QString());
+                                                         Meldingen& meldingen, const QStringList& nodig = {});
 
 // The bytes of Mappen.ini for its lines: Windows-1252, as the suite writes its files, while
 // every line fits in it; else (a club folder "Łódź", a club name with such a letter) UTF-8
