@@ -1,12 +1,13 @@
 #include "Bestanden.h"
 
+#include "Alleenlezen.h"
 #include "Bestandsacties.h"
+#include "Bestandskenmerk.h"
 #include "Tekst.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -15,24 +16,14 @@ namespace tlm {
 
 namespace {
 
-// SchrijfAtomair to a path already looked up.
+// SchrijfAtomair to a path already looked up. A file or folder with the read-only mark is
+// not written, as Windows refuses it.
 bool SchrijfAtomairNaar(const QString& doel, const QByteArray& inhoud, QString* fout) {
-    QSaveFile f(doel);
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (fout) *fout = NederlandseReden(f.errorString());
+    if (const QString reden = AlleenLezenReden(doel); !reden.isEmpty()) {
+        if (fout) *fout = reden;
         return false;
     }
-    if (f.write(inhoud) != inhoud.size()) {
-        if (fout) *fout = NederlandseReden(f.errorString());
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (fout) *fout = NederlandseReden(f.errorString());
-        return false;
-    }
-    return true;
+    return platform::SchrijfViaTijdelijkPad(doel, inhoud, fout);
 }
 
 }  // namespace
@@ -49,6 +40,11 @@ bool SchrijfAllesAtomair(const std::vector<TeSchrijvenBestand>& bestanden, QStri
     std::vector<QString> doelen;
     for (const TeSchrijvenBestand& b : bestanden) {
         doelen.push_back(ZoekPad(b.pad));
+        // A file that cannot be written as Windows refuses it: none of them is written.
+        if (const QString reden = AlleenLezenReden(doelen.back()); !reden.isEmpty()) {
+            if (fout) *fout = QStringLiteral("Het bestand '") + doelen.back() + QStringLiteral("' kan niet worden geschreven: ") + reden;
+            return false;
+        }
         bestond.push_back(QFileInfo::exists(doelen.back()));
         oud.push_back(bestond.back() ? LeesBestand(doelen.back()) : std::nullopt);
     }
@@ -90,6 +86,10 @@ bool SchrijfRegelsAtomair(const QString& pad, const QStringList& regels, QString
 }
 
 bool VoegRegelToe(const QString& pad, const QString& regel, QString* fout) {
+    if (const QString reden = AlleenLezenReden(ZoekPad(pad)); !reden.isEmpty()) {
+        if (fout) *fout = reden;
+        return false;
+    }
     QFile f(ZoekPad(pad));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
         if (fout) *fout = NederlandseReden(f.errorString());

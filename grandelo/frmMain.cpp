@@ -226,9 +226,10 @@ frmMain::frmMain(Staat& st, tlm::Printerkeuze& printerkeuze, QWidget* ouder)
 frmMain::~frmMain() = default;
 
 void frmMain::Laden() {
-    // A Mappen.ini that is missing or cannot be read was named, with the advice to start the
-    // program from Talmoro; the window then finds no club's files.
-    static_cast<void>(modTLM::LeesMappenIni(m_st));
+    // A Mappen.ini that is missing or cannot be read, or whose folders are not there, was
+    // named, with the advice to start the program from Talmoro; the window then reads no
+    // club's files, and says nothing more.
+    if (!modTLM::LeesMappenIni(m_st)) return;
     m_st.VTbasis = m_st.DocumentenMap;
     modAlgemeen::LeesSlemsIni(m_st);
     for (auto [box, pos] : {std::pair{cmb6, m_st.CMB6}, {cmb7, m_st.CMB7}, {cmb6down, m_st.CMB6D}, {cmb7down, m_st.CMB7D}})

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Ledenbestand.h"
+#include "Clubmappen.h"
 #include "MappenIni.h"
 #include "Namen.h"
 #include "Melding.h"
@@ -55,7 +56,9 @@ std::optional<QString> TelbareZitting(const QString& map) {
 }  // namespace
 
 bool LeesMappenIni(grandelo::Staat& st) {
-    const auto m = tlm::LeesMappenIniVoor(st.ProgrammaMap, QStringLiteral("slem"), st.meldingen);
+    // A folder of another computer is said, once; the club's files with the read-only mark too.
+    const auto m = tlm::LeesClubMappenIni(st.ProgrammaMap, QStringLiteral("slem"), st.meldingen,
+                                          {QStringLiteral("SpeMap="), QStringLiteral("ZITmap=")});
     if (!m) return false;
     st.DataMap = m->TLMMAP;
     st.SpelerMap = m->SPEMAP.isEmpty() ? tlm::PadIn(m->TLMMAP, QStringLiteral("TLMspelers")) : m->SPEMAP;

@@ -1,5 +1,7 @@
 #include "Schijfacties.h"
 
+#include "Bestandskenmerk.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -38,20 +40,6 @@ bool Zet(QString* fout, const QString& tekst) {
     return false;
 }
 
-// Writes every byte, through interruptions.
-bool SchrijfAlles(int fd, const char* p, size_t n) {
-    while (n > 0) {
-        const ssize_t w = ::write(fd, p, n);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += w;
-        n -= static_cast<size_t>(w);
-    }
-    return true;
-}
-
 // The copy itself; `fout` gets the errno of the first failure.
 bool KopieerNaar(const QString& bron, const QString& doel, bool vervangen, int& fout) {
     const int in = ::open(Naam(bron).constData(), O_RDONLY | O_CLOEXEC);
@@ -66,7 +54,7 @@ bool KopieerNaar(const QString& bron, const QString& doel, bool vervangen, int& 
         return false;
     }
     const QFileInfo doelInfo(doel);
-    QByteArray tijdelijk = Naam(doelInfo.absolutePath() + QStringLiteral("/.") + doelInfo.fileName() + QStringLiteral(".XXXXXX"));
+    QByteArray tijdelijk = TijdelijkSjabloon(doelInfo.absolutePath(), doelInfo.fileName());
     const int uit = ::mkostemp(tijdelijk.data(), O_CLOEXEC);
     if (uit < 0) {
         fout = errno;

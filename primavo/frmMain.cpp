@@ -213,10 +213,11 @@ frmMain::~frmMain() = default;
 void frmMain::Laden() {
     m_bezigMetLaden = true;
     modAlgemeen::LeesPrimsetIni(m_st);
-    // A Mappen.ini that is missing or cannot be read was named, with the advice to start the
-    // program from Talmoro; the window then finds no club's files.
-    static_cast<void>(modTLM::LeesMappenIni(m_st));
-    if (m_st.ActueleCompetitie.isEmpty()) {
+    // A Mappen.ini that is missing or cannot be read, or whose folders are not there, was
+    // named, with the advice to start the program from Talmoro; the window then reads no
+    // club's files, and says nothing more.
+    const bool mappen = modTLM::LeesMappenIni(m_st);
+    if (!mappen || m_st.ActueleCompetitie.isEmpty()) {
         Frame1->hide();
         P20->hide();
         Frame2->setEnabled(false);
@@ -224,7 +225,7 @@ void frmMain::Laden() {
         Frame4->setEnabled(false);
         Frame5->setEnabled(false);
         lblResultKop->hide();
-        m_st.meldingen.waarschuwing(QStringLiteral("U hebt nog geen competitie(-zitting) gekozen."));
+        if (mappen) m_st.meldingen.waarschuwing(QStringLiteral("U hebt nog geen competitie(-zitting) gekozen."));
         m_bezigMetLaden = false;
         return;
     }

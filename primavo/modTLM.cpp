@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Ledenbestand.h"
+#include "Clubmappen.h"
 #include "MappenIni.h"
 #include "Namen.h"
 #include "Melding.h"
@@ -86,7 +87,8 @@ QString OntbrekendeParen(const QString& zittingMap, const QSet<QString>& codes) 
 }  // namespace
 
 bool LeesMappenIni(primavo::Staat& st) {
-    const auto m = tlm::LeesMappenIniVoor(st.ProgrammaMap, QStringLiteral("Primset"), st.meldingen);
+    // A folder of another computer is said, once; the club's files with the read-only mark too.
+    const auto m = tlm::LeesClubMappenIni(st.ProgrammaMap, QStringLiteral("Primset"), st.meldingen, {QStringLiteral("COMMAP=")});
     if (!m) return false;
     st.DataMap = m->TLMMAP;
     st.CompetitiesMap = m->COMMAP;

@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Instellingbestand.h"
+#include "Clubmappen.h"
 #include "MappenIni.h"
 #include "Tekst.h"
 
@@ -10,7 +11,8 @@
 namespace quadrilo::modAlgemeen {
 
 bool LeesMapInstellingen(Staat& st) {
-    const auto m = tlm::LeesMappenIniVoor(st.ProgrammaMap, QStringLiteral("Quadril"), st.meldingen);
+    // A folder of another computer is said, once; the club's files with the read-only mark too.
+    const auto m = tlm::LeesClubMappenIni(st.ProgrammaMap, QStringLiteral("Quadril"), st.meldingen, {QStringLiteral("ZITmap=")});
     if (!m) return false;
     st.ActueleZitting = m->ACTZIT;
     st.IsCompetitie = m->COMPET.trimmed().toInt();

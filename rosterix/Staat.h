@@ -54,6 +54,9 @@ struct Staat {
     // Set when the member file could not be read whole: the table then lacks rows, so
     // nothing may be written back from it.
     bool LeesMislukt = false;
+    // Set when the files carry the read-only mark (said at the start): they are shown, and
+    // nothing is written.
+    bool AlleenBekijken = false;
 
     QStringList GroepTeksten;  // own text of group i at index i-1
 

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Ledenbestand.h"
+#include "Clubmappen.h"
 #include "MappenIni.h"
 #include "Namen.h"
 #include "Melding.h"
@@ -52,7 +53,9 @@ QString Naam(const tlmpublish::Staat& st, int k) {
 }  // namespace
 
 bool LeesMappenIni(tlmpublish::Staat& st) {
-    const auto m = tlm::LeesMappenIniVoor(st.ProgrammaMap, QStringLiteral("Source Publish"), st.meldingen);
+    // A folder of another computer is said, once; the club's files with the read-only mark too.
+    const auto m = tlm::LeesClubMappenIni(st.ProgrammaMap, QStringLiteral("Source Publish"), st.meldingen,
+                                          {QStringLiteral("ZITmap=")});
     if (!m) return false;
     st.ZittingenMap = m->ZITMAP;
     st.SpelersMap = m->SPEMAP;

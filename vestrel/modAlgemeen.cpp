@@ -7,6 +7,7 @@
 #include "Bestanden.h"
 #include "Kaartnotatie.h"
 #include "Getallen.h"
+#include "Clubmappen.h"
 #include "MappenIni.h"
 #include "Mapverwijderen.h"
 #include "Staat.h"
@@ -39,7 +40,8 @@ void MaakSchrijfbaar(const QString& map) {
 }  // namespace
 
 bool LeesMapInstellingen(Staat& st, const QString& programmaMap) {
-    const auto m = tlm::LeesMappenIniVoor(programmaMap, QString::fromLatin1(kOntwikkelMap), st.melding());
+    // A folder of another computer is said, once; the club's files with the read-only mark too.
+    const auto m = tlm::LeesClubMappenIni(programmaMap, QString::fromLatin1(kOntwikkelMap), st.melding());
     if (!m) return false;
     st.DataMap = m->TLMMAP;
     while (st.DataMap.size() > 1 && (st.DataMap.endsWith(u'/') || st.DataMap.endsWith(u'\\'))) st.DataMap.chop(1);

@@ -3,6 +3,7 @@
 #include "Bestandsacties.h"
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Clubmappen.h"
 #include "MappenIni.h"
 #include "Melding.h"
 #include "Staat.h"
@@ -61,6 +62,11 @@ void ZetMappen(Staat& st, int modus, const QString& map) {
     const auto regels = tlm::LeesRegels(pad);
     st.MappenGelezen = m && regels;
     if (!st.MappenGelezen) return;
+    // Folders of another computer are said, and nothing is made beside the club; the club's
+    // files with the read-only mark are said once.
+    st.MappenOntbreken = tlm::ControleerClubMappen(pad, {{QStringLiteral("TLMmap="), m->TLMMAP}, {QStringLiteral("ZITmap="), m->ZITMAP, false}},
+                                                   st.meldingen) == tlm::Clubstart::MapOntbreekt;
+    if (st.MappenOntbreken) return;
     if (!m->TLMMAP.isEmpty()) st.HoofdMap = m->TLMMAP;
     st.ZittingenMap = m->ZITMAP;
     st.ActieveZitting = RoutNaam(m->ACTZIT);
@@ -115,9 +121,11 @@ int LeesZKDini(Staat& st) {
 
 bool SchrijfZKDini(Staat& st) {
     QString fout;
-    if (tlm::MaakMap(st.ProgrammaMap, &fout) && tlm::SchrijfRegelsAtomair(st.ZKDiniPad, {QStringLiteral("ALLEENBD=") + QString::number(st.AlleenBD ? 1 : 0),
-                                                 QStringLiteral("CONVERTENG=") + QString::number(st.ConvertEng ? 1 : 0)},
-                                  &fout))
+    // Settings that did not change are not written (the program writes them at its start).
+    const QStringList regels = {QStringLiteral("ALLEENBD=") + QString::number(st.AlleenBD ? 1 : 0),
+                                QStringLiteral("CONVERTENG=") + QString::number(st.ConvertEng ? 1 : 0)};
+    if (tlm::MaakMap(st.ProgrammaMap, &fout) &&
+        tlm::SchrijfAtomairAlsAnders(st.ZKDiniPad, tlm::NaarCp1252(tlm::VoegRegelsSamen(regels)), &fout))
         return true;
     st.meldingen.waarschuwing(QStringLiteral("Het ini.bestand ") + st.ZKDiniPad + QStringLiteral(" kan niet worden weggeschreven.") +
                               kRoutCrLf + fout);

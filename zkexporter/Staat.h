@@ -34,6 +34,8 @@ struct Staat {
     QString PdfMap, ZitPdfMap = QStringLiteral("PDFs"), PdfLogNaam = QStringLiteral("LogPdf.txt");
     int Win2PDFaan = 0, MaakPDF = 0, PDFauto = 0, PrintenIpvPDF = 0;
     bool MappenGelezen = false;
+    // A folder of Mappen.ini is not there (said): the program makes nothing and ends.
+    bool MappenOntbreken = false;
     QString SpelverdMap;            // the active session's deal folder
     QString SessieMap;              // the active session's folder
     QString ZittingNaam;            // the session's display name

@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     tlm::SchermMeldingen meldingen;
     // On Linux the program folder is the club's data folder.
+    // Folders of another computer are said, and nothing is made beside the club.
+    if (!absentfetch::modAbsentfetch::ControleerMappen(start.dataMap(), meldingen)) return 1;
     const QString dataMap = absentfetch::modAbsentfetch::DataMap(start.dataMap());
     if (dataMap.isEmpty()) meldingen.bericht(QStringLiteral("Gestart vanuit een verkeerde map!"));
     platform::QtHttpHaler http;

@@ -1,4 +1,5 @@
 // Webkalo: makes, per playing moment, the data script of the club's absence web site.
+#include "Clubmappen.h"
 #include "MappenIni.h"
 #include "Startroutine.h"
 #include "SchermMeldingen.h"
@@ -16,11 +17,17 @@ int main(int argc, char** argv) {
     if (!start.EnigeKopie(QStringLiteral(".webkalo.lock"),
                           [&meldingen] { meldingen.bericht(QStringLiteral("Het programma is al gestart!...")); }))
         return 0;
-    const auto mappen = tlm::LeesMappenIni(tlm::MappenIniPad(map, QStringLiteral("WEBKALO")));
+    const QString mappenIni = tlm::MappenIniPad(map, QStringLiteral("WEBKALO"));
+    const auto mappen = tlm::LeesMappenIni(mappenIni);
     if (!mappen || mappen->TLMMAP.isEmpty()) {
         meldingen.waarschuwing(QStringLiteral("Het bestand Mappen.ini ontbreekt of noemt geen datamap.\r\nStart dit programma vanuit Talmoro."));
         return 1;
     }
+    // Folders of another computer are said, and nothing is made beside the club; the club's
+    // files with the read-only mark are said once.
+    if (tlm::ControleerClubMappen(mappenIni, {{QStringLiteral("TLMmap="), mappen->TLMMAP}, {QStringLiteral("SpeMap="), mappen->SPEMAP, false}},
+                                  meldingen) == tlm::Clubstart::MapOntbreekt)
+        return 1;
     webkalo::Staat st(meldingen);
     st.ProgrammaMap = map;
     st.DataMap = mappen->TLMMAP;

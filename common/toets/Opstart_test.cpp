@@ -1,6 +1,7 @@
 // Every program of the suite started as a club starts it, on a copy of the demo club: Qt's
 // own buttons speak Dutch, a window comes up, and a second start of a program that runs once
 // brings the first copy forward and ends.
+#include "Programmastart.h"
 #include "Toetsbestanden.h"
 #include <QDir>
 #include <QDirIterator>
@@ -90,29 +91,10 @@ protected:
     QString club() const { return tmp.path() + QStringLiteral("/club"); }
 
     void Start(QProcess& p, const QString& verslag) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TLM_MAP"), club());
-        env.insert(QStringLiteral("userprofile"), club() + QStringLiteral("/Profiel"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=" TLM_TOETSSCHERM));
-        env.insert(QStringLiteral("TLM_OPSTART_VERSLAG"), verslag);
-        env.insert(QStringLiteral("TLM_OPSTART_SLUIT"), QStringLiteral("1"));
-        env.remove(QStringLiteral("http_proxy"));
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QStringList args;
-        if (GetParam().zkArgumenten) args << QStringLiteral("/TLM2") << QStringLiteral("/") + club();
-        p.start(QStringLiteral(TLM_BINMAP "/") + QString::fromLatin1(GetParam().naam), args);
-        ASSERT_TRUE(p.waitForStarted(10000)) << GetParam().naam;
+        ASSERT_TRUE(tlm::toets::StartProgramma(p, GetParam().naam, club(), verslag, GetParam().zkArgumenten)) << GetParam().naam;
     }
 
-    static void Stop(QProcess& p) {
-        if (p.state() == QProcess::NotRunning) return;
-        p.terminate();
-        if (!p.waitForFinished(5000)) {
-            p.kill();
-            p.waitForFinished(5000);
-        }
-    }
+    static void Stop(QProcess& p) { tlm::toets::StopProgramma(p); }
 
     QTemporaryDir tmp;
 };
@@ -159,11 +141,6 @@ TEST_P(Programmastart, NederlandsEenVensterEnEenTweedeStartHaaltHetEersteNaarVor
 }
 
 INSTANTIATE_TEST_SUITE_P(Programmas, Programmastart, ::testing::ValuesIn(kProgrammas),
-                         [](const ::testing::TestParamInfo<Programma>& i) {
-                             std::string n = i.param.naam;
-                             for (char& c : n)
-                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return n;
-                         });
+                         [](const ::testing::TestParamInfo<Programma>& i) { return tlm::toets::ProgrammaTestnaam(i.param.naam); });
 
 }  // namespace opstart_test

@@ -1,5 +1,7 @@
 // Ranking, the ranking competitions of the club suite.
 #include "Bestanden.h"
+#include "Alleenlezen.h"
+#include "Clubmappen.h"
 #include "Instellingbestand.h"
 #include "Tekst.h"
 #include "Melding.h"
@@ -59,6 +61,22 @@ int main(int argc, char** argv) {
                                st.titel);
         return 1;
     }
+    // Folders of another computer are said, and nothing is made beside the club; files with
+    // the read-only mark (the club's, else those of its rankings) are said once.
+    const QString mappenIni = tlm::PadIn(ranking::modAlgemeen::MappenIniMap(map), QStringLiteral("Mappen.ini"));
+    const auto clubstart = tlm::ControleerClubMappen(mappenIni,
+                                                     {{QStringLiteral("TLMmap="), st.ProgrammaMap},
+                                                      {QStringLiteral("SpeMap="), st.SpelersMap, false},
+                                                      {QStringLiteral("WINMAP="), st.DocumentenMap, false}},
+                                                     meldingen, st.titel);
+    if (clubstart == tlm::Clubstart::MapOntbreekt) return 1;
+    const QString rankings = tlm::PadIn(st.ProgrammaMap, QStringLiteral("Rankings"));
+    QStringList mappen{rankings};
+    for (const QString& s : QDir(rankings).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) mappen << tlm::PadIn(rankings, s);
+    // What a save killed while writing left in the sessions' folders goes.
+    tlm::RuimTijdelijkeBestandenOp(mappen);
+    if (clubstart == tlm::Clubstart::Goed)
+        static_cast<void>(tlm::MeldAlleenLezen(mappen, QStringLiteral("de rankings"), meldingen, st.titel));
     ranking::frmMain venster(st);
     meldingen.zetOuder(&venster);
     start.zetHoofdvenster(&venster);

@@ -149,6 +149,28 @@ void diaVerwSpeler::cmdVerwijder_Click() {
             const QString t = List2->item(i)->text();
             sleutels << t.mid(t.indexOf(QStringLiteral("##")) + 2).trimmed();
         }
+    if (sleutels.isEmpty()) return;
+    // The players by their names as the table holds them; "Nee" (Enter) keeps them.
+    QStringList namen;
+    for (const QString& k : sleutels)
+        for (int r = 1; r <= m_st.Tabel.R(); ++r)
+            if (m_st.Tabel(r, 1) == k) {
+                namen << QStringLiteral("   ") + m_st.Tabel(r, 2) + QStringLiteral(" (") + k + u')';
+                break;
+            }
+    constexpr qsizetype kGenoemd = 20;
+    QString lijst = namen.mid(0, kGenoemd).join(QStringLiteral("\r\n"));
+    if (namen.size() > kGenoemd) lijst += QStringLiteral("\r\n   ... en nog %1").arg(namen.size() - kGenoemd);
+    const bool een = sleutels.size() == 1;
+    if (!m_st.meldingen.vraagVerwijderen(
+            (een ? QStringLiteral("Wilt u deze speler met al zijn punten uit de Ranking-sessie '%1' verwijderen?")
+                       .arg(m_st.SessieNaam)
+                 : QStringLiteral("Wilt u deze %1 spelers met al hun punten uit de Ranking-sessie '%2' verwijderen?")
+                       .arg(QString::number(sleutels.size()), m_st.SessieNaam)) +
+                QStringLiteral("\r\n\r\n") + lijst +
+                QStringLiteral("\r\n\r\nElk paar waarin een van hen voorkomt, wordt ontbonden."),
+            m_st.titel))
+        return;
     // A failure is said there; the list shows the table as it is.
     static_cast<void>(modOpschonen::VerwijderSpelers(m_st, sleutels));
     if (m_viewer) m_viewer->ToonData();

@@ -4,7 +4,9 @@
 #include "Dialogen.h"
 #include "Modaal.h"
 #include "Raster.h"
+#include "SchermMeldingen.h"
 #include "Toetsbestanden.h"
+#include "modSessies.h"
 #include "frmBereken.h"
 #include "frmMain.h"
 #include "frmToonRk.h"
@@ -22,6 +24,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +182,93 @@ TEST(RankVerliesvragen, EnterHoudtDeGegevens) {
     EXPECT_EQ(w.cmbRankComps->currentText(), "Winter");
     EXPECT_TRUE(o.meldingen.teksten().filter("zijn verwijderd").isEmpty());
     w.close();
+}
+
+namespace {
+// Ticks the players with these keys in "Speler verwijderen" and clicks "Verwijder".
+void VerwijderSpelersMetSleutels(diaVerwSpeler& dia, const QStringList& sleutels) {
+    for (int i = 0; i < dia.List2->count(); ++i)
+        for (const QString& k : sleutels)
+            if (dia.List2->item(i)->text().endsWith("##" + k)) dia.List2->item(i)->setCheckState(Qt::Checked);
+    ASSERT_TRUE(dia.cmdVerwijder->isEnabled());
+    dia.cmdVerwijder->click();
+}
+}  // namespace
+
+// "Verwijder speler(s)" asks first, naming each player, with "Nee" as the default: Enter
+// keeps the players, their points and the files; "Ja" removes them.
+TEST(RankVerliesvragen, SpelersVerwijderenVraagtMetHunNamen) {
+    Club o;
+    o.meldingen.alsEnter = true;
+    const QByteArray voor = o.bestanden();
+    const QStringList tabel = Tabel(o.st);
+    frmToonRk v(o.st);
+    v.show();
+    v.Starten();
+    ToonModaal() = [](QDialog& d) { VerwijderSpelersMetSleutels(static_cast<diaVerwSpeler&>(d), {"100001", "100003"}); };
+    v.cmdVerwSpeler->click();
+    ASSERT_EQ(o.meldingen.getoond.size(), 1u);
+    EXPECT_EQ(o.meldingen.getoond[0].knoppen, tlm::Knoppen::JaNeeStandaardNee);
+    EXPECT_EQ(o.meldingen.getoond[0].tekst,
+              "Wilt u deze 2 spelers met al hun punten uit de Ranking-sessie 'Winter' verwijderen?\r\n\r\n"
+              "   Anneke Brouwer (100001)\r\n   Carla Smit (100003)\r\n\r\n"
+              "Elk paar waarin een van hen voorkomt, wordt ontbonden.");
+    EXPECT_EQ(o.bestanden(), voor);
+    EXPECT_EQ(Tabel(o.st), tabel);
+    // One player, answered "Ja": gone from the table and its file.
+    o.meldingen.getoond.clear();
+    o.meldingen.alsEnter = false;
+    o.meldingen.antwoorden.push_back(tlm::Antwoord::Ja);
+    ToonModaal() = [](QDialog& d) { VerwijderSpelersMetSleutels(static_cast<diaVerwSpeler&>(d), {"100002"}); };
+    v.cmdVerwSpeler->click();
+    ToonModaal() = [](QDialog& d) { d.exec(); };
+    ASSERT_FALSE(o.meldingen.getoond.empty());
+    EXPECT_EQ(o.meldingen.getoond[0].tekst,
+              "Wilt u deze speler met al zijn punten uit de Ranking-sessie 'Winter' verwijderen?\r\n\r\n"
+              "   Bart de Vries (100002)\r\n\r\nElk paar waarin een van hen voorkomt, wordt ontbonden.");
+    EXPECT_FALSE(Tabel(o.st).join('|').contains("=100002"));
+    EXPECT_FALSE(o.bytes("Rankings/Winter/RankDim.txt").contains("Bart de Vries"));
+}
+
+// The same question on the real message box: "Nee" is its default button, and Enter keeps
+// the players.
+TEST(RankVerliesvragen, SpelersVerwijderenOpDeEchteBoxEnterHoudtZe) {
+    Club o;
+    const QByteArray voor = o.bestanden();
+    tlm::SchermMeldingen scherm;
+    RankStaat echt{scherm};
+    echt.ProgrammaMap = o.st.ProgrammaMap;
+    echt.RankingsMap = o.st.RankingsMap;
+    echt.RanksIniPad = o.st.RanksIniPad;
+    echt.SpelersMap = o.st.SpelersMap;
+    echt.ParenPerGroep = 1;
+    echt.SpelerNamen.assign(MaxSleutel + 1, QString());
+    echt.SpelerGroepen.assign(MaxSleutel + 1, QString());
+    echt.SpelerNBBnrs.assign(MaxSleutel + 1, QString());
+    ASSERT_TRUE(modSessies::KiesSessie(echt, "Winter"));
+    const QStringList tabel = Tabel(echt);
+    ASSERT_TRUE(tabel.join('|').contains("=Carla Smit"));
+    frmToonRk v(echt);
+    v.show();
+    v.Starten();
+    QString tekst, standaard;
+    QTimer kijk;
+    QObject::connect(&kijk, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        tekst = box->text();
+        standaard = box->defaultButton() ? box->defaultButton()->text() : QString();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    kijk.start(20);
+    ToonModaal() = [](QDialog& d) { VerwijderSpelersMetSleutels(static_cast<diaVerwSpeler&>(d), {"100003"}); };
+    v.cmdVerwSpeler->click();
+    ToonModaal() = [](QDialog& d) { d.exec(); };
+    kijk.stop();
+    EXPECT_TRUE(tekst.contains("Carla Smit (100003)")) << tekst.toStdString();
+    EXPECT_EQ(standaard.remove(u'&'), "Nee");
+    EXPECT_EQ(Tabel(echt), tabel);
+    EXPECT_EQ(o.bestanden(), voor);
 }
 
 // "Kopieer alle Ranking-data" from a session whose table cannot be copied (no room left for

@@ -392,10 +392,13 @@ void frmMain::cmbRankComps_Click() {
 
 void frmMain::cmbLidBestand_Click() {
     if (m_vullen || cmbLidBestand->currentIndex() < 0) return;
+    // A choice that changes nothing (the group the session has, chosen again at the start)
+    // writes nothing.
+    const bool anders = m_st.LedenGroepIndex != cmbLidBestand->currentIndex() || m_st.LedenGroepNaam != cmbLidBestand->currentText();
     m_st.LedenGroepIndex = cmbLidBestand->currentIndex();
     m_st.LedenGroepNaam = cmbLidBestand->currentText();
     // The choice holds for this run; a file that cannot keep it is named by the writer.
-    if (!m_st.RankingIniPad.isEmpty()) static_cast<void>(modAlgemeen::SchrijfRankingIni(m_st));
+    if (anders && !m_st.RankingIniPad.isEmpty()) static_cast<void>(modAlgemeen::SchrijfRankingIni(m_st));
     m_st.VastePaarkeys = modSessies::HaalPaarkeys(m_st, m_st.LedenGroepNaam);
 }
 

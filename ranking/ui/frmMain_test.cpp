@@ -20,7 +20,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QApplication>
 #include <QClipboard>
@@ -59,6 +61,38 @@ struct Club : test::Omgeving {
 };
 
 }  // namespace
+
+// The start takes the session and its members' group as Ranking.ini names them: nothing
+// changes, so nothing is written (the file keeps its bytes and its time); a group chosen
+// anew is kept there.
+TEST(frmMainVenster, DeStartSchrijftRankingIniNietAlsErNietsVerandert) {
+    Club o;
+    const QStringList ini = {"\"COMPL=2\"", "\"CTSP=63,5\"", "\"CTSB=2\"", "\"CTSV=0\"", "\"AANTR=5\"", "\"REKW=2\"",
+                             "\"KIESC=0\"", "\"LZINDEX=0\"", "\"CCINDEX=0\"", "\"CRINDEX=0\"", "\"CZINDEX=0\"",
+                             "\"TXTKL=0\"", "\"LEDENB=0\"", "\"LEDENBN=Gr01-\"", "\"KAMPA=0\""};
+    o.schrijf("Rankings/Najaar/Ranking.ini", ini);
+    o.schrijf("Ranks.ini", {"\"RCINDEX=0\"", "\"RCNAAM=Najaar\""});
+    const QString pad = o.pad("Rankings/Najaar/Ranking.ini");
+    const QByteArray voor = o.bytes("Rankings/Najaar/Ranking.ini");
+    const QDateTime toen = QDateTime::currentDateTime().addSecs(-3600);
+    {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(toen, QFileDevice::FileModificationTime));
+    }
+    frmMain w(o.st);
+    w.Form_Load();
+    ASSERT_EQ(w.cmbRankComps->currentText(), "Najaar");
+    ASSERT_EQ(w.cmbLidBestand->currentText(), "Gr01-");
+    EXPECT_EQ(o.bytes("Rankings/Najaar/Ranking.ini"), voor);
+    EXPECT_EQ(QFileInfo(pad).lastModified().toSecsSinceEpoch(), toen.toSecsSinceEpoch());
+    EXPECT_TRUE(o.meldingen.getoond.empty()) << o.meldingen.teksten().join('|').toStdString();
+    // Another group is a change: kept in the file.
+    w.cmbLidBestand->addItem("Gr02-");
+    w.cmbLidBestand->setCurrentIndex(1);
+    w.cmbLidBestand_Click();
+    EXPECT_TRUE(o.bytes("Rankings/Najaar/Ranking.ini").contains("\"LEDENBN=Gr02-\""));
+}
 
 TEST(frmMainVenster, StartZonderSessiesEnAanmakenViaDeDialoog) {
     Club o;

@@ -1,6 +1,7 @@
 #include "frmLedenAdmin.h"
 
 #include "Bestanden.h"
+#include "Clubmappen.h"
 #include "Melding.h"
 #include "Processen.h"
 #include "Rekenprogramma.h"
@@ -261,6 +262,14 @@ bool frmLedenAdmin::Laden(const QString& dataMap) {
             QStringLiteral(".\r\nStart de speler-administratie vanuit het hoofdprogramma, dat dit bestand maakt."));
         return false;
     }
+    // Folders of another computer are said, and nothing is made beside the club; files with
+    // the read-only mark are said once, and then only shown.
+    const auto start = tlm::ControleerClubMappen(
+        mappenIni, {{QStringLiteral("TLMmap="), m_st.ProgrammaMap}, {QStringLiteral("SpeMap="), m_st.SpelerMap},
+                    {QStringLiteral("ADMMap="), m_st.AdminMap}, {QStringLiteral("WINMAP="), m_st.DocumentenMap, false}},
+        m_st.env.meldingen);
+    if (start == tlm::Clubstart::MapOntbreekt) return false;
+    m_st.AlleenBekijken = start == tlm::Clubstart::AlleenLezen;
     modLeden::ZetPaden(m_st);
     // The export folder is where the lists go; a folder that cannot be made is said when a
     // list is written there, with the file's name.
@@ -340,7 +349,7 @@ void frmLedenAdmin::Knoppen() {
                                                       cmdParenOnderhoud})
         w->setEnabled(rijen);
     // A member file that was not read whole is not written: nothing that changes players.
-    if (m_st.LeesMislukt)
+    if (m_st.LeesMislukt || m_st.AlleenBekijken)
         for (QWidget* w : std::initializer_list<QWidget*>{cmdAanm, cmdWijzig, cmdVerwijder, fraVerwVT, cmdKopieer,
                                                           cmdVerplaats, cmdVerwGroep, cmdHaalNBBnamen, cmdSpToevoegen})
             w->setEnabled(false);

@@ -27,6 +27,8 @@ namespace {
 QString MapWaarde(const QString& waarde, const QString& basis) {
     QString w = waarde.trimmed();
     if (w.isEmpty()) return w;
+    // A path of another computer's disk ("C:\\TLM") stays as written: it is no folder here.
+    if (w.contains(u':') || w.startsWith(QStringLiteral("\\\\"))) return w;
     w.replace(u'\\', u'/');
     if (QDir::isRelativePath(w)) w = QDir(basis).filePath(w);
     return tlm::ZoekPad(QDir::cleanPath(w));
@@ -202,6 +204,12 @@ QStringList SpelerRegels(const Staat& st) {
 }
 
 bool MagSchrijven(Staat& st) {
+    if (st.AlleenBekijken) {
+        st.env.meldingen.waarschuwing(QStringLiteral("De spelers worden alleen bekeken: het spelerbestand ") +
+                                      tlm::ZoekPad(st.SpelerBestandPad) +
+                                      QStringLiteral(" of zijn map heeft het kenmerk Alleen-lezen, en wordt niet opnieuw geschreven."));
+        return false;
+    }
     if (!st.LeesMislukt) return true;
     st.env.meldingen.waarschuwing(
         QStringLiteral("Het spelerbestand kon niet goed worden gelezen. Om geen spelers te verliezen "
@@ -280,6 +288,7 @@ void LeesSpAdmIni(Staat& st) {
 }
 
 bool SchrijfSpAdmIni(Staat& st) {
+    if (st.AlleenBekijken) return false;  // the choices hold for this run; the mark has been said
     QString fout;
     if (tlm::SchrijfRegelsAtomair(st.SpAdmPad, {QStringLiteral("OPTIND=") + QString::number(st.OptieIndex),
                                                 QStringLiteral("LOSTGR=") + QString::number(st.LaatsteGroep)},

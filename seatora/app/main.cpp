@@ -59,5 +59,7 @@ int main(int argc, char** argv) {
     venster.VensterInstellen();
     venster.show();
     venster.Form_Load();
+    // Folders of Mappen.ini that are not on this computer have been said: the program ends.
+    if (st.MappenOntbreken) return 1;
     return app.exec();
 }

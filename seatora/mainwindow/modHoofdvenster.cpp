@@ -170,6 +170,7 @@ bool Opstarten(Staat& st) {
     st.HulpkolomTonen = 1;
     st.AfmeldadresModus = 0;
     modAlgemeen::StartInstellingen(st);
+    if (st.MappenOntbreken) return false;  // said; nothing of the club is read or made
     st.MeldSpelersNiet = 1;
     if (QString fout, map = tlm::PadIn(st.DocumentenMap, QStringLiteral("NBB4-ZittingIndelingen"));
         !modAlgemeen::MaakMapAan(map, &fout))

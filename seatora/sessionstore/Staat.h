@@ -96,6 +96,9 @@ struct Staat : afmelding::BordStaat {
     QString PlintoMap;
     int ZOD28Uit = 0;
     QString DocumentenMap, OnderdrukSleutels;
+    // A folder of Mappen.ini that is not there (said once at the start): the program makes
+    // nothing and ends.
+    bool MappenOntbreken = false;
     // The federation scoring program's data root (from the register), and what its
     // participants window handed over.
     QString NBBDataRoot;

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Instellingbestand.h"
+#include "Clubmappen.h"
 #include "MappenIni.h"
 #include "Mapverwijderen.h"
 #include "Melding.h"
@@ -152,6 +153,15 @@ void StartInstellingen(Staat& st) {
         }
     }
 
+    // Folders of another computer are said, and nothing is made beside the club; the club's
+    // files with the read-only mark are said once.
+    st.MappenOntbreken =
+        tlm::ControleerClubMappen(st.MappenBestand,
+                                  {{QStringLiteral("TLMmap="), st.DataMap}, {QStringLiteral("ZITmap="), st.ZittingenMap, false},
+                                   {QStringLiteral("SpeMap="), st.SpelersMap, false},
+                                   {QStringLiteral("WINMAP="), st.DocumentenMap, false}},
+                                  st.meldingen()) == tlm::Clubstart::MapOntbreekt;
+    if (st.MappenOntbreken) return;
     st.ConceptenMap = tlm::PadIn(st.DataMap, QStringLiteral("SeatiniConcepten"));
     st.AfmeldlijstenMap = tlm::PadIn(st.DataMap, QStringLiteral("Afmeldlijsten"));
     if (!st.DataMap.isEmpty())

@@ -30,11 +30,11 @@ TEST(StartInstellingen, StartwaardenEnGeenSeatini) {
 
 TEST(StartInstellingen, MappenIniSleutels) {
     TestStaat t;
-    t.schrijf("Mappen.ini", {"TLMmap=" + t.map.path(), "ZITmap=/x/Zittingen", "ACTZit=Dinsdag 12",
+    t.schrijf("Mappen.ini", {"TLMmap=" + t.map.path(), "ZITmap=" + t.pad("x/Zittingen"), "ACTZit=Dinsdag 12",
                              "ONElin=0", "Compet=1", "SpInde=1.0", "ActCom=Voorjaar", "ActCRo=2", "ActCZi=3",
                              "Clubna=Club=Een", "WijzOk=1", "AantRo=x7", "ODKEYS=ODPLI#"});
     modAlgemeen::StartInstellingen(t.st);
-    EXPECT_EQ(t.st.ZittingenMap, "/x/Zittingen");
+    EXPECT_EQ(t.st.ZittingenMap, t.pad("x/Zittingen"));
     EXPECT_EQ(t.st.ActueleZitting, "Dinsdag 12");
     EXPECT_EQ(t.st.IsCompetitie, 1);
     EXPECT_EQ(t.st.RondeIndeling, "1");

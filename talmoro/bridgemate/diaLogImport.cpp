@@ -49,7 +49,12 @@ diaLogImport::diaLogImport(Staat& staat, QWidget* ouder) : QDialog(ouder), st(st
     List1->setMaximumHeight(110);
     const QString rood = QStringLiteral("color: red; font-weight: bold;");
     auto* Label9 = new QLabel(QStringLiteral("Weet u zeker dat deze Logboek-contracten bij deze zitting horen?"), this);
-    auto* Label10 = new QLabel(QStringLiteral("Alle bestaande contracten worden overschreven!"), this);
+    // What an import replaces: the contracts of the log's own boards in the lines ticked.
+    auto* Label10 = new QLabel(QStringLiteral("De contracten van de spellen in het logboek worden vervangen; "
+                                              "de andere contracten van de zitting blijven staan."),
+                               this);
+    Label10->setObjectName(QStringLiteral("Label10"));
+    Label10->setWordWrap(true);
     Label9->setStyleSheet(rood);
     Label10->setStyleSheet(rood);
     Label11 = maakLabel("Label11");
@@ -60,6 +65,9 @@ diaLogImport::diaLogImport(Staat& staat, QWidget* ouder) : QDialog(ouder), st(st
     cmdImport->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192);"));
     CancelButton = new QPushButton(QStringLiteral("Annuleren"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    // Enter keeps the contracts as they are: "Importeer" takes a click.
+    cmdImport->setAutoDefault(false);
+    CancelButton->setDefault(true);
     auto* knoppen = new QHBoxLayout;
     knoppen->addWidget(cmdImport);
     knoppen->addStretch();

@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -80,6 +83,32 @@ TEST(diaLogImport, NietsImporteren) {
         }
         EXPECT_EQ(t.st.LogLijnen, "") << wijze;
     }
+}
+
+// The dialog says what an import replaces (only the log's boards), and Enter on it, as the
+// user sees it, imports nothing: "Annuleren" is its default button.
+TEST(diaLogImport, EnterImporteertNiets) {
+    TestStaat t;
+    LogImportLijnen(t.st, 2);
+    t.st.LogKop = "05-03-2024  19:30:12 Dinsdag";
+    t.st.LogLijnen = "AB";
+    diaLogImport dia(t.st);
+    const auto* uitleg = dia.findChild<QLabel*>("Label10");
+    ASSERT_NE(uitleg, nullptr);
+    EXPECT_EQ(uitleg->text(), "De contracten van de spellen in het logboek worden vervangen; de andere contracten van "
+                              "de zitting blijven staan.");
+    EXPECT_TRUE(dia.findChild<QPushButton*>("CancelButton")->isDefault());
+    EXPECT_FALSE(dia.cmdImport->isDefault());
+    // Enter where the user's typing goes (the list of lines has the focus), as a key press.
+    QTimer::singleShot(50, &dia, [&dia] {
+        QWidget* doel = dia.focusWidget() ? dia.focusWidget() : &dia;
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(doel, &enter);
+    });
+    QTimer::singleShot(3000, &dia, [&dia] { dia.done(99); });  // a dialog Enter did not close
+    const int uitkomst = dia.exec();
+    EXPECT_EQ(uitkomst, QDialog::Rejected);
+    EXPECT_TRUE(t.st.LogLijnen.isEmpty());
 }
 
 }  // namespace dialogimport_test

@@ -478,6 +478,7 @@ void frmContrIngWijz::cmdS_Click(int i) {
     PP->show();
     PP->raise();
     ActieveCtrRegel = i;
+    m_opslagMislukt = false;
     const int l = ActieveLijn();
     const auto& t = m_st.CtrWTabel;
     if (!t.waarde(l, i, v::kVeldLijn).isEmpty()) {
@@ -526,13 +527,16 @@ void frmContrIngWijz::cmdOK_Click() {
             return;
         }
     }
+    const auto voor = m_st.CtrWTabel;
     if (!modContrIngave::BewaarContract(m_st, m_st.CtrWTabel, ActieveLijn(), ActieveCtrRegel, b,
                                         chkContrazit->isChecked(), leeg))
         return;
     for (int k = 1; k <= 6; ++k) lblC[static_cast<size_t>(k)]->setText(b[static_cast<size_t>(k - 1)]);
+    // A save that fails is reported; the grid shows the file as it is, and the panel stays open
+    // with what was typed, to be saved once the cause is gone.
+    if (!BewaarOfHerstel(voor)) return;
     ToonCtrW();
     ToonOntvangenEnOntbrekend();
-    if (!CtrW_naarBestand()) return;   // reported; the panel stays open and the grid keeps the contract
     PP->hide();
     ToonPPkeuzes(1);
     const int volgende = ActieveCtrRegel + 1;
@@ -577,6 +581,15 @@ bool frmContrIngWijz::CtrW_naarBestand() {
     return v::SchrijfContractenUitIngave(m_st, m_st.CtrWTabel);
 }
 
+bool frmContrIngWijz::BewaarOfHerstel(const modLeesCtrTbvWijz::CtrWTabelT& voor) {
+    m_opslagMislukt = !CtrW_naarBestand();
+    if (!m_opslagMislukt) return true;
+    m_st.CtrWTabel = voor;
+    ToonCtrW();
+    ToonOntvangenEnOntbrekend();
+    return false;
+}
+
 void frmContrIngWijz::cmdEinde_Click() { close(); }
 
 bool frmContrIngWijz::BewaarBijSluiten() {
@@ -584,7 +597,13 @@ bool frmContrIngWijz::BewaarBijSluiten() {
     if (!EigenZitting()) return true;  // another session's file is not this window's to write
     // Every saved contract is in the file already: only what a failed save left is written.
     QString fout;
-    if (v::SchrijfContractenUitIngave(m_st, m_st.CtrWTabel, &fout, true)) return true;
+    if (v::SchrijfContractenUitIngave(m_st, m_st.CtrWTabel, &fout, true)) {
+        // The contract typed in the composer whose save failed is in no file.
+        if (!m_opslagMislukt || !CorrectieBezig()) return true;
+        return m_st.meldingen().vraagVerwijderen(
+            QStringLiteral("Het contract in het invoervak is niet opgeslagen: het contractenbestand kon niet worden "
+                           "geschreven.\n\nAls u het venster nu sluit, gaat het verloren.\n\nWilt u het venster toch sluiten?"));
+    }
     // The contracts stay in the window, to be saved once the cause is gone; or the user
     // lets them go.
     return m_st.meldingen().vraagVerwijderen(

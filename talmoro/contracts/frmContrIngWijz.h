@@ -114,6 +114,12 @@ public:
     void cmdOK_Click();
     // Writes the grid to the contracts file; false (reported) when refused or failed.
     [[nodiscard]] bool CtrW_naarBestand();
+    // CtrW_naarBestand; when the file is not written, the grid gets back `voor` (what it held,
+    // as the file holds it) and is drawn again: nothing shows as stored that is not.
+    [[nodiscard]] bool BewaarOfHerstel(const modLeesCtrTbvWijz::CtrWTabelT& voor);
+    // The composer holds a contract whose save failed (until it is saved or another row is
+    // chosen): closing the window asks first.
+    bool m_opslagMislukt = false;
     // At the close: writes what a failed save left; true when the window may close.
     [[nodiscard]] bool BewaarBijSluiten();
     void cmdEinde_Click();

@@ -78,6 +78,7 @@ void frmContrIngWijz::cmdImpBwsCtr_Click() {
         if (m_st.BWSbestand.isEmpty()) return;
     }
     FaalVlag = 0;
+    const auto voor = m_st.CtrWTabel;
     const auto u = modCtrImport::ImporteerUitBWS(BCtabel, m_st.CtrWTabel, m_st.BWSbestand);
     if (u.fout) {
         FaalVlag = 1;
@@ -85,7 +86,7 @@ void frmContrIngWijz::cmdImpBwsCtr_Click() {
         return;
     }
     AantalGeplaatst = u.geplaatst;
-    const bool bewaard = CtrW_naarBestand();
+    const bool bewaard = BewaarOfHerstel(voor);
     NaImportTekenen();
     if (!bewaard) return;   // the writer has said why
     // The monitor's "uit Bridgemate" boxes count as unticked: it reports through its own picture.
@@ -106,6 +107,7 @@ void frmContrIngWijz::cmdImportSiteCTR_Click() {
                                        modDeleteDir::VensterStijl::Verborgen);
     }
     FaalVlag = 0;
+    const auto voor = m_st.CtrWTabel;
     modCtrImport::FileUitkomst u;
     if (!rev && m_st.ScoreviaExe.isEmpty()) {
         u.fout = true;   // no program chosen: ends without a message
@@ -123,7 +125,7 @@ void frmContrIngWijz::cmdImportSiteCTR_Click() {
         return;
     }
     AantalGeplaatst = u.aantal;
-    const bool bewaard = CtrW_naarBestand();
+    const bool bewaard = BewaarOfHerstel(voor);
     NaImportTekenen();
     InternetOpgehaald = u.aantal;
     if (bewaard && MonitorOphalen == 0)
@@ -133,6 +135,7 @@ void frmContrIngWijz::cmdImportSiteCTR_Click() {
 
 void frmContrIngWijz::cmdImportCTR_Click() {
     if (WeigerIndividueel()) return;
+    const auto voor = m_st.CtrWTabel;
     const auto u = modCtrImport::ImporteerScannerBestand(m_st, m_st.CtrWTabel);
     FaalVlag = u.fout ? 1 : 0;
     if (u.fout) {
@@ -140,6 +143,9 @@ void frmContrIngWijz::cmdImportCTR_Click() {
         return;
     }
     AantalGeplaatst = u.aantal;
+    // What was read is in the file at once, as after the other imports; a file that cannot
+    // be written is said, and the grid shows it as it is.
+    if (!BewaarOfHerstel(voor)) return;
     NaImportTekenen();
     m_st.meldingen().informatie(QStringLiteral("%1 contracten ingelezen uit Formulier-Scanner.").arg(u.aantal) +
                                 modCtrImport::ImportAanvulling(u.scores, u.zonderRij));
@@ -163,6 +169,7 @@ void frmContrIngWijz::cmdLogCtrImp_Click() {
     }
     LogLijnen = KiesLogLijnen ? KiesLogLijnen(LogKop, LogLijnen) : QString();
     if (LogLijnen.isEmpty() || FaalVlag == 1) return;
+    const auto voor = m_st.CtrWTabel;
     const auto u = modCtrImport::ImporteerLogBestand(m_st, m_st.CtrWTabel, pad, LogLijnen);
     if (u.fout) {
         FaalVlag = 1;
@@ -170,6 +177,7 @@ void frmContrIngWijz::cmdLogCtrImp_Click() {
         return;
     }
     AantalGeplaatst = u.aantal;
+    if (!BewaarOfHerstel(voor)) return;
     m_st.meldingen().informatie(QStringLiteral("Er zijn %1 contracten geimporteerd uit het Logboekbestand.").arg(u.aantal) +
                                 modCtrImport::ImportAanvulling(u.scores, u.zonderRij));
     NaImportTekenen();

@@ -1,6 +1,7 @@
 #include "frmContrIngWijz.h"
 
 #include "Bestanden.h"
+#include "Bestandskenmerk.h"
 #include "BwsBestand.h"
 #include "Opnamevlak.h"
 #include "Opstart.h"
@@ -296,41 +297,65 @@ TEST(frmContrIngWijz, WillekeurContractenNaBevestiging) {
     EXPECT_TRUE(g.cmdGenereerCTR->isHidden());
 }
 
-TEST(frmContrIngWijz, MislukteSchrijfactieWordtGemeldEnHetContractBlijft) {
-    DemoClub d;
-    frmContrIngWijz f(d.st);
-    f.show();
-    {
-        // The session folder cannot be written for a while.
-        tlm::toets::Onveranderbaar vast(QFileInfo(d.st.ContractenBestand).absolutePath());
-        if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not possible here";
-        f.cmdS[5]->click();
-        f.cmdClearPP->click();
-        f.cRi[3]->click();
-        f.cH[7]->click();
-        f.cK[5]->click();
-        f.cRes[8]->click();   // -1
+// The contracts file with the read-only mark (copied from a CD): the contract typed and
+// confirmed is not stored. The failure is said once, naming the file and the mark; the grid
+// shows the file as it is (not the contract typed), and the composer keeps what was typed.
+// Once the mark is gone, "OK" stores it. The same for a session folder that cannot be
+// written for a while.
+TEST(frmContrIngWijz, MislukteSchrijfactieLaatHetRasterZoalsHetBestandIs) {
+    for (const bool alleenLezen : {true, false}) {
+        SCOPED_TRACE(alleenLezen ? "alleen-lezen" : "map onveranderbaar");
+        DemoClub d;
+        const QStringList voor = d.records();
+        frmContrIngWijz f(d.st);
+        f.show();
+        {
+            std::optional<tlm::toets::Onveranderbaar> vast;
+            if (alleenLezen) {
+                ASSERT_TRUE(platform::ZetAlleenLezen(d.st.ContractenBestand, true));
+            } else {
+                vast.emplace(QFileInfo(d.st.ContractenBestand).absolutePath());
+                if (!vast->gelukt) GTEST_SKIP() << "chattr +i is not possible here";
+            }
+            f.cmdS[5]->click();
+            f.cmdClearPP->click();
+            f.cRi[3]->click();
+            f.cH[7]->click();
+            f.cK[5]->click();
+            f.cRes[8]->click();   // -1
+            f.cmdOK->click();
+            ASSERT_EQ(d.t.env.meldingen.getoond.size(), 1u);
+            const QString fout = d.t.env.meldingen.getoond[0].tekst;
+            EXPECT_TRUE(fout.startsWith("Het contractenbestand kon niet worden geschreven.\n" +
+                                        QDir::toNativeSeparators(d.st.ContractenBestand) + "\n"))
+                << fout.toStdString();
+            EXPECT_EQ(fout.contains("het bestand heeft het kenmerk Alleen-lezen"), alleenLezen) << fout.toStdString();
+            EXPECT_EQ(modLeesCtrTbvWijz::ContractRegelsUitIngave(d.st.CtrWTabel), voor);
+            EXPECT_EQ(d.records(), voor);
+            EXPECT_TRUE(f.PP->isVisible());
+            EXPECT_EQ(f.lblC[5]->text(), "-1");   // the composer keeps what was typed
+            if (alleenLezen) ASSERT_TRUE(platform::ZetAlleenLezen(d.st.ContractenBestand, false));
+        }
         f.cmdOK->click();
-        ASSERT_EQ(d.t.env.meldingen.getoond.size(), 1u);
-        EXPECT_TRUE(d.t.env.meldingen.getoond[0].tekst.startsWith("Het contractenbestand kon niet worden geschreven."));
-        EXPECT_TRUE(f.PP->isVisible());
+        EXPECT_EQ(d.t.env.meldingen.getoond.size(), 1u);
+        EXPECT_EQ(d.records()[4].split(',').mid(7),
+                  QStringList({R"("Z")", R"("7")", R"("K")", R"("")", R"("-1")", R"("")"}));
+        EXPECT_EQ(modLeesCtrTbvWijz::ContractRegelsUitIngave(d.st.CtrWTabel), d.records());
+        f.close();
+        EXPECT_EQ(d.t.env.meldingen.getoond.size(), 1u);
     }
-    f.close();   // the close writes the grid, with the contract
-    EXPECT_EQ(d.records()[4].split(',').mid(7),
-              QStringList({R"("Z")", R"("7")", R"("K")", R"("")", R"("-1")", R"("")"}));
 }
 
-// The session folder cannot be written: the contract typed stays in the window, the
+// The session folder cannot be written: the contract typed stays in the composer only, the
 // failure names the file, and "Einde" does not close the window over it (asked first; "Nee"
-// keeps it open with its rows). Once the folder can be written again, "Einde" saves the
-// contract and closes.
+// and Enter keep it open). Once the folder can be written again, "OK" saves the contract and
+// "Einde" closes.
 TEST(frmContrIngWijz, MislukteOpslagHoudtHetVensterOpen) {
     DemoClub d;
     const QStringList voor = d.records();
     const QString naam = QDir::toNativeSeparators(d.st.ContractenBestand);
     frmContrIngWijz f(d.st);
     f.show();
-    QStringList raster;
     {
         tlm::toets::Onveranderbaar slot(d.sessie);
         ASSERT_TRUE(slot.gelukt);
@@ -341,9 +366,7 @@ TEST(frmContrIngWijz, MislukteOpslagHoudtHetVensterOpen) {
         ASSERT_EQ(d.t.env.meldingen.getoond.size(), 1u);
         const QString fout = d.t.env.meldingen.getoond[0].tekst;
         EXPECT_TRUE(fout.startsWith("Het contractenbestand kon niet worden geschreven.\n" + naam + "\n")) << fout.toStdString();
-        raster = modLeesCtrTbvWijz::ContractRegelsUitIngave(d.st.CtrWTabel);
-        ASSERT_EQ(raster.size(), voor.size());
-        ASSERT_NE(raster[1], voor[1]);  // the grid holds the contract typed
+        EXPECT_EQ(modLeesCtrTbvWijz::ContractRegelsUitIngave(d.st.CtrWTabel), voor);  // the grid shows the file
         EXPECT_EQ(d.records(), voor);
 
         d.t.env.meldingen.antwoorden.push_back(tlm::Antwoord::Nee);
@@ -351,24 +374,25 @@ TEST(frmContrIngWijz, MislukteOpslagHoudtHetVensterOpen) {
         ASSERT_EQ(d.t.env.meldingen.getoond.size(), 2u);
         const auto& vraag = d.t.env.meldingen.getoond[1];
         EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNeeStandaardNee);
-        EXPECT_TRUE(vraag.tekst.startsWith("Het contractenbestand kon niet worden geschreven.\n" + naam + "\n"))
-            << vraag.tekst.toStdString();
-        EXPECT_TRUE(vraag.tekst.endsWith("Als u het venster nu sluit, gaan ze verloren.\n\nWilt u het venster toch sluiten?"));
+        EXPECT_EQ(vraag.tekst, "Het contract in het invoervak is niet opgeslagen: het contractenbestand kon niet worden "
+                               "geschreven.\n\nAls u het venster nu sluit, gaat het verloren.\n\nWilt u het venster toch sluiten?");
         EXPECT_TRUE(f.isVisible());
-        EXPECT_EQ(modLeesCtrTbvWijz::ContractRegelsUitIngave(d.st.CtrWTabel), raster);
         EXPECT_EQ(d.records(), voor);
-        // Enter answers "Nee" too: the window stays with its contracts.
+        // Enter answers "Nee" too: the window stays with the contract typed.
         d.t.env.meldingen.alsEnter = true;
         f.cmdEinde->click();
         ASSERT_EQ(d.t.env.meldingen.getoond.size(), 3u);
         EXPECT_TRUE(f.isVisible());
-        EXPECT_EQ(modLeesCtrTbvWijz::ContractRegelsUitIngave(d.st.CtrWTabel), raster);
+        EXPECT_TRUE(f.PP->isVisible());
         d.t.env.meldingen.alsEnter = false;
     }
+    f.cmdOK->click();
+    EXPECT_EQ(d.t.env.meldingen.getoond.size(), 3u);
+    EXPECT_NE(d.records()[1], voor[1]);
+    EXPECT_TRUE(d.records()[1].contains(R"("PAS")")) << d.records()[1].toStdString();
     f.cmdEinde->click();
     EXPECT_EQ(d.t.env.meldingen.getoond.size(), 3u);
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(d.records(), raster);
 }
 
 // "OK" with the important boxes empty asks before the board's contract goes, naming the

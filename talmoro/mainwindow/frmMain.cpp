@@ -968,7 +968,8 @@ void frmMain::closeEvent(QCloseEvent* e) {
     if (m_st.OpstartGereed == 1) {
         m_st.MeldingPaGr = 1;
         QString fout;
-        if (!modAlgemeen::SchrijfInstellingen(m_st, &fout))
+        // A club told at the start that its files are read-only is not told again.
+        if (!modAlgemeen::SchrijfInstellingen(m_st, &fout) && !m_st.AlleenLezenGemeld.contains(tlm::ZoekPad(m_st.ProgrammaMap)))
             m_st.meldingen().waarschuwing(QStringLiteral("De instellingen zijn niet opgeslagen: ") + fout);
     }
     for (QWidget* w : QApplication::topLevelWidgets())

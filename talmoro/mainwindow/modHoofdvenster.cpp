@@ -10,6 +10,8 @@
 #include "Staat.h"
 #include "Tekst.h"
 #include "ZittingSlot.h"
+#include "Clubmappen.h"
+#include "Opstart.h"
 #include "modAlgemeen.h"
 #include "modAlgemeen_Spelers.h"
 #include "modAlgemeen_Spellen.h"
@@ -417,6 +419,9 @@ ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam)
     const auto map = modZitData::ZittingMap(st, mapNaam);
     if (!map) return b;
     const bool vast = !NeemZitting(st, *map, naam.isEmpty() ? mapNaam : naam);
+    // What a save killed while writing left in the session's folder goes.
+    if (!vast) tlm::RuimTijdelijkeBestandenOp({*map});
+    if (!vast) static_cast<void>(talmoro::MeldAlleenLezenEenmaal(st, {*map}, QStringLiteral("de zitting '") + (naam.isEmpty() ? mapNaam : naam) + u'\''));
     st.ZittingPad = *map;
     st.BWSimportZitting = 0;
     // The name was checked above (ZittingMap).

@@ -1,7 +1,9 @@
 #include "Opstart.h"
 #include "modRekprog.h"
 
+#include "Alleenlezen.h"
 #include "Bestanden.h"
+#include "Clubmappen.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Staat.h"
@@ -33,9 +35,30 @@ void ZetProgrammaMappen(Staat& st, const QString& programmaMap) {
     st.IndelingMap = programmaMap;
 }
 
+bool MeldAlleenLezenEenmaal(Staat& st, const QStringList& mappen, const QString& wat) {
+    // A folder below one said already (a session of a club copied from a CD) is not said again.
+    const auto gezegd = [&st](const QString& map) {
+        for (const QString& g : st.AlleenLezenGemeld)
+            if (map == g || map.startsWith(g + u'/')) return true;
+        return false;
+    };
+    QStringList nieuw;
+    for (const QString& m : mappen)
+        if (!m.isEmpty() && !gezegd(tlm::ZoekPad(m))) nieuw << tlm::ZoekPad(m);
+    if (nieuw.isEmpty()) return true;
+    if (tlm::MeldAlleenLezen(nieuw, wat, st.meldingen())) return true;
+    st.AlleenLezenGemeld << nieuw;
+    return false;
+}
+
 OpstartVerslag Opstarten(Staat& st) {
     OpstartVerslag v;
     modAlgemeen::LeesInstellingen(st);
+    // What a save killed while writing left behind goes; a club whose files carry the
+    // read-only mark is told so once, before anything is written (its sessions then are not
+    // told again).
+    tlm::RuimTijdelijkeBestandenOp({st.ProgrammaMap, st.SpelersMap});
+    static_cast<void>(MeldAlleenLezenEenmaal(st, {st.ProgrammaMap, st.SpelersMap}, QStringLiteral("de clubmap")));
     modAlgemeen::LeesDocumentenMap(st);
     if (st.DocumentenMap.isEmpty()) return v;
     v.documentenGevonden = true;
@@ -69,7 +92,15 @@ OpstartVerslag Opstarten(Staat& st) {
     }
     if (const QString fout = modAlgemeen::LeesLeden(st); !fout.isEmpty()) v.meldingen << fout;
     QString fout;
-    if (!modAlgemeen::SchrijfMappenIni(st, &fout)) v.meldingen << QStringLiteral("Mappen.ini: ") + fout;
+    // A failure is said (once; not again for a club just told its files are read-only).
+    if (st.AlleenLezenGemeld.contains(tlm::ZoekPad(st.ProgrammaMap))) st.MappenIniGemeld = true;
+    if (!modAlgemeen::SchrijfMappenIni(st, &fout)) {
+        v.meldingen << QStringLiteral("Mappen.ini: ") + fout;
+        if (!st.MappenIniGemeld)
+            st.meldingen().waarschuwing(modAlgemeen::MappenIniFoutTekst(st, fout) +
+                                        QStringLiteral("\r\n\r\nZolang dat niet lukt, start Talmoro geen ander programma."));
+        st.MappenIniGemeld = true;
+    }
     st.MeldingPaGr = 1;
     modAlgemeen::LeesRankFormules(st);
     modAlgemeen::ToonLaatsteBackup(st);
@@ -88,6 +119,8 @@ bool KiesZitting(Staat& st, const QString& naam) {
     st.ContractenBestand = tlm::PadIn(*map, QStringLiteral("HandCtr.txt"));
     st.SpelersBestand = tlm::PadIn(*map, QStringLiteral("Spelers.txt"));
     st.SplitsingenBestand = tlm::PadIn(*map, QStringLiteral("SpelSplitsingen.txt"));
+    tlm::RuimTijdelijkeBestandenOp({*map});
+    static_cast<void>(MeldAlleenLezenEenmaal(st, {*map}, QStringLiteral("de zitting '") + naam + u'\''));
     if (!modZitData::LeesZitdata(st)) return false;
     st.MaxParen = 0;
     for (int i = 1; i <= st.LijnTabel.bovenRij(); ++i)

@@ -1,11 +1,16 @@
 #include "Opstart.h"
 
+#include "Bestandskenmerk.h"
+#include "MappenIni.h"
 #include "Tekst.h"
 #include "TestOmgeving.h"
+#include "Toetsbestanden.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -111,3 +116,147 @@ TEST(Opstart, ParenbestandInUtf8) {
 }
 
 }  // namespace opstart_test
+
+namespace opstart_alleenlezen_test {
+
+using namespace talmoro;
+
+// Every file below `map` with its bytes (the lock of a session aside: it is the system's,
+// not the club's), so that any write shows.
+QStringList Inhoud(const QString& map) {
+    QStringList s;
+    QDirIterator it(map, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        if (f.endsWith(".lock")) continue;
+        QFile b(f);
+        s << f.mid(map.size()) + u'=' + QString::fromLatin1((b.open(QIODevice::ReadOnly) ? b.readAll() : QByteArray()).toHex());
+    }
+    s.sort();
+    return s;
+}
+
+void MarkeerAlles(const QString& map) {
+    QDirIterator it(map, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) ASSERT_TRUE(platform::ZetAlleenLezen(it.next(), true));
+}
+
+// The demo club as a club copied from a CD has it.
+struct CdClub {
+    TestStaat t;
+    CdClub() {
+        tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
+        QDir().mkpath(t.pad("Documenten"));
+        t.env.register_.zet(
+            "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal",
+            t.pad("Documenten"));
+        ZetProgrammaMappen(t.st, t.map.path());
+    }
+};
+
+// A club whose files all carry the read-only mark: the start-up says so once, in one
+// sentence with the way forward, writes nothing (not Mappen.ini, not said again either), and
+// the session is read and shown as its files hold it.
+TEST(OpstartAlleenLezen, EenClubVanEenCdEenMeldingEnNietsGeschreven) {
+    CdClub c;
+    MarkeerAlles(c.t.map.path());
+    const QStringList voor = Inhoud(c.t.map.path());
+    const auto v = Opstarten(c.t.st);
+    EXPECT_EQ(1, c.t.st.OpstartGereed);
+    EXPECT_TRUE(KiesZitting(c.t.st, "Demo dinsdag"));
+    const QStringList teksten = c.t.env.meldingen.teksten();
+    ASSERT_EQ(teksten.size(), 1) << teksten.join("\n|").toStdString();
+    EXPECT_TRUE(teksten[0].startsWith("Er kan niets worden opgeslagen in de clubmap, want deze hebben het kenmerk "
+                                      "Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): "))
+        << teksten[0].toStdString();
+    EXPECT_TRUE(teksten[0].endsWith("of bekijk het nu alleen: wat u wijzigt, wordt niet opgeslagen."));
+    EXPECT_EQ(Inhoud(c.t.map.path()), voor);
+    // What the overview of the start-up lists, and what the files hold.
+    EXPECT_TRUE(v.meldingen.join('\n').contains("Mappen.ini: het bestand heeft het kenmerk Alleen-lezen")) << v.meldingen.join('\n').toStdString();
+    EXPECT_EQ(c.t.st.LijnTabel.bovenRij(), 2);
+    EXPECT_FALSE(c.t.st.PaarTabel.waarde(1, 1).isEmpty());
+}
+
+// Only a session copied from a CD: the club starts without a word; choosing the session
+// says it once, naming its files; choosing it again says nothing more.
+TEST(OpstartAlleenLezen, EenZittingVanEenCdWordtBijHetKiezenEenKeerGemeld) {
+    CdClub c;
+    MarkeerAlles(c.t.pad("Zittingen/Demo dinsdag"));
+    static_cast<void>(Opstarten(c.t.st));
+    EXPECT_TRUE(c.t.env.meldingen.getoond.empty()) << c.t.env.meldingen.teksten().join("\n|").toStdString();
+    EXPECT_TRUE(KiesZitting(c.t.st, "Demo dinsdag"));
+    ASSERT_EQ(c.t.env.meldingen.getoond.size(), 1u);
+    EXPECT_TRUE(c.t.env.meldingen.getoond[0].tekst.startsWith("Er kan niets worden opgeslagen in de zitting 'Demo dinsdag', "
+                                                              "want deze hebben het kenmerk Alleen-lezen"));
+    EXPECT_TRUE(c.t.env.meldingen.getoond[0].tekst.contains(": HandCtr.txt, "));
+    EXPECT_TRUE(KiesZitting(c.t.st, "Demo live"));
+    EXPECT_TRUE(KiesZitting(c.t.st, "Demo dinsdag"));
+    EXPECT_EQ(c.t.env.meldingen.getoond.size(), 1u);
+}
+
+// A save of the contracts killed while writing left its temporary file in the session's
+// folder (the old file whole): choosing the session clears it, and only it.
+TEST(OpstartAlleenLezen, EenAchtergeblevenTijdelijkBestandGaatBijHetKiezenVanDeZitting) {
+    CdClub c;
+    QProcess p;
+    p.start("true", {});
+    p.waitForFinished();
+    const QString zitting = c.t.pad("Zittingen/Demo dinsdag");
+    const QString achter = zitting + QStringLiteral("/.HandCtr.txt.~tlm%1-Ab12Cd").arg(p.processId());
+    const QString eigen = zitting + "/HandCtr.txt.bewaar";
+    for (const QString& f : {achter, eigen}) ASSERT_TRUE(tlm::SchrijfAtomair(f, "half"));
+    static_cast<void>(Opstarten(c.t.st));
+    EXPECT_TRUE(QFileInfo::exists(achter));  // not a folder the start-up writes in
+    EXPECT_TRUE(KiesZitting(c.t.st, "Demo dinsdag"));
+    EXPECT_FALSE(QFileInfo::exists(achter));
+    EXPECT_TRUE(QFileInfo::exists(eigen));
+}
+
+// Mappen.ini that cannot be written for another reason than the mark: said at the start,
+// naming the file, once (the session choice that writes it again says nothing more).
+TEST(OpstartAlleenLezen, MappenIniDieNietKanWordenGeschrevenWordtGezegd) {
+    CdClub c;
+    tlm::toets::Onveranderbaar vast(c.t.pad("Mappen.ini"));
+    if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not possible here";
+    static_cast<void>(Opstarten(c.t.st));
+    EXPECT_TRUE(KiesZitting(c.t.st, "Demo dinsdag"));
+    const QStringList teksten = c.t.env.meldingen.teksten();
+    ASSERT_EQ(teksten.size(), 1) << teksten.join("\n|").toStdString();
+    EXPECT_TRUE(teksten[0].startsWith("Het bestand Mappen.ini, waarin de andere programma's lezen welke zitting hier "
+                                      "gekozen is, kon niet worden geschreven:\r\n" +
+                                      QDir::toNativeSeparators(c.t.pad("Mappen.ini"))))
+        << teksten[0].toStdString();
+    EXPECT_TRUE(teksten[0].endsWith("Zolang dat niet lukt, start Talmoro geen ander programma."));
+}
+
+// A club folder with a letter Windows-1252 cannot hold ("Łódź"): Mappen.ini is written in
+// UTF-8 with its byte order mark, and the shared reader gives every folder back as it is;
+// a club whose paths fit keeps its Windows-1252 file ("Zoë" as the one byte EB).
+TEST(OpstartAlleenLezen, MappenIniHoudtElkeLetterVanHetPad) {
+    for (const QString& naam : {QStringLiteral("Bridgeclub \u0141\u00f3d\u017a"), QStringLiteral("Bridgeclub Zo\u00eb")}) {
+        SCOPED_TRACE(naam.toStdString());
+        TestStaat t;
+        const QString club = t.pad(naam);
+        QDir().mkpath(club + "/Documenten");
+        t.env.register_.zet(
+            "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal",
+            club + "/Documenten");
+        ZetProgrammaMappen(t.st, club);
+        static_cast<void>(Opstarten(t.st));
+        QFile f(club + "/Mappen.ini");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        const bool utf8 = naam.contains(QChar(0x0141));
+        EXPECT_EQ(bytes.startsWith("\xEF\xBB\xBF"), utf8);
+        EXPECT_EQ(bytes.contains("TLMmap=" + (utf8 ? club.toUtf8() : tlm::NaarCp1252(club)) + "\r\n"), true);
+        EXPECT_FALSE(bytes.contains('?'));
+        const auto m = tlm::LeesMappenIni(club + "/Mappen.ini");
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->TLMMAP, club);
+        EXPECT_EQ(m->ZITMAP, club + "/Zittingen");
+        EXPECT_EQ(m->SPEMAP, club + "/TLMspelers");
+        EXPECT_TRUE(QFileInfo(m->ZITMAP).isDir());
+    }
+}
+
+}  // namespace opstart_alleenlezen_test

@@ -78,6 +78,8 @@ struct StaatAlgemeen {
     std::optional<QString> MappenIniSessie;
     QString MappenIniFout;
     bool MappenIniGemeld = false;
+    // The folders whose read-only mark has been said in this run (MeldAlleenLezenEenmaal).
+    QStringList AlleenLezenGemeld;
     QString ZittingenMap;
     QString SpelersMap;
     QString CompsMap;

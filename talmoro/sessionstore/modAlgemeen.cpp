@@ -1,6 +1,7 @@
 #include "modAlgemeen.h"
 
 #include "Bestanden.h"
+#include "Clubmappen.h"
 #include "Getallen.h"
 #include "Instellingbestand.h"
 #include "Melding.h"
@@ -454,7 +455,7 @@ bool SchrijfMappenIni(Staat& st, QString* fout) {
         "ODKEYS=" + st.OnderdrukCodes,
     };
     QString reden;
-    if (!tlm::SchrijfRegelsAtomair(MappenPad(st), regels, &reden)) {
+    if (!tlm::SchrijfAtomair(MappenPad(st), tlm::MappenIniBytes(regels), &reden)) {
         // The file holds what it held; the session it named is no longer known for sure.
         st.MappenIniFout = reden.isEmpty() ? QStringLiteral("onbekende fout") : reden;
         st.MappenIniSessie.reset();

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     zkexporter::Staat st(meldingen);
     st.geefBeurt = [] { QCoreApplication::processEvents(); };
     zkexporter::Routines::ZetMappen(st, regel.modus, regel.map);
+    if (st.MappenOntbreken) return 1;
     tlm::SchermPrinterkeuze keuze;
     platform::EchteProcessen processen;
     zkexporter::frmMain venster(st, keuze, processen);

@@ -1,0 +1,77 @@
+#include "Alleenlezen.h"
+
+#include "Bestanden.h"
+#include "Melding.h"
+
+#include "Bestandskenmerk.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tlm {
+
+namespace {
+
+QString MapZin(const QString& map) {
+    return QStringLiteral("de map '") + QDir::toNativeSeparators(map) + QStringLiteral("' heeft het kenmerk Alleen-lezen");
+}
+
+}  // namespace
+
+QString AlleenLezenReden(const QString& pad) {
+    if (pad.isEmpty()) return QString();
+    if (platform::IsAlleenLezen(pad) && !QFileInfo(pad).isDir()) return QStringLiteral("het bestand heeft het kenmerk Alleen-lezen");
+    const QString map = QFileInfo(pad).absolutePath();
+    if (platform::IsAlleenLezen(map)) return MapZin(map);
+    if (QFileInfo(pad).isDir() && platform::IsAlleenLezen(pad)) return MapZin(pad);
+    return QString();
+}
+
+QString AlleenLezenRedenNieuweMap(const QString& pad) {
+    QString map = QDir::cleanPath(QFileInfo(pad).absoluteFilePath());
+    while (!map.isEmpty() && !QFileInfo::exists(map)) {
+        const QString boven = QFileInfo(map).absolutePath();
+        if (boven == map) return QString();
+        map = boven;
+    }
+    if (!QFileInfo(map).isDir() || !platform::IsAlleenLezen(map)) return QString();
+    return MapZin(map);
+}
+
+QStringList AlleenLezenIn(const QStringList& mappen) {
+    QStringList gevonden;
+    for (const QString& m : mappen) {
+        if (m.isEmpty()) continue;
+        const QString map = ZoekPad(m);
+        if (!QFileInfo(map).isDir()) continue;
+        if (platform::IsAlleenLezen(map) && !gevonden.contains(map)) gevonden << map;
+        const QDir d(map);
+        for (const QString& naam : d.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase)) {
+            const QString pad = d.filePath(naam);
+            if (platform::IsAlleenLezen(pad) && !gevonden.contains(pad)) gevonden << pad;
+        }
+    }
+    return gevonden;
+}
+
+QString AlleenLezenTekst(const QString& wat, const QString& map, const QStringList& gevonden) {
+    // The files by their names (a few; then how many more), a folder by its own name.
+    QStringList namen;
+    for (const QString& g : gevonden) namen << QFileInfo(g).fileName();
+    QString lijst = namen.mid(0, 4).join(QStringLiteral(", "));
+    if (namen.size() > 4) lijst += QStringLiteral(" en nog %1").arg(namen.size() - 4);
+    return QStringLiteral("Er kan niets worden opgeslagen in ") + wat + QStringLiteral(", want ") +
+           (gevonden.size() == 1 ? QStringLiteral("dit heeft") : QStringLiteral("deze hebben")) +
+           QStringLiteral(" het kenmerk Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): ") + lijst +
+           QStringLiteral(";\r\nhaal dat kenmerk weg (Verkenner, Eigenschappen van de map '") + QDir::toNativeSeparators(map) +
+           QStringLiteral("' en de bestanden erin) en open het opnieuw, of bekijk het nu alleen: wat u wijzigt, wordt niet opgeslagen.");
+}
+
+bool MeldAlleenLezen(const QStringList& mappen, const QString& wat, Meldingen& meldingen, const QString& titel) {
+    const QStringList gevonden = AlleenLezenIn(mappen);
+    if (gevonden.isEmpty()) return true;
+    meldingen.waarschuwing(AlleenLezenTekst(wat, mappen.isEmpty() ? QString() : ZoekPad(mappen.first()), gevonden), titel);
+    return false;
+}
+
+}  // namespace tlm

@@ -1,0 +1,189 @@
+#include "Alleenlezen.h"
+
+#include "Bestanden.h"
+#include "Bestandsacties.h"
+#include "Bestandskenmerk.h"
+#include "Melding.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+
+namespace alleenlezen_test {
+
+using namespace tlm;
+
+namespace {
+
+QByteArray Inhoud(const QString& pad) { return LeesBestand(pad).value_or(QByteArray("<geen bestand>")); }
+
+// Every entry below a folder with its bytes (a folder as "<map>"), so that any change shows.
+QStringList Stand(const QString& map) {
+    QStringList s;
+    const QDir d(map);
+    for (const QString& n : d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString p = d.filePath(n);
+        if (QFileInfo(p).isDir()) {
+            s << n + "/<map>";
+            for (const QString& e : Stand(p)) s << n + u'/' + e;
+        } else {
+            s << n + u'=' + QString::fromLatin1(Inhoud(p));
+        }
+    }
+    return s;
+}
+
+// Marks with the permission bits as a CD's copy has them: no write bit for anyone.
+void Markeer(const QString& pad, mode_t rechten) { ASSERT_EQ(::chmod(QFile::encodeName(pad).constData(), rechten), 0); }
+
+}  // namespace
+
+// The stand-in of the mark: no write bit for anyone. One write bit, for anyone, is no mark.
+TEST(AlleenLezen, HetKenmerkIsGeenSchrijfbitVoorWieDanOok) {
+    QTemporaryDir d;
+    const QString f = d.path() + "/TLMspelers.txt";
+    ASSERT_TRUE(SchrijfAtomair(f, "HKEY=1000\r\n"));
+    struct G { mode_t rechten; bool gemerkt; };
+    for (const G g : {G{0444, true}, G{0400, true}, G{0, true}, G{0555, true}, G{0644, false}, G{0464, false}, G{0446, false}, G{0200, false}}) {
+        Markeer(f, g.rechten);
+        EXPECT_EQ(platform::IsAlleenLezen(f), g.gemerkt) << std::oct << g.rechten;
+    }
+    EXPECT_FALSE(platform::IsAlleenLezen(d.path() + "/bestaat-niet.txt"));
+    Markeer(f, 0444);
+    ASSERT_TRUE(platform::ZetAlleenLezen(f, false));
+    EXPECT_FALSE(platform::IsAlleenLezen(f));
+    ASSERT_TRUE(platform::ZetAlleenLezen(f, true));
+    EXPECT_TRUE(platform::IsAlleenLezen(f));
+}
+
+// Every checked routine refuses to write, replace or remove a marked file, or to make or
+// remove anything in a marked folder, as Windows refuses it for every user: the tests run as
+// the system's administrator, whom the permission bits do not stop. Nothing changes in the
+// folder (no temporary file either), and the reason names the mark.
+TEST(AlleenLezen, DeSchrijfroutinesWeigerenAlsWindows) {
+    struct Geval {
+        const char* naam;
+        const char* gemerkt;  // "HandCtr.txt": the file; ".": the folder "Zitting"
+        std::function<bool(const QString& zitting, QString* fout)> doe;
+    };
+    const std::vector<Geval> gevallen = {
+        {"SchrijfAtomair", "HandCtr.txt", [](const QString& z, QString* f) { return SchrijfAtomair(z + "/HandCtr.txt", "nieuw", f); }},
+        {"SchrijfAtomair in spelling", "HandCtr.txt", [](const QString& z, QString* f) { return SchrijfAtomair(z + "/HANDCTR.TXT", "nieuw", f); }},
+        {"SchrijfRegelsAtomair", "HandCtr.txt", [](const QString& z, QString* f) { return SchrijfRegelsAtomair(z + "/HandCtr.txt", {"nieuw"}, f); }},
+        {"SchrijfAtomairAlsAnders", "HandCtr.txt", [](const QString& z, QString* f) { return SchrijfAtomairAlsAnders(z + "/HandCtr.txt", "nieuw", f); }},
+        {"SchrijfAllesAtomair", "HandCtr.txt", [](const QString& z, QString* f) {
+             return SchrijfAllesAtomair({{z + "/Spelers.txt", "nieuw"}, {z + "/HandCtr.txt", "nieuw"}}, f);
+         }},
+        {"VoegRegelToe", "HandCtr.txt", [](const QString& z, QString* f) { return VoegRegelToe(z + "/HandCtr.txt", "nieuw", f); }},
+        {"KopieerBestand Vervangen", "HandCtr.txt", [](const QString& z, QString* f) {
+             return KopieerBestand(z + "/Spelers.txt", z + "/HandCtr.txt", f, BestaandDoel::Vervangen);
+         }},
+        {"HernoemBestand Vervangen", "HandCtr.txt", [](const QString& z, QString* f) {
+             return HernoemBestand(z + "/Spelers.txt", z + "/HandCtr.txt", f, BestaandDoel::Vervangen);
+         }},
+        {"VerwijderBestand", "HandCtr.txt", [](const QString& z, QString* f) { return VerwijderBestand(z + "/HandCtr.txt", f); }},
+        {"VerwijderMapMetInhoud", "HandCtr.txt", [](const QString& z, QString* f) { return VerwijderMapMetInhoud(z, f); }},
+        {"SchrijfAtomair nieuw in map", ".", [](const QString& z, QString* f) { return SchrijfAtomair(z + "/PercZit.txt", "nieuw", f); }},
+        {"SchrijfAtomair bestaand in map", ".", [](const QString& z, QString* f) { return SchrijfAtomair(z + "/Spelers.txt", "nieuw", f); }},
+        {"KopieerBestand in map", ".", [](const QString& z, QString* f) { return KopieerBestand(z + "/Spelers.txt", z + "/Kopie.txt", f); }},
+        {"HernoemBestand in map", ".", [](const QString& z, QString* f) { return HernoemBestand(z + "/Spelers.txt", z + "/Oud.txt", f); }},
+        {"HernoemBestand uit map", ".", [](const QString& z, QString* f) {
+             return HernoemBestand(z + "/Spelers.txt", QFileInfo(z).path() + "/Spelers.txt", f);
+         }},
+        {"VerwijderBestand in map", ".", [](const QString& z, QString* f) { return VerwijderBestand(z + "/Spelers.txt", f); }},
+        {"MaakMap in map", ".", [](const QString& z, QString* f) { return MaakMap(z + "/USS/PDFs", f); }},
+        {"VerwijderLegeMap", ".", [](const QString& z, QString* f) { return VerwijderLegeMap(z + "/Leeg", f); }},
+        {"VerwijderMapMetInhoud map", ".", [](const QString& z, QString* f) { return VerwijderMapMetInhoud(z, f); }},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QTemporaryDir d;
+        const QString z = d.path() + "/Zitting";
+        ASSERT_TRUE(MaakMap(z + "/Leeg"));
+        ASSERT_TRUE(SchrijfAtomair(z + "/HandCtr.txt", "oud"));
+        ASSERT_TRUE(SchrijfAtomair(z + "/Spelers.txt", "spelers"));
+        const QString gemerkt = g.gemerkt == QStringLiteral(".") ? z : z + u'/' + g.gemerkt;
+        if (gemerkt == z) Markeer(z + "/Leeg", 0555);
+        Markeer(gemerkt, gemerkt == z ? 0555 : 0444);
+        const QStringList voor = Stand(d.path());
+        QString fout;
+        EXPECT_FALSE(g.doe(z, &fout));
+        EXPECT_TRUE(fout.contains("Alleen-lezen")) << fout.toStdString();
+        EXPECT_EQ(Stand(d.path()), voor);
+        // The way forward: with the mark taken away the same call works.
+        ASSERT_TRUE(platform::ZetAlleenLezen(gemerkt, false));
+        if (gemerkt == z) ASSERT_TRUE(platform::ZetAlleenLezen(z + "/Leeg", false));
+        EXPECT_TRUE(g.doe(z, &fout)) << fout.toStdString();
+    }
+}
+
+// What Windows lets a marked file undergo: it is read, copied (the copy keeps the mark, as a
+// copy on Windows does), and renamed in a folder without the mark.
+TEST(AlleenLezen, EenGemerktBestandWordtGelezenGekopieerdEnHernoemd) {
+    QTemporaryDir d;
+    const QString f = d.path() + "/Zitdata.txt";
+    ASSERT_TRUE(SchrijfAtomair(f, "inhoud"));
+    Markeer(f, 0444);
+    EXPECT_EQ(Inhoud(f), "inhoud");
+    QString fout;
+    ASSERT_TRUE(KopieerBestand(f, d.path() + "/Kopie.txt", &fout)) << fout.toStdString();
+    EXPECT_TRUE(platform::IsAlleenLezen(d.path() + "/Kopie.txt"));
+    ASSERT_TRUE(HernoemBestand(f, d.path() + "/Zitdata.oud", &fout)) << fout.toStdString();
+    EXPECT_EQ(Inhoud(d.path() + "/Zitdata.oud"), "inhoud");
+    // Bytes that are already there are no write: nothing is refused.
+    EXPECT_TRUE(SchrijfAtomairAlsAnders(d.path() + "/Zitdata.oud", "inhoud", &fout));
+}
+
+// A write that is refused names the file once, in the sentence the callers already give.
+TEST(AlleenLezen, AllesAtomairNoemtHetBestand) {
+    QTemporaryDir d;
+    const QString a = d.path() + "/Spelers.txt", b = d.path() + "/HandCtr.txt";
+    ASSERT_TRUE(SchrijfAtomair(a, "a"));
+    ASSERT_TRUE(SchrijfAtomair(b, "b"));
+    Markeer(b, 0444);
+    QString fout;
+    EXPECT_FALSE(SchrijfAllesAtomair({{a, "nieuw a"}, {b, "nieuw b"}}, &fout));
+    EXPECT_EQ(fout, "Het bestand '" + b + "' kan niet worden geschreven: het bestand heeft het kenmerk Alleen-lezen");
+    EXPECT_EQ(Inhoud(a), "a");  // the first one was never written
+}
+
+// Opening what a program writes in: the marked folder and files are found, and said in one
+// message that names them and gives the way forward.
+TEST(AlleenLezen, EenMeldingMetDeWegVooruit) {
+    QTemporaryDir d;
+    const QString z = d.path() + "/Demo dinsdag";
+    ASSERT_TRUE(MaakMap(z));
+    for (const char* n : {"HandCtr.txt", "Spelers.txt", "Zitdata.txt"}) ASSERT_TRUE(SchrijfAtomair(z + u'/' + n, "x"));
+    TestMeldingen m;
+    EXPECT_TRUE(MeldAlleenLezen({z}, "de zitting 'Demo dinsdag'", m));
+    EXPECT_TRUE(m.getoond.empty());
+    Markeer(z + "/HandCtr.txt", 0444);
+    Markeer(z + "/Zitdata.txt", 0444);
+    EXPECT_EQ(AlleenLezenIn({d.path() + "/demo DINSDAG", d.path() + "/bestaat-niet"}),
+              QStringList({z + "/HandCtr.txt", z + "/Zitdata.txt"}));
+    EXPECT_FALSE(MeldAlleenLezen({z}, "de zitting 'Demo dinsdag'", m, "Talmoro"));
+    ASSERT_EQ(m.getoond.size(), 1u);
+    EXPECT_EQ(m.getoond[0].soort, MeldingSoort::Waarschuwing);
+    EXPECT_EQ(m.getoond[0].tekst,
+              "Er kan niets worden opgeslagen in de zitting 'Demo dinsdag', want deze hebben het kenmerk Alleen-lezen "
+              "(zoals na kopiëren van een cd of een beveiligde stick): HandCtr.txt, Zitdata.txt;\r\nhaal dat kenmerk weg "
+              "(Verkenner, Eigenschappen van de map '" + QDir::toNativeSeparators(z) +
+              "' en de bestanden erin) en open het opnieuw, of bekijk het nu alleen: wat u wijzigt, wordt niet opgeslagen.");
+    // The folder itself, and many files: the folder's name, four names and how many more.
+    for (const char* n : {"A.txt", "B.txt", "C.txt"}) {
+        ASSERT_TRUE(SchrijfAtomair(z + u'/' + n, "x"));
+        Markeer(z + u'/' + n, 0444);
+    }
+    Markeer(z, 0555);
+    const QString t = AlleenLezenTekst("de zitting", z, AlleenLezenIn({z}));
+    EXPECT_TRUE(t.contains("Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): Demo dinsdag, A.txt, B.txt, C.txt en nog 2;"))
+        << t.toStdString();
+    Markeer(z, 0755);
+}
+
+}  // namespace alleenlezen_test

@@ -1,0 +1,153 @@
+#include "Clubmappen.h"
+
+#include "Bestanden.h"
+#include "Bestandskenmerk.h"
+#include "Melding.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace clubmappen_test {
+
+using namespace tlm;
+
+namespace {
+
+QStringList Alles(const QString& map) {
+    return QDir(map).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The number of a process that ran and has ended.
+qint64 GeendigdProces() {
+    QProcess p;
+    p.start(QStringLiteral("true"), {});
+    p.waitForFinished();
+    return p.processId() > 0 ? p.processId() : 999999;
+}
+
+}  // namespace
+
+// A save killed at the moment of writing (here by the file size limit, which the system
+// enforces with a signal in the middle of the write) leaves the old file whole and its
+// temporary file behind; the next start clears that temporary file, and only it: not the
+// temporary file of a program that still runs, nor a file of the club's own with a name
+// that looks like one.
+TEST(TijdelijkeBestanden, EenAfgebrokenOpslagLaatZijnTijdelijkeBestandAchterTotDeVolgendeStart) {
+    QTemporaryDir d;
+    const QString pad = d.path() + "/HandCtr.txt";
+    ASSERT_TRUE(SchrijfAtomair(pad, "oud record\r\n"));
+    const QByteArray groot(1 << 20, 'x');
+    const auto schrijfTotDeGrens = [&] {
+        rlimit geen{0, 0};
+        setrlimit(RLIMIT_CORE, &geen);
+        rlimit grens{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &grens);
+        (void)SchrijfAtomair(pad, groot);
+        _exit(0);
+    };
+    EXPECT_EXIT(schrijfTotDeGrens(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(LeesBestand(pad), QByteArray("oud record\r\n"));
+    const QStringList achter = Alles(d.path());
+    ASSERT_EQ(achter.size(), 2) << achter.join(' ').toStdString();
+    const QString tijdelijk = achter.first() == "HandCtr.txt" ? achter.last() : achter.first();
+    EXPECT_TRUE(platform::IsTijdelijkeNaam(tijdelijk)) << tijdelijk.toStdString();
+
+    // Beside it: the temporary file of a program that still runs (this one's parent), one of
+    // this process, and names of the club's own.
+    const QString levend = QStringLiteral(".Spelers.txt.~tlm%1-aB3dE9").arg(::getppid());
+    const QString eigen = QStringLiteral(".Zitdata.txt.~tlm%1-Zz0000").arg(::getpid());
+    const QString dood = QStringLiteral(".PercZit.txt.~tlm%1-q1w2e3").arg(GeendigdProces());
+    const QStringList vanDeClub = {"HandCtr.txt.bewaar", ".HandCtr.txt.~tlm-abcdef", "HandCtr.txt.~tlm12-abcdef",
+                                   ".HandCtr.txt.~tlm12-abcdefg", "Spelers.txt.a1b2c3"};
+    for (const QString& n : QStringList{levend, eigen, dood} + vanDeClub) ASSERT_TRUE(SchrijfAtomair(d.path() + u'/' + n, "x"));
+    ASSERT_TRUE(MaakMap(d.path() + "/Sub"));
+    ASSERT_TRUE(SchrijfAtomair(d.path() + "/Sub/" + dood, "x"));
+
+    EXPECT_EQ(RuimTijdelijkeBestandenOp({d.path(), d.path() + "/BESTAAT-NIET"}), 2);
+    QStringList verwacht = QStringList{"HandCtr.txt", "Sub", levend, eigen} + vanDeClub;
+    verwacht.sort();
+    EXPECT_EQ(Alles(d.path()), verwacht);
+    EXPECT_EQ(Alles(d.path() + "/Sub"), QStringList{dood});  // only the folders it writes
+}
+
+// A Mappen.ini whose folders are not on this computer: one message naming each missing folder
+// with its key and the file it comes from, and the way forward; nothing is made.
+TEST(MappenIniMappen, EenOntbrekendeMapWordtEenKeerGenoemd) {
+    QTemporaryDir d;
+    ASSERT_TRUE(MaakMap(d.path() + "/Zittingen"));
+    ASSERT_TRUE(MaakMap(d.path() + "/Bridgeclub \u0141\u00f3d\u017a/Zittingen"));
+    const QString ini = d.path() + "/Mappen.ini";
+    struct Geval {
+        const char* naam;
+        std::vector<MappenIniMap> mappen;
+        QString verwacht;  // the list of folders in the message; empty: no message
+    };
+    const QString echt = d.path() + "/Zittingen";
+    const std::vector<Geval> gevallen = {
+        {"alle mappen bestaan", {{"TLMmap=", d.path()}, {"ZITmap=", echt}, {"WINMAP=", ""}}, ""},
+        {"spelling op schijf anders", {{"ZITmap=", d.path() + "/ZITTINGEN"}}, ""},
+        {"een map in de club die er nog niet is", {{"TLMmap=", d.path()}, {"SpeMap=", d.path() + "/TLMspelers"}}, ""},
+        {"een map van de club elders", {{"TLMmap=", d.path()}, {"SpeMap=", "/bestaat/niet/TLMspelers"}},
+         "Deze map bestaat niet op deze computer: '/bestaat/niet/TLMspelers' (SpeMap=)."},
+        {"andere computer",
+         {{"TLMmap=", "C:\\Bridge\\TLM"}, {"ZITmap=", "C:\\Bridge\\TLM\\Zittingen"}, {"SpeMap=", "C:\\Bridge\\TLM\\Zittingen"}},
+         "Deze mappen bestaan niet op deze computer: 'C:\\Bridge\\TLM' (TLMmap=), 'C:\\Bridge\\TLM\\Zittingen' (ZITmap=), "
+         "'C:\\Bridge\\TLM\\Zittingen' (SpeMap=)."},
+        // The club folder "Bridgeclub \u0141\u00f3d\u017a" as a Windows-1252 file held it.
+        {"letter als ?", {{"TLMmap=", d.path() + "/Bridgeclub ?\u00f3d?"}, {"ZITmap=", d.path() + "/Bridgeclub ?\u00f3d?/Zittingen"}},
+         "Deze mappen bestaan niet op deze computer: '" + QDir::toNativeSeparators(d.path() + "/Bridgeclub ?\u00f3d?") +
+             "' (TLMmap=), '" + QDir::toNativeSeparators(d.path() + "/Bridgeclub ?\u00f3d?/Zittingen") + "' (ZITmap=)."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const QStringList voor = Alles(d.path());
+        TestMeldingen m;
+        const Clubstart start = ControleerClubMappen(ini, g.mappen, m, "Rosterix");
+        EXPECT_EQ(Alles(d.path()), voor);
+        if (g.verwacht.isEmpty()) {
+            EXPECT_EQ(start, Clubstart::Goed);
+            EXPECT_TRUE(m.getoond.empty());
+            continue;
+        }
+        EXPECT_EQ(start, Clubstart::MapOntbreekt);
+        ASSERT_EQ(m.getoond.size(), 1u);
+        const QString t = m.getoond[0].tekst;
+        EXPECT_EQ(m.getoond[0].titel, "Rosterix");
+        EXPECT_TRUE(t.startsWith(g.verwacht + "\r\nDe instelling komt uit het bestand '" + QDir::toNativeSeparators(ini) +
+                                 "', dat Talmoro schrijft"))
+            << t.toStdString();
+        EXPECT_EQ(t.contains("een '?' in een naam staat voor een letter die daarin niet werd bewaard"), g.verwacht.contains(u'?'));
+        EXPECT_TRUE(t.endsWith("Start Talmoro in deze clubmap: het schrijft Mappen.ini opnieuw met de mappen van deze "
+                               "computer. Start dit programma daarna vanuit Talmoro. Er is niets gemaakt of gewijzigd."));
+    }
+}
+
+// The folders are there, but the club's files carry the read-only mark: said once, with the
+// way forward; only the folders the program writes in are looked at.
+TEST(MappenIniMappen, AlleenLezenInDeClubWordtEenKeerGenoemd) {
+    QTemporaryDir d;
+    ASSERT_TRUE(MaakMap(d.path() + "/Zittingen"));
+    ASSERT_TRUE(SchrijfAtomair(d.path() + "/Zittingen/HandCtr.txt", "x"));
+    ASSERT_TRUE(platform::ZetAlleenLezen(d.path() + "/Zittingen/HandCtr.txt", true));
+    TestMeldingen m;
+    const std::vector<MappenIniMap> mappen = {{"TLMmap=", d.path()}, {"ZITmap=", d.path() + "/Zittingen", false}};
+    EXPECT_EQ(ControleerClubMappen(d.path() + "/Mappen.ini", mappen, m), Clubstart::Goed);
+    EXPECT_TRUE(m.getoond.empty());
+    ASSERT_TRUE(SchrijfAtomair(d.path() + "/Seatini.ini", "x"));
+    ASSERT_TRUE(platform::ZetAlleenLezen(d.path() + "/Seatini.ini", true));
+    EXPECT_EQ(ControleerClubMappen(d.path() + "/Mappen.ini", mappen, m, "Seatora"), Clubstart::AlleenLezen);
+    ASSERT_EQ(m.getoond.size(), 1u);
+    EXPECT_TRUE(m.getoond[0].tekst.startsWith("Er kan niets worden opgeslagen in de clubmap, want dit heeft het kenmerk "
+                                              "Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): Seatini.ini;"))
+        << m.getoond[0].tekst.toStdString();
+}
+
+}  // namespace clubmappen_test

@@ -1,0 +1,124 @@
+#include "Bestandskenmerk.h"
+
+#include "Schijfacties.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+QByteArray Naam(const QString& pad) { return QFile::encodeName(pad); }
+
+bool Zet(QString* fout, int e) {
+    if (fout) *fout = SysteemReden(e);
+    return false;
+}
+
+// The permissions a new file gets: those of a file made by the runtime (0666 less the
+// process's mask).
+mode_t NieuweRechten() {
+    static const mode_t masker = [] {
+        const mode_t m = ::umask(0);
+        ::umask(m);
+        return m;
+    }();
+    return 0666 & ~masker;
+}
+
+}  // namespace
+
+bool SchrijfAlles(int fd, const char* p, size_t n) {
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+bool IsAlleenLezen(const QString& pad) {
+    struct stat st;
+    if (pad.isEmpty() || ::stat(Naam(pad).constData(), &st) != 0) return false;
+    return (st.st_mode & 0222) == 0;
+}
+
+bool ZetAlleenLezen(const QString& pad, bool aan, QString* fout) {
+    struct stat st;
+    if (::stat(Naam(pad).constData(), &st) != 0) return Zet(fout, errno);
+    const mode_t nieuw = aan ? (st.st_mode & 07777 & ~0222) : ((st.st_mode & 07777) | 0200);
+    if (::chmod(Naam(pad).constData(), nieuw) != 0) return Zet(fout, errno);
+    return true;
+}
+
+QByteArray TijdelijkSjabloon(const QString& map, const QString& doelNaam) {
+    return Naam(map + QStringLiteral("/.") + doelNaam + QStringLiteral(".~tlm") + QString::number(::getpid()) +
+                QStringLiteral("-XXXXXX"));
+}
+
+bool IsTijdelijkeNaam(const QString& naam, long long* proces) {
+    static const QRegularExpression patroon(QStringLiteral("^\\..+\\.~tlm(\\d{1,10})-[A-Za-z0-9]{6}$"));
+    const QRegularExpressionMatch m = patroon.match(naam);
+    if (!m.hasMatch()) return false;
+    if (proces) *proces = m.captured(1).toLongLong();
+    return true;
+}
+
+bool SchrijfViaTijdelijkPad(const QString& pad, const QByteArray& inhoud, QString* fout) {
+    // A link is written through: the file it points to gets the new bytes, the link stays.
+    const QFileInfo info(pad);
+    const QString doel = info.isSymLink() ? info.symLinkTarget() : pad;
+    struct stat bestaand;
+    const bool bestond = ::stat(Naam(doel).constData(), &bestaand) == 0;
+    if (bestond && S_ISDIR(bestaand.st_mode)) return Zet(fout, EISDIR);
+    const QFileInfo doelInfo(doel);
+    QByteArray tijdelijk = TijdelijkSjabloon(doelInfo.absolutePath(), doelInfo.fileName());
+    const int fd = ::mkostemp(tijdelijk.data(), O_CLOEXEC);
+    if (fd < 0) return Zet(fout, errno);
+    int e = 0;
+    if (!SchrijfAlles(fd, inhoud.constData(), static_cast<size_t>(inhoud.size()))) e = errno;
+    if (e == 0 && ::fchmod(fd, bestond ? (bestaand.st_mode & 07777) : NieuweRechten()) != 0) e = errno;
+    // On disk before the name changes; a file system that cannot say so is taken as it is.
+    if (e == 0 && ::fdatasync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) e = errno;
+    if (::close(fd) != 0 && e == 0) e = errno;
+    if (e == 0 && ::rename(tijdelijk.constData(), Naam(doel).constData()) != 0) e = errno;
+    if (e != 0) {
+        ::unlink(tijdelijk.constData());
+        return Zet(fout, e);
+    }
+    return true;
+}
+
+int RuimTijdelijkeBestandenOpPad(const QString& map) {
+    if (map.isEmpty()) return 0;
+    const QStringList namen = QDir(map).entryList(QStringList{QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    int weg = 0;
+    for (const QString& naam : namen) {
+        long long proces = 0;
+        if (!IsTijdelijkeNaam(naam, &proces)) continue;
+        // A program of the suite that still runs may be writing it now.
+        if (proces == ::getpid()) continue;
+        if (proces > 0 && proces <= 0x7fffffff && (::kill(static_cast<pid_t>(proces), 0) == 0 || errno == EPERM)) continue;
+        const QByteArray pad = Naam(map + u'/' + naam);
+        struct stat st;
+        if (::lstat(pad.constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlink(pad.constData()) == 0) ++weg;
+    }
+    return weg;
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+// Windows's read-only mark of a file or folder (files copied from a CD, a folder on a
+// write-protected stick), as this system holds it: an entry whose permission bits carry no
+// write bit for anyone. Windows honours the mark for every user, its administrator too; the
+// suite's checked write routines (common/Bestanden.h, common/Bestandsacties.h) honour it the
+// same way, also for this system's administrator, whom permission bits do not stop.
+//
+// The suite's own temporary files: a file rewritten whole is written under a temporary name
+// in its own folder and then renamed over the old one. A save that is killed at that moment
+// leaves the old file whole and its temporary file behind; the temporary name says which
+// process wrote it, so that a later start can clear what no running program still writes.
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// True when the file or folder at `pad` (as spelled, a link by what it points to) carries the
+// read-only mark. False when it is not there.
+bool IsAlleenLezen(const QString& pad);
+// Sets the mark (takes away every write bit) or takes it away (gives the owner the write bit).
+[[nodiscard]] bool ZetAlleenLezen(const QString& pad, bool aan, QString* fout = nullptr);
+
+// Writes every byte to the open file `fd`, through interruptions; false (errno set) on failure.
+bool SchrijfAlles(int fd, const char* p, size_t n);
+
+// Writes the bytes to a temporary file beside `pad` (as spelled; a link is written through to
+// what it points to), on disk, and renames it over `pad`: `pad` then holds either its old or
+// its new bytes. An existing file keeps its permissions. False with `fout` (the reason in
+// Dutch) on failure; the temporary file is then gone.
+[[nodiscard]] bool SchrijfViaTijdelijkPad(const QString& pad, const QByteArray& inhoud, QString* fout = nullptr);
+
+// The template of a temporary file for `doel` in the folder `map`, for mkostemp: the name
+// begins with "." and ends with six "X" to fill in.
+QByteArray TijdelijkSjabloon(const QString& map, const QString& doelNaam);
+// True when `naam` (a name without folder) is one of the suite's temporary names; `proces`
+// then holds the number of the process that made it.
+bool IsTijdelijkeNaam(const QString& naam, long long* proces = nullptr);
+// Removes from the folder `map` (not below) the suite's temporary files whose process no
+// longer runs. The number removed.
+int RuimTijdelijkeBestandenOpPad(const QString& map);
+
+}  // namespace platform
