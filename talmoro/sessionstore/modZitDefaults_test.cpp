@@ -1,5 +1,6 @@
 #include "modZitDefaults.h"
 
+#include "Spelersbestand.h"
 #include "TestOmgeving.h"
 
 #include <QFile>
@@ -140,10 +141,10 @@ TEST(ZitDefaults, AfgebrokenLaatstePaarregel) {
 // marks; a name that only holds the word, or a guest, is a pair.
 TEST(ZitDefaults, GeenPaar) {
     for (const char* cel : {"", "  ", "0 - 0", "STILZIT", "-- STILZIT --", "-- Stilzit --", " stilzit "})
-        EXPECT_TRUE(modZitDefaults::IsGeenPaar(QString::fromUtf8(cel))) << cel;
+        EXPECT_TRUE(tlm::IsGeenPaar(QString::fromUtf8(cel))) << cel;
     for (const char* cel : {"100001 - 100002", "230 - 230", "100001 - 0", "Anne de Wit - Bert Zwart", "Stilzitter - Bo",
                             "AFW Afwezig - AFW Afwezig"})
-        EXPECT_FALSE(modZitDefaults::IsGeenPaar(QString::fromUtf8(cel))) << cel;
+        EXPECT_FALSE(tlm::IsGeenPaar(QString::fromUtf8(cel))) << cel;
 }
 
 TEST(ZitDefaults, OntbrekendBestandGeeftEenLegeTabel) {
