@@ -62,6 +62,28 @@ QString VanLogboek(const QString& aandelen) {
     return (*r)[9];
 }
 
+// A copy of the demo club with "Demo live" the active session, as the main window opens it.
+void OpenDemoLive(talmoro::TestStaat& ts) {
+    talmoro::Staat& st = ts.st;
+    tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), ts.map.path());
+    talmoro::ZetProgrammaMappen(st, ts.map.path());
+    st.SchemaBestand = st.ProgrammaMap + "/Schemas.txt";
+    modAlgemeen::LeesInstellingen(st);
+    ASSERT_TRUE(talmoro::KiesZitting(st, "Demo live"));
+    for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l) {
+        st.cmbUitvLijn << st.LijnTabel(l, 2);
+        st.cmbDummy << st.LijnTabel(l, 2);
+    }
+}
+
+// The session result of line A, as the main window's result button computes it.
+void BerekenLijnA(talmoro::Staat& st) {
+    GeenVensters vensters;
+    st.UitvLijn = 1;
+    st.AlleenBerekenen = 1;
+    frmMainUitslag::cmdZittingUitslag_Click(st, vensters);
+}
+
 }  // namespace
 
 // "Demo live": line A is 8 pairs on a Howell of 7 rounds of 3 boards; each pair plays all 21
@@ -104,15 +126,7 @@ TEST(ArbitraleScoreDemo, ElkeVormVanDeSplitsTeltVoorZijnAandeel) {
         SCOPED_TRACE(g.naam);
         talmoro::TestStaat ts;
         talmoro::Staat& st = ts.st;
-        tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), ts.map.path());
-        talmoro::ZetProgrammaMappen(st, ts.map.path());
-        st.SchemaBestand = st.ProgrammaMap + "/Schemas.txt";
-        modAlgemeen::LeesInstellingen(st);
-        ASSERT_TRUE(talmoro::KiesZitting(st, "Demo live"));
-        for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l) {
-            st.cmbUitvLijn << st.LijnTabel(l, 2);
-            st.cmbDummy << st.LijnTabel(l, 2);
-        }
+        ASSERT_NO_FATAL_FAILURE(OpenDemoLive(ts));
         const QString map = st.ZittingenMap + "/Demo live";
         // Every record of the demo's contracts file, its contract replaced.
         const auto demo = tlm::LeesRegels(map + "/HandCtr.txt");
@@ -137,10 +151,7 @@ TEST(ArbitraleScoreDemo, ElkeVormVanDeSplitsTeltVoorZijnAandeel) {
         }
         ASSERT_EQ(aangepast, 1);
         ASSERT_TRUE(resultatentest::SchrijfBestand(map + "/HandCtr.txt", regels));
-        GeenVensters vensters;
-        st.UitvLijn = 1;
-        st.AlleenBerekenen = 1;
-        frmMainUitslag::cmdZittingUitslag_Click(st, vensters);
+        BerekenLijnA(st);
         ASSERT_EQ(st.LeesStatus, 0) << ts.env.meldingen.teksten().join('|').toStdString();
         EXPECT_TRUE(ts.env.meldingen.getoond.empty()) << ts.env.meldingen.teksten().join('|').toStdString();
         const auto uit = tlm::LeesRegels(map + "/PercZit.txt");
@@ -167,15 +178,7 @@ TEST(ArbitraleScoreDemo, EenOnleesbareSplitsWordtGenoemd) {
         SCOPED_TRACE(split);
         talmoro::TestStaat ts;
         talmoro::Staat& st = ts.st;
-        tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), ts.map.path());
-        talmoro::ZetProgrammaMappen(st, ts.map.path());
-        st.SchemaBestand = st.ProgrammaMap + "/Schemas.txt";
-        modAlgemeen::LeesInstellingen(st);
-        ASSERT_TRUE(talmoro::KiesZitting(st, "Demo live"));
-        for (int l = 1; l <= st.LijnTabel.bovenRij(); ++l) {
-            st.cmbUitvLijn << st.LijnTabel(l, 2);
-            st.cmbDummy << st.LijnTabel(l, 2);
-        }
+        ASSERT_NO_FATAL_FAILURE(OpenDemoLive(ts));
         const QString map = st.ZittingenMap + "/Demo live";
         auto regels = tlm::LeesRegels(map + "/HandCtr.txt");
         ASSERT_TRUE(regels);
@@ -184,10 +187,7 @@ TEST(ArbitraleScoreDemo, EenOnleesbareSplitsWordtGenoemd) {
         ASSERT_TRUE(voor.startsWith("\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",")) << voor.toStdString();
         (*regels)[0] = QStringLiteral("\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"\",\"ARBS\",\"%1\",\"\",\"\",\"\"").arg(split);
         ASSERT_TRUE(resultatentest::SchrijfBestand(map + "/HandCtr.txt", *regels));
-        GeenVensters vensters;
-        st.UitvLijn = 1;
-        st.AlleenBerekenen = 1;
-        frmMainUitslag::cmdZittingUitslag_Click(st, vensters);
+        BerekenLijnA(st);
         const QString teksten = ts.env.meldingen.teksten().join('|');
         EXPECT_TRUE(teksten.contains("1 contract(en) hebben een ongeldig getal, niveau, resultaat, leider, kleur of "
                                      "doublering (eerste: sleutel 1, lijn "))
