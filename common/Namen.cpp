@@ -20,13 +20,40 @@ QString GewoneBlanco(const QString& tekst) {
     return r;
 }
 
-std::pair<QString, QString> SplitsPaarNaam(const QString& paarNaam) {
-    for (qsizetype i = 1; i + 1 < paarNaam.size(); ++i) {
-        if (paarNaam[i] != u'-' || !IsBlanco(paarNaam[i - 1]) || !IsBlanco(paarNaam[i + 1])) continue;
-        return {GewoneBlanco(paarNaam.left(i)), GewoneBlanco(paarNaam.mid(i + 1))};
-    }
-    return {GewoneBlanco(paarNaam), QString()};
+namespace {
+
+bool AlleenCijfers(const QString& t) {
+    if (t.isEmpty()) return false;
+    for (QChar c : t)
+        if (c < u'0' || c > u'9') return false;
+    return true;
 }
+
+// The place of the hyphen that joins the two players in `t` (blanks of any kind as one
+// ordinary blank, none at its ends), or -1.
+qsizetype PaarStreepIn(const QString& t) {
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] != u'-') continue;
+        if ((i == 0 || t[i - 1] == u' ') && (i + 1 == t.size() || t[i + 1] == u' ')) return i;
+    }
+    // A member key joined by a bare hyphen ("100001-100002", "101-Anna de Wit").
+    const qsizetype i = t.indexOf(u'-');
+    if (i <= 0 || i + 1 == t.size()) return -1;
+    const QString links = t.left(i).trimmed(), rechts = t.mid(i + 1).trimmed();
+    if (!links.isEmpty() && !rechts.isEmpty() && (AlleenCijfers(links) || AlleenCijfers(rechts))) return i;
+    return -1;
+}
+
+}  // namespace
+
+std::pair<QString, QString> SplitsPaarNaam(const QString& paarNaam) {
+    const QString t = GewoneBlanco(paarNaam);
+    const qsizetype i = PaarStreepIn(t);
+    if (i < 0) return {t, QString()};
+    return {t.left(i).trimmed(), t.mid(i + 1).trimmed()};
+}
+
+bool HeeftPaarStreep(const QString& paarNaam) { return PaarStreepIn(GewoneBlanco(paarNaam)) >= 0; }
 
 QString PaarNaam(const QString& eerste, const QString& tweede) {
     const QString a = GewoneBlanco(eerste);

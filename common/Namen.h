@@ -25,11 +25,18 @@ bool IsBlanco(QChar c);
 // The text with every run of blanks of any kind as one ordinary blank, and none at its ends.
 QString GewoneBlanco(const QString& tekst);
 
-// The two players of a pair's name "Anneke Brouwer - Renée Dubois": split at the first " - "
-// (a hyphen with a blank of any kind on each side), each part without blanks around it. A
-// hyphen inside a name ("jan-willem", "Brouwer-Smit", "Oosterhout-van Schaijk") does not
-// split. A name without " - " is one player (the second part empty).
+// The two players of a pair's name "Anneke Brouwer - Renée Dubois", or of a pair of member
+// keys "100001 - 100002": split at the first " - " (a hyphen with a blank of any kind on each
+// side, or at the text's start or end: "Frank Jansen -", "- Gerda Post" leave one side empty),
+// each part without blanks around it. A hyphen inside a name ("jan-willem", "Brouwer-Smit",
+// "Oosterhout-van Schaijk", "Anne de Wit-Bakker") does not split; a member key joined by a
+// bare hyphen ("100001-100002", "101-Anna de Wit") does. A name without either is one player
+// (the second part empty).
+// Every program splits a pair's text with this, whatever it holds: names, keys or both.
 std::pair<QString, QString> SplitsPaarNaam(const QString& paarNaam);
+// True when the text holds the hyphen SplitsPaarNaam splits at: it names two places, even
+// when one of them is empty ("Frank Jansen -"); false for one player ("Eva Smit", "100001").
+bool HeeftPaarStreep(const QString& paarNaam);
 // The pair's name of two players, as the suite writes it: "eerste - tweede", each without
 // blanks around it; a player that is empty is left out, with the " - ".
 QString PaarNaam(const QString& eerste, const QString& tweede);

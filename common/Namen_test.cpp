@@ -30,6 +30,26 @@ TEST(Namen, PaarNaamGesplitst) {
         {u"Brouwer -Smit", u"Brouwer -Smit", u""},  // no blank after the hyphen: no split
         {u"A - B - C", u"A", u"B - C"},
         {u"", u"", u""},
+        // Hyphens in each place of both names, infixes and accents.
+        {u"Anne de Wit-Bakker - Bert Zwart", u"Anne de Wit-Bakker", u"Bert Zwart"},
+        {u"Marie-Louise Jansen - Gerda Post", u"Marie-Louise Jansen", u"Gerda Post"},
+        {u"Bert Zwart - Anne de Wit-Bakker", u"Bert Zwart", u"Anne de Wit-Bakker"},
+        {u"Gerda Post - Marie-Louise Jansen", u"Gerda Post", u"Marie-Louise Jansen"},
+        {u"Jan-Willem van der Berg-de Vries - Anne-Marie van den Heuvel-Brinkhorst", u"Jan-Willem van der Berg-de Vries",
+         u"Anne-Marie van den Heuvel-Brinkhorst"},
+        {u"Zoë van 't Hof-Müller - Çelik-Şahin", u"Zoë van 't Hof-Müller", u"Çelik-Şahin"},
+        // Member keys, as the pairs files hold them, also joined by a bare hyphen.
+        {u"100001 - 100002", u"100001", u"100002"},
+        {u"100001-100002", u"100001", u"100002"},
+        {u"100001 -100002", u"100001", u"100002"},
+        {u"0 - 0", u"0", u"0"},
+        {u"Anne de Wit-Bakker - 100002", u"Anne de Wit-Bakker", u"100002"},
+        {u"101-Anna de Wit", u"101", u"Anna de Wit"},
+        {u"Anne de Wit-Bakker-100002", u"Anne de Wit-Bakker-100002", u""},   // the first hyphen joins no key
+        // One side empty: the hyphen at the start or the end.
+        {u"Frank Jansen -", u"Frank Jansen", u""},
+        {u"- Gerda Post", u"", u"Gerda Post"},
+        {u"-- Stilzit --", u"-- Stilzit --", u""},
     };
     for (const auto& g : gevallen) {
         const QString naam = QString::fromUtf16(g.naam);
@@ -38,6 +58,17 @@ TEST(Namen, PaarNaamGesplitst) {
         EXPECT_EQ(a, QString::fromUtf16(g.eerste));
         EXPECT_EQ(b, QString::fromUtf16(g.tweede));
     }
+}
+
+// Whether a text names two places (one may be empty), as every reader of a pairs file asks
+// before it takes a text for one player.
+TEST(Namen, PaarStreep) {
+    for (const char16_t* ja : {u"Anne de Wit-Bakker - Bert Zwart", u"100001-100002", u"0 - 0", u"Frank Jansen -",
+                               u"- Gerda Post", u"Olga\u00A0-\u00A0Mulder", u"100001-Bert"})
+        EXPECT_TRUE(tlm::HeeftPaarStreep(QString::fromUtf16(ja))) << QString::fromUtf16(ja).toStdString();
+    for (const char16_t* nee : {u"Eva Smit", u"Marie-Louise Jansen", u"100001", u"-- Stilzit --", u"Brouwer -Smit",
+                                u"100001-", u""})
+        EXPECT_FALSE(tlm::HeeftPaarStreep(QString::fromUtf16(nee))) << QString::fromUtf16(nee).toStdString();
 }
 
 TEST(Namen, BlancoVanElkeSoort) {

@@ -1,6 +1,7 @@
 #include "Spelersbestand.h"
 
 #include "Bestanden.h"
+#include "Namen.h"
 #include "Tekst.h"
 
 #include <QSet>
@@ -19,6 +20,25 @@ QStringList PaarItems(const QString& inhoud) {
         if (!t.isEmpty()) uit.append(t);
     }
     return uit;
+}
+
+bool IsGeenPaar(QStringView paar) {
+    qsizetype begin = 0, eind = paar.size();
+    while (begin < eind && IsBlanco(paar[begin])) ++begin;
+    while (eind > begin && IsBlanco(paar[eind - 1])) --eind;
+    if (begin == eind) return true;
+    // Every side empty or key 0: zeros and blanks, and one hyphen at most.
+    int strepen = 0;
+    bool anders = false;
+    for (qsizetype i = begin; i < eind && !anders; ++i) {
+        if (paar[i] == u'-') ++strepen;
+        else anders = paar[i] != u'0' && !IsBlanco(paar[i]);
+    }
+    if (!anders) return strepen <= 1;
+    // The recovery's mark, with the dashes and blanks of the lists around it.
+    while (begin < eind && (paar[begin] == u'-' || IsBlanco(paar[begin]))) ++begin;
+    while (eind > begin && (paar[eind - 1] == u'-' || IsBlanco(paar[eind - 1]))) --eind;
+    return paar.mid(begin, eind - begin).compare(QLatin1String("STILZIT"), Qt::CaseInsensitive) == 0;
 }
 
 namespace {

@@ -3,14 +3,23 @@
 // pair a line, "A01 100001 - 100002"; "#" starts a comment anywhere on a line. Read the
 // same way by every program.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace tlm {
 
 // The pair entries of the file's text, read item by item (an item ends at a comma or a
 // line end): comments cut off, blanks around dropped, empty entries left out.
 QStringList PaarItems(const QString& inhoud);
+
+// True when the pair of an entry (the text after its pair code) or of a pair table's cell
+// seats no pair: an empty place, the sit-out "0 - 0" (every side empty or key 0: "0-0",
+// " - ", "0"), or the recovery's sit-out mark "STILZIT" ("A08 STILZIT"; any case, with dashes
+// and blanks around as the lists show it: "-- Stilzit --"). "230 - 230" (players not yet
+// named) is a pair. Every program asks this of a session's pairs.
+bool IsGeenPaar(QStringView paar);
 
 // The bytes of a pairs file rewritten with new pair lines `nieuw` (each ending in CR LF) over
 // the file as it stood (`oud`, its bytes): every comment line of the old file (its first

@@ -99,4 +99,41 @@ TEST(ParenBestandSchrijven, CommentaarNaEenByteOrderMark) {
     }
 }
 
+// "No pair" as the pairs files of every program hold it: the seating's "0 - 0", the
+// recovery's "A08 STILZIT", an empty place, and the lists' "-- Stilzit --"; every other pair,
+// also one of players not yet named or of one player, seats a pair.
+TEST(GeenPaar, ElkeVormVanGeenPaar) {
+    const struct {
+        const char16_t* paar;
+        bool geen;
+    } gevallen[] = {
+        {u"", true},
+        {u"   ", true},
+        {u"0 - 0", true},
+        {u"0-0", true},
+        {u" 0  -  0 ", true},
+        {u"00 - 0", true},
+        {u" - ", true},
+        {u"0", true},
+        {u"STILZIT", true},
+        {u"stilzit", true},
+        {u"Stilzit", true},
+        {u"-- Stilzit --", true},
+        {u"-- STILZIT --", true},
+        {u"100001 - 100002", false},
+        {u"230 - 230", false},
+        {u"100001 - 0", false},
+        {u"0 - 100002", false},
+        {u"100001", false},
+        {u"Anne de Wit-Bakker - Bert Zwart", false},
+        {u"Eva Smit - AFW Afwezig", false},
+        {u"Jan Stilzitter - Piet Kok", false},
+        {u"10 - 0", false},
+    };
+    for (const auto& g : gevallen) {
+        const QString paar = QString::fromUtf16(g.paar);
+        EXPECT_EQ(tlm::IsGeenPaar(paar), g.geen) << '"' << paar.toStdString() << '"';
+    }
+}
+
 }  // namespace spelersbestand_test

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <tuple>
+
 namespace modTLM {
 
 namespace {
@@ -309,11 +311,10 @@ void TelSlems(grandelo::Staat& st, const QString& pad, int zittingNr) {
         QString naam[2];
         int sleutel[2] = {0, 0};
         for (const QString& item : paren) {
-            if (!item.contains(u'-') || item.left(3) != code) continue;
             const QString rest = item.mid(3).trimmed();
-            const qsizetype streep = rest.indexOf(u'-');
-            naam[0] = rest.left(streep).trimmed();
-            naam[1] = rest.mid(streep + 1).trimmed();
+            if (item.left(3) != code || !tlm::HeeftPaarStreep(rest)) continue;
+            // Names may hold a hyphen ("Anne de Wit-Bakker"): the pair splits at its " - ".
+            std::tie(naam[0], naam[1]) = tlm::SplitsPaarNaam(rest);
             for (int i = 0; i < 2; ++i)
                 if (SlemIsGetal(naam[i])) sleutel[i] = static_cast<int>(std::clamp<long long>(naam[i].toLongLong(), -1, 9999999));
             break;

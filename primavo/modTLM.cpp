@@ -56,7 +56,8 @@ QStringList Velden(const QString& regel) {
 
 // The pairs of a session's pairs file (Spelers.txt) that its results file lacks, as "A8, B3";
 // `codes` are the pair codes of the results ("A8"). A pair counts from the pairs file when it
-// stands there with its players (not an empty place, not "0 - 0") and, where the session's line
+// stands there with its players (no pair as tlm::IsGeenPaar says: not an empty place, not
+// "0 - 0", not the recovery's "STILZIT") and, where the session's line
 // table reads, within its line's pairs. Empty when nothing is lacking or the pairs file is not
 // there to say.
 QString OntbrekendeParen(const QString& zittingMap, const QSet<QString>& codes) {
@@ -67,11 +68,11 @@ QString OntbrekendeParen(const QString& zittingMap, const QSet<QString>& codes) 
     const auto zitdata = tlm::LeesTekstBestand(tlm::PadIn(zittingMap, QStringLiteral("Zitdata.txt")));
     const tlm::LijnTabelGelezen lijnen = zitdata ? tlm::LeesLijnTabel(*zitdata) : tlm::LijnTabelGelezen{};
     static const QRegularExpression paar(QStringLiteral("^([A-Z])(\\d{1,2})\\s+(.*\\S)\\s*$"));
-    static const QRegularExpression leeg(QStringLiteral("^0*\\s*-\\s*0*$"));
     QStringList weg;
     for (const QString& item : tlm::PaarItems(*spelers)) {
         const auto m = paar.match(item);
-        if (!m.hasMatch() || leeg.match(m.captured(3)).hasMatch()) continue;
+        // No pair ("0 - 0", the recovery's "A08 STILZIT", an empty place) has no result.
+        if (!m.hasMatch() || tlm::IsGeenPaar(m.captured(3))) continue;
         const int nr = m.captured(2).toInt();
         if (lijnen.ok) {
             const int l = m.captured(1).at(0).unicode() - u'A' + 1;
@@ -299,10 +300,8 @@ void LeesCompPercentages(primavo::Staat& st) {
                 codes.insert(code.trimmed().toUpper());
                 const QString lijn = code.left(1);
                 if (lijn.isEmpty() || !st.TeBerekenenLijnen.contains(lijn)) continue;
-                const qsizetype streep = f[3].indexOf(u'-');
-                if (streep < 0) continue;
-                const QString a = f[3].left(streep).trimmed();
-                const QString b = f[3].mid(streep + 1).trimmed();
+                if (!tlm::HeeftPaarStreep(f[3])) continue;
+                const auto [a, b] = tlm::SplitsPaarNaam(f[3]);
                 if (!IsGetal(a) || !IsGetal(b)) {
                     st.meldingen.waarschuwing((IsGetal(a) ? b : a) + QStringLiteral(" (R%1-Z%2-nr").arg(r).arg(z) + code +
                                               QStringLiteral(") komt niet voor in TLM-ledenbestand en wordt "

@@ -391,4 +391,30 @@ TEST(Competitie, EenUitslagZonderEenPaarDatSpeeldeWordtGeweigerd) {
     }
 }
 
+// A competition session recovered from the site: its pairs file holds the line's sit-out as
+// the recovery writes it ("A08 STILZIT") and its results file has no A8 record. That is no
+// pair, as in every program of the suite: the championship reads the session whole, and so
+// for every form of "no pair".
+TEST(Competitie, DeStilzitVanHetHerstelHeeftGeenUitslag) {
+    for (const char* stilzit : {"A08 STILZIT", "A08 stilzit", "A08 -- Stilzit --", "A08 0-0", "A08 0 - 0", "A08"}) {
+        SCOPED_TRACE(stilzit);
+        Competitie c;
+        QStringList paren, records;
+        for (int p = 1; p <= 7; ++p) {
+            paren << QStringLiteral("A%1 %2 - %3").arg(p, 2, 10, QChar('0')).arg(100 + 2 * p - 1).arg(100 + 2 * p);
+            records << Competitie::Record(QStringLiteral("A%1").arg(p),
+                                          QStringLiteral("%1 - %2").arg(100 + 2 * p - 1).arg(100 + 2 * p), "50", 21);
+        }
+        paren << stilzit;
+        c.schrijf("Comps/Voorjaar/Ronde-1/Zitting-1/Spelers.txt", paren);
+        c.uitslag(1, 1, records);
+        Lees(c);
+        c.st.TeBerekenenLijnen = "A";
+        modTLM::LeesCompPercentages(c.st);
+        EXPECT_EQ(c.st.FoutVlag, 0);
+        EXPECT_TRUE(c.meldingen.teksten().isEmpty()) << c.meldingen.teksten().join('|').toStdString();
+        EXPECT_EQ(c.st.ZittingRegels.size(), 7u);
+    }
+}
+
 }  // namespace modtlm_heel_test

@@ -1,6 +1,7 @@
 #include "modScorebr.h"
 
 #include "Getallen.h"
+#include "Namen.h"
 #include "Tekenvlak.h"
 #include "modImpWp.h"
 
@@ -174,7 +175,7 @@ void TekenBriefje(tlm::Tekenvlak& v, const Gegevens& g, int L, int p, double y) 
     // Header
     const SbPaar eigen = SbPaarVan(st, L, p);
     QString kop = QStringLiteral("Paar ") + eigen.label + QStringLiteral("  ") + eigen.naam;
-    if (eigen.naam.contains(u'-')) kop += QStringLiteral("  (") + st.ParenXML(L, p, 1) + u')';
+    if (tlm::HeeftPaarStreep(eigen.naam)) kop += QStringLiteral("  (") + st.ParenXML(L, p, 1) + u')';
     v.zetLettertype({QStringLiteral("Arial"), 10, true});
     v.tekst(X0, y, kop);
     v.zetLettertype({QStringLiteral("Arial"), 8});
@@ -201,10 +202,11 @@ void TekenBriefje(tlm::Tekenvlak& v, const Gegevens& g, int L, int p, double y) 
         const int o = rij.rijen.empty() ? 0 : SbGetal(rij.rijen.front().tegen);
         const SbPaar tegen = SbPaarVan(st, L, o);
         QString rij1 = tegen.label + QStringLiteral("  ") + tegen.naam, rij2;
-        const qsizetype q = tegen.naam.indexOf(u'-');
-        if (q >= 0) {
-            rij1 = tegen.label + QStringLiteral("  ") + tegen.naam.left(std::max<qsizetype>(0, q - 1));
-            rij2 = (tegen.label + QStringLiteral("  ") + tegen.naam.mid(q + 1).trimmed() + (twee ? QStringLiteral(" (") : QStringLiteral("  (")) +
+        // One player a row: the pair splits at its " - " only ("Anne de Wit-Bakker - Bert Zwart").
+        if (tlm::HeeftPaarStreep(tegen.naam)) {
+            const auto [een, ander] = tlm::SplitsPaarNaam(tegen.naam);
+            rij1 = tegen.label + QStringLiteral("  ") + een;
+            rij2 = (tegen.label + QStringLiteral("  ") + ander + (twee ? QStringLiteral(" (") : QStringLiteral("  (")) +
                     st.ParenXML(L, o, 1) + u')')
                        .mid(3)
                        .trimmed();

@@ -137,6 +137,33 @@ TEST(modScorebr, EenWedstrijdBriefje) {
     ASSERT_NE(ster, nullptr);   // pair 1 declared 4 S itself
 }
 
+// The round header names the opponents one player a row: the pair is split at its " - "
+// only, so a name with a hyphen ("Anne de Wit-Bakker", "Marie-Louise Jansen") stays whole.
+TEST(modScorebr, RondekopSplitstHetPaarBijZijnStreep) {
+    const struct {
+        const char* paar;
+        const char* rij1;
+        const char* rij2;
+    } gevallen[] = {
+        {"Anne de Wit-Bakker - Bert Zwart", "A3  Anne de Wit-Bakker", "Bert Zwart  ()"},
+        {"Marie-Louise Jansen - Gerda Post", "A3  Marie-Louise Jansen", "Gerda Post  ()"},
+        {"Gerda Post - Marie-Louise Jansen", "A3  Gerda Post", "Marie-Louise Jansen  ()"},
+        {"Speler 3 - Partner 3", "A3  Speler 3", "Partner 3  ()"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.paar);
+        Sessie s("A", 4, 3, 1);
+        for (PaarRegel& e : s.st.List2)
+            if (e.value(1) == "03") e[3] = QString::fromUtf8(g.paar);
+        const modTeamuitslag::Uitslagen u(Ontvangen({{"1", "1", "1", "3", "1", "N", "4 S", "=", ""}}));
+        const sb::Gegevens gg{s.st, u, sb::Soort::EenWedstrijd, 4};
+        tlm::Opnamevlak v;
+        sb::TekenBriefje(v, gg, 1, 1, 15);
+        EXPECT_NE(v.zoekTekst(QString::fromUtf8(g.rij1)), nullptr) << v.tekstregels().join("|").toStdString();
+        EXPECT_NE(v.zoekTekst(QString::fromUtf8(g.rij2)), nullptr) << v.tekstregels().join("|").toStdString();
+    }
+}
+
 TEST(modScorebr, TweedeWedstrijdMetEigenTelling) {
     // Match 2 of 8 boards with one board of +3 IMPs: the 8-board column gives 11 - 9 (the
     // first column, of up to 6 boards, would give 12 - 8).

@@ -1,6 +1,7 @@
 #include "modTeamuitslag.h"
 
 #include "AccessBestand.h"
+#include "Arbitraal.h"
 #include "BwsBestand.h"
 #include "Contractscore.h"
 #include "Getallen.h"
@@ -53,7 +54,10 @@ Paarrijen TuRijen(const std::vector<Invoer>& alsNZ, const std::vector<Invoer>& a
             if (i->opmerking.contains(u'%')) {
                 r.contract = QStringLiteral("ARBS");
                 r.leider.clear();
-                r.score = nz ? i->opmerking.left(3) : i->opmerking.right(3);
+                // The pair's own share of "60%-40%", "100%-0%"; a remark without two shares is
+                // not scored.
+                const auto arb = tlm::LeesArbitraleScore(i->opmerking);
+                r.score = arb ? QString::number(nz ? arb->nz : arb->ow) + u'%' : QStringLiteral("?");
             }
             p.rijen.push_back(r);
             continue;

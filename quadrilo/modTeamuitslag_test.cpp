@@ -117,6 +117,32 @@ TEST(modTeamuitslag, NieuwsteInvoerGeldt) {
     EXPECT_EQ(tu::LeesBWSSpelTabel(u, 1, 2, 1).richting, "");
 }
 
+// An adjusted score from the terminals' remark: each side's own share, whatever its digits
+// ("100%-0%" is 100 % for North-South and 0 % for East-West); a remark without two shares is
+// not scored.
+TEST(modTeamuitslag, ArbitraleScoreVanElkeZijde) {
+    const struct {
+        const char* opmerking;
+        const char* nz;
+        const char* ow;
+    } gevallen[] = {
+        {"60%-40%", "60%", "40%"}, {"40%-60%", "40%", "60%"}, {"100%-0%", "100%", "0%"},
+        {"0%-100%", "0%", "100%"}, {"50%-50%", "50%", "50%"}, {"60 % - 40 %", "60%", "40%"},
+        {"60%", "?", "?"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.opmerking);
+        const tu::Uitslagen u(Tabel({{"1", "1", "1", "3", "4", "", "", "", g.opmerking, "20:15"}}));
+        const auto nz = tu::LeesBWSSpelTabel(u, 1, 1, 1);
+        ASSERT_EQ(nz.rijen.size(), 1u);
+        EXPECT_EQ(nz.rijen[0].contract, "ARBS");
+        EXPECT_EQ(nz.rijen[0].score, g.nz);
+        const auto ow = tu::LeesBWSSpelTabel(u, 1, 1, 3);
+        ASSERT_EQ(ow.rijen.size(), 1u);
+        EXPECT_EQ(ow.rijen[0].score, g.ow);
+    }
+}
+
 // The slips of a team match as the tables last entered it: pair 1 (North-South at table 1)
 // and its team-mate pair 2 (East-West at table 2). Scores and IMPs worked out by hand:
 //  board 1: 6S= (980) corrected to 4S+2 (480); pair 2 -480 against 4S+2 by South: 0 IMPs;

@@ -6,6 +6,7 @@
 #include "Clubmappen.h"
 #include "MappenIni.h"
 #include "Namen.h"
+#include "Spelersbestand.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
@@ -313,8 +314,7 @@ void LeesLijnUitslag(tlmpublish::Staat& st, bool melden) {
         for (int lijn = 1; lijn < static_cast<int>(st.PaarTabel.size()); ++lijn)
             for (int paar = 1; paar <= 32; ++paar) {
                 const QString entry = st.PaarTabel[static_cast<size_t>(lijn)][static_cast<size_t>(paar)].trimmed();
-                if (entry.isEmpty() || entry == QLatin1String("0 - 0") || entry.compare(QLatin1String("STILZIT"), Qt::CaseInsensitive) == 0)
-                    continue;
+                if (tlm::IsGeenPaar(entry)) continue;
                 const QString code = QChar(64 + lijn) + QString::number(paar);
                 if (!codes.contains(code)) weg << code;
             }
@@ -346,10 +346,10 @@ void LeesLijnUitslag(tlmpublish::Staat& st, bool melden) {
 }
 
 QString SpelersNaarNamen(const tlmpublish::Staat& st, const QString& entry) {
-    const qsizetype streep = entry.indexOf(u'-');
-    if (streep < 0) return Naam(st, Geheel(entry));
-    const QString a = Naam(st, Geheel(entry.left(streep).trimmed()));
-    const QString b = Naam(st, Geheel(entry.mid(streep + 1).trimmed()));
+    const auto [een, twee] = tlm::SplitsPaarNaam(entry);
+    if (!tlm::HeeftPaarStreep(entry)) return Naam(st, Geheel(een));
+    const QString a = Naam(st, Geheel(een));
+    const QString b = Naam(st, Geheel(twee));
     if (a.isEmpty() && b.isEmpty()) return QStringLiteral("-- Stilzit --");
     return a + QStringLiteral(" - ") + b;
 }
@@ -359,11 +359,11 @@ QString PaarNaam(tlmpublish::Staat& st, int lijn, int paar) {
     const QString entry = st.PaarTabel[static_cast<size_t>(lijn)][static_cast<size_t>(paar)];
     if (!st.NaamModus) return SpelersNaarNamen(st, entry);
     if (entry.isEmpty()) return {};
-    if (entry.trimmed() == QLatin1String("0 - 0")) return QStringLiteral("-- Stilzit --");
+    if (tlm::IsGeenPaar(entry)) return QStringLiteral("-- Stilzit --");
     // Names as players give them: a hyphen inside a name ("Jan-Willem", "Brouwer-Smit") is
     // part of it; the pair splits at " - ".
     auto [a, b] = tlm::SplitsPaarNaam(entry);
-    if (b.isEmpty() && !entry.contains(QLatin1String(" - "))) {
+    if (!tlm::HeeftPaarStreep(entry)) {
         const QString s = entry.trimmed();
         return IsGetal(s) ? Naam(st, Geheel(s)) : s;
     }

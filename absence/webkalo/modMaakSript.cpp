@@ -137,10 +137,10 @@ std::optional<QStringList> LeesPartnerbestand(const QString& pad, QString* fout)
 QString ZoekPartner(const QStringList& parenlijst, const QString& sleutel) {
     QString partner;
     for (qsizetype i = 0; i + 1 < parenlijst.size(); ++i) {
-        const QStringList twee = parenlijst.at(i).split(u'-');
-        if (twee.size() < 2) continue;
-        if (sleutel == twee.at(0)) partner = twee.at(1);
-        else if (sleutel == twee.at(1)) partner = twee.at(0);
+        if (!tlm::HeeftPaarStreep(parenlijst.at(i))) continue;
+        const auto [een, twee] = tlm::SplitsPaarNaam(parenlijst.at(i));
+        if (sleutel == een) partner = twee;
+        else if (sleutel == twee) partner = een;
     }
     return partner;
 }

@@ -92,12 +92,8 @@ QString NamenUitVeld(const QString& veld) {
     return a.isEmpty() || b.isEmpty() ? QString() : t;
 }
 
-// The two keys of a pair text: the text before and after its first "-", trimmed.
-std::pair<QString, QString> TweeSleutels(const QString& paar) {
-    const qsizetype i = paar.indexOf(u'-');
-    if (i < 0) return {paar.trimmed(), QString()};
-    return {paar.left(i).trimmed(), paar.mid(i + 1).trimmed()};
-}
+// The two keys of a pair text ("100001 - 100002", "100001-100002").
+std::pair<QString, QString> TweeSleutels(const QString& paar) { return tlm::SplitsPaarNaam(paar); }
 
 int SleutelNr(const QString& t) {
     static const QRegularExpression re(QStringLiteral("^\\d{1,6}$"));
@@ -114,8 +110,8 @@ QString PaarCode(const QString& tekst) {
 }
 
 // The pairs that played the session a percentages file belongs to, from the pairs file beside
-// it (Spelers.txt in the same folder): every pair place that holds a pair, but an empty place
-// and a sit-out ("0 - 0"), and where the line table (Zitdata.txt) reads, only the places its
+// it (Spelers.txt in the same folder): every pair place that holds a pair, but no pair (an
+// empty place, the sit-out "0 - 0", the recovery's "STILZIT"), and where the line table (Zitdata.txt) reads, only the places its
 // line counts; `spelers` gets the pairs file's path. No value when no pairs file stands beside
 // (a result of the federation program): the file then holds what it holds. `fout` gets why
 // when the pairs file is there but does not read.
@@ -145,7 +141,7 @@ std::optional<QStringList> GespeeldeParen(const QString& percPad, QString& spele
         const qsizetype blank = item.indexOf(u' ');
         const QString code = PaarCode(blank < 0 ? item : item.left(blank));
         const QString paar = blank < 0 ? QString() : tlm::GewoneBlanco(item.mid(blank + 1));
-        if (code.isEmpty() || paar.isEmpty() || paar == u"0 - 0") continue;
+        if (code.isEmpty() || tlm::IsGeenPaar(paar)) continue;
         if (lijnen) {
             const int lijn = code.at(0).unicode() - u'A' + 1;
             if (lijn > lijnen->bovenRij() || code.mid(1).toInt() > LeidendGetal(lijnen->waarde(lijn, 3))) continue;

@@ -233,12 +233,9 @@ void Zod28NaamDatum(const QString& bestandsnaam, QString* naam, QString* datum) 
 }
 
 QString NBBnrsNaarKeys(RankStaat& st, const QString& spelers, const QString& namen) {
-    const qsizetype s = spelers.indexOf(u'-');
-    const QString nr1 = (s < 0 ? spelers : spelers.left(s)).trimmed();
-    const QString nr2 = s < 0 ? QString() : spelers.mid(s + 1).trimmed();
-    const qsizetype n = namen.indexOf(u'-');
-    const QString naam1 = (n < 0 ? namen : namen.left(n)).trimmed().toUpper();
-    const QString naam2 = n < 0 ? QString() : namen.mid(n + 1).trimmed().toUpper();
+    const auto [nr1, nr2] = tlm::SplitsPaarNaam(spelers);
+    const auto [n1, n2] = tlm::SplitsPaarNaam(namen);
+    const QString naam1 = n1.toUpper(), naam2 = n2.toUpper();
     QString keys[2];
     const QString* nrs[2] = {&nr1, &nr2};
     const QString* nms[2] = {&naam1, &naam2};

@@ -4,6 +4,7 @@
 #include "Getal.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "RankStaat.h"
 #include "Recordbestand.h"
 #include "Tekst.h"
@@ -221,10 +222,10 @@ bool BerekenKampioenParen(RankStaat& st, const Keuze& k, modUitvoer::Uitvoer& u,
     // them, in either order, not when each plays in some fixed pair.
     QSet<QString> vasteParen;
     for (const QString& p : st.VastePaarkeys.split(u'#', Qt::SkipEmptyParts)) {
-        const QStringList k = p.split(u'-');
-        if (k.size() != 2) continue;
-        vasteParen.insert(k[0].trimmed() + u'-' + k[1].trimmed());
-        vasteParen.insert(k[1].trimmed() + u'-' + k[0].trimmed());
+        if (!tlm::HeeftPaarStreep(p)) continue;
+        const auto [een, twee] = tlm::SplitsPaarNaam(p);
+        vasteParen.insert(een + u'-' + twee);
+        vasteParen.insert(twee + u'-' + een);
     }
     const auto isVastPaar = [&](const QString& k1, const QString& k2) { return vasteParen.contains(k1 + u'-' + k2); };
     // The accepted records: "key1 - key2" + line + "_" + two-digit session; a record that
@@ -239,7 +240,7 @@ bool BerekenKampioenParen(RankStaat& st, const Keuze& k, modUitvoer::Uitvoer& u,
         const int z = item.mid(4, 2).toInt();
         if (!IsGekozen(st, z)) continue;
         if (st.ParenPerGroep == 1) {
-            const QString k1 = paar.left(6), k2 = paar.right(6);
+            const auto [k1, k2] = tlm::SplitsPaarNaam(paar);
             if (!isVastPaar(k1, k2)) continue;
             if (KampGroep(st, k1) != st.LedenGroepNaam || KampGroep(st, k2) != st.LedenGroepNaam) continue;
         }

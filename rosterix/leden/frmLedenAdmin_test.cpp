@@ -805,6 +805,40 @@ TEST(diaToevoegen, DemoRevZittingKrijgtKeys) {
     EXPECT_TRUE(Lees(v.t.pad("TLMspelers/TLMspelers.txt")).startsWith("HKEY=100055\r\n"));
 }
 
+// A recovered session whose names hold hyphens, as a Dutch club's register has them: each pair
+// splits at its " - " only, so every player becomes one member with his whole name and the
+// session gets two keys a pair.
+TEST(diaToevoegen, NamenMetStreepjesWordenHeleLeden) {
+    RevVenster v;
+    QByteArray paren = v.sessie;
+    paren.replace("A01 Anne de Wit - Bert Zwart", "A01 Anne de Wit-Bakker - Bert Zwart");
+    paren.replace("A04 Frank Jansen - Gerda Post", "A04 Marie-Louise Jansen - Gerda Post");
+    ASSERT_NE(paren, v.sessie);
+    Schrijf(v.t.pad("Zittingen/Proef_Rev/Spelers.txt"), paren);
+    v.f.toonModaal = [](QDialog& d) {
+        auto& r = static_cast<diaToevoegen&>(d);
+        EXPECT_EQ(16, r.lstN2->count());
+        r.cmdStart->click();
+        r.OKButton->click();
+        return r.result();
+    };
+    v.f.cmdSpToevoegen_Click();
+    const QByteArray leden = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+    // The new members get the keys after the highest, 100042: A01's pair 100043 and 100044,
+    // A02 100045 and 100046, A03 100047 (its partner is absent), A04 100048 and 100049.
+    for (const char* lid : {",100043,Gr08-,Anne,de,Wit-Bakker,", ",100044,Gr08-,Bert,,Zwart,",
+                            ",100048,Gr08-,Marie-Louise,,Jansen,", ",100049,Gr08-,Gerda,,Post,"})
+        EXPECT_TRUE(leden.contains(lid)) << lid;
+    // No member of the holding group made of a part of a name.
+    for (const QByteArray& regel : leden.split('\n'))
+        if (regel.contains(",Gr08-,"))
+            for (const char* stuk : {",Bakker,", ",Louise,", ",Wit,", ",Marie,"}) EXPECT_FALSE(regel.contains(stuk)) << regel.toStdString();
+    const QByteArray b = Lees(v.t.pad("Zittingen/Proef_Rev/Spelers.txt"));
+    EXPECT_TRUE(b.startsWith("A01 100043 - 100044\r\n")) << b.toStdString();
+    EXPECT_TRUE(b.contains("\r\nA04 100048 - 100049\r\n")) << b.toStdString();
+    EXPECT_TRUE(b.endsWith("A08 0 - 0\r\n\r\n"));
+}
+
 // As a user reaches it: Shift+Ctrl on a free place of the bottom panel shows the button on top
 // at its place; a click there opens the dialog; its close box changes nothing.
 TEST(diaToevoegen, KnopOpHetPaneelOpentDeDialoog) {

@@ -3,6 +3,8 @@
 #include "Scorevia.h"
 
 #include "Bestanden.h"
+#include "Namen.h"
+#include "Spelersbestand.h"
 #include "Tekst.h"
 #include "modLeden.h"
 #include "modRegels.h"
@@ -74,16 +76,17 @@ ZittingSpelers LeesZittingSpelers(const QString& pad) {
                 fout(QStringLiteral("geen paarcode (zoals A01) aan het begin"));
                 return z;
             }
-            const bool stilzit = rest.toUpper().contains(QStringLiteral("STILZIT"));
-            const qsizetype streep = rest.indexOf(u'-');
-            if (!stilzit && streep < 0) {
+            // No pair: the recovery's "STILZIT", "0 - 0", an empty place.
+            const bool stilzit = tlm::IsGeenPaar(rest);
+            if (!stilzit && !tlm::HeeftPaarStreep(rest)) {
                 fout(QStringLiteral("geen '-' tussen de twee spelers"));
                 return z;
             }
-            QString een = stilzit ? QStringLiteral("STIL ZIT") : rest.left(streep).trimmed();
-            QString twee = stilzit ? QStringLiteral("STIL ZIT") : rest.mid(streep + 1).trimmed();
-            z.spelers.push_back(Splits(een, code));
-            z.spelers.push_back(Splits(twee, code));
+            // A hyphen inside a name ("Anne de Wit-Bakker", "Marie-Louise Jansen") is part of it:
+            // the pair splits at its " - ".
+            const auto [een, twee] = tlm::SplitsPaarNaam(rest);
+            z.spelers.push_back(Splits(stilzit ? QStringLiteral("STIL ZIT") : een, code));
+            z.spelers.push_back(Splits(stilzit ? QStringLiteral("STIL ZIT") : twee, code));
         }
     }
     return z;

@@ -26,7 +26,8 @@ struct ZittingSpelers {
     QString fout;
 };
 // Reads a rebuilt pair file; empty when it cannot be read. A line is a pair code, a blank and
-// two names separated by "-" (or "STILZIT"); an empty name is an absent player.
+// two names separated by " - " (a hyphen inside a name is part of it), or no pair ("STILZIT",
+// "0 - 0"); an empty name is an absent player.
 ZittingSpelers LeesZittingSpelers(const QString& pad);
 
 // For each player, the key of a member of Gr08- with the same first name, particle and

@@ -90,6 +90,35 @@ TEST(modRev, EenOnleesbareRegelWeigertDeZitting) {
     }
 }
 
+// The players of a recovered pair file, with hyphens in each place of both names: the pair
+// splits at its " - " only; a name keeps its own hyphens; "STILZIT" and "0 - 0" are no pair.
+TEST(modRev, StreepjesInDeNamenBlijvenInDeNaam) {
+    TestStaat t;
+    const QString pad = modRev::ZittingSpelersPad(t.st, QStringLiteral("Proef_Rev"));
+    Schrijf(pad, QString::fromUtf8("A01 Anne de Wit-Bakker - Bert Zwart\r\n"
+                                   "A02 Bert Zwart - Anne de Wit-Bakker\r\n"
+                                   "A03 Marie-Louise Jansen - Gerda Post\r\n"
+                                   "A04 Gerda Post - Marie-Louise Jansen\r\n"
+                                   "A05 Jan-Willem van der Berg - Zoë 't Hof-Müller\r\n"
+                                   "A06 STILZIT\r\n"
+                                   "A07 0 - 0\r\n")
+                     .toLatin1());   // the code page of the suite's files
+    const auto z = modRev::LeesZittingSpelers(pad);
+    ASSERT_TRUE(z.fout.isEmpty()) << z.fout.toStdString();
+    // first name | infix | surname, two a line
+    const QStringList verwacht = {
+        "Anne|de|Wit-Bakker", "Bert||Zwart",      "Bert||Zwart",        "Anne|de|Wit-Bakker",
+        "Marie-Louise||Jansen", "Gerda||Post",    "Gerda||Post",        "Marie-Louise||Jansen",
+        QString::fromUtf8("Jan-Willem|van der|Berg"), QString::fromUtf8("Zoë|'t|Hof-Müller"),
+        "STIL||ZIT",          "STIL||ZIT",        "STIL||ZIT",          "STIL||ZIT",
+    };
+    ASSERT_EQ(z.spelers.size(), static_cast<size_t>(verwacht.size()));
+    for (size_t i = 0; i < z.spelers.size(); ++i) {
+        const auto& s = z.spelers[i];
+        EXPECT_EQ(s.voornaam + u'|' + s.tussen + u'|' + s.achternaam, verwacht[static_cast<qsizetype>(i)]) << i;
+    }
+}
+
 // Members of Gr08- with the session's names: each found once, in list order; other groups
 // and other names are not.
 TEST(modRev, BestaandeLedenVanGr08) {

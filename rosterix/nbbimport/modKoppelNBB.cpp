@@ -1,11 +1,13 @@
 #include "modKoppelNBB.h"
 
 #include "Bestanden.h"
+#include "Namen.h"
 #include "Tekst.h"
 
 #include <QDate>
 #include <QDir>
 #include <algorithm>
+#include <tuple>
 
 namespace rosterix::modKoppelNBB {
 
@@ -90,15 +92,8 @@ std::vector<Keuze> Competities(const QString& compsMap) {
 }
 
 bool SplitsPaar(const QString& paar, QString& kant1, QString& kant2) {
-    qsizetype p = paar.indexOf(QStringLiteral(" - "));
-    qsizetype lengte = 3;
-    if (p < 0) {
-        p = paar.indexOf(u'-');
-        lengte = 1;
-    }
-    if (p < 0) return false;
-    kant1 = paar.left(p).trimmed();
-    kant2 = paar.mid(p + lengte).trimmed();
+    if (!tlm::HeeftPaarStreep(paar)) return false;
+    std::tie(kant1, kant2) = tlm::SplitsPaarNaam(paar);
     return true;
 }
 

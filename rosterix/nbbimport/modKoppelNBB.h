@@ -26,8 +26,8 @@ struct Keuze {
 std::vector<Keuze> LosseZittingen(const QString& zittingenMap);
 std::vector<Keuze> Competities(const QString& compsMap);
 
-// The two sides of a pair text, trimmed; split at " - " (a double surname keeps its "-"),
-// else at the first "-". False when the text holds no "-".
+// The two sides of a pair text, split by tlm::SplitsPaarNaam (at " - ": a double surname keeps
+// its "-"; a member key joined by a bare "-"). False when the text names no two sides.
 bool SplitsPaar(const QString& paar, QString& kant1, QString& kant2);
 // True when a side stands where a member key belongs but is no number (empty counts).
 bool IsZwevend(const QString& kant);

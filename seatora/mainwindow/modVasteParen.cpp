@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "modAlgemeen.h"
@@ -29,8 +30,9 @@ QString VpLeesSleutels(const QString& pad) {
 // Removes the first entry whose key at `plaats` (0 first, 1 second) equals `sleutel`.
 void VpVerwijderEerste(QStringList& entries, int plaats, const QString& sleutel) {
     for (int i = 0; i < entries.size(); ++i) {
-        const QStringList delen = entries[i].split(u'-');
-        if (delen.size() == 2 && delen[plaats] == sleutel) {
+        if (!tlm::HeeftPaarStreep(entries[i])) continue;
+        const auto [een, twee] = tlm::SplitsPaarNaam(entries[i]);
+        if ((plaats == 0 ? een : twee) == sleutel) {
             entries.removeAt(i);
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekst.h"
 
@@ -31,14 +32,14 @@ void SzZet(QString& regel, int kolom, const QString& tekst) {
 
 QString StilzitLetters(const QString& inhoud) {
     const QStringList regels = tlm::SplitsRegels(inhoud);
-    if (regels.isEmpty() || !regels.front().contains(u'-')) return QString();
+    if (regels.isEmpty() || !regels.front().contains(u'-')) return QString();   // no pairs
     QString letters;
     for (const QString& r : regels) {
         QString t = r;
         const qsizetype hekje = t.indexOf(u'#');
         if (hekje >= 0) t = t.left(hekje);
         t = t.trimmed();
-        if (t.size() > 3 && t.mid(3).trimmed() == u"0 - 0") letters += t.front();
+        if (t.size() >= 3 && tlm::IsGeenPaar(t.mid(3))) letters += t.front();
     }
     return letters;
 }

@@ -20,8 +20,9 @@ struct StilzitZitting {
 };
 
 // The sit-out letters of one pairs file's text; empty when its first line holds no "-"
-// (no pairs). A sit-out is a pair whose text (after the line letter, pair number and a
-// blank) is exactly "0 - 0"; a comment after "#" is no part of it.
+// (no pairs). A sit-out is a place whose text (after the line letter, pair number and a
+// blank) is no pair (tlm::IsGeenPaar: "0 - 0", the recovery's "STILZIT"); a comment after "#"
+// is no part of it.
 QString StilzitLetters(const QString& inhoud);
 
 // The loose sessions (folders of ZittingenMap, by name; with `alleenRank` only those whose

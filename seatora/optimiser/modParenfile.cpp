@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekst.h"
@@ -81,11 +82,12 @@ std::vector<PaarSleutels> RondeParen(const QStringList& regels, QChar letter) {
     for (const QString& r : tlm::PaarItems(regels.join(QStringLiteral("\r\n")))) {
         if (r.front() != letter) continue;
         const QString paar = r.mid(3).trimmed();
-        // An empty place ("0 - 0") and a place of two unknown players ("230 - 230") seat no
-        // pair of the round.
-        const QString een = paar.section(u'-', 0, 0).trimmed(), twee = paar.section(u'-', 1).trimmed();
-        if (een == twee && (een == u"0" || een == u"230")) continue;
-        uit.emplace_back(paar.left(6), paar.right(6));
+        // No pair ("0 - 0", "STILZIT", an empty place) and a place of two unknown players
+        // ("230 - 230") seat no pair of the round.
+        if (tlm::IsGeenPaar(paar)) continue;
+        const auto [een, twee] = tlm::SplitsPaarNaam(paar);
+        if (een == u"230" && twee == u"230") continue;
+        uit.emplace_back(een, twee);
     }
     return uit;
 }

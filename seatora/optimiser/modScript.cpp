@@ -1,7 +1,11 @@
 #include "modScript.h"
 
 #include "Getallen.h"
+#include "Spelersbestand.h"
 #include "Tekst.h"
+
+#include <utility>
+#include <vector>
 
 namespace seatora::modScript {
 
@@ -34,20 +38,18 @@ QString ScLabel(int paar) { return (paar < 10 ? QStringLiteral(" ") : QString())
 Presets MaakPresetReeks(const QStringList& pid, int aantalVaste, const std::vector<LijnRij>& rijen,
                         const ScriptInvoer& in) {
     Presets p;
-    QStringList teksten;
+    std::vector<std::pair<QString, QString>> paren;
     for (size_t r = 0; r < rijen.size(); ++r) {
         if (rijen[r].letter.isEmpty()) continue;
-        const QString t = rijen[r].k1 + QStringLiteral(" - ") + rijen[r].k2;
-        if (t.trimmed() == u"-" || t == u"0 - 0") {
+        if (tlm::IsGeenPaar(rijen[r].k1 + QStringLiteral(" - ") + rijen[r].k2)) {
             p.heeftLegePaar = 1;
             p.legePaarNr = static_cast<int>(r) + 1;
             continue;  // an empty position adds nothing
         }
-        teksten << t;
+        paren.emplace_back(rijen[r].k1.trimmed(), rijen[r].k2.trimmed());
     }
     const int vast = std::min<int>(aantalVaste, static_cast<int>(pid.size()));
-    for (const QString& t : teksten) {
-        const QString a = t.left(6), b = t.right(6);
+    for (const auto& [a, b] : paren) {
         QString gevonden;
         for (int i = vast - 1; i >= 0 && gevonden.isEmpty(); --i)
             if (pid[i].contains(b) && pid[i].contains(a)) gevonden = pid[i];

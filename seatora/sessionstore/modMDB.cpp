@@ -418,19 +418,25 @@ QString OntbrekendeParen(const TekstTabel& lijnTabel, const QStringList& items) 
 
 QString OngeldigePaarregel(const QStringList& bron, bool individueel) {
     // A pair line: the line letter, the pair number in two digits, a blank and the two
-    // players, "-" between them ("A01 100001 - 100002"; a recovered session names them until
-    // they are linked to member keys); an individual session's line holds one player. A
+    // players, " - " between them ("A01 100001 - 100002"; a recovered session names them until
+    // they are linked to member keys: "A01 Anne de Wit-Bakker - Bert Zwart"), or no pair ("0 -
+    // 0", the recovery's "STILZIT"); an individual session's line holds one player. A
     // comment after "#" is no part of it, and an empty line is no line.
-    static const QRegularExpression paar(QStringLiteral("^[A-Z](\\d\\d) +[^-\\s][^-]*-\\s*\\S.*$"));
-    static const QRegularExpression indiv(QStringLiteral("^[A-Z](\\d\\d) +\\S.*$"));
+    static const QRegularExpression code(QStringLiteral("^[A-Z](\\d\\d)(?: +(.*))?$"));
     for (int i = 0; i < bron.size(); ++i) {
         QString t = bron[i];
         if (const qsizetype hekje = t.indexOf(u'#'); hekje >= 0) t.truncate(hekje);
         t = t.trimmed();
         if (t.isEmpty()) continue;
-        const QRegularExpressionMatch m = (individueel ? indiv : paar).match(t);
-        if (!m.hasMatch() || m.captured(1).toInt() < 1)
-            return QStringLiteral("Regel %1 is geen paarregel: '%2'").arg(i + 1).arg(bron[i].trimmed());
+        const QRegularExpressionMatch m = code.match(t);
+        // A place without anything after its code is no line the seating writes.
+        const QString paar = m.captured(2).trimmed();
+        bool goed = m.hasMatch() && m.captured(1).toInt() >= 1 && !paar.isEmpty();
+        if (goed && !individueel && !tlm::IsGeenPaar(paar)) {
+            const auto [een, twee] = tlm::SplitsPaarNaam(paar);
+            goed = tlm::HeeftPaarStreep(paar) && !een.isEmpty() && !twee.isEmpty();
+        }
+        if (!goed) return QStringLiteral("Regel %1 is geen paarregel: '%2'").arg(i + 1).arg(bron[i].trimmed());
     }
     return QString();
 }
@@ -486,13 +492,15 @@ bool ParenNaarBord(Staat& st, const QStringList& bron, bool individueelToegestaa
         if (rij > st.BordTabel.N()) break;
         st.BordTabel(rij, 1) = QString(t[0]) + QString::number(Geheel(t.mid(1, 2)));
         const QString rest = t.mid(t.indexOf(u' ')).trimmed();
+        // No pair (the recovery's "STILZIT" too) is the board's sit-out, "0" and "0".
+        const bool geenPaar = tlm::IsGeenPaar(rest);
         if (individueel) {
-            st.BordTabel(rij, 3) = rest;
+            st.BordTabel(rij, 3) = geenPaar ? QStringLiteral("0") : rest;
         } else {
-            const int streep = rest.indexOf(u'-');
-            st.BordTabel(rij, 3) = (streep < 0 ? rest : rest.left(streep)).trimmed();
+            const auto [een, twee] = tlm::SplitsPaarNaam(rest);
+            st.BordTabel(rij, 3) = geenPaar ? QStringLiteral("0") : een;
             st.BordTabel(rij, 4) = QStringLiteral("+");
-            st.BordTabel(rij, 5) = streep < 0 ? QString() : rest.mid(streep + 1).trimmed();
+            st.BordTabel(rij, 5) = geenPaar ? QStringLiteral("0") : twee;
         }
         st.BordTabel(rij, 7) = QString::number(rij);
         vorigeLetter = t[0];
@@ -601,15 +609,12 @@ void LeesRondeSpelers(Staat& st) {
     for (const QString& t : tlm::PaarItems(regels->join(kCrLf))) {
         const int lijn = t[0].unicode() - 64;
         const QString deel = t.mid(t.indexOf(u' ')).trimmed();
-        if (deel.startsWith(u'0')) continue;
+        if (deel.startsWith(u'0') || tlm::IsGeenPaar(deel)) continue;
         // Whole keys are compared, so a key ending in 230 keeps its colour.
-        const QStringList keys = deel.split(u'-');
-        bool ontbreekt = false;
-        for (const QString& k : keys)
-            if (k.trimmed() == u"230") ontbreekt = true;
-        if (ontbreekt) continue;
+        const auto [een, twee] = tlm::SplitsPaarNaam(deel);
+        if (een == u"230" || twee == u"230") continue;
         if (lijn < 1 || lijn >= st.RondeSpelersPerLijn.size()) continue;
-        st.RondeSpelersPerLijn[lijn] += u'-' + deel.left(6) + u'-' + deel.right(6) + u'-';
+        st.RondeSpelersPerLijn[lijn] += u'-' + een + u'-' + twee + u'-';
     }
 }
 
@@ -688,9 +693,8 @@ std::vector<Verplaatsing> Verplaatsingen(const Staat& st, const QStringList& oud
     const auto spelers = [&ontbrekend](const QString& item) -> std::optional<Paar> {
         const qsizetype blank = item.indexOf(u' ');
         const QString rest = blank < 0 ? QString() : item.mid(blank + 1);
-        const qsizetype streep = rest.indexOf(u'-');
-        if (streep < 0) return std::nullopt;
-        QString a = rest.left(streep).trimmed(), b = rest.mid(streep + 1).trimmed();
+        if (!tlm::HeeftPaarStreep(rest)) return std::nullopt;
+        auto [a, b] = tlm::SplitsPaarNaam(rest);
         if (a.isEmpty() || b.isEmpty() || a == u"0" || b == u"0" || (a == ontbrekend && b == ontbrekend)) return std::nullopt;
         if (b < a) std::swap(a, b);
         return Paar{a, b};

@@ -394,6 +394,33 @@ TEST(Paren, OngeldigeRegelsGeweigerd) {
         EXPECT_EQ(t.st.BordTabel(1, 3), "Anne de Wit");
         EXPECT_EQ(t.st.BordTabel(1, 5), "Bert Zwart");
     }
+    // The board table of a recovered session: each pair split at its " - " only, whatever
+    // hyphens the names hold; "STILZIT" is the line's sit-out, as "0 - 0".
+    {
+        ZittingStaat t;
+        const struct {
+            const char* regel;
+            const char* een;
+            const char* twee;
+        } paren[] = {
+            {"A01 Anne de Wit-Bakker - Bert Zwart", "Anne de Wit-Bakker", "Bert Zwart"},
+            {"A02 Bert Zwart - Anne de Wit-Bakker", "Bert Zwart", "Anne de Wit-Bakker"},
+            {"A03 Marie-Louise Jansen - Gerda Post", "Marie-Louise Jansen", "Gerda Post"},
+            {"A04 Jan-Willem van der Berg-de Vries - Zoë van 't Hof-Müller", "Jan-Willem van der Berg-de Vries",
+             "Zoë van 't Hof-Müller"},
+            {"A05 100009 - AFW Afwezig", "100009", "AFW Afwezig"},
+            {"A06 STILZIT", "0", "0"},
+        };
+        QStringList bron;
+        for (const auto& p : paren) bron << QString::fromUtf8(p.regel);
+        ASSERT_TRUE(modMDB::ParenNaarBord(t.st, bron, true)) << t.meldingen.teksten().join('|').toStdString();
+        for (int r = 1; r <= 6; ++r) {
+            SCOPED_TRACE(r);
+            EXPECT_EQ(t.st.BordTabel(r, 1), "A" + QString::number(r));
+            EXPECT_EQ(t.st.BordTabel(r, 3), QString::fromUtf8(paren[r - 1].een));
+            EXPECT_EQ(t.st.BordTabel(r, 5), QString::fromUtf8(paren[r - 1].twee));
+        }
+    }
     // An individual session's line holds one key.
     ZittingStaat t;
     t.st.IsIndividueel = 1;
@@ -691,13 +718,17 @@ TEST(Heel, DemoZittingenOpenen) {
         EXPECT_GE(st.LijnTabel.rijen(), 1) << naam;
         EXPECT_TRUE(t.meldingen.teksten().filter("Fout bij").isEmpty()) << naam << ": " << t.meldingen.teksten().join('|').toStdString();
         modMDB::LeesZittingParen(st);
-        // A recovered session names its players until they are linked; its sit-out line is
-        // no pair line of a seating, and named when its pairs are fetched.
+        EXPECT_EQ(st.FoutVlag, 0) << naam << ": " << t.meldingen.teksten().join('|').toStdString();
+        EXPECT_GT(st.BordTabel.N(), 2) << naam;
+        // A recovered session names its players until they are linked; its sit-out line
+        // "A08 STILZIT" is the line's sit-out, as every program takes it.
         if (naam == "Proef_Rev") {
-            EXPECT_TRUE(t.meldingen.teksten().last().contains("Regel 8 is geen paarregel: 'A08 STILZIT'"));
-        } else {
-            EXPECT_EQ(st.FoutVlag, 0) << naam << ": " << t.meldingen.teksten().join('|').toStdString();
-            EXPECT_GT(st.BordTabel.N(), 2) << naam;
+            ASSERT_GE(st.BordTabel.N(), 8);
+            EXPECT_EQ(st.BordTabel(1, 3), "Anne de Wit");
+            EXPECT_EQ(st.BordTabel(1, 5), "Bert Zwart");
+            EXPECT_EQ(st.BordTabel(8, 1), "A8");
+            EXPECT_EQ(st.BordTabel(8, 3), "0");
+            EXPECT_EQ(st.BordTabel(8, 5), "0");
         }
     };
     const QStringList zittingen = QDir(t.pad("Zittingen")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);

@@ -3,6 +3,8 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Namen.h"
+#include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "Tekst.h"
@@ -62,19 +64,21 @@ void omSorteer(Lijst& l) {
     std::sort(l.items.begin(), l.items.end(), [](const Item& a, const Item& b) { return a.tekst < b.tekst; });
 }
 
-// A pair text "left - right" of a pairs-file line (from character 5), split at its first "-".
+// A pair text "left - right" of a pairs-file line (from character 5), split at its pair's
+// hyphen.
 QString omPaarTekst(const QString& regel) {
     const QString t = regel.mid(4).trimmed();
-    const qsizetype s = t.indexOf(u'-');
-    if (s < 0) return t;
-    return t.left(s).trimmed() + QStringLiteral(" - ") + t.mid(s + 1).trimmed();
+    const auto [een, twee] = tlm::SplitsPaarNaam(t);
+    if (!tlm::HeeftPaarStreep(t)) return een;
+    return een + QStringLiteral(" - ") + twee;
 }
 
-bool omGeenPaar(const QString& t) { return t == u"230 - 230" || t == u"0 - 0"; }
+bool omGeenPaar(const QString& t) { return t == u"230 - 230" || tlm::IsGeenPaar(t); }
 
 QString omGedraaid(const QString& t) {
-    const qsizetype s = t.indexOf(QStringLiteral(" - "));
-    return s < 0 ? t : t.mid(s + 3) + QStringLiteral(" - ") + t.left(s);
+    if (!tlm::HeeftPaarStreep(t)) return t;
+    const auto [een, twee] = tlm::SplitsPaarNaam(t);
+    return twee + QStringLiteral(" - ") + een;
 }
 
 QString omZittingMap(const talmoro::Staat& st, const Item& it) {
@@ -223,7 +227,7 @@ Uitkomst BerekenOntmoetingen(talmoro::Staat& st, const std::vector<Item>& gekoze
         const QStringList& rijen = lijnRegels[k];
         for (const QString& rij : rijen) {
             const int d = tlm::GeheelDeel(tlm::Val(rij.mid(1, 2)));
-            const QString sleutels = rij.mid(4, 15);
+            const QString sleutels = omPaarTekst(rij);
             if (omGeenPaar(sleutels)) continue;
             const int j = omZoekPaar(u.paren, gedraaid, sleutels);
             if (j == 0) continue;
@@ -278,7 +282,9 @@ QString omKortIn(const tlm::Tekenvlak& v, QString t, double breedte) {
 
 // The names of a pair text "key1 - key2"; a key the member file does not know stays a key.
 QString omNamen(const talmoro::Staat& st, const QString& paar) {
-    QStringList delen = paar.split(QStringLiteral(" - "));
+    const auto [een, twee] = tlm::SplitsPaarNaam(paar);
+    QStringList delen{een};
+    if (tlm::HeeftPaarStreep(paar)) delen << twee;
     for (QString& d : delen) {
         bool ok = false;
         const int k = d.toInt(&ok);

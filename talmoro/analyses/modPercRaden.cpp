@@ -4,6 +4,7 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "Tekst.h"
@@ -178,7 +179,7 @@ Gegevens HaalParenEnUitslag(talmoro::Staat& st, bool uitslag, bool totaal, const
         int rij = 0;
         const QChar letter(64 + c);
         for (const QString& item : *regels) {
-            if (item.isEmpty() || item[0] != letter || item.mid(3).trimmed() == u"0 - 0") continue;
+            if (item.isEmpty() || item[0] != letter || tlm::IsGeenPaar(item.mid(3))) continue;
             if (++rij > grens) break;   // more pairs than the line has places: no room
             Rij& r = g.rij(c, rij);
             const int paar = tlm::GeheelDeel(tlm::Val(item.mid(1, 2)));

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "modAlgemeen.h"
@@ -40,7 +41,7 @@ bool ztLeesParen(Staat& st, ZitTeams& z) {
     bool ok = inhoud.has_value();
     if (ok) {
         for (const QString& regel : modZitDefaults::PaarItems(*inhoud)) {
-            if (regel.mid(3).trimmed() == u"0 - 0") continue;
+            if (tlm::IsGeenPaar(regel.mid(3))) continue;
             const int lijn = regel.at(0).unicode() - 64;
             const int paar = ztGetal(regel.mid(1, 2));
             if (lijn < 1 || lijn > st.LijnTabel.bovenRij() || paar < 1) {

@@ -2,6 +2,8 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Namen.h"
+#include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "ZittingScan.h"
@@ -15,9 +17,10 @@ QString zzSpelers(const QString& map) { return tlm::PadIn(map, QStringLiteral("S
 // True when a pairs line (line letter, pair number, blank, keys joined by "-") holds the key.
 bool zzHeeftSleutel(const QString& item, long long sleutel) {
     if (sleutel <= 0 || item.size() < 5) return false;
-    for (const QString& deel : item.mid(4).split(u'-')) {
+    const auto [een, twee] = tlm::SplitsPaarNaam(item.mid(4));
+    for (const QString& deel : {een, twee}) {
         bool ok = false;
-        if (deel.trimmed().toLongLong(&ok) == sleutel && ok) return true;
+        if (deel.toLongLong(&ok) == sleutel && ok) return true;
     }
     return false;
 }
@@ -90,7 +93,11 @@ namespace {
 // Adds the line letters of the sit-out items; false when one has no letter A to Z.
 bool lsLetters(const QStringList& items, bool los, QString& letters) {
     for (const QString& it : items) {
-        const bool stilzit = it.contains(QStringLiteral("0 - 0")) || (los && it.size() == 5 && it[4] == u'0');
+        // No pair ("0 - 0", the recovery's "STILZIT", an empty place); one key 0 only in a
+        // single session.
+        const QString paar = it.mid(3).trimmed();
+        const bool eenSleutel = !paar.isEmpty() && paar.front().isDigit() && !tlm::HeeftPaarStreep(paar);
+        const bool stilzit = tlm::IsGeenPaar(paar) && (los || !eenSleutel);
         if (!stilzit) continue;
         if (it[0] < u'A' || it[0] > u'Z') return false;
         letters += it[0];

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Melding.h"
 #include "Processen.h"
+#include "Spelersbestand.h"
 #include "Staat.h"
 #include "modMaakBWS.h"
 
@@ -41,7 +42,7 @@ QStringList OnbekendeParen(const Staat& st) {
     for (int l = 0; l <= P.bovenRij(); ++l)
         for (int p = 0; p <= P.bovenKolom(); ++p) {
             const QString c = P(l, p);
-            if (c.isEmpty() || c == u"0 - 0") continue;
+            if (tlm::IsGeenPaar(c)) continue;
             if (!patroon.match(c).hasMatch()) fout << c;
         }
     return fout;

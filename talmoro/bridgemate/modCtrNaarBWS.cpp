@@ -1,5 +1,6 @@
 #include "modCtrNaarBWS.h"
 
+#include "Arbitraal.h"
 #include "BWSdatabase.h"
 #include "Bestanden.h"
 #include "Melding.h"
@@ -59,19 +60,7 @@ QString UitkomstNaarEng(const QString& u) {
     return t;
 }
 
-QString ArbOpmerking(const QString& v) {
-    auto tweeCijfers = [](const QString& s) { return s.size() == 2 && s[0].isDigit() && s[1].isDigit(); };
-    QString ns, ow;
-    if (v.size() == 8 && v.startsWith(u"NZ") && v.mid(4, 2) == u"OW") {
-        ns = v.mid(2, 2);
-        ow = v.mid(6, 2);
-    } else if (v.size() == 5 && v[2] == u'-') {
-        ns = v.left(2);
-        ow = v.mid(3, 2);
-    }
-    if (!tweeCijfers(ns) || !tweeCijfers(ow)) return QString();
-    return ns + QStringLiteral("%-") + ow + u'%';
-}
+QString ArbOpmerking(const QString& v) { return tlm::ArbitraleSplits(v, tlm::ArbitraleVorm::Opmerking).value_or(QString()); }
 
 QString NBB4DataMap() {
     return tlm::ProfielPad(QStringLiteral("Appdata/Local/NBB-Rekenprogramma-4/BWSData"));

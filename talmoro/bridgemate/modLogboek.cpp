@@ -1,12 +1,11 @@
 #include "modLogboek.h"
 
+#include "Arbitraal.h"
 #include "Bestanden.h"
-#include "Namen.h"
 #include "Tekst.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace talmoro::modLogboek {
 
@@ -145,21 +144,15 @@ std::optional<LogContractRegel> LeesContract(const QString& bericht) {
             if (eerste == u"PAS") {
                 r[8] = QStringLiteral("PAS");
             } else if (eerste == u"door") {
-                // An adjusted score "(60%-40%)", "(100%-0%)": the numbers on both sides of "-".
+                // An adjusted score "(60%-40%)", "(100%-0%)": stored as "NZ60OW40", "NZ100OW0",
+                // as the scoring reads it back.
                 QString t = LogNa(f, QStringLiteral("("));
                 t.chop(1);
-                const qsizetype streep = t.indexOf(u'-');
-                const auto aandeel = [](QString d) {
-                    d.remove(u'%');
-                    return tlm::GewoneBlanco(d);
-                };
-                const QString nz = streep < 0 ? QString() : aandeel(t.left(streep));
-                const QString ow = streep < 0 ? QString() : aandeel(t.mid(streep + 1));
-                static const QRegularExpression kAandeel(QStringLiteral("^[0-9]{1,3}$"));
+                const auto split = tlm::ArbitraleSplits(t, tlm::ArbitraleVorm::Lang);
                 // Without two shares the line is not read (counted and named as unreadable).
-                if (!kAandeel.match(nz).hasMatch() || !kAandeel.match(ow).hasMatch()) return LogContractRegel{};
+                if (!split) return LogContractRegel{};
                 r[8] = QStringLiteral("ARBS");
-                r[9] = QStringLiteral("NZ") + nz + QStringLiteral("OW") + ow;
+                r[9] = *split;
             } else if (!eerste.isEmpty()) {
                 r[8] = eerste;
                 r[9] = w.value(1);

@@ -6,6 +6,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "Terminalinvoer.h"
@@ -58,9 +59,8 @@ int MaakBWSCombiRondes(const Staat& st, int l) {
 
 // The two keys of a pair cell "k1 - k2".
 std::pair<int, int> MaakBWSPaarSleutels(const QString& cel) {
-    const qsizetype s = cel.indexOf(u'-');
-    if (s < 0) return {MaakBWSGetal(cel), 0};
-    return {MaakBWSGetal(cel.left(s)), MaakBWSGetal(cel.mid(s + 1))};
+    const auto [een, twee] = tlm::SplitsPaarNaam(cel);
+    return {MaakBWSGetal(een), MaakBWSGetal(twee)};
 }
 
 class MaakBWSVuller {

@@ -3,6 +3,8 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Namen.h"
+#include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "modAlgemeen.h"
@@ -11,6 +13,8 @@
 
 #include <QDir>
 #include <QRegularExpression>
+
+#include <tuple>
 
 namespace modNBB4ZitIndeling {
 
@@ -197,9 +201,10 @@ Nbbcr BouwNbbcr(const talmoro::Staat& st, const QStringList& paarRegels) {
             for (const QString& r : paarRegels) {
                 if (r.isEmpty() || r.at(0) != L || tlm::Val(r.mid(1, 2)) != p) continue;
                 const QString rest = r.mid(4);
-                een = rest.section(u'-', 0, 0).trimmed();
-                twee = rest.section(u'-', 1).trimmed();
                 gevonden = true;
+                // No pair ("0 - 0", the recovery's "STILZIT") is an empty place.
+                if (tlm::IsGeenPaar(rest)) break;
+                std::tie(een, twee) = tlm::SplitsPaarNaam(rest);
                 break;
             }
             if (!gevonden && p <= lijnParen) {

@@ -5,6 +5,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "ZitdataBestand.h"
@@ -45,9 +46,8 @@ namespace {
 
 // The keys of a session record's pair text "100001 - 100002".
 QStringList compstandSleutels(const QString& paar) {
-    QStringList r;
-    for (const QString& s : paar.split(u'-')) r << s.trimmed();
-    return r;
+    const auto [een, twee] = tlm::SplitsPaarNaam(paar);
+    return tlm::HeeftPaarStreep(paar) ? QStringList{een, twee} : QStringList{een};
 }
 
 QStringList compstandParenRegels(const QString& inhoud) {
@@ -163,9 +163,9 @@ bool LeesRondeParen(Staat& st, const QString& pad) {
         t(i, 3) = w.mid(1, 2);
         const int spatie = w.indexOf(u' ');
         const QString rest = spatie < 0 ? QString() : w.mid(spatie + 1).trimmed();
-        const int streep = rest.indexOf(u'-');
-        t(i, 4) = (streep < 0 ? rest : rest.left(streep)).trimmed();
-        t(i, 5) = streep < 0 ? QString() : rest.mid(streep + 1).trimmed();
+        const auto [een, twee] = tlm::SplitsPaarNaam(rest);
+        t(i, 4) = een;
+        t(i, 5) = twee;
         for (const int k : {4, 5})
             if (t(i, k) == QLatin1String("0") || t(i, k) == QLatin1String("230")) st.RondeParenFout = 1;
         if (st.RondeParenFout) break;

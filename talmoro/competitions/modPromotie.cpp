@@ -4,6 +4,7 @@
 #include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "Spelersbestand.h"
@@ -214,10 +215,11 @@ QStringList WerkInRonde(const Staat& st, int ronde) {
                 if (t.isEmpty() || t.startsWith(u'#')) continue;
                 const int spatie = t.indexOf(u' ');
                 if (spatie < 0) continue;
-                for (const QString& sleutel : t.mid(spatie + 1).split(u'-')) {
-                    const QString k = sleutel.trimmed();
+                const QString paar = t.mid(spatie + 1);
+                if (tlm::IsGeenPaar(paar)) continue;
+                const auto [een, twee] = tlm::SplitsPaarNaam(paar);
+                for (const QString& k : {een, twee})
                     if (!k.isEmpty() && k != QLatin1String("0") && k != QLatin1String("230")) ingedeeld = true;
-                }
             }
         if (gespeeld) werk << QStringLiteral("Zitting-%1: er zijn al contracten of een uitslag").arg(z);
         else if (ingedeeld) werk << QStringLiteral("Zitting-%1: de paren zijn al ingedeeld").arg(z);

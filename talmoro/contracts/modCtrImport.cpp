@@ -1,6 +1,7 @@
 #include "modCtrImport.h"
 
 #include "AccessBestand.h"
+#include "Arbitraal.h"
 #include "Bestanden.h"
 #include "BwsBestand.h"
 #include "Getallen.h"
@@ -168,11 +169,11 @@ bool ZetReceivedDataRij(const platform::AccessTabel& rd, size_t rij, BCrij& uit)
         }
         return true;
     }
-    if (opm.contains(u'-')) {
+    // An adjusted score "60%-40%", "100%-0%": stored as "60-40", "100-0", as the scoring reads it
+    // back. A remark without two shares leaves the row without a contract.
+    if (const auto split = tlm::ArbitraleSplits(opm, tlm::ArbitraleVorm::Kort)) {
         uit[9] = QStringLiteral("ARBS");
-        // Both numbers whole, however many digits ("100%-0%" gives 100-0).
-        const qsizetype streep = opm.indexOf(u'-');
-        uit[10] = opm.left(streep).remove(u'%').trimmed() + u'-' + opm.mid(streep + 1).remove(u'%').trimmed();
+        uit[10] = *split;
     }
     return true;
 }

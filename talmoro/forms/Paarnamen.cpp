@@ -1,6 +1,7 @@
 #include "Paarnamen.h"
 
 #include "Getallen.h"
+#include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "modAlgemeen_Spelers.h"
@@ -48,13 +49,13 @@ tlm::Tekstmaat Maat(const tlm::Tekenvlak& v) {
 std::pair<tlm::Naamdelen, tlm::Naamdelen> Spelers(const talmoro::Staat& st, int lijn, int paar) {
     const QString cel = st.PaarTabel.waarde(lijn, paar);
     if (cel.trimmed().isEmpty()) return {};
-    if (cel == u"0 - 0") return {{QString(), QString(), kStilzit}, {}};
+    if (tlm::IsGeenPaar(cel)) return {{QString(), QString(), kStilzit}, {}};
     if (st.BWSimportZitting == 0) {
         // Keys: "100003 - 100004", or one key; key 0 is no player.
-        const qsizetype streep = cel.indexOf(u'-');
-        const auto sleutel = [](const QString& t) { return tlm::NaarInt32(tlm::Val(t.trimmed())).value_or(-1); };
-        if (streep < 0) return {SpelerBijSleutel(st, sleutel(cel), false), {}};
-        const int k1 = sleutel(cel.left(streep)), k2 = sleutel(cel.mid(streep + 1));
+        const auto [een, twee] = tlm::SplitsPaarNaam(cel);
+        const auto sleutel = [](const QString& t) { return tlm::NaarInt32(tlm::Val(t)).value_or(-1); };
+        if (!tlm::HeeftPaarStreep(cel)) return {SpelerBijSleutel(st, sleutel(een), false), {}};
+        const int k1 = sleutel(een), k2 = sleutel(twee);
         if (k1 == 0 && k2 == 0) return {{QString(), QString(), kStilzit}, {}};
         return {SpelerBijSleutel(st, k1, true), SpelerBijSleutel(st, k2, true)};
     }

@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Getallen.h"
 #include "Staat.h"
 #include "Tekst.h"
@@ -73,9 +74,9 @@ bool VulOverzicht(talmoro::Staat& st, const QString& map, QString* fout) {
         t(r, 3) = regel.mid(1, 2);
         const qsizetype blank = regel.indexOf(u' ');
         const QString p = blank < 0 ? QString() : regel.mid(blank + 1).trimmed();
-        const qsizetype streep = p.indexOf(u'-');
-        t(r, 4) = (streep < 0 ? p : p.left(streep)).trimmed();
-        t(r, 5) = streep < 0 ? QString() : p.mid(streep + 1).trimmed();
+        const auto [een, twee] = tlm::SplitsPaarNaam(p);
+        t(r, 4) = een;
+        t(r, 5) = twee;
     }
     const QString percZit = Pad(map, "PercZit.txt");
     QString leesfout;

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Document.h"
 #include "Getallen.h"
+#include "Spelersbestand.h"
 #include "Staat.h"
 #include "modAlgemeen_Hulp.h"
 #include "Tekenvlak.h"
@@ -219,7 +220,7 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Gegevens& g, const Opties& o, 
             const int tegenstander = Geheel(it->mid(6, 2));
             const QString eerste = it->right(2);
             const bool groep0 = eerste == QLatin1String("00");
-            const bool stilzit = st.PaarTabel.waarde(lijn, tegenstander) == QLatin1String("0 - 0");
+            const bool stilzit = tlm::IsGeenPaar(st.PaarTabel.waarde(lijn, tegenstander));
             double rondeSom = 0;
             int getoond = 0;
             const int e = Geheel(eerste);

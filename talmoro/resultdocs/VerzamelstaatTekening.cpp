@@ -1,6 +1,7 @@
 #include "VerzamelstaatTekening.h"
 
 #include "Naampassing.h"
+#include "Namen.h"
 
 #include "Document.h"
 #include "Getallen.h"
@@ -28,7 +29,10 @@ QChar Teken(const Opties& o) { return o.decimaalTeken.isNull() ? tlm::SysteemDec
 // The genders of the two players of a pair; false when the pair is always drawn.
 bool Geslachten(const Staat& st, const Opties& o, int lijn, int paar, const QString& paartekst,
                 QString* g1, QString* g2) {
-    if (paartekst.startsWith(QLatin1String("230 -")) || paartekst.endsWith(QLatin1String("- 230"))) return false;
+    // A player not yet named (key 230): always drawn.
+    if (const auto [een, twee] = tlm::SplitsPaarNaam(paartekst);
+        tlm::HeeftPaarStreep(paartekst) && (een == u"230" || twee == u"230"))
+        return false;
     if (st.BWSimportZitting == 1) {
         g1->clear();
         g2->clear();

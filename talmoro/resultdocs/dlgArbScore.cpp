@@ -1,5 +1,7 @@
 #include "dlgArbScore.h"
 
+#include "Arbitraal.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,9 +13,9 @@ namespace {
 
 const char* const kPercentages[3] = {"40", "50", "60"};
 
-int KeuzeVan(const QString& deel) {
+int KeuzeVan(int aandeel) {
     for (int i = 0; i < 3; ++i)
-        if (deel == QLatin1String(kPercentages[i])) return i;
+        if (QString::number(aandeel) == QLatin1String(kPercentages[i])) return i;
     return -1;
 }
 
@@ -83,8 +85,11 @@ void dlgArbScore::Form_Load(const QString& huidigeKleur) {
     ArbScoreKeuze.clear();
     optASnz[1]->setChecked(true);
     optASow[1]->setChecked(true);
-    const int nz = KeuzeVan(huidigeKleur.mid(0, 2));
-    const int ow = KeuzeVan(huidigeKleur.mid(3, 2));
+    // The shares of the split the box holds, in any form the contracts file has ("60-40",
+    // "NZ60OW40"); a share the dialog does not offer leaves 50 %.
+    const auto score = tlm::LeesArbitraleScore(huidigeKleur);
+    const int nz = score ? KeuzeVan(score->nz) : -1;
+    const int ow = score ? KeuzeVan(score->ow) : -1;
     if (nz >= 0) optASnz[nz]->setChecked(true);
     if (ow >= 0) optASow[ow]->setChecked(true);
 }

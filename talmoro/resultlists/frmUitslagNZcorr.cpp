@@ -1,6 +1,7 @@
 #include "frmUitslagNZcorr.h"
 
 #include "Getallen.h"
+#include "Spelersbestand.h"
 #include "Staat.h"
 #include "modZitDefaults.h"
 
@@ -166,7 +167,7 @@ void frmUitslagNZcorr::VulPaarnrs() {
         auto* naam = new QLabel(P1);
         naam->setObjectName(QStringLiteral("lblN_%1").arg(i));
         naam->setGeometry(kNzcNaamX, y, kNzcBreedte - kNzcNaamX - 24, kNzcRij);
-        if (m_percZit.waarde(i, 4) != u"0 - 0") {
+        if (!tlm::IsGeenPaar(m_percZit.waarde(i, 4))) {
             naam->setText(modZitDefaults::PaarNaam(m_st, lijn.unicode() - 64,
                                                    tlm::GeheelDeel(tlm::Val(label.mid(1)))));
         } else {

@@ -102,21 +102,21 @@ Deelnemers LeesDeelnemers(talmoro::Staat& st) {
     const bool bws = st.BWSimportZitting == 1;
     // The pair entries as every reader of the file takes them: "#" starts a comment.
     for (const QString& regel : tlm::PaarItems(*inhoud)) {
-        if (regel.isEmpty() || regel.contains(QLatin1String("0 - 0")) || regel.contains(QLatin1String("230 - 230")))
-            continue;
-        ++d.paren;
-        const QString code = regel.left(1) + QString::number(tlm::GeheelDeel(tlm::Val(regel.mid(1, 2))));
         const QString deel = regel.mid(4);
-        const bool eerste = !deel.startsWith(QLatin1String("230 -"));
-        const bool tweede = !deel.endsWith(QLatin1String("- 230"));
-        if (!bws) {
-            if (eerste) d.lijst.push_back(AlUitLid(code, leden, deel.left(6)));
-            if (tweede) d.lijst.push_back(AlUitLid(code, leden, deel.right(6)));
-            continue;
-        }
         // Names may hold a hyphen (Anne-Marie): the two entries are split at " - ", any blank
         // around the hyphen.
         const auto [a, b] = tlm::SplitsPaarNaam(deel);
+        if (regel.isEmpty() || tlm::IsGeenPaar(deel) || (a == u"230" && b == u"230")) continue;
+        ++d.paren;
+        const QString code = regel.left(1) + QString::number(tlm::GeheelDeel(tlm::Val(regel.mid(1, 2))));
+        // Key 230 is a player not yet named, key 0 none.
+        const bool eerste = a != u"230" && a != u"0";
+        const bool tweede = b != u"230" && b != u"0";
+        if (!bws) {
+            if (eerste) d.lijst.push_back(AlUitLid(code, leden, a));
+            if (tweede) d.lijst.push_back(AlUitLid(code, leden, b));
+            continue;
+        }
         auto voegToe = [&](const QString& e, bool links) {
             if (e.isEmpty()) return;
             const QString zes = links ? e.left(6) : e.right(6);

@@ -51,12 +51,15 @@ TEST_F(AlphaTest, VolgordeEnOverslaan) {
            "A07 100006 - 230", "A08 100009 - 100004"});
     const auto d = modAlphalijst::LeesDeelnemers(st);
     ASSERT_TRUE(d.ok);
-    EXPECT_EQ(d.paren, 5);
-    // The unknown key first; Boer and BOER equal (reading order); Vries by telephone; Vriesema last.
-    EXPECT_EQ(Volgorde(d), (QStringList{"A8:", "A2:Bakker", "A8:Bakker", "A5:BOER", "A7:Boer", "A2:Vries", "A1:Vries",
-                                        "A1:Vriesema"}));
-    EXPECT_EQ(d.lijst[1].voornamen, "Kees");   // no blank for the missing infix
-    EXPECT_EQ(d.lijst[6].voornamen, "Piet de");
+    // "A04 100230 - 230" is a pair of player 100230 and one not yet named: the pair is split
+    // at its " - ", so the player whose key ends in 230 is listed (his key is not in this
+    // member file: no name).
+    EXPECT_EQ(d.paren, 6);
+    // The unknown keys first; Boer and BOER equal (reading order); Vries by telephone; Vriesema last.
+    EXPECT_EQ(Volgorde(d), (QStringList{"A4:", "A8:", "A2:Bakker", "A8:Bakker", "A5:BOER", "A7:Boer", "A2:Vries",
+                                        "A1:Vries", "A1:Vriesema"}));
+    EXPECT_EQ(d.lijst[2].voornamen, "Kees");   // no blank for the missing infix
+    EXPECT_EQ(d.lijst[7].voornamen, "Piet de");
 }
 
 // "#" starts a comment in a pairs file, on a line of its own or behind a pair: no "#0" rows

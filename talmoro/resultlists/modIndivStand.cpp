@@ -62,14 +62,15 @@ IsUitslag IsPercZit(const QString& map) {
     return u;
 }
 
-bool IsOntbrekend(const QString& paar) { return paar.startsWith(QLatin1String("230 -")) || paar.endsWith(QLatin1String("- 230")); }
-
 // The players of a pair field: a name is split at its " - " only ("jan-willem - ElsM"); the
 // keys of the program's own sessions also when written without blanks ("101-102").
-std::pair<QString, QString> IsSpelers(const QString& paar) {
-    static const QRegularExpression kSleutels(QStringLiteral("^\\s*(\\d+)\\s*-\\s*(\\d+)\\s*$"));
-    if (const auto m = kSleutels.match(paar); m.hasMatch()) return {m.captured(1), m.captured(2)};
-    return tlm::SplitsPaarNaam(paar);
+std::pair<QString, QString> IsSpelers(const QString& paar) { return tlm::SplitsPaarNaam(paar); }
+
+// A pair with a player not yet named (key 230).
+bool IsOntbrekend(const QString& paar) {
+    if (!tlm::HeeftPaarStreep(paar)) return false;
+    const auto [een, twee] = IsSpelers(paar);
+    return een == u"230" || twee == u"230";
 }
 
 float IsGetal(const QString& t) { return static_cast<float>(tlm::LeesDecimaal(t.trimmed().isEmpty() ? QStringLiteral("0") : t)); }

@@ -2,6 +2,7 @@
 
 #include "Getallen.h"
 #include "Naampassing.h"
+#include "Namen.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "modAlgemeen_Hulp.h"
@@ -235,12 +236,12 @@ bool PastSekse(const Staat& st, int lijnIndex, int paar, Sekse sekse) {
     if (sekse == Sekse::Alle) return true;
     if (st.IndivSchema > 0 || st.BWSimportZitting == 1) return true;
     const QString entry = st.PaarTabel.waarde(lijnIndex, paar);
-    if (entry.startsWith(QLatin1String("230 -")) || entry.endsWith(QLatin1String("- 230"))) return true;
-    const qsizetype p = entry.indexOf(QLatin1String(" - "));
-    if (p < 0) return false;
+    if (!tlm::HeeftPaarStreep(entry)) return false;
+    const auto [een, twee] = tlm::SplitsPaarNaam(entry);
+    if (een == u"230" || twee == u"230") return true;
     bool ok1 = false, ok2 = false;
-    const int k1 = entry.left(p).trimmed().toInt(&ok1);
-    const int k2 = entry.mid(p + 3).trimmed().toInt(&ok2);
+    const int k1 = een.toInt(&ok1);
+    const int k2 = twee.toInt(&ok2);
     if (!ok1 || !ok2) return false;
     const QString g1 = st.SpelerKenmerken(k1, 3), g2 = st.SpelerKenmerken(k2, 3);
     switch (sekse) {

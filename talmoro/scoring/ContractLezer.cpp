@@ -1,5 +1,6 @@
 #include "ContractLezer.h"
 
+#include "Arbitraal.h"
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
@@ -1331,13 +1332,11 @@ bool GetallenLeesbaar(const ContractRegel& r) {
     return true;
 }
 
-bool IsGeenContract(const QString& niveau) {
-    return tlm::IsTekst(niveau, "PAS") || tlm::IsTekst(niveau, "NG") || tlm::IsTekst(niveau, "ARBS");
-}
-
-// The items of a played contract: level, declarer, denomination, doubling and result.
+// The items of a played contract: level, declarer, denomination, doubling and result; of an
+// adjusted score its split (in the denomination item).
 bool ContractLeesbaar(const QString& niveauItem, const QString& l, const QString& k, const QString& d,
                       const QString& resultaat) {
+    if (tlm::IsTekst(niveauItem, "ARBS")) return tlm::LeesArbitraleScore(k).has_value();
     if (!IsGeheelGetal(niveauItem)) return false;
     const int niveau = Geheel(niveauItem);
     if (niveau < 1 || niveau > 7) return false;
@@ -1355,7 +1354,8 @@ bool ContractLeesbaar(const ContractRegel& r) {
     return ContractLeesbaar(r.Niveau, r.Leider, r.Kleur, r.Doublering, r.Resultaat);
 }
 
-bool KortIsGeenContract(const QString& niveau) { return IsGeenContract(niveau); }
+// "PAS" and "NG" need no more items ("ARBS" its split, ContractLeesbaar).
+bool KortIsGeenContract(const QString& niveau) { return tlm::IsTekst(niveau, "PAS") || tlm::IsTekst(niveau, "NG"); }
 bool KortContractLeesbaar(const QString& niveau, const QString& leider, const QString& kleur,
                           const QString& doublering, const QString& resultaat) {
     return ContractLeesbaar(niveau, leider, kleur, doublering, resultaat);
@@ -1364,7 +1364,7 @@ bool KortContractLeesbaar(const QString& niveau, const QString& leider, const QS
 }  // namespace
 
 bool IsLeesbaar(const ContractRegel& r) {
-    return GetallenLeesbaar(r) && (IsGeenContract(r.Niveau) || ContractLeesbaar(r));
+    return GetallenLeesbaar(r) && (KortIsGeenContract(r.Niveau) || ContractLeesbaar(r));
 }
 
 bool IsContrazit(QStringView sleutel) {
@@ -1412,15 +1412,12 @@ bool SchrijfRegel(Staat& st, Teksten& tk, const ContractRegel& r, const Plaats& 
         zet(m, 4, QString());
         zet(m, 12, QStringLiteral("NG"));
     } else if (tlm::IsTekst(niveau, "ARBS")) {
-        // The split "60-40" (or eight characters, "xx60-x40"): the share of each side.
+        // The split ("60-40", "100-0", "NZ100OW0"): "A" and the share of each side. A record
+        // whose split does not read is refused before it comes here (IsLeesbaar).
         QString nzTekst, owTekst;
-        const QString& split = r.Kleur;
-        if (split.size() == 5) {
-            nzTekst = u'A' + split.mid(0, 2);
-            owTekst = u'A' + split.mid(3, 2);
-        } else if (split.size() == 8) {
-            nzTekst = u'A' + split.mid(2, 2);
-            owTekst = u'A' + split.mid(6, 2);
+        if (const auto score = tlm::LeesArbitraleScore(r.Kleur)) {
+            nzTekst = u'A' + QString::number(score->nz);
+            owTekst = u'A' + QString::number(score->ow);
         }
         zet(n, 5, nzTekst);
         zet(n, 12, nzTekst);

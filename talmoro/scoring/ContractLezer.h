@@ -72,7 +72,8 @@ inline bool IsGeheelGetal(QStringView item) {
 // True when a record can be scored: its line, table, round, pair and board items are whole
 // numbers, and a played contract has a level 1..7, a declarer "N", "Z", "O" or "W", a
 // denomination "K", "R", "H", "S", "SA" or "N", a doubling "", "x" or "xx" and a result
-// ("C", "+n", "-n") that 13 tricks allow. "PAS", "NG" and "ARBS" records need no more.
+// ("C", "+n", "-n") that 13 tricks allow. "PAS" and "NG" records need no more; an "ARBS"
+// record a split that reads (tlm::LeesArbitraleScore: "60-40", "100-0", "NZ100OW0").
 bool IsLeesbaar(const ContractRegel& r);
 
 // Why a contracts file cannot be read whole (the file ends inside a record, or a record

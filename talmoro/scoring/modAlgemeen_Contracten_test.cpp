@@ -99,6 +99,20 @@ TEST_F(LeesContractenTest, CellenPerSoortRegel) {
          {{3, 5, "A60"}, {3, 12, "A60"}, {3, 2, "-5-"}, {5, 6, "A40"}, {5, 12, "A40"}, {5, 3, "-3-"}}},
         {"arbitraal, split van acht tekens", Gespeeld(1, 1, 3, 5, 3, "", "ARBS", "xx50-x50", "", ""), 3,
          {{3, 5, "A50"}, {5, 6, "A50"}}},
+        // The shares whatever their digits, as the imports write them: "100-0" (the terminal
+        // import), "NZ100OW0" (the log import).
+        {"arbitraal 100-0", Gespeeld(1, 1, 3, 5, 3, "", "ARBS", "100-0", "", ""), 3,
+         {{3, 5, "A100"}, {3, 12, "A100"}, {5, 6, "A0"}, {5, 12, "A0"}}},
+        {"arbitraal 0-100", Gespeeld(1, 1, 3, 5, 3, "", "ARBS", "0-100", "", ""), 3,
+         {{3, 5, "A0"}, {5, 6, "A100"}}},
+        {"arbitraal 40-60", Gespeeld(1, 1, 3, 5, 3, "", "ARBS", "40-60", "", ""), 3, {{3, 5, "A40"}, {5, 6, "A60"}}},
+        {"arbitraal 50-50", Gespeeld(1, 1, 3, 5, 3, "", "ARBS", "50-50", "", ""), 3, {{3, 5, "A50"}, {5, 6, "A50"}}},
+        {"arbitraal NZ100OW0", Gespeeld(1, 1, 3, 5, 3, "", "ARBS", "NZ100OW0", "", ""), 3,
+         {{3, 5, "A100"}, {5, 6, "A0"}}},
+        {"arbitraal NZ0OW100", Gespeeld(1, 1, 3, 5, 3, "", "ARBS", "NZ0OW100", "", ""), 3,
+         {{3, 5, "A0"}, {5, 6, "A100"}}},
+        {"arbitraal NZ60OW40", Gespeeld(1, 1, 3, 5, 3, "", "ARBS", "NZ60OW40", "", ""), 3,
+         {{3, 5, "A60"}, {5, 6, "A40"}}},
         {"paar 0: geen marker -0-", Gespeeld(1, 1, 0, 5, 3, "", "PAS", "", "", ""), 3,
          {{0, 1, "0"}, {0, 2, "-5-"}, {5, 3, ""}, {5, 1, "5"}}},
     };

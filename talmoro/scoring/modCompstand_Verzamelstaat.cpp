@@ -1,5 +1,5 @@
 #include "modCompstand_Verzamelstaat.h"
-#include "modZitDefaults.h"
+#include "Spelersbestand.h"
 
 #include "Getallen.h"
 #include "Tekst.h"
@@ -360,7 +360,7 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
         // Only real pairs are ranked and written: rows above the line's pair count (no
         // entry at all), empty pairs ("0 - 0") and a recovered session's sit-out are not.
         const QString paarTekst = st.PaarTabel.waarde(L, p);
-        if (p > aantalParen || modZitDefaults::IsGeenPaar(paarTekst)) continue;
+        if (p > aantalParen || tlm::IsGeenPaar(paarTekst)) continue;
         // The file's text is of the score without the correction: the same text as of the
         // score when there is none.
         const ScoreTeksten& teksten =

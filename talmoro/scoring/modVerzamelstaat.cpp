@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Staat.h"
 #include "Tekst.h"
 
@@ -324,9 +325,7 @@ QString GetalTekst(double v, int cijfers, QChar decimaalTeken) {
 }
 
 std::pair<QString, QString> SpelerSleutels(const QString& paarTekst) {
-    const qsizetype p = paarTekst.indexOf(QLatin1String(" - "));
-    if (p < 0) return {paarTekst.trimmed(), QString()};
-    return {paarTekst.left(p).trimmed(), paarTekst.mid(p + 3).trimmed()};
+    return tlm::SplitsPaarNaam(paarTekst);
 }
 
 double LeesWaardeAlgemeen(const QString& t) {

@@ -87,9 +87,9 @@ QString VastGetal(double v, QChar decimaalTeken);
 // A number as plain text: up to `cijfers` significant digits (15 for a double, 7 for a
 // 4-byte float), the given decimal sign, "0.5" with its leading zero.
 QString GetalTekst(double v, int cijfers, QChar decimaalTeken);
-// The two player keys of a pair text ("1043 - 1077", "230 - 230", "101 - 1077"): the texts
-// before and after " - ", trimmed; one key without " - " (an individual session) gives
-// it first and an empty second.
+// The two player keys of a pair text ("1043 - 1077", "230 - 230", "101 - 1077"), split by
+// tlm::SplitsPaarNaam; one key without " - " (an individual session) gives it first and an
+// empty second.
 std::pair<QString, QString> SpelerSleutels(const QString& paarTekst);
 // A board result or total read back: "," is read as a decimal point.
 double LeesWaardeAlgemeen(const QString& t);

@@ -13,4 +13,5 @@ target_sources(talmoro_core_test PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/modAlgemeen_Contracten_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/modVerzamelstaat_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmMainUitslag_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GroteZittingUitslag_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/GroteZittingUitslag_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ArbitraleScoreDemo_test.cpp)

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Contractenbestand.h"
 #include "Getallen.h"
+#include "Namen.h"
 #include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekst.h"
@@ -132,16 +133,17 @@ QString AfgebrokenPaarregel(const QString& inhoud) {
         return blank < 0 ? QString() : t.mid(blank + 1).trimmed();
     };
     const QString laatste = paar(regels.last());
-    if (laatste.isEmpty() || laatste.compare(QLatin1String("STILZIT"), Qt::CaseInsensitive) == 0) return QString();
+    if (tlm::IsGeenPaar(laatste)) return QString();
     bool andere = false;
     bool elkMetStreep = true;
     for (qsizetype i = 0; i + 1 < regels.size(); ++i) {
         const QString p = paar(regels[i]);
-        if (p.isEmpty() || p.compare(QLatin1String("STILZIT"), Qt::CaseInsensitive) == 0) continue;
+        if (tlm::IsGeenPaar(p)) continue;
         andere = true;
-        elkMetStreep = elkMetStreep && p.contains(u'-');
+        elkMetStreep = elkMetStreep && tlm::HeeftPaarStreep(p);
     }
-    const bool afgebroken = laatste.endsWith(u'-') || (andere && elkMetStreep && !laatste.contains(u'-'));
+    // "Marie-Louise" alone is one player: only the hyphen between two players counts.
+    const bool afgebroken = laatste.endsWith(u'-') || (andere && elkMetStreep && !tlm::HeeftPaarStreep(laatste));
     if (!afgebroken) return QString();
     return QStringLiteral("regel %1: de paarregel '%2' is afgebroken (het bestand houdt daar op)")
         .arg(regels.size())
@@ -197,36 +199,27 @@ bool LeesSpelersParen(talmoro::Staat& st) {
     return true;
 }
 
-bool IsGeenPaar(const QString& cel) {
-    const QString t = cel.trimmed();
-    if (t.isEmpty() || tlm::IsTekst(t, "0 - 0")) return true;
-    QString kern = t;
-    while (kern.startsWith(u'-') || kern.startsWith(u' ')) kern.remove(0, 1);
-    while (kern.endsWith(u'-') || kern.endsWith(u' ')) kern.chop(1);
-    return kern.compare(QLatin1String("STILZIT"), Qt::CaseInsensitive) == 0;
-}
-
 QString PaarNaam(const talmoro::Staat& st, int lijn, int paar) {
     QString cel = st.PaarTabel.waarde(lijn, paar);
     if (st.BWSimportZitting == 0) return SpelersNaarNamen(st, cel);
-    if (cel == u"0 - 0") return kStilzit;
-    if (cel.isEmpty()) return QString();
-    const qsizetype streep = cel.indexOf(u'-');
-    if (streep < 0) return ZijdeNaarNaam(st, cel.trimmed());
-    return ZijdeNaarNaam(st, cel.left(streep).trimmed()) + QStringLiteral(" - ") +
-           ZijdeNaarNaam(st, cel.mid(streep + 1).trimmed());
+    if (cel.trimmed().isEmpty()) return QString();
+    if (tlm::IsGeenPaar(cel)) return kStilzit;
+    // Names as the players give them, or keys: split at the pair's " - " only.
+    const auto [een, twee] = tlm::SplitsPaarNaam(cel);
+    if (!tlm::HeeftPaarStreep(cel)) return ZijdeNaarNaam(st, een);
+    return ZijdeNaarNaam(st, een) + QStringLiteral(" - ") + ZijdeNaarNaam(st, twee);
 }
 
 QString SpelersNaarNamen(const talmoro::Staat& st, QString& invoer) {
-    const qsizetype streep = invoer.indexOf(u'-');
-    if (streep < 0) {
-        invoer = NaamBijSleutel(st, tlm::Val(invoer));
+    const auto [een, twee] = tlm::SplitsPaarNaam(invoer);
+    if (!tlm::HeeftPaarStreep(invoer)) {
+        invoer = NaamBijSleutel(st, tlm::Val(een));
         return invoer;
     }
     // Key 0 is no player ("0 - 0" is the sit-out); a key that the member file does not
     // name is a player whose name is missing, never a sit-out.
-    const double sleutel1 = tlm::Val(invoer.left(streep).trimmed());
-    const double sleutel2 = tlm::Val(invoer.mid(streep + 1).trimmed());
+    const double sleutel1 = tlm::Val(een);
+    const double sleutel2 = tlm::Val(twee);
     if (sleutel1 == 0 && sleutel2 == 0) {
         invoer = kStilzit;
         return invoer;

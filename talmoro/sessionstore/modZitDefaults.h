@@ -36,10 +36,6 @@ QString AfgebrokenPaarregel(const QString& inhoud);
 // session the line table was read from.
 int ParenBreedte(const talmoro::Staat& st);
 
-// True when a PaarTabel cell holds no pair that plays: empty, "0 - 0", or the sit-out mark of
-// a recovered session ("STILZIT", "-- STILZIT --", any case).
-bool IsGeenPaar(const QString& cel);
-
 // Display text of the pair at PaarTabel[lijn, paar]; outside the table as an empty cell.
 QString PaarNaam(const talmoro::Staat& st, int lijn, int paar);
 

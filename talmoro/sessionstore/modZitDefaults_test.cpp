@@ -1,5 +1,6 @@
 #include "modZitDefaults.h"
 
+#include "Spelersbestand.h"
 #include "TestOmgeving.h"
 
 #include <QFile>
@@ -140,10 +141,10 @@ TEST(ZitDefaults, AfgebrokenLaatstePaarregel) {
 // marks; a name that only holds the word, or a guest, is a pair.
 TEST(ZitDefaults, GeenPaar) {
     for (const char* cel : {"", "  ", "0 - 0", "STILZIT", "-- STILZIT --", "-- Stilzit --", " stilzit "})
-        EXPECT_TRUE(modZitDefaults::IsGeenPaar(QString::fromUtf8(cel))) << cel;
+        EXPECT_TRUE(tlm::IsGeenPaar(QString::fromUtf8(cel))) << cel;
     for (const char* cel : {"100001 - 100002", "230 - 230", "100001 - 0", "Anne de Wit - Bert Zwart", "Stilzitter - Bo",
                             "AFW Afwezig - AFW Afwezig"})
-        EXPECT_FALSE(modZitDefaults::IsGeenPaar(QString::fromUtf8(cel))) << cel;
+        EXPECT_FALSE(tlm::IsGeenPaar(QString::fromUtf8(cel))) << cel;
 }
 
 TEST(ZitDefaults, OntbrekendBestandGeeftEenLegeTabel) {
@@ -198,7 +199,14 @@ INSTANTIATE_TEST_SUITE_P(
                       NaamGeval{1, "101 - 102", "René Jansen - Joëlle van Dijk"},
                       NaamGeval{1, "Piet Klaassen - 102", "Piet Klaassen - Joëlle van Dijk"},
                       NaamGeval{1, "101 - 4711", "René Jansen - (naam ontbreekt)"},
-                      NaamGeval{1, "101-Anna de Wit", "René Jansen - Anna de Wit"}));
+                      NaamGeval{1, "101-Anna de Wit", "René Jansen - Anna de Wit"},
+                      // Names with hyphens in each place: the pair splits at its " - " only.
+                      NaamGeval{1, "Anne de Wit-Bakker - Bert Zwart", "Anne de Wit-Bakker - Bert Zwart"},
+                      NaamGeval{1, "Bert Zwart - Anne de Wit-Bakker", "Bert Zwart - Anne de Wit-Bakker"},
+                      NaamGeval{1, "Marie-Louise Jansen - 102", "Marie-Louise Jansen - Joëlle van Dijk"},
+                      NaamGeval{1, "101 - Marie-Louise Jansen", "René Jansen - Marie-Louise Jansen"},
+                      NaamGeval{1, "STILZIT", "-- Stilzit --"},
+                      NaamGeval{0, "101-102", "René Jansen - Joëlle van Dijk"}));
 
 TEST(ZitDefaults, PaarNaamBuitenDeTabelEnSpelersNaarNamen) {
     TestStaat t;
