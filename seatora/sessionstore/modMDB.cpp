@@ -718,7 +718,7 @@ std::vector<Verplaatsing> Verplaatsingen(const Staat& st, const QStringList& oud
         if (naar == nieuwePlek.end() || naar->second == was) continue;
         // The names in the order the entry gives them.
         const QString rest = item.mid(item.indexOf(u' ') + 1);
-        const bool omgekeerd = rest.left(rest.indexOf(u'-')).trimmed() != p->first;
+        const bool omgekeerd = tlm::SplitsPaarNaam(rest).first != p->first;
         const QString& a = omgekeerd ? p->second : p->first;
         const QString& b = omgekeerd ? p->first : p->second;
         verplaatst.push_back({was, naar->second, SpelerVoorMelding(st, a) + QStringLiteral(" - ") + SpelerVoorMelding(st, b)});
