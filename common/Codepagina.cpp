@@ -55,6 +55,8 @@ QString EigenTegenhanger(char32_t c) {
         case 0x2012:
         case 0x2212: return QStringLiteral("-");
         case 0x2015: return QString(QChar(0x2014));   // ―
+        case 0x2264: return QStringLiteral("<=");      // ≤
+        case 0x2265: return QStringLiteral(">=");      // ≥
         default: return {};
     }
 }
@@ -116,6 +118,29 @@ QString Cp1252Voorstel(const QString& tekst) {
     for (char32_t c : tekst.normalized(QString::NormalizationForm_C).toUcs4())
         uit += InCp1252(c) ? QString::fromUcs4(&c, 1) : TegenhangerVan(c);
     return uit;
+}
+
+QString Cp1252Aanpassingen::pas(const QString& bestand, const QString& tekst) {
+    const QString samengesteld = tekst.normalized(QString::NormalizationForm_C);
+    if (PastHeel(samengesteld)) return samengesteld;
+    const QString voorstel = Cp1252Voorstel(samengesteld);
+    auto b = std::find_if(m_bestanden.begin(), m_bestanden.end(), [&bestand](const Bestand& x) { return x.naam == bestand; });
+    if (b == m_bestanden.end()) b = m_bestanden.insert(m_bestanden.end(), Bestand{bestand, {}, {}});
+    if (b->teksten.contains(samengesteld)) return voorstel;
+    QStringList weg;
+    for (const VreemdTeken& v : TekensBuitenCp1252(samengesteld))
+        if (v.voorstel.isEmpty()) weg << u'\'' + v.teken + u'\'';
+    b->teksten << samengesteld;
+    b->regels << QStringLiteral("    '") + samengesteld + QStringLiteral("' wordt '") + voorstel + u'\'' +
+                     (weg.isEmpty() ? QString()
+                                    : QStringLiteral(" (") + Opsomming(weg) + QStringLiteral(" weggelaten: daar lijkt geen letter op)"));
+    return voorstel;
+}
+
+QString Cp1252Aanpassingen::overzicht() const {
+    QStringList uit;
+    for (const Bestand& b : m_bestanden) uit << b.naam + u':' << b.regels;
+    return uit.join(QStringLiteral("\r\n"));
 }
 
 std::optional<QString> ControleerCp1252(Meldingen& meldingen, const QString& veld, const QString& tekst,

@@ -1,5 +1,6 @@
 #include "frmLocaties.h"
 
+#include "Codepagina.h"
 #include "LocatieTekening.h"
 #include "Melding.h"
 #include "Printen.h"
@@ -247,6 +248,14 @@ bool frmLocaties::Opslaan() {
 }
 
 void frmLocaties::done(int r) {
+    // A text not yet stored (the box still has the focus, or a letter the file cannot hold
+    // was refused) goes through its check now; after "Nee" the window stays.
+    for (int n = 1; n <= 50; ++n)
+        for (int k = 1; k <= 3; ++k)
+            if (modLocaties::VeiligeLocatieTekst(txtTekst[static_cast<size_t>(n - 1)][static_cast<size_t>(k - 1)]->text()) !=
+                    m_st.LocatieTekst.waarde(n, k) &&
+                !txtTekst_LostFocus(n, k))
+                return;
     // "OK" (and closing the window) saves what a failed save left; when it fails again the
     // user decides whether the typed locations may be lost.
     if (m_nietOpgeslagen && !m_melden && !Opslaan()) {
@@ -260,15 +269,25 @@ void frmLocaties::done(int r) {
     QDialog::done(r);
 }
 
-void frmLocaties::txtTekst_LostFocus(int locatie, int kolom) {
-    if (locatie < 1 || locatie > 50 || kolom < 1 || kolom > 3 || m_melden) return;
+bool frmLocaties::txtTekst_LostFocus(int locatie, int kolom) {
+    if (locatie < 1 || locatie > 50 || kolom < 1 || kolom > 3 || m_melden) return true;
     QLineEdit* t = txtTekst[static_cast<size_t>(locatie - 1)][static_cast<size_t>(kolom - 1)];
+    m_melden = true;
+    const auto gecontroleerd = tlm::ControleerCp1252(m_st.meldingen(), QStringLiteral("Tekstvak %1 van locatie %2").arg(kolom).arg(locatie),
+                                                     t->text(), QStringLiteral("Locaties.txt"));
+    m_melden = false;
+    if (!gecontroleerd) {
+        QTimer::singleShot(0, t, [t] { t->setFocus(); });
+        return false;
+    }
+    if (*gecontroleerd != t->text()) t->setText(*gecontroleerd);
     const QString tekst = modLocaties::VeiligeLocatieTekst(t->text());
     // An unreadable record stays as it stood until the user types in its row.
     if (tekst != m_st.LocatieTekst.waarde(locatie, kolom)) m_st.LocatieOnleesbaar.remove(locatie);
     m_st.LocatieTekst(locatie, kolom) = tekst;
     // A failed save is said once; what was typed stays and is saved again, at the latest at "OK".
     static_cast<void>(Opslaan());
+    return true;
 }
 
 bool frmLocaties::txt10_LostFocus(int rij) {
