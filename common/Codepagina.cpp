@@ -1,6 +1,7 @@
 #include "Codepagina.h"
 
 #include "Melding.h"
+#include "Tekst.h"
 
 #include <QChar>
 
@@ -141,6 +142,32 @@ QString Cp1252Aanpassingen::overzicht() const {
     QStringList uit;
     for (const Bestand& b : m_bestanden) uit << b.naam + u':' << b.regels;
     return uit.join(QStringLiteral("\r\n"));
+}
+
+QString Cp1252Codering::weigering(const QString& pad) const {
+    if (heel()) return QString();
+    QStringList letters, voorstellen;
+    for (const QString& t : m_buiten) {
+        letters << u'\'' + t + u'\'';
+        const std::vector<VreemdTeken> v = TekensBuitenCp1252(t);
+        if (!v.empty() && !v.front().voorstel.isEmpty()) voorstellen << u'\'' + t + QStringLiteral("' wordt '") + v.front().voorstel + u'\'';
+    }
+    // The line as far as it helps to find it.
+    QString regel = m_regel;
+    if (regel.size() > 80) {
+        const qsizetype p = std::max<qsizetype>(0, regel.indexOf(m_buiten.front()) - 30);
+        regel = (p > 0 ? QStringLiteral("...") : QString()) + regel.mid(p, 60) + QStringLiteral("...");
+    }
+    const QString naam = pad.section(u'/', -1).section(u'\\', -1);
+    return (letters.size() == 1 ? QStringLiteral("De letter ") : QStringLiteral("De letters ")) + Opsomming(letters) +
+           QStringLiteral(" in '") + regel + u'\'' + (letters.size() == 1 ? QStringLiteral(" kan") : QStringLiteral(" kunnen")) +
+           QStringLiteral(" niet worden bewaard in '") + naam +
+           QStringLiteral("', dat alleen de letters van Windows-1252 kent: er zou een '?' van worden. Daarom is '") + naam +
+           QStringLiteral("' niet geschreven.") +
+           (voorstellen.isEmpty() ? QString()
+                                  : (voorstellen.size() == 1 ? QStringLiteral(" De letter die erop lijkt: ")
+                                                             : QStringLiteral(" De letters die erop lijken: ")) +
+                                        Opsomming(voorstellen) + u'.');
 }
 
 std::optional<QString> ControleerCp1252(Meldingen& meldingen, const QString& veld, const QString& tekst,
