@@ -43,7 +43,7 @@ TEST(Codepagina, NamenDoorDeControle) {
             EXPECT_EQ(*uit, naam);
             EXPECT_TRUE(m.teksten().isEmpty());
             // What is kept reads back as it was typed.
-            EXPECT_EQ(tlm::VanCp1252(tlm::NaarCp1252(*uit)), naam);
+            EXPECT_EQ(tlm::VanCp1252(tlm::CodeerCp1252(*uit).bytes().value()), naam);
             continue;
         }
         const QString voorstel = QString::fromUtf16(g.voorstel);

@@ -108,7 +108,8 @@ bool SchrijfParenBestand(const QString& pad, const QStringList& regels, QString*
     // The comments of the file as it stands stay; a file that cannot be read is not replaced.
     const auto oud = BestaatBestand(pad) ? LeesBestand(ZoekPad(pad), fout) : std::optional<QByteArray>(QByteArray());
     if (!oud) return false;
-    return SchrijfAtomair(pad, MetCommentaarRegels(*oud, NaarCp1252(VoegRegelsSamen(regels))), fout);
+    const auto nieuw = CodeerCp1252(VoegRegelsSamen(regels)).bytes(pad, fout);
+    return nieuw && SchrijfAtomair(pad, MetCommentaarRegels(*oud, *nieuw), fout);
 }
 
 }  // namespace tlm

@@ -48,12 +48,6 @@ QString VanCp1252(const QByteArray& bytes) {
     return uit;
 }
 
-QByteArray NaarCp1252(const QString& tekst) {
-    QByteArray uit;
-    for (QChar ch : tekst) uit += static_cast<char>(Cp1252Byte(ch).value_or('?'));
-    return uit;
-}
-
 std::optional<unsigned char> Cp1252Byte(QChar ch) {
     const char16_t u = ch.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<unsigned char>(u);

@@ -47,8 +47,6 @@ enum class Cp1252Bron {
 // The bytes of such a text, the call naming its source. A character outside Windows-1252
 // that it holds all the same takes its nearest letter (Cp1252Voorstel): never a "?".
 QByteArray Cp1252Bytes(const QString& tekst, Cp1252Bron bron);
-// The old conversion: a character Windows-1252 cannot hold becomes "?", without a word.
-QByteArray NaarCp1252(const QString& tekst);
 // The byte of one character in Windows-1252; none when it has none.
 std::optional<unsigned char> Cp1252Byte(QChar c);
 

@@ -748,7 +748,9 @@ std::optional<QByteArray> NieuweSpelersBytes(Staat& st, const QString& pad, QStr
             return std::nullopt;
         }
     }
-    return tlm::MetCommentaarRegels(oud, tlm::NaarCp1252(st.SpelersTekst + kCrLf));
+    const auto nieuw = tlm::CodeerCp1252(st.SpelersTekst + kCrLf).bytes(pad, &melding);
+    if (!nieuw) melding.prepend(QStringLiteral("Fout bij opslaan in Spelerbestand.\r\n"));
+    return nieuw ? std::optional(tlm::MetCommentaarRegels(oud, *nieuw)) : std::nullopt;
 }
 
 }  // namespace
@@ -792,8 +794,8 @@ bool SchrijfIndeling(Staat& st, const TekstTabel& oud) {
         st.meldingen().waarschuwing(melding);
         return terug();
     }
-    const QByteArray lijnen =
-        tlm::NaarCp1252(tlm::VoegRegelsSamen(tlm::ZitdataRegels(st.ZittingNaam, st.ZittingDatum, st.LijnTabel)));
+    const tlm::Cp1252Codering lijnen =
+        tlm::CodeerCp1252(tlm::VoegRegelsSamen(tlm::ZitdataRegels(st.ZittingNaam, st.ZittingDatum, st.LijnTabel)));
     QString fout;
     if (!tlm::SchrijfAllesAtomair({{zitdata, lijnen}, {spelers, *paren}}, &fout)) {
         const bool paarFout = fout.contains(tlm::ZoekPad(spelers));

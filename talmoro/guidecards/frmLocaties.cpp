@@ -229,7 +229,8 @@ QString frmLocaties::FoutTekst() const {
 
 bool frmLocaties::Opslaan() {
     m_st.TafelLocaties = modLocaties::MaakTafelLocaties(m_tafelLijst);
-    if (modLocaties::SchrijfLocaties(m_st)) {
+    QString fout;
+    if (modLocaties::SchrijfLocaties(m_st, &fout)) {
         m_nietOpgeslagen = false;
         m_foutGemeld = false;
         return true;
@@ -240,7 +241,8 @@ bool frmLocaties::Opslaan() {
     if (!m_foutGemeld && !m_melden) {
         m_foutGemeld = true;
         m_melden = true;
-        m_st.meldingen().waarschuwing(FoutTekst() + QStringLiteral("\r\n\r\nWat u intypt blijft staan en wordt opgeslagen "
+        m_st.meldingen().waarschuwing(FoutTekst() + (fout.isEmpty() ? QString() : QStringLiteral("\r\n") + fout) +
+                                      QStringLiteral("\r\n\r\nWat u intypt blijft staan en wordt opgeslagen "
                                                                    "zodra dat weer kan, uiterlijk bij 'OK'."));
         m_melden = false;
     }

@@ -429,7 +429,7 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
         const QString map = tlm::PadIn(kopie, naam);
         const bool nieuweMap = !QFileInfo::exists(map);
         QString fout;
-        const auto regelsAlsBytes = [](const QStringList& r) { return tlm::NaarCp1252(tlm::VoegRegelsSamen(r)); };
+        const auto regelsAlsBytes = [](const QStringList& r) { return tlm::CodeerCp1252(tlm::VoegRegelsSamen(r)); };
         if (!tlm::MaakMap(map, &fout) ||
             !tlm::SchrijfAllesAtomair({{tlm::PadIn(map, QStringLiteral("Step.txt")), bytes},
                                        {tlm::PadIn(map, QStringLiteral("Zitdata.txt")),

@@ -353,7 +353,7 @@ TEST(Stepbridge, CoderingenGevenDezelfdeZitting) {
     const struct {
         const char* codering;
         QByteArray bytes;
-    } gevallen[] = {{"cp1252", tlm::NaarCp1252(tekst)},
+    } gevallen[] = {{"cp1252", tlm::CodeerCp1252(tekst).bytes().value()},
                     {"UTF-8", tekst.toUtf8()},
                     {"UTF-8 met byte order mark", QByteArray("\xEF\xBB\xBF") + tekst.toUtf8()},
                     {"UTF-16 LE met byte order mark", utf16}};
@@ -368,8 +368,8 @@ TEST(Stepbridge, CoderingenGevenDezelfdeZitting) {
         QFile f(ts.pad("SB/Zomer 1/PercZit.txt"));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray perc = f.readAll();
-        EXPECT_EQ(perc, tlm::NaarCp1252(QString::fromUtf8("\"1\",\"1\",\"A\",\"Joëlle Brouwér - Piet Bos\",\"61,25\",\"24\",\"0\"\r\n"
-                                                          "\"1\",\"2\",\"A\",\"Carla Smit - Els Maas\",\"38,75\",\"24\",\"0\"\r\n")));
+        EXPECT_EQ(perc, tlm::CodeerCp1252(QString::fromUtf8("\"1\",\"1\",\"A\",\"Joëlle Brouwér - Piet Bos\",\"61,25\",\"24\",\"0\"\r\n"
+                                                          "\"1\",\"2\",\"A\",\"Carla Smit - Els Maas\",\"38,75\",\"24\",\"0\"\r\n")).bytes().value());
         if (eerste.isEmpty()) eerste = perc;
         EXPECT_EQ(perc, eerste);
         const auto lt = modZitData::LeesLijnTabel(*tlm::LeesTekstBestand(ts.pad("SB/Zomer 1/Zitdata.txt")));
