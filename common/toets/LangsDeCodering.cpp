@@ -1,5 +1,5 @@
 // A writer of a Windows-1252 file that would take its text past the one encoder: compiled with
-// each TLM_LANGS way it must not build (LangsDeCodering.cmake); without one, the way through the
+// each TLM_LANGS way it must not build (Genegeerd.cmake); without one, the way through the
 // encoder, it builds. Only compiled, never run.
 #include "Bestanden.h"
 #include "Tekst.h"

@@ -6,6 +6,7 @@
 #include "Staat.h"
 #include "Tekst.h"
 #include "TestOmgeving.h"
+#include "Codepaginagevallen.h"
 #include "Toetsbestanden.h"
 #include "modAlgemeen_Spelers.h"
 #include "modGidsbriefjes.h"
@@ -153,57 +154,34 @@ QByteArray Bytes(const QString& pad) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
 }
 
-// A remark typed with letters as a club writes them. Zoë, Groß, Çelik and the dash "–" are
-// letters of the remark file's code page, written as typed without a question; "≥", "Ł",
-// "Đ" and "Ş" are not: at "OK" the letter is named with the nearest one. "Ja" writes the
-// proposal, "Nee" (the default) writes nothing and keeps the window with the typed text.
+// A remark typed with letters as a club writes them (the shared cases, and the remark of a
+// club's evening): at "OK" a letter the remark file cannot hold is named with the nearest one.
+// "Ja" writes the proposal, "Nee" (the default) writes nothing and keeps the window with the
+// typed text.
 TEST(OpmerkingVenster, LijntekstMetLettersBuitenDeCodepagina) {
-    const struct {
-        const char16_t* getypt;
-        const char* bytes;          // the remark line as the file then holds it (Windows-1252, by hand)
-        const char16_t* letters;    // as the question names them; null: no question
-        const char16_t* voorstel;
-    } gevallen[] = {
-        {u"Zoë Groß en Çelik aan tafel 1", "OPMLIJN02=Zo\xEB Gro\xDF en \xC7" "elik aan tafel 1", nullptr, nullptr},
-        {u"Pauze na ronde 3 – koffie ≥ 10 min, Łukasz", "OPMLIJN02=Pauze na ronde 3 \x96 koffie >= 10 min, Lukasz",
-         u"De letters '≥' en 'Ł' kunnen niet worden bewaard in 'GBopm.txt'", u"Voorstel: '≥' wordt '>=' en 'Ł' wordt 'L'"},
-        {u"Đorđe haalt de borden", "OPMLIJN02=Dorde haalt de borden", u"De letters 'Đ' en 'đ' kunnen",
-         u"'Đ' wordt 'D' en 'đ' wordt 'd'"},
-        {u"Şahin schudt", "OPMLIJN02=Sahin schudt", u"De letter 'Ş' kan", u"'Ş' wordt 'S'"},
-    };
-    for (const auto& g : gevallen) {
-        const QString getypt = QString::fromUtf16(g.getypt);
-        SCOPED_TRACE(getypt.toStdString());
-        for (const tlm::Antwoord antwoord : {tlm::Antwoord::Nee, tlm::Antwoord::Ja}) {
-            if (!g.letters && antwoord == tlm::Antwoord::Nee) continue;
-            OpmStaat t;
-            frmGBLijnTxt v(t.st, modGidsbriefjes::GidsLijnen(t.st));
-            v.show();
-            v.txt0[1]->setText(getypt);
-            t.env.meldingen.getoond.clear();
-            t.env.meldingen.antwoorden = {antwoord};
-            v.cmdEinde->click();
-            const QStringList teksten = t.env.meldingen.teksten();
-            if (!g.letters) {
-                EXPECT_TRUE(teksten.isEmpty()) << teksten.join('|').toStdString();
-            } else {
-                ASSERT_EQ(1, teksten.size()) << teksten.join('|').toStdString();
-                EXPECT_TRUE(teksten[0].startsWith("In het veld 'Lijn B' staat '" + getypt + "'.")) << teksten[0].toStdString();
-                EXPECT_TRUE(teksten[0].contains(QString::fromUtf16(g.letters))) << teksten[0].toStdString();
-                EXPECT_TRUE(teksten[0].contains(QString::fromUtf16(g.voorstel))) << teksten[0].toStdString();
-                EXPECT_EQ(t.env.meldingen.getoond[0].knoppen, tlm::Knoppen::JaNeeStandaardNee);
-            }
-            if (antwoord == tlm::Antwoord::Nee) {
-                EXPECT_TRUE(v.isVisible());
-                EXPECT_EQ(getypt, v.txt0[1]->text());
-                EXPECT_EQ("<ontbreekt>", Bytes(t.opm()));
-                EXPECT_EQ("<ontbreekt>", Bytes(t.alg()));
-                continue;
-            }
-            EXPECT_FALSE(v.isVisible());
-            EXPECT_EQ(QByteArray("OPMLIJN01=eigen A\r\n") + g.bytes + "\r\n", Bytes(t.opm()));
+    std::vector<tlm::toets::Typgeval> gevallen(std::begin(tlm::toets::kTypgevallen), std::end(tlm::toets::kTypgevallen));
+    gevallen.push_back({u"Pauze na ronde 3 – koffie ≥ 10 min, Łukasz", "Pauze na ronde 3 \x96 koffie >= 10 min, Lukasz",
+                        u"De letters '≥' en 'Ł' kunnen", u"Voorstel: '≥' wordt '>=' en 'Ł' wordt 'L'"});
+    tlm::toets::VoorElkGeval(gevallen, QString(),
+                             [&](const tlm::toets::Typgeval& g, const QString& getypt, tlm::Antwoord antwoord) {
+        OpmStaat t;
+        frmGBLijnTxt v(t.st, modGidsbriefjes::GidsLijnen(t.st));
+        v.show();
+        v.txt0[1]->setText(getypt);
+        t.env.meldingen.getoond.clear();
+        t.env.meldingen.antwoorden = {antwoord};
+        v.cmdEinde->click();
+        tlm::toets::ControleerVraag(t.env.meldingen.teksten(), g, "Lijn B", getypt, "GBopm.txt");
+        if (antwoord == tlm::Antwoord::Nee) {
+            EXPECT_TRUE(v.isVisible());
+            EXPECT_EQ(getypt, v.txt0[1]->text());
+            EXPECT_EQ("<ontbreekt>", Bytes(t.opm()));
+            EXPECT_EQ("<ontbreekt>", Bytes(t.alg()));
+            return;
         }
-    }
+        EXPECT_FALSE(v.isVisible());
+        EXPECT_EQ(QByteArray("OPMLIJN01=eigen A\r\nOPMLIJN02=") + g.bytes + "\r\n", Bytes(t.opm()));
+    });
 }
 
 // A standard text is checked when it is kept ("Bewaren"), and at "OK" also one read from a

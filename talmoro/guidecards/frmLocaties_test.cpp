@@ -10,6 +10,7 @@
 #include "Staat.h"
 #include "Tekst.h"
 #include "TestOmgeving.h"
+#include "Codepaginagevallen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -116,64 +117,39 @@ TEST(LocatieVenster, EditsWordenDirectOpgeslagen) {
     EXPECT_EQ(QString(), w.txt10[0]->text());
 }
 
-// A location text as a club types it. Zoë, Groß, Çelik and the dash "–" are letters of the
-// file's code page and are written as typed, without a question; "≥", "Ł", "Đ" and "Ş" are
-// not: leaving the box names the letter with the nearest one. "Ja" writes the proposal; "Nee"
-// writes nothing and leaves the typed text in its box, and "OK" asks again before the window
-// closes.
+// A location text as a club types it (the shared cases): leaving the box names a letter the
+// file cannot hold with the nearest one. "Ja" writes the proposal; "Nee" writes nothing and
+// leaves the typed text in its box, and "OK" asks again before the window closes.
 TEST(LocatieVenster, TekstMetLettersBuitenDeCodepagina) {
-    const struct {
-        const char16_t* getypt;
-        const char* record;        // record 1 as the file then holds it (Windows-1252, by hand)
-        const char16_t* letters;   // as the question names them; null: no question
-    } gevallen[] = {
-        {u"Zoë – Groß & Çelik", "1,\"Zo\xEB \x96 Gro\xDF & \xC7" "elik\",\"\",\"\"", nullptr},
-        {u"Zaal ≥ 20 tafels", "1,\"Zaal >= 20 tafels\",\"\",\"\"", u"De letter '≥' kan niet worden bewaard in 'Locaties.txt'"},
-        {u"Bij Łukasz thuis", "1,\"Bij Lukasz thuis\",\"\",\"\"", u"De letter 'Ł' kan"},
-        {u"Kelder van Đorđe", "1,\"Kelder van Dorde\",\"\",\"\"", u"De letters 'Đ' en 'đ' kunnen"},
-        {u"Zaal Şahin", "1,\"Zaal Sahin\",\"\",\"\"", u"De letter 'Ş' kan"},
-    };
-    for (const auto& g : gevallen) {
-        const QString getypt = QString::fromUtf16(g.getypt);
-        SCOPED_TRACE(getypt.toStdString());
-        for (const tlm::Antwoord antwoord : {tlm::Antwoord::Nee, tlm::Antwoord::Ja}) {
-            if (!g.letters && antwoord == tlm::Antwoord::Nee) continue;
-            TestStaat t;
-            LocvZitting(t);
-            tlm::TestPrinterkeuze printer;
-            frmLocaties v(t.st, printer, {});
-            v.show();
-            v.txtTekst[0][0]->setText(getypt);
-            t.env.meldingen.antwoorden = {antwoord};
-            EXPECT_EQ(antwoord == tlm::Antwoord::Ja, v.txtTekst_LostFocus(1, 1));
-            const QStringList teksten = t.env.meldingen.teksten();
-            if (!g.letters) {
-                EXPECT_TRUE(teksten.isEmpty()) << teksten.join('|').toStdString();
-            } else {
-                ASSERT_EQ(1, teksten.size()) << teksten.join('|').toStdString();
-                EXPECT_TRUE(teksten[0].startsWith("In het veld 'Tekstvak 1 van locatie 1' staat '" + getypt + "'."))
-                    << teksten[0].toStdString();
-                EXPECT_TRUE(teksten[0].contains(QString::fromUtf16(g.letters))) << teksten[0].toStdString();
-            }
-            if (antwoord == tlm::Antwoord::Nee) {
-                EXPECT_FALSE(QFile::exists(LocvBestand(t)));
-                EXPECT_EQ(getypt, v.txtTekst[0][0]->text());
-                EXPECT_EQ(QString(), t.st.LocatieTekst.waarde(1, 1));
-                // "OK" asks again; "Nee" keeps the window, "Ja" saves the proposal and closes it.
-                t.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
-                v.cmdEinde->click();
-                EXPECT_TRUE(v.isVisible());
-                EXPECT_EQ(2, t.env.meldingen.teksten().size());
-                EXPECT_FALSE(QFile::exists(LocvBestand(t)));
-                t.env.meldingen.antwoorden = {tlm::Antwoord::Ja};
-                v.cmdEinde->click();
-                EXPECT_FALSE(v.isVisible());
-            }
-            const QList<QByteArray> records = LocvBytes(LocvBestand(t)).split('\n');
-            ASSERT_EQ(52, records.size());   // 51 records, each with its line end
-            EXPECT_EQ(QByteArray(g.record) + '\r', records[0]);
+    tlm::toets::VoorElkGeval(tlm::toets::kTypgevallen, "Zaal ",
+                             [&](const tlm::toets::Typgeval& g, const QString& getypt, tlm::Antwoord antwoord) {
+        TestStaat t;
+        LocvZitting(t);
+        tlm::TestPrinterkeuze printer;
+        frmLocaties v(t.st, printer, {});
+        v.show();
+        v.txtTekst[0][0]->setText(getypt);
+        t.env.meldingen.antwoorden = {antwoord};
+        EXPECT_EQ(antwoord == tlm::Antwoord::Ja, v.txtTekst_LostFocus(1, 1));
+        tlm::toets::ControleerVraag(t.env.meldingen.teksten(), g, "Tekstvak 1 van locatie 1", getypt, "Locaties.txt");
+        if (antwoord == tlm::Antwoord::Nee) {
+            EXPECT_FALSE(QFile::exists(LocvBestand(t)));
+            EXPECT_EQ(getypt, v.txtTekst[0][0]->text());
+            EXPECT_EQ(QString(), t.st.LocatieTekst.waarde(1, 1));
+            // "OK" asks again; "Nee" keeps the window, "Ja" saves the proposal and closes it.
+            t.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
+            v.cmdEinde->click();
+            EXPECT_TRUE(v.isVisible());
+            EXPECT_EQ(2, t.env.meldingen.teksten().size());
+            EXPECT_FALSE(QFile::exists(LocvBestand(t)));
+            t.env.meldingen.antwoorden = {tlm::Antwoord::Ja};
+            v.cmdEinde->click();
+            EXPECT_FALSE(v.isVisible());
         }
-    }
+        const QList<QByteArray> records = LocvBytes(LocvBestand(t)).split('\n');
+        ASSERT_EQ(52, records.size());   // 51 records, each with its line end
+        EXPECT_EQ(QByteArray("1,\"Zaal ") + g.bytes + "\",\"\",\"\"\r", records[0]);
+    });
 }
 
 // A save that fails (the locations folder cannot be made) is told once, also when the

@@ -6,6 +6,7 @@
 #include "Staat.h"
 #include "Tekst.h"
 #include "TestOmgeving.h"
+#include "Codepaginagevallen.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,57 +138,40 @@ TEST(LogoVenster, KiesSchaalSleepEnBewaar) {
     EXPECT_EQ(1, terug);
 }
 
-// A logo name as a club types it. Zoë, Groß and Çelik are letters of the library's code page
-// and are saved as typed, without a question; "Ł", "Đ" and "Ş" are not: "Situatie
-// opslaan" names the letter with the nearest one. "Ja" saves under the proposal (the picture
-// too); "Nee" saves nothing and keeps the typed name.
+// A logo name as a club types it (the shared cases): "Situatie opslaan" names a letter the
+// library cannot hold with the nearest one. "Ja" saves under the proposal, the picture too;
+// "Nee" saves nothing and keeps the typed name. ("≥" would become ">=", which no file name
+// may hold: that name is refused as any other with a ">".)
 TEST(LogoVenster, NaamMetLettersBuitenDeCodepagina) {
-    const struct {
-        const char16_t* getypt;
-        const char* opgeslagen;    // the name as LogoInfo.txt then holds it (Windows-1252, by hand)
-        const char16_t* letters;   // as the question names them; null: no question
-    } gevallen[] = {
-        {u"#1 Zoë Groß Çelik", "#1 Zo\xEB Gro\xDF \xC7" "elik", nullptr},
-        {u"#1 Łukasz", "#1 Lukasz", u"De letter 'Ł' kan niet worden bewaard in 'LogoInfo.txt'"},
-        {u"#1 Đorđe", "#1 Dorde", u"De letters 'Đ' en 'đ' kunnen"},
-        {u"#2 Şahin", "#2 Sahin", u"De letter 'Ş' kan"},
-    };
-    for (const auto& g : gevallen) {
-        const QString getypt = QString::fromUtf16(g.getypt);
-        SCOPED_TRACE(getypt.toStdString());
-        for (const tlm::Antwoord antwoord : {tlm::Antwoord::Nee, tlm::Antwoord::Ja}) {
-            if (!g.letters && antwoord == tlm::Antwoord::Nee) continue;
-            TestStaat t;
-            frmMaakLogos v(t.st, QImage(), {});
-            t.env.meldingen.gekozenBestanden = {KleinPlaatje(t, "klein.png")};
-            v.cmdKiesAfb_Click();
-            ASSERT_FALSE(v.Afbeelding().isNull());
-            v.txtLogonaam->setText(getypt);
-            t.env.meldingen.getoond.clear();
-            t.env.meldingen.antwoorden = {antwoord};
-            v.cmdSitOpslaan_Click();
-            const QStringList teksten = t.env.meldingen.teksten();
-            if (g.letters) {
-                ASSERT_FALSE(teksten.isEmpty());
-                EXPECT_TRUE(teksten[0].startsWith("In het veld 'Naam' staat '" + getypt + "'.")) << teksten[0].toStdString();
-                EXPECT_TRUE(teksten[0].contains(QString::fromUtf16(g.letters))) << teksten[0].toStdString();
-            }
-            if (antwoord == tlm::Antwoord::Nee) {
-                EXPECT_EQ(1, teksten.size());
-                EXPECT_EQ(0, v.List1->count());
-                EXPECT_EQ(getypt, v.txtLogonaam->text());
-                EXPECT_FALSE(QFile::exists(t.pad(QStringLiteral("Logos/LogoInfoMap/LogoInfo.txt"))));
-                EXPECT_TRUE(QDir(t.pad(QStringLiteral("Logos/LogoAfb"))).isEmpty());
-                continue;
-            }
-            const QString opgeslagen = tlm::VanCp1252(g.opgeslagen);
-            EXPECT_EQ("De afbeelding '" + opgeslagen + "' is opgeslagen.", teksten.back());
-            QFile f(t.pad(QStringLiteral("Logos/LogoInfoMap/LogoInfo.txt")));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            EXPECT_TRUE(f.readAll().startsWith(QByteArray("\"") + g.opgeslagen + "      ")) << getypt.toStdString();
-            EXPECT_TRUE(QFile::exists(t.pad("Logos/LogoAfb/" + opgeslagen + ".bmp")));
+    tlm::toets::VoorElkGeval(tlm::toets::kTypgevallen, "#1 ",
+                             [&](const tlm::toets::Typgeval& g, const QString& getypt, tlm::Antwoord antwoord) {
+        if (getypt.contains(u'≥')) return;
+        TestStaat t;
+        frmMaakLogos v(t.st, QImage(), {});
+        t.env.meldingen.gekozenBestanden = {KleinPlaatje(t, "klein.png")};
+        v.cmdKiesAfb_Click();
+        ASSERT_FALSE(v.Afbeelding().isNull());
+        v.txtLogonaam->setText(getypt);
+        t.env.meldingen.getoond.clear();
+        t.env.meldingen.antwoorden = {antwoord};
+        v.cmdSitOpslaan_Click();
+        QStringList teksten = t.env.meldingen.teksten();
+        if (antwoord == tlm::Antwoord::Ja) teksten.removeLast();   // "De afbeelding ... is opgeslagen."
+        tlm::toets::ControleerVraag(teksten, g, "Naam", getypt, "LogoInfo.txt");
+        if (antwoord == tlm::Antwoord::Nee) {
+            EXPECT_EQ(0, v.List1->count());
+            EXPECT_EQ(getypt, v.txtLogonaam->text());
+            EXPECT_FALSE(QFile::exists(t.pad(QStringLiteral("Logos/LogoInfoMap/LogoInfo.txt"))));
+            EXPECT_TRUE(QDir(t.pad(QStringLiteral("Logos/LogoAfb"))).isEmpty());
+            return;
         }
-    }
+        const QByteArray opgeslagen = QByteArray("#1 ") + g.bytes;
+        EXPECT_EQ("De afbeelding '" + tlm::VanCp1252(opgeslagen) + "' is opgeslagen.", t.env.meldingen.teksten().back());
+        QFile f(t.pad(QStringLiteral("Logos/LogoInfoMap/LogoInfo.txt")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().startsWith('"' + opgeslagen + "      ")) << getypt.toStdString();
+        EXPECT_TRUE(QFile::exists(t.pad("Logos/LogoAfb/" + tlm::VanCp1252(opgeslagen) + ".bmp")));
+    });
 }
 
 // The library lists its logos in the Dutch order: case ignored, an accented first letter

@@ -59,6 +59,15 @@ protected:
         st.ActCompZitting = 1;
     }
     QString PercZit() const { return st.ZittingenMap + "/Dinsdag/PercZit.txt"; }
+    // Lines A (7 pairs, the second named `naam`) and B (6 pairs), four boards each.
+    void TweeLijnen(const QString& naam) {
+        MaakLijnen(st, {{7, 2, 2, 2}, {6, 2, 2, 2}});
+        st.PaarTabel(1, 2) = naam;
+        st.ScoreTabel.maak(2, 4, 7);
+        VulLijn(st, 1, 7, 4, "2");
+        VulLijn(st, 2, 6, 4, "1");
+        for (int b = 1; b <= 4; ++b) Bord(st, 2, b, 2, "3");
+    }
     TestStaat ts;
     talmoro::Staat& st = ts.st;
 };
@@ -373,12 +382,7 @@ TEST_F(LijnUitslagTest, TweeLijnenGevenDertienRegels) {
 // A pass over all lines gathers the records and writes them at once: the same bytes as
 // writing line after line, also for names outside ASCII (in Windows-1252).
 TEST_F(LijnUitslagTest, VerzameldeRegelsZoalsLijnNaLijnGeschreven) {
-    MaakLijnen(st, {{7, 2, 2, 2}, {6, 2, 2, 2}});
-    st.PaarTabel(1, 2) = QString::fromUtf8("M\u00fcller - D\u00fcrr \u20ac");
-    st.ScoreTabel.maak(2, 4, 7);
-    VulLijn(st, 1, 7, 4, "2");
-    VulLijn(st, 2, 6, 4, "1");
-    for (int b = 1; b <= 4; ++b) Bord(st, 2, b, 2, "3");
+    TweeLijnen(QString::fromUtf8("M\u00fcller - D\u00fcrr \u20ac"));
     auto bytes = [this] {
         QFile f(PercZit());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
@@ -412,12 +416,7 @@ TEST_F(LijnUitslagTest, VerzameldeRegelsZoalsLijnNaLijnGeschreven) {
 TEST_F(LijnUitslagTest, NaamBuitenWindows1252WordtGeweigerdEnGemeld) {
     for (const bool verzamelen : {false, true}) {
         SCOPED_TRACE(verzamelen);
-        MaakLijnen(st, {{7, 2, 2, 2}, {6, 2, 2, 2}});
-        st.PaarTabel(1, 2) = QString::fromUtf8("Łukasz Nowak - Zoë Groß");
-        st.ScoreTabel.maak(2, 4, 7);
-        VulLijn(st, 1, 7, 4, "2");
-        VulLijn(st, 2, 6, 4, "1");
-        for (int b = 1; b <= 4; ++b) Bord(st, 2, b, 2, "3");
+        TweeLijnen(QString::fromUtf8("Łukasz Nowak - Zoë Groß"));
         ASSERT_TRUE(SchrijfBestand(PercZit(), {"\"oud\""}));
         ts.env.meldingen.getoond.clear();
         st.PercZitToevoegen = 0;

@@ -12,6 +12,7 @@
 #include "Vensteropener.h"
 #include "Bestanden.h"
 #include "Tekst.h"
+#include "Codepaginagevallen.h"
 #include "Toetsbestanden.h"
 #include "modAlgemeen.h"
 #include "modHaalSchemadata.h"
@@ -225,56 +226,33 @@ TEST(diaTLMInstellingenVenster, MislukteOpslagHoudtHetVensterOpen) {
     EXPECT_TRUE(tlm::LeesTekstBestand(s.st.InstellingenBestand).value_or(QString()).contains("BC Nieuw"));
 }
 
-// The club name as a club writes it. Zoë, Groß, Çelik and the dash "–" are letters of
-// TLM.ini's code page and are saved as typed, without a question; "≥", "Ł", "Đ" and "Ş" are
-// not: "Terug" names the letter with the nearest one. "Ja" saves the proposal; "Nee" saves
-// nothing and keeps the window with the typed name.
+// The club name as a club writes it (the shared cases): "Terug" names a letter TLM.ini cannot
+// hold with the nearest one. "Ja" saves the proposal; "Nee" saves nothing and keeps the window
+// with the typed name.
 TEST(diaTLMInstellingenVenster, ClubnaamMetLettersBuitenDeCodepagina) {
-    const struct {
-        const char16_t* getypt;
-        const char* opgeslagen;    // the name as TLM.ini then holds it (Windows-1252, by hand)
-        const char16_t* letters;   // as the question names them; null: no question
-    } gevallen[] = {
-        {u"BC Zoë – Groß & Çelik", "BC Zo\xEB \x96 Gro\xDF & \xC7" "elik", nullptr},
-        {u"BC ≥ 18", "BC >= 18", u"De letter '≥' kan niet worden bewaard in 'TLM.ini'"},
-        {u"BC Łukasz", "BC Lukasz", u"De letter 'Ł' kan"},
-        {u"BC Đurđevac", "BC Durdevac", u"De letters 'Đ' en 'đ' kunnen"},
-        {u"BC Şahin", "BC Sahin", u"De letter 'Ş' kan"},
-    };
-    for (const auto& g : gevallen) {
-        const QString getypt = QString::fromUtf16(g.getypt);
-        SCOPED_TRACE(getypt.toStdString());
-        for (const tlm::Antwoord antwoord : {tlm::Antwoord::Nee, tlm::Antwoord::Ja}) {
-            if (!g.letters && antwoord == tlm::Antwoord::Nee) continue;
-            SessieUiStaat s;
-            s.st.ClubNaam = QStringLiteral("BC De Troef");
-            ASSERT_TRUE(modAlgemeen::SchrijfInstellingen(s.st));
-            const QByteArray voor = tlm::LeesBestand(s.st.InstellingenBestand).value_or(QByteArray());
-            diaTLMInstellingen d(s.st);
-            d.show();
-            d.txtClubnaam->setText(getypt);
-            s.env.meldingen.antwoorden = {antwoord};
-            d.cmdTerug->click();
-            const QStringList teksten = s.env.meldingen.teksten();
-            if (!g.letters) {
-                EXPECT_TRUE(teksten.isEmpty()) << teksten.join('|').toStdString();
-            } else {
-                ASSERT_EQ(1, teksten.size()) << teksten.join('|').toStdString();
-                EXPECT_TRUE(teksten[0].startsWith("In het veld 'Clubnaam' staat '" + getypt + "'.")) << teksten[0].toStdString();
-                EXPECT_TRUE(teksten[0].contains(QString::fromUtf16(g.letters))) << teksten[0].toStdString();
-            }
-            const QByteArray na = tlm::LeesBestand(s.st.InstellingenBestand).value_or(QByteArray());
-            if (antwoord == tlm::Antwoord::Nee) {
-                EXPECT_TRUE(d.isVisible());
-                EXPECT_EQ(getypt, d.txtClubnaam->text());
-                EXPECT_EQ(voor, na);
-                continue;
-            }
-            EXPECT_FALSE(d.isVisible());
-            EXPECT_TRUE(na.contains(g.opgeslagen)) << na.toStdString();
-            EXPECT_FALSE(na.contains('?'));
+    tlm::toets::VoorElkGeval(tlm::toets::kTypgevallen, "BC ",
+                             [&](const tlm::toets::Typgeval& g, const QString& getypt, tlm::Antwoord antwoord) {
+        SessieUiStaat s;
+        s.st.ClubNaam = QStringLiteral("BC De Troef");
+        ASSERT_TRUE(modAlgemeen::SchrijfInstellingen(s.st));
+        const QByteArray voor = tlm::LeesBestand(s.st.InstellingenBestand).value_or(QByteArray());
+        diaTLMInstellingen d(s.st);
+        d.show();
+        d.txtClubnaam->setText(getypt);
+        s.env.meldingen.antwoorden = {antwoord};
+        d.cmdTerug->click();
+        tlm::toets::ControleerVraag(s.env.meldingen.teksten(), g, "Clubnaam", getypt, "TLM.ini");
+        const QByteArray na = tlm::LeesBestand(s.st.InstellingenBestand).value_or(QByteArray());
+        if (antwoord == tlm::Antwoord::Nee) {
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(getypt, d.txtClubnaam->text());
+            EXPECT_EQ(voor, na);
+            return;
         }
-    }
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_TRUE(na.contains("BC " + QByteArray(g.bytes))) << na.toStdString();
+        EXPECT_FALSE(na.contains('?'));
+    });
 }
 
 TEST(diaTLMInstellingenVenster, OnderdrukkenEnPdfDriver) {
