@@ -21,7 +21,7 @@ void SchrijfBench(const QString& pad, const QString& tekst) {
     QDir().mkpath(QFileInfo(pad).path());
     QFile f(pad);
     f.open(QIODevice::WriteOnly);
-    f.write(tlm::NaarCp1252(tekst));
+    f.write(tlm::CodeerCp1252(tekst).bytes().value());
 }
 
 // A club of 2,000 members (key 1..2000, two groups, federation numbers 5000000 + key) with

@@ -25,7 +25,7 @@ constexpr int kZkxSeries = 278;  // 278 series of 36: 10,008 deals
 // disk, as it does the session deal file below).
 void ZkxSchrijf(const QString& pad, const QString& tekst) {
     QFile f(pad);
-    if (f.open(QIODevice::WriteOnly)) f.write(tlm::NaarCp1252(tekst + QStringLiteral("\r\n")));
+    if (f.open(QIODevice::WriteOnly)) f.write(tlm::CodeerCp1252(tekst + QStringLiteral("\r\n")).bytes().value());
 }
 
 void BM_ZkexporterFormaten(benchmark::State& state) {

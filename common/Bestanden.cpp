@@ -32,7 +32,20 @@ bool SchrijfAtomair(const QString& pad, const QByteArray& inhoud, QString* fout)
     return SchrijfAtomairNaar(ZoekPad(pad), inhoud, fout);
 }
 
+bool SchrijfAtomair(const QString& pad, const Cp1252Codering& tekst, QString* fout) {
+    const auto bytes = tekst.bytes(pad, fout);
+    return bytes && SchrijfAtomairNaar(ZoekPad(pad), *bytes, fout);
+}
+
+TeSchrijvenBestand::TeSchrijvenBestand(QString p, const Cp1252Codering& tekst)
+    : pad(std::move(p)), inhoud(tekst.bytes().value_or(QByteArray())), weigering(tekst.weigering(pad)) {}
+
 bool SchrijfAllesAtomair(const std::vector<TeSchrijvenBestand>& bestanden, QString* fout) {
+    for (const TeSchrijvenBestand& b : bestanden)
+        if (!b.weigering.isEmpty()) {
+            if (fout) *fout = b.weigering;
+            return false;
+        }
     // What each file held, to put back when a later one fails (a file that was there but
     // does not read keeps its new bytes: there is nothing to put back).
     std::vector<std::optional<QByteArray>> oud;
@@ -81,8 +94,13 @@ bool SchrijfAtomairAlsAnders(const QString& pad, const QByteArray& inhoud, QStri
     return HeeftInhoud(doel, inhoud) || SchrijfAtomairNaar(doel, inhoud, fout);
 }
 
+bool SchrijfAtomairAlsAnders(const QString& pad, const Cp1252Codering& tekst, QString* fout) {
+    const auto bytes = tekst.bytes(pad, fout);
+    return bytes && SchrijfAtomairAlsAnders(pad, *bytes, fout);
+}
+
 bool SchrijfRegelsAtomair(const QString& pad, const QStringList& regels, QString* fout) {
-    return SchrijfAtomair(pad, NaarCp1252(VoegRegelsSamen(regels)), fout);
+    return SchrijfAtomair(pad, CodeerCp1252(VoegRegelsSamen(regels)), fout);
 }
 
 bool VoegRegelToe(const QString& pad, const QString& regel, QString* fout) {
@@ -90,13 +108,14 @@ bool VoegRegelToe(const QString& pad, const QString& regel, QString* fout) {
         if (fout) *fout = reden;
         return false;
     }
+    const auto b = CodeerCp1252(regel + QStringLiteral("\r\n")).bytes(pad, fout);
+    if (!b) return false;
     QFile f(ZoekPad(pad));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
         if (fout) *fout = NederlandseReden(f.errorString());
         return false;
     }
-    const QByteArray b = NaarCp1252(regel + QStringLiteral("\r\n"));
-    if (f.write(b) != b.size() || !f.flush()) {
+    if (f.write(*b) != b->size() || !f.flush()) {
         if (fout) *fout = NederlandseReden(f.errorString());
         return false;
     }

@@ -3,6 +3,7 @@
 // and checks on names that come from users or files.
 
 #include "Bestandsacties.h"
+#include "Tekst.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,24 +17,35 @@ namespace tlm {
 // so a crash or a full disk never leaves half a file. False with `fout` filled on failure;
 // the old file then stays as it was.
 [[nodiscard]] bool SchrijfAtomair(const QString& pad, const QByteArray& inhoud, QString* fout = nullptr);
-// Lines in Windows-1252 with CR LF after each, written atomically.
+// A text for a Windows-1252 file, through its one encoder (CodeerCp1252), written as above.
+// A text with a letter Windows-1252 cannot hold is refused: nothing is written, and `fout`
+// names the letter and the file (Cp1252Codering::weigering).
+[[nodiscard]] bool SchrijfAtomair(const QString& pad, const Cp1252Codering& tekst, QString* fout = nullptr);
+// Lines in Windows-1252 with CR LF after each, written atomically; refused as above.
 [[nodiscard]] bool SchrijfRegelsAtomair(const QString& pad, const QStringList& regels, QString* fout = nullptr);
 // Writes several files as one: each atomically, one after another; when one cannot be
 // written, the files written before it get their old bytes back (or go, when they were not
 // there), so either every file holds its new bytes or each holds what it held. False with
-// `fout` (the file and the reason) on failure.
+// `fout` (the file and the reason) on failure. A text for a Windows-1252 file that holds a
+// letter it cannot hold is refused as SchrijfAtomair refuses it, before any file is written.
 struct TeSchrijvenBestand {
+    TeSchrijvenBestand(QString p, QByteArray b) : pad(std::move(p)), inhoud(std::move(b)) {}
+    TeSchrijvenBestand(QString p, const Cp1252Codering& tekst);
     QString pad;
     QByteArray inhoud;
+    QString weigering;   // why the text is not written; empty for bytes and a whole text
 };
 [[nodiscard]] bool SchrijfAllesAtomair(const std::vector<TeSchrijvenBestand>& bestanden, QString* fout = nullptr);
 // As SchrijfAtomair, but a file that already holds exactly these bytes is left as it is (no
 // new file, no wait for the disk): for a file rewritten on every refresh, which mostly comes
 // out the same.
 [[nodiscard]] bool SchrijfAtomairAlsAnders(const QString& pad, const QByteArray& inhoud, QString* fout = nullptr);
+// The same for a text for a Windows-1252 file, refused as SchrijfAtomair refuses it.
+[[nodiscard]] bool SchrijfAtomairAlsAnders(const QString& pad, const Cp1252Codering& tekst, QString* fout = nullptr);
 // True when the file at `pad` (as spelled) holds exactly these bytes.
 bool HeeftInhoud(const QString& pad, const QByteArray& inhoud);
-// Appends one line (CR LF) to a file, making it when missing.
+// Appends one line (CR LF) to a Windows-1252 file, making it when missing; a line with a
+// letter Windows-1252 cannot hold is refused as SchrijfAtomair refuses it.
 [[nodiscard]] bool VoegRegelToe(const QString& pad, const QString& regel, QString* fout = nullptr);
 
 // Keeps a copy of the file at `pad` beside it, under pad + achtervoegsel (with "-2", "-3",

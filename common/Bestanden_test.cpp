@@ -145,6 +145,70 @@ TEST(Atomair, AllesOfNiets) {
     EXPECT_EQ(QDir(d.path()).entryList(QDir::Files).size(), 3);   // no temporary left
 }
 
+// Every writer of a Windows-1252 file goes through its one encoder. Zoë, Groß, Çelik and the
+// dash "–" are letters of that code page and are written as they are; a text with "Ł", "Đ",
+// "Ş" or "≥" is refused, naming the letter and the file, and nothing is written: the old file
+// stays, and of several files written as one not even the first.
+TEST(Atomair, LetterBuitenWindows1252WordtGeweigerd) {
+    struct Schrijver {
+        const char* naam;
+        bool toevoegen;
+        std::function<bool(const QString& pad, const QString& tekst, QString* fout)> schrijf;
+    };
+    const std::vector<Schrijver> schrijvers = {
+        {"SchrijfRegelsAtomair", false, [](const QString& p, const QString& t, QString* f) { return SchrijfRegelsAtomair(p, {t}, f); }},
+        {"SchrijfAtomair", false,
+         [](const QString& p, const QString& t, QString* f) { return SchrijfAtomair(p, CodeerCp1252(t + "\r\n"), f); }},
+        {"SchrijfAtomairAlsAnders", false,
+         [](const QString& p, const QString& t, QString* f) { return SchrijfAtomairAlsAnders(p, CodeerCp1252(t + "\r\n"), f); }},
+        {"SchrijfAllesAtomair", false,
+         [](const QString& p, const QString& t, QString* f) {
+             return SchrijfAllesAtomair({{p + ".eerst", QByteArray("eerst")}, {p, CodeerCp1252(t + "\r\n")}}, f);
+         }},
+        {"VoegRegelToe", true, [](const QString& p, const QString& t, QString* f) { return VoegRegelToe(p, t, f); }},
+    };
+    const struct {
+        const char16_t* tekst;
+        const char* bytes;       // as the file then holds it, by hand; null: refused
+        const char16_t* letter;  // as the refusal names it
+    } gevallen[] = {
+        {u"Zoë Groß – Çelik", "Zo\xEB Gro\xDF \x96 \xC7" "elik", nullptr},
+        {u"Łukasz Nowak", nullptr, u"De letter 'Ł' in 'Łukasz Nowak' kan niet worden bewaard in 'Spelers.txt'"},
+        {u"Đorđe Petrović", nullptr, u"De letters 'Đ', 'đ' en 'ć' in 'Đorđe Petrović' kunnen niet worden bewaard in 'Spelers.txt'"},
+        {u"Emre Şahin", nullptr, u"De letter 'Ş' in 'Emre Şahin' kan"},
+        {u"koffie ≥ 10 min", nullptr, u"De letter '≥' in 'koffie ≥ 10 min' kan"},
+    };
+    for (const Schrijver& w : schrijvers) {
+        for (const auto& g : gevallen) {
+            const QString tekst = QString::fromUtf16(g.tekst);
+            SCOPED_TRACE(std::string(w.naam) + ": " + tekst.toStdString());
+            QTemporaryDir d;
+            const QString p = d.path() + "/Spelers.txt";
+            ASSERT_TRUE(SchrijfAtomair(p, QByteArray("oud\r\n")));
+            QString fout;
+            const bool geschreven = w.schrijf(p, tekst, &fout);
+            if (g.bytes) {
+                EXPECT_TRUE(geschreven) << fout.toStdString();
+                EXPECT_EQ(LeesBestand(p), (w.toevoegen ? QByteArray("oud\r\n") : QByteArray()) + g.bytes + "\r\n");
+                continue;
+            }
+            EXPECT_FALSE(geschreven);
+            EXPECT_TRUE(fout.startsWith(QString::fromUtf16(g.letter))) << fout.toStdString();
+            EXPECT_TRUE(fout.contains("Daarom is 'Spelers.txt' niet geschreven.")) << fout.toStdString();
+            EXPECT_EQ(LeesBestand(p), QByteArray("oud\r\n"));
+            EXPECT_FALSE(QFile::exists(p + ".eerst"));
+            EXPECT_EQ(QDir(d.path()).entryList(QDir::Files), QStringList{"Spelers.txt"});   // no temporary left
+        }
+    }
+}
+
+// A text that holds Windows-1252 letters by its source, as the call says: its bytes; a letter
+// it holds all the same takes the nearest one, never a "?".
+TEST(Atomair, BekendeBronGeeftNooitEenVraagteken) {
+    EXPECT_EQ(Cp1252Bytes(QStringLiteral("01 N:AKQ.JT9 0"), Cp1252Bron::Programma), QByteArray("01 N:AKQ.JT9 0"));
+    EXPECT_EQ(Cp1252Bytes(QString::fromUtf8("Zoë – Łukasz"), Cp1252Bron::Programma), QByteArray("Zo\xEB \x96 Lukasz"));
+}
+
 TEST(Paden, HoofdletterongevoeligOpgezocht) {
     QTemporaryDir d;
     QDir(d.path()).mkpath("Zittingen/Di 5 Maart");

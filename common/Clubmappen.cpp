@@ -83,7 +83,8 @@ std::optional<MappenIni> LeesClubMappenIni(const QString& programmaMap, const QS
 
 QByteArray MappenIniBytes(const QStringList& regels) {
     const QString tekst = VoegRegelsSamen(regels);
-    if (PastInCp1252(tekst) && tekst == tekst.normalized(QString::NormalizationForm_C)) return NaarCp1252(tekst);
+    if (const auto cp1252 = CodeerCp1252(tekst).bytes(); cp1252 && tekst == tekst.normalized(QString::NormalizationForm_C))
+        return *cp1252;
     return QByteArrayLiteral("\xEF\xBB\xBF") + tekst.toUtf8();
 }
 

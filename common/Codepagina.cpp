@@ -1,6 +1,7 @@
 #include "Codepagina.h"
 
 #include "Melding.h"
+#include "Tekst.h"
 
 #include <QChar>
 
@@ -55,6 +56,8 @@ QString EigenTegenhanger(char32_t c) {
         case 0x2012:
         case 0x2212: return QStringLiteral("-");
         case 0x2015: return QString(QChar(0x2014));   // ―
+        case 0x2264: return QStringLiteral("<=");      // ≤
+        case 0x2265: return QStringLiteral(">=");      // ≥
         default: return {};
     }
 }
@@ -116,6 +119,55 @@ QString Cp1252Voorstel(const QString& tekst) {
     for (char32_t c : tekst.normalized(QString::NormalizationForm_C).toUcs4())
         uit += InCp1252(c) ? QString::fromUcs4(&c, 1) : TegenhangerVan(c);
     return uit;
+}
+
+QString Cp1252Aanpassingen::pas(const QString& bestand, const QString& tekst) {
+    const QString samengesteld = tekst.normalized(QString::NormalizationForm_C);
+    if (PastHeel(samengesteld)) return samengesteld;
+    const QString voorstel = Cp1252Voorstel(samengesteld);
+    auto b = std::find_if(m_bestanden.begin(), m_bestanden.end(), [&bestand](const Bestand& x) { return x.naam == bestand; });
+    if (b == m_bestanden.end()) b = m_bestanden.insert(m_bestanden.end(), Bestand{bestand, {}, {}});
+    if (b->teksten.contains(samengesteld)) return voorstel;
+    QStringList weg;
+    for (const VreemdTeken& v : TekensBuitenCp1252(samengesteld))
+        if (v.voorstel.isEmpty()) weg << u'\'' + v.teken + u'\'';
+    b->teksten << samengesteld;
+    b->regels << QStringLiteral("    '") + samengesteld + QStringLiteral("' wordt '") + voorstel + u'\'' +
+                     (weg.isEmpty() ? QString()
+                                    : QStringLiteral(" (") + Opsomming(weg) + QStringLiteral(" weggelaten: daar lijkt geen letter op)"));
+    return voorstel;
+}
+
+QString Cp1252Aanpassingen::overzicht() const {
+    QStringList uit;
+    for (const Bestand& b : m_bestanden) uit << b.naam + u':' << b.regels;
+    return uit.join(QStringLiteral("\r\n"));
+}
+
+QString Cp1252Codering::weigering(const QString& pad) const {
+    if (heel()) return QString();
+    QStringList letters, voorstellen;
+    for (const QString& t : m_buiten) {
+        letters << u'\'' + t + u'\'';
+        const std::vector<VreemdTeken> v = TekensBuitenCp1252(t);
+        if (!v.empty() && !v.front().voorstel.isEmpty()) voorstellen << u'\'' + t + QStringLiteral("' wordt '") + v.front().voorstel + u'\'';
+    }
+    // The line as far as it helps to find it.
+    QString regel = m_regel;
+    if (regel.size() > 80) {
+        const qsizetype p = std::max<qsizetype>(0, regel.indexOf(m_buiten.front()) - 30);
+        regel = (p > 0 ? QStringLiteral("...") : QString()) + regel.mid(p, 60) + QStringLiteral("...");
+    }
+    const QString naam = pad.section(u'/', -1).section(u'\\', -1);
+    return (letters.size() == 1 ? QStringLiteral("De letter ") : QStringLiteral("De letters ")) + Opsomming(letters) +
+           QStringLiteral(" in '") + regel + u'\'' + (letters.size() == 1 ? QStringLiteral(" kan") : QStringLiteral(" kunnen")) +
+           QStringLiteral(" niet worden bewaard in '") + naam +
+           QStringLiteral("', dat alleen de letters van Windows-1252 kent: er zou een '?' van worden. Daarom is '") + naam +
+           QStringLiteral("' niet geschreven.") +
+           (voorstellen.isEmpty() ? QString()
+                                  : (voorstellen.size() == 1 ? QStringLiteral(" De letter die erop lijkt: ")
+                                                             : QStringLiteral(" De letters die erop lijken: ")) +
+                                        Opsomming(voorstellen) + u'.');
 }
 
 std::optional<QString> ControleerCp1252(Meldingen& meldingen, const QString& veld, const QString& tekst,

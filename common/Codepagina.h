@@ -28,6 +28,27 @@ std::vector<VreemdTeken> TekensBuitenCp1252(const QString& tekst);
 // proposal (left out when it has none).
 QString Cp1252Voorstel(const QString& tekst);
 
+// Texts read from a file that Windows-1252 cannot hold (a list another program saved as
+// UTF-8), made fit for the suite's files: each character outside it becomes its nearest letter
+// (Cp1252Voorstel). Each text that changed is noted with the file it came from, each once, so
+// that an import says once per file which texts it changed, never writing a "?".
+class Cp1252Aanpassingen {
+public:
+    // The text as a Windows-1252 file can hold it: the text itself (composed) when it fits.
+    QString pas(const QString& bestand, const QString& tekst);
+    bool leeg() const { return m_bestanden.empty(); }
+    // Per file its name on a line and under it each text it changed ("    'Łukasz' wordt
+    // 'Lukasz'"), a letter without any near letter named as left out; CR LF between lines.
+    QString overzicht() const;
+private:
+    struct Bestand {
+        QString naam;
+        QStringList teksten;   // as they stood
+        QStringList regels;    // what the overview says of each
+    };
+    std::vector<Bestand> m_bestanden;
+};
+
 // The check of a typed field before it goes into a Windows-1252 file (`bestand` names it in
 // the message). A text that fits is given back as it is (composed: an "é" typed as "e" and
 // its accent is the one letter "é"). Otherwise the message names each letter and the nearest

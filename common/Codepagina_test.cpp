@@ -29,6 +29,7 @@ TEST(Codepagina, NamenDoorDeControle) {
         {u"Ćwikła", u"Cwikla", u"De letters 'Ć' en 'ł' kunnen"},
         {u"Kovačević", u"Kovacevic", u"De letters 'č' en 'ć' kunnen"},
         {u"Lǘ", u"Lü", u"De letter 'ǘ' kan"},
+        {u"koffie ≥ 10 min, thee ≤ 5 min", u"koffie >= 10 min, thee <= 5 min", u"De letters '≥' en '≤' kunnen"},
     };
     for (const auto& g : gevallen) {
         const QString naam = QString::fromUtf16(g.naam);
@@ -42,7 +43,7 @@ TEST(Codepagina, NamenDoorDeControle) {
             EXPECT_EQ(*uit, naam);
             EXPECT_TRUE(m.teksten().isEmpty());
             // What is kept reads back as it was typed.
-            EXPECT_EQ(tlm::VanCp1252(tlm::NaarCp1252(*uit)), naam);
+            EXPECT_EQ(tlm::VanCp1252(tlm::CodeerCp1252(*uit).bytes().value()), naam);
             continue;
         }
         const QString voorstel = QString::fromUtf16(g.voorstel);
@@ -93,6 +94,26 @@ TEST(Codepagina, EenLetterZonderTegenhangerWordtGenoemd) {
     EXPECT_EQ(m.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
     EXPECT_TRUE(m.teksten()[0].contains(QString::fromUtf16(u"Voor 'Ж', 'у', 'к', 'о' en 'в' is er geen letter die erop lijkt.")))
         << m.teksten()[0].toStdString();
+}
+
+// Imported texts take the nearest letters without a question; each text changed is noted once
+// under its file, in the order met, and one without any near letter is named as left out.
+TEST(Codepagina, AanpassingenPerBestand) {
+    tlm::Cp1252Aanpassingen a;
+    EXPECT_EQ(a.pas("lijst1.csv", QString::fromUtf8("Zoë Groß - Ayla Çelik")), QString::fromUtf8("Zoë Groß - Ayla Çelik"));
+    EXPECT_TRUE(a.leeg());
+    EXPECT_EQ(a.pas("lijst1.csv", QString::fromUtf8("Łukasz Nowak")), "Lukasz Nowak");
+    EXPECT_EQ(a.pas("lijst2.csv", QString::fromUtf8("Emre Şahin")), "Emre Sahin");
+    EXPECT_EQ(a.pas("lijst1.csv", QString::fromUtf8("Đorđe Ivanov")), "Dorde Ivanov");
+    EXPECT_EQ(a.pas("lijst1.csv", QString::fromUtf8("Łukasz Nowak")), "Lukasz Nowak");   // once noted
+    EXPECT_EQ(a.pas("lijst2.csv", QString::fromUtf8("Иван Łoś")), " Los");
+    EXPECT_FALSE(a.leeg());
+    EXPECT_EQ(a.overzicht(), QString::fromUtf8("lijst1.csv:\r\n"
+                                               "    'Łukasz Nowak' wordt 'Lukasz Nowak'\r\n"
+                                               "    'Đorđe Ivanov' wordt 'Dorde Ivanov'\r\n"
+                                               "lijst2.csv:\r\n"
+                                               "    'Emre Şahin' wordt 'Emre Sahin'\r\n"
+                                               "    'Иван Łoś' wordt ' Los' ('И', 'в', 'а' en 'н' weggelaten: daar lijkt geen letter op)"));
 }
 
 // An accent typed as a mark of its own after the letter is that accented letter.

@@ -75,7 +75,7 @@ QByteArray MetCommentaarRegels(const QByteArray& oud, const QByteArray& nieuw) {
     const bool utf8 = oud.startsWith(bom);
     for (const QByteArray& r : SbRegels(utf8 ? oud.mid(bom.size()) : oud)) {
         if (SbIsCommentaar(r)) {
-            commentaar.push_back({utf8 ? NaarCp1252(QString::fromUtf8(r)) : r, QByteArray()});
+            commentaar.push_back({utf8 ? Cp1252Bytes(QString::fromUtf8(r), Cp1252Bron::Overgenomen) : r, QByteArray()});
             continue;
         }
         if (r.trimmed().isEmpty()) continue;
@@ -132,7 +132,8 @@ bool SchrijfParenBestand(const QString& pad, const QStringList& regels, QString*
     // The comments of the file as it stands stay; a file that cannot be read is not replaced.
     const auto oud = BestaatBestand(pad) ? LeesBestand(ZoekPad(pad), fout) : std::optional<QByteArray>(QByteArray());
     if (!oud) return false;
-    return SchrijfAtomair(pad, MetCommentaarRegels(*oud, NaarCp1252(VoegRegelsSamen(regels))), fout);
+    const auto nieuw = CodeerCp1252(VoegRegelsSamen(regels)).bytes(pad, fout);
+    return nieuw && SchrijfAtomair(pad, MetCommentaarRegels(*oud, *nieuw), fout);
 }
 
 }  // namespace tlm

@@ -1,6 +1,7 @@
 #include "Tekst.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 
 #include <algorithm>
 #include <QFile>
@@ -47,28 +48,60 @@ QString VanCp1252(const QByteArray& bytes) {
     return uit;
 }
 
-QByteArray NaarCp1252(const QString& tekst) {
+std::optional<unsigned char> Cp1252Byte(QChar ch) {
+    const char16_t u = ch.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<unsigned char>(u);
+    for (int i = 0; i < 32; ++i)
+        if (kCp1252Hoog[i] == u || (kCp1252Hoog[i] == 0 && u == 0x80 + i)) return static_cast<unsigned char>(0x80 + i);
+    return std::nullopt;
+}
+
+QByteArray Cp1252Bytes(const QString& tekst, Cp1252Bron) {
+    const Cp1252Codering c = CodeerCp1252(tekst);
+    return c.heel() ? *c.bytes() : CodeerCp1252(Cp1252Voorstel(tekst)).bytes().value_or(QByteArray());
+}
+
+std::optional<QByteArray> Cp1252Codering::bytes() const {
+    if (!heel()) return std::nullopt;
+    return m_bytes;
+}
+
+std::optional<QByteArray> Cp1252Codering::bytes(const QString& pad, QString* fout) const {
+    if (heel()) return m_bytes;
+    if (fout) *fout = weigering(pad);
+    return std::nullopt;
+}
+
+Cp1252Codering CodeerCp1252(const QString& tekst) {
+    Cp1252Codering c;
     // Plain ASCII, nearly every file written, is the same in Windows-1252: converted at once.
-    if (QtPrivate::isAscii(QStringView(tekst))) return tekst.toLatin1();
+    if (QtPrivate::isAscii(QStringView(tekst))) {
+        c.m_bytes = tekst.toLatin1();
+        return c;
+    }
     // One byte per character: written in place.
-    QByteArray uit(tekst.size(), Qt::Uninitialized);
-    char* p = uit.data();
-    for (QChar ch : tekst) {
-        const char16_t u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            *p++ = static_cast<char>(u);
+    c.m_bytes = QByteArray(tekst.size(), Qt::Uninitialized);
+    char* p = c.m_bytes.data();
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        if (const auto b = Cp1252Byte(tekst[i])) {
+            *p++ = static_cast<char>(*b);
             continue;
         }
-        char b = '?';
-        for (int i = 0; i < 32; ++i) {
-            if (kCp1252Hoog[i] == u || (kCp1252Hoog[i] == 0 && u == 0x80 + i)) {
-                b = static_cast<char>(0x80 + i);
-                break;
-            }
+        *p++ = '?';
+        // A character outside the basic plane is one character: its two halves stay together.
+        const qsizetype n = tekst[i].isHighSurrogate() && i + 1 < tekst.size() && tekst[i + 1].isLowSurrogate() ? 2 : 1;
+        const QString teken = tekst.mid(i, n);
+        if (c.m_buiten.isEmpty()) {
+            const qsizetype begin = tekst.lastIndexOf(u'\n', i) + 1;
+            qsizetype einde = tekst.indexOf(u'\n', i);
+            if (einde < 0) einde = tekst.size();
+            c.m_regel = tekst.mid(begin, einde - begin).trimmed();
         }
-        *p++ = b;
+        if (!c.m_buiten.contains(teken)) c.m_buiten << teken;
+        i += n - 1;
     }
-    return uit;
+    c.m_bytes.truncate(p - c.m_bytes.data());
+    return c;
 }
 
 QStringList SplitsRegels(const QString& inhoud) {

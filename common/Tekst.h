@@ -9,9 +9,47 @@
 
 namespace tlm {
 
-// Windows-1252 <-> Unicode. Characters Windows-1252 cannot hold become "?".
+// The text of Windows-1252 bytes (each byte is a character).
 QString VanCp1252(const QByteArray& bytes);
-QByteArray NaarCp1252(const QString& tekst);
+
+// A text in Windows-1252 as the one encoder of the suite's files gives it (CodeerCp1252): its
+// bytes and the characters Windows-1252 cannot hold, each of which would be written as a "?".
+// The bytes come only with a text that has none of them: the writers (common/Bestanden.h)
+// take the encoded text and refuse one that is not whole, naming its letters and the file, so
+// that no program writes a "?" unheard. A text checked when it was typed (ControleerCp1252) or
+// made to fit (Cp1252Aanpassingen) is always whole.
+class Cp1252Codering {
+public:
+    // True when every character of the text is in Windows-1252.
+    bool heel() const { return m_buiten.isEmpty(); }
+    // The characters it cannot hold, each once, in the order in which they first stand.
+    const QStringList& buiten() const { return m_buiten; }
+    // The bytes of a whole text; none when a character could not be held.
+    std::optional<QByteArray> bytes() const;
+    // The same for the file at `pad`; none, with `fout` set to weigering(pad), when a
+    // character could not be held.
+    std::optional<QByteArray> bytes(const QString& pad, QString* fout) const;
+    // Why a writer refuses the text for the file at `pad` (empty for a whole text): each
+    // letter, the line it first stands in, the nearest letter, the file.
+    QString weigering(const QString& pad) const;
+private:
+    friend Cp1252Codering CodeerCp1252(const QString& tekst);
+    QByteArray m_bytes;
+    QStringList m_buiten;
+    QString m_regel;   // the first line that holds one of them
+};
+[[nodiscard]] Cp1252Codering CodeerCp1252(const QString& tekst);
+// Where a text comes from that holds only Windows-1252 letters by its source, as a writer
+// without a way to refuse says by the call (Cp1252Bytes).
+enum class Cp1252Bron {
+    Programma,   // made by the program of digits, codes and fixed texts (a deal line, a log stamp)
+    Overgenomen, // a comment line carried over from a file saved as UTF-8 (a letter outside it takes its nearest)
+};
+// The bytes of such a text, the call naming its source. A character outside Windows-1252
+// that it holds all the same takes its nearest letter (Cp1252Voorstel): never a "?".
+QByteArray Cp1252Bytes(const QString& tekst, Cp1252Bron bron);
+// The byte of one character in Windows-1252; none when it has none.
+std::optional<unsigned char> Cp1252Byte(QChar c);
 
 // Splits file content into lines; accepts CR LF and LF; a final line end does not
 // make an extra empty line.

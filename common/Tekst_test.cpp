@@ -14,15 +14,22 @@ using namespace tlm;
 TEST(Cp1252, HeenEnTerugByteVoorByte) {
     QByteArray alle;
     for (int b = 0; b < 256; ++b) alle.append(static_cast<char>(b));
-    EXPECT_EQ(alle, NaarCp1252(VanCp1252(alle)));
+    EXPECT_EQ(alle, CodeerCp1252(VanCp1252(alle)).bytes());
     const QByteArray naam("Ren\xE9 B\xEBrg \x80");
     EXPECT_EQ(QString::fromUtf8("René Bërg €"), VanCp1252(naam));
-    EXPECT_EQ(naam, NaarCp1252(QString::fromUtf8("René Bërg €")));
-    EXPECT_EQ(QByteArray("?"), NaarCp1252(QString::fromUtf8("♠")));
+    EXPECT_EQ(naam, CodeerCp1252(QString::fromUtf8("René Bërg €")).bytes());
+    // A character Windows-1252 cannot hold gives no bytes, only its name.
+    const Cp1252Codering schoppen = CodeerCp1252(QString::fromUtf8("♠ 4"));
+    EXPECT_FALSE(schoppen.heel());
+    EXPECT_EQ(std::nullopt, schoppen.bytes());
+    EXPECT_EQ(QStringList{QString::fromUtf8("♠")}, schoppen.buiten());
+    for (int b = 0; b < 256; ++b) EXPECT_EQ(static_cast<unsigned char>(b), Cp1252Byte(VanCp1252(QByteArray(1, static_cast<char>(b)))[0]));
+    EXPECT_EQ(std::nullopt, Cp1252Byte(QChar(0x0141)));
 }
 
 // Long texts, ASCII or with one other character anywhere (the conversion takes plain ASCII
-// at once): every character as the byte-by-byte rule gives it, "?" outside Windows-1252.
+// at once): every character as the byte-by-byte rule gives it; a character outside
+// Windows-1252 gives no bytes and is named.
 TEST(Cp1252, LangeTekstenZoalsPerTeken) {
     QHash<char16_t, char> naarByte;
     for (int b = 0; b < 256; ++b) {
@@ -36,20 +43,43 @@ TEST(Cp1252, LangeTekstenZoalsPerTeken) {
     };
     QString ascii;
     for (int i = 0; i < 300; ++i) ascii.append(QChar(static_cast<char16_t>(i % 128)));
-    EXPECT_EQ(QByteArray(), NaarCp1252(QString()));
-    EXPECT_EQ(QByteArray(), NaarCp1252(QStringLiteral("")));
-    EXPECT_EQ(perTeken(ascii), NaarCp1252(ascii));
-    EXPECT_EQ(300, NaarCp1252(ascii).size());
+    EXPECT_EQ(QByteArray(), CodeerCp1252(QString()).bytes());
+    EXPECT_EQ(QByteArray(), CodeerCp1252(QStringLiteral("")).bytes());
+    EXPECT_EQ(perTeken(ascii), CodeerCp1252(ascii).bytes());
+    EXPECT_EQ(300, CodeerCp1252(ascii).bytes()->size());
     const char16_t anderen[] = {0xE9, 0xA0, 0xFF, 0x80, 0x81, 0x9F, 0x20AC, 0x0178, 0x2660, 0x0100, 0xFFFD};
     for (const char16_t c : anderen) {
         for (const int plek : {0, 1, 7, 8, 15, 16, 31, 32, 33, 150, 298, 299}) {
             QString t = ascii;
             t[plek] = QChar(c);
-            const QByteArray uit = NaarCp1252(t);
-            EXPECT_EQ(perTeken(t), uit) << int(c) << " op " << plek;
-            EXPECT_EQ(300, uit.size());
+            const Cp1252Codering uit = CodeerCp1252(t);
+            if (naarByte.contains(c)) {
+                EXPECT_EQ(perTeken(t), uit.bytes()) << int(c) << " op " << plek;
+                EXPECT_EQ(300, uit.bytes()->size());
+            } else {
+                EXPECT_EQ(std::nullopt, uit.bytes()) << int(c) << " op " << plek;
+                EXPECT_EQ(QStringList{QString(QChar(c))}, uit.buiten());
+            }
         }
     }
+}
+
+// Why a writer refuses a text: each letter once, the line it first stands in, the nearest
+// letter and the file, by hand. A character outside the basic plane is one character.
+TEST(Cp1252, WeigeringNoemtLetterRegelEnBestand) {
+    const Cp1252Codering c = CodeerCp1252(QString::fromUtf8("OPMLIJN01=Zoë Groß\r\nOPMLIJN02=Pauze – koffie ≥ 10 min, Łukasz\r\n"
+                                                             "OPMLIJN03=Łukasz\r\n"));
+    EXPECT_EQ((QStringList{QString::fromUtf8("≥"), QString::fromUtf8("Ł")}), c.buiten());
+    EXPECT_EQ(c.weigering("/club/Zittingen/Avond/GBopm/GBopm.txt"),
+              QString::fromUtf8("De letters '≥' en 'Ł' in 'OPMLIJN02=Pauze – koffie ≥ 10 min, Łukasz' kunnen niet worden bewaard "
+                                "in 'GBopm.txt', dat alleen de letters van Windows-1252 kent: er zou een '?' van worden. Daarom "
+                                "is 'GBopm.txt' niet geschreven. De letters die erop lijken: '≥' wordt '>=' en 'Ł' wordt 'L'."));
+    const Cp1252Codering lach = CodeerCp1252(QString::fromUtf8("A😀B😀"));
+    EXPECT_EQ(QStringList{QString::fromUtf8("😀")}, lach.buiten());
+    EXPECT_EQ(lach.weigering("x.txt"), QString::fromUtf8("De letter '😀' in 'A😀B😀' kan niet worden bewaard in 'x.txt', dat alleen "
+                                                         "de letters van Windows-1252 kent: er zou een '?' van worden. Daarom is "
+                                                         "'x.txt' niet geschreven."));
+    EXPECT_EQ(QString(), CodeerCp1252(QString::fromUtf8("Zoë")).weigering("x.txt"));
 }
 
 // Files saved as UTF-8 by another editor are read as UTF-8; the suite's own Windows-1252
@@ -135,7 +165,7 @@ TEST(WriteFormaat, ElkeTekstKomtHeelTerug) {
         const QString regel = WriteRegel().tekst("voor").tekst(g.waarde).geheel(7).tekst("na").regel();
         EXPECT_EQ(regel, "\"voor\"," + g.geschreven + ",7,\"na\"");
         // Through the file's bytes and back, as the programs read it.
-        ItemLezer l(VanCp1252(NaarCp1252(VoegRegelsSamen({regel, regel}))));
+        ItemLezer l(VanCp1252(CodeerCp1252(VoegRegelsSamen({regel, regel})).bytes().value()));
         for (int i = 0; i < 2; ++i) {
             const auto items = l.volgende(4);
             ASSERT_TRUE(items);

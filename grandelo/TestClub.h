@@ -14,7 +14,7 @@ inline void Schrijf(const QString& pad, const QString& tekst) {
     QDir().mkpath(QFileInfo(pad).path());
     QFile f(pad);
     f.open(QIODevice::WriteOnly);
-    f.write(tlm::NaarCp1252(tekst));
+    f.write(tlm::CodeerCp1252(tekst).bytes().value());
 }
 
 // One contract record of 13 values: key, line, NS, EW, declarer, level, result.

@@ -25,7 +25,7 @@ const std::vector<grandelo::KlassementRij>& SlemTabel(const grandelo::Staat& st)
 bool SlemSchrijf(grandelo::Staat& st, const QString& map, const QString& naam, const QString& tekst) {
     QString fout;
     const QString pad = tlm::PadIn(map, naam);
-    if (tlm::SchrijfAtomair(pad, tlm::NaarCp1252(tekst), &fout)) return true;
+    if (tlm::SchrijfAtomair(pad, tlm::CodeerCp1252(tekst), &fout)) return true;
     st.meldingen.waarschuwing(QStringLiteral("Het bestand '") + naam + QStringLiteral("' kan niet worden gemaakt!") +
                               kSlemCrLf + kSlemCrLf + QDir::toNativeSeparators(pad) + QStringLiteral(": ") + fout);
     return false;

@@ -204,7 +204,7 @@ void SchrijfVTzitting(grandelo::Staat& st, const QString& teamMap, const QString
               tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("Zitdata.txt")), {naam, naam, s.datum}, &fout);
     if (!s.spelers.isEmpty())
         ok = ok && tlm::SchrijfAtomair(tlm::PadIn(map, QStringLiteral("Spelers.txt")),
-                                       tlm::NaarCp1252(s.spelers + QStringLiteral("\r\n")), &fout);
+                                       tlm::CodeerCp1252(s.spelers + QStringLiteral("\r\n")), &fout);
     if (!s.slems.empty()) {
         QStringList regels;
         for (const BwsSlem& slem : s.slems) {

@@ -37,7 +37,7 @@ QString CSVKop(const primavo::Staat& st, const QString& regel4) {
 bool Schrijf(primavo::Staat& st, const QString& naam, const QString& tekst, QString* fout) {
     const QString pad = tlm::PadIn(modMaakHtml::MaakUitvoerMap(st), naam);
     QString reden;
-    if (tlm::SchrijfAtomair(pad, tlm::NaarCp1252(tekst), &reden)) return true;
+    if (tlm::SchrijfAtomair(pad, tlm::CodeerCp1252(tekst), &reden)) return true;
     if (fout) *fout = QDir::toNativeSeparators(pad) + QStringLiteral(": ") + reden;
     return false;
 }

@@ -113,7 +113,7 @@ frmMain::frmMain(Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder) : QMainWin
     auto* t = new QGridLayout(fraTafels);
     const char* tafelTeksten[] = {"", "Wed-1 Ronde-1", "Wed-1 Ronde-2", "Wed-2 Ronde-1", "Wed-2 Ronde-2"};
     for (int k = 1; k <= 4; ++k) {
-        cmdTafels[k] = HoofdKnop(fraTafels, QStringLiteral("cmdTafels%1").arg(k).toLatin1().constData(), QString::fromLatin1(tafelTeksten[k]));
+        cmdTafels[k] = HoofdKnop(fraTafels, QStringLiteral("cmdTafels%1").arg(k).toUtf8().constData(), QString::fromLatin1(tafelTeksten[k]));
         t->addWidget(cmdTafels[k], (k - 1) / 2, (k - 1) % 2);
         connect(cmdTafels[k], &QPushButton::clicked, this, [this, k] { cmdTafels_Click(k); });
     }
@@ -196,8 +196,8 @@ void frmMain::cmdKiesCSV_Click() {
     // Only a file that could be read is the one to start with next time.
     m_st.CSVPad = fi.absolutePath();
     m_st.CSVFile = fi.fileName();
-    if (!modAlgemeen::SchrijfVTalgdata(m_st))
-        m_st.meldingen.waarschuwing(QStringLiteral("De instellingen (VTalgdata.ini) kunnen niet worden bewaard."));
+    if (QString fout; !modAlgemeen::SchrijfVTalgdata(m_st, &fout))
+        m_st.meldingen.waarschuwing(QStringLiteral("De instellingen (VTalgdata.ini) kunnen niet worden bewaard.\r\n") + fout);
 }
 
 void frmMain::ToonLeesKnoppen(bool gelezen) {
@@ -416,8 +416,8 @@ void frmMain::txtClub_LostFocus() {
     if (*club != txtClub->text()) txtClub->setText(*club);
     m_st.VTClubNaam = txtClub->text().trimmed();
     if (m_st.ZitKopTabel.size() > 3) m_st.ZitKopTabel[3] = m_st.VTClubNaam;
-    if (!modAlgemeen::SchrijfVTalgdata(m_st))
-        m_st.meldingen.waarschuwing(QStringLiteral("De instellingen (VTalgdata.ini) kunnen niet worden bewaard."));
+    if (QString fout; !modAlgemeen::SchrijfVTalgdata(m_st, &fout))
+        m_st.meldingen.waarschuwing(QStringLiteral("De instellingen (VTalgdata.ini) kunnen niet worden bewaard.\r\n") + fout);
 }
 
 }  // namespace quadrilo

@@ -33,10 +33,10 @@ void LeesVTalgdata(Staat& st) {
     st.VTClubNaam = tlm::ZoekInstelling(*regels, QStringLiteral("CLUBN=")).value_or(QString());
 }
 
-bool SchrijfVTalgdata(const Staat& st) {
+bool SchrijfVTalgdata(const Staat& st, QString* fout) {
     const QStringList regels{QStringLiteral("CSVPAD=") + st.CSVPad, QStringLiteral("CSVFILE=") + st.CSVFile,
                              QStringLiteral("CLUBN=") + st.VTClubNaam};
-    return tlm::SchrijfRegelsAtomair(tlm::PadIn(st.ProgrammaMap, QStringLiteral("VTalgdata.ini")), regels);
+    return tlm::SchrijfRegelsAtomair(tlm::PadIn(st.ProgrammaMap, QStringLiteral("VTalgdata.ini")), regels, fout);
 }
 
 QString BWSDataMap(const Staat& st) {

@@ -176,7 +176,7 @@ void BewaarPBN(Staat& st) {
     const QString naam = PBNbestandsnaam(st.ZittingTekst, lijn, QStringLiteral("pbn"));
     QString fout;
     if (naam.isEmpty() || !tlm::MaakMap(map, &fout) ||
-        !tlm::SchrijfAtomair(map + u'/' + naam, (tekst + kAlgCrLf).toLatin1(), &fout)) {
+        !tlm::SchrijfAtomair(map + u'/' + naam, tlm::CodeerCp1252(tekst + kAlgCrLf), &fout)) {
         st.BackupStatus = 1;
         st.informatie(QStringLiteral("Er is een probleem met het opslaan van de spelverdeling.") + kAlgCrLf + kAlgCrLf +
                       QStringLiteral("Deze aktie wordt afgebroken!") + kAlgCrLf + kAlgCrLf + fout);

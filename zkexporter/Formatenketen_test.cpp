@@ -54,7 +54,7 @@ struct Keten {
         QFile::remove(pad);
         QFile f(pad);
         if (!t) tekst("fout", fout);
-        else if (!f.open(QIODevice::WriteOnly) || f.write(NaarCp1252(*t + QStringLiteral("\r\n"))) < 0) ADD_FAILURE() << pad.toStdString();
+        else if (!f.open(QIODevice::WriteOnly) || f.write(CodeerCp1252(*t + QStringLiteral("\r\n")).bytes().value()) < 0) ADD_FAILURE() << pad.toStdString();
         return pad;
     }
 };

@@ -125,7 +125,7 @@ bool SchrijfZKDini(Staat& st) {
     const QStringList regels = {QStringLiteral("ALLEENBD=") + QString::number(st.AlleenBD ? 1 : 0),
                                 QStringLiteral("CONVERTENG=") + QString::number(st.ConvertEng ? 1 : 0)};
     if (tlm::MaakMap(st.ProgrammaMap, &fout) &&
-        tlm::SchrijfAtomairAlsAnders(st.ZKDiniPad, tlm::NaarCp1252(tlm::VoegRegelsSamen(regels)), &fout))
+        tlm::SchrijfAtomairAlsAnders(st.ZKDiniPad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(regels)), &fout))
         return true;
     st.meldingen.waarschuwing(QStringLiteral("Het ini.bestand ") + st.ZKDiniPad + QStringLiteral(" kan niet worden weggeschreven.") +
                               kRoutCrLf + fout);

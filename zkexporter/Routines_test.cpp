@@ -255,7 +255,7 @@ TEST(Bronnen, DeelbestandenZoalsDeProgrammasZeLezen) {
     for (const Geval& g : gevallen) {
         QTemporaryDir dir;
         const QString pad = dir.filePath(QLatin1String(g.naam));
-        ASSERT_TRUE(tlm::SchrijfAtomair(pad, tlm::NaarCp1252(g.inhoud)));
+        ASSERT_TRUE(tlm::SchrijfAtomair(pad, tlm::CodeerCp1252(g.inhoud).bytes().value()));
         // the dealing program's reading, then the exporter's
         for (bool exporter : {false, true}) {
             tlm::TestMeldingen m;

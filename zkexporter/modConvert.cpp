@@ -48,9 +48,11 @@ int ConvOpslaan(Staat& st, const QString& tekst, const QString& extensie, const 
     st.FoutStatus = 0;
     const QString crlf = QStringLiteral("\r\n");
     const QString naam = DoelNaam(st.BronBestand, extensie);
-    if (!tlm::IsEnkeleNaam(naam) || !tlm::SchrijfAtomair(tlm::PadIn(map, naam), tlm::NaarCp1252(tekst + crlf))) {
+    QString fout;
+    if (!tlm::IsEnkeleNaam(naam) || !tlm::SchrijfAtomair(tlm::PadIn(map, naam), tlm::CodeerCp1252(tekst + crlf), &fout)) {
         st.FoutStatus = 1;
-        st.meldingen.informatie(QStringLiteral("Er is een probleem met het bestand  '") + st.BronBestand + u'\'' + crlf + crlf +
+        st.meldingen.informatie(QStringLiteral("Er is een probleem met het bestand  '") + st.BronBestand + u'\'' + crlf + crlf + fout +
+                                (fout.isEmpty() ? QString() : crlf + crlf) +
                                 QStringLiteral("Deze aktie wordt afgebroken!") + crlf + crlf);
         return 1;
     }

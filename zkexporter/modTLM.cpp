@@ -229,9 +229,10 @@ int BewaarPBN(Staat& st) {
                                 kTlmCrLf + QStringLiteral("Deze aktie wordt afgebroken!") + kTlmCrLf);
         return 1;
     }
-    if (!tlm::IsEnkeleNaam(naam) || !tlm::SchrijfAtomair(tlm::PadIn(map, naam), tlm::NaarCp1252(tekst + kTlmCrLf))) {
+    QString fout;
+    if (!tlm::IsEnkeleNaam(naam) || !tlm::SchrijfAtomair(tlm::PadIn(map, naam), tlm::CodeerCp1252(tekst + kTlmCrLf), &fout)) {
         st.FoutStatus = 1;
-        st.meldingen.informatie(QStringLiteral("Er is een probleem met het opslaan van de spelverdeling.") + kTlmCrLf + kTlmCrLf +
+        st.meldingen.informatie(QStringLiteral("Er is een probleem met het opslaan van de spelverdeling.") + kTlmCrLf + fout + kTlmCrLf +
                                 QStringLiteral("Deze aktie wordt afgebroken!") + kTlmCrLf);
         return 1;
     }

@@ -717,7 +717,7 @@ TEST(AbsentorMeldingen, DemoSiteVerwerkenEnBewaren) {
     ASSERT_TRUE(afmelding::modClient::MeldAfmeldlijstOpgeslagen(e.st));
     const QByteArray lijst = Lees(e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm"));
     EXPECT_TRUE(lijst.contains(",-Carla Smit,"));
-    EXPECT_TRUE(lijst.contains(tlm::NaarCp1252(QStringLiteral(",:Jörg Schröder,"))));
+    EXPECT_TRUE(lijst.contains(tlm::CodeerCp1252(QStringLiteral(",:Jörg Schröder,")).bytes().value()));
     halen->close();
 }
 

@@ -651,8 +651,8 @@ void frmAfmelden::ScriptAanmaken() {
             in.parenlijst = *paren;
         }
     }
-    if (!modMaakSript::SchrijfScriptbestand(tlm::PadIn(m_st.MomentMap, QStringLiteral("webkalo.js")), modMaakSript::BouwScript(in))) {
-        m_st.meldingen.waarschuwing(QStringLiteral("Het Script-bestand kan niet worden geschreven."));
+    if (QString fout; !modMaakSript::SchrijfScriptbestand(tlm::PadIn(m_st.MomentMap, QStringLiteral("webkalo.js")), modMaakSript::BouwScript(in), &fout)) {
+        m_st.meldingen.waarschuwing(QStringLiteral("Het Script-bestand kan niet worden geschreven.\r\n") + fout);
         return;
     }
     m_st.meldingen.informatie(QStringLiteral("\r\nHet Script-bestand voor '") + m_st.ActueelMoment +

@@ -242,7 +242,9 @@ QString BouwScript(const ScriptInvoer& in) {
     return r.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
-bool SchrijfScriptbestand(const QString& pad, const QString& tekst) { return tlm::SchrijfAtomair(pad, tlm::NaarCp1252(tekst)); }
+bool SchrijfScriptbestand(const QString& pad, const QString& tekst, QString* fout) {
+    return tlm::SchrijfAtomair(pad, tlm::CodeerCp1252(tekst), fout);
+}
 
 }  // namespace modMaakSript
 }  // namespace webkalo

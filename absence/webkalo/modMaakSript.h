@@ -83,7 +83,7 @@ QString RgbTekst(int kleur);
 // The whole script text (CR LF line ends, ending with an empty line).
 QString BouwScript(const ScriptInvoer& in);
 // Writes it (Windows-1252, atomically). False on failure.
-[[nodiscard]] bool SchrijfScriptbestand(const QString& pad, const QString& tekst);
+[[nodiscard]] bool SchrijfScriptbestand(const QString& pad, const QString& tekst, QString* fout = nullptr);
 
 }  // namespace modMaakSript
 }  // namespace webkalo

@@ -120,7 +120,7 @@ TEST(modMaakSript, LedenbestandHeelOfGeweigerd) {
         QTemporaryDir map;
         QFile f(map.filePath("TLMspelers.txt"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(tlm::NaarCp1252(g.regels.join("\r\n")));
+        f.write(tlm::CodeerCp1252(g.regels.join("\r\n")).bytes().value());
         f.close();
         QString fout;
         const auto leden = LeesLeden(map.path(), &fout);

@@ -43,7 +43,7 @@ TEST(AfmeldlijstBestand, LezenEnByteVoorByteTerug) {
     verwacht.replace("0,Gr01-,05,,", "0,Gr01-,5,0,").replace("1,,7,,", "1,,7,0,");
     // The list names itself, not the folders of the computer that saved it.
     verwacht.replace("---RE---,3,7,C:\\TLM\\Afmeldlijsten\\Les.TLMafm,", "---RE---,3,7,Les.TLMafm,");
-    EXPECT_EQ(tlm::NaarCp1252(tlm::VoegRegelsSamen(AfmeldlijstRegels(l, "C:\\TLM\\Afmeldlijsten\\Les.TLMafm", true))), verwacht);
+    EXPECT_EQ(tlm::CodeerCp1252(tlm::VoegRegelsSamen(AfmeldlijstRegels(l, "C:\\TLM\\Afmeldlijsten\\Les.TLMafm", true))).bytes().value(), verwacht);
 
     // A list the writer made comes back byte for byte.
     QTemporaryDir d;
@@ -56,7 +56,7 @@ TEST(AfmeldlijstBestand, LezenEnByteVoorByteTerug) {
     EXPECT_FALSE(eerste.contains(QFile::encodeName(d.path()))) << "het pad van deze computer staat in de lijst";
     Afmeldlijst terug;
     ASSERT_TRUE(LeesAfmeldlijstTekst(tlm::VanCp1252(eerste), "1,2,3,4,5,6,7,", true, terug));
-    EXPECT_EQ(tlm::NaarCp1252(tlm::VoegRegelsSamen(AfmeldlijstRegels(terug, pad, true))), eerste);
+    EXPECT_EQ(tlm::CodeerCp1252(tlm::VoegRegelsSamen(AfmeldlijstRegels(terug, pad, true))).bytes().value(), eerste);
 }
 
 TEST(AfmeldlijstBestand, NormaleModus) {

@@ -69,8 +69,8 @@ QString Converteer(const QString& tekst) {
     const auto byteVan = [](QChar ch) -> int {
         const char16_t u = ch.unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
-        const QByteArray b = tlm::NaarCp1252(QString(ch));
-        return b == "?" ? -1 : static_cast<unsigned char>(b[0]);
+        const auto b = tlm::Cp1252Byte(ch);
+        return b ? *b : -1;
     };
     QString uit;
     uit.reserve(tekst.size());

@@ -55,7 +55,7 @@ struct Map {
     QTemporaryDir dir;
     QString schrijf(const QString& naam, const QString& tekst) {
         const QString pad = QDir(dir.path()).filePath(naam);
-        EXPECT_TRUE(SchrijfAtomair(pad, NaarCp1252(tekst + QStringLiteral("\r\n"))));
+        EXPECT_TRUE(SchrijfAtomair(pad, CodeerCp1252(tekst + QStringLiteral("\r\n")).bytes().value()));
         return pad;
     }
 };
@@ -156,7 +156,7 @@ TEST(Spelschrijvers, RoundTrips) {
 
 TEST(Spelschrijvers, FilesByteForByte) {
     const TekstTabel bron = Serie(2, 12);
-    const QByteArray dup = NaarCp1252(*modConvertToDUP::ConvNaarDUP(bron, 2, 0) + "\r\n");
+    const QByteArray dup = CodeerCp1252(*modConvertToDUP::ConvNaarDUP(bron, 2, 0) + "\r\n").bytes().value();
     EXPECT_EQ(dup.size(), 2 * 156 + 2);
     EXPECT_EQ(dup.at(78), '\x06');
     EXPECT_EQ(dup.at(156 + 150), '\0');

@@ -147,7 +147,7 @@ bool LeesZkdBestand(const QString& pad, ZkdInhoud& uit, QString* fout, bool* lee
 
 QByteArray ZkdTekst(const std::map<int, QString>& borden) {
     QByteArray uit;
-    for (const auto& [bord, kaarten] : borden) uit += ZkdRegel(bord, kaarten).toLatin1() + "\r\n";
+    for (const auto& [bord, kaarten] : borden) uit += Cp1252Bytes(ZkdRegel(bord, kaarten) + QStringLiteral("\r\n"), Cp1252Bron::Programma);
     return uit;
 }
 

@@ -574,9 +574,12 @@ int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m, PBNBro
     }
     kopie = ZoekPad(pad) + QStringLiteral("tmp");
     QFile f(kopie);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(NaarCp1252(VoegRegelsSamen(lijst))) < 0 || !f.flush()) {
+    QString weigering;
+    const auto bytes = CodeerCp1252(VoegRegelsSamen(lijst)).bytes(kopie, &weigering);
+    if (!bytes || !f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(*bytes) < 0 || !f.flush()) {
         m.waarschuwing(fout + QStringLiteral("De werkkopie '") + QDir::toNativeSeparators(kopie) +
-                       QStringLiteral("' kan niet worden geschreven (") + NederlandseReden(f.errorString()) + QStringLiteral(").") + kBigDealCrLf);
+                       QStringLiteral("' kan niet worden geschreven (") + (bytes ? NederlandseReden(f.errorString()) : weigering) +
+                       QStringLiteral(").") + kBigDealCrLf);
         return 1;
     }
     if (bron) {

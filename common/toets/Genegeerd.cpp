@@ -1,5 +1,6 @@
-// Readers and writers of the suite whose answers are used (as it stands) or dropped (with
-// TLM_NEGEER). Only compiled, never run: see Genegeerd.cmake.
+// Readers and writers of the suite, and the encoder of its Windows-1252 files, whose answers
+// are used (as it stands) or dropped (with TLM_NEGEER). Only compiled, never run: see
+// Genegeerd.cmake.
 #include "AccessBestand.h"
 #include "Bestanden.h"
 #include "MappenIni.h"
@@ -13,6 +14,8 @@ int GenegeerdeResultaten(const QString& pad, const platform::AccessBron& db) {
     tlm::SchrijfRegelsAtomair(pad, {QStringLiteral("x")});
     tlm::LeesMappenIni(pad);
     db.leesTabel(QStringLiteral("x"));
+    tlm::CodeerCp1252(pad);
+    tlm::SchrijfAtomair(pad, tlm::CodeerCp1252(pad));
     return 0;
 #else
     int goed = 0;
@@ -22,6 +25,8 @@ int GenegeerdeResultaten(const QString& pad, const platform::AccessBron& db) {
     if (tlm::SchrijfRegelsAtomair(pad, {QStringLiteral("x")})) ++goed;
     if (tlm::LeesMappenIni(pad)) ++goed;
     if (db.leesTabel(QStringLiteral("x")).has_value()) ++goed;
+    if (tlm::CodeerCp1252(pad).heel()) ++goed;
+    if (tlm::SchrijfAtomair(pad, tlm::CodeerCp1252(pad))) ++goed;
     return goed;
 #endif
 }

@@ -44,7 +44,7 @@ double LeesGetal(const QString& tekst) {
     bool cijfers = false;
     const qsizetype e = GetalEinde(tekst, b, &cijfers);
     if (!cijfers) return 0.0;
-    QByteArray a = tekst.mid(b, e - b).toLatin1();
+    QByteArray a = tekst.mid(b, e - b).toUtf8();   // digits and a separator only
     a.replace(',', '.');
     return a.toDouble();
 }

@@ -180,7 +180,7 @@ void Leg(test::Omgeving& o, const Formaat& f, const QByteArray& bytes) {
 
 QByteArray Bytes(const QStringList& regels) {
     QByteArray b;
-    for (const QString& r : regels) b += tlm::NaarCp1252(r) + "\r\n";
+    for (const QString& r : regels) b += tlm::CodeerCp1252(r).bytes().value() + "\r\n";
     return b;
 }
 
@@ -223,7 +223,7 @@ TEST(RankBestanden, HeelOfGeweigerdMetBestandEnRegel) {
         const QString rec = f.regels[k - 1];
         const QByteArray voor = Bytes(f.regels.mid(0, k - 1));
         for (const int tot : {1, 6, static_cast<int>(rec.indexOf(u',')), static_cast<int>(rec.lastIndexOf(u','))}) {
-            const QByteArray bytes = voor + tlm::NaarCp1252(rec.left(tot));
+            const QByteArray bytes = voor + tlm::CodeerCp1252(rec.left(tot)).bytes().value();
             for (const Lezer& l : f.lezers) {
                 SCOPED_TRACE(std::string(l.naam) + ", cut after " + std::to_string(tot) + ": " + rec.left(tot).toStdString());
                 test::Omgeving o;

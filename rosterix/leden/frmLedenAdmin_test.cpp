@@ -307,7 +307,7 @@ TEST(frmLedenAdmin, NieuweSpelerMetLettersBuitenDeCodepagina) {
                 EXPECT_EQ(voor, na);
                 continue;
             }
-            EXPECT_TRUE(na.contains(tlm::NaarCp1252(",Gr01-," + QString::fromUtf16(g.opgeslagen) + ",")))
+            EXPECT_TRUE(na.contains(tlm::CodeerCp1252(",Gr01-," + QString::fromUtf16(g.opgeslagen) + ",").bytes().value()))
                 << na.toStdString();
             EXPECT_FALSE(na.contains('?'));
         }
@@ -329,7 +329,7 @@ TEST(frmLedenAdmin, RasterInDeNederlandseVolgorde) {
                  QString::fromUtf16(n[0]) + u',' + QString::fromUtf16(n[1]) + u',' + QString::fromUtf16(n[2]) +
                  QString(12, u',') + QStringLiteral("\r\n");
     }
-    v.Herlaad(tlm::NaarCp1252(leden));
+    v.Herlaad(tlm::CodeerCp1252(leden).bytes().value());
     QStringList verwacht;
     for (const char16_t* n : {u"Berg", u"Çelik", u"Dijk", u"Émile", u"Mol", u"Ödegaard", u"Wójcik", u"zwart"})
         verwacht << QString::fromUtf16(n);
@@ -613,7 +613,7 @@ TEST(diaGrNamen, LetterBuitenDeCodepagina) {
     EXPECT_TRUE(v.t.env.meldingen.teksten()[0].startsWith(QString::fromUtf16(u"In het veld 'Gr02-' staat 'Uit Łódź'.")))
         << v.t.env.meldingen.teksten()[0].toStdString();
     EXPECT_NE(voor, Lees(v.t.pad("TLMspelers/TLMGroepen.txt")));
-    EXPECT_TRUE(Lees(v.t.pad("TLMspelers/TLMGroepen.txt")).contains(tlm::NaarCp1252(QString::fromUtf16(u"\r\nGr02-Uit Lódz\r\n"))));
+    EXPECT_TRUE(Lees(v.t.pad("TLMspelers/TLMGroepen.txt")).contains(tlm::CodeerCp1252(QString::fromUtf16(u"\r\nGr02-Uit Lódz\r\n")).bytes().value()));
 }
 
 TEST(diaKopieer, KopieertAangevinkteSpelers) {
@@ -666,7 +666,7 @@ TEST(diaKopieer, SpelersInDeNederlandseVolgorde) {
         leden += QString::number(nr) + u',' + QString::number(100000 + nr) + QStringLiteral(",Gr01-,") + QString::fromUtf16(n[0]) +
                  QStringLiteral(",,") + QString::fromUtf16(n[1]) + QString(12, u',') + QStringLiteral("\r\n");
     }
-    v.Herlaad(tlm::NaarCp1252(leden));
+    v.Herlaad(tlm::CodeerCp1252(leden).bytes().value());
     QStringList getoond;
     v.f->toonModaal = [&getoond](QDialog& d) {
         auto& k = static_cast<diaKopieer&>(d);

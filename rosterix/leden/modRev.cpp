@@ -168,7 +168,7 @@ RevOpslag SlaRevSpelersOp(Staat& st, const QString& zittingPad, const QString& p
         return RevOpslag::LedenNiet;
     }
     QString fout;
-    if (!tlm::SchrijfAtomair(zittingPad, tlm::NaarCp1252(paren + QStringLiteral("\r\n")), &fout)) {
+    if (!tlm::SchrijfAtomair(zittingPad, tlm::CodeerCp1252(paren + QStringLiteral("\r\n")), &fout)) {
         st.env.meldingen.waarschuwing(QStringLiteral("De spelers staan in het ledenbestand (groep 'Gr08-'), maar het "
                                                      "bestand '") +
                                       zittingPad + QStringLiteral("' kon niet worden geschreven: ") + fout +

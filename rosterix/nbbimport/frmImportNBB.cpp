@@ -368,7 +368,7 @@ bool frmImportNBB::ImportUitCSV(const QString& lijstTekst) {
             }
         }
         // The converted members go through the temporary member CSV, as an export would.
-        if (!tlm::SchrijfAtomair(TempCSVbestand, tlm::NaarCp1252(tlm::VoegRegelsSamen(*regels) + QStringLiteral("\r\n")))) {
+        if (!tlm::SchrijfAtomair(TempCSVbestand, tlm::CodeerCp1252(tlm::VoegRegelsSamen(*regels) + QStringLiteral("\r\n")))) {
             m_st.env.meldingen.waarschuwing(QStringLiteral("Het tijdelijke bestand '") + TempCSVbestand +
                                             QStringLiteral("' kan niet worden geschreven."));
             return false;

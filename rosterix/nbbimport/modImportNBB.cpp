@@ -44,8 +44,8 @@ QString SchoonNummer(const QString& nummer) {
     if (nummer.trimmed().isEmpty()) return nummer;
     QString n = nummer;
     while (!n.isEmpty()) {
-        const QByteArray b = tlm::NaarCp1252(n.left(1));
-        if (b.isEmpty() || static_cast<unsigned char>(b[0]) <= MaxTekenCode) break;
+        const auto b = tlm::Cp1252Byte(n[0]);
+        if (!b || *b <= MaxTekenCode) break;
         n.remove(0, 1);
     }
     return n;

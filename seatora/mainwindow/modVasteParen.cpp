@@ -113,7 +113,7 @@ bool MaakVastPaar(Staat& st) {
     const QString map = st.VastePaarBestand.left(st.VastePaarBestand.lastIndexOf(u'/'));
     // A folder that cannot be made makes the write below fail, which is said.
     if (st.NieuwePaarGroepen != 0) static_cast<void>(modAlgemeen::MaakMapAan(map));
-    if (!tlm::SchrijfAtomair(st.VastePaarBestand, tlm::NaarCp1252(regel + QStringLiteral("\r\n")), &fout)) {
+    if (!tlm::SchrijfAtomair(st.VastePaarBestand, tlm::CodeerCp1252(regel + QStringLiteral("\r\n")), &fout)) {
         st.meldingen().waarschuwing(QStringLiteral("Het parenbestand '") + st.VastePaarBestand +
                                     QStringLiteral("' kan niet worden geschreven; het vaste paar is niet bewaard.\r\n\r\n") +
                                     fout);

@@ -90,7 +90,7 @@ std::optional<QString> HaalNieuweIndeling(Staat& st, const QString& pad) {
     QString tekst = *inhoud;
     tekst.replace(QStringLiteral("Mix 1 199;\r\n"), QString());
     // The export is the chain's history: it is rewritten whole or not at all.
-    if (!tlm::SchrijfAtomair(tlm::ZoekPad(pad), tlm::NaarCp1252(tekst + QStringLiteral("\r\n")))) return std::nullopt;
+    if (!tlm::SchrijfAtomair(tlm::ZoekPad(pad), tlm::CodeerCp1252(tekst + QStringLiteral("\r\n")))) return std::nullopt;
     const qsizetype begin = tekst.toUpper().indexOf(QStringLiteral("INDELING"));
     if (begin < 0) return std::nullopt;
     const qsizetype eind = tekst.indexOf(u';', begin);

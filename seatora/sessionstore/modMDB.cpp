@@ -787,7 +787,7 @@ std::optional<QStringList> LeesReferentie(Staat& st, const QString& pad, bool& g
 
 // The reference after the moves the user accepted: the places a moved pair left or took hold
 // what the new entries hold there; every other place keeps what it held.
-QByteArray NieuweReferentie(const QStringList& referentie, const QStringList& nieuw, const std::vector<Verplaatsing>& v) {
+tlm::Cp1252Codering NieuweReferentie(const QStringList& referentie, const QStringList& nieuw, const std::vector<Verplaatsing>& v) {
     QSet<QString> plekken;
     for (const Verplaatsing& x : v) plekken << x.van << x.naar;
     const auto plek = [](const QString& item) { return item.left(3).toUpper(); };
@@ -798,7 +798,7 @@ QByteArray NieuweReferentie(const QStringList& referentie, const QStringList& ni
         if (plekken.contains(plek(item))) uit[plek(item)] = item;
     QString t;
     for (const auto& [k, item] : uit) t += item + kCrLf;
-    return tlm::NaarCp1252(t);
+    return tlm::CodeerCp1252(t);
 }
 
 // The new bytes of the session's pairs file `pad`: the pair lines of SpelersTekst, with the
@@ -817,8 +817,13 @@ std::optional<NieuweSpelers> NieuweSpelersBytes(Staat& st, const QString& pad, Q
         }
         oud = std::move(*gelezen);
     }
+    const auto paren = tlm::CodeerCp1252(st.SpelersTekst + kCrLf).bytes(pad, &melding);
+    if (!paren) {
+        melding.prepend(QStringLiteral("Fout bij opslaan in Spelerbestand.\r\n"));
+        return std::nullopt;
+    }
     NieuweSpelers r;
-    r.spelers = tlm::MetCommentaarRegels(oud, tlm::NaarCp1252(st.SpelersTekst + kCrLf));
+    r.spelers = tlm::MetCommentaarRegels(oud, *paren);
     if (st.IsIndividueel != 1 && HeeftContracten(st)) {
         // The results belong to the places: a pair on another place than when the contracts
         // were entered takes the results of that place. Asked, "Nee" the default.
@@ -830,9 +835,15 @@ std::optional<NieuweSpelers> NieuweSpelersBytes(Staat& st, const QString& pad, Q
         const std::vector<Verplaatsing> weg = Verplaatsingen(st, basis, nieuw);
         if (!weg.empty() && !st.meldingen().vraagVerwijderen(VerplaatstVraag(weg)))
             return std::nullopt;
-        if (refGelezen && !refPad.isEmpty()) {
-            if (!weg.empty()) r.referentie = NieuweReferentie(basis, nieuw, weg);
-            else if (!ref) r.referentie = tlm::NaarCp1252(basis.join(kCrLf) + (basis.isEmpty() ? QString() : kCrLf));
+        if (refGelezen && !refPad.isEmpty() && (!weg.empty() || !ref)) {
+            const auto referentie = (!weg.empty() ? NieuweReferentie(basis, nieuw, weg)
+                                                  : tlm::CodeerCp1252(basis.join(kCrLf) + (basis.isEmpty() ? QString() : kCrLf)))
+                                        .bytes(refPad, &melding);
+            if (!referentie) {
+                melding.prepend(QStringLiteral("Fout bij opslaan in Spelerbestand.\r\n"));
+                return std::nullopt;
+            }
+            r.referentie = *referentie;
         }
     } else if (const QString refPad = Referentiepad(st); !refPad.isEmpty() && QFileInfo::exists(refPad)) {
         r.referentieWeg = true;  // left from contracts since removed: a new seating starts anew
@@ -904,8 +915,8 @@ bool SchrijfIndeling(Staat& st, const TekstTabel& oud) {
         if (!melding.isEmpty()) st.meldingen().waarschuwing(melding);
         return terug();
     }
-    const QByteArray lijnen =
-        tlm::NaarCp1252(tlm::VoegRegelsSamen(tlm::ZitdataRegels(st.ZittingNaam, st.ZittingDatum, st.LijnTabel)));
+    const tlm::Cp1252Codering lijnen =
+        tlm::CodeerCp1252(tlm::VoegRegelsSamen(tlm::ZitdataRegels(st.ZittingNaam, st.ZittingDatum, st.LijnTabel)));
     // A file whose content stays the same is not written: the pairs file when it holds the
     // same pairs (its comments, line ends and empty lines stay as the club has them), the line
     // table when it reads as the same table, name and date.
@@ -916,9 +927,9 @@ bool SchrijfIndeling(Staat& st, const TekstTabel& oud) {
     const auto oudeLijnen = inhoud(zitdata);
     const tlm::LijnTabelGelezen gelezen = oudeLijnen ? tlm::LeesLijnTabel(tlm::VanBestandBytes(*oudeLijnen))
                                                      : tlm::LijnTabelGelezen{};
-    if (!gelezen.ok || tlm::NaarCp1252(tlm::VoegRegelsSamen(tlm::ZitdataRegels(gelezen.naam.value_or(QString()),
-                                                                               gelezen.datum.value_or(QString()),
-                                                                               gelezen.tabel))) != lijnen)
+    if (!gelezen.ok || tlm::CodeerCp1252(tlm::VoegRegelsSamen(tlm::ZitdataRegels(gelezen.naam.value_or(QString()),
+                                                                                 gelezen.datum.value_or(QString()),
+                                                                                 gelezen.tabel))).bytes() != lijnen.bytes())
         teSchrijven.push_back({zitdata, lijnen});
     const auto oudeParen = inhoud(spelers);
     if (!oudeParen || tlm::PaarItems(tlm::VanBestandBytes(*oudeParen)) != tlm::PaarItems(st.SpelersTekst))

@@ -136,7 +136,7 @@ TEST(Zitdata, TeKortEnOntbrekend) {
     // Nothing of the cut file is taken, and nothing of the session is written.
     EXPECT_EQ(t.st.LijnTabel.rijen(), 0);
     EXPECT_FALSE(modMDB::SchrijfZitdata(t.st));
-    EXPECT_EQ(t.lees("Zittingen/Dinsdag 12/Zitdata.txt"), tlm::NaarCp1252(tlm::VoegRegelsSamen(r)));
+    EXPECT_EQ(t.lees("Zittingen/Dinsdag 12/Zitdata.txt"), tlm::CodeerCp1252(tlm::VoegRegelsSamen(r)).bytes().value());
 }
 
 TEST(Zitdata, MisluktSchrijvenMeldtEnBehoudt) {

@@ -134,8 +134,8 @@ bool SchrijfPercRa(const QString& pad, const Gegevens& g, QString* fout) {
                                               ? g.rij(l, k).paar
                                               : QString());
         }
-    return tlm::SchrijfAllesAtomair({{pad, tlm::NaarCp1252(tlm::VoegRegelsSamen(r))},
-                                     {PercRaParenPad(pad), tlm::NaarCp1252(tlm::VoegRegelsSamen(p))}},
+    return tlm::SchrijfAllesAtomair({{pad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(r))},
+                                     {PercRaParenPad(pad), tlm::CodeerCp1252(tlm::VoegRegelsSamen(p))}},
                                     fout);
 }
 

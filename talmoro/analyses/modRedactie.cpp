@@ -18,7 +18,7 @@ QString NamenOnderElkaar(const QString& tekst) {
 bool SchrijfTekst(const QString& pad, const QString& tekst, QString* fout) {
     QString t = tekst;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n').replace(u'\n', QStringLiteral("\r\n"));
-    return tlm::SchrijfAtomair(pad, tlm::NaarCp1252(t + QStringLiteral("\r\n")), fout);
+    return tlm::SchrijfAtomair(pad, tlm::CodeerCp1252(t + QStringLiteral("\r\n")), fout);
 }
 
 void TekenTekst(tlm::Tekenvlak& v, const QString& tekst, const tlm::Lettertype& letter) {

@@ -290,7 +290,7 @@ void MaakNbbcrBestand(talmoro::Staat& st) {
     QString fout;
     if (n.ok) {
         if (!tlm::MaakMap(doelMap, &fout) ||
-            !tlm::SchrijfAtomair(QDir(doelMap).filePath(st.ActieveZitting + QStringLiteral(".nbbcr")), tlm::NaarCp1252(n.tekst), &fout))
+            !tlm::SchrijfAtomair(QDir(doelMap).filePath(st.ActieveZitting + QStringLiteral(".nbbcr")), tlm::CodeerCp1252(n.tekst), &fout))
             fout = QStringLiteral("Het bestand kan niet worden geschreven: ") + fout;
     } else {
         fout = n.fout;

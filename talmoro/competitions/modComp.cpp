@@ -390,7 +390,7 @@ QStringList ParenBestandRegels(int aantal) {
     return r;
 }
 
-QByteArray ParenBestandInhoud(int aantal) { return tlm::NaarCp1252(tlm::VoegRegelsSamen(ParenBestandRegels(aantal))); }
+tlm::Cp1252Codering ParenBestandInhoud(int aantal) { return tlm::CodeerCp1252(tlm::VoegRegelsSamen(ParenBestandRegels(aantal))); }
 
 bool MaakParenBestand(Staat& st, const QString& map, const QString& naam) {
     const QString pad = compPadIn(map, naam);

@@ -4,6 +4,7 @@
 // creation and removal of rounds, sessions and competitions.
 
 #include "Tabellen.h"
+#include "Tekst.h"
 
 #include <QDate>
 #include <QString>
@@ -88,7 +89,7 @@ void VulCompetitiedata(Staat& st, const QString& naam, const QString& datum, con
 // Makes LijnTabel the default line of a new round or session.
 void MaakStandaardLijn(Staat& st);
 // The placeholder pairs file: "ANN 230 - 230" per pair, then one more line end.
-QByteArray ParenBestandInhoud(int aantal);
+tlm::Cp1252Codering ParenBestandInhoud(int aantal);
 // The same as lines (the last one empty).
 QStringList ParenBestandRegels(int aantal);
 // Writes the placeholder pairs file when no file of that name exists in the folder.

@@ -350,7 +350,7 @@ TEST(CompBums, BeschadigdBestandNaamtDeRegelEnBlijftStaan) {
     const QString pad = r.ronde + "/CompBums.txt";
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.wat);
-        ASSERT_TRUE(tlm::SchrijfAtomair(pad, tlm::NaarCp1252(tlm::VoegRegelsSamen(g.regels))));
+        ASSERT_TRUE(tlm::SchrijfAtomair(pad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(g.regels)).bytes().value()));
         const QByteArray voor = StandBytes(pad);
         const auto l = modCompstand::LeesBumsBestand(pad);
         EXPECT_EQ(l.uitkomst, modCompstand::BumsLezing::Beschadigd);
@@ -369,7 +369,7 @@ TEST(CompBums, BeschadigdBestandNaamtDeRegelEnBlijftStaan) {
         EXPECT_EQ(StandBytes(pad), voor);
     }
     // A whole file: read; written again unchanged it is not touched.
-    ASSERT_TRUE(tlm::SchrijfAtomair(pad, tlm::NaarCp1252(tlm::VoegRegelsSamen({"2,10", rij1, rij2}))));
+    ASSERT_TRUE(tlm::SchrijfAtomair(pad, tlm::CodeerCp1252(tlm::VoegRegelsSamen({"2,10", rij1, rij2})).bytes().value()));
     r.env.meldingen.getoond.clear();
     ASSERT_TRUE(modCompstand::LeesCompBums(r.st));
     r.st.BumsBestaat = 1;

@@ -308,8 +308,8 @@ bool SchrijfVolgendeRonde(Staat& st, const Eindstand& e, const std::vector<Nieuw
                                     QStringLiteral("\r\nRondedata.txt en RondeSpelers.txt zijn niet gewijzigd."));
         return false;
     }
-    if (!tlm::SchrijfAllesAtomair({{rondedata, tlm::NaarCp1252(tlm::VoegRegelsSamen(modZitData::ZitdataRegels(titel, datum, lt)))},
-                                   {rondeSpelers, tlm::NaarCp1252(tlm::VoegRegelsSamen(paren))}},
+    if (!tlm::SchrijfAllesAtomair({{rondedata, tlm::CodeerCp1252(tlm::VoegRegelsSamen(modZitData::ZitdataRegels(titel, datum, lt)))},
+                                   {rondeSpelers, tlm::CodeerCp1252(tlm::VoegRegelsSamen(paren))}},
                                   &fout)) {
         st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van de nieuwe competitie-Ronde.\r\n") + fout);
         return false;

@@ -90,7 +90,7 @@ Uitkomst SchrijfSpelverdelingen(talmoro::Staat& st, const platform::AccessTabel&
     std::vector<tlm::TeSchrijvenBestand> bestanden;
     for (int l : lijnen) {
         const QString pad = QDir(map).filePath(QStringLiteral("SPVD-%1.txt").arg(letter(l)));
-        bestanden.push_back({pad, tlm::NaarCp1252(tlm::VoegRegelsSamen(SpelverdelingRegels(st, hr, l)))});
+        bestanden.push_back({pad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(SpelverdelingRegels(st, hr, l)))});
     }
     // All the lines' files, or none: a failure leaves every deal file as it was.
     QString fout;

@@ -60,7 +60,7 @@ std::optional<ZitTabellen> LeesZitTabellen(const platform::AccessBron& db, const
 }
 
 bool ZitSchrijfTekst(const QString& pad, const QString& tekst, QString& fout) {
-    return tlm::SchrijfAtomair(pad, tlm::NaarCp1252(tekst), &fout);
+    return tlm::SchrijfAtomair(pad, tlm::CodeerCp1252(tekst), &fout);
 }
 
 // Writes one line's CTspecs file from the import's table, leaving the active session's

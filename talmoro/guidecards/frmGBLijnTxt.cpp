@@ -1,6 +1,7 @@
 #include "frmGBLijnTxt.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Melding.h"
 #include "Namen.h"
 #include "Staat.h"
@@ -180,7 +181,10 @@ void frmGBLijnTxt::cmbVrijeteksten_Change() {
 }
 
 void frmGBLijnTxt::cmdBewaren_Click() {
-    const QString t = cmbVrijeteksten->currentText();
+    const auto gecontroleerd = tlm::ControleerCp1252(m_st.meldingen(), QStringLiteral("Standaardtekst"), cmbVrijeteksten->currentText(),
+                                                     QStringLiteral("GBopmAlg.txt"));
+    if (!gecontroleerd) return;   // the typed text stays, to be put right
+    const QString t = *gecontroleerd;
     int i = 0;
     while (i < cmbVrijeteksten->count() && !tlm::NederlandsVoor(t, cmbVrijeteksten->itemText(i))) ++i;
     {
@@ -247,7 +251,31 @@ bool frmGBLijnTxt::Sluiten() {
     return m_gesloten;
 }
 
+bool frmGBLijnTxt::TekstenPassen() {
+    for (size_t i = 0; i < txt0.size() && !m_st.GBopmGedeeltelijk; ++i) {
+        const auto t = tlm::ControleerCp1252(m_st.meldingen(), lblL0[i]->text().chopped(1), txt0[i]->text(), QStringLiteral("GBopm.txt"));
+        if (!t) {
+            KiesLijn(static_cast<int>(i) + 1);
+            txt0[i]->setFocus();
+            return false;
+        }
+        if (*t != txt0[i]->text()) txt0[i]->setText(*t);
+    }
+    for (int i = 0; i < cmbVrijeteksten->count(); ++i) {
+        const auto t = tlm::ControleerCp1252(m_st.meldingen(), QStringLiteral("Standaardtekst"), cmbVrijeteksten->itemText(i),
+                                             QStringLiteral("GBopmAlg.txt"));
+        if (!t) {
+            const QSignalBlocker stil(cmbVrijeteksten);
+            cmbVrijeteksten->setCurrentIndex(i);
+            return false;
+        }
+        if (*t != cmbVrijeteksten->itemText(i)) cmbVrijeteksten->setItemText(i, *t);
+    }
+    return true;
+}
+
 bool frmGBLijnTxt::MagSluiten() {
+    if (!m_gesloten && !TekstenPassen()) return false;
     if (Sluiten()) return true;
     // The writer has named the file. The texts stay in the window, to be saved once the
     // cause is gone; or the user lets them go.

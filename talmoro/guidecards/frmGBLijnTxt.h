@@ -54,6 +54,8 @@ public:
     // false when a file could not be written (the writer has said why).
     bool Sluiten();
     // Sluiten, and when that fails the question whether the window may close all the same.
+    // First every text is checked for the files' code page: after "Nee" to a proposal the
+    // window stays, nothing written, the typed text in its box to be put right.
     bool MagSluiten();
     // Escape: closes as the close box does, saving first.
     void reject() override;
@@ -64,6 +66,10 @@ protected:
 
 private:
     void HerstelLijnKleuren();
+    // Each line text and standard text with a letter the files cannot hold is named with the
+    // nearest one (ControleerCp1252): "Ja" puts the proposal in its place; false after a
+    // "Nee", that text shown.
+    bool TekstenPassen();
     void ToonEerste();
 
     talmoro::Staat& m_st;

@@ -6,7 +6,9 @@
 #include "Staat.h"
 #include "Tekst.h"
 #include "TestOmgeving.h"
+#include "Codepaginagevallen.h"
 #include "Toetsbestanden.h"
+#include "modAlgemeen_Spelers.h"
 #include "modGidsbriefjes.h"
 
 #include <QApplication>
@@ -145,6 +147,80 @@ TEST(OpmerkingVenster, StandaardtekstNietBreder125mm) {
     v.cmbVrijeteksten->setEditText(tekst + u'x');
     EXPECT_EQ(QStringList({"De tekst heeft de toegestane lengte bereikt!"}), t.env.meldingen.teksten());
     EXPECT_EQ(tekst, v.cmbVrijeteksten->currentText());
+}
+
+QByteArray Bytes(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
+}
+
+// A remark typed with letters as a club writes them (the shared cases, and the remark of a
+// club's evening): at "OK" a letter the remark file cannot hold is named with the nearest one.
+// "Ja" writes the proposal, "Nee" (the default) writes nothing and keeps the window with the
+// typed text.
+TEST(OpmerkingVenster, LijntekstMetLettersBuitenDeCodepagina) {
+    std::vector<tlm::toets::Typgeval> gevallen(std::begin(tlm::toets::kTypgevallen), std::end(tlm::toets::kTypgevallen));
+    gevallen.push_back({u"Pauze na ronde 3 – koffie ≥ 10 min, Łukasz", "Pauze na ronde 3 \x96 koffie >= 10 min, Lukasz",
+                        u"De letters '≥' en 'Ł' kunnen", u"Voorstel: '≥' wordt '>=' en 'Ł' wordt 'L'"});
+    tlm::toets::VoorElkGeval(gevallen, QString(),
+                             [&](const tlm::toets::Typgeval& g, const QString& getypt, tlm::Antwoord antwoord) {
+        OpmStaat t;
+        frmGBLijnTxt v(t.st, modGidsbriefjes::GidsLijnen(t.st));
+        v.show();
+        v.txt0[1]->setText(getypt);
+        t.env.meldingen.getoond.clear();
+        t.env.meldingen.antwoorden = {antwoord};
+        v.cmdEinde->click();
+        tlm::toets::ControleerVraag(t.env.meldingen.teksten(), g, "Lijn B", getypt, "GBopm.txt");
+        if (antwoord == tlm::Antwoord::Nee) {
+            EXPECT_TRUE(v.isVisible());
+            EXPECT_EQ(getypt, v.txt0[1]->text());
+            EXPECT_EQ("<ontbreekt>", Bytes(t.opm()));
+            EXPECT_EQ("<ontbreekt>", Bytes(t.alg()));
+            return;
+        }
+        EXPECT_FALSE(v.isVisible());
+        EXPECT_EQ(QByteArray("OPMLIJN01=eigen A\r\nOPMLIJN02=") + g.bytes + "\r\n", Bytes(t.opm()));
+    });
+}
+
+// A standard text is checked when it is kept ("Bewaren"), and at "OK" also one read from a
+// file that another editor saved as UTF-8.
+TEST(OpmerkingVenster, StandaardtekstMetLettersBuitenDeCodepagina) {
+    OpmStaat t;
+    frmGBLijnTxt v(t.st, modGidsbriefjes::GidsLijnen(t.st));
+    const QString getypt = QString::fromUtf8("Koffie ≥ 10 min");
+    v.cmbVrijeteksten->setEditText(getypt);
+    t.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
+    v.cmdBewaren->click();
+    ASSERT_EQ(1, t.env.meldingen.teksten().size());
+    EXPECT_TRUE(t.env.meldingen.teksten()[0].contains(QString::fromUtf8("De letter '≥' kan niet worden bewaard in 'GBopmAlg.txt'")));
+    EXPECT_EQ(2, v.cmbVrijeteksten->count());
+    EXPECT_EQ(getypt, v.cmbVrijeteksten->currentText());
+    t.env.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    v.cmdBewaren->click();
+    EXPECT_EQ(QStringList({"Koffie", "Koffie >= 10 min", "Pauze na ronde 3"}),
+              QStringList({v.cmbVrijeteksten->itemText(0), v.cmbVrijeteksten->itemText(1), v.cmbVrijeteksten->itemText(2)}));
+    v.cmdEinde->click();
+    EXPECT_EQ(QByteArray("VT=Koffie\r\nVT=Koffie >= 10 min\r\nVT=Pauze na ronde 3\r\n"), Bytes(t.alg()));
+
+    // The standard texts as another editor saved them: UTF-8.
+    OpmStaat u;
+    ASSERT_TRUE(tlm::SchrijfAtomair(u.alg(), QString::fromUtf8("VT=Zoë zet koffie\r\nVT=Şahin schudt\r\n").toUtf8()));
+    ASSERT_TRUE(modAlgemeen::LeesGBopmAlg(u.st, u.alg()));
+    frmGBLijnTxt w(u.st, modGidsbriefjes::GidsLijnen(u.st));
+    w.show();
+    u.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
+    w.cmdEinde->click();
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(1, u.env.meldingen.teksten().size());
+    EXPECT_TRUE(u.env.meldingen.teksten()[0].startsWith(QString::fromUtf8("In het veld 'Standaardtekst' staat 'Şahin schudt'.")));
+    EXPECT_EQ(QString::fromUtf8("Şahin schudt"), w.cmbVrijeteksten->currentText());
+    EXPECT_EQ("<ontbreekt>", Bytes(u.opm()));
+    u.env.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    w.cmdEinde->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(QByteArray("VT=Sahin schudt\r\nVT=Zo\xEB zet koffie\r\n"), Bytes(u.alg()));
 }
 
 // A remark file that could not be read whole is not rewritten from what was read.

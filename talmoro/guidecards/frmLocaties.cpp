@@ -1,5 +1,6 @@
 #include "frmLocaties.h"
 
+#include "Codepagina.h"
 #include "LocatieTekening.h"
 #include "Melding.h"
 #include "Printen.h"
@@ -228,7 +229,8 @@ QString frmLocaties::FoutTekst() const {
 
 bool frmLocaties::Opslaan() {
     m_st.TafelLocaties = modLocaties::MaakTafelLocaties(m_tafelLijst);
-    if (modLocaties::SchrijfLocaties(m_st)) {
+    QString fout;
+    if (modLocaties::SchrijfLocaties(m_st, &fout)) {
         m_nietOpgeslagen = false;
         m_foutGemeld = false;
         return true;
@@ -239,7 +241,8 @@ bool frmLocaties::Opslaan() {
     if (!m_foutGemeld && !m_melden) {
         m_foutGemeld = true;
         m_melden = true;
-        m_st.meldingen().waarschuwing(FoutTekst() + QStringLiteral("\r\n\r\nWat u intypt blijft staan en wordt opgeslagen "
+        m_st.meldingen().waarschuwing(FoutTekst() + (fout.isEmpty() ? QString() : QStringLiteral("\r\n") + fout) +
+                                      QStringLiteral("\r\n\r\nWat u intypt blijft staan en wordt opgeslagen "
                                                                    "zodra dat weer kan, uiterlijk bij 'OK'."));
         m_melden = false;
     }
@@ -247,6 +250,14 @@ bool frmLocaties::Opslaan() {
 }
 
 void frmLocaties::done(int r) {
+    // A text not yet stored (the box still has the focus, or a letter the file cannot hold
+    // was refused) goes through its check now; after "Nee" the window stays.
+    for (int n = 1; n <= 50; ++n)
+        for (int k = 1; k <= 3; ++k)
+            if (modLocaties::VeiligeLocatieTekst(txtTekst[static_cast<size_t>(n - 1)][static_cast<size_t>(k - 1)]->text()) !=
+                    m_st.LocatieTekst.waarde(n, k) &&
+                !txtTekst_LostFocus(n, k))
+                return;
     // "OK" (and closing the window) saves what a failed save left; when it fails again the
     // user decides whether the typed locations may be lost.
     if (m_nietOpgeslagen && !m_melden && !Opslaan()) {
@@ -260,15 +271,25 @@ void frmLocaties::done(int r) {
     QDialog::done(r);
 }
 
-void frmLocaties::txtTekst_LostFocus(int locatie, int kolom) {
-    if (locatie < 1 || locatie > 50 || kolom < 1 || kolom > 3 || m_melden) return;
+bool frmLocaties::txtTekst_LostFocus(int locatie, int kolom) {
+    if (locatie < 1 || locatie > 50 || kolom < 1 || kolom > 3 || m_melden) return true;
     QLineEdit* t = txtTekst[static_cast<size_t>(locatie - 1)][static_cast<size_t>(kolom - 1)];
+    m_melden = true;
+    const auto gecontroleerd = tlm::ControleerCp1252(m_st.meldingen(), QStringLiteral("Tekstvak %1 van locatie %2").arg(kolom).arg(locatie),
+                                                     t->text(), QStringLiteral("Locaties.txt"));
+    m_melden = false;
+    if (!gecontroleerd) {
+        QTimer::singleShot(0, t, [t] { t->setFocus(); });
+        return false;
+    }
+    if (*gecontroleerd != t->text()) t->setText(*gecontroleerd);
     const QString tekst = modLocaties::VeiligeLocatieTekst(t->text());
     // An unreadable record stays as it stood until the user types in its row.
     if (tekst != m_st.LocatieTekst.waarde(locatie, kolom)) m_st.LocatieOnleesbaar.remove(locatie);
     m_st.LocatieTekst(locatie, kolom) = tekst;
     // A failed save is said once; what was typed stays and is saved again, at the latest at "OK".
     static_cast<void>(Opslaan());
+    return true;
 }
 
 bool frmLocaties::txt10_LostFocus(int rij) {

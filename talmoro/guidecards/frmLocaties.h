@@ -45,7 +45,9 @@ public:
 
     const std::vector<modLocaties::TafelLocatie>& TafelLijst() const { return m_tafelLijst; }
 
-    void txtTekst_LostFocus(int locatie, int kolom);
+    // False when the text holds a letter the file cannot hold and the user answered "Nee" to
+    // the nearest one: nothing stored or written, the focus back in the box to put it right.
+    bool txtTekst_LostFocus(int locatie, int kolom);
     // False when the number is above 50 (the warning was shown and the focus stays).
     bool txt10_LostFocus(int rij);
     void cmdWisLinks_Click();

@@ -10,6 +10,7 @@
 #include "Staat.h"
 #include "Tekst.h"
 #include "TestOmgeving.h"
+#include "Codepaginagevallen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -114,6 +115,41 @@ TEST(LocatieVenster, EditsWordenDirectOpgeslagen) {
     EXPECT_EQ(QStringLiteral("Zaal 1, boven"), w.txtTekst[2][0]->text());
     EXPECT_EQ(QStringLiteral("3"), w.txt10[1]->text());
     EXPECT_EQ(QString(), w.txt10[0]->text());
+}
+
+// A location text as a club types it (the shared cases): leaving the box names a letter the
+// file cannot hold with the nearest one. "Ja" writes the proposal; "Nee" writes nothing and
+// leaves the typed text in its box, and "OK" asks again before the window closes.
+TEST(LocatieVenster, TekstMetLettersBuitenDeCodepagina) {
+    tlm::toets::VoorElkGeval(tlm::toets::kTypgevallen, "Zaal ",
+                             [&](const tlm::toets::Typgeval& g, const QString& getypt, tlm::Antwoord antwoord) {
+        TestStaat t;
+        LocvZitting(t);
+        tlm::TestPrinterkeuze printer;
+        frmLocaties v(t.st, printer, {});
+        v.show();
+        v.txtTekst[0][0]->setText(getypt);
+        t.env.meldingen.antwoorden = {antwoord};
+        EXPECT_EQ(antwoord == tlm::Antwoord::Ja, v.txtTekst_LostFocus(1, 1));
+        tlm::toets::ControleerVraag(t.env.meldingen.teksten(), g, "Tekstvak 1 van locatie 1", getypt, "Locaties.txt");
+        if (antwoord == tlm::Antwoord::Nee) {
+            EXPECT_FALSE(QFile::exists(LocvBestand(t)));
+            EXPECT_EQ(getypt, v.txtTekst[0][0]->text());
+            EXPECT_EQ(QString(), t.st.LocatieTekst.waarde(1, 1));
+            // "OK" asks again; "Nee" keeps the window, "Ja" saves the proposal and closes it.
+            t.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
+            v.cmdEinde->click();
+            EXPECT_TRUE(v.isVisible());
+            EXPECT_EQ(2, t.env.meldingen.teksten().size());
+            EXPECT_FALSE(QFile::exists(LocvBestand(t)));
+            t.env.meldingen.antwoorden = {tlm::Antwoord::Ja};
+            v.cmdEinde->click();
+            EXPECT_FALSE(v.isVisible());
+        }
+        const QList<QByteArray> records = LocvBytes(LocvBestand(t)).split('\n');
+        ASSERT_EQ(52, records.size());   // 51 records, each with its line end
+        EXPECT_EQ(QByteArray("1,\"Zaal ") + g.bytes + "\",\"\",\"\"\r", records[0]);
+    });
 }
 
 // A save that fails (the locations folder cannot be made) is told once, also when the

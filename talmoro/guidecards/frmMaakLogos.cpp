@@ -1,6 +1,7 @@
 #include "frmMaakLogos.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Namen.h"
@@ -388,7 +389,13 @@ bool frmMaakLogos::LaadLogoAfbeelding(const QString& naam) {
 }
 
 void frmMaakLogos::cmdSitOpslaan_Click() {
-    const QString naam = txtLogonaam->text().trimmed();
+    const auto gecontroleerd = tlm::ControleerCp1252(m_st.meldingen(), QStringLiteral("Naam"), txtLogonaam->text().trimmed(),
+                                                     QStringLiteral("LogoInfo.txt"));
+    if (!gecontroleerd) {   // nothing saved: the typed name stays, to be put right
+        txtLogonaam->setFocus();
+        return;
+    }
+    const QString naam = *gecontroleerd;
     txtLogonaam->setText(naam);
     const QString fout = modLogos::NaamFout(naam);
     if (!fout.isEmpty()) {

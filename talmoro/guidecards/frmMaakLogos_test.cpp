@@ -6,6 +6,7 @@
 #include "Staat.h"
 #include "Tekst.h"
 #include "TestOmgeving.h"
+#include "Codepaginagevallen.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,6 +136,42 @@ TEST(LogoVenster, KiesSchaalSleepEnBewaar) {
 
     v.cmdEinde->click();
     EXPECT_EQ(1, terug);
+}
+
+// A logo name as a club types it (the shared cases): "Situatie opslaan" names a letter the
+// library cannot hold with the nearest one. "Ja" saves under the proposal, the picture too;
+// "Nee" saves nothing and keeps the typed name. ("≥" would become ">=", which no file name
+// may hold: that name is refused as any other with a ">".)
+TEST(LogoVenster, NaamMetLettersBuitenDeCodepagina) {
+    tlm::toets::VoorElkGeval(tlm::toets::kTypgevallen, "#1 ",
+                             [&](const tlm::toets::Typgeval& g, const QString& getypt, tlm::Antwoord antwoord) {
+        if (getypt.contains(u'≥')) return;
+        TestStaat t;
+        frmMaakLogos v(t.st, QImage(), {});
+        t.env.meldingen.gekozenBestanden = {KleinPlaatje(t, "klein.png")};
+        v.cmdKiesAfb_Click();
+        ASSERT_FALSE(v.Afbeelding().isNull());
+        v.txtLogonaam->setText(getypt);
+        t.env.meldingen.getoond.clear();
+        t.env.meldingen.antwoorden = {antwoord};
+        v.cmdSitOpslaan_Click();
+        QStringList teksten = t.env.meldingen.teksten();
+        if (antwoord == tlm::Antwoord::Ja) teksten.removeLast();   // "De afbeelding ... is opgeslagen."
+        tlm::toets::ControleerVraag(teksten, g, "Naam", getypt, "LogoInfo.txt");
+        if (antwoord == tlm::Antwoord::Nee) {
+            EXPECT_EQ(0, v.List1->count());
+            EXPECT_EQ(getypt, v.txtLogonaam->text());
+            EXPECT_FALSE(QFile::exists(t.pad(QStringLiteral("Logos/LogoInfoMap/LogoInfo.txt"))));
+            EXPECT_TRUE(QDir(t.pad(QStringLiteral("Logos/LogoAfb"))).isEmpty());
+            return;
+        }
+        const QByteArray opgeslagen = QByteArray("#1 ") + g.bytes;
+        EXPECT_EQ("De afbeelding '" + tlm::VanCp1252(opgeslagen) + "' is opgeslagen.", t.env.meldingen.teksten().back());
+        QFile f(t.pad(QStringLiteral("Logos/LogoInfoMap/LogoInfo.txt")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().startsWith('"' + opgeslagen + "      ")) << getypt.toStdString();
+        EXPECT_TRUE(QFile::exists(t.pad("Logos/LogoAfb/" + tlm::VanCp1252(opgeslagen) + ".bmp")));
+    });
 }
 
 // The library lists its logos in the Dutch order: case ignored, an accented first letter

@@ -129,16 +129,16 @@ QStringList LocatieRecords(const Staat& st) {
     return records;
 }
 
-bool SchrijfLocaties(Staat& st) {
+bool SchrijfLocaties(Staat& st, QString* fout) {
     if (st.LocatieMap.isEmpty()) st.LocatieMap = LocatieMap(st);
     if (st.LocatieMap.isEmpty()) {
         st.LeesStatus = 1;
         return false;
     }
-    return SchrijfLocaties(st, tlm::PadIn(st.LocatieMap, st.LocatieBestandNaam));
+    return SchrijfLocaties(st, tlm::PadIn(st.LocatieMap, st.LocatieBestandNaam), fout);
 }
 
-bool SchrijfLocaties(Staat& st, const QString& pad) {
+bool SchrijfLocaties(Staat& st, const QString& pad, QString* fout) {
     st.LeesStatus = 0;
     const QString map = QFileInfo(pad).absolutePath();
     // One level only: the session folder itself must exist.
@@ -146,7 +146,7 @@ bool SchrijfLocaties(Staat& st, const QString& pad) {
         st.LeesStatus = 1;
         return false;
     }
-    if (!tlm::SchrijfRegelsAtomair(tlm::ZoekPad(pad), LocatieRecords(st))) {
+    if (!tlm::SchrijfRegelsAtomair(tlm::ZoekPad(pad), LocatieRecords(st), fout)) {
         st.LeesStatus = 1;
         return false;
     }

@@ -52,9 +52,10 @@ QString OnleesbaarMelding(const LocatieLezing& lezing, const Staat& st, const QS
 // LocatieOnleesbaar as it stood.
 QStringList LocatieRecords(const Staat& st);
 // Writes the session's file whole (atomically), making the folder GBlocaties when missing
-// (the session folder must exist). LeesStatus 0, or 1 with false when it cannot be written.
-[[nodiscard]] bool SchrijfLocaties(Staat& st);
-[[nodiscard]] bool SchrijfLocaties(Staat& st, const QString& pad);
+// (the session folder must exist). LeesStatus 0, or 1 with false when it cannot be written
+// (`fout` then names a letter the file cannot hold).
+[[nodiscard]] bool SchrijfLocaties(Staat& st, QString* fout = nullptr);
+[[nodiscard]] bool SchrijfLocaties(Staat& st, const QString& pad, QString* fout = nullptr);
 
 // A location text as it can be stored: the file holds texts between double quotes without
 // escapes, so a double quote becomes an apostrophe.

@@ -109,14 +109,15 @@ QString ScriptNaam(const QString& naam) {
             s += c;
             continue;
         }
-        const QByteArray b = tlm::NaarCp1252(QString(c));
-        const int code = b.isEmpty() ? 0 : static_cast<unsigned char>(b[0]);
-        s += code > 160 ? Ucode(code) : QString(c);
+        // A letter the file cannot hold as the script's own escape of its code ("Ł": \u0141).
+        const auto b = tlm::Cp1252Byte(c);
+        if (!b) s += QStringLiteral("\\u") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
+        else s += *b > 160 ? Ucode(*b) : QString(c);
     }
     return s;
 }
 
-QByteArray Script(const QList<Naam>& namen) {
+tlm::Cp1252Codering Script(const QList<Naam>& namen) {
     QStringList r{QStringLiteral("var ids=[];"), QStringLiteral("var lid=[];"), QStringLiteral("var bnr=[];"),
                   QStringLiteral("function LedenNaarDims()"), QStringLiteral("{")};
     const auto regels = [&r](int nr, const QString& key, const QString& naam, const QString& nbbnr) {
@@ -140,7 +141,7 @@ QByteArray Script(const QList<Naam>& namen) {
       << QStringLiteral("y.value=lid[i];") << QStringLiteral("var x=frm.elements[cmbnaam];")
       << QStringLiteral("try         {x.add(y,null);}") << QStringLiteral("catch(ex)   {x.add(y);}") << QStringLiteral("}")
       << QStringLiteral("}");
-    return tlm::NaarCp1252(tlm::VoegRegelsSamen(r) + QStringLiteral("\r\n"));
+    return tlm::CodeerCp1252(tlm::VoegRegelsSamen(r) + QStringLiteral("\r\n"));
 }
 
 }  // namespace modLedenScript

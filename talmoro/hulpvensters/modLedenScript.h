@@ -2,6 +2,8 @@
 // The member script leden.js for the club's web pages: the members of the chosen groups as
 // JavaScript arrays that fill the combo boxes of a page.
 
+#include "Tekst.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -37,9 +39,10 @@ QString ToonNamen(const QList<Naam>& namen);
 // "\u00" and the code in upper-case hexadecimal.
 QString Ucode(int code);
 // A name as it stands between apostrophes in the script: characters above 160 (Windows-1252)
-// as \u00XX, "\" and "'" escaped, line ends left out.
+// as \u00XX, one Windows-1252 cannot hold as \u and its own code ("Ł": \u0141), "\" and
+// "'" escaped, line ends left out.
 QString ScriptNaam(const QString& naam);
 // The whole file leden.js, Windows-1252, CR LF, ending with one empty line.
-QByteArray Script(const QList<Naam>& namen);
+tlm::Cp1252Codering Script(const QList<Naam>& namen);
 
 }  // namespace modLedenScript

@@ -91,8 +91,12 @@ TEST(modLedenScript, ScriptByteVoorByte) {
         "for (var i=0; i<lid.length; i++)\r\n{\r\nvar y=document.createElement('option');\r\ny.text=lid[i];\r\n"
         "y.value=lid[i];\r\nvar x=frm.elements[cmbnaam];\r\ntry         {x.add(y,null);}\r\ncatch(ex)   {x.add(y);}\r\n"
         "}\r\n}\r\n\r\n";
-    EXPECT_EQ(verwacht, lsm::Script(namen));
+    EXPECT_EQ(verwacht, lsm::Script(namen).bytes());
     EXPECT_EQ("\\u00E9 a \\u00EB", lsm::ScriptNaam(QString::fromUtf8("\xC3\xA9 a \xC3\xAB")));
+    // A letter the file cannot hold is JavaScript's escape of its own code, which a browser
+    // shows as the letter: "Łukasz Şahin" and "Đorđe", by hand from their code points.
+    EXPECT_EQ("\\u0141ukasz \\u015Eahin", lsm::ScriptNaam(QString::fromUtf8("Łukasz Şahin")));
+    EXPECT_EQ("\\u0110or\\u0111e", lsm::ScriptNaam(QString::fromUtf8("Đorđe")));
     EXPECT_EQ("ab\\\\c", lsm::ScriptNaam("a\nb\\c"));
     EXPECT_EQ("\\u00E9", lsm::Ucode(233));
 }

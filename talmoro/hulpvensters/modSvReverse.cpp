@@ -730,8 +730,8 @@ QStringList LeesRevClubnaam(const talmoro::Staat& st) {
     return regels->mid(0, 2);
 }
 
-bool SchrijfRevClubnaam(const talmoro::Staat& st, const QString& club, const QString& zitting) {
-    return tlm::SchrijfRegelsAtomair(tlm::PadIn(ScoreviaMap(st), QStringLiteral("Rev_Clubnaam.txt")), {club, zitting});
+bool SchrijfRevClubnaam(const talmoro::Staat& st, const QString& club, const QString& zitting, QString* fout) {
+    return tlm::SchrijfRegelsAtomair(tlm::PadIn(ScoreviaMap(st), QStringLiteral("Rev_Clubnaam.txt")), {club, zitting}, fout);
 }
 
 QStringList SiteBestanden(const SiteInstellingen& s, const QString& club, const QString& zitting) {
@@ -768,8 +768,8 @@ Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QS
         m.waarschuwing(mapFout);
         return Einde::Fout;
     }
-    if (!SchrijfRevClubnaam(st, club, zitting)) {
-        m.waarschuwing(QStringLiteral("In de map '") + svMap + QStringLiteral("' kan niet worden geschreven."));
+    if (QString fout; !SchrijfRevClubnaam(st, club, zitting, &fout)) {
+        m.waarschuwing(QStringLiteral("In de map '") + svMap + QStringLiteral("' kan niet worden geschreven.\r\n") + fout);
         return Einde::Fout;
     }
     if (QDir(pcMap).exists()) {

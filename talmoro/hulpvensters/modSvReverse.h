@@ -103,7 +103,8 @@ SiteInstellingen LeesSiteInstellingen(const talmoro::Staat& st);
 QString ScoreviaMap(const talmoro::Staat& st);
 // Rev_Clubnaam.txt: club and session of the last run, two plain lines.
 QStringList LeesRevClubnaam(const talmoro::Staat& st);
-[[nodiscard]] bool SchrijfRevClubnaam(const talmoro::Staat& st, const QString& club, const QString& zitting);
+[[nodiscard]] bool SchrijfRevClubnaam(const talmoro::Staat& st, const QString& club, const QString& zitting,
+                                      QString* fout = nullptr);
 
 // The three remote files: zitinfo.js, schemas.html and <session>.ctr, in that order.
 QStringList SiteBestanden(const SiteInstellingen& s, const QString& club, const QString& zitting);

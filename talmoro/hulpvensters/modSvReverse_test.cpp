@@ -219,9 +219,9 @@ struct Herstel {
         const QString map = site.path() + "/domains/web.example/public_html/scorevia-De Klaver/ctr";
         QDir().mkpath(map + "/Avond 12-3");
         EXPECT_TRUE(tlm::SchrijfAtomair(map + "/Avond 12-3/zitinfo.js",
-                                        tlm::NaarCp1252(ZiRegel(4, 2, 2, 3, 3) + "\r\n" + Y2Regel("A1 An - Bo") + "\r\n" +
+                                        tlm::CodeerCp1252(ZiRegel(4, 2, 2, 3, 3) + "\r\n" + Y2Regel("A1 An - Bo") + "\r\n" +
                                                         Y2Regel("A2 Cor - Dia") + "\r\n" + Y2Regel("A3 Eef - Fik") + "\r\n" +
-                                                        Y2Regel("A4 Gijs - Hans") + "\r\n")));
+                                                        Y2Regel("A4 Gijs - Hans") + "\r\n").bytes().value()));
         EXPECT_TRUE(tlm::SchrijfAtomair(map + "/Avond 12-3/schemas.html", "Schemanr 004 lijn A,Tafels 02\r\n"));
         EXPECT_TRUE(tlm::SchrijfAtomair(map + "/Avond 12-3.ctr", "SP0 - A_1_2_R1_T1_\r\nSP1 - 1_NG_\r\nt=1\r\n---\r\n"));
         QDir().mkpath(sv::ScoreviaMap(t.st));
@@ -375,7 +375,7 @@ struct DemoHerstel {
         QString zitinfo = ZiRegel(8, 7, 3, 7, 7) + "\r\n";
         for (int p = 1; p <= records; ++p)
             zitinfo += Y2Regel(QStringLiteral("A%1 Speler %2 - Speler %3").arg(p).arg(2 * p - 1).arg(2 * p)) + "\r\n";
-        EXPECT_TRUE(tlm::SchrijfAtomair(ctrMap + "/Proef/zitinfo.js", tlm::NaarCp1252(zitinfo)));
+        EXPECT_TRUE(tlm::SchrijfAtomair(ctrMap + "/Proef/zitinfo.js", tlm::CodeerCp1252(zitinfo).bytes().value()));
     }
     QString PcMap() const { return sv::ScoreviaMap(t.st) + "/Demo_Proef_Rev"; }
     sv::Einde start() {

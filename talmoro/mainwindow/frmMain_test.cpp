@@ -1541,7 +1541,7 @@ TEST(frmMainAvond, OnleesbareZittingWordtNietGeaccepteerd) {
     const QString zitdata = o.t.pad("Zittingen/Demo indeling/Zitdata.txt");
     QString inhoud = *tlm::LeesTekstBestand(zitdata);
     ASSERT_TRUE(inhoud.contains("2,15"));
-    ASSERT_TRUE(tlm::SchrijfAtomair(zitdata, tlm::NaarCp1252(inhoud.replace("2,15", "2,abc"))));
+    ASSERT_TRUE(tlm::SchrijfAtomair(zitdata, tlm::CodeerCp1252(inhoud.replace("2,15", "2,abc")).bytes().value()));
     frmMain& f = o.start();
     f.cmdKiesZitting->click();
     ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Zomer week 4"));
@@ -1573,7 +1573,7 @@ TEST(frmMainAvond, OnleesbareZittingWordtNietGeaccepteerd) {
         EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
     EXPECT_FALSE(QFileInfo::exists(o.t.pad("Zittingen/Demo indeling/HandCtr.txt")));
     // Repaired and chosen again, it is taken.
-    ASSERT_TRUE(tlm::SchrijfAtomair(zitdata, tlm::NaarCp1252(inhoud.replace("2,abc", "2,15"))));
+    ASSERT_TRUE(tlm::SchrijfAtomair(zitdata, tlm::CodeerCp1252(inhoud.replace("2,abc", "2,15")).bytes().value()));
     ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo indeling"));
     f.cmdOK->click();
     EXPECT_TRUE(f.cmdContracten->isEnabled());
@@ -1628,7 +1628,7 @@ TEST(frmMainAvond, OnleesbareZittingWordtDoorGeenInstellingOverschreven) {
     Opstelling o(true);
     const QString zitdata = o.t.pad("Zittingen/Demo indeling/Zitdata.txt");
     QString inhoud = *tlm::LeesTekstBestand(zitdata);
-    ASSERT_TRUE(tlm::SchrijfAtomair(zitdata, tlm::NaarCp1252(inhoud.replace("2,15", "2,abc"))));
+    ASSERT_TRUE(tlm::SchrijfAtomair(zitdata, tlm::CodeerCp1252(inhoud.replace("2,15", "2,abc")).bytes().value()));
     const QByteArray voor = Bytes(zitdata);
     frmMain& f = o.start();
     Actief(f);

@@ -169,7 +169,7 @@ bool SchrijfContractenUitIngave(Staat& st, const CtrWTabelT& CtrWTabel, QString*
     const QStringList regels = ContractRegelsUitIngave(CtrWTabel);
     const bool gelukt = alleenAlsAnders
                             ? tlm::SchrijfAtomairAlsAnders(st.ContractenBestand,
-                                                           tlm::NaarCp1252(tlm::VoegRegelsSamen(regels)), &reden)
+                                                           tlm::CodeerCp1252(tlm::VoegRegelsSamen(regels)), &reden)
                             : tlm::SchrijfRegelsAtomair(st.ContractenBestand, regels, &reden);
     if (!gelukt)
         return zeg(QStringLiteral("Het contractenbestand kon niet worden geschreven.\n") +

@@ -1,6 +1,7 @@
 #include "modIndivStand.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Namen.h"
@@ -295,7 +296,8 @@ std::optional<StepRangDeel> StepRang(const QString& t) {
 
 }  // namespace
 
-QString StepRegelNaarPercZit(const QString& regel, bool butler, bool sterretjeWeg, QString* fout) {
+QString StepRegelNaarPercZit(const QString& regel, bool butler, bool sterretjeWeg, QString* fout,
+                             tlm::Cp1252Aanpassingen* aanpassingen, const QString& bestand) {
     if (fout) fout->clear();
     // Blanks of any kind around the line do not count; a line that begins with a rank is a
     // result line, read or refused with its reason, never passed over.
@@ -335,6 +337,7 @@ QString StepRegelNaarPercZit(const QString& regel, bool butler, bool sterretjeWe
     if (waarde.isEmpty()) return QString();
     if (sterretjeWeg) namen.remove(u'*');
     namen = tlm::GewoneBlanco(namen);
+    if (aanpassingen) namen = aanpassingen->pas(bestand, namen);
     if (namen.isEmpty()) return weiger(QStringLiteral("de regel '") + t + QStringLiteral("' heeft geen namen"));
     // The record through the shared writer: a quote in a name comes back as its reader takes
     // it (an apostrophe), the name whole.
@@ -369,6 +372,7 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
         return false;
     }
     QStringList zonderDatum, geweigerd, mislukt, onleesbaar;
+    tlm::Cp1252Aanpassingen aangepast;   // the names of UTF-8 lists that took the nearest letter
     QStringList blijven;   // the sessions of the working copy after this import
     int gemaakt = 0;
     for (const QString& naam : zittingen) {
@@ -404,7 +408,7 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
         QStringList records, regelFouten;
         for (int i = 0; i < regels.size(); ++i) {
             QString fout;
-            const QString rec = StepRegelNaarPercZit(regels[i], butler, sterretjeWeg, &fout);
+            const QString rec = StepRegelNaarPercZit(regels[i], butler, sterretjeWeg, &fout, &aangepast, getoond);
             if (!rec.isEmpty()) records << rec;
             else if (!fout.isEmpty()) regelFouten << getoond + QStringLiteral(", regel %1: ").arg(i + 1) + fout;
         }
@@ -426,11 +430,11 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
         const QString map = tlm::PadIn(kopie, naam);
         const bool nieuweMap = !QFileInfo::exists(map);
         QString fout;
-        const auto regelsAlsBytes = [](const QStringList& r) { return tlm::NaarCp1252(tlm::VoegRegelsSamen(r)); };
+        const auto regelsAlsBytes = [](const QStringList& r) { return tlm::CodeerCp1252(tlm::VoegRegelsSamen(r)); };
         if (!tlm::MaakMap(map, &fout) ||
             !tlm::SchrijfAllesAtomair({{tlm::PadIn(map, QStringLiteral("Step.txt")), bytes},
                                        {tlm::PadIn(map, QStringLiteral("Zitdata.txt")),
-                                        regelsAlsBytes(modZitData::ZitdataRegels(naam, datum, lt))},
+                                        regelsAlsBytes(modZitData::ZitdataRegels(aangepast.pas(getoond, naam), datum, lt))},
                                        {tlm::PadIn(map, QStringLiteral("PercZit.txt")), regelsAlsBytes(records)}},
                                       &fout)) {
             // Half a session is no session: a folder made now goes again, an earlier one keeps
@@ -461,6 +465,12 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
         st.meldingen().waarschuwing(QStringLiteral("Van de volgende uitslag(en) kon de zitting niet worden geschreven; wat een "
                                                    "eerdere inlezing ervan schreef, is gebleven zoals het was:\r\n\r\n") +
                                     mislukt.join(QStringLiteral("\r\n")));
+    if (!aangepast.leeg())
+        st.meldingen().informatie(QStringLiteral("In de volgende uitslag(en) van Stepbridge staan letters die de bestanden van "
+                                                 "het programma (Windows-1252) niet kennen. Die namen hebben de letter gekregen "
+                                                 "die er het meest op lijkt, zodat een speler in elke uitslag dezelfde naam "
+                                                 "heeft:\r\n\r\n") +
+                                  aangepast.overzicht());
     // The session is still listed, without a date; the user learns which file lacks one.
     if (!zonderDatum.isEmpty())
         st.meldingen().waarschuwing(
@@ -507,7 +517,12 @@ QStringList SplitsStepLijnen(Staat& st, const QString& naam) {
                                  .split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
         if (!regels.isEmpty() && regels.last().isEmpty()) regels.removeLast();
         QString fout;
-        if (!tlm::MaakMap(map, &fout) || !tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("step.txt")), regels, &fout)) {
+        // A list with letters Windows-1252 cannot hold is split as UTF-8 (with its mark), every letter kept for the import.
+        const QString deelPad = tlm::PadIn(map, QStringLiteral("step.txt"));
+        if (!tlm::MaakMap(map, &fout) ||
+            !(tlm::PastInCp1252(regels.join(QString()))
+                  ? tlm::SchrijfRegelsAtomair(deelPad, regels, &fout)
+                  : tlm::SchrijfAtomair(deelPad, QByteArray("\xEF\xBB\xBF") + tlm::VoegRegelsSamen(regels).toUtf8(), &fout))) {
             mislukt.prepend(nieuweNaam + QStringLiteral(": ") + fout);
             continue;
         }

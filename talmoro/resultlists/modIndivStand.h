@@ -19,6 +19,9 @@
 namespace talmoro {
 struct Staat;
 }
+namespace tlm {
+class Cp1252Aanpassingen;
+}
 
 namespace modIndivStand {
 
@@ -74,8 +77,10 @@ QString ZoekStepDatum(const QString& inhoud);
 // with "," or "." as its decimal sign followed by "%" (a percentage from 0 to 100) or, with
 // `butler`, by "IMP", with or without a blank before it. A refused line leaves its reason in
 // `fout` ("de score 'x5,0%' is geen getal"); `fout` stays empty for a line that is no result
-// line.
-QString StepRegelNaarPercZit(const QString& regel, bool butler, bool sterretjeWeg, QString* fout = nullptr);
+// line. Names that Windows-1252 cannot hold (a list saved as UTF-8) get the nearest letters
+// when `aanpassingen` is given, noted there under `bestand`.
+QString StepRegelNaarPercZit(const QString& regel, bool butler, bool sterretjeWeg, QString* fout = nullptr,
+                             tlm::Cp1252Aanpassingen* aanpassingen = nullptr, const QString& bestand = QString());
 // Rebuilds the working copy "SB" from the folder "Stepbridge" in the data folder: per
 // session Step.txt, Zitdata.txt and PercZit.txt. A list is read as Windows-1252, UTF-8 or
 // UTF-16 (with its byte order mark); a list without a result line makes no session and is
@@ -86,7 +91,9 @@ QString StepRegelNaarPercZit(const QString& regel, bool butler, bool sterretjeWe
 // The copy is renewed session by session: a list that does not read to its end is refused
 // with the reason, and a session whose files cannot all be written is named with the file and
 // the reason and keeps every file an earlier import wrote for it; what the folder Stepbridge
-// no longer gives leaves the copy.
+// no longer gives leaves the copy. A name with a letter the result file cannot hold takes the
+// nearest letter, so that "Łukasz" of a UTF-8 list is the "Lukasz" of a Windows-1252 one; one
+// message names, per list, the names so changed.
 [[nodiscard]] bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg);
 // Splits the result list of Stepbridge session `naam` into one session per line
 // ("naam_A", "naam_B", ...). Returns the new folder names (empty after its message).

@@ -353,7 +353,7 @@ TEST(Stepbridge, CoderingenGevenDezelfdeZitting) {
     const struct {
         const char* codering;
         QByteArray bytes;
-    } gevallen[] = {{"cp1252", tlm::NaarCp1252(tekst)},
+    } gevallen[] = {{"cp1252", tlm::CodeerCp1252(tekst).bytes().value()},
                     {"UTF-8", tekst.toUtf8()},
                     {"UTF-8 met byte order mark", QByteArray("\xEF\xBB\xBF") + tekst.toUtf8()},
                     {"UTF-16 LE met byte order mark", utf16}};
@@ -368,8 +368,8 @@ TEST(Stepbridge, CoderingenGevenDezelfdeZitting) {
         QFile f(ts.pad("SB/Zomer 1/PercZit.txt"));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray perc = f.readAll();
-        EXPECT_EQ(perc, tlm::NaarCp1252(QString::fromUtf8("\"1\",\"1\",\"A\",\"Joëlle Brouwér - Piet Bos\",\"61,25\",\"24\",\"0\"\r\n"
-                                                          "\"1\",\"2\",\"A\",\"Carla Smit - Els Maas\",\"38,75\",\"24\",\"0\"\r\n")));
+        EXPECT_EQ(perc, tlm::CodeerCp1252(QString::fromUtf8("\"1\",\"1\",\"A\",\"Joëlle Brouwér - Piet Bos\",\"61,25\",\"24\",\"0\"\r\n"
+                                                          "\"1\",\"2\",\"A\",\"Carla Smit - Els Maas\",\"38,75\",\"24\",\"0\"\r\n")).bytes().value());
         if (eerste.isEmpty()) eerste = perc;
         EXPECT_EQ(perc, eerste);
         const auto lt = modZitData::LeesLijnTabel(*tlm::LeesTekstBestand(ts.pad("SB/Zomer 1/Zitdata.txt")));
@@ -377,6 +377,88 @@ TEST(Stepbridge, CoderingenGevenDezelfdeZitting) {
         EXPECT_EQ(*lt.datum, "07-07-2026");
         EXPECT_EQ(lt.tabel(1, 11), "0");   // percentages
     }
+}
+
+// Names as a club's online players have them, from a list saved as UTF-8 and one saved as
+// Windows-1252. Zoë, Groß and Çelik fit the result file and stay as they are, without a word;
+// Łukasz, Đorđe and Şahin take the nearest letter, said once for their list with the names
+// changed, so that the summer standing has one Lukasz Kowalski over both sessions.
+TEST(Stepbridge, NamenBuitenDeCodepaginaKrijgenDeDichtstbijzijndeLetter) {
+    talmoro::Landinstelling nl{"nl_NL"};
+    talmoro::TestStaat ts;
+    const auto schrijf = [&](const QString& map, const QByteArray& bytes) {
+        QDir().mkpath(ts.pad("Stepbridge/" + map));
+        ASSERT_TRUE(tlm::SchrijfAtomair(ts.pad("Stepbridge/" + map + "/Step.txt"), bytes));
+    };
+    schrijf("Zomer 1", QString::fromUtf8("Stepbridge clubdrive  7-7-2026\r\nRang\tPaar\tScore\r\n"
+                                         "1.\tŁukasz Kowalski - Zoë Groß\t61,25%\r\n"
+                                         "2.\tĐorđe Petrović - Emre Şahin\t55,00%\r\n"
+                                         "3.\tAyla Çelik - Piet Bos\t45,00%\r\n")
+                           .toUtf8());
+    // The same players in a Windows-1252 list, written byte by byte: "Lukasz", "Dorde", "Sahin".
+    schrijf("Zomer 2", QByteArray("Stepbridge clubdrive 14-7-2026\r\n1.\tLukasz Kowalski - Anna Nowak\t50,00%\r\n"
+                                  "2.\tDorde Petrovic - Emre Sahin\t40,00%\r\n"));
+    // Only letters the file holds, in UTF-8: nothing to say.
+    schrijf("Zomer 3", QString::fromUtf8("Stepbridge clubdrive 21-7-2026\r\n1.\tZoë Groß - Ayla Çelik\t52,00%\r\n").toUtf8());
+    ASSERT_TRUE(modIndivStand::ImporteerStepZittingen(ts.st, false, true));
+
+    // The result files by hand, as the standing reads them.
+    EXPECT_EQ(tlm::LeesTekstBestand(ts.pad("SB/Zomer 1/PercZit.txt")).value_or("<ontbreekt>"),
+              QString::fromUtf8("\"1\",\"1\",\"A\",\"Lukasz Kowalski - Zoë Groß\",\"61,25\",\"24\",\"0\"\r\n"
+                                "\"1\",\"2\",\"A\",\"Dorde Petrovic - Emre Sahin\",\"55,00\",\"24\",\"0\"\r\n"
+                                "\"1\",\"3\",\"A\",\"Ayla Çelik - Piet Bos\",\"45,00\",\"24\",\"0\"\r\n"));
+    const QByteArray zomer3 = *tlm::LeesBestand(ts.pad("SB/Zomer 3/PercZit.txt"));
+    EXPECT_TRUE(zomer3.contains("\"Zo\xEB Gro\xDF - Ayla \xC7" "elik\"")) << zomer3.toStdString();
+
+    ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u) << ts.env.meldingen.teksten().join("|").toStdString();
+    EXPECT_EQ(ts.env.meldingen.getoond[0].soort, tlm::MeldingSoort::Informatie);
+    const QString m = ts.env.meldingen.getoond[0].tekst;
+    const QString lijst1 = QDir::toNativeSeparators(ts.pad("Stepbridge/Zomer 1/Step.txt"));
+    EXPECT_TRUE(m.endsWith(lijst1 + QString::fromUtf8(":\r\n    'Łukasz Kowalski - Zoë Groß' wordt 'Lukasz Kowalski - Zoë Groß'\r\n"
+                                                      "    'Đorđe Petrović - Emre Şahin' wordt 'Dorde Petrovic - Emre Sahin'")))
+        << m.toStdString();
+    EXPECT_EQ(m.count(lijst1), 1);
+    EXPECT_FALSE(m.contains("Zomer 2")) << m.toStdString();
+    EXPECT_FALSE(m.contains("Zomer 3")) << m.toStdString();
+
+    // One player over both lists: Lukasz Kowalski (61,25 + 50) / 2 = 55,625; Dorde Petrovic
+    // and Emre Sahin (55 + 40) / 2 = 47,5. Seven players, not ten.
+    const auto lijst = modIndivStand::FilterZittingen(modIndivStand::LeesZittingen(ts.st, ts.pad("SB")), "", false);
+    ASSERT_EQ(lijst.size(), 3u);
+    modIndivStand::IndivStand stand;
+    ASSERT_TRUE(modIndivStand::BerekenIndivStand(ts.st, ts.pad("SB"), lijst, "A", stand));
+    std::map<QString, QString> gemiddelde;
+    for (int r = 1; r <= stand.Tabel.bovenRij(); ++r) gemiddelde[stand.Tabel(r, 3)] = stand.Tabel(r, 4);
+    EXPECT_EQ(gemiddelde.size(), 7u);
+    EXPECT_EQ(gemiddelde["Lukasz Kowalski"], "55,625");
+    EXPECT_EQ(gemiddelde["Dorde Petrovic"], "47,5");
+    EXPECT_EQ(gemiddelde["Emre Sahin"], "47,5");
+    EXPECT_EQ(gemiddelde[QString::fromUtf8("Zoë Groß")], "56,625");   // (61,25 + 52) / 2
+}
+
+// A session folder whose name the files cannot hold is listed under the nearest letters (ó is
+// one of theirs),
+// said with its list; the split of a UTF-8 list keeps every letter for the import.
+TEST(Stepbridge, MapnaamEnSplitsingBuitenDeCodepagina) {
+    talmoro::TestStaat ts;
+    const QString map = QString::fromUtf8("Łódź 3");
+    QDir().mkpath(ts.pad("Stepbridge/" + map));
+    ASSERT_TRUE(tlm::SchrijfAtomair(ts.pad("Stepbridge/" + map + "/step.txt"),
+                                    QString::fromUtf8("Stepbridge 5-3-2024\r\nUITSLAG A-LIJN\r\n1.\tŁukasz Nowak - Piet Bos\t60,5%\r\n"
+                                                      "UITSLAG B-LIJN\r\n1.\tJan Vos - Emre Şahin\t55,0%\r\n")
+                                        .toUtf8()));
+    ASSERT_TRUE(modIndivStand::ImporteerStepZittingen(ts.st, false, true));
+    EXPECT_TRUE(tlm::LeesTekstBestand(ts.pad("SB/" + map + "/Zitdata.txt"))->startsWith(QString::fromUtf8("\"Lódz 3\"\r\n\"Lódz 3\"\r\n")));
+    const QString m = ts.env.meldingen.teksten().join("|");
+    EXPECT_TRUE(m.contains(QString::fromUtf8("    'Łódź 3' wordt 'Lódz 3'"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QString::fromUtf8("    'Jan Vos - Emre Şahin' wordt 'Jan Vos - Emre Sahin'"))) << m.toStdString();
+
+    const QStringList nieuw = modIndivStand::SplitsStepLijnen(ts.st, map);
+    EXPECT_EQ(nieuw, (QStringList{map + "_A", map + "_B"}));
+    const auto b = tlm::LeesTekstBestand(ts.pad("Stepbridge/" + map + "_B/step.txt"));
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(b->contains(QString::fromUtf8("Jan Vos - Emre Şahin"))) << b->toStdString();
+    EXPECT_FALSE(b->contains(u'?'));
 }
 
 // A list without a single result line makes no session (nobody would seem to have played)

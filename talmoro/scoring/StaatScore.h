@@ -67,7 +67,7 @@ struct StaatScore {
     int PercZitSchrijven = 0;
     int PercZitToevoegen = 0;
     int PercZitFout = 0;                 // 1 after a failed write in this run: later writes are left out
-    int PercZitVerzamelen = 0;           // 1: records are gathered in PercZitVerzameld (2 once any were)
+    int PercZitVerzamelen = 0;           // 1: records are gathered in PercZitVerzameld (2 once any were, 3 once one was refused)
     QByteArray PercZitVerzameld;         // the records gathered, as the file holds them
     // Result dispatch and combination tables.
     float TopCombitafel = 0;

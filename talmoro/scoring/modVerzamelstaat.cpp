@@ -178,14 +178,19 @@ QStringList Records(const talmoro::TekstTabel& rijen) {
 
 // The records of Records(rijen) appended to `uit` as the file holds them: in Windows-1252,
 // with CR LF after each. Records of plain ASCII (nearly all) are written as bytes at once.
-void VoegRecordsToe(QByteArray& uit, const talmoro::TekstTabel& rijen) {
-    auto voegToe = [&uit](const QString& regel) {
-        uit += tlm::NaarCp1252(regel);
+// The first record with a letter Windows-1252 cannot hold is given back, not added.
+QString VoegRecordsToe(QByteArray& uit, const talmoro::TekstTabel& rijen) {
+    QString geweigerd;
+    auto voegToe = [&uit, &geweigerd](const QString& regel) {
+        const auto bytes = tlm::CodeerCp1252(regel).bytes();
+        if (!bytes && geweigerd.isEmpty()) geweigerd = regel;
+        if (!bytes) return;
+        uit += *bytes;
         uit += "\r\n";
     };
     if (rijen.bovenKolom() < 7) {
         for (const QString& regel : Records(rijen)) voegToe(regel);
-        return;
+        return geweigerd;
     }
     for (int i = 1; i <= rijen.bovenRij(); ++i) {
         if (rijen(i, 4).isEmpty()) continue;
@@ -215,6 +220,7 @@ void VoegRecordsToe(QByteArray& uit, const talmoro::TekstTabel& rijen) {
         *d++ = '\r';
         *d = '\n';
     }
+    return geweigerd;
 }
 
 // The number of records (non-blank lines) of a result file's bytes.
@@ -256,7 +262,9 @@ bool SchrijfBytes(talmoro::Staat& st, const QString& pad, const QByteArray& inho
 }
 
 bool Schrijf(talmoro::Staat& st, const QString& pad, const QStringList& regels) {
-    return SchrijfBytes(st, pad, tlm::NaarCp1252(tlm::VoegRegelsSamen(regels)));
+    QString weigering;
+    const auto bytes = tlm::CodeerCp1252(tlm::VoegRegelsSamen(regels)).bytes(pad, &weigering);
+    return bytes ? SchrijfBytes(st, pad, *bytes) : Mislukt(st, pad, weigering);
 }
 
 }  // namespace
@@ -265,8 +273,12 @@ bool SchrijfPercZit(talmoro::Staat& st) {
     if (st.IndivSchema == 1) return true;
     const bool toevoegen = st.PercZitToevoegen == 1;
     if (st.PercZitVerzamelen != 0) {
+        if (st.PercZitVerzamelen == 3) return false;   // a record of this pass was refused: told already
         if (!toevoegen) st.PercZitVerzameld.clear();
-        VoegRecordsToe(st.PercZitVerzameld, st.PercZitRijen);
+        if (const QString r = VoegRecordsToe(st.PercZitVerzameld, st.PercZitRijen); !r.isEmpty()) {
+            st.PercZitVerzamelen = 3;   // nothing of this pass is written
+            return Mislukt(st, PercZitPad(st), tlm::CodeerCp1252(r).weigering(PercZitPad(st)));
+        }
         st.PercZitVerzamelen = 2;
         return true;
     }
@@ -292,9 +304,11 @@ void BeginVerzamelen(talmoro::Staat& st) {
 
 bool SchrijfVerzameldePercZit(talmoro::Staat& st) {
     const bool iets = st.PercZitVerzamelen == 2;
+    const bool geweigerd = st.PercZitVerzamelen == 3;
     st.PercZitVerzamelen = 0;
     const QByteArray inhoud = std::move(st.PercZitVerzameld);
     st.PercZitVerzameld.clear();
+    if (geweigerd) return false;
     if (!iets || st.IndivSchema == 1) return true;
     st.PercZitFout = 0;
     return SchrijfBytes(st, PercZitPad(st), inhoud);

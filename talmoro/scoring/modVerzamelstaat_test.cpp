@@ -59,6 +59,15 @@ protected:
         st.ActCompZitting = 1;
     }
     QString PercZit() const { return st.ZittingenMap + "/Dinsdag/PercZit.txt"; }
+    // Lines A (7 pairs, the second named `naam`) and B (6 pairs), four boards each.
+    void TweeLijnen(const QString& naam) {
+        MaakLijnen(st, {{7, 2, 2, 2}, {6, 2, 2, 2}});
+        st.PaarTabel(1, 2) = naam;
+        st.ScoreTabel.maak(2, 4, 7);
+        VulLijn(st, 1, 7, 4, "2");
+        VulLijn(st, 2, 6, 4, "1");
+        for (int b = 1; b <= 4; ++b) Bord(st, 2, b, 2, "3");
+    }
     TestStaat ts;
     talmoro::Staat& st = ts.st;
 };
@@ -373,12 +382,7 @@ TEST_F(LijnUitslagTest, TweeLijnenGevenDertienRegels) {
 // A pass over all lines gathers the records and writes them at once: the same bytes as
 // writing line after line, also for names outside ASCII (in Windows-1252).
 TEST_F(LijnUitslagTest, VerzameldeRegelsZoalsLijnNaLijnGeschreven) {
-    MaakLijnen(st, {{7, 2, 2, 2}, {6, 2, 2, 2}});
-    st.PaarTabel(1, 2) = QString::fromUtf8("M\u00fcller - D\u00fcrr \u20ac");
-    st.ScoreTabel.maak(2, 4, 7);
-    VulLijn(st, 1, 7, 4, "2");
-    VulLijn(st, 2, 6, 4, "1");
-    for (int b = 1; b <= 4; ++b) Bord(st, 2, b, 2, "3");
+    TweeLijnen(QString::fromUtf8("M\u00fcller - D\u00fcrr \u20ac"));
     auto bytes = [this] {
         QFile f(PercZit());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
@@ -403,6 +407,37 @@ TEST_F(LijnUitslagTest, VerzameldeRegelsZoalsLijnNaLijnGeschreven) {
     EXPECT_EQ(bytes(), lijnNaLijn);
     EXPECT_EQ(lijnNaLijn.count("\r\n"), 13);
     EXPECT_TRUE(lijnNaLijn.contains("\"M\xfcller - D\xfcrr \x80\""));
+}
+
+// A pair whose name holds a letter the result file cannot hold (a guest typed as "Łukasz"):
+// the result is not written with a "?" in its place but refused, naming the letter and the
+// file, and the old file stays; in a pass over all lines nothing of the pass is written, and
+// it is said once.
+TEST_F(LijnUitslagTest, NaamBuitenWindows1252WordtGeweigerdEnGemeld) {
+    for (const bool verzamelen : {false, true}) {
+        SCOPED_TRACE(verzamelen);
+        TweeLijnen(QString::fromUtf8("Łukasz Nowak - Zoë Groß"));
+        ASSERT_TRUE(SchrijfBestand(PercZit(), {"\"oud\""}));
+        ts.env.meldingen.getoond.clear();
+        st.PercZitToevoegen = 0;
+        if (verzamelen) modVerzamelstaat::BeginVerzamelen(st);
+        for (int l = 1; l <= 2; ++l) {
+            st.UitvLijn = l;
+            st.PercZitSchrijven = 1;
+            modCompstand::BerekenVerzamelstaat(st);
+            st.PercZitSchrijven = 0;
+            st.PercZitToevoegen = 1;   // the next line of the run appends
+        }
+        if (verzamelen) EXPECT_FALSE(modVerzamelstaat::SchrijfVerzameldePercZit(st));
+        EXPECT_EQ(1, st.PercZitFout);
+        ASSERT_EQ(1u, ts.env.meldingen.getoond.size()) << ts.env.meldingen.teksten().join("|").toStdString();
+        const QString m = ts.env.meldingen.getoond[0].tekst;
+        EXPECT_TRUE(m.startsWith("Fout bij het schrijven van de zittinguitslag '" + PercZit() + "'")) << m.toStdString();
+        EXPECT_TRUE(m.contains(QString::fromUtf8("De letter 'Ł' in '"))) << m.toStdString();
+        EXPECT_TRUE(m.contains(QString::fromUtf8("Łukasz Nowak - Zoë Groß"))) << m.toStdString();
+        EXPECT_TRUE(m.contains("kan niet worden bewaard in 'PercZit.txt'")) << m.toStdString();
+        EXPECT_EQ(LeesPercZit(PercZit()), QStringList{"\"oud\""});
+    }
 }
 
 TEST_F(LijnUitslagTest, BestaandeNaamInAndereHoofdlettersWordtHerschreven) {

@@ -248,7 +248,7 @@ TEST(OpstartAlleenLezen, MappenIniHoudtElkeLetterVanHetPad) {
         const QByteArray bytes = f.readAll();
         const bool utf8 = naam.contains(QChar(0x0141));
         EXPECT_EQ(bytes.startsWith("\xEF\xBB\xBF"), utf8);
-        EXPECT_EQ(bytes.contains("TLMmap=" + (utf8 ? club.toUtf8() : tlm::NaarCp1252(club)) + "\r\n"), true);
+        EXPECT_EQ(bytes.contains("TLMmap=" + (utf8 ? club.toUtf8() : tlm::CodeerCp1252(club).bytes().value()) + "\r\n"), true);
         EXPECT_FALSE(bytes.contains('?'));
         const auto m = tlm::LeesMappenIni(club + "/Mappen.ini");
         ASSERT_TRUE(m);

@@ -1,5 +1,6 @@
 #include "diaTLMInstellingen.h"
 
+#include "Codepagina.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Vensteropener.h"
@@ -195,6 +196,10 @@ void diaTLMInstellingen::cmdOD_Click() {
 }
 
 void diaTLMInstellingen::cmdTerug_Click() {
+    // The name the lists print, kept in TLM.ini (Windows-1252): a letter it cannot hold is named.
+    const auto club = tlm::ControleerCp1252(m_st.meldingen(), QStringLiteral("Clubnaam"), txtClubnaam->text(), QStringLiteral("TLM.ini"));
+    if (!club) return;   // nothing saved; the typed name stays, to be put right
+    if (*club != txtClubnaam->text()) txtClubnaam->setText(*club);
     m_st.ClubNaam = txtClubnaam->text();
     // A failed save is said (naming the file) and keeps the window open with what was set,
     // to be saved with another "Terug" once the cause is gone.

@@ -205,11 +205,13 @@ void frmSchemasNaarBestand::cmdOpslaan_Click() {
     const QString pad = modSchemaTonen::VolgendHulpBestand(m_st.ProgrammaMap);
     QString tekst = txtResultaat->toPlainText();
     tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
-    if (tlm::SchrijfAtomair(pad, tlm::NaarCp1252(tekst + QStringLiteral("\r\n"))))
+    QString fout;
+    if (tlm::SchrijfAtomair(pad, tlm::CodeerCp1252(tekst + QStringLiteral("\r\n")), &fout))
         m_st.meldingen().informatie(QStringLiteral("De schema's zijn opgeslagen in bestand '") + pad +
                                     QStringLiteral("'."));
     else
-        m_st.meldingen().informatie(QStringLiteral("Het bestand '") + pad + QStringLiteral("' bestaat nog niet of is leeg."));
+        m_st.meldingen().informatie(QStringLiteral("Het bestand '") + pad + QStringLiteral("' bestaat nog niet of is leeg.") +
+                                    (fout.isEmpty() ? QString() : QStringLiteral("\r\n") + fout));
 }
 
 }  // namespace talmoro

@@ -37,7 +37,7 @@ std::optional<QStringList> LedenRegels(const talmoro::Staat& st) {
 bool SchrijfRegels(talmoro::Staat& st, const QString& pad, const QStringList& regels) {
     QString fout;
     // A file that holds these lines already is left as it is.
-    if (tlm::SchrijfAtomairAlsAnders(pad, tlm::NaarCp1252(tlm::VoegRegelsSamen(regels)), &fout)) return true;
+    if (tlm::SchrijfAtomairAlsAnders(pad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(regels)), &fout)) return true;
     st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van het bestand ") + pad +
                                 QStringLiteral(".\r\n") + fout);
     return false;

@@ -110,7 +110,7 @@ bool BestaatContractenBestand(const Staat& st) {
 
 QString EersteSpelLijn(const QString& groep, const QString& spellen) {
     if (groep.isEmpty()) return QString();
-    const int code = static_cast<unsigned char>(tlm::NaarCp1252(groep.left(1)).at(0));
+    const int code = tlm::Cp1252Byte(groep[0]).value_or('?');   // as the runtime's Asc gives it
     return tlm::MetNullen(tlm::RondHalfEven((code - 65) * tlm::Val(spellen) + 1), 2);
 }
 

@@ -10,7 +10,9 @@
 #include "Printen.h"
 #include "TestOmgeving.h"
 #include "Vensteropener.h"
+#include "Bestanden.h"
 #include "Tekst.h"
+#include "Codepaginagevallen.h"
 #include "Toetsbestanden.h"
 #include "modAlgemeen.h"
 #include "modHaalSchemadata.h"
@@ -222,6 +224,35 @@ TEST(diaTLMInstellingenVenster, MislukteOpslagHoudtHetVensterOpen) {
     d.cmdTerug->click();
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(tlm::LeesTekstBestand(s.st.InstellingenBestand).value_or(QString()).contains("BC Nieuw"));
+}
+
+// The club name as a club writes it (the shared cases): "Terug" names a letter TLM.ini cannot
+// hold with the nearest one. "Ja" saves the proposal; "Nee" saves nothing and keeps the window
+// with the typed name.
+TEST(diaTLMInstellingenVenster, ClubnaamMetLettersBuitenDeCodepagina) {
+    tlm::toets::VoorElkGeval(tlm::toets::kTypgevallen, "BC ",
+                             [&](const tlm::toets::Typgeval& g, const QString& getypt, tlm::Antwoord antwoord) {
+        SessieUiStaat s;
+        s.st.ClubNaam = QStringLiteral("BC De Troef");
+        ASSERT_TRUE(modAlgemeen::SchrijfInstellingen(s.st));
+        const QByteArray voor = tlm::LeesBestand(s.st.InstellingenBestand).value_or(QByteArray());
+        diaTLMInstellingen d(s.st);
+        d.show();
+        d.txtClubnaam->setText(getypt);
+        s.env.meldingen.antwoorden = {antwoord};
+        d.cmdTerug->click();
+        tlm::toets::ControleerVraag(s.env.meldingen.teksten(), g, "Clubnaam", getypt, "TLM.ini");
+        const QByteArray na = tlm::LeesBestand(s.st.InstellingenBestand).value_or(QByteArray());
+        if (antwoord == tlm::Antwoord::Nee) {
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(getypt, d.txtClubnaam->text());
+            EXPECT_EQ(voor, na);
+            return;
+        }
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_TRUE(na.contains("BC " + QByteArray(g.bytes))) << na.toStdString();
+        EXPECT_FALSE(na.contains('?'));
+    });
 }
 
 TEST(diaTLMInstellingenVenster, OnderdrukkenEnPdfDriver) {

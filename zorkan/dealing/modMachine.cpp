@@ -108,8 +108,8 @@ void TPregelNaarMachineData(Staat& st, QString& regel) {
     enkel("_A:", st.Looptijdaftrek);
     heel("_H:", st.Houdtijd);
     enkel("_B:", st.BandSnelheid);
-    for (int k = 1; k <= 4; ++k) heel(QStringLiteral("_AF%1:").arg(k).toLatin1().constData(), st.Afstanden[static_cast<size_t>(k)]);
-    for (int k = 1; k <= 4; ++k) heel(QStringLiteral("_LC%1:").arg(k).toLatin1().constData(), st.Correcties[static_cast<size_t>(k)]);
+    for (int k = 1; k <= 4; ++k) heel(QStringLiteral("_AF%1:").arg(k).toUtf8().constData(), st.Afstanden[static_cast<size_t>(k)]);
+    for (int k = 1; k <= 4; ++k) heel(QStringLiteral("_LC%1:").arg(k).toUtf8().constData(), st.Correcties[static_cast<size_t>(k)]);
     if (AppInit::TagWaarde(regel, QStringLiteral("_CAM:"), w)) st.CameraType = w;
     if (AppInit::TagWaarde(regel, QStringLiteral("_CLR:"), w)) st.CameraPositie = w;
     heel("_CZM:", st.MachineZoom);

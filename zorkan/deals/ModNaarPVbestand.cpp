@@ -111,7 +111,7 @@ void SchrijfHandgeschudSpel(Staat& st, HandgeschudStaat& h) {
         }
     const QString kaarten = tlm::ZkdVanGelezenKaarten(codes);
     QFile f(h.HandgeschudBestand);
-    const QByteArray regel = tlm::ZkdRegel(h.HandgeschudSpelNr, kaarten).toLatin1() + "\r\n";
+    const QByteArray regel = tlm::Cp1252Bytes(tlm::ZkdRegel(h.HandgeschudSpelNr, kaarten) + "\r\n", tlm::Cp1252Bron::Programma);
     if (kaarten.isEmpty() || !f.open(QIODevice::Append) || f.write(regel) != regel.size() || !f.flush()) {
         st.meldingen.waarschuwing(QStringLiteral("Er is niets wegschrijven naar het bestand vanwege een leesfout.") + kPvAfgebroken);
         st.FoutStatus = 1;
@@ -161,14 +161,14 @@ void VerwijderSpel(Staat& st, HandgeschudStaat& h) {
         st.FoutStatus = 1;
         return;
     }
-    QByteArray nieuw;
+    QStringList nieuw;
     for (const QString& r : *regels) {
         if (r.size() <= 2) continue;
         if (r.left(2).toInt() == h.HandgeschudSpelNr) continue;
-        nieuw += r.toLatin1() + "\r\n";
+        nieuw << r;
     }
     // the kept lines replace the file in one step: a failure leaves the old file whole
-    if (!tlm::SchrijfAtomair(h.HandgeschudBestand, nieuw)) {
+    if (!tlm::SchrijfRegelsAtomair(h.HandgeschudBestand, nieuw)) {
         st.meldingen.waarschuwing(QStringLiteral("Er is een fout opgetreden bij het verwijderen."));
         st.FoutStatus = 1;
         return;

@@ -188,11 +188,10 @@ QString VertaalKwetsbaarCSV(const QString& woord) { return tlm::VertaalKwetsbaar
 QString VertaalKwetsbaarPlaybridge(const QString& woord) { return tlm::VertaalKwetsbaarPlaybridge(woord); }
 
 QString CodeerBinair(Staat& st, const QString& tekst) {
-    const QByteArray bytes = tlm::NaarCp1252(tekst);
     QString uit;
-    for (char c : bytes) {
+    for (const QChar c : tekst) {
         int cijfers = 7;
-        uit += GetalNaarBinair(st, static_cast<unsigned char>(c), cijfers);
+        uit += GetalNaarBinair(st, tlm::Cp1252Byte(c).value_or('?'), cijfers);   // as the runtime's Asc gives it
     }
     return uit;
 }

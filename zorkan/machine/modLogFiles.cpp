@@ -80,11 +80,13 @@ void MaakLogbestand(Staat& st, const QString& spellenbestand, const QDateTime& n
     }
     // What was gathered is written in any case, so the part before a failure stays readable.
     QFile f(LogPad(st));
-    const bool geschreven = f.open(QIODevice::WriteOnly | QIODevice::Append) &&
-                            f.write(tlm::NaarCp1252(tlm::VoegRegelsSamen(kop))) >= 0;
+    QString weigering;
+    const auto bytes = tlm::CodeerCp1252(tlm::VoegRegelsSamen(kop)).bytes(LogPad(st), &weigering);
+    const bool geschreven = bytes && f.open(QIODevice::WriteOnly | QIODevice::Append) && f.write(*bytes) >= 0;
     f.close();
     if (!goed || !geschreven) {
-        st.meldingen.waarschuwing(QStringLiteral("Er is een fout opgetreden met de logbestanden!"));
+        st.meldingen.waarschuwing(QStringLiteral("Er is een fout opgetreden met de logbestanden!") +
+                                  (weigering.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + weigering));
         st.LogBestandNaam.clear();
     }
 }

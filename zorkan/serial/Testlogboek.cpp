@@ -30,7 +30,7 @@ bool Testlogboek::isOpen() const { return m_bestand != nullptr; }
 
 void Testlogboek::Regel(const QString& tekst) {
     if (!m_bestand) return;
-    m_bestand->write(tekst.toLatin1() + "\r\n");
+    m_bestand->write(tlm::Cp1252Bytes(tekst + QStringLiteral("\r\n"), tlm::Cp1252Bron::Programma));
     m_bestand->flush();   // a run that stops on the emergency stop keeps what it logged
 }
 

@@ -47,7 +47,7 @@ QByteArray PBNtekst(const std::map<int, QString>& borden) {
                << pbnLabel(QStringLiteral("Deal"), deal);
     }
     QByteArray uit;
-    for (const QString& r : regels) uit += r.toLatin1() + "\r\n";
+    for (const QString& r : regels) uit += tlm::Cp1252Bytes(r + QStringLiteral("\r\n"), tlm::Cp1252Bron::Programma);
     return uit;
 }
 

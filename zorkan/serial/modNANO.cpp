@@ -67,7 +67,7 @@ void NanoLink::beurt() {
 }
 
 void NanoLink::schrijf(const QString& frame) {
-    const QByteArray b = frame.toLatin1();
+    const QByteArray b = frame.toUtf8();   // the controller's commands are plain ASCII
     m_verzonden.push_back(b);
     static_cast<void>(m_poort.schrijf(b));   // a failed write is not repeated: the next command tries again
 }
