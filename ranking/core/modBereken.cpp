@@ -721,7 +721,6 @@ std::optional<ZitParenInhoud> NieuweZitParen(RankStaat& st, const QString& percP
             return std::nullopt;
         }
         z.regels = *alsRegels;
-        tlm::LaatEindtekenWeg(z.regels);
         while (!z.regels.isEmpty() && z.regels.last().trimmed().isEmpty()) z.regels.removeLast();
     }
     z.regels += paren;
