@@ -40,7 +40,7 @@ Uitkomst GidsCsv(const QString& pad) {
         static_cast<void>(::quadrilo::modZitspec::LeesZitspec2wed(q.st, pad, lijnen));
         static_cast<void>(::quadrilo::modZitspec::LeesZitspec1wed(q.st, pad, lijnen));
     } else {
-        Reden(u, pad, ::quadrilo::modZitspec::LeesfoutTekst(fout));
+        u.meldingen << ::quadrilo::modZitspec::LeesfoutTekst(pad, fout);   // as the main window shows it
     }
     static_cast<void>(::quadrilo::modZitspec::LeesZitlijstCSV(q.st, pad));
     return Neem(u, q.m);
