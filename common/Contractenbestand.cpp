@@ -117,8 +117,10 @@ bool ContractenbestandHeeftContract(const QString& pad) {
         if (!begonnen) {
             if (buffer.size() < 3 && !einde) continue;
             begonnen = true;
-            // A byte order mark makes the text UTF-8 (a damaged sequence included).
-            if (buffer.startsWith("\xEF\xBB\xBF")) return HeeftContractAlsTekst(gevonden);
+            // A byte order mark makes the text UTF-8 (a damaged sequence included), or UTF-16 (an
+            // editor's "Unicode"), whose bytes are no characters: read as text.
+            if (buffer.startsWith("\xEF\xBB\xBF") || buffer.startsWith("\xFF\xFE") || buffer.startsWith("\xFE\xFF"))
+                return HeeftContractAlsTekst(gevonden);
         }
         const char* d = buffer.constData();
         for (qsizetype lf; (lf = buffer.indexOf('\n', gezocht)) >= 0; begin = gezocht = lf + 1) {
