@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace tlm {
@@ -264,6 +265,14 @@ int BigDealDubbel(const QString& pad, SpelTabel& t, Meldingen& m, int n, int eer
                    QString::number(nu) + u'.' + kBigDealCrLf + kBigDealCrLf + QStringLiteral("Er worden geen spellen geladen."));
     t.wis();
     return 1;
+}
+
+// True when a tag value is the standard's "#" (blanks around it allowed).
+bool BigDealHekje(QStringView w) {
+    qsizetype b = 0, e = w.size();
+    while (b < e && w.at(b).isSpace()) ++b;
+    while (e > b && w.at(e - 1).isSpace()) --e;
+    return e - b == 1 && w.at(b) == u'#';
 }
 
 // What a board's row holds (number, dealer and vulnerability, the hands): a board that a file
@@ -529,8 +538,9 @@ int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&
             }
             // a board given again is the same board when its deal is the same
             const int eerder = regelVan[static_cast<size_t>(bord)];
-            const QStringList vorige = eerder != 0 ? BigDealRij(t, bord) : QStringList();
-            if (eerder == 0) regelVan[static_cast<size_t>(bord)] = regelNr;
+            std::optional<QStringList> vorige;
+            if (eerder != 0) vorige = BigDealRij(t, bord);
+            else regelVan[static_cast<size_t>(bord)] = regelNr;
             regel = regel.left(k);
             t.gekozen = bord;
             BigDealZetNummer(t, bord, bezig);
@@ -547,7 +557,7 @@ int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&
                 t.tabel(bord, 4 + 5 * (i / 4) + i % 4) = kaarten.mid(pos + 1, komma - pos - 2);
                 pos = komma + 1;
             }
-            if (eerder != 0 && BigDealRij(t, bord) != vorige) return BigDealDubbel(pad, t, m, bord, eerder, regelNr);
+            if (vorige && BigDealRij(t, bord) != *vorige) return BigDealDubbel(pad, t, m, bord, eerder, regelNr);
         }
     } catch (const BigDealLeesFout&) {
         // a line cut short (or with a field lost) is no board: nothing of the file is taken
@@ -683,7 +693,7 @@ int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOptie
         if (spel.tag[soort].regel != 0) sluit();
         if (spel.leeg()) spel.eersteRegel = bronRegel(i);
         // "#" is the standard's shorthand for the value of the game before
-        if (waarde.trimmed() == u"#") {
+        if (waarde.size() <= 3 && BigDealHekje(waarde)) {
             if (spellen.empty() || spellen.back().tag[soort].regel == 0)
                 return BigDealWeiger(pad, t, m, BigDealRegel(bronRegel(i)),
                                      QStringLiteral("de waarde '#' van de tag [") + QLatin1String(kNamen[soort]) +
@@ -712,8 +722,9 @@ int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOptie
         // a board given again (a game for every table that played it) is the same board when
         // its deal is the same; another deal under its number is refused
         const int eerder = regelVan[static_cast<size_t>(bord)];
-        const QStringList vorige = eerder != 0 ? BigDealRij(t, bord) : QStringList();
-        if (eerder == 0) regelVan[static_cast<size_t>(bord)] = g.tag[0].regel;
+        std::optional<QStringList> vorige;
+        if (eerder != 0) vorige = BigDealRij(t, bord);
+        else regelVan[static_cast<size_t>(bord)] = g.tag[0].regel;
         const QString spelnaam = QStringLiteral("bij spel ") + QString::number(bord);
         for (int k = 1; k < 4; ++k)
             if (g.tag[k].regel == 0)
@@ -742,7 +753,7 @@ int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOptie
                                      spelnaam + QStringLiteral(" heeft hand ") + QString::number(h + 1) +
                                          QStringLiteral(" van de verdeling geen vier kleuren, gescheiden door punten"));
         }
-        if (eerder != 0 && BigDealRij(t, bord) != vorige) return BigDealDubbel(pad, t, m, bord, eerder, g.tag[0].regel);
+        if (vorige && BigDealRij(t, bord) != *vorige) return BigDealDubbel(pad, t, m, bord, eerder, g.tag[0].regel);
     }
     return 0;
 }
