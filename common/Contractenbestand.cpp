@@ -30,14 +30,15 @@ namespace {
 // Latin-1, UTF-8 without a byte order mark): no other byte becomes one of them. A field of
 // ASCII blanks alone is empty and one with any other ASCII character is filled, whatever
 // the encoding; only a field of blanks and non-ASCII bytes depends on the encoding (a
-// no-break space is a blank).
+// no-break space is a blank). So does a field whose only other byte is an end-of-file mark:
+// the text has none where it ends the file.
 enum class Bevinding { Nee, Ja, Onbeslist };
 
 Bevinding VeldGevuld(const char* b, const char* e) {
     bool hoog = false;
     for (; b < e; ++b) {
         const auto c = static_cast<unsigned char>(*b);
-        if (c >= 0x80) hoog = true;
+        if (c >= 0x80 || c == 0x1a) hoog = true;
         else if (c != ' ' && (c < '\t' || c > '\r')) return Bevinding::Ja;
     }
     return hoog ? Bevinding::Onbeslist : Bevinding::Nee;
@@ -116,8 +117,10 @@ bool ContractenbestandHeeftContract(const QString& pad) {
         if (!begonnen) {
             if (buffer.size() < 3 && !einde) continue;
             begonnen = true;
-            // A byte order mark makes the text UTF-8 (a damaged sequence included).
-            if (buffer.startsWith("\xEF\xBB\xBF")) return HeeftContractAlsTekst(gevonden);
+            // A byte order mark makes the text UTF-8 (a damaged sequence included), or UTF-16 (an
+            // editor's "Unicode"), whose bytes are no characters: read as text.
+            if (buffer.startsWith("\xEF\xBB\xBF") || buffer.startsWith("\xFF\xFE") || buffer.startsWith("\xFE\xFF"))
+                return HeeftContractAlsTekst(gevonden);
         }
         const char* d = buffer.constData();
         for (qsizetype lf; (lf = buffer.indexOf('\n', gezocht)) >= 0; begin = gezocht = lf + 1) {

@@ -73,6 +73,17 @@ bool SchrijfBestand(const QString& pad, const QByteArray& bytes) {
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
+// ASCII bytes as an editor saves them in "Unicode": UTF-16 with its byte order mark.
+QByteArray Utf16(const QByteArray& ascii, bool bigEndian) {
+    QByteArray uit = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const char c : ascii) {
+        if (bigEndian) uit += '\0';
+        uit += c;
+        if (!bigEndian) uit += '\0';
+    }
+    return uit;
+}
+
 bool AlsTekst(const QString& pad) {
     const auto inhoud = tlm::LeesTekstBestand(pad);
     return inhoud && tlm::HeeftContract(*inhoud);
@@ -117,6 +128,9 @@ TEST(Contractenbestand, BestandGeeftHetAntwoordVanZijnTekst) {
         {"met byte order mark", "\xEF\xBB\xBF" + leeg + contract, true},
         {"byte order mark en een lege regel", "\xEF\xBB\xBF" + leeg, false},
         {"byte order mark en een harde spatie", "\xEF\xBB\xBF" "1,1,1,1,8,1,1,\xC2\xA0", false},
+        {"UTF-16 LE, lege records", Utf16(leeg + leeg, false), false},
+        {"UTF-16 BE, lege records", Utf16(leeg + leeg, true), false},
+        {"UTF-16 LE met een contract", Utf16(leeg + contract + "\r\n", false), true},
     };
     for (const Geval& g : gevallen) {
         ASSERT_TRUE(SchrijfBestand(pad, g.bytes));

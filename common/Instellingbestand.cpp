@@ -2,12 +2,13 @@
 
 namespace tlm {
 
+QString InstellingWaarde(const QString& regel) { return regel.mid(regel.indexOf(u'=') + 1).trimmed(); }
+
 std::optional<QString> SleutelWaarde(const QString& item, const QString& sleutel) {
     if (item.size() < sleutel.size()) return std::nullopt;
     if (item.left(sleutel.size()).toUpper() != sleutel.toUpper()) return std::nullopt;
-    const qsizetype is = item.indexOf(u'=');
-    if (is < 0) return QString();
-    return item.mid(is + 1);
+    if (!item.contains(u'=')) return QString();
+    return InstellingWaarde(item);
 }
 
 std::optional<QString> ZoekInstelling(const QStringList& regels, const QString& sleutel) {

@@ -7,12 +7,16 @@
 
 namespace tlm {
 
+// The value of a settings line: the text after its first "=" (the whole line without one),
+// without the blanks and tabs an editor leaves around it.
+QString InstellingWaarde(const QString& regel);
+
 // When the upper-cased start of `item` equals `sleutel` (the key with its "=",
-// in capitals), the text after the first "=" of the item; else empty.
+// in capitals), the value of the item as InstellingWaarde takes it; else empty.
 std::optional<QString> SleutelWaarde(const QString& item, const QString& sleutel);
 
 // Whole-line reading: the value of the first line that starts with the key
-// (compared upper-cased), the text after its first "=". Empty when no line matches.
+// (compared upper-cased), as InstellingWaarde takes it. Empty when no line matches.
 std::optional<QString> ZoekInstelling(const QStringList& regels, const QString& sleutel);
 
 // A settings file that other programs share, rewritten with a program's own lines: each line

@@ -12,11 +12,8 @@ std::optional<std::vector<QStringList>> LeesLedenVelden(const QString& spelersMa
     if (!regels) return std::nullopt;
     std::vector<QStringList> uit;
     for (qsizetype i = 1; i < regels->size(); ++i) {
-        const QString& r = regels->at(i);
-        qsizetype b = 0, e = r.size();
-        while (b < e && r[b] == u' ') ++b;
-        while (e > b && r[e - 1] == u' ') --e;
-        if (e > b) uit.push_back(r.mid(b, e - b).split(u','));
+        const QString r = regels->at(i).trimmed();
+        if (!r.isEmpty()) uit.push_back(r.split(u','));
     }
     return uit;
 }

@@ -11,9 +11,9 @@ namespace tlm {
 
 inline const QString kLedenBestandNaam = QStringLiteral("TLMspelers.txt");
 
-// The member lines of <spelersMap>\TLMspelers.txt after its header line, blanks around
-// each line dropped, empty lines left out, each split at its commas. Empty optional when
-// the file cannot be read.
+// The member lines of <spelersMap>\TLMspelers.txt after its header line, blanks and tabs
+// around each line dropped, empty lines left out, each split at its commas. Empty optional
+// when the file cannot be read.
 [[nodiscard]] std::optional<std::vector<QStringList>> LeesLedenVelden(const QString& spelersMap);
 
 // The fields of a member line that the member register writes.
@@ -29,7 +29,7 @@ struct LedenGelezen {
 // holds at least the 18 fields of a member and a key of digits. A line with fewer (the file
 // ends inside it, or it is damaged) or without a key refuses the whole file: empty optional,
 // and `fout` names the file and the line (as it does when the file cannot be read or holds no
-// header line). Blanks around a line and empty lines are passed over.
+// header line). Blanks and tabs around a line and empty lines are passed over.
 [[nodiscard]] std::optional<LedenGelezen> LeesLedenHeel(const QString& spelersMap, QString* fout = nullptr);
 
 }  // namespace tlm

@@ -40,6 +40,14 @@ TEST(LedenbestandHeel, LeestWatHetRegisterHoudtEnWeigertEenAfgebrokenBestand) {
         {"lege-regels-en-blanken", kop + "\r\n" + a + "   \r\n  " + b.trimmed() + "  \r\n" + c + d + e + "\r\n\r\n", 5, ""},
         {"zonder-laatste-regeleinde", kop + a + b.trimmed(), 2, ""},
         {"alleen-lf", QByteArray(kop + a + b).replace("\r\n", "\n"), 2, ""},
+        // An old copy tool's end-of-file mark, after the last line end or on a line of its own,
+        // an editor's last line of blanks, blanks and tabs after the lines, a byte-order mark.
+        {"ctrl-z", kop + a + b + c + d + e + "\x1a", 5, ""},
+        {"ctrl-z-op-eigen-regel", kop + a + b + c + d + e + "\x1a\r\n", 5, ""},
+        {"ctrl-z-zonder-laatste-regeleinde", kop + a + b.trimmed() + "\x1a", 2, ""},
+        {"laatste-regel-van-blanks", kop + a + b + "   \r\n", 2, ""},
+        {"blanks-en-tabs-achter-de-regels", QByteArray(kop + a + b).replace("\r\n", " \t \r\n"), 2, ""},
+        {"byte-order-mark", "\xEF\xBB\xBF" + kop + a + b, 2, ""},
         {"meer-velden", kop + a.trimmed() + ",extra\r\n", 1, ""},
         {"zonder-leden", kop, 0, ""},
         {"afgebroken-in-het-laatste", kop + a + b + b.left(30), -1, "regel 4 heeft 5 van de 18 velden"},
@@ -65,6 +73,8 @@ TEST(LedenbestandHeel, LeestWatHetRegisterHoudtEnWeigertEenAfgebrokenBestand) {
         ASSERT_EQ(static_cast<int>(gelezen->leden.size()), g.leden);
         ASSERT_EQ(gelezen->regels.size(), gelezen->leden.size());
         if (g.leden >= 1) EXPECT_EQ(gelezen->leden[0][5], "Brouwer");
+        if (g.leden >= 2) EXPECT_EQ(gelezen->leden[1][17], "2100002");   // the last field ends at its text
+        if (g.leden == 5) EXPECT_EQ(gelezen->leden[4][3], QString::fromUtf8("Zoë"));
     }
     // The accented names come through as the register wrote them.
     QTemporaryDir map;

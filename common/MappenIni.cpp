@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Instellingbestand.h"
 #include "Melding.h"
 #include "Tekst.h"
 
@@ -54,7 +55,7 @@ MappenIni LeesMappenIniRegels(const QStringList& regels) {
             const QLatin1StringView naam(s.naam);
             if (regel.size() < naam.size()) continue;
             if (regel.left(naam.size()).toUpper() != naam) continue;
-            m.*(s.veld) = regel.mid(regel.indexOf(u'=') + 1);
+            m.*(s.veld) = InstellingWaarde(regel);
         }
     }
     return m;

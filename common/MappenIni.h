@@ -44,7 +44,8 @@ struct MappenIni {
 QString MappenIniPad(const QString& programmaMap, const QString& ontwikkelMerk = QString());
 
 // Reads the lines: a line matches a key when its upper-cased start equals the key with
-// its "="; the value is the rest after the first "=", untrimmed; a later line wins.
+// its "="; the value is the rest after the first "=", without the blanks and tabs an editor
+// left around it (InstellingWaarde); a later line wins.
 MappenIni LeesMappenIniRegels(const QStringList& regels);
 
 // A folder value of the file at `bestand`: a relative path (a club folder that was moved or

@@ -11,14 +11,18 @@
 // several test files as one unit.
 namespace mappenini_test {
 
-TEST(MappenIni, KeysMatchInAnyCaseValueUntrimmedLaterLineWins) {
+// A value keeps no blanks or tabs an editor left around it: "Demo dinsdag " is the session
+// "Demo dinsdag".
+TEST(MappenIni, KeysMatchInAnyCaseValueTrimmedLaterLineWins) {
     const auto m = tlm::LeesMappenIniRegels({
-        "actcom=Voorjaar", "TLMmap=/club", "COMMAP=/club/Comps", "Clubna= De Demo ",
-        "ACTCOMX=no key", "ActCRo=2", "ActCZi=3", "Compet=1", "NBBSLMAP=NBB4-VTzittingSlems",
-        "ACTCOM=Najaar=2", "WIN2PDF=0", "rommel"});
+        "actcom=Voorjaar", "TLMmap=/club", "COMMAP=/club/Comps\t", "Clubna= De Demo ",
+        "ACTCOMX=no key", "ActCRo=2 ", "ActCZi=3", "Compet=1", "NBBSLMAP=NBB4-VTzittingSlems",
+        "ACTZIT=Demo dinsdag \t ", "ACTCOM=Najaar=2", "WIN2PDF=0", "rommel"});
     EXPECT_EQ(m.ACTCOM, "Najaar=2");  // later line wins, value after the first "="
     EXPECT_EQ(m.TLMMAP, "/club");
-    EXPECT_EQ(m.CLUBNA, " De Demo ");
+    EXPECT_EQ(m.COMMAP, "/club/Comps");
+    EXPECT_EQ(m.CLUBNA, "De Demo");
+    EXPECT_EQ(m.ACTZIT, "Demo dinsdag");
     EXPECT_EQ(m.NBBSLMAP, "NBB4-VTzittingSlems");
     EXPECT_TRUE(m.competitie());
     EXPECT_EQ(m.ronde(), 2);

@@ -129,7 +129,8 @@ void LaatEindtekenWeg(QString& tekst) {
     qsizetype n = tekst.size();
     while (n > 0 && tekst.at(n - 1).isSpace()) --n;
     if (n == 0 || tekst.at(n - 1) != kEindteken) return;
-    while (n > 0 && (tekst.at(n - 1) == kEindteken || tekst.at(n - 1).isSpace())) --n;
+    // The marks and the blanks of their line go; the line end before them stays.
+    while (n > 0 && (tekst.at(n - 1) == kEindteken || tekst.at(n - 1) == u' ' || tekst.at(n - 1) == u'\t')) --n;
     tekst.truncate(n);
 }
 
@@ -139,6 +140,12 @@ void LaatEindtekenWeg(QStringList& regels) {
         LaatEindtekenWeg(regels[i]);
         return;
     }
+}
+
+bool IsLegeRegel(QStringView regel, QChar scheiding) {
+    for (const QChar c : regel)
+        if (!c.isSpace() && (scheiding.isNull() || c != scheiding)) return false;
+    return true;
 }
 
 QString VoegRegelsSamen(const QStringList& regels) {
@@ -153,7 +160,8 @@ QString VoegRegelsSamen(const QStringList& regels) {
     return uit;
 }
 
-QString VanBestandBytes(const QByteArray& bytes) {
+namespace {
+QString TekstVanBytes(const QByteArray& bytes) {
     // Plain ASCII, most files of the suite, at once.
     if (std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return QString::fromLatin1(bytes);
@@ -165,6 +173,14 @@ QString VanBestandBytes(const QByteArray& bytes) {
     }
     if (IsUtf8(bytes)) return QString::fromUtf8(bytes);
     return VanCp1252(bytes);
+}
+}  // namespace
+
+QString VanBestandBytes(const QByteArray& bytes) {
+    QString tekst = TekstVanBytes(bytes);
+    // The end-of-file mark an old copy tool or editor left after the last line is no text.
+    LaatEindtekenWeg(tekst);
+    return tekst;
 }
 
 bool IsUtf8(const QByteArray& bytes) {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <optional>
 
 namespace tlm {
@@ -59,9 +60,14 @@ QStringList SplitsRegels(const QString& inhoud);
 // line that held nothing else becomes empty. Nothing else changes, and the lines keep their
 // numbers.
 void LaatEindtekenWeg(QStringList& regels);
-// The same for a whole text: an end-of-file character at its end goes, with the blanks and
-// line ends around it.
+// The same for a whole text: an end-of-file character at its end goes, with what follows it
+// and the blanks before it on its line; the line end before it stays, so the text is the one
+// the mark was put after.
 void LaatEindtekenWeg(QString& tekst);
+// True when a line holds no data: nothing but blanks (and tabs) and, in a file a spreadsheet
+// saves (a CSV file), its separator `scheiding`: a spreadsheet writes an empty row as its
+// separators only.
+bool IsLegeRegel(QStringView regel, QChar scheiding = QChar());
 // Joins lines with CR LF after every line (also the last), as the runtime writes them.
 QString VoegRegelsSamen(const QStringList& regels);
 
@@ -70,7 +76,8 @@ QString VoegRegelsSamen(const QStringList& regels);
 bool IsUtf8(const QByteArray& bytes);
 // The text of a file's bytes: UTF-8 when they begin with its byte order mark or are UTF-8
 // throughout (a file saved by another editor), UTF-16 (little or big endian) when they begin
-// with its byte order mark, else Windows-1252.
+// with its byte order mark, else Windows-1252. An end-of-file character (Ctrl-Z) at its end
+// goes, as LaatEindtekenWeg takes it away.
 QString VanBestandBytes(const QByteArray& bytes);
 
 // Reads a whole text file (Windows-1252, or UTF-8 as VanBestandBytes tells). Empty optional

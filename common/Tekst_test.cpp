@@ -108,6 +108,35 @@ TEST(BestandTekst, Utf8OfWindows1252) {
     }
 }
 
+// The end-of-file mark an old copy tool puts after a file: the text is the one it was put
+// after, its last line end kept; a mark inside the text is the text's own.
+TEST(Bestandstekst, EindtekenWeg) {
+    struct Geval {
+        const char* naam;
+        QByteArray bytes;
+        const char* tekst;
+    };
+    const std::vector<Geval> gevallen = {
+        {"na het laatste regeleinde", "a\r\nb\r\n\x1a", "a\r\nb\r\n"},
+        {"op een eigen regel", "a\r\nb\r\n\x1a\r\n", "a\r\nb\r\n"},
+        {"twee keer, met blanks", "a\r\nb\r\n  \x1a\x1a \r\n\r\n", "a\r\nb\r\n"},
+        {"direct na de laatste regel", "a\r\nb\x1a", "a\r\nb"},
+        {"met LF", "a\nb\n\x1a", "a\nb\n"},
+        {"in Windows-1252", "Jo\xEBlle\r\n\x1a", "Jo\xC3\xABlle\r\n"},
+        {"in UTF-8 met byte order mark", "\xEF\xBB\xBF" "Jo\xC3\xABlle\r\n\x1a", "Jo\xC3\xABlle\r\n"},
+        {"midden in de tekst", "a\x1a\r\nb\r\n", "a\x1a\r\nb\r\n"},
+        {"zonder teken", "a\r\nb \r\n", "a\r\nb \r\n"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(VanBestandBytes(g.bytes), QString::fromUtf8(g.tekst));
+    }
+    // Lines: the last line that is not blank loses it, and keeps its number.
+    QStringList regels{"a", "b\x1a", "  "};
+    LaatEindtekenWeg(regels);
+    EXPECT_EQ(QStringList({"a", "b", "  "}), regels);
+}
+
 TEST(Regels, CrLfEnLf) {
     EXPECT_EQ(QStringList({"a", "b", ""}), SplitsRegels("a\r\nb\n\r\n"));
     EXPECT_EQ(QStringList({"a", "b"}), SplitsRegels("a\r\nb"));

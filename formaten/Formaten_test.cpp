@@ -11,11 +11,20 @@
 // file's own header, count or the session's line table says. Counts are those of the table,
 // written by hand; the layout only says where the records are.
 //
+// Beside them stand the forms a good file takes on a club's computer: a final Ctrl-Z (after
+// the last line end, or on a line of its own), a last line of blanks, a byte-order mark
+// (saved as UTF-8; a file that has one saved without it), LF alone, no line end after the last
+// line, blanks and tabs after every line, and, for a file a spreadsheet opens (.csv), lines of
+// separators only in its middle and at its end. Each is read exactly as the plain file: the
+// same counts and texts of what was read, and not one message more. A format for which such a
+// form makes no sense says why in its row.
+//
 // A fuzzing target without a row fails the test, naming it.
 
 #include "BwsBestand.h"
 #include "Delen.h"
 #include "FuzzHulp.h"
+#include "Tekst.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,6 +85,9 @@ struct Rij {
     Records records;
     std::vector<Lezer> lezers;
     std::function<void()> voor = {};   // what the club needs before the file is written into it
+    // Why the forms real files take (VormenVanEchteBestanden) make no sense for this format;
+    // empty: they are all read.
+    const char* zonderVormen = nullptr;
 };
 
 QString Club(const char* naam) { return fuzz::Pad(QStringLiteral("club/") + QString::fromUtf8(naam)); }
@@ -107,6 +119,9 @@ struct Variant {
     // What a reader may do with it: refuse, or read `aantal` records (-1: refuse only).
     int aantal = -1;
     bool weigeren = false;   // refusing is required
+    // A form of the whole file as real files hold it: read exactly as the plain sample (the
+    // same counts and the same messages), never refused.
+    bool alsHeel = false;
 };
 
 QList<QByteArray> Regels(const QByteArray& inhoud) {
@@ -159,6 +174,77 @@ qsizetype SnedeIn(const QByteArray& regel) {
     return std::max<qsizetype>(r.size() / 2, 1);
 }
 
+// The line end of a sample: CR LF when it holds one, else LF.
+QByteArray RegelEinde(const QByteArray& heel) { return heel.contains("\r\n") ? "\r\n" : "\n"; }
+
+// The separator of a file a spreadsheet opens: ";" or ",", whichever its first line holds more of.
+char Scheidingsteken(const QByteArray& heel) {
+    const QByteArray eerste = heel.left(heel.indexOf('\n'));
+    return eerste.count(';') >= eerste.count(',') ? ';' : ',';
+}
+
+// The whole file in the forms that files of a club take on their way through an old copy
+// tool, a text editor, a spreadsheet or a memory stick; each is read as the plain file. Forms
+// that equal the plain file are left out.
+std::vector<Variant> VormenVanEchteBestanden(const QByteArray& heel, const Rij& rij, int n) {
+    std::vector<Variant> v;
+    const QByteArray einde = RegelEinde(heel);
+    const bool metEinde = heel.endsWith('\n');
+    const auto vorm = [&](const char* naam, const QByteArray& inhoud) {
+        if (inhoud != heel) v.push_back({QString::fromLatin1(naam), inhoud, n, false, true});
+    };
+    // The old end-of-file mark after the last line.
+    vorm("met een Ctrl-Z aan het eind", heel + "\x1a");
+    vorm("met een Ctrl-Z op een eigen regel", heel + (metEinde ? QByteArray() : einde) + "\x1a" + einde);
+    // An editor that leaves the blanks of a last line.
+    vorm("met een laatste regel van blanks", heel + (metEinde ? QByteArray() : einde) + "   " + einde);
+    // Saved as UTF-8 by another editor: with its byte-order mark (a file that has one, saved
+    // again in the code page of Windows, without it).
+    const QByteArray bom("\xEF\xBB\xBF");
+    if (heel.startsWith(bom)) {
+        // (Only a sample whose letters Windows-1252 holds can be saved so.)
+        if (const auto cp1252 = tlm::CodeerCp1252(tlm::VanBestandBytes(heel)).bytes())
+            vorm("zonder byte-order mark, in Windows-1252", *cp1252);
+    } else
+        vorm("met een byte-order mark (UTF-8)", bom + tlm::VanBestandBytes(heel).toUtf8());
+    // Copied from a Unix machine or a web page: LF alone.
+    QByteArray lf = heel;
+    lf.replace("\r\n", "\n");
+    vorm("met alleen LF als regeleinde", lf);
+    // The last line without its line end.
+    QByteArray open = heel;
+    while (open.endsWith('\n') || open.endsWith('\r')) open.chop(1);
+    vorm("zonder regeleinde na de laatste regel", open);
+    // An editor's blanks and tabs after the text of every line.
+    QByteArray staart;
+    const QList<QByteArray> regels = Regels(heel);
+    for (int i = 0; i < regels.size(); ++i) {
+        QByteArray r = regels[i];
+        const bool cr = r.endsWith('\r');
+        if (cr) r.chop(1);
+        if (!r.isEmpty()) r += " \t ";
+        staart += r + (cr ? "\r" : "") + (i + 1 < regels.size() || metEinde ? "\n" : "");
+    }
+    vorm("met blanks en tabs achter elke regel", staart);
+    // A file a spreadsheet opens and saves again: its empty lines become lines of separators,
+    // and it adds such lines at the end.
+    if (QString::fromUtf8(rij.bestand).endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) && n > 0) {
+        const auto recs = RecordRegels(regels, rij.records);
+        const char sep = Scheidingsteken(heel);
+        const int velden = static_cast<int>(regels[recs.front().first].count(sep));
+        const QByteArray leeg = QByteArray(std::max(velden, 1), sep) + einde;
+        const int midden = recs[static_cast<size_t>(n / 2)].first;
+        QByteArray uit;
+        for (int i = 0; i < regels.size(); ++i) {
+            if (i == midden) uit += leeg;
+            uit += regels[i] + (i + 1 < regels.size() || metEinde ? "\n" : "");
+        }
+        if (!metEinde) uit += einde;
+        vorm("met regels van alleen scheidingstekens", uit + leeg + leeg);
+    }
+    return v;
+}
+
 std::vector<Variant> Varianten(const QByteArray& heel, const Rij& rij, QString* fout) {
     std::vector<Variant> v;
     const QList<QByteArray> regels = Regels(heel);
@@ -169,6 +255,8 @@ std::vector<Variant> Varianten(const QByteArray& heel, const Rij& rij, QString* 
         return v;
     }
     v.push_back({QStringLiteral("heel"), heel, n, false});
+    if (!rij.zonderVormen)
+        for (Variant& w : VormenVanEchteBestanden(heel, rij, n)) v.push_back(std::move(w));
     if (rij.soort == Soort::Instellingen || n == 0) return v;
     const bool geteld = rij.soort == Soort::Geteld;
     const bool vrij = rij.soort == Soort::Vrij;
@@ -237,6 +325,31 @@ QString Oordeel(const Rij& rij, const Lezer& l, const Variant& v, const Uitkomst
     return {};
 }
 
+// Empty when a form of the whole file was read as the plain file; otherwise how it differs:
+// another count of anything the readers took, or a message the plain file did not give.
+QString VergelijkMetHeel(const Uitkomst& heel, const Uitkomst& u) {
+    QStringList verschil;
+    for (auto i = heel.aantallen.cbegin(); i != heel.aantallen.cend(); ++i) {
+        const auto j = u.aantallen.constFind(i.key());
+        if (j == u.aantallen.cend())
+            verschil << QStringLiteral("geen telling '%1' (het hele bestand: %2)").arg(i.key()).arg(i.value());
+        else if (*j != i.value())
+            verschil << QStringLiteral("%1 '%2' in plaats van %3").arg(*j).arg(i.key()).arg(i.value());
+    }
+    for (auto j = u.aantallen.cbegin(); j != u.aantallen.cend(); ++j)
+        if (!heel.aantallen.contains(j.key())) verschil << QStringLiteral("een telling '%1' die het hele bestand niet gaf").arg(j.key());
+    for (auto i = heel.waarden.cbegin(); i != heel.waarden.cend(); ++i) {
+        const QString w = u.waarden.value(i.key());
+        if (w != i.value())
+            verschil << QStringLiteral("'%1' gelezen als '%2' in plaats van '%3'").arg(i.key(), w.left(200), i.value().left(200));
+    }
+    QStringList nieuw;
+    for (const QString& m : u.meldingen)
+        if (!heel.meldingen.contains(m)) nieuw << m;
+    if (!nieuw.isEmpty()) verschil << QStringLiteral("meldingen: ") + nieuw.join(QStringLiteral(" | "));
+    return verschil.join(QStringLiteral("; "));
+}
+
 QByteArray LeesBron(const char* bron) {
     QFile f(QStringLiteral(TLM_BRONMAP "/") + QString::fromUtf8(bron));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -257,11 +370,14 @@ TEST_P(Formaat, HeelOfGeweigerd) {
     const std::vector<Variant> varianten = Varianten(heel, rij, &fout);
     ASSERT_TRUE(fout.isEmpty()) << rij.doel << ": " << fout.toStdString();
     for (const Lezer& l : rij.lezers) {
+        Uitkomst alsHeel;
         for (const Variant& v : varianten) {
             fuzz::NieuweClub();
             if (rij.voor) rij.voor();
             SchrijfInClub(rij.bestand, v.inhoud);
-            const QString oordeel = Oordeel(rij, l, v, l.lees());
+            const Uitkomst u = l.lees();
+            if (v.naam == QStringLiteral("heel")) alsHeel = u;
+            const QString oordeel = v.alsHeel ? VergelijkMetHeel(alsHeel, u) : Oordeel(rij, l, v, u);
             const QString sleutel = QString::fromUtf8(rij.doel) + QStringLiteral(" | ") + QString::fromUtf8(l.naam) +
                                     QStringLiteral(" | ") + v.naam;
             EXPECT_TRUE(oordeel.isEmpty()) << sleutel.toStdString() << ": " << oordeel.toStdString();
@@ -395,7 +511,8 @@ std::vector<Rij> Tabel() {
         {"stepbridge", "demo/club/Stepbridge/Zomer online 1/Step.txt", "Stepbridge/Zomer online 1/Step.txt", S::Ongeteld, {4, 5},
          eigen("Talmoro modIndivStand::ImporteerStepZittingen", [] { return fuzz::talmoro::Stepbridge(); })},
         {"bws", "demo/club/Documenten/NBB-Rekenprogramma/BWSdata/Demo BWS.bws", "Documenten/NBB-Rekenprogramma/BWSdata/Fuzz.bws",
-         S::Instellingen, {}, eigen("Talmoro modBWSzitting::HaalBWSzittingOp", [] { return fuzz::talmoro::Bws(Club("Documenten/NBB-Rekenprogramma/BWSdata/Fuzz.bws")); })},
+         S::Instellingen, {}, eigen("Talmoro modBWSzitting::HaalBWSzittingOp", [] { return fuzz::talmoro::Bws(Club("Documenten/NBB-Rekenprogramma/BWSdata/Fuzz.bws")); }),
+         {}, "a binary database: it has no lines, marks or blanks of a text"},
 
         // The member register.
         {"leden", "demo/club/TLMspelers/TLMspelers.txt", "TLMspelers/TLMspelers.txt", S::Ongeteld, {2, 41},
@@ -505,10 +622,7 @@ std::vector<Rij> Tabel() {
         // The notices of every playing date; those of the coming date are listed.
         // Fields "#name=value" without an end mark: a line cut short keeps the fields a notice needs.
         {"meldingen", "demo/site/afm/dinsdag-avond/afmelddata.txt", "afmelddata.txt", S::Vrij, {0, 342, 1, " #zittingv="},
-         eigen("gemeen LeesBestandSorteren", [] {
-             QFile f(Club("afmelddata.txt"));
-             return fuzz::gemeen::Meldingen(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
-         })},
+         eigen("gemeen modAlg::MeldingenInlezen", [] { return fuzz::gemeen::Meldingen(Club("afmelddata.txt")); }, "meldingen")},
         {"testlog", "fuzz/zaden/fuzz_testlog/testlog.txt", "Zorkan/Testlog.txt", S::Vrij, {1, 6},
          eigen("Zorkan-N LogAnalyse::LeesTestlog", [] { return fuzz::gemeen::Testlog(Club("Zorkan/Testlog.txt")); }, "regels")},
 
@@ -518,9 +632,11 @@ std::vector<Rij> Tabel() {
          {{"Grandelo modNBB4leesBWS::LeesBWSbestanden",
            [] { return MetDatabase("vFuzz.txt", "Documenten/NBB-Rekenprogramma/BWSdata/vFuzz.bws", fuzz::grandelo::Bws); }},
           {"QuadriloNBB4 modTeamuitslag::Uitslagen::Lees",
-           [] { return MetDatabase("vFuzz.txt", "Documenten/NBB-Rekenprogramma/BWSdata/vFuzz.bws", fuzz::quadrilo::Bws); }}}},
+           [] { return MetDatabase("vFuzz.txt", "Documenten/NBB-Rekenprogramma/BWSdata/vFuzz.bws", fuzz::quadrilo::Bws); }}},
+         {}, "a database made from the text of its rows: the text is no file of a club"},
         {"vestrelzitting", "fuzz/zaden/fuzz_vestrelzitting/twee-lijnen.txt", "C0001.txt", S::Vrij, {0, 52, 1, "[^\\[]"},
-         eigen("Vestrel-ZOD28 modLeesNBBzittingen", [] { return MetDatabase("C0001.txt", "invoer.ses", fuzz::vestrel::Zitting); })},
+         eigen("Vestrel-ZOD28 modLeesNBBzittingen", [] { return MetDatabase("C0001.txt", "invoer.ses", fuzz::vestrel::Zitting); }),
+         {}, "a database made from the text of its rows: the text is no file of a club"},
 
         // Settings files: the hand-over file and each program's own.
         {"tlmini", "demo/club/TLM.ini", "TLM.ini", S::Instellingen, {}, eigen("Talmoro LeesInstellingen", [] { return fuzz::talmoro::Instellingen(); })},

@@ -18,9 +18,13 @@ struct Uitkomst {
     QStringList meldingen;
     // The records the readers took, by what they are ("leden", "lijnen", ...).
     QMap<QString, int> aantallen;
+    // What the readers took, by what it is, as a text (the names of the members, the cards of
+    // the deals, ...): where a reader gives it, a form of a file must give it the same.
+    QMap<QString, QString> waarden;
     Uitkomst& operator+=(const Uitkomst& b) {
         meldingen += b.meldingen;
         for (auto i = b.aantallen.cbegin(); i != b.aantallen.cend(); ++i) aantallen[i.key()] = i.value();
+        for (auto i = b.waarden.cbegin(); i != b.waarden.cend(); ++i) waarden[i.key()] = i.value();
         return *this;
     }
 };
@@ -127,7 +131,7 @@ Uitkomst Zitting(const QString& pad);  // a session database of an unpacked 2.8 
 // Readers the suite keeps in common/ and in the small tools.
 namespace fuzz::gemeen {
 Uitkomst Afmeldlijst(const QByteArray& inhoud, const QString& pad);  // an absence list's text, as the seating program and the absence address read it
-Uitkomst Meldingen(const QByteArray& inhoud);    // the notices file fetched from the club's site
+Uitkomst Meldingen(const QString& pad);          // the notices file fetched from the club's site
 Uitkomst Rusttafel(const QString& rondeMap);     // Rustta-A.txt of the optimiser's round folder
 Uitkomst Tikset(const QString& pad);             // the round clock's settings
 Uitkomst Kruisor(const QString& pad);            // a movement file of the meeting matrix

@@ -5,6 +5,7 @@
 
 #include "Delen.h"
 #include "Melding.h"
+#include "Tabel2.h"
 #include "Toetsbestanden.h"
 
 #include <QByteArray>
@@ -85,6 +86,18 @@ inline Uitkomst Van(const tlm::TestMeldingen& m) {
 // A reason a reader gave in words: `pad` named, as the program shows it.
 inline void Reden(Uitkomst& u, const QString& pad, const QString& reden) {
     u.meldingen << QStringLiteral("'") + pad + QStringLiteral("': ") + reden;
+}
+
+// The deals of a deal table as a text: each board's row (columns 1 to 22) that holds a number.
+inline QString SpelTekst(const tlm::TekstTabel& t) {
+    QStringList rijen;
+    for (int r = 0; r <= t.bovenRij(); ++r) {
+        if (t.waarde(r, 1).isEmpty()) continue;
+        QStringList cellen;
+        for (int k = 1; k <= 22; ++k) cellen << t.waarde(r, k);
+        rijen << cellen.join(u',');
+    }
+    return rijen.join(u'|');
 }
 
 // Writes the bytes over <club>/<naam>.

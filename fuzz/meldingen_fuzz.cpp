@@ -3,7 +3,6 @@
 #include "FuzzHulp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray invoer = fuzz::Bytes(data, size);
-    fuzz::gemeen::Meldingen(invoer);
+    fuzz::gemeen::Meldingen(fuzz::Schrijf(QStringLiteral("afmelddata.txt"), data, size));
     return 0;
 }

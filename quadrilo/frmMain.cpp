@@ -223,7 +223,7 @@ bool frmMain::OpenCSV(const QString& pad) {
     if (!recs) {
         m_st.LijstenStatus = 1;
         lblStatus->setText(QStringLiteral("Fout bij het lezen van CSV-bestand."));
-        m_st.meldingen.waarschuwing(modZitspec::LeesfoutTekst(fout));
+        m_st.meldingen.waarschuwing(modZitspec::LeesfoutTekst(pad, fout));
         return false;
     }
     for (const QString& l : modZitspec::LijnenInBestand(*recs)) {

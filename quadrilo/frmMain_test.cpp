@@ -437,7 +437,10 @@ TEST(frmMain, ZittinglijstLeesfout) {
     d.meldingen.getoond.clear();
     f.cmdZittinglijst->click();   // no list window: it would wait for the user
     EXPECT_EQ(d.st.LijstenStatus, 1);
-    EXPECT_EQ(d.meldingen.teksten(), QStringList({"Fout bij het lezen van CSV-bestand. het bestand kan niet worden geopend"}));
+    EXPECT_EQ(d.meldingen.teksten(),
+              QStringList({"Fout bij het lezen van CSV-bestand '" +
+                           QDir::toNativeSeparators(d.tmp.filePath("Documenten/NBB-Rekenprogramma/Export/Viertallen ronde 2.csv")) +
+                           "': het bestand kan niet worden geopend"}));
     EXPECT_FALSE(f.cmdZittinglijst->isEnabled());
 }
 
@@ -464,7 +467,8 @@ TEST(frmMain, MisluktCSVNaGoedBestand) {
     d.meldingen.gekozenBestanden = {d.Export("kapot.csv")};
     f.cmdKiesCSV->click();
     EXPECT_EQ(d.meldingen.teksten(),
-              QStringList({"Fout bij het lezen van CSV-bestand. regel 3: de spellen 'x-y' zijn geen reeks van-tot (zoals 1-8)"}));
+              QStringList({"Fout bij het lezen van CSV-bestand '" + QDir::toNativeSeparators(d.Export("kapot.csv")) +
+                           "': regel 3: de spellen 'x-y' zijn geen reeks van-tot (zoals 1-8)"}));
     for (QWidget* w : std::initializer_list<QWidget*>{f.cmdGaVerder, f.cmdPrintLijsten, f.cmdZittinglijst, f.cmdScorebr})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     for (QWidget* w : std::initializer_list<QWidget*>{f.Frame6, f.cmdGidsbriefjes, f.cmdGidsbriefjes_1, f.cmdOptie3})

@@ -27,9 +27,9 @@ bool ZitspecIsRondeRegel(const QString& regel) {
 
 int ZitspecGetal(const QString& t) { return tlm::RondGeheel(tlm::Val(t.trimmed())); }
 
-void ZitspecLeesFout(Staat& st, const QString& reden) {
+void ZitspecLeesFout(Staat& st, const QString& pad, const QString& reden) {
     st.LijstenStatus = 1;
-    st.meldingen.waarschuwing(LeesfoutTekst(reden));
+    st.meldingen.waarschuwing(LeesfoutTekst(pad, reden));
 }
 
 // Boards of a range "a-b": b - a + 1 (0 without a "-").
@@ -97,7 +97,7 @@ std::optional<std::vector<CsvRecord>> ZitspecLees(Staat& st, const QString& pad)
     st.LijstenStatus = 0;
     QString reden;
     auto recs = LeesGidsbriefjesCSV(pad, &reden);
-    if (!recs) ZitspecLeesFout(st, reden);
+    if (!recs) ZitspecLeesFout(st, pad, reden);
     return recs;
 }
 
@@ -112,7 +112,9 @@ std::vector<CsvRecord> ZitspecGekozen(Staat& st, const std::vector<CsvRecord>& r
 
 }  // namespace
 
-QString LeesfoutTekst(const QString& reden) { return QStringLiteral("Fout bij het lezen van CSV-bestand. ") + reden; }
+QString LeesfoutTekst(const QString& pad, const QString& reden) {
+    return QStringLiteral("Fout bij het lezen van CSV-bestand '") + QDir::toNativeSeparators(pad) + QStringLiteral("': ") + reden;
+}
 
 QString LijstNaam(const QString& naam) {
     QString n = naam;
@@ -137,7 +139,8 @@ std::optional<std::vector<CsvRecord>> LeesGidsbriefjesCSV(const QString& pad, QS
     for (qsizetype i = 0; i < regels.size();) {
         QString regel = regels[i].trimmed();
         if (regel.startsWith(QChar(0xFEFF))) regel.remove(0, 1);
-        if (regel.isEmpty() || !regel.contains(u';')) {
+        // (a blank line that a spreadsheet saved as its separators is a blank line)
+        if (tlm::IsLegeRegel(regel, u';') || !regel.contains(u';')) {
             ++i;
             continue;
         }
@@ -161,7 +164,7 @@ std::optional<std::vector<CsvRecord>> LeesGidsbriefjesCSV(const QString& pad, QS
             if (!IsSpelreeks(spellen))
                 return mis(QStringLiteral("regel ") + QString::number(i + 1) + QStringLiteral(": de spellen '") + spellen +
                            QStringLiteral("' zijn geen reeks van-tot (zoals 1-8)"));
-            r.rondes << regels[i++];
+            r.rondes << regels[i++].trimmed();   // (without an editor's blanks after the line)
         }
         if (r.rondes.isEmpty() || r.rondes.size() > 6)
             return mis(QStringLiteral("paar ") + r.letter + r.paarTekst + QStringLiteral(": geen rondes of meer dan zes"));

@@ -29,8 +29,9 @@ struct CsvRecord {
 // a round whose boards are no range "a-b" with 1 <= a <= b).
 [[nodiscard]] std::optional<std::vector<CsvRecord>> LeesGidsbriefjesCSV(const QString& pad, QString* fout = nullptr);
 
-// The message of a file that cannot be read: "Fout bij het lezen van CSV-bestand. " + reason.
-QString LeesfoutTekst(const QString& reden);
+// The message of a file that cannot be read, naming it: "Fout bij het lezen van CSV-bestand '"
+// + the file + "': " + reason.
+QString LeesfoutTekst(const QString& pad, const QString& reden);
 
 // The name as the lists show it: "&" becomes "-".
 QString LijstNaam(const QString& naam);

@@ -2,6 +2,7 @@
 #include "modAlgemeen.h"
 #include "modZitspec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -79,6 +80,26 @@ TEST(modZitspec, EenWedstrijdWindows1252EnDriehoek) {
     EXPECT_EQ(o.st.ZitKopTabel[4], "(uit NBB4-CSV)");
 }
 
+// The export opened and saved again by a spreadsheet: its blank lines become lines of
+// separators, and it adds such lines at the end. They are blank lines: both pairs are read.
+TEST(modZitspec, DoorRekenbladOpnieuwOpgeslagen) {
+    Opstelling o;
+    QByteArray inhoud = Record("A1", "Jan & Piet", 2) + Record("A2", "Kees & Els", 3, 2);
+    inhoud.replace("\r\n\r\n", "\r\n;;;;;;;\r\n");
+    inhoud += ";;;;;;;\r\n ; ;\t;\r\n";
+    const auto recs = modZitspec::LeesGidsbriefjesCSV(o.schrijf("rekenblad.csv", inhoud));
+    ASSERT_TRUE(recs.has_value());
+    ASSERT_EQ(recs->size(), 2u);
+    EXPECT_EQ((*recs)[0].letter, "A");
+    EXPECT_EQ((*recs)[0].paar, 1);
+    EXPECT_EQ((*recs)[0].naam, "Jan & Piet");
+    EXPECT_EQ((*recs)[0].rondes.size(), 2);
+    EXPECT_EQ((*recs)[1].paar, 2);
+    EXPECT_EQ((*recs)[1].naam, "Kees & Els");
+    EXPECT_EQ((*recs)[1].rondes.size(), 3);
+    EXPECT_EQ((*recs)[1].rondes.value(2), "3;2;NZ;A9;9;;17-24;");
+}
+
 TEST(modZitspec, Leesfouten) {
     Opstelling o;
     const QString gevallen[] = {
@@ -93,7 +114,8 @@ TEST(modZitspec, Leesfouten) {
         EXPECT_FALSE(modZitspec::LeesZitspec2wed(o.st, pad, "A")) << pad.toStdString();
         EXPECT_EQ(o.st.LijstenStatus, 1);
         ASSERT_EQ(o.meldingen.teksten().size(), 1);
-        EXPECT_TRUE(o.meldingen.teksten()[0].startsWith("Fout bij het lezen van CSV-bestand. ")) << pad.toStdString();
+        EXPECT_TRUE(o.meldingen.teksten()[0].startsWith("Fout bij het lezen van CSV-bestand '" + QDir::toNativeSeparators(pad) + "': "))
+            << pad.toStdString();
     }
 }
 
@@ -120,7 +142,7 @@ TEST(modZitspec, OngeldigeSpelreeks) {
         EXPECT_EQ(o.st.LijstenStatus, 1);
         EXPECT_EQ(o.st.AantalLijnen, 7) << "de tabellen blijven zoals ze waren";
         ASSERT_EQ(o.meldingen.teksten().size(), 1);
-        EXPECT_EQ(o.meldingen.teksten()[0], "Fout bij het lezen van CSV-bestand. regel 4: de spellen '" +
+        EXPECT_EQ(o.meldingen.teksten()[0], "Fout bij het lezen van CSV-bestand '" + QDir::toNativeSeparators(pad) + "': regel 4: de spellen '" +
                                                  QString::fromLatin1(g.spellen) + "' zijn geen reeks van-tot (zoals 1-8)");
     }
 }

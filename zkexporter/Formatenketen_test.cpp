@@ -165,8 +165,10 @@ TEST(Formatenketen, EenKaartTweeKeerLaadtNietsUitElkeLezer) {
     }
 }
 
-// The digest of the record of odd files and cells below, taken likewise.
-constexpr const char* kVreemdDigest = "c6c3a1ce324971631f83b285ef8193d7928d484f9d580c9a5c25b9dcf63a31cd";
+// The digest of the record of odd files and cells below, taken likewise. (Renewed where the
+// record changed in two messages only: the too-many message of b.csv, which now says that no
+// board was taken, and the board of a.dlm given twice, now "met een andere verdeling".)
+constexpr const char* kVreemdDigest = "41c1cf90e340929e950c19d287b3f308cef042a3bb26261166fc9685b7c2d09a";
 
 // Files and cells off the beaten track: blanks, lower case, letters outside ASCII, more tens
 // than a deal holds, short and broken fields, boards twice.

@@ -2,6 +2,7 @@
 
 #include "Bestandsacties.h"
 #include "Bestanden.h"
+#include "Instellingbestand.h"
 #include "Getallen.h"
 #include "Clubmappen.h"
 #include "MappenIni.h"
@@ -24,7 +25,7 @@ const QString kRoutCrLf = QStringLiteral("\r\n");
 std::optional<QString> RoutWaarde(const QStringList& regels, const QString& sleutel) {
     std::optional<QString> w;
     for (const QString& r : regels)
-        if (r.left(sleutel.size()).toUpper() == sleutel) w = r.mid(r.indexOf(u'=') + 1);
+        if (r.left(sleutel.size()).toUpper() == sleutel) w = tlm::InstellingWaarde(r);
     return w;
 }
 
@@ -112,7 +113,7 @@ int LeesZKDini(Staat& st) {
         return 1;
     }
     for (const QString& r : *regels) {
-        const QString w = r.mid(r.indexOf(u'=') + 1);
+        const QString w = tlm::InstellingWaarde(r);
         if (r.left(9).toUpper() == u"ALLEENBD=") st.AlleenBD = RoutGeheel(w) == 1;
         else if (r.left(11).toUpper() == u"CONVERTENG=") st.ConvertEng = RoutGeheel(w) == 1;
     }

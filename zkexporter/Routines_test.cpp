@@ -200,8 +200,10 @@ TEST(Bronnen, DeelbestandenZoalsDeProgrammasZeLezen) {
     };
     const QString dlmKop = QStringLiteral("[Document]\r\nFrom board=1\r\nTo board=99\r\n");
     const QString dlmBord = QStringLiteral("aaaaaaffffffkkkkkkppppppbo");
+    const QString dlmAnder = QStringLiteral("ffffffaaaaaakkkkkkppppppbo");   // north's and east's cards swapped
     auto pbnSpel = [](const QString& tags) { return tags + QStringLiteral("\r\n\r\n"); };
     const QString deal = QStringLiteral("[Deal \"N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765\"]");
+    const QString ander = QStringLiteral("[Deal \"N:T98.765.432.AKQJ AKQJ.T98.765.432 765.432.AKQJ.T98 432.AKQJ.T98.765\"]");
     auto csvRegel = [](const QString& bord, const QString& gever) {
         return QStringLiteral("\"AKQJ\",\"T98\",\"765\",\"432\",\"T98\",\"765\",\"432\",\"AKQJ\",\"765\",\"432\",\"AKQJ\",\"T98\",\"432\","
                               "\"AKQJ\",\"T98\",\"765\",\"%1\",\"%2\"\r\n")
@@ -215,8 +217,9 @@ TEST(Bronnen, DeelbestandenZoalsDeProgrammasZeLezen) {
     };
     const Geval gevallen[] = {
         {"bereik.dlm", dlmKop + "Board 01=" + dlmBord + "\r\nBoard 02=" + dlmBord + "\r\n", {1, 2}, ""},
-        {"herhaald.dlm", dlmKop + "Board 01=" + dlmBord + "\r\nBoard 02=" + dlmBord + "\r\nBoard 01=" + dlmBord + "\r\n", {},
-         "Spel 1 staat twee keer in het bestand 'herhaald.dlm': op regel 4 en op regel 6."},
+        {"herhaald.dlm", dlmKop + "Board 01=" + dlmBord + "\r\nBoard 02=" + dlmBord + "\r\nBoard 01=" + dlmAnder + "\r\n", {},
+         "Spel 1 staat twee keer in het bestand 'herhaald.dlm' met een andere verdeling: op regel 4 en op regel 6."},
+        {"zelfde.dlm", dlmKop + "Board 01=" + dlmBord + "\r\nBoard 02=" + dlmBord + "\r\nBoard 01=" + dlmBord + "\r\n", {1, 2}, ""},
         {"vijftotacht.dlm", metPlaatshouder(*tlm::modConvertToDLM::ConvNaarDLM(vijfTotAcht, 8)), {5, 6, 7, 8}, ""},
         {"gat.dlm", [&] {
              QString fout;
@@ -238,9 +241,15 @@ TEST(Bronnen, DeelbestandenZoalsDeProgrammasZeLezen) {
          "Regel 1 van het bestand 'woord.pbn': het spelnummer 'abc' is geen getal van 1 tot 36."},
         {"nul.pbn", pbnSpel(QStringLiteral("[Board \"0\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n") + deal), {},
          "Regel 1 van het bestand 'nul.pbn': het spelnummer '0' is geen getal van 1 tot 36."},
+        // a board given again: with another deal it is refused, with the same deal (one game for
+        // every table that played it, its tags given again or as "#") it is one board
         {"herhaald.pbn", pbnSpel(QStringLiteral("[Board \"4\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n") + deal) +
-                             pbnSpel(QStringLiteral("[Board \"4\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n") + deal),
-         {}, "Spel 4 staat twee keer in het bestand 'herhaald.pbn': op regel 1 en op regel 6."},
+                             pbnSpel(QStringLiteral("[Board \"4\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n") + ander),
+         {}, "Spel 4 staat twee keer in het bestand 'herhaald.pbn' met een andere verdeling: op regel 1 en op regel 6."},
+        {"zelfde.pbn", pbnSpel(QStringLiteral("[Board \"4\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n") + deal) +
+                           pbnSpel(QStringLiteral("[Board \"4\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n") + deal) +
+                           pbnSpel(QStringLiteral("[Board \"#\"]\r\n[Dealer \"#\"]\r\n[Vulnerable \"#\"]\r\n[Deal \"#\"]")),
+         {4}, ""},
         {"gever.pbn", pbnSpel(QStringLiteral("[Board \"1\"]\r\n[Vulnerable \"None\"]\r\n") + deal), {},
          "Regel 1 van het bestand 'gever.pbn': bij spel 1 ontbreekt de tag [Dealer]."},
         // a first line that names the columns is passed over
@@ -248,8 +257,9 @@ TEST(Bronnen, DeelbestandenZoalsDeProgrammasZeLezen) {
                         csvRegel("1", "N/-"),
          {1}, ""},
         {"nul.csv", csvRegel("0", "N/-"), {}, "Regel 1 van het bestand 'nul.csv': het spelnummer '0' is geen getal van 1 tot 36."},
-        {"herhaald.csv", csvRegel("2", "O/N-Z") + csvRegel("3", "Z/O-W") + csvRegel("2", "O/N-Z"), {},
-         "Spel 2 staat twee keer in het bestand 'herhaald.csv': op regel 1 en op regel 3."},
+        {"herhaald.csv", csvRegel("2", "O/N-Z") + csvRegel("3", "Z/O-W") + csvRegel("2", "W/Allen"), {},
+         "Spel 2 staat twee keer in het bestand 'herhaald.csv' met een andere verdeling: op regel 1 en op regel 3."},
+        {"zelfde.csv", csvRegel("2", "O/N-Z") + csvRegel("3", "Z/O-W") + csvRegel("2", "O/N-Z"), {2, 3}, ""},
         {"nl.csv", csvRegel("1", "N/Niem") + csvRegel("2", "O/N-Z") + csvRegel("3", "Z/O-W") + csvRegel("4", "W/Allen"), {1, 2, 3, 4}, ""},
     };
     for (const Geval& g : gevallen) {

@@ -159,7 +159,6 @@ int LeesSPVDbestand(Staat& st) {
         st.FoutStatus = 1;
         return 1;
     }
-    tlm::LaatEindtekenWeg(*inhoud);  // an end-of-file character after the last record is no record
     tlm::ItemLezer lezer(*inhoud);
     while (!lezer.eindeBestand()) {
         const auto velden = lezer.volgende(22);

@@ -80,7 +80,8 @@ Inlezing MeldingenInlezen(AfmeldGegevens& g, const QString& pad, DatumOptie opti
     } else if (const auto gelezen = tlm::LeesBestand(echt, fout)) {
         const QByteArray hersteld = RegeleindenHerstellen(*gelezen);
         if (hersteld != *gelezen && !tlm::SchrijfAtomair(pad, hersteld)) uitkomst = Inlezing::NietHerschreven;
-        inhoud = tlm::VanCp1252(hersteld);
+        // (As every reader takes a file: a byte-order mark of an editor, UTF-8, an end mark.)
+        inhoud = tlm::VanBestandBytes(hersteld);
     } else {
         // The lines before a read error are not the notices: none is kept, and the copy
         // stays as it is.

@@ -192,4 +192,39 @@ TEST(modAlg, InlezenLaatHetBestandZoalsHetIs) {
     }
 }
 
+// The notices file as an editor or a copy tool leaves it: a byte-order mark before the first
+// notice (saved as UTF-8), an end-of-file mark after the last. Every notice is read, the first
+// one too, and none is said to be unreadable.
+TEST(modAlg, InlezenMetByteOrderMarkEnEindteken) {
+    const QByteArray a = " #zittingv=20261217#verzonden=1#absentie=1#idverz=100001#naverz=Jo\xC3\xABlle";
+    const QByteArray b = " #zittingv=20261217#verzonden=2#absentie=2#idverz=100002#naverz=Piet";
+    const QByteArray c = " #zittingv=20261218#verzonden=3#absentie=1#idverz=100003#naverz=Kees";
+    const struct {
+        const char* naam;
+        QByteArray inhoud;
+    } gevallen[] = {
+        {"byte-order mark", "\xEF\xBB\xBF" + a + "\r\n" + b + "\r\n" + c + "\r\n"},
+        {"byte-order mark, kale LF", "\xEF\xBB\xBF" + a + "\n" + b + "\n" + c + "\n"},
+        {"Ctrl-Z", "\xEF\xBB\xBF" + a + "\r\n" + b + "\r\n" + c + "\r\n\x1a"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QTemporaryDir d;
+        const QString pad = d.filePath("dinsdag-avond.txt");
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(g.inhoud);
+        f.close();
+        AfmeldGegevens gg;
+        ASSERT_EQ(modAlg::MeldingenInlezen(gg, pad, DatumOptie::C, QDate(2026, 12, 15)), modAlg::Inlezing::Gelezen);
+        EXPECT_TRUE(gg.OnleesbareRegels.empty());
+        ASSERT_EQ(gg.lstA.size(), 3u);
+        EXPECT_EQ(gg.lstA[0].sleutel, "20261217_1_1");
+        EXPECT_TRUE(gg.lstA[0].regel.contains(QString::fromUtf8("#naverz=Joëlle"))) << gg.lstA[0].regel.toStdString();
+        EXPECT_EQ(gg.lstA[1].sleutel, "20261217_2_2");
+        EXPECT_EQ(gg.lstA[2].sleutel, "20261218_3_1");
+        EXPECT_EQ(gg.DagenDim, QStringList({QString(), "20261217-2", "20261218-1"}));
+    }
+}
+
 }  // namespace modAlg_test

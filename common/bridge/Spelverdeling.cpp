@@ -116,7 +116,6 @@ std::optional<std::vector<QStringList>> LeesSPVDbestand(const QString& pad, QStr
     };
     auto regels = LeesRegels(pad);
     if (!regels) return weiger(QStringLiteral("'") + pad + QStringLiteral("' kan niet worden gelezen"));
-    LaatEindtekenWeg(*regels);
     std::vector<QStringList> rijen;
     QStringList velden;
     for (qsizetype i = 0; i < regels->size(); ++i) {
@@ -140,7 +139,6 @@ std::optional<std::vector<SPVDrecord>> LeesSPVDrecords(const QString& pad, QStri
         if (fout) *fout = QStringLiteral("'") + pad + QStringLiteral("' kan niet worden gelezen");
         return std::nullopt;
     }
-    LaatEindtekenWeg(*regels);
     std::vector<SPVDrecord> records;
     QHash<int, int> regelVanSpel;  // board number -> the line it was first seen on
     int spellen = 0;

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Kaartnotatie.h"
 #include "Melding.h"
+#include "Tekst.h"
 #include "modBigDeal.h"
 
 #include <QFile>
@@ -119,8 +120,11 @@ void zkdRegelLezen(const QString& regel, ZkdInhoud& uit) {
 
 }  // namespace
 
-ZkdInhoud LeesZkd(const QByteArray& inhoud) {
+ZkdInhoud LeesZkd(const QByteArray& bytes) {
     ZkdInhoud uit;
+    // The file's text as every reader takes it (a byte-order mark of an editor, an end-of-file
+    // mark); its characters are all ASCII, so its bytes are the same again.
+    const QByteArray inhoud = VanBestandBytes(bytes).toLatin1();
     if (zkdIsGecodeerd(inhoud)) {
         uit.gecodeerd = true;
         const QByteArray plat = ZkdDecodeer(inhoud);

@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace tlm {
@@ -44,9 +45,7 @@ QString BigDealLeesTekst(const char* soort) {
 std::optional<QStringList> BigDealRegels(const QString& pad) {
     const auto bytes = LeesBestand(ZoekPad(pad));
     if (!bytes) return std::nullopt;
-    QStringList regels = SplitsRegels(VanBestandBytes(*bytes));
-    LaatEindtekenWeg(regels);
-    return regels;
+    return SplitsRegels(VanBestandBytes(*bytes));
 }
 
 // Column 1 of board r: beyond the table it is the too-many case.
@@ -259,13 +258,61 @@ bool BigDealCsvKop(QStringView regel) {
     return true;
 }
 
-// Refuses board n seen before on line `eerder`: both lines named.
+// Refuses board n seen before on line `eerder` with another deal: both lines named.
 int BigDealDubbel(const QString& pad, SpelTabel& t, Meldingen& m, int n, int eerder, int nu) {
     m.waarschuwing(QStringLiteral("Spel ") + QString::number(n) + QStringLiteral(" staat twee keer in het bestand '") + QFileInfo(pad).fileName() +
-                   QStringLiteral("': op regel ") + QString::number(eerder) + QStringLiteral(" en op regel ") + QString::number(nu) + u'.' +
-                   kBigDealCrLf + kBigDealCrLf + QStringLiteral("Er worden geen spellen geladen."));
+                   QStringLiteral("' met een andere verdeling: op regel ") + QString::number(eerder) + QStringLiteral(" en op regel ") +
+                   QString::number(nu) + u'.' + kBigDealCrLf + kBigDealCrLf + QStringLiteral("Er worden geen spellen geladen."));
     t.wis();
     return 1;
+}
+
+// True when a tag value is the standard's "#" (blanks around it allowed).
+bool BigDealHekje(QStringView w) {
+    qsizetype b = 0, e = w.size();
+    while (b < e && w.at(b).isSpace()) ++b;
+    while (e > b && w.at(e - 1).isSpace()) --e;
+    return e - b == 1 && w.at(b) == u'#';
+}
+
+// What a board's row holds (number, dealer and vulnerability, the hands): a board that a file
+// gives again (one game for every table that played it) is the same board when this is.
+QStringList BigDealRij(const SpelTabel& t, int r) {
+    QStringList cellen;
+    for (int k = 1; k <= kBigDealKolommen; ++k) cellen << t.tabel.waarde(r, k);
+    return cellen;
+}
+
+// The too-many case of a file that numbers its own boards (PBN, CSV): the reading stops at a
+// board above the table's 36, and the message says which boards were taken. A file of boards
+// 1 to 36 and more keeps the message of every reader.
+QString BigDealTeVeelGenomen(const QString& pad, const SpelTabel& t) {
+    std::vector<int> genomen;
+    for (int r = 1; r <= SpelTabel::AantalSpellen; ++r)
+        if (!t.tabel.waarde(r, 1).isEmpty()) genomen.push_back(r);
+    if (static_cast<int>(genomen.size()) == SpelTabel::AantalSpellen) return BigDealTeVeel();
+    QStringList reeksen;
+    for (size_t i = 0; i < genomen.size();) {
+        size_t j = i;
+        while (j + 1 < genomen.size() && genomen[j + 1] == genomen[j] + 1) ++j;
+        reeksen << (j == i ? QString::number(genomen[i])
+                           : QString::number(genomen[i]) + (j == i + 1 ? QStringLiteral(" en ") : QStringLiteral(" tot en met ")) +
+                                 QString::number(genomen[j]));
+        i = j + 1;
+    }
+    const QString naam = QFileInfo(pad).fileName();
+    QString tekst = kBigDealCrLf + QStringLiteral("In het bestand '") + naam +
+                    QStringLiteral("' staat een spel met een nummer boven 36, het hoogste dat de spellentabel kan houden; "
+                                   "daar stopt het lezen.") +
+                    kBigDealCrLf;
+    if (genomen.empty()) return tekst + QStringLiteral("Er is geen spel genomen.") + kBigDealCrLf;
+    const QString lijst = reeksen.size() == 1 ? reeksen[0]
+                                              : QStringList(reeksen.mid(0, reeksen.size() - 1)).join(QStringLiteral(", ")) +
+                                                    QStringLiteral(" en ") + reeksen.last();
+    return tekst + (genomen.size() == 1 ? QStringLiteral("Genomen is spel ") + lijst + u'.'
+                                        : QStringLiteral("Genomen zijn de spellen ") + lijst + QStringLiteral(" (") +
+                                              QString::number(genomen.size()) + QStringLiteral(" spellen).")) +
+           kBigDealCrLf;
 }
 
 // One tag line of a PBN file, "[Name "value"]": blanks may stand around each part and after
@@ -467,8 +514,9 @@ int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&
     try {
         bool eerste = true;
         for (; nr < regels->size(); ++nr) {
+            // (an empty row that a spreadsheet saved as its commas is an empty line)
+            if (IsLegeRegel(regels->at(nr), u',')) continue;
             QString regel = regels->at(nr).trimmed();
-            if (regel.isEmpty()) continue;
             // a first line that names the columns ("Board;Dealer;...") is passed over
             if (std::exchange(eerste, false) && BigDealCsvKop(regel)) continue;
             qsizetype k = regel.lastIndexOf(u',');
@@ -485,11 +533,14 @@ int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&
             if (bord < 0) return BigDealWeiger(pad, t, m, BigDealRegel(regelNr), BigDealGeenSpelnummer(veld));
             // a board beyond the table ends the read: the boards before it are taken
             if (bord > SpelTabel::AantalSpellen) {
-                m.waarschuwing(BigDealTeVeel());
+                m.waarschuwing(BigDealTeVeelGenomen(pad, t));
                 return 0;
             }
-            if (regelVan[static_cast<size_t>(bord)] != 0) return BigDealDubbel(pad, t, m, bord, regelVan[static_cast<size_t>(bord)], regelNr);
-            regelVan[static_cast<size_t>(bord)] = regelNr;
+            // a board given again is the same board when its deal is the same
+            const int eerder = regelVan[static_cast<size_t>(bord)];
+            std::optional<QStringList> vorige;
+            if (eerder != 0) vorige = BigDealRij(t, bord);
+            else regelVan[static_cast<size_t>(bord)] = regelNr;
             regel = regel.left(k);
             t.gekozen = bord;
             BigDealZetNummer(t, bord, bezig);
@@ -506,11 +557,12 @@ int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&
                 t.tabel(bord, 4 + 5 * (i / 4) + i % 4) = kaarten.mid(pos + 1, komma - pos - 2);
                 pos = komma + 1;
             }
+            if (vorige && BigDealRij(t, bord) != *vorige) return BigDealDubbel(pad, t, m, bord, eerder, regelNr);
         }
     } catch (const BigDealLeesFout&) {
         // a line cut short (or with a field lost) is no board: nothing of the file is taken
         if (bezig > SpelTabel::AantalSpellen) {
-            m.waarschuwing(BigDealTeVeel());
+            m.waarschuwing(BigDealTeVeelGenomen(pad, t));
             return 0;
         }
         return BigDealWeiger(pad, t, m, BigDealRegel(static_cast<int>(nr) + 1),
@@ -643,6 +695,15 @@ int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOptie
         }
         if (spel.tag[soort].regel != 0) sluit();
         if (spel.leeg()) spel.eersteRegel = bronRegel(i);
+        // "#" is the standard's shorthand for the value of the game before
+        if (waarde.size() <= 3 && BigDealHekje(waarde)) {
+            if (spellen.empty() || spellen.back().tag[soort].regel == 0)
+                return BigDealWeiger(pad, t, m, BigDealRegel(bronRegel(i)),
+                                     QStringLiteral("de waarde '#' van de tag [") + QLatin1String(kNamen[soort]) +
+                                         QStringLiteral("] herhaalt die van het spel ervoor, maar daar staat die tag niet"));
+            spel.tag[soort] = {spellen.back().tag[soort].waarde, bronRegel(i)};
+            continue;
+        }
         spel.tag[soort] = {waarde.toString(), bronRegel(i)};
     }
     sluit();
@@ -658,11 +719,15 @@ int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOptie
         if (bord < 0) return BigDealWeiger(pad, t, m, BigDealRegel(g.tag[0].regel), BigDealGeenSpelnummer(g.tag[0].waarde));
         // a board beyond the table ends the read: the boards before it are taken
         if (bord > SpelTabel::AantalSpellen) {
-            m.waarschuwing(BigDealTeVeel());
+            m.waarschuwing(BigDealTeVeelGenomen(pad, t));
             return 0;
         }
-        if (regelVan[static_cast<size_t>(bord)] != 0) return BigDealDubbel(pad, t, m, bord, regelVan[static_cast<size_t>(bord)], g.tag[0].regel);
-        regelVan[static_cast<size_t>(bord)] = g.tag[0].regel;
+        // a board given again (a game for every table that played it) is the same board when
+        // its deal is the same; another deal under its number is refused
+        const int eerder = regelVan[static_cast<size_t>(bord)];
+        std::optional<QStringList> vorige;
+        if (eerder != 0) vorige = BigDealRij(t, bord);
+        else regelVan[static_cast<size_t>(bord)] = g.tag[0].regel;
         const QString spelnaam = QStringLiteral("bij spel ") + QString::number(bord);
         for (int k = 1; k < 4; ++k)
             if (g.tag[k].regel == 0)
@@ -691,6 +756,7 @@ int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOptie
                                      spelnaam + QStringLiteral(" heeft hand ") + QString::number(h + 1) +
                                          QStringLiteral(" van de verdeling geen vier kleuren, gescheiden door punten"));
         }
+        if (vorige && BigDealRij(t, bord) != *vorige) return BigDealDubbel(pad, t, m, bord, eerder, g.tag[0].regel);
     }
     return 0;
 }
@@ -726,6 +792,7 @@ int LeesDLM(const QString& pad, SpelTabel& t, Meldingen& m) {
     // file holds within it.
     int van = SpelTabel::AantalSpellen, tot = 0;
     std::array<int, SpelTabel::AantalSpellen + 1> regelVan{};
+    std::array<QString, SpelTabel::AantalSpellen + 1> lettersVan;
     for (qsizetype nr = 0; nr < regels->size(); ++nr) {
         QString item = regels->at(nr).trimmed();
         if (item.size() >= 2 && item.startsWith(u'"') && item.endsWith(u'"')) item = item.mid(1, item.size() - 2);
@@ -746,8 +813,13 @@ int LeesDLM(const QString& pad, SpelTabel& t, Meldingen& m) {
                                      QStringLiteral("de kaarten van spel %1 staan in hoofdletters; in een DLM-bestand zijn het "
                                                     "kleine letters (a tot en met p)")
                                          .arg(n));
-            if (regelVan[static_cast<size_t>(n)] != 0) return BigDealDubbel(pad, t, m, n, regelVan[static_cast<size_t>(n)], regelNr);
+            // a board given again is the same board when its letters are the same
+            if (regelVan[static_cast<size_t>(n)] != 0) {
+                if (letters == lettersVan[static_cast<size_t>(n)]) continue;
+                return BigDealDubbel(pad, t, m, n, regelVan[static_cast<size_t>(n)], regelNr);
+            }
             regelVan[static_cast<size_t>(n)] = regelNr;
+            lettersVan[static_cast<size_t>(n)] = letters.toString();
             t.tabel(n, 1) = QString::number(n);
             t.tabel(n, 2) = GeverKwetsbaarVanSpel(n);
             t.laag = std::min(t.laag, n);

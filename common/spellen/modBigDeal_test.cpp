@@ -262,6 +262,11 @@ TEST(LeesBigDealBestand, BoardNumbersHeadingAndEndCharacter) {
         return r;
     };
     const QString teVeel = QStringLiteral("\r\nEr zijn meer dan 36 spellen in dit bestand.\r\nEr worden 36 spellen genomen.\r\n");
+    auto genomen = [](const char* bestand, const char* welke) {
+        return QStringLiteral("\r\nIn het bestand '%1' staat een spel met een nummer boven 36, het hoogste dat de spellentabel kan houden; "
+                              "daar stopt het lezen.\r\nGenomen %2 %3.\r\n")
+            .arg(QLatin1String(bestand), QLatin1String(QByteArray(welke).startsWith("spel ") ? "is" : "zijn"), QLatin1String(welke));
+    };
     auto geen = [](const char* bestand, int regel, const char* nummer) {
         return QStringLiteral("Regel %1 van het bestand '%2': het spelnummer '%3' is geen getal van 1 tot 36.\r\n\r\nEr worden geen spellen geladen.")
             .arg(regel)
@@ -280,9 +285,19 @@ TEST(LeesBigDealBestand, BoardNumbersHeadingAndEndCharacter) {
         {"veertig.pbn", reeks(pbn, 1, 40), 1, 36, {teVeel}},
         {"honderd.pbn", reeks(pbn, 1, 100), 1, 36, {teVeel}},
         {"veertig.csv", reeks(csv, 1, 40), 1, 36, {teVeel}},
-        // a board above 36 among smaller ones: the boards before it are taken, not those after
-        {"gat.pbn", reeks(pbn, 1, 3) + pbn("40") + reeks(pbn, 4, 5), 1, 3, {teVeel}},
-        {"gat.csv", reeks(csv, 5, 8) + csv("99999") + csv("9"), 5, 8, {teVeel}},
+        // a board above 36 among smaller ones: the boards before it are taken, not those after,
+        // and the message says which were taken
+        {"gat.pbn", reeks(pbn, 1, 3) + pbn("40") + reeks(pbn, 4, 5), 1, 3, {genomen("gat.pbn", "de spellen 1 tot en met 3 (3 spellen)")}},
+        {"gat.csv", reeks(csv, 5, 8) + csv("99999") + csv("9"), 5, 8, {genomen("gat.csv", "de spellen 5 tot en met 8 (4 spellen)")}},
+        // the second half of a series of 48: boards 25 to 36 fit the table
+        {"25-48.pbn", reeks(pbn, 25, 48), 25, 36, {genomen("25-48.pbn", "de spellen 25 tot en met 36 (12 spellen)")}},
+        {"25-48.csv", reeks(csv, 25, 48), 25, 36, {genomen("25-48.csv", "de spellen 25 tot en met 36 (12 spellen)")}},
+        {"36-40.pbn", reeks(pbn, 36, 40), 36, 36, {genomen("36-40.pbn", "spel 36")}},
+        // a board given again with the same deal (one game for every table that played it) is one board
+        {"herhaald.pbn", reeks(pbn, 1, 3) + pbn("2") + pbn("1"), 1, 3, {}},
+        {"herhaald.csv", reeks(csv, 1, 3) + csv("2"), 1, 3, {}},
+        // the standard's "#": the value of the game before, here a second table's game of board 1
+        {"hekje.pbn", pbn("1") + "[Board \"#\"]\r\n[Dealer \"#\"]\r\n[Vulnerable \"#\"]\r\n[Deal \"#\"]\r\n\r\n" + pbn("2"), 1, 2, {}},
         {"woord.pbn", pbn("1") + pbn("abc"), 0, 0, {geen("woord.pbn", 6, "abc")}},
         {"nul.pbn", pbn("0"), 0, 0, {geen("nul.pbn", 1, "0")}},
         {"min.pbn", pbn("2") + pbn("-1"), 0, 0, {geen("min.pbn", 6, "-1")}},

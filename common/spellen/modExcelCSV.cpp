@@ -12,8 +12,7 @@ namespace tlm::modExcelCSV {
 int LeesExcelCSV(const QString& pad, SpelTabel& t, Meldingen& m) {
     const QString crlf = QStringLiteral("\r\n");
     t.begin();
-    auto inhoud = LeesTekstBestand(ZoekPad(pad));
-    if (inhoud) LaatEindtekenWeg(*inhoud);  // an end-of-file character after the last line is no row
+    const auto inhoud = LeesTekstBestand(ZoekPad(pad));
     const QStringList regels = inhoud ? SplitsRegels(*inhoud) : QStringList();
     if (regels.size() < 2) {
         m.waarschuwing(QStringLiteral("Er is een fout opgetreden tijdens het openen van het Excel-CSV-spellenbestand!") + crlf);
@@ -30,7 +29,8 @@ int LeesExcelCSV(const QString& pad, SpelTabel& t, Meldingen& m) {
         const auto item = lezer.volgende();
         if (!item) break;
         QString rij = *item;
-        if (rij.trimmed().isEmpty() || rij.contains(QLatin1String("SPEL"), Qt::CaseInsensitive)) continue;
+        // (a row left empty, which the spreadsheet saves as its separators, is no board)
+        if (IsLegeRegel(rij, u';') || rij.contains(QLatin1String("SPEL"), Qt::CaseInsensitive)) continue;
         while (rij.startsWith(u';')) rij.remove(0, 1);  // empty cells before the board number
         const QStringList velden = rij.split(u';');
         const qsizetype n = velden.size();

@@ -42,8 +42,7 @@ int LeesPlaybridge(const QString& pad, SpelTabel& t, Meldingen& m) {
                                                              QDir::toNativeSeparators(ZoekPad(pad)) + QStringLiteral("' bestaat niet."));
         return 1;
     }
-    QStringList regels = SplitsRegels(VanBestandBytes(*bytes));
-    LaatEindtekenWeg(regels);  // an end-of-file character after the last line is no card
+    const QStringList regels = SplitsRegels(VanBestandBytes(*bytes));
     const QString naam = QFileInfo(pad).fileName();
     // A board that cannot be read refuses the page: the file and the line are named.
     auto weiger = [&](int regel, const QString& fout) {

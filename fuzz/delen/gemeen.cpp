@@ -9,6 +9,7 @@
 #include "Spelverdeling.h"
 #include "Tekst.h"
 #include "ZKDbestand.h"
+#include "modAlg.h"
 #include "modMeldingen.h"
 
 #include <QDate>
@@ -36,14 +37,20 @@ Uitkomst Afmeldlijst(const QByteArray& inhoud, const QString& pad) {
     return u;
 }
 
-Uitkomst Meldingen(const QByteArray& inhoud) {
+Uitkomst Meldingen(const QString& pad) {
     Uitkomst u;
-    const QString tekst = tlm::VanBestandBytes(afmelding::RegeleindenHerstellen(inhoud));
     for (const auto optie : {afmelding::DatumOptie::A, afmelding::DatumOptie::B, afmelding::DatumOptie::C}) {
+        // As the programs take the fetched file: its line ends mended in place, then read.
         afmelding::AfmeldGegevens g;
-        afmelding::LeesBestandSorteren(g, tekst, optie, QDate(2026, 12, 1));
-        afmelding::MaakDagenDim(g);
-        if (optie != afmelding::DatumOptie::A) continue;
+        QString fout;
+        const auto gelezen = afmelding::modAlg::MeldingenInlezen(g, pad, optie, QDate(2026, 12, 1), &fout);
+        if (gelezen == afmelding::modAlg::Inlezing::Onleesbaar || gelezen == afmelding::modAlg::Inlezing::Ontbreekt) {
+            Reden(u, pad, fout.isEmpty() ? QStringLiteral("niet gelezen") : fout);
+            return u;
+        }
+        // The notices of the coming week as the window lists them, and every notice of the file.
+        if (optie == afmelding::DatumOptie::A) u.aantallen[QStringLiteral("meldingen deze week")] = static_cast<int>(g.lstA.size());
+        if (optie != afmelding::DatumOptie::C) continue;
         u.aantallen[QStringLiteral("meldingen")] = static_cast<int>(g.lstA.size());
         for (const int r : g.OnleesbareRegels)
             Reden(u, QStringLiteral("afmeldingen"), QStringLiteral("regel ") + QString::number(r) + QStringLiteral(" kan niet worden gelezen"));
@@ -115,8 +122,14 @@ Uitkomst Zkd(const QString& pad) {
 Uitkomst Spvd(const QString& pad) {
     Uitkomst u;
     QString fout;
-    if (const auto b = tlm::LeesSPVDbestand(pad, &fout)) u.aantallen[QStringLiteral("spellen")] = static_cast<int>(b->size());
-    else u.meldingen << fout;
+    if (const auto b = tlm::LeesSPVDbestand(pad, &fout)) {
+        u.aantallen[QStringLiteral("spellen")] = static_cast<int>(b->size());
+        QStringList rijen;
+        for (const QStringList& r : *b) rijen << r.join(u',');
+        u.waarden[QStringLiteral("spellen")] = rijen.join(u'|');
+    } else {
+        u.meldingen << fout;
+    }
     if (const auto r = tlm::LeesSPVDrecords(pad, &fout)) {
         for (const auto& rec : *r)
             if (!rec.fout.isEmpty()) Reden(u, pad, QStringLiteral("regel ") + QString::number(rec.regel) + QStringLiteral(": ") + rec.fout);

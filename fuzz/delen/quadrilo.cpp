@@ -34,13 +34,16 @@ Uitkomst GidsCsv(const QString& pad) {
     const auto records = ::quadrilo::modZitspec::LeesGidsbriefjesCSV(pad, &fout);
     if (records) {
         u.aantallen[QStringLiteral("records")] = static_cast<int>(records->size());
+        QStringList paren;
+        for (const auto& r : *records) paren << r.letter + QString::number(r.paar) + u' ' + r.naam + u' ' + r.rondes.join(u'/');
+        u.waarden[QStringLiteral("paren")] = paren.join(u'|');
         ::quadrilo::modZitspec::VulLijnInfoTabel(q.st, *records);
         const QString lijnen = ::quadrilo::modZitspec::LijnenInBestand(*records).join(QString());
         // The readers behind the buttons show their own failures.
         static_cast<void>(::quadrilo::modZitspec::LeesZitspec2wed(q.st, pad, lijnen));
         static_cast<void>(::quadrilo::modZitspec::LeesZitspec1wed(q.st, pad, lijnen));
     } else {
-        Reden(u, pad, ::quadrilo::modZitspec::LeesfoutTekst(fout));
+        u.meldingen << ::quadrilo::modZitspec::LeesfoutTekst(pad, fout);   // as the main window shows it
     }
     static_cast<void>(::quadrilo::modZitspec::LeesZitlijstCSV(q.st, pad));
     return Neem(u, q.m);

@@ -25,6 +25,12 @@ struct Ranking {
         // As the main window sets it.
         st.RankingsMap = tlm::PadIn(st.ProgrammaMap, QStringLiteral("Rankings"));
         rk::modAlgemeen::LeesSpelerHoofdbestand(st);
+        // The members as the ranking knows them: key, name, group, federation number.
+        QStringList leden;
+        for (size_t k = 0; k < st.SpelerNamen.size(); ++k)
+            if (!st.SpelerNamen[k].isEmpty())
+                leden << QString::number(k) + u',' + st.SpelerNamen[k] + u',' + st.SpelerGroepen[k] + u',' + st.SpelerNBBnrs[k];
+        u.waarden[QStringLiteral("leden (ranking)")] = leden.join(u'|');
         rk::modAlgemeen::LeesRanksIni(st);
         rk::modAlgemeen::MaakSessiePaden(st, QStringLiteral("Demo ranking"));
         rk::modAlgemeen::LeesRankingIni(st);

@@ -38,6 +38,13 @@ Uitkomst Leden() {
     rx::modLeden::LeesSpAdmIni(r.st);
     if (rx::modLeden::LeesSpelerHoofdbestand(r.st)) {
         u.aantallen[QStringLiteral("leden")] = static_cast<int>(r.st.SpelerTabel.size());
+        QStringList leden;
+        for (const rx::Rij& rij : r.st.SpelerTabel) {
+            QStringList velden;
+            for (int c = 1; c <= 18; ++c) velden << rij[c];
+            leden << velden.join(u',');
+        }
+        u.waarden[QStringLiteral("leden")] = leden.join(u'|');
         rx::modLeden::LeesGroepNamen(r.st);
     }
     return Neem(u, r.meldingen);
@@ -70,8 +77,10 @@ Uitkomst LedenCsv(const QString& pad) {
         QStringList items;
         if (!rx::modImportNBB::LeesLedenCsv(*tekst, rx::modImportNBB::Keuzes{alles, alles, alles}, items))
             Reden(u, pad, QStringLiteral("niet gelezen"));
-        else if (alles)
+        else if (alles) {
             u.aantallen[QStringLiteral("leden")] = static_cast<int>(items.size());
+            u.waarden[QStringLiteral("leden")] = items.join(u'|');
+        }
     }
     return u;
 }
@@ -88,7 +97,10 @@ Uitkomst LedenXml(const QString& pad) {
         const auto csv = rx::modImportNBB::XmlNaarCsv(pad, s, naam);
         if (s != soort) continue;
         if (!csv) Reden(u, pad, QStringLiteral("niet gelezen"));
-        else u.aantallen[QStringLiteral("leden")] = static_cast<int>(csv->size());
+        else {
+            u.aantallen[QStringLiteral("leden")] = static_cast<int>(csv->size());
+            u.waarden[QStringLiteral("leden")] = csv->join(u'|');
+        }
     }
     return u;
 }

@@ -47,6 +47,13 @@ Uitkomst Zitting() {
     u.aantallen[QStringLiteral("lijnen")] = s.st.LijnTabel.bovenRij();
     ::seatora::modMDB::LeesLedenbestand(s.st);
     u.aantallen[QStringLiteral("leden")] = s.st.LedenTabel.bovenRij();
+    QStringList leden;
+    for (int r = 1; r <= s.st.LedenTabel.bovenRij(); ++r) {
+        QStringList velden;
+        for (int k = 1; k <= s.st.LedenTabel.bovenKolom(); ++k) velden << s.st.LedenTabel.waarde(r, k);
+        leden << velden.join(u',');
+    }
+    u.waarden[QStringLiteral("leden")] = leden.join(u'|');
     ::seatora::modMDB::LeesZittingParen(s.st);
     if (s.st.FoutVlag == 0) u.aantallen[QStringLiteral("paren")] = s.paren();
     return Neem(u, s.meldingen);

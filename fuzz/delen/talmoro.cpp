@@ -46,6 +46,17 @@ Uitkomst Zitting(const QString& zitting) {
     Uitkomst u;
     if (::talmoro::KiesZitting(t.st, zitting)) u.aantallen[QStringLiteral("lijnen")] = t.st.LijnTabel.bovenRij();
     ZittingUitslag(t.st, zitting);
+    // What the result was made of: each contract read (field 12) and its score (fields 5, 6).
+    QStringList contracten;
+    const auto& s = t.st.ScoreTabel;
+    for (int l = 0; l <= s.bovenLijn(); ++l)
+        for (int b = 0; b <= s.bovenSpel(); ++b)
+            for (int r = 0; r <= s.bovenPaar(); ++r)
+                if (!s.waarde(l, b, r, 12).isEmpty())
+                    contracten << QStringLiteral("%1/%2/%3 %4 %5%6").arg(l).arg(b).arg(r).arg(s.waarde(l, b, r, 12), s.waarde(l, b, r, 5),
+                                                                           s.waarde(l, b, r, 6));
+    u.aantallen[QStringLiteral("contracten in de scoretabel")] = static_cast<int>(contracten.size());
+    u.waarden[QStringLiteral("contracten en scores")] = contracten.join(u'|');
     return Neem(u, t);
 }
 
@@ -59,8 +70,12 @@ Uitkomst Leden() {
     TalmoroStaat t;
     modHoofdvenster::LeesSpelersEnGroepen(t.st);
     Uitkomst u;
-    if (const auto velden = tlm::LeesLedenVelden(t.st.SpelersMap)) u.aantallen[QStringLiteral("leden")] = static_cast<int>(velden->size());
-    else Reden(u, t.st.SpelersMap + QStringLiteral("/TLMspelers.txt"), QStringLiteral("niet gelezen"));
+    if (const auto velden = tlm::LeesLedenVelden(t.st.SpelersMap)) {
+        u.aantallen[QStringLiteral("leden")] = static_cast<int>(velden->size());
+        QStringList leden;
+        for (const QStringList& v : *velden) leden << v.join(u',');
+        u.waarden[QStringLiteral("leden")] = leden.join(u'|');
+    } else Reden(u, t.st.SpelersMap + QStringLiteral("/TLMspelers.txt"), QStringLiteral("niet gelezen"));
     return Neem(u, t);
 }
 

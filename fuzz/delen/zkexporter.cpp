@@ -19,6 +19,7 @@ Uitkomst Bron(const QString& pad, int keuze) {
         int n = 0;
         for (int r = 1; r <= st.Bron.tabel.bovenRij(); ++r) n += st.Bron.tabel.waarde(r, 1).isEmpty() ? 0 : 1;
         u.aantallen[QStringLiteral("spellen")] = n;
+        u.waarden[QStringLiteral("spellen")] = fuzz::SpelTekst(st.Bron.tabel);
     }
     return Neem(u, m);
 }

@@ -16,6 +16,7 @@ Uitkomst Spellenbestand(const QString& pad, int bron) {
         int n = 0;
         for (int r = 1; r <= m.st.Spellen.tabel.bovenRij(); ++r) n += m.st.Spellen.tabel.waarde(r, 1).isEmpty() ? 0 : 1;
         u.aantallen[QStringLiteral("spellen")] = n;
+        u.waarden[QStringLiteral("spellen")] = fuzz::SpelTekst(m.st.Spellen.tabel);
     }
     return Neem(u, m.meldingen);
 }

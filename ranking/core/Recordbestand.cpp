@@ -25,8 +25,7 @@ std::optional<std::vector<Record>> LeesRecords(const QString& pad, int aantal, Q
                                     : reden;
         return std::nullopt;
     }
-    QStringList regels = tlm::SplitsRegels(*inhoud);
-    tlm::LaatEindtekenWeg(regels);
+    const QStringList regels = tlm::SplitsRegels(*inhoud);
     std::vector<Record> uit;
     uit.reserve(static_cast<size_t>(regels.size()));
     for (int i = 0; i < regels.size(); ++i) {

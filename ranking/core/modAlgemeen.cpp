@@ -18,9 +18,6 @@ namespace ranking::modAlgemeen {
 
 namespace {
 
-QString Sleutelwaarde(const QString& regel, const QString& sleutel) {
-    return regel.mid(regel.indexOf(u'=') + 1);
-}
 
 bool Begint(const QString& regel, const QString& sleutel) {
     return regel.left(sleutel.size()).toUpper() == sleutel;
@@ -45,7 +42,7 @@ bool LeesMappenIni(RankStaat& st, const QString& programmaMap) {
     // A relative folder is taken from the folder that holds Mappen.ini.
     const auto map = [&](const QString& w) { return !w.isEmpty() && QDir::isRelativePath(w) ? QDir::cleanPath(basis + u'/' + w) : w; };
     for (const QString& r : *regels) {
-        const QString w = Sleutelwaarde(r, QString());
+        const QString w = tlm::InstellingWaarde(r);
         const auto geheel = [&](int& v) { v = static_cast<int>(LeidendGetal(w)); };
         if (Begint(r, QStringLiteral("TLMMAP="))) st.ProgrammaMap = map(w);
         else if (Begint(r, QStringLiteral("SPEMAP="))) st.SpelersMap = map(w);

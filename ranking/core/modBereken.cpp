@@ -750,13 +750,13 @@ std::optional<ZitParenInhoud> NieuweZitParen(RankStaat& st, const QString& percP
             return std::nullopt;
         }
         QSet<int> vervangen;
-        for (const ZitPaar& p : *oud)
-            if (!p.paar.isEmpty() && p.zitting() == n &&
-                (spelers.contains(p.paar.left(6)) || spelers.contains(p.paar.right(6))))
+        for (const ZitPaar& p : *oud) {
+            const auto [eerste, tweede] = tlm::SplitsPaarNaam(p.paar);
+            if (!p.paar.isEmpty() && p.zitting() == n && (spelers.contains(eerste) || spelers.contains(tweede)))
                 vervangen.insert(p.regel);
+        }
         for (qsizetype i = 0; i < alsRegels->size(); ++i)
             if (!vervangen.contains(static_cast<int>(i) + 1)) z.regels << alsRegels->at(i);
-        tlm::LaatEindtekenWeg(z.regels);
         while (!z.regels.isEmpty() && z.regels.last().trimmed().isEmpty()) z.regels.removeLast();
     }
     z.regels += paren;

@@ -34,7 +34,6 @@ bool LeesRankDim(RankStaat& st, QString* fout) {
     st.AlleenLezen = false;
     auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(st.RankDimPad));
     if (!inhoud) return mislukt(QStringLiteral("het bestand kan niet worden geopend"));
-    tlm::LaatEindtekenWeg(*inhoud);
     tlm::ItemLezer l(*inhoud);
     const auto kop = l.regel();
     const QStringList delen = kop ? kop->split(u',') : QStringList();

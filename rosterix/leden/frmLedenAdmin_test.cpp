@@ -741,6 +741,34 @@ TEST(frmLedenAdmin, DemoclubOpent) {
     Bewaar(d, "ingave.png");
 }
 
+// The demo's member file as a copy tool or an editor leaves it: an end-of-file mark after the
+// last line, or a last line of blanks. The register opens it as it opens the file itself,
+// without a message and not read-only, and a change is written back.
+TEST(frmLedenAdmin, DemoclubMetEindtekenOfBlankeRegelIsTeWijzigen) {
+    for (const QByteArray staart : {QByteArray("\x1a"), QByteArray("\x1a\r\n"), QByteArray("   \r\n"), QByteArray(" \t\r\n\x1a")}) {
+        SCOPED_TRACE(staart.toPercentEncoding().toStdString());
+        TestStaat t;
+        KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
+        const QString pad = t.pad("TLMspelers/TLMspelers.txt");
+        Schrijf(pad, Lees(pad) + staart);
+        frmLedenAdmin f(t.st);
+        ASSERT_TRUE(f.Laden(t.map.path()));
+        EXPECT_TRUE(t.env.meldingen.getoond.empty()) << t.env.meldingen.teksten().join("|").toStdString();
+        EXPECT_FALSE(t.st.LeesMislukt);
+        EXPECT_TRUE(f.cmdAanm->isEnabled());
+        EXPECT_EQ(QStringLiteral("Gr01-Dinsdag"), f.cmbGr->currentText());
+        EXPECT_EQ(17u, f.ToonGrTabel.size());   // 16 members and the partner dummy, as the demo has them
+        EXPECT_EQ(QStringLiteral("Bakker"), f.ToonGrTabel[0][kAchternaam]);
+        EXPECT_EQ(100041, t.st.HoogsteKey);
+        // 41 members after the header line; the last one whole.
+        ASSERT_EQ(41u, t.st.SpelerTabel.size());
+        EXPECT_FALSE(t.st.SpelerTabel.back()[18].contains(QChar(0x1a)));
+        EXPECT_TRUE(modLeden::SchrijfSpelerHoofdbestand(t.st));
+        EXPECT_FALSE(Lees(pad).contains('\x1a'));
+        EXPECT_TRUE(t.env.meldingen.getoond.empty()) << t.env.meldingen.teksten().join("|").toStdString();
+    }
+}
+
 TEST(frmLedenAdmin, NaMisluktLezenGeenWijzigingen) {
     Venster v;
     v.Herlaad("HKEY=100005\r\n" + Lid(1, 100001, "Gr01-", "Jan", "Vos") + "2,100002,Gr01-,,,Dam,,\r\n");

@@ -125,8 +125,10 @@ bool LeesSpelerHoofdbestand(Staat& st) {
     long long hoogsteGelezen = 0;
     std::vector<Rij> tabel;
     QStringList fouten;
+    // (Blanks and tabs an editor left around a line are no part of it: a line of blanks is an
+    // empty line, and the last field of a member ends at its text.)
     for (qsizetype n = 0; n < regels->size(); ++n) {
-        const QString& r = regels->at(n);
+        const QString r = regels->at(n).trimmed();
         if (r.isEmpty()) continue;
         if (r.startsWith(QStringLiteral("HKEY="))) {
             const double v = tlm::Val(r.mid(5).trimmed());

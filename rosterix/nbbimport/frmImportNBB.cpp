@@ -338,6 +338,10 @@ bool frmImportNBB::ImportUitCSV(const QString& lijstTekst) {
     TempCSVbestand = modImportNBB::TempCsvPad(m_st, ImportSubgroep);
     Items.clear();
     std::optional<QString> tekst;
+    // The letters the member file cannot hold, replaced by the nearest ones, are said once for
+    // the file, with the members they changed.
+    std::vector<modImportNBB::Vervanging> vervangen;
+    QString bronNaam = QDir::toNativeSeparators(tlm::ZoekPad(tlm::PadIn(ExportMap, lijstTekst)));
     if (bron == Bron::Csv) {
         tekst = tlm::LeesTekstBestand(tlm::PadIn(ExportMap, lijstTekst));
     } else {
@@ -367,6 +371,8 @@ bool frmImportNBB::ImportUitCSV(const QString& lijstTekst) {
                 return false;
             }
         }
+        if (bron == Bron::Mdb) bronNaam = lijstTekst.left(lijstTekst.indexOf(u' '));
+        vervangen = modImportNBB::MaakPassendVoorCp1252(*regels, u';', 2, 4, 5);
         // The converted members go through the temporary member CSV, as an export would.
         if (!tlm::SchrijfAtomair(TempCSVbestand, tlm::CodeerCp1252(tlm::VoegRegelsSamen(*regels) + QStringLiteral("\r\n")))) {
             m_st.env.meldingen.waarschuwing(QStringLiteral("Het tijdelijke bestand '") + TempCSVbestand +
@@ -381,6 +387,8 @@ bool frmImportNBB::ImportUitCSV(const QString& lijstTekst) {
                                         QStringLiteral("'.\r\nWaarschijnlijk is de inhoud niet juist."));
         return false;
     }
+    if (bron == Bron::Csv) vervangen = modImportNBB::MaakPassendVoorCp1252(Items, u',', 0, 1, 2);
+    if (!vervangen.empty()) m_st.env.meldingen.informatie(modImportNBB::VervangingTekst(bronNaam, vervangen));
     return true;
 }
 

@@ -147,6 +147,63 @@ TEST(frmImportNBB, CsvMetKeuzesEnKapotteXmlStopt) {
     EXPECT_EQ(1u, v.st.SpelerTabel.size());
 }
 
+// A member export in UTF-8 (CSV and XML) with letters the member file cannot hold: each file
+// says once which members got the nearest letter; Zoë, Groß and Çelik come in as they are,
+// without a word.
+TEST(frmImportNBB, LettersBuitenWindows1252UitUtf8) {
+    ImpVenster v;
+    ImpVensterSchrijf(v.leden + "/Oost.csv",
+                      "\xEF\xBB\xBFImport=Speler\r\n"
+                      "31;M;\xC5\x81ukasz;\xC5\x81.;;Kowalczyk;;;;;;\r\n"        // Łukasz Kowalczyk
+                      "32;V;Agnieszka;A.;;Wi\xC5\x9Bniewska;;;;;;\r\n"              // Agnieszka Wiśniewska
+                      "33;V;Zo\xC3\xAB;Z.;;Gro\xC3\x9F;;;;;;\r\n");                // Zoë Groß
+    ImpVensterSchrijf(v.leden + "/Zuid.xml",
+                      ImpXml("Zuid", "<ReportableMember><LeagueId>41</LeagueId><Geslacht>Male</Geslacht><Voornaam>\xC4\x90or\xC4\x91" "e</Voornaam>"
+                                     "<Achternaam>Petrovi\xC4\x87</Achternaam></ReportableMember>"
+                                     "<ReportableMember><LeagueId>42</LeagueId><Geslacht>Female</Geslacht><Voornaam>Elif</Voornaam>"
+                                     "<Achternaam>\xC3\x87" "elik</Achternaam></ReportableMember>"));
+    const auto importeer = [&v](bool csv, const QString& bestand) {
+        auto w = v.open();
+        if (csv) w->Option2->click();
+        v.t.env.meldingen.gekozenBestanden = {v.leden + u'/' + bestand};
+        w->cmdKiesExportMap->click();
+        for (int i = 0; i < w->lstNBBbest->count(); ++i)
+            if (w->lstNBBbest->item(i)->text() == bestand) ImpVenster::Vink(w->lstNBBbest, i);
+        v.t.env.meldingen.getoond.clear();
+        w->cmdImporteer->click();
+        return v.t.env.meldingen.teksten();
+    };
+    const QStringList csv = importeer(true, "Oost.csv");
+    ASSERT_GE(csv.size(), 3);
+    EXPECT_EQ(csv[0], QString::fromUtf8("In '") + QDir::toNativeSeparators(v.leden + "/Oost.csv") +
+                          QString::fromUtf8("' staan letters die het spelerbestand niet kan bewaren (het kent alleen de letters van "
+                                            "Windows-1252). Ze zijn vervangen door de letter die er het meest op lijkt:\r\n"
+                                            "\r\nŁukasz Kowalczyk: 'Łukasz' wordt 'Lukasz'"
+                                            "\r\nAgnieszka Wiśniewska: 'Wiśniewska' wordt 'Wisniewska'"));
+    EXPECT_EQ(csv[1], "U gaat van 'Oost.csv' 3 spelers importeren naar groep 'Gr05-'.");
+    const QStringList xml = importeer(false, "Zuid.xml");
+    ASSERT_GE(xml.size(), 3);
+    EXPECT_EQ(xml[0], QString::fromUtf8("In '") + QDir::toNativeSeparators(v.leden + "/Zuid.xml") +
+                          QString::fromUtf8("' staan letters die het spelerbestand niet kan bewaren (het kent alleen de letters van "
+                                            "Windows-1252). Ze zijn vervangen door de letter die er het meest op lijkt:\r\n"
+                                            "\r\nĐorđe Petrović: 'Đorđe' wordt 'Dorde', 'Petrović' wordt 'Petrovic'"));
+    EXPECT_FALSE(QFile::exists(v.t.pad("Zuid Temp-NBBXMLtoCSV.csv")));
+    QStringList namen;
+    for (const Rij& r : v.st.SpelerTabel) namen << r[kVoornaam] + u' ' + r[kAchternaam] + u'/' + r[kMV] + u'/' + r[kNBBnr];
+    EXPECT_EQ((QStringList{"Lukasz Kowalczyk/M/31", "Agnieszka Wisniewska/V/32", QString::fromUtf8("Zoë Groß/V/33"),
+                           "Dorde Petrovic/M/41", QString::fromUtf8("Elif Çelik/V/42")}),
+              namen);
+    // What the register writes holds the letters of Windows-1252 only.
+    QDir().mkpath(v.st.SpelerMap);
+    ASSERT_TRUE(modLeden::SchrijfSpelerHoofdbestand(v.st));
+    QFile f(v.st.SpelerBestandPad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_FALSE(bytes.contains('?'));
+    EXPECT_TRUE(bytes.contains(",Zo\xEB,,Gro\xDF,")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains(",Lukasz,,Kowalczyk,"));
+}
+
 TEST(frmImportNBB, MembersMdbBron) {
     ImpVenster v;
     v.st.NBBDataMap = v.t.pad("NBBR/data");

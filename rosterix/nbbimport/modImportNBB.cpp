@@ -2,8 +2,10 @@
 
 #include "AccessBestand.h"
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Tekst.h"
 #include "modLeden.h"
 
@@ -68,12 +70,50 @@ QString TempCsvPad(const Staat& st, const QString& subgroep) {
     return tlm::PadIn(st.ProgrammaMap, naam);
 }
 
+QStringList CsvVelden(const QString& regel) {
+    QStringList velden;
+    const qsizetype n = regel.size();
+    qsizetype i = 0;
+    for (;;) {
+        while (i < n && (regel[i] == u' ' || regel[i] == u'\t')) ++i;
+        QString veld;
+        if (i < n && regel[i] == u'"') {
+            // A quoted field runs to its closing quote; a doubled quote inside is one quote.
+            for (++i; i < n; ++i) {
+                if (regel[i] != u'"') {
+                    veld += regel[i];
+                } else if (i + 1 < n && regel[i + 1] == u'"') {
+                    veld += u'"';
+                    ++i;
+                } else {
+                    ++i;
+                    break;
+                }
+            }
+            const qsizetype puntkomma = regel.indexOf(u';', i);
+            veld += regel.mid(i, puntkomma < 0 ? -1 : puntkomma - i);  // what follows the quote, if anything
+            i = puntkomma < 0 ? n : puntkomma;
+        } else {
+            const qsizetype puntkomma = regel.indexOf(u';', i);
+            veld = regel.mid(i, puntkomma < 0 ? -1 : puntkomma - i);
+            i = puntkomma < 0 ? n : puntkomma;
+        }
+        velden << veld.trimmed();
+        if (i >= n) return velden;
+        ++i;  // the ";"
+    }
+}
+
 bool IsOverslaanRegel(const QString& csvRegel) {
-    return csvRegel.trimmed().isEmpty() || csvRegel.contains(u'=');
+    // An empty line (a spreadsheet saves one as its separators), and the export's mark line
+    // "Import=Speler"; every other line is a member, an "=" in its values (an e-mail address)
+    // too.
+    if (tlm::IsLegeRegel(csvRegel, u';')) return true;
+    return CsvVelden(csvRegel).value(0).startsWith(QStringLiteral("Import="), Qt::CaseInsensitive);
 }
 
 std::optional<QString> ImportRegel(const QString& csvRegel, const Keuzes& k) {
-    const QStringList c = csvRegel.split(u';');
+    const QStringList c = CsvVelden(csvRegel);
     int nodig = 6;
     if (k.tel) nodig = 10;
     if (k.email) nodig = 11;
@@ -108,6 +148,40 @@ bool LeesLedenCsv(const QString& tekst, const Keuzes& k, QStringList& items) {
         items << *item;
     }
     return true;
+}
+
+std::vector<Vervanging> MaakPassendVoorCp1252(QStringList& regels, QChar scheiding, int voornaam, int tusv, int achternaam) {
+    std::vector<Vervanging> uit;
+    for (QString& regel : regels) {
+        if (tlm::PastInCp1252(regel)) continue;
+        QStringList velden = regel.split(scheiding);
+        Vervanging v;
+        v.naam = tlm::VoegNaamSamen({velden.value(voornaam), velden.value(tusv), velden.value(achternaam)});
+        for (QString& veld : velden) {
+            if (tlm::PastInCp1252(veld)) continue;
+            QString nieuw = veld.normalized(QString::NormalizationForm_C);
+            for (const tlm::VreemdTeken& t : tlm::TekensBuitenCp1252(nieuw))
+                nieuw.replace(t.teken, t.voorstel.isEmpty() ? QStringLiteral("?") : t.voorstel);
+            v.was << veld.trimmed();
+            v.wordt << nieuw.trimmed();
+            veld = nieuw;
+        }
+        regel = velden.join(scheiding);
+        uit.push_back(std::move(v));
+    }
+    return uit;
+}
+
+QString VervangingTekst(const QString& bestand, const std::vector<Vervanging>& vervangen) {
+    QString t = QStringLiteral("In '") + bestand +
+                QStringLiteral("' staan letters die het spelerbestand niet kan bewaren (het kent alleen de letters van "
+                               "Windows-1252). Ze zijn vervangen door de letter die er het meest op lijkt:\r\n");
+    for (const Vervanging& v : vervangen) {
+        t += QStringLiteral("\r\n") + v.naam + QStringLiteral(": ");
+        for (qsizetype i = 0; i < v.was.size(); ++i)
+            t += (i ? QStringLiteral(", '") : QStringLiteral("'")) + v.was[i] + QStringLiteral("' wordt '") + v.wordt[i] + u'\'';
+    }
+    return t;
 }
 
 XmlSoort SoortXml(const QString& tekst) {

@@ -6,6 +6,7 @@
 #include "Staat.h"
 
 #include <optional>
+#include <vector>
 
 namespace platform { class AccessBron; }
 
@@ -30,15 +31,35 @@ QString Subgroep(const QString& lijstTekst);
 // one plain file name.
 QString TempCsvPad(const Staat& st, const QString& subgroep);
 
+// The fields of a member CSV line, separated by ";": each without the blanks and tabs around
+// it and, when it is quoted (as a spreadsheet writes it), without its quotes (a doubled quote
+// inside is one quote, a ";" inside is the field's own).
+QStringList CsvVelden(const QString& regel);
 // One import item ("first,prefix,surname,street,postcode,place,phone,email,country,MV,number")
-// from a member CSV line; commas inside values become "_". Empty when the line lacks
-// columns the chosen fields need.
+// from a member CSV line (its fields as CsvVelden reads them); commas inside values become "_".
+// Empty when the line lacks columns the chosen fields need.
 std::optional<QString> ImportRegel(const QString& csvRegel, const Keuzes& k);
-// True when the line is skipped: blank, or holding "=".
+// True when the line is skipped: empty (blanks and separators only), or the export's mark line
+// "Import=Speler". An "=" elsewhere (an e-mail address) is a member's value.
 bool IsOverslaanRegel(const QString& csvRegel);
 // Every item of a member CSV text. Empty with `fout` set when a line is too short; the
 // items read before it are in `items`.
 bool LeesLedenCsv(const QString& tekst, const Keuzes& k, QStringList& items);
+
+// A member of an imported file whose values held letters that the member file (Windows-1252)
+// cannot hold: its name as the file gives it, and each value as it was and as it is taken.
+struct Vervanging {
+    QString naam;
+    QStringList was;
+    QStringList wordt;
+};
+// The fields of the lines (separated by `scheiding`; the name in the fields `voornaam`, `tusv`
+// and `achternaam`) with every letter that Windows-1252 cannot hold replaced by the nearest
+// letter it holds ("Ł" by "L"; "?" where none comes near); letters it holds ("ë", "ß", "Ç")
+// stay as they are. The members whose values changed, in file order.
+std::vector<Vervanging> MaakPassendVoorCp1252(QStringList& regels, QChar scheiding, int voornaam, int tusv, int achternaam);
+// What the window says once for a file whose letters were replaced: the file and each member.
+QString VervangingTekst(const QString& bestand, const std::vector<Vervanging>& vervangen);
 
 // Which source an XML export belongs to.
 enum class XmlSoort { Geen, NBBR3, NBBR4 };

@@ -59,12 +59,72 @@ TEST(modImportNBB, CsvRegelMetEnZonderKeuzes) {
     EXPECT_FALSE(imp::ImportRegel("1;M;A;;B", {}).has_value());
 }
 
-TEST(modImportNBB, CsvTekstSlaatRegelsMetIsTekenOver) {
+// Every line is a member but the export's mark line and the empty ones: an "=" in a value (an
+// e-mail address, a street) is the member's own.
+TEST(modImportNBB, CsvTekstLeestElkeRegelBehalveHetMerk) {
     QStringList items;
     ASSERT_TRUE(imp::LeesLedenCsv("Import=Speler\r\n" + kImpCsvRegel + "\r\n  \r\n2;M;B;;;C;x=y\r\n", {}, items));
-    EXPECT_EQ(1, items.size());
+    EXPECT_EQ((QStringList{"Anna,van,Berg,,,,,,,V,1234567", "B,,C,,,,,,,M,2"}), items);
     EXPECT_FALSE(imp::LeesLedenCsv(kImpCsvRegel + "\r\n1;M;A\r\n" + kImpCsvRegel, {}, items));
     EXPECT_EQ(1, items.size());  // the items before the short line stay
+}
+
+// The federation's member CSV as a spreadsheet saves it again: its fields quoted (a quote
+// inside doubled, a ";" inside the value's own), blanks and tabs around the fields, "=" in an
+// e-mail address, lines of separators only where a line was empty. Six members, each read
+// whole, the gender after "V " too.
+TEST(modImportNBB, CsvUitEenRekenblad) {
+    const QString tekst =
+        "Import=Speler\r\n"
+        "\"1234567\";\"V\";\"Anna\";\"A.\";\"van\";\"Berg\";\"Dorpsstraat 1\";\"1234 AB\";\"Demodorp\";\"0101-123456\";\"\";\"Nederland\"\r\n"
+        "1234568 ;V ; Bea\t;B.; ;Smit ;Kerkweg 2;1234 AC;Demodorp;;bea=smit@voorbeeld.nl;Nederland \r\n"
+        ";;;;;;;;;;;\r\n"
+        "\"1234569\";\"M\";\"Jan \"\"Sjaak\"\"\";\"J.\";\"de\";\"Wit; jr.\";\"\";\"\";\"\";\"\";\"jan@x.nl\";\"\"\r\n"
+        "1234570;M;Piet;P.;;Vos;Laan=1;;;;;\r\n"
+        " 1234571 ; V ;Els;E.;;Bos;;;;;;\r\n"
+        "1234572;M;Kees;K.;;Dam;;;;;kees@x.nl?a=b;\r\n"
+        ";;;;;;;;;;;\r\n;;;;;;;;;;;\r\n";
+    QStringList items;
+    ASSERT_TRUE(imp::LeesLedenCsv(tekst, {true, true, true}, items));
+    EXPECT_EQ((QStringList{"Anna,van,Berg,Dorpsstraat 1,1234 AB,Demodorp,0101-123456,,Nederland,V,1234567",
+                           "Bea,,Smit,Kerkweg 2,1234 AC,Demodorp,,bea=smit@voorbeeld.nl,Nederland,V,1234568",
+                           "Jan \"Sjaak\",de,Wit; jr.,,,,,jan@x.nl,,M,1234569",
+                           "Piet,,Vos,Laan=1,,,,,,M,1234570",
+                           "Els,,Bos,,,,,,,V,1234571",
+                           "Kees,,Dam,,,,,kees@x.nl?a=b,,M,1234572"}),
+              items);
+    EXPECT_EQ((QStringList{"1234567", "V", "a;b", "x"}), imp::CsvVelden("\"1234567\" ; V\t;\"a;b\";x"));
+}
+
+// Letters the member file (Windows-1252) cannot hold take the nearest letter it holds, and
+// each member they changed is named; letters it holds stay without a word.
+TEST(modImportNBB, LettersBuitenWindows1252) {
+    QStringList items{QString::fromUtf8("Łukasz,,Kowalczyk,,,,,,,M,1001"), QString::fromUtf8("Agnieszka,,Wiśniewska,,,,,,,V,1002"),
+                      QString::fromUtf8("Đorđe,,Petrović,Łódźweg 1,,,,,,M,1003"), QString::fromUtf8("Zoë,van der,Groß,,,,,,,V,1004"),
+                      QString::fromUtf8("Ayşe,,Çelik,,,,,,,V,1005"), QString::fromUtf8("Jan,,Jansen,,,,,,,M,1006")};
+    const auto v = imp::MaakPassendVoorCp1252(items, u',', 0, 1, 2);
+    EXPECT_EQ((QStringList{"Lukasz,,Kowalczyk,,,,,,,M,1001", "Agnieszka,,Wisniewska,,,,,,,V,1002",
+                           QString::fromUtf8("Dorde,,Petrovic,Lódzweg 1,,,,,,M,1003"), QString::fromUtf8("Zoë,van der,Groß,,,,,,,V,1004"),
+                           QString::fromUtf8("Ayse,,Çelik,,,,,,,V,1005"), "Jan,,Jansen,,,,,,,M,1006"}),
+              items);
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[0].naam, QString::fromUtf8("Łukasz Kowalczyk"));
+    EXPECT_EQ(v[0].was, QStringList{QString::fromUtf8("Łukasz")});
+    EXPECT_EQ(v[0].wordt, QStringList{"Lukasz"});
+    EXPECT_EQ(v[2].naam, QString::fromUtf8("Đorđe Petrović"));
+    EXPECT_EQ(v[2].wordt, (QStringList{"Dorde", "Petrovic", QString::fromUtf8("Lódzweg 1")}));   // "ó" it holds
+    EXPECT_EQ(v[3].naam, QString::fromUtf8("Ayşe Çelik"));
+    EXPECT_EQ(imp::VervangingTekst("Leden.csv", {v[0], v[1]}),
+              QString::fromUtf8("In 'Leden.csv' staan letters die het spelerbestand niet kan bewaren (het kent alleen de letters van "
+                                "Windows-1252). Ze zijn vervangen door de letter die er het meest op lijkt:\r\n"
+                                "\r\nŁukasz Kowalczyk: 'Łukasz' wordt 'Lukasz'"
+                                "\r\nAgnieszka Wiśniewska: 'Wiśniewska' wordt 'Wisniewska'"));
+    // The converted lines of an XML export: the name in columns 2, 4 and 5.
+    QStringList regels{QString::fromUtf8("1001;M;Łukasz;Ł.;;Kowalczyk;;;;;;;;;;;")};
+    const auto x = imp::MaakPassendVoorCp1252(regels, u';', 2, 4, 5);
+    EXPECT_EQ(regels, QStringList{"1001;M;Lukasz;L.;;Kowalczyk;;;;;;;;;;;"});
+    ASSERT_EQ(x.size(), 1u);
+    EXPECT_EQ(x[0].naam, QString::fromUtf8("Łukasz Kowalczyk"));
 }
 
 TEST(modImportNBB, SubgroepEnTijdelijkBestand) {

@@ -116,7 +116,7 @@ void StartInstellingen(Staat& st) {
         for (const QString& regel : *regels) {
             const QString sleutel = regel.section(u'=', 0, 0).toUpper() + u'=';
             if (!regel.contains(u'=')) continue;
-            const QString w = regel.mid(regel.indexOf(u'=') + 1);
+            const QString w = tlm::InstellingWaarde(regel);
             // A folder given relative to the file (a club folder copied elsewhere, as the
             // demo club ships) lies beside it, not in the folder the program was started in.
             const QString map = tlm::MapVanuitBestand(st.MappenBestand, w);

@@ -507,6 +507,36 @@ TEST(CompDemo, BeschadigdBumsbestandOpentGeenCorrectievenster) {
     }
 }
 
+// Every text file of the demo competition copied with an old tool that puts an end-of-file
+// mark after it: the overview of round 1 opens as on the files themselves, without a message,
+// with the round's pairs and their session results.
+TEST(CompDemo, OverzichtMetEindtekenAchterElkBestand) {
+    DemoHoofdvenster d;
+    QDirIterator it(d.t.pad("Comps/Demo_najaar"), {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
+    int bestanden = 0;
+    while (it.hasNext()) {
+        const QString pad = it.next();
+        ASSERT_TRUE(tlm::SchrijfAtomair(pad, Bytes(pad) + (++bestanden % 2 ? "\x1a" : "\x1a\r\n")));
+    }
+    ASSERT_GT(bestanden, 10);
+    d.KiesCompetitieZitting("Demo_najaar", 3);
+    ASSERT_TRUE(d.f->cmdCompOverz->isEnabled());
+    d.t.env.meldingen.getoond.clear();
+    d.f->cmdCompOverz->click();
+    EXPECT_TRUE(d.t.env.meldingen.getoond.empty()) << d.t.env.meldingen.teksten().join(" | ").toStdString();
+    ASSERT_EQ(d.f->findChildren<frmCompWijz*>().size(), 1u);
+    const auto& st = d.t.st;
+    ASSERT_TRUE(st.CorrectieTabelVolledig);
+    // RondeSpelers.txt of round 1: A01 100001 - 100002 ... B08 100031 - 100032.
+    ASSERT_EQ(st.CorrectieTabel.bovenRij(), 16);
+    const auto& t = st.CorrectieTabel;
+    EXPECT_EQ(t(1, 2) + t(1, 3) + u' ' + t(1, 4) + u'-' + t(1, 5), "A01 100001-100002");
+    EXPECT_EQ(t(16, 2) + t(16, 3) + u' ' + t(16, 4) + u'-' + t(16, 5), "B08 100031-100032");
+    // PercZit-1.txt: A1 31,746... over 21 boards.
+    EXPECT_TRUE(t(1, modCompstand::ScoreKolom(1)).startsWith("31,7")) << t(1, modCompstand::ScoreKolom(1)).toStdString();
+    EXPECT_EQ(t(1, modCompstand::ScoreKolom(1) + 1), "21");
+}
+
 // The correction window made on a damaged marks file all the same only shows: no mark can
 // be set, no standing or promotion leaves it, and closing it writes nothing.
 TEST(CompDemo, CorrectievensterOpBeschadigdBumsbestandAlleenLezen) {

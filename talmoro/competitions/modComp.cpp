@@ -222,17 +222,30 @@ bool LeesPromDegr(Staat& st) {
         d = regels->at(1).trimmed().toInt(&b);
         ok = a && b;
     }
-    // The line entries as the writer writes them: a letter and four digits each, on the third
-    // line (empty when no line has its own); a file cut short or without that line is damaged.
+    // The line entries as the writer writes them: a letter and four digits each, one for every
+    // line of the round, on the third line (empty when no line has its own); a file cut short
+    // or without that line is damaged.
     QString reden;
     if (ok) {
         const QString tekst = regels->size() > 2 ? regels->at(2).trimmed() : QString();
         static const QRegularExpression ingang(QStringLiteral("^([A-Z][0-9]{4})*$"));
+        const qsizetype ingangen = tekst.size() / 5;
         if (regels->size() < 3) reden = QStringLiteral("de regel met de lijnen ontbreekt");
-        // Only the program writes the file, with a line end after every line: without it the
-        // file was cut off (possibly between two entries).
-        else if (!inhoud->endsWith(u'\n')) reden = QStringLiteral("het bestand is afgebroken in regel ") + QString::number(regels->size());
-        else if (!ingang.match(tekst).hasMatch()) reden = QStringLiteral("regel 3 ('") + tekst + QStringLiteral("') is afgebroken");
+        else if (!ingang.match(tekst).hasMatch())
+            reden = QStringLiteral("regel 3 ('") + tekst + QStringLiteral("') is afgebroken");
+        // The lines of the round are those of its pairs file: an entry fewer is a file cut
+        // off between two entries.
+        else if (const auto paren = tlm::LeesTekstBestand(compPadIn(*map, QStringLiteral("RondeSpelers.txt")));
+                 ingangen > 0 && paren) {
+            QString letters;
+            for (const QString& item : tlm::PaarItems(*paren)) {
+                const QString t = item.trimmed();
+                if (!t.isEmpty() && !letters.contains(t.at(0))) letters += t.at(0);
+            }
+            if (ingangen < letters.size())
+                reden = QStringLiteral("regel 3 ('") + tekst + QStringLiteral("') is afgebroken: de ronde heeft ") +
+                        QString::number(letters.size()) + QStringLiteral(" lijnen");
+        }
         for (int i = 3; i < regels->size() && reden.isEmpty(); ++i)
             if (!regels->at(i).trimmed().isEmpty()) reden = QStringLiteral("na regel 3 staat nog regel ") + QString::number(i + 1);
     }
@@ -251,7 +264,7 @@ bool LeesPromDegr(Staat& st) {
     }
     st.StandaardPromotie = p;
     st.StandaardDegradatie = d;
-    st.PromDegrString = regels->size() > 2 ? regels->at(2) : QString();
+    st.PromDegrString = regels->size() > 2 ? regels->at(2).trimmed() : QString();
     st.PromDegrGelezen = true;
     return true;
 }

@@ -179,6 +179,49 @@ TEST(PromDegr, TweeLijnenTweeOpTweeNeer) {
     EXPECT_EQ(t.st.StandaardPromotie, 0);
 }
 
+// The settings as a copy tool or an editor leaves them are read as written: without a last
+// line end, with an end-of-file mark, with blanks after the lines. A file cut off between two
+// line entries (the round has lines A and B, the file only A's) is refused, naming the file.
+TEST(PromDegr, EchteVormenGelezenEnAfgebrokenGeweigerd) {
+    CompStaat t;
+    t.nieuw(2, 1);
+    ASSERT_TRUE(modComp::MaakCompetitieDelen(t.st, "Voorjaar_2024", 2, 1));
+    t.st.ActieveCompetitie = "Voorjaar_2024";
+    t.st.ActCompRonde = 1;
+    ASSERT_TRUE(tlm::SchrijfAtomair(t.comp("Ronde-1/RondeSpelers.txt"),
+                                    "A01 100001 - 100002\r\nA02 100003 - 100004\r\nB01 100005 - 100006\r\nB02 100007 - 100008\r\n"));
+    const struct {
+        const char* naam;
+        QByteArray inhoud;
+        const char* lijnen;  // nullptr: refused
+    } gevallen[] = {
+        {"zoals geschreven", " 2\r\n 2\r\nA0002B0200\r\n", "A0002B0200"},
+        {"zonder laatste regeleinde", " 2\r\n 2\r\nA0002B0200", "A0002B0200"},
+        {"Ctrl-Z", " 2\r\n 2\r\nA0002B0200\r\n\x1a", "A0002B0200"},
+        {"blanks achter de regels", " 2 \t\r\n 2 \r\nA0002B0200\t\r\n   \r\n", "A0002B0200"},
+        {"geen lijn met eigen waarden", " 2\r\n 2\r\n\r\n", ""},
+        {"afgebroken tussen twee lijnen", " 2\r\n 2\r\nA0002", nullptr},
+        {"afgebroken in een lijn", " 2\r\n 2\r\nA0002B0", nullptr},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ASSERT_TRUE(tlm::SchrijfAtomair(t.comp("Ronde-1/PromDegr.txt"), g.inhoud));
+        t.env.meldingen.getoond.clear();
+        const bool gelezen = modComp::LeesPromDegr(t.st);
+        EXPECT_EQ(gelezen, g.lijnen != nullptr);
+        if (g.lijnen) {
+            EXPECT_TRUE(t.env.meldingen.getoond.empty()) << t.env.meldingen.teksten().join("|").toStdString();
+            EXPECT_EQ(t.st.PromDegrString, QString::fromLatin1(g.lijnen));
+            EXPECT_EQ(t.st.StandaardPromotie, 2);
+            continue;
+        }
+        ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
+        EXPECT_TRUE(t.env.meldingen.teksten()[0].contains(QDir::toNativeSeparators(t.comp("Ronde-1/PromDegr.txt"))))
+            << t.env.meldingen.teksten()[0].toStdString();
+        EXPECT_EQ(t.st.PromDegrString, "");
+    }
+}
+
 TEST(CompBoom, Titels) {
     EXPECT_EQ(modComp::RondeTitel("Voorjaar_2024", 3), "Voorjaar_2024 Ro3");
     EXPECT_EQ(modComp::ZittingTitel("Voorjaar_2024", 3, 2), "Voorjaar_2024 Ro-3 Zit-2");

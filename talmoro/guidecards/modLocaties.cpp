@@ -21,14 +21,16 @@ std::optional<QStringList> LocVelden(const QString& regel) {
     QStringList velden;
     qsizetype i = 0;
     const qsizetype n = regel.size();
+    // Blanks and tabs around an item are no part of it, as the item reader takes them.
+    const auto blank = [&regel](qsizetype k) { return regel[k] == u' ' || regel[k] == u'\t'; };
     for (;;) {
-        while (i < n && regel[i] == u' ') ++i;
+        while (i < n && blank(i)) ++i;
         if (i < n && regel[i] == u'"') {
             const qsizetype eind = regel.indexOf(u'"', i + 1);
             if (eind < 0) return std::nullopt;
             velden << regel.mid(i + 1, eind - i - 1);
             i = eind + 1;
-            while (i < n && regel[i] == u' ') ++i;
+            while (i < n && blank(i)) ++i;
         } else {
             qsizetype eind = regel.indexOf(u',', i);
             if (eind < 0) eind = n;

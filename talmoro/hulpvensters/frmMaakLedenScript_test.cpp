@@ -139,6 +139,45 @@ TEST(frmMaakLedenScript, AfgebrokenLedenbestandGeeftGeenScript) {
     EXPECT_EQ(QByteArray("oud"), f.readAll());
 }
 
+// The member file as a copy tool or an editor leaves it (an end-of-file mark, a last line of
+// blanks, blanks and tabs after the lines) gives the groups, the names and the script of the
+// file itself, without a message.
+TEST(frmMaakLedenScript, EindtekenEnBlankeRegelsAlsHetBestandZelf) {
+    QByteArray staart = kLsLeden;
+    staart.replace("\r\n", " \t\r\n");
+    const struct {
+        const char* naam;
+        QByteArray leden;
+    } gevallen[] = {{"Ctrl-Z", kLsLeden + "\x1a"},
+                    {"Ctrl-Z op een eigen regel", kLsLeden + "\x1a\r\n"},
+                    {"laatste regel van blanks", kLsLeden + "   \r\n"},
+                    {"blanks en tabs achter de regels", staart}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        LsOpstelling o(g.leden);
+        frmMaakLedenScript v(o.t.st, o.printer);
+        ASSERT_EQ(2, v.lst1->count());
+        EXPECT_EQ("Gr02-", v.lst1->item(0)->text());
+        EXPECT_EQ("Gr02-DINSDAG", v.lst1->item(1)->text());
+        o.vink(v, "Gr02-", true);
+        o.vink(v, "Gr02-DINSDAG", true);
+        v.chkPartner->click();   // without the partner dummy
+        ASSERT_FALSE(v.chkPartner->isChecked());
+        // Kees 't Hart, Ria Aa, Els Bos; not the partner of Jan, not René Smit (deceased).
+        EXPECT_EQ("Aantal regels: 3", v.Label6->text());
+        v.cmdMaakLedenScript->click();
+        EXPECT_EQ(QStringList({"\nHet scriptfile 'leden.js' is aangemaakt en bevindt zich in de map:\n\n" + o.t.pad("LedenScript")}),
+                  o.t.env.meldingen.teksten());
+        QFile f(o.t.pad("LedenScript/leden.js"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray js = f.readAll();
+        EXPECT_TRUE(js.contains("lid[1]='Kees \\'t Hart';\r\nbnr[1]='00001234';\r\n")) << js.toStdString();
+        EXPECT_TRUE(js.contains("lid[2]='Ria Aa';\r\nbnr[2]='00000000';\r\n")) << js.toStdString();
+        EXPECT_TRUE(js.contains("lid[3]='Els Bos';\r\nbnr[3]='00000022';\r\n")) << js.toStdString();
+        EXPECT_FALSE(js.contains("lid[4]"));
+    }
+}
+
 TEST(frmMaakLedenScript, GeenNamen) {
     LsOpstelling o("HKEY=100000\r\n");
     frmMaakLedenScript v(o.t.st, o.printer);

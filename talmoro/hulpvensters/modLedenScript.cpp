@@ -16,10 +16,15 @@ struct LsVelden {
     QString groep() const { return veld(3) + veld(17).toUpper(); }
 };
 
+// The member lines after the header line; blanks and tabs around a line are no part of it,
+// and a line of blanks is no member.
 QList<LsVelden> LsLeden(const QString& ledenbestand) {
     QList<LsVelden> leden;
     const QStringList regels = tlm::SplitsRegels(ledenbestand);
-    for (qsizetype i = 1; i < regels.size(); ++i) leden.append({regels[i].split(u',')});
+    for (qsizetype i = 1; i < regels.size(); ++i) {
+        const QString r = regels[i].trimmed();
+        if (!r.isEmpty()) leden.append({r.split(u',')});
+    }
     return leden;
 }
 

@@ -34,9 +34,7 @@ bool LeesBestand(Staat& st, int lijn, const QString& pad, QString& reden) {
         reden = QStringLiteral("het bestand kan niet worden gelezen");
         return false;
     }
-    // Blank lines after the last row, and an end-of-file character, are no rows (an empty
-    // row is its commas).
-    tlm::LaatEindtekenWeg(*regels);
+    // Blank lines after the last row are no rows (an empty row is its commas).
     while (regels->size() > 1 && regels->last().trimmed().isEmpty()) regels->removeLast();
     if (regels->size() < 2) return fout(2, QStringLiteral("er staat geen rij onder de kop"));
 

@@ -47,8 +47,7 @@ IsUitslag IsPercZit(const QString& map) {
     u.aanwezig = true;
     const auto inhoud = tlm::LeesTekstBestand(pad, &u.fout);
     if (!inhoud) return u;
-    QStringList regels = tlm::SplitsRegels(*inhoud);
-    tlm::LaatEindtekenWeg(regels);
+    const QStringList regels = tlm::SplitsRegels(*inhoud);
     for (qsizetype i = 0; i < regels.size(); ++i) {
         if (regels[i].trimmed().isEmpty()) continue;
         const QStringList rij = tlm::LeesItems(regels[i]);

@@ -1092,12 +1092,20 @@ std::shared_ptr<const ContractBestand> LeesContractBestand(Staat& st, const QStr
     if (f.error() != QFileDevice::NoError) return nullptr;
     const bool zelfdeBestand = st.ContractenGelezen && st.ContractenGelezenPad == pad;
     if (zelfdeBestand && st.ContractenGelezenInhoud == bytes) return st.ContractenGelezen;
-    // The last read, when nothing else holds it, gives its records up to this one.
-    std::shared_ptr<const ContractBestand> vorige = zelfdeBestand ? std::move(st.ContractenGelezen) : nullptr;
+    // A file another editor saved with its byte-order mark (UTF-8, or UTF-16 as "Unicode") is
+    // decoded as every reader does; its characters are no longer one byte each.
+    const auto heeftMerk = [](const QByteArray& b) {
+        return b.startsWith("\xEF\xBB\xBF") || b.startsWith("\xFF\xFE") || b.startsWith("\xFE\xFF");
+    };
+    const bool metMerk = heeftMerk(bytes);
+    // The last read, when nothing else holds it, gives its records up to this one (only where
+    // both are one byte a character).
+    std::shared_ptr<const ContractBestand> vorige =
+        zelfdeBestand && !metMerk && !heeftMerk(st.ContractenGelezenInhoud) ? std::move(st.ContractenGelezen) : nullptr;
     st.ContractenGelezen.reset();
     // Bytes outside 0x80..0x9F are the same in Windows-1252 and Latin-1.
-    const bool latin1 = ZonderCp1252Tekens(bytes);
-    const QString tekst = latin1 ? TekstVanLatin1(bytes) : tlm::VanCp1252(bytes);
+    const bool latin1 = !metMerk && ZonderCp1252Tekens(bytes);
+    const QString tekst = metMerk ? tlm::VanBestandBytes(bytes) : latin1 ? TekstVanLatin1(bytes) : tlm::VanCp1252(bytes);
     // A file that was added to or changed (the monitor reads it after every result) is read
     // from where it differs from the last read (and up to where it is the same again): each
     // byte is one character, and two bytes are the same character only when they are the

@@ -5,6 +5,7 @@
 
 #include "ContractLezer.h"
 #include "ResultatenTestHulp.h"
+#include "Tekst.h"
 #include "TestOmgeving.h"
 #include "mod1Uitslag.h"
 #include "mod1UitslagTI.h"
@@ -1264,6 +1265,45 @@ TEST_F(LeesContractenTest, Cp1252TekenOpElkePlaatsVanHetBestand) {
         // Latin-1 letters alone: the same text as before.
         Lees({Gespeeld(1, 1, 3, 5, 1, "N", "4", "H", "", "C", QString::fromUtf8("\u00e93"), sleutel)});
         EXPECT_EQ(Veld(1, 1, 3, 13), QString::fromUtf8("\u00e93"));
+    }
+}
+
+// The contracts file as another editor saved it: UTF-16 ("Unicode", either byte order) or
+// UTF-8 with its byte-order mark, or with an end-of-file mark after it. Every contract is read
+// as from the file itself, the first one too; after it the file as the suite writes it reads
+// the same.
+TEST_F(LeesContractenTest, AndereCoderingenEnEindteken) {
+    const QStringList regels = {Gespeeld(1, 1, 3, 5, 2, "Z", "4", "H", "x", "-1", "H5", "100001"),
+                                Gespeeld(1, 1, 3, 5, 1, "W", "3", "N", "", "C", "S2", "100002")};
+    const QString tekst = tlm::VoegRegelsSamen(regels);
+    QByteArray le("\xFF\xFE"), be("\xFE\xFF");
+    for (const QChar c : tekst) {
+        le += static_cast<char>(c.unicode() & 0xFF);
+        le += static_cast<char>(c.unicode() >> 8);
+        be += static_cast<char>(c.unicode() >> 8);
+        be += static_cast<char>(c.unicode() & 0xFF);
+    }
+    const struct {
+        const char* naam;
+        QByteArray bytes;
+    } gevallen[] = {{"UTF-16 LE", le}, {"UTF-16 BE", be}, {"UTF-8 met byte-order mark", "\xEF\xBB\xBF" + tekst.toLatin1()},
+                    {"Ctrl-Z", tekst.toLatin1() + "\x1a"}, {"zoals de suite schrijft", tekst.toLatin1()}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QFile f(st.ContractenBestand);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(g.bytes);
+        f.close();
+        modAlgemeen::LeesContracten(st);
+        EXPECT_EQ(st.LeesStatus, 0);
+        EXPECT_TRUE(ts.env.meldingen.getoond.empty()) << ts.env.meldingen.teksten().join("|").toStdString();
+        // Board 2: 4H doubled one down by south, NS vulnerable: -200 for NS; board 1: 3SA made by west.
+        EXPECT_EQ(Veld(1, 2, 3, 2), "4H x");
+        EXPECT_EQ(Veld(1, 2, 3, 5), "-200");
+        EXPECT_EQ(Veld(1, 2, 5, 6), "200");
+        EXPECT_EQ(Veld(1, 1, 5, 3), "3SA ");
+        EXPECT_EQ(Veld(1, 1, 5, 6), "400");
+        EXPECT_EQ(Veld(1, 1, 3, 13), "S2");
     }
 }
 

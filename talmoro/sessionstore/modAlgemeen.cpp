@@ -269,8 +269,9 @@ void LeesRankFormules(Staat& st) {
     if (!regels) return;
     // Every formula whole: nine fields, the six after the text numbers. A table cut short
     // would give a line count another line's formula, or none: it is not taken at all.
+    // (An empty row that a spreadsheet saved as its separators is an empty line.)
     for (qsizetype i = 0; i < regels->size(); ++i) {
-        if (regels->at(i).trimmed().isEmpty()) continue;
+        if (tlm::IsLegeRegel(regels->at(i), u';')) continue;
         const QStringList v = regels->at(i).split(u';');
         bool getallen = v.size() == 9;
         for (int k = 0; getallen && k < 9; ++k) {
@@ -285,7 +286,7 @@ void LeesRankFormules(Staat& st) {
                                     QStringLiteral(" is geen hele formule.\r\nEr worden geen rankingpunten berekend."));
         return;
     }
-    for (QString r : *regels) st.RankFormuleRijen << r.replace(u',', u'.');
+    for (QString r : *regels) st.RankFormuleRijen << (tlm::IsLegeRegel(r, u';') ? QString() : r.replace(u',', u'.'));
 }
 
 void KiesRankFormule(Staat& st) {

@@ -210,6 +210,23 @@ TEST(KleineBestanden, RankFormulesEnKeuze) {
     EXPECT_EQ(1, t.st.RankAantalLijnen);
     EXPECT_EQ("TI", t.st.RankFormuleTekst);
 
+    // Saved again by a spreadsheet: its empty row is its separators, and it adds such rows at
+    // the end. They are empty rows, and the formulas are the same.
+    Schrijf(t.pad("RankFormulesKort.csv"),
+            "2;1;A;9;9;9;9;9;9\r\n;;;;;;;;\r\n2;2;Formule;1,5;2.5;3;4;5;6\r\n3;1;TI;1;1;1;1;1;1\r\n;;;;;;;;\r\n");
+    t.env.meldingen.getoond.clear();
+    modAlgemeen::LeesRankFormules(t.st);
+    EXPECT_TRUE(t.env.meldingen.getoond.empty());
+    ASSERT_EQ(6, t.st.RankFormuleRijen.size());
+    EXPECT_TRUE(t.st.RankFormuleRijen[2].isEmpty());
+    EXPECT_TRUE(t.st.RankFormuleRijen[5].isEmpty());
+    t.st.RankCompl = 2;
+    t.st.RankAantalLijnen = 2;
+    t.st.chkUitslag_TI = 0;
+    modAlgemeen::KiesRankFormule(t.st);
+    EXPECT_EQ("Formule", t.st.RankFormuleTekst);
+    EXPECT_FLOAT_EQ(2.5f, t.st.RankParam[2]);
+
     // Cut inside its second formula: said, naming the file and the line, and none is taken.
     Schrijf(t.pad("RankFormulesKort.csv"), "2;1;A;9;9;9;9;9;9\r\n2;2;Formule;1,5;2.");
     t.env.meldingen.getoond.clear();

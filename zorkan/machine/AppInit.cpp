@@ -1,6 +1,7 @@
 #include "AppInit.h"
 
 #include "Bestanden.h"
+#include "Instellingbestand.h"
 #include "Getallen.h"
 #include "Kaartnotatie.h"
 #include "modBigDeal.h"
@@ -237,7 +238,7 @@ void LeesGebruikersIni(Staat& st) {
         for (int i = 0; i < 12 && sleutel < 0; ++i)
             if (r.left(static_cast<qsizetype>(qstrlen(kSleutels[i]))).toUpper() == QLatin1String(kSleutels[i])) sleutel = i;
         if (sleutel < 0) continue;
-        const QString waarde = r.mid(r.indexOf(u'=') + 1);
+        const QString waarde = tlm::InstellingWaarde(r);
         const int w = AppWaarde(waarde);
         switch (sleutel) {
         case 0: st.AktueleMachineNr = waarde; break;

@@ -133,12 +133,18 @@ TEST(frmMain, DlmBereikBinnenDeSpeltabel) {
 
 // Deal files as the dealing program reads them: a file with a gap offers the boards it holds
 // and no other; a board number that is no board (a word, 0, beyond 36) or a board given twice
-// loads nothing and says which line; no board appears in row 0.
+// with two deals loads nothing and says which line; no board appears in row 0.
 TEST(frmMain, SpellenbestandenMetGatenEnFouten) {
     // five lines a board, the Board tag first
     auto bord = [](const char* boardTag) {
         return QByteArray(boardTag) +
                "\r\n[Dealer \"E\"]\r\n[Vulnerable \"All\"]\r\n[Deal \"N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 "
+               "432.AKQJ.T98.765\"]\r\n\r\n";
+    };
+    // the same board with north's and east's hands swapped
+    auto ander = [](const char* boardTag) {
+        return QByteArray(boardTag) +
+               "\r\n[Dealer \"E\"]\r\n[Vulnerable \"All\"]\r\n[Deal \"N:T98.765.432.AKQJ AKQJ.T98.765.432 765.432.AKQJ.T98 "
                "432.AKQJ.T98.765\"]\r\n\r\n";
     };
     struct Geval {
@@ -157,8 +163,18 @@ TEST(frmMain, SpellenbestandenMetGatenEnFouten) {
          "Regel 1 van het bestand 'nul.pbn': het spelnummer '0' is geen getal van 1 tot 36."},
         // a board beyond the table: the boards before it are offered (with the too-many message)
         {"veertig.pbn", bord("[Board \"1\"]") + bord("[Board \"40\"]"), {1}, ""},
-        {"dubbel.pbn", bord("[Board \"3\"]") + bord("[Board \"4\"]") + bord("[Board \"3\"]"), {},
-         "Spel 3 staat twee keer in het bestand 'dubbel.pbn': op regel 1 en op regel 11."},
+        // the same board again: with the same deal one board (a game for every table), with
+        // another deal refused
+        {"zelfde.pbn", bord("[Board \"3\"]") + bord("[Board \"4\"]") + bord("[Board \"3\"]"), {3, 4}, ""},
+        // the second half of a series of 48: the boards that fit the table are offered
+        {"25-48.pbn", [&] {
+             QByteArray b;
+             for (int n = 25; n <= 48; ++n) b += bord(QByteArray("[Board \"" + QByteArray::number(n) + "\"]").constData());
+             return b;
+         }(),
+         {25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36}, ""},
+        {"dubbel.pbn", bord("[Board \"3\"]") + bord("[Board \"4\"]") + ander("[Board \"3\"]"), {},
+         "Spel 3 staat twee keer in het bestand 'dubbel.pbn' met een andere verdeling: op regel 1 en op regel 11."},
     };
     for (const Geval& g : gevallen) {
         TestMachine t({}, false);
