@@ -123,8 +123,8 @@ void zkdRegelLezen(const QString& regel, ZkdInhoud& uit) {
 ZkdInhoud LeesZkd(const QByteArray& bytes) {
     ZkdInhoud uit;
     // The file's text as every reader takes it (a byte-order mark of an editor, an end-of-file
-    // mark); its characters are all ASCII, so its bytes are the same again.
-    const QByteArray inhoud = VanBestandBytes(bytes).toLatin1();
+    // mark), back in the bytes of its code page.
+    const QByteArray inhoud = CodeerCp1252(VanBestandBytes(bytes)).bytes().value_or(QByteArray());
     if (zkdIsGecodeerd(inhoud)) {
         uit.gecodeerd = true;
         const QByteArray plat = ZkdDecodeer(inhoud);
