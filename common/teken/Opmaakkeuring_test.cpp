@@ -61,7 +61,7 @@ TEST(Opmaakkeuring, VindtWatOverElkaarLigtEnNietsAnders) {
         {"a title past the paper's right edge",
          [](Opnamevlak& v) {
              v.zetLettertype({"Arial", 20, true});
-             v.tekst(150, 10, QStringLiteral("Paren-kampioen"));
+             v.tekst(150, 10, QStringLiteral("Paren-kampioenschap 2026"));
          },
          1},
         {"the same text twice in one place",
