@@ -29,17 +29,8 @@ std::unique_ptr<tlm::Document> UitlegDocument(const QString& tekst, int grootte)
         for (const QString& regel : regels) {
             QString r = regel;
             r.replace(u'\t', QStringLiteral("        "));
-            QString huidig;
-            for (const QString& woord : r.split(u' ')) {
-                const QString poging = huidig.isEmpty() ? woord : huidig + u' ' + woord;
-                if (!huidig.isEmpty() && v.tekstBreedte(poging) > breedte) {
-                    schrijf(huidig);
-                    huidig = woord;
-                } else {
-                    huidig = poging;
-                }
-            }
-            schrijf(huidig);
+            // Wrapped at the blanks; a word wider than the page over as many lines as it needs.
+            for (const QString& deel : tlm::BreekRegel(v, r, breedte)) schrijf(deel);
         }
     });
 }

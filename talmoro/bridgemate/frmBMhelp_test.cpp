@@ -1,9 +1,13 @@
 #include "frmBMhelp.h"
+#include "Opmaakkeuring.h"
+#include "Opnamevlak.h"
+#include "ToetsLangeTekst.h"
 #include "frmBWShelp.h"
 #include "frmLogboekHelp.h"
 #include "Hulpvenster.h"
 #include "Melding.h"
 #include "Printen.h"
+#include "UitlegPrint.h"
 #include "Vensterkeuring.h"
 
 #include <QFile>
@@ -176,6 +180,19 @@ TEST(frmBMhelp, MisluktePrintWordtGemeld) {
     EXPECT_FALSE(bws.cmdPrint_Click());
     ASSERT_EQ(meldingen.teksten().size(), 3);
     for (const QString& t : meldingen.teksten()) EXPECT_TRUE(t.startsWith("Fout bij het printen")) << t.toStdString();
+}
+
+// An explanation text with the club's longest names and a word wider than the page, as the
+// explanation windows print it: every line on the paper, none over another.
+TEST(UitlegPrint, LangeNamenOpmaak) {
+    const QString tekst = talmoro::toets::LangeTekst();
+    for (const int grootte : {9, 10, 14}) {
+        const auto doc = UitlegDocument(tekst, grootte);
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(*doc, v);
+        EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+        EXPECT_NE(v.zoekTekstMet("Uitslag Voorjaarscompetitie"), nullptr);
+    }
 }
 
 }  // namespace frmbmhelp_test

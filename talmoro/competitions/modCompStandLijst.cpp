@@ -1,5 +1,6 @@
 #include "modCompStandLijst.h"
 
+#include "Kopregel.h"
 #include "Naampassing.h"
 
 #include "Bestanden.h"
@@ -169,18 +170,21 @@ void TekenPagina(tlm::Tekenvlak& v, const StandLijst& l, const Opties& o, Doel d
     v.zetLijndikte(0.2);
 
     // Page header.
-    v.zetLettertype({QStringLiteral("Arial"), 14, true});
-    v.tekst(x0 + 1, y0, QStringLiteral("Competitiestand"));
     QString soort;
     if (l.topIntegraal) soort = l.butler ? QStringLiteral("Topintegraal (Butlertelling)") : QStringLiteral("Topintegraal");
     else if (l.butler) soort = QStringLiteral("Butlertelling");
-    v.zetLettertype({QStringLiteral("Arial"), 12, true});
-    if (!soort.isEmpty()) v.tekst(x0 + w / 2, y0 + 1, soort, tlm::Uitlijning::Midden);
-    v.zetLettertype({QStringLiteral("Arial"), 10});
-    v.tekst(x0 + w - 1, y0 + 2, l.club, tlm::Uitlijning::Rechts);
-    v.tekst(x0 + w / 2, y0 + 7, l.competitie + QStringLiteral("  Ronde-") + QString::number(l.ronde), tlm::Uitlijning::Midden);
+    // Each part of the heading gets its own room: the title, the kind and the club on the
+    // first line, "(uit TLM)" and the competition on the second.
+    talmoro::TekenKopregel(v, x0 + 1, w - 2,
+                           {{{QStringLiteral("Competitiestand"), {QStringLiteral("Arial"), 14, true}, y0},
+                             {soort, {QStringLiteral("Arial"), 12, true}, y0 + 1},
+                             {l.club, {QStringLiteral("Arial"), 10}, y0 + 2}}},
+                           4.0);
+    talmoro::TekenKopregel(v, x0, w,
+                           {{{QStringLiteral("(uit TLM)"), {QStringLiteral("Arial"), 8}, y0 + 7.5},
+                             {l.competitie + QStringLiteral("  Ronde-") + QString::number(l.ronde), {QStringLiteral("Arial"), 10}, y0 + 7},
+                             {}}});
     v.zetLettertype({QStringLiteral("Arial"), 8});
-    v.tekst(x0, y0 + 7.5, QStringLiteral("(uit TLM)"));
     v.vulRechthoek(x0, y0 + 12.2 - 0.4, w, 0.4, Qt::black);
     v.tekst(x0, y0 + 12.5, QStringLiteral("C = gecorrigeerde score"));
 
@@ -221,6 +225,12 @@ void TekenPagina(tlm::Tekenvlak& v, const StandLijst& l, const Opties& o, Doel d
     const int van = (pagina - 1) * per;
     const int tot = std::min(n, van + per);
     const bool marks = !l.topIntegraal && !o.promVerbergen && l.heeftPromDegr;
+    const tlm::Lettertype vet{QStringLiteral("Arial"), 10, true};
+    const double breedsteUitslag =
+        l.butler ? v.tekstBreedte(vet, tlm::FormatVast(-100.0, 2, l.decimaalTeken))
+                 : v.tekstBreedte(vet, tlm::FormatVast(100.0, o.vijfDecimalen ? 5 : 2, l.decimaalTeken) + QStringLiteral(" %"));
+    const double uitslagLinks = l.butler ? 92 - breedsteUitslag : 89.5 - breedsteUitslag / 2;
+    const double naamRuimte = std::min(71.0, uitslagLinks - 11 - 1);
     for (int k = van; k < tot; ++k) {
         const StandRij& rij = l.rijen[static_cast<size_t>(k)];
         const int regel = k - van + 1;
@@ -237,8 +247,9 @@ void TekenPagina(tlm::Tekenvlak& v, const StandLijst& l, const Opties& o, Doel d
         }
         v.zetLettertype({QStringLiteral("Arial"), 10});
         v.tekst(x0 + 5.5, y, l.rang.value(k), tlm::Uitlijning::Midden);
-        // A name fits its 71 mm: narrower, smaller, or cut per player, never over the figures.
-        tlm::TekenPassend(v, x0 + 11, 71, y, rij.namen);
+        // A name fits its 71 mm, up to the widest result (five decimals take more room):
+        // narrower, smaller, or cut per player, never over the figures.
+        tlm::TekenPassend(v, x0 + 11, naamRuimte, y, rij.namen);
         v.zetLettertype({QStringLiteral("Arial"), 10, true});
         if (!rij.resultaat.isEmpty()) {
             if (l.butler) v.tekst(x0 + 92, y, tlm::FormatVast(rij.waarde, 2, l.decimaalTeken), tlm::Uitlijning::Rechts);

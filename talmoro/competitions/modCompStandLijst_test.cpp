@@ -1,6 +1,7 @@
 #include "modCompStandLijst.h"
 
 #include "Bestanden.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "PdfBestand.h"
 #include "TestOmgeving.h"
@@ -236,6 +237,47 @@ TEST(CompStandLijst, PdfPerLijn) {
     EXPECT_TRUE(tekst.contains("Competitiestand"));
     EXPECT_TRUE(tekst.contains("Lijn B"));
     EXPECT_TRUE(tekst.contains("55,00 %"));
+}
+
+// The standing with the club's longest pairs, club name and a competition named at length:
+// per line with arrows, top-integral, Butler, portrait and landscape, preview and print: no
+// text over another, over a rule or past the paper.
+TEST(CompStandLijst, LangeNamenOpmaak) {
+    struct Geval {
+        const char* wat;
+        bool ti, butler;
+        int zittingen;
+        modCompStandLijst::Doel doel;
+    };
+    const std::vector<Geval> gevallen = {
+        {"lijn", false, false, 2, modCompStandLijst::Doel::Printer},
+        {"lijn voorbeeld", false, false, 6, modCompStandLijst::Doel::Voorbeeld},
+        {"topintegraal", true, false, 2, modCompStandLijst::Doel::Printer},
+        {"butler liggend", false, true, 20, modCompStandLijst::Doel::Printer},
+        {"liggend voorbeeld", false, false, 20, modCompStandLijst::Doel::Voorbeeld},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        LijstStaat t;
+        t.st.CompTopIntegraal = g.ti ? 1 : 0;
+        t.st.ActCompZitting = g.zittingen;
+        t.st.ZittingDatums = QStringList{QString()};
+        for (int z = 1; z <= g.zittingen; ++z) t.st.ZittingDatums << QDate(2026, 9, 1).addDays(7 * (z - 1)).toString("dd-MM-yyyy");
+        LijstRijen(t.st, "A", Aflopend(8, g.butler ? 4 : 62), g.zittingen);
+        t.st.PromDegrString = "A0202";
+        auto l = modCompStandLijst::VulStandTabel(t.st, 1, g.butler);
+        for (size_t i = 0; i < l.rijen.size(); ++i) l.rijen[i].namen = tlm::toets::LangePaarnaam(static_cast<int>(i));
+        l.club = tlm::toets::LangeClubnaam();
+        l.competitie = tlm::toets::LangeZittingnaam();
+        for (const bool vijf : {false, true}) {
+            modCompStandLijst::Opties o;
+            o.vijfDecimalen = vijf;
+            auto doc = modCompStandLijst::MaakDocument(l, o, g.doel);
+            tlm::Opnamevlak v;
+            tlm::TekenDocument(*doc, v);
+            EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Contractformulier.h"
 
+#include "Kopregel.h"
 #include "Bewegingslijst.h"
 #include "Contractnotatie.h"
 #include "Getallen.h"
@@ -123,9 +124,12 @@ void TekenContractFormulier(tlm::Tekenvlak& v, const Staat& st, const Gegevens& 
             v.tekst(x + W, y - 4, tekst, tlm::Uitlijning::Rechts);
         }
     }
-    v.zetLettertype({QStringLiteral("Arial"), 8, false, true});
-    v.tekst(x, y, QStringLiteral("Contracten-formulier"));
-    v.tekst(x + W, y, modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel), tlm::Uitlijning::Rechts);
+    // The form's name and the session each in their own room.
+    const tlm::Lettertype schuin{QStringLiteral("Arial"), 8, false, true};
+    talmoro::TekenKopregel(v, x, W,
+                           {{{QStringLiteral("Contracten-formulier"), schuin, y}, {},
+                             {modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel), schuin, y}}});
+    v.zetLettertype(schuin);
     v.lijn(x, y + 3.7, x + W, y + 3.7);
     const bool combiLijn = st.CombiTafelLijnen.size() > 1 && !st.CombiTafelLijnen.value(L).isEmpty();
     v.zetLettertype({QStringLiteral("Arial"), 10, true, true});

@@ -1,5 +1,6 @@
 #include "Deelnemerslijst.h"
 
+#include "Kopregel.h"
 #include "Getallen.h"
 #include "Naampassing.h"
 #include "Paarnamen.h"
@@ -26,14 +27,22 @@ void PrintKop(tlm::Tekenvlak& v, const talmoro::Staat& st, double L, double T, d
     const bool comp = st.optKiesComp != 0;
     v.zetKleur(Qt::black);
     v.vulRechthoek(L, T + 12 - 0.4, 210 - 2 * L, 0.4, Qt::black);
-    v.zetLettertype({QStringLiteral("Arial"), 14 * zoom, true});
-    v.tekst(L + 1, T, comp ? QStringLiteral("Competitie-deelnemerslijst") : QStringLiteral("Zitting-deelnemerslijst"));
-    v.zetLettertype({QStringLiteral("Arial"), 10 * zoom, false});
-    v.tekst(L + 1, T + 7, st.ZittingDatum + QStringLiteral(" (uit TLM)"));
     const QString titel = comp ? st.ActieveZitting + QStringLiteral(", Ro-") + QString::number(st.ActCompRonde)
                                : st.ZittingTitel;
-    v.tekstInKolom(L, 190 - L, T + 7, modAlgemeen::VerwijderBWSprefix(st, titel));
-    v.tekst(189, T + 2, st.ClubNaam, tlm::Uitlijning::Rechts);
+    // Each part of the heading in its own room: the list's name and the club on the first
+    // line, the date and the session on the second.
+    const tlm::Lettertype tien{QStringLiteral("Arial"), 10 * zoom, false};
+    talmoro::TekenKopregel(v, L + 1, 189 - (L + 1),
+                           {{{comp ? QStringLiteral("Competitie-deelnemerslijst") : QStringLiteral("Zitting-deelnemerslijst"),
+                              {QStringLiteral("Arial"), 14 * zoom, true}, T},
+                             {},
+                             {st.ClubNaam, tien, T + 2}}},
+                           4.0);
+    talmoro::TekenKopregel(v, L + 1, 189 - (L + 1),
+                           {{{st.ZittingDatum + QStringLiteral(" (uit TLM)"), tien, T + 7},
+                             {modAlgemeen::VerwijderBWSprefix(st, titel), tien, T + 7},
+                             {}}});
+    v.zetLettertype(tien);
 }
 
 int StilzitRonde(const talmoro::Staat& st, int n) {

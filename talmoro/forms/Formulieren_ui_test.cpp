@@ -5,7 +5,9 @@
 #include "Bestanden.h"
 #include "Contractformulier.h"
 #include "Melding.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
+#include "Scorebriefjes.h"
 #include "Opstart.h"
 #include "Printen.h"
 #include "TestKlik.h"
@@ -27,6 +29,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -37,6 +40,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace formulieren_ui_test {
 
@@ -403,6 +408,78 @@ TEST(FormulierenDemo, PersoonlijkeScoreformulieren) {
     EXPECT_TRUE(blad1.contains("Voor paar:  A1")) << blad1.toStdString();
     EXPECT_TRUE(blad1.contains("Leentafel: 3")) << blad1.toStdString();
     EXPECT_TRUE(blad1.contains("Lijn: A   Ronde: 7   Tafel: ")) << blad1.toStdString();
+}
+
+// Every paper of the session the windows draw, with the club's longest names: the slips (in
+// the window and as the PDF run makes them), the contract forms, the participant lists and
+// the personal score forms of the demo session, its players renamed to the longest names
+// of a Dutch club's register, the club and the session too. No text over another, over a
+// rule or a frame's side, or past the paper.
+TEST(FormulierenDemo, LangeNamenOpmaak) {
+    Demo d;
+    talmoro::Staat& st = d.t.st;
+    // The windows read the session again when they open: the names are made long after that.
+    const auto lang = [&st] {
+        const auto& spelers = tlm::toets::LangeSpelers();
+        int i = 0;
+        for (const int k : st.SpelerNamen.alle().keys()) {
+            const tlm::Naamdelen& n = spelers[static_cast<size_t>(i++) % spelers.size()];
+            st.SpelerNamen.zet(k, tlm::VolleNaam(n));
+            st.SpelerNaamdelen[k] = n;
+        }
+        st.ClubNaam = tlm::toets::LangeClubnaam();
+        st.ZittingTitel = tlm::toets::LangeZittingnaam();
+    };
+    lang();
+    st.GBSelectie.maak(2, 24);
+    for (int p = 1; p <= 8; ++p) st.GBSelectie(1, p) = 1;
+    st.GBLeentafels = QStringList{"A01R0203"};
+    std::map<QString, QStringList> fouten;
+    std::map<QString, int> paginas;
+    std::map<QString, bool> lang_;   // the long names are what it drew
+    auto keur = [&](const QString& wat, tlm::Document& doc) {
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(doc, v);
+        paginas[wat] += v.aantalPaginas();
+        if (v.zoekTekstMet(QStringLiteral("Oldenbarnevelt")) || v.zoekTekstMet(QStringLiteral("Oldenba"))) lang_[wat] = true;
+        fouten[wat] << tlm::toets::Opmaakfouten(v);
+        if (!tlm::toets::Opmaakfouten(v).isEmpty()) fouten[wat] << tlm::toets::Teksten(v).left(3000);
+    };
+    d.naModaal = [&](QDialog& venster) {
+        lang();
+        if (auto* s = qobject_cast<frmScorebriefjes*>(&venster)) {
+            s->txtOpm1->setText("Volgende week dinsdag geen bridge: de zaal is verhuurd aan de harmonie");
+            s->cmdAfdruk->click();
+        } else if (auto* p = qobject_cast<frmPrintScorebr*>(&venster)) {
+            keur("frmPrintScorebr", p->document());
+        } else if (auto* c = qobject_cast<frmContractBriefjes*>(&venster)) {
+            keur("frmContractBriefjes", c->document());
+        } else if (auto* z = qobject_cast<frmZitDeelnemers*>(&venster)) {
+            keur("frmZitDeelnemers", z->document());
+        } else if (auto* w = qobject_cast<frmInvulBriefjes*>(&venster)) {
+            keur("frmInvulBriefjes", w->document());
+        }
+    };
+    d.f->cmdUitslagen->click();
+    lang();
+    d.f->cmdScorebriefjes->click();
+    d.f->cmdPrContrFormulieren->click();
+    d.f->cmdPrintDeeln->click();
+    d.f->opener().open("frmInvulBriefjes", Wijze::Modaal);
+    for (const char* w : {"frmPrintScorebr", "frmContractBriefjes", "frmZitDeelnemers", "frmInvulBriefjes"}) {
+        EXPECT_GT(paginas[w], 0) << w << " " << d.modaal.join('|').toStdString();
+        EXPECT_TRUE(lang_[w]) << w;
+        EXPECT_EQ(fouten[w].join(u'\n').toStdString(), "") << w;
+    }
+    // The slips of line A as the PDF run draws them.
+    Scorebriefjes::Keuzes k;
+    k.opties.txtOpm1 = "Volgende week dinsdag geen bridge: de zaal is verhuurd aan de harmonie";
+    lang();
+    const Scorebriefjes::Briefjes b = Scorebriefjes::BereidVoor(st, 1, k, false);
+    keur("Scorebriefjes", *Scorebriefjes::MaakDocument(st, b));
+    EXPECT_GT(paginas["Scorebriefjes"], 0);
+    EXPECT_TRUE(lang_["Scorebriefjes"]);
+    EXPECT_EQ(fouten["Scorebriefjes"].join(u'\n').toStdString(), "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Document.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Kopregel.h"
 #include "Naampassing.h"
 #include "Paarnamen.h"
 #include "Staat.h"
@@ -153,21 +154,25 @@ void TekenSpelRij(tlm::Tekenvlak& v, const Briefjes& b, bool butler, double kolo
 
 // Header band texts, cut marks, footer figures and the remark of one slip.
 void TekenVoet(tlm::Tekenvlak& v, const Briefjes& b, bool butler, double briefjeTop, double voetTop,
-               const Totalen& t, const QString& rechts) {
+               const Totalen& t, const QString& sessie, const QString& club) {
     const Indeling& ind = b.indeling;
     const QChar dec = SbTeken(b.keuzes);
     v.zetKleur(Qt::black);
     Contractnotatie::Knipstreepjes(v, voetTop + ind.VoetHoogte, ind.BladBreedte);
-    v.zetLettertype({QStringLiteral("Arial"), 8, false});
+    const tlm::Lettertype acht{QStringLiteral("Arial"), 8, false};
     const QString voet = Contractnotatie::Voettekst(butler, dec, t.AantGespeeld, t.TotaalGespeeld, t.AantTegen, t.TotaalTegen);
-    const double voetRechts = voet.isEmpty() ? 11 : v.tekst(11, voetTop + 1, voet);
-    const double eind = 10 + ind.BriefjeBreedte - 1, vanaf = voetRechts + 3;
-    tlm::TekenPassend(v, vanaf, eind - vanaf, voetTop + 1, rechts, {}, tlm::Uitlijning::Rechts);
+    // The totals, the session and the club each in their own room.
+    talmoro::TekenKopregel(v, 11, ind.BriefjeBreedte - 2,
+                           {{{voet, acht, voetTop + 1}, {sessie, acht, voetTop + 1}, {club, acht, voetTop + 1}}});
+    v.zetLettertype(acht);
     const QString opm = b.keuzes.opties.txtOpm1;
     if (!opm.isEmpty()) {
+        // The remark centred under the rounds, within the slip.
         v.zetLettertype({QStringLiteral("Arial"), 10, true});
-        v.tekst(10 + (ind.AantRonden * ind.KolomBreedte - v.tekstBreedte(opm)) / 2, voetTop + 4.7, opm);
-        v.zetLettertype({QStringLiteral("Arial"), 8, false});
+        const double midden = 10 + ind.AantRonden * ind.KolomBreedte / 2;
+        const double half = std::max(0.0, std::min(midden - 11, 10 + ind.BriefjeBreedte - 1 - midden));
+        tlm::TekenPassend(v, midden - half, 2 * half, voetTop + 4.7, opm, {}, tlm::Uitlijning::Midden);
+        v.zetLettertype(acht);
     }
     (void)briefjeTop;
 }
@@ -462,14 +467,18 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Briefjes& b, int van, int tot)
             if (!butler && t.RondeAantal > 0) t.RondeTotaal /= t.RondeAantal;
             if (RondeSoort == 1) v.tekst(KolomLinks + 5, SpellenTop + 0.4, QStringLiteral("--- STILZIT ---"));
             v.tekst(KolomLinks + 1, NamenTop + 0.5, tegenLetter + QString::number(TegenPaar));
+            const double reeksLinks = KolomLinks + ind.KolomBreedte - 0.5 -
+                                      v.tekstBreedte(u'(' + QString::number(eerste) + u'-' +
+                                                     QString::number(eerste + ind.SpPerRonde - 1) + u')');
+            // The round's total between the opponents' number and the boards' range.
             if (RondeSoort != 1 && t.RondeAantal > 0)
-                v.tekst(KolomLinks + 8.5, NamenTop + 0.5, Contractnotatie::RondeTotaal(butler, t.RondeTotaal, dec));
+                tlm::TekenPassend(v, KolomLinks + 8.5, reeksLinks - 0.5 - (KolomLinks + 8.5), NamenTop + 0.5,
+                                  Contractnotatie::RondeTotaal(butler, t.RondeTotaal, dec));
             v.tekst(KolomLinks + ind.KolomBreedte - 0.5, NamenTop + 0.5,
                     u'(' + QString::number(eerste) + u'-' + QString::number(eerste + ind.SpPerRonde - 1) + u')',
                     tlm::Uitlijning::Rechts);
         }
-        TekenVoet(v, b, butler, BriefjeTop, VoetTop, t,
-                  modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel) + QStringLiteral(",  ") + st.ClubNaam);
+        TekenVoet(v, b, butler, BriefjeTop, VoetTop, t, modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel), st.ClubNaam);
         if (butler) {
             Lees_Zitperc(st, lijn, p, &rang, &correctie);
             if (k.opties.chkZitPerc) {
@@ -605,7 +614,7 @@ void PrintingIndiv(tlm::Tekenvlak& v, Staat& st, const Briefjes& b, int van, int
                            kSbZitRegelIndivX);
             }
         }
-        TekenVoet(v, b, butler, BriefjeTop, VoetTop, t, st.ClubNaam);
+        TekenVoet(v, b, butler, BriefjeTop, VoetTop, t, QString(), st.ClubNaam);
     }
 }
 

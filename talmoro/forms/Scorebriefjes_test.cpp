@@ -249,7 +249,10 @@ TEST_F(SbSlipTest, KopVoetEnScores) {
     EXPECT_NE(v.zoekTekst("Niet gesp"), nullptr);
     // Declared 100 % and 25 %: 62.5 % formatted "##0", the half going up.
     EXPECT_NE(v.zoekTekst("gespeeld: 2x (63%)   tegengespeeld: 1x (10%)"), nullptr);
-    EXPECT_NE(v.zoekTekst("Dinsdag,  BC Troef"), nullptr);
+    // The session and the club each in their own room of the footer.
+    ASSERT_NE(v.zoekTekst("Dinsdag"), nullptr);
+    ASSERT_NE(v.zoekTekst("BC Troef"), nullptr);
+    EXPECT_LT(v.zoekTekst("Dinsdag")->rechts(), v.zoekTekst("BC Troef")->links);
     EXPECT_NE(v.zoekTekst("(3-4)"), nullptr);
     EXPECT_NE(v.zoekTekst("A3"), nullptr);
 }

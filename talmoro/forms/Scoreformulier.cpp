@@ -2,6 +2,7 @@
 
 #include "Bewegingslijst.h"
 #include "Getallen.h"
+#include "Kopregel.h"
 #include "Naampassing.h"
 #include "Namen.h"
 #include "Staat.h"
@@ -131,19 +132,26 @@ void TekenFormulierKop(tlm::Tekenvlak& v, const Staat& st, const Gegevens& g, co
     const int L = E.isEmpty() ? 0 : E.front().unicode() - 64;
     const double W = lay.BladBreedte;
     v.zetKleur(Qt::black);
-    v.zetLettertype({QStringLiteral("Arial"), 10, false});
-    v.tekstInKolom(x, W - 2 * x, y - 12,
-                   QStringLiteral("Persoonlijk SCOREFORMULIER voor het noteren van contracten. (tevens gidsbriefje)"));
-    v.zetLettertype({QStringLiteral("Arial"), 12, true});
-    tlm::TekenPassend(v, x, W - 2 * x, y - 8,
-                      (st.IndivSchema == 1 ? QStringLiteral("Voor speler:  ") : QStringLiteral("Voor paar:  ")) +
-                          SfLabel(g, L, SfGeheel(E.mid(1, 2))).mid(4).trimmed(),
-                      {}, tlm::Uitlijning::Midden);
-    v.zetLettertype({QStringLiteral("Arial"), 8, false});
-    v.tekst(W - x, y - 7, modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel), tlm::Uitlijning::Rechts);
+    // Each part of the heading in its own room: the form's name with the club beside it, the
+    // pair (or player) with the session beside it. Below the rule the first forms' locations
+    // stand, so nothing of the heading goes there.
+    const tlm::Lettertype acht{QStringLiteral("Arial"), 8, false};
+    talmoro::TekenKopregel(
+        v, x, W - 2 * x,
+        {{{}, {QStringLiteral("Persoonlijk SCOREFORMULIER voor het noteren van contracten. (tevens gidsbriefje)"),
+               {QStringLiteral("Arial"), 10, false}, y - 12},
+          {st.ClubNaam, acht, y - 11.5}}});
+    talmoro::TekenKopregel(
+        v, x, W - 2 * x,
+        {{{},
+          {(st.IndivSchema == 1 ? QStringLiteral("Voor speler:  ") : QStringLiteral("Voor paar:  ")) +
+               SfLabel(g, L, SfGeheel(E.mid(1, 2))).mid(4).trimmed(),
+           {QStringLiteral("Arial"), 12, true}, y - 8},
+          {modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel), acht, y - 7}}},
+        4.0);
+    v.zetLettertype(acht);
     v.zetLijndikte(v.opPapier() ? 0.13 : 0.1);
     v.lijn(x, y - 3, x + W - 2 * lay.MargeLinks, y - 3);
-    v.tekst(W - x, y - 2.5, st.ClubNaam, tlm::Uitlijning::Rechts);
 }
 
 void TekenRondeVak(tlm::Tekenvlak& v, const Staat& st, const Gegevens& g, const Layout& lay, double x, double y,

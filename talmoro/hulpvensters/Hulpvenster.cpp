@@ -66,24 +66,32 @@ void TekenTekst(tlm::Tekenvlak& v, const QString& tekst, const QString& font, do
     constexpr double kHvMarge = 15.0, kHvHoogte = 297.0;  // mm
     const double regel = v.tekstHoogte();
     double y = kHvMarge + leegBoven * regel;
+    // A line wider than the page between its margins goes on on the next line.
+    const double breedte = v.paginaformaat().breedte - 2 * kHvMarge;
     for (const QString& r : QString(tekst).remove(u'\r').split(u'\n')) {
-        if (y + regel > kHvHoogte - kHvMarge) {
-            v.nieuwePagina();
-            y = kHvMarge;
+        for (const QString& deel : tlm::BreekRegel(v, QString(r).replace(u'\t', QStringLiteral("        ")), breedte)) {
+            if (y + regel > kHvHoogte - kHvMarge) {
+                v.nieuwePagina();
+                y = kHvMarge;
+            }
+            v.tekst(kHvMarge, y, deel);
+            y += regel;
         }
-        v.tekst(kHvMarge, y, QString(r).replace(u'\t', QStringLiteral("        ")));
-        y += regel;
     }
+}
+
+std::unique_ptr<tlm::Document> TekstDocument(const QString& tekst, const QString& font, double punten, int leegBoven) {
+    return std::make_unique<tlm::StroomDocument>(
+        tlm::Paginaformaat::A4(), [tekst, font, punten, leegBoven](tlm::Tekenvlak& v) { TekenTekst(v, tekst, font, punten, leegBoven); });
 }
 
 bool PrintTekst(const QString& tekst, const QString& font, double punten, int leegBoven, tlm::Printerkeuze& keuze,
                 bool dialoog, tlm::Meldingen* meldingen) {
-    tlm::StroomDocument doc(tlm::Paginaformaat::A4(),
-                            [&](tlm::Tekenvlak& v) { TekenTekst(v, tekst, font, punten, leegBoven); });
+    const auto doc = TekstDocument(tekst, font, punten, leegBoven);
     QPrinter printer(QPrinter::HighResolution);
     tlm::Printopdracht opdracht;
     opdracht.dialoog = dialoog;
-    const tlm::Printresultaat r = tlm::Print(doc, printer, keuze, opdracht);
+    const tlm::Printresultaat r = tlm::Print(*doc, printer, keuze, opdracht);
     if (r.uitkomst == tlm::Printuitkomst::Mislukt) hvMeldPrintfout(meldingen, r.fout);
     return r.uitkomst == tlm::Printuitkomst::Geprint;
 }

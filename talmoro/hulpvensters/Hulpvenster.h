@@ -4,10 +4,13 @@
 
 #include <QString>
 
+#include <memory>
+
 class QPlainTextEdit;
 class QWidget;
 
 namespace tlm {
+class Document;
 class Meldingen;
 class Printerkeuze;
 class Tekenvlak;
@@ -27,8 +30,11 @@ QPlainTextEdit* MaakTekstvak(QWidget* ouder, const char* naam);
 bool PrintBeeld(QWidget& w, tlm::Printerkeuze& keuze, bool dialoog, tlm::Meldingen* meldingen = nullptr);
 
 // A help text as a document: its lines from the top margin down, after `leegBoven` empty
-// lines, in `font` at `punten`, a new page when one is full.
+// lines, in `font` at `punten`, a new page when one is full; a line wider than the page
+// between its margins goes on on the next line.
 void TekenTekst(tlm::Tekenvlak& v, const QString& tekst, const QString& font, double punten, int leegBoven);
+// The same as an A4 document, as PrintTekst prints it.
+std::unique_ptr<tlm::Document> TekstDocument(const QString& tekst, const QString& font, double punten, int leegBoven);
 // Prints it; with `dialoog` the printer dialog first. False when cancelled or failed; a
 // failure is told through `meldingen` (a message box on the screen without one).
 bool PrintTekst(const QString& tekst, const QString& font, double punten, int leegBoven, tlm::Printerkeuze& keuze,

@@ -1,4 +1,7 @@
 #include "frmHelp.h"
+#include "Opmaakkeuring.h"
+#include "Opnamevlak.h"
+#include "ToetsLangeTekst.h"
 #include "Hulpvenster.h"
 #include "Opnamevlak.h"
 #include "Printen.h"
@@ -59,6 +62,19 @@ TEST(frmHelp, GedruktVierRegelsLagerInArial10) {
     EXPECT_TRUE(teksten[1].tekst.endsWith("Wat is de WERKWIJZE als u Ranking speelt met TLM?"));
     EXPECT_EQ("Arial", teksten[1].lettertype.naam);
     EXPECT_EQ(10, teksten[1].lettertype.punten);
+}
+
+// A help text with the club's longest names in lines wider than the page and a word wider
+// than the page, as the help windows print it: every line on the paper, none over another.
+TEST(frmHelp, LangeNamenOpmaak) {
+    const QString tekst = talmoro::toets::LangeTekst();
+    for (const int leeg : {0, 4}) {
+        const auto doc = hulpvenster::TekstDocument(tekst, QStringLiteral("Arial"), 10, leeg);
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(*doc, v);
+        EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+        EXPECT_NE(v.zoekTekstMet("Uitslag Voorjaarscompetitie"), nullptr);
+    }
 }
 
 }  // namespace frmhelp_test

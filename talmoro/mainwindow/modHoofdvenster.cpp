@@ -742,13 +742,17 @@ std::unique_ptr<tlm::Document> OverzichtDocument(const QString& tekst, const QSt
             const double boven = std::max(15.0, f.marges.boven), onder = f.hoogte - std::max(15.0, f.marges.onder);
             const double links = std::max(20.0, f.marges.links);
             double y = boven;
+            const double rechts = f.breedte - std::max(20.0, f.marges.rechts);
             for (const QString& r : regels) {
-                if (y + v.tekstHoogte() > onder) {
-                    v.nieuwePagina();
-                    y = boven;
+                // A line wider than the page goes on on the next line.
+                for (const QString& deel : tlm::BreekRegel(v, r, rechts - links)) {
+                    if (y + v.tekstHoogte() > onder) {
+                        v.nieuwePagina();
+                        y = boven;
+                    }
+                    v.tekst(links, y, deel);
+                    y += v.tekstHoogte();
                 }
-                v.tekst(links, y, r);
-                y += v.tekstHoogte();
             }
         });
 }

@@ -2,6 +2,9 @@
 // label, the session settings and the line lists.
 
 #include "modHoofdvenster.h"
+#include "Opmaakkeuring.h"
+#include "Opnamevlak.h"
+#include "ToetsLangeTekst.h"
 
 #include "Bestanden.h"
 #include "Getallen.h"
@@ -551,6 +554,19 @@ TEST(modHoofdvenster, DeDemoclubIsSamenhangend) {
                                                                                   << r.left(20).toStdString();
             }
         }
+    }
+}
+
+// The overview with the club's longest names in lines wider than the page and a word wider
+// than the page: every line stays on the paper, none over another.
+TEST(modHoofdvenster, LangeNamenOpmaak) {
+    const QString tekst = talmoro::toets::LangeTekst();
+    for (const auto& [letter, punten] : std::vector<std::pair<QString, double>>{{"Arial", 8}, {"Courier New", 10}}) {
+        const auto doc = mh::OverzichtDocument(tekst, letter, punten);
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(*doc, v);
+        EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+        EXPECT_NE(v.zoekTekstMet("Uitslag Voorjaarscompetitie"), nullptr);
     }
 }
 

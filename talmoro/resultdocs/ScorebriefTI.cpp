@@ -3,6 +3,8 @@
 #include "Bestanden.h"
 #include "Document.h"
 #include "Getallen.h"
+#include "Kopregel.h"
+#include "Naampassing.h"
 #include "Spelersbestand.h"
 #include "Staat.h"
 #include "modAlgemeen_Hulp.h"
@@ -185,8 +187,9 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Gegevens& g, const Opties& o, 
         const double namenTop = Y + ind.kop;
         const double bordTop = namenTop + ind.namen;
         const double voetTop = bordTop + ind.spellen;
-        Contractnotatie::TekenKop(v, Y, letter + QString::number(paar) + QStringLiteral("  ") +
-                                            modZitDefaults::PaarNaam(st, lijn, paar));
+        const QString paarKop = letter + QString::number(paar) + QStringLiteral("  ") + modZitDefaults::PaarNaam(st, lijn, paar);
+        QString kopMidden;   // the session result, drawn with the heading once it is known
+        v.zetLettertype({QStringLiteral("Arial"), 8, false});
         QString rang;
         if (!butler) {
             double perc = Bereken_Zittingperc(st, 1, h, g.T);
@@ -200,10 +203,9 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Gegevens& g, const Opties& o, 
                     const double P = st.RankParam[1] * perc + st.RankParam[2];
                     if (P > 0) t += QStringLiteral("   Rankpu: ") + Formatteer(P, 1, dec);
                 }
-                v.tekst(X + 88, Y + 3.6, t);
+                kopMidden = t;
             }
         }
-        v.tekst(X + ind.breedte, Y + 3.6, st.ZittingDatum, tlm::Uitlijning::Rechts);
 
         double gespeeldSom = 0, tegenSom = 0;
         int gespeeld = 0, tegen = 0;
@@ -292,12 +294,19 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Gegevens& g, const Opties& o, 
         // Footer.
         v.zetLettertype({QStringLiteral("Arial"), 8, false});
         const QString voet = Contractnotatie::Voettekst(butler, dec, gespeeld, gespeeldSom, tegen, tegenSom);
-        if (!voet.isEmpty()) v.tekst(X + 1, voetTop + 1, voet);
-        v.tekst(X + ind.breedte - 1, voetTop + 1,
-                modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel) + QStringLiteral("    ") + st.ClubNaam,
-                tlm::Uitlijning::Rechts);
+        // The totals, the session and the club each in their own room.
+        const tlm::Lettertype voetLetter{QStringLiteral("Arial"), 8, false};
+        talmoro::TekenKopregel(v, X + 1, ind.breedte - 2,
+                               {{{voet, voetLetter, voetTop + 1},
+                                 {modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel), voetLetter, voetTop + 1},
+                                 {st.ClubNaam, voetLetter, voetTop + 1}}});
         v.zetLettertype({QStringLiteral("Arial"), 10, true});
-        if (!o.txtOpm1.isEmpty()) v.tekst(X + ind.W * ind.R / 2, voetTop + 4.7, o.txtOpm1, tlm::Uitlijning::Midden);
+        if (!o.txtOpm1.isEmpty()) {
+            // The remark centred under the rounds, within the slip.
+            const double midden = X + ind.W * ind.R / 2;
+            const double half = std::max(0.0, std::min(midden - X - 1, X + ind.breedte - 1 - midden));
+            tlm::TekenPassend(v, midden - half, 2 * half, voetTop + 4.7, o.txtOpm1, {}, tlm::Uitlijning::Midden);
+        }
         v.zetLettertype({QStringLiteral("Arial"), 8, false});
         if (butler) {
             rang = g.rang.value(code, QStringLiteral("-"));
@@ -308,9 +317,16 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Gegevens& g, const Opties& o, 
                     const double P = static_cast<double>(impSom) / (gespeeld + tegen) * st.RankParam[4] + st.RankParam[5];
                     t += QStringLiteral("    Rankpu: ") + Formatteer(P, 1, dec);
                 }
-                v.tekst(X + 95, Y + 3.6, t);
+                kopMidden = t;
             }
         }
+        // The heading: the pair, its session result and the date, each in its own room.
+        talmoro::TekenKopregel(v, X + 1, ind.breedte - 1,
+                               {{{paarKop, {QStringLiteral("Arial"), 10, true}, Y + 2.9},
+                                 {kopMidden, {QStringLiteral("Arial"), 8, false}, Y + 3.6},
+                                 {st.ZittingDatum, {QStringLiteral("Arial"), 8, false}, Y + 3.6}}},
+                               4.0);
+        v.zetLettertype({QStringLiteral("Arial"), 8, false});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ScorebriefTI.h"
 
 #include "Document.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "PdfBestand.h"
 #include "TestOmgeving.h"
@@ -126,7 +127,10 @@ TEST_F(SlipTest, EenBriefje) {
     // (28 + 33.6) / (12 x 10): no session result file, so rank "-".
     EXPECT_NE(v.zoekTekst("Zitting%: (TI:A) 51,33%   Rang:-"), nullptr);
     EXPECT_NEAR(v.zoekTekst("05-03-2024")->rechts(), 10 + 180, 1e-6);
-    EXPECT_NEAR(v.zoekTekst("Dinsdagavond    BC De Troef")->rechts(), 10 + 180 - 1, 1e-6);
+    // The session and the club each in their own room of the footer, the club at its right end.
+    ASSERT_NE(v.zoekTekst("Dinsdagavond"), nullptr);
+    EXPECT_NEAR(v.zoekTekst("BC De Troef")->rechts(), 10 + 180 - 1, 1e-6);
+    EXPECT_LT(v.zoekTekst("Dinsdagavond")->rechts(), v.zoekTekst("BC De Troef")->links);
     const auto* opm = v.zoekTekst("Veel plezier");
     ASSERT_NE(opm, nullptr);
     EXPECT_NEAR(opm->links + opm->breedte / 2, 10 + 60, 1e-6);
@@ -250,6 +254,35 @@ TEST_F(SlipTest, AlsPdf) {
     ASSERT_TRUE(tlm::SchrijfPdf(pad, *doc, {}, &fout)) << fout.toStdString();
     const QString kopie = qEnvironmentVariable("TLM_SLIP_PDF");
     if (!kopie.isEmpty()) QFile::copy(pad, kopie);
+}
+
+// The slips with the club's longest names (the pair, the opponents, the club, the session)
+// and a long remark, in percentages and in imps with ranking points: the pair's name keeps
+// clear of its session result and date, the session name of the club name and the totals.
+TEST_F(SlipTest, LangeNamenOpmaak) {
+    const auto& lang = tlm::toets::LangeSpelers();
+    for (int p = 1; p <= 3; ++p) {
+        const int k = 100000 + p * 2;
+        st.SpelerNamen.zet(k, tlm::VolleNaam(lang[static_cast<size_t>(p - 1) % lang.size()]));
+        st.SpelerNamen.zet(k + 1, tlm::VolleNaam(lang[static_cast<size_t>(p) % lang.size()]));
+    }
+    st.ClubNaam = tlm::toets::LangeClubnaam();
+    st.ZittingTitel = tlm::toets::LangeZittingnaam();
+    o.txtOpm1 = "Volgende week dinsdag geen bridge: de zaal is verhuurd aan de harmonie";
+    o.toonRank = true;
+    st.RankParam[1] = 0.2f;
+    st.RankParam[2] = -4.0f;
+    st.RankParam[4] = 2;
+    st.RankParam[5] = 50;
+    for (const bool butler : {false, true}) {
+        SCOPED_TRACE(butler ? "butler" : "procenten");
+        st.chkImpScores = butler ? 1 : 0;
+        const Indeling ind = LayoutData_Toekennen(g.R, g.B, o, st.TIaantalParen);
+        const auto doc = MaakDocument(st, g, o, ind);
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(*doc, v);
+        EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Document.h"
 #include "Getallen.h"
+#include "Naampassing.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "modBerekenCtr.h"
@@ -167,7 +168,8 @@ void TekenScorekaart(tlm::Tekenvlak& v, const Staat& st, const Keuze& keuze, con
     auto kopMidden = [&](int rij, int van, int tot, const QString& s) {
         v.tekstInKolom(X + x[van], x[tot] - x[van], v.midden(Y + h * (rij - 1), h), s);
     };
-    kopTekst(1, X + 0.5, QStringLiteral("Bridgedrive: ") + st.ZittingTitel);
+    // The session's name fits the card's width: narrower, smaller, then cut with a mark.
+    tlm::TekenPassend(v, X + 0.5, B - 1.0, v.midden(Y, h), QStringLiteral("Bridgedrive: ") + st.ZittingTitel);
     kopTekst(2, X + 0.5, QStringLiteral("Datum: ") + st.ZittingDatum);
     kopTekst(2, X + x[6] + 0.5, ti ? QStringLiteral(" Lijn:  ") : QStringLiteral(" Lijn:     ") + LijnLetter(lijn));
     if (ti) kopMidden(3, 1, 6, QStringLiteral("TOPINT ") + st.TIlijnen);

@@ -1,6 +1,7 @@
 #include "ScorekaartTekening.h"
 
 #include "Document.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "TestOmgeving.h"
 
@@ -28,6 +29,21 @@ void ZetLijn(talmoro::Staat& st, int paren, int rondes, int sppr, int afwezig = 
     st.ScoreTabel.maak(1, rondes * sppr, paren);
     for (int s = 1; s <= rondes * sppr; ++s)
         for (int r = 1; r <= paren; ++r) st.ScoreTabel(1, s, r, 1) = QString::number(r);
+}
+
+// A top-integral group of lines A (4 pairs) and B (3 pairs, pair 3 absent) with board 2 of A
+// split into two groups.
+void ZetTopintegraal(talmoro::Staat& st) {
+    st.LijnTabel(2, 3) = "3";
+    st.LijnTabel(2, 15) = "3";
+    st.chkUitslag_TI = 1;
+    st.TIlijnen = "AB";
+    st.TIparen = {0, 101, 102, 103, 104, 201, 202, 203};
+    st.TIparenPerLijn = std::vector<int>(27, 0);
+    st.TIparenPerLijn[1] = 4;
+    st.TIparenPerLijn[2] = 3;
+    st.ScoreTabel.maak(1, 4, 7);
+    st.SplitsRegels = QStringList{"", "A02_AG2_GROEP1_NZ,1,3,_OW,2,4,_GROEP2_NZ,5,_OW,6,"};
 }
 
 }  // namespace
@@ -144,16 +160,7 @@ TEST_F(ScorekaartenTest, KaartVanEenLijn) {
 TEST_F(ScorekaartenTest, TopintegraalEnGesplitst) {
     talmoro::TestStaat t;
     ZetLijn(t.st, 4, 2, 2);
-    t.st.LijnTabel(2, 3) = "3";
-    t.st.LijnTabel(2, 15) = "3";
-    t.st.chkUitslag_TI = 1;
-    t.st.TIlijnen = "AB";
-    t.st.TIparen = {0, 101, 102, 103, 104, 201, 202, 203};
-    t.st.TIparenPerLijn = std::vector<int>(27, 0);
-    t.st.TIparenPerLijn[1] = 4;
-    t.st.TIparenPerLijn[2] = 3;
-    t.st.ScoreTabel.maak(1, 4, 7);
-    t.st.SplitsRegels = QStringList{"", "A02_AG2_GROEP1_NZ,1,3,_OW,2,4,_GROEP2_NZ,5,_OW,6,"};
+    ZetTopintegraal(t.st);
     tlm::Opnamevlak v;
     const auto doc = MaakPrintDocument(t.st, KeuzeUitStaat(t.st));
     tlm::TekenDocument(*doc, v);
@@ -174,6 +181,31 @@ TEST_F(ScorekaartenTest, TopintegraalEnGesplitst) {
         if (o.kleur == QColor(230, 230, 230) && std::abs(o.hoogte - 9) < 1e-9 && std::abs(o.y - (10 + 15 + 12)) < 1e-9)
             grijzeBand = true;
     EXPECT_TRUE(grijzeBand);
+}
+
+// The cards with the club's longest session name and club name, for a line, an imp line with
+// its date scores and a top-integral group with a split board, on the preview and in print:
+// nothing runs past its card, over a rule or past the paper.
+TEST_F(ScorekaartenTest, LangeNamenOpmaak) {
+    for (const int soort : {0, 1, 2}) {
+        for (const bool print : {false, true}) {
+            SCOPED_TRACE(std::to_string(soort) + (print ? " print" : " voorbeeld"));
+            talmoro::TestStaat t;
+            ZetLijn(t.st, 6, 2, 2);
+            t.st.ZittingTitel = tlm::toets::LangeZittingnaam();
+            t.st.ClubNaam = tlm::toets::LangeClubnaam();
+            if (soort == 1) {
+                t.st.chkImpScores = 1;
+                t.st.DatumScores = QStringList{"", "120_-120", "", "", "1430_-1430"};
+            }
+            if (soort == 2) ZetTopintegraal(t.st);
+            const auto doc = print ? MaakPrintDocument(t.st, KeuzeUitStaat(t.st))
+                                   : MaakVoorbeeldDocument(t.st, KeuzeUitStaat(t.st));
+            tlm::Opnamevlak v;
+            tlm::TekenDocument(*doc, v);
+            EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+        }
+    }
 }
 
 }  // namespace scorekaarttekening_test

@@ -1,5 +1,6 @@
 #include "VerzamelstaatTITekening.h"
 
+#include "Kopregel.h"
 #include "Naampassing.h"
 
 #include "Document.h"
@@ -81,6 +82,17 @@ void VoegGesorteerdToe(QStringList& lijst, const QString& item) {
     lijst.insert(std::upper_bound(lijst.begin(), lijst.end(), item), item);
 }
 
+QString GeenParenTekst(Beste b) {
+    switch (b) {
+    case Beste::Heren: return QStringLiteral("Geen herenparen in deze uitslag.");
+    case Beste::Dames: return QStringLiteral("Geen damesparen in deze uitslag.");
+    case Beste::Gemengd: return QStringLiteral("Geen gemengde paren in deze uitslag.");
+    case Beste::Alle:
+    case Beste::PerClub: break;
+    }
+    return QString();
+}
+
 }  // namespace
 
 double VoorbeeldHoogte(const Staat& st) {
@@ -88,10 +100,20 @@ double VoorbeeldHoogte(const Staat& st) {
     return kRij * paren + 50.0;
 }
 
+double ClubVoorbeeldHoogte(const Staat& st, const QStringList& List1) {
+    QStringList clubs;
+    for (const QString& e : List1) {
+        const QString index = e.section(u',', 1, 1);
+        if (!clubs.contains(index)) clubs << index;
+    }
+    // A row per entry, an average row and a blank row per club, below the header row.
+    const double rijen = static_cast<double>(List1.size() + 2 * clubs.size() + 2);
+    return std::max(VoorbeeldHoogte(st), kKop + kRij * rijen + 10.0);
+}
+
 void TekenKop(tlm::Tekenvlak& v, const Staat& st, const Opties& o, double L, double T) {
     v.zetKleur(Qt::black);
     v.vulRechthoek(L, T + 12 - 0.4, kBreed, 0.4, Qt::black);
-    v.zetLettertype({Arial(), 14, true});
     QString titel;
     if (o.weergave == Weergave::PerRonde)
         titel = (Butler(st) ? QStringLiteral("Overzicht IMPs per ronde. (Topint ")
@@ -99,7 +121,6 @@ void TekenKop(tlm::Tekenvlak& v, const Staat& st, const Opties& o, double L, dou
     else
         titel = QStringLiteral("Zittinguitslag (TopInt ") + st.TIlijnen +
                 (Butler(st) ? QStringLiteral(", Butler)") : QStringLiteral(")"));
-    v.tekst(L + 1, T, titel);
     QString sub;
     switch (o.beste) {
     case Beste::PerClub: sub = QString::number(o.AantalClubBesten) + QStringLiteral(" beste van de Groep cq Club"); break;
@@ -108,12 +129,14 @@ void TekenKop(tlm::Tekenvlak& v, const Staat& st, const Opties& o, double L, dou
     case Beste::Gemengd: sub = QStringLiteral("Beste gemengde paren"); break;
     case Beste::Alle: break;
     }
-    if (!sub.isEmpty()) v.tekst(L + kBreed, T, sub, tlm::Uitlijning::Rechts);
-    v.zetLettertype({Arial(), 10, false});
-    v.tekst(L + 1, T + 7, st.ZittingDatum + QStringLiteral(" (uit TLM)"));
-    v.tekst(105.0, T + 7, modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel), tlm::Uitlijning::Midden);
+    // Each part of the heading gets its own room: the title and the special list's name on
+    // the first line, the date, the session and the club on the second.
+    talmoro::TekenKopregel(v, L + 1, kBreed - 1, {{{titel, {Arial(), 14, true}, T}, {}, {sub, {Arial(), 14, true}, T}}}, 4.0);
+    talmoro::TekenKopregel(v, L + 1, kBreed - 1,
+                           {{{st.ZittingDatum + QStringLiteral(" (uit TLM)"), {Arial(), 10, false}, T + 7},
+                             {modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel), {Arial(), 10, false}, T + 7},
+                             {st.ClubNaam, {Arial(), 8, false}, T + 7.5}}});
     v.zetLettertype({Arial(), 8, false});
-    v.tekst(L + kBreed, T + 7.5, st.ClubNaam, tlm::Uitlijning::Rechts);
 }
 
 void TekenKolomKoppen(tlm::Tekenvlak& v, const Staat& st, const Opties& o, bool clubvorm) {
@@ -279,6 +302,11 @@ int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, Doel
         if (st.KnopRT == 1 && !perRonde)
             redactie += u' ' + rang + u' ' + namen + u' ' + QString(res).replace(u',', u'.') + u',';
     }
+    if (geslacht && positie == 0) {
+        // A special list that no pair qualifies for says so under its header row.
+        v.zetLettertype({Arial(), 10, false});
+        v.tekst(kL + KolomLinks(3), v.midden(kKop + kRij, kRij), GeenParenTekst(o.beste));
+    }
     if (RedactieRegels) *RedactieRegels = redactie;
     return positie;
 }
@@ -345,6 +373,7 @@ QStringList BerekenClubBesten(const Staat& st, const Opties& o, Clublijsten& cl)
 int TekenClubBesten(tlm::Tekenvlak& v, const Staat& st, const Opties& o, const QStringList& List1, Doel doel) {
     // The club list keeps its numbers with a point; the sheet shows the system's sign.
     const QChar dec = Teken(o);
+    const bool butler = Butler(st);
     v.zorgVoorPagina();
     TekenKop(v, st, o, kL, kT);
     TekenKolomKoppen(v, st, o, true);
@@ -384,7 +413,9 @@ int TekenClubBesten(tlm::Tekenvlak& v, const Staat& st, const Opties& o, const Q
             ++rij;
             const double y = v.midden(kKop + kRij * rij, kRij);
             v.tekst(kL + 18, y, f[3]);
-            v.tekst(kL + 27, y, f[4]);
+            // The names end before the widest result the column holds.
+            const double ruimte = 142 - 27 - v.tekstBreedte(butler ? QStringLiteral("-000,00000") : QStringLiteral("100,00000%")) - 2;
+            tlm::TekenPassend(v, kL + 27, ruimte, y, f[4]);
             v.tekst(kL + 142, y, MetTeken(f[5], dec), tlm::Uitlijning::Rechts);
         }
         ++rij;
@@ -409,19 +440,22 @@ int TekenClubBesten(tlm::Tekenvlak& v, const Staat& st, const Opties& o, const Q
 }
 
 std::unique_ptr<tlm::Document> MaakDocument(const Staat& st, const Opties& o, Doel doel) {
-    auto teken = [&st, o, doel](tlm::Tekenvlak& v) {
-        if (o.beste == Beste::PerClub) {
-            Clublijsten cl;
-            tlm::Opnamevlak kladblad(tlm::Paginaformaat{210.0, VoorbeeldHoogte(st), {}});
-            TekenVerzamelstaat(kladblad, st, o, Doel::Voorbeeld, nullptr, &cl);
-            TekenClubBesten(v, st, o, BerekenClubBesten(st, o, cl), doel);
-        } else {
-            TekenVerzamelstaat(v, st, o, doel);
-        }
+    const auto clubBesten = [&st, o]() {
+        Clublijsten cl;
+        tlm::Opnamevlak kladblad(tlm::Paginaformaat{210.0, VoorbeeldHoogte(st), {}});
+        TekenVerzamelstaat(kladblad, st, o, Doel::Voorbeeld, nullptr, &cl);
+        return BerekenClubBesten(st, o, cl);
     };
-    if (doel == Doel::Voorbeeld)
-        return std::make_unique<tlm::FunctieDocument>(1, tlm::Paginaformaat{210.0, VoorbeeldHoogte(st), {}},
+    auto teken = [&st, o, doel, clubBesten](tlm::Tekenvlak& v) {
+        if (o.beste == Beste::PerClub) TekenClubBesten(v, st, o, clubBesten(), doel);
+        else TekenVerzamelstaat(v, st, o, doel);
+    };
+    if (doel == Doel::Voorbeeld) {
+        // The club view's preview is as long as its rows.
+        const double hoogte = o.beste == Beste::PerClub ? ClubVoorbeeldHoogte(st, clubBesten()) : VoorbeeldHoogte(st);
+        return std::make_unique<tlm::FunctieDocument>(1, tlm::Paginaformaat{210.0, hoogte, {}},
                                                       [teken](tlm::Tekenvlak& v, int) { teken(v); });
+    }
     return std::make_unique<tlm::StroomDocument>(tlm::Paginaformaat::A4(), teken);
 }
 

@@ -51,6 +51,8 @@ struct Clublijsten {
 
 // The height of the preview page: a row per pair and 50 mm.
 double VoorbeeldHoogte(const Staat& st);
+// The height of the club view's preview page of the entries List1 (at least the sheet's).
+double ClubVoorbeeldHoogte(const Staat& st, const QStringList& List1);
 
 void TekenKop(tlm::Tekenvlak& vlak, const Staat& st, const Opties& o, double L, double T);
 // The header row at 40 mm; `clubvorm` for the club view.

@@ -1,5 +1,6 @@
 #include "VerzamelstaatTITekening.h"
 
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "PdfBestand.h"
 #include "TestOmgeving.h"
@@ -330,6 +331,80 @@ TEST_F(TITekeningTest, AlsPdf) {
         const QString kopie = qEnvironmentVariable("TLM_TI_PDF");
         if (!kopie.isEmpty()) QFile::copy(pad, kopie + (b == Beste::Alle ? "-blad.pdf" : "-club.pdf"));
     }
+}
+
+// The club's own longest names: the players of every pair, the club and the session.
+void ZetLangeNamen(talmoro::Staat& st) {
+    const auto& lang = tlm::toets::LangeSpelers();
+    int i = 0;
+    for (const int k : st.SpelerNamen.alle().keys()) st.SpelerNamen.zet(k, tlm::VolleNaam(lang[static_cast<size_t>(i++) % lang.size()]));
+    st.ClubNaam = tlm::toets::LangeClubnaam();
+    st.ZittingTitel = tlm::toets::LangeZittingnaam();
+}
+
+// The sheet in every view with the club's longest names: no text over another, over a rule
+// or past the paper; the special lists' title keeps clear of the club name, the club name of
+// the session name.
+TEST_F(TITekeningTest, LangeNamenOpmaak) {
+    struct Geval {
+        const char* wat;
+        Beste beste;
+        Weergave weergave;
+        bool butler;
+        bool rank;
+    };
+    const std::vector<Geval> gevallen = {
+        {"einduitslag", Beste::Alle, Weergave::Einduitslag, false, false},
+        {"met rankpunten", Beste::Alle, Weergave::Einduitslag, false, true},
+        {"per ronde", Beste::Alle, Weergave::PerRonde, false, false},
+        {"butler per ronde", Beste::Alle, Weergave::PerRonde, true, false},
+        {"herenparen", Beste::Heren, Weergave::Einduitslag, false, false},
+        {"damesparen", Beste::Dames, Weergave::Einduitslag, false, false},
+        {"gemengde paren", Beste::Gemengd, Weergave::Einduitslag, false, false},
+        {"per club", Beste::PerClub, Weergave::Einduitslag, false, false},
+    };
+    for (const Geval& g : gevallen) {
+        for (const Doel doel : {Doel::Printer, Doel::Voorbeeld}) {
+            SCOPED_TRACE(std::string(g.wat) + (doel == Doel::Printer ? " (print)" : " (voorbeeld)"));
+            ZetTI(st, {{1, 1, 60, "GR01", "MM"}, {2, 2, 55, "GR01", "VV"}, {1, 3, 50, "GR02", "MV"},
+                       {2, 4, 45, "GR02", "VM"}});
+            ZetLangeNamen(st);
+            st.chkImpScores = g.butler ? 1 : 0;
+            if (g.butler) {
+                for (int r = 1; r <= 4; ++r) st.UitslagTabel(1, r, 20) += 10000.0f;
+            }
+            st.RankParam[1] = 0.2f;
+            st.RankParam[2] = -4.0f;
+            o.beste = g.beste;
+            o.weergave = g.weergave;
+            o.toonRank = g.rank;
+            o.AantalClubBesten = 2;
+            const auto doc = MaakDocument(st, o, doel);
+            tlm::Opnamevlak v;
+            tlm::TekenDocument(*doc, v);
+            EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+        }
+    }
+}
+
+// A special list without a pair that qualifies says so, rather than showing an empty table.
+TEST_F(TITekeningTest, LegeLijstZegtHet) {
+    for (const auto& [beste, regel] : std::vector<std::pair<Beste, QString>>{
+             {Beste::Heren, "Geen herenparen in deze uitslag."},
+             {Beste::Dames, "Geen damesparen in deze uitslag."},
+             {Beste::Gemengd, "Geen gemengde paren in deze uitslag."}}) {
+        ZetTI(st, {{1, 1, 60, "GR01", (beste == Beste::Heren ? "VV" : "MM")}});
+        if (beste == Beste::Heren) st.SpelerKenmerken.zetRij(100103, {"", "", "GR01", "V", "", ""});
+        o.beste = beste;
+        tlm::Opnamevlak v;
+        EXPECT_EQ(TekenVerzamelstaat(v, st, o, Doel::Printer), 0);
+        EXPECT_NE(v.zoekTekst(regel), nullptr) << tlm::toets::Teksten(v).toStdString();
+    }
+    o.beste = Beste::Alle;
+    ZetTI(st, {{1, 1, 60, "GR01", "VV"}});
+    tlm::Opnamevlak v;
+    EXPECT_EQ(TekenVerzamelstaat(v, st, o, Doel::Printer), 1);
+    EXPECT_EQ(v.zoekTekstMet("Geen "), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Getallen.h"
 #include "Staat.h"
 #include "modAlgemeen_Hulp.h"
+#include "Kopregel.h"
 #include "Tekenvlak.h"
 #include "UitslagVensterHulp.h"
 #include "modVerzamelstaat.h"
@@ -131,14 +132,21 @@ void TekenKop(tlm::Tekenvlak& v, const Staat& st, const Opties& o, double x0, do
         if (o.sekse == Sekse::Dames) titel += QStringLiteral("  (beste damesparen)");
         if (o.sekse == Sekse::Gemengd) titel += QStringLiteral("  (beste gemengde paren)");
     }
-    v.zetLettertype({Arial(), 14, true});
-    v.tekst(x0 + 1, y0, titel);
-    if (st.IndivSchema == 1) v.tekst(x0 + W, y0, QStringLiteral("(Individuele drive)"), tlm::Uitlijning::Rechts);
-    v.zetLettertype({Arial(), 10, false});
-    v.tekst(x0, y0 + 7, st.ZittingDatum + QStringLiteral(" (uit TLM)"));
-    v.tekst(x0 + W / 2, y0 + 7, modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel), tlm::Uitlijning::Midden);
+    // Each part of the heading gets its own room: the title (with the special list's name),
+    // the individual drive's mark and the club on the first line, the date and the session on
+    // the second.
+    const bool indiv = st.IndivSchema == 1;
+    talmoro::TekenKopregel(v, x0 + 1, W - 1,
+                           {{{titel, {Arial(), 14, true}, y0},
+                             {indiv ? st.ClubNaam : QString(), {Arial(), 8, false}, y0 + 2},
+                             {indiv ? QStringLiteral("(Individuele drive)") : st.ClubNaam,
+                              {Arial(), indiv ? 14.0 : 8.0, indiv}, indiv ? y0 : y0 + 2}}},
+                           4.0);
+    talmoro::TekenKopregel(v, x0, W,
+                           {{{st.ZittingDatum + QStringLiteral(" (uit TLM)"), {Arial(), 10, false}, y0 + 7},
+                             {modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel), {Arial(), 10, false}, y0 + 7},
+                             {}}});
     v.zetLettertype({Arial(), 8, false});
-    v.tekst(x0 + W, y0 + 2, st.ClubNaam, tlm::Uitlijning::Rechts);
 }
 
 namespace {
@@ -184,6 +192,16 @@ void TekenPaginakop(tlm::Tekenvlak& v, const Staat& st, const Opties& o) {
 }
 
 }  // namespace
+
+QString GeenParenTekst(Sekse s) {
+    switch (s) {
+    case Sekse::Heren: return QStringLiteral("Geen herenparen in deze uitslag.");
+    case Sekse::Dames: return QStringLiteral("Geen damesparen in deze uitslag.");
+    case Sekse::Gemengd: return QStringLiteral("Geen gemengde paren in deze uitslag.");
+    case Sekse::Alle: break;
+    }
+    return QString();
+}
 
 int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, QString* RedactieRegels) {
     const int L = st.UitvLijn;
@@ -277,6 +295,11 @@ int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, QStr
                     redactie += u' ' + QString(t).replace(u',', u'.') + u',';
             }
         }
+    }
+    if (k == 0 && !perRonde && soort == Scoresoort::Percentages && o.sekse != Sekse::Alle) {
+        // A special list that no pair qualifies for says so under its header row.
+        v.zetLettertype({Arial(), 11, false});
+        v.tekst(x0 + KolomLinks(3), v.midden(kKopRij + kRij, kRij), GeenParenTekst(o.sekse));
     }
     if (RedactieRegels) *RedactieRegels += redactie;
     return k;

@@ -35,6 +35,9 @@ enum class Weergave { Einduitslag, PerRonde };
 enum class Sekse { Alle, Heren, Dames, Gemengd };
 enum class Scoresoort { Percentages, ButlerImps, ViertallenImps };
 
+// The line an empty special list shows: "Geen herenparen in deze uitslag." and so on.
+QString GeenParenTekst(Sekse s);
+
 struct Opties {
     Weergave weergave = Weergave::Einduitslag;   // optUitslag / optVerzamelstaat
     Sekse sekse = Sekse::Alle;                   // optSekse1..3

@@ -1,5 +1,6 @@
 #include "VerzamelstaatTekening.h"
 
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "PdfBestand.h"
 #include "TestOmgeving.h"
@@ -442,6 +443,81 @@ TEST_F(VerzamelstaatTest, TitelZonderBwsVoorvoegsel) {
     tlm::Opnamevlak w;
     TekenVerzamelstaat(w, t.st, o);
     EXPECT_NE(w.zoekTekst("BWS-Dinsdagavond"), nullptr);
+}
+
+// The sheet in each view and score kind with the club's longest names (the players, the
+// club and the session): nothing over another text, over a rule or past the paper; the
+// special lists' title keeps clear of the club name.
+TEST_F(VerzamelstaatTest, LangeNamenOpmaak) {
+    struct Geval {
+        const char* wat;
+        Weergave weergave;
+        Sekse sekse;
+        int imps;     // 0 percentages, 1 Butler, 2 teams
+        bool indiv;
+        bool rank;
+    };
+    const std::vector<Geval> gevallen = {
+        {"einduitslag", Weergave::Einduitslag, Sekse::Alle, 0, false, false},
+        {"met rankpunten", Weergave::Einduitslag, Sekse::Alle, 0, false, true},
+        {"herenparen", Weergave::Einduitslag, Sekse::Heren, 0, false, false},
+        {"damesparen", Weergave::Einduitslag, Sekse::Dames, 0, false, false},
+        {"gemengde paren", Weergave::Einduitslag, Sekse::Gemengd, 0, false, false},
+        {"per ronde", Weergave::PerRonde, Sekse::Alle, 0, false, false},
+        {"butler", Weergave::Einduitslag, Sekse::Alle, 1, false, false},
+        {"viertallen per ronde", Weergave::PerRonde, Sekse::Alle, 2, false, false},
+        {"individueel", Weergave::Einduitslag, Sekse::Alle, 0, true, false},
+    };
+    const auto& lang = tlm::toets::LangeSpelers();
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        talmoro::TestStaat s;
+        std::vector<Paar> paren;
+        for (int p = 1; p <= 4; ++p) {
+            const int k = 100000 + 2 * p - 1;
+            s.st.SpelerNamen.zet(k, tlm::VolleNaam(lang[static_cast<size_t>(p - 1) % lang.size()]));
+            s.st.SpelerNamen.zet(k + 1, tlm::VolleNaam(lang[static_cast<size_t>(p) % lang.size()]));
+            s.st.SpelerKenmerken.zetRij(k, {"", "", "", p % 2 ? "M" : "V", "", ""});
+            s.st.SpelerKenmerken.zetRij(k + 1, {"", "", "", p <= 2 ? "M" : "V", "", ""});
+            paren.push_back({p, g.indiv ? QString::number(k) : QString("%1 - %2").arg(k).arg(k + 1), 62.5 - 5 * p,
+                             80.5 - p, 24, QString::number(p), {10, 9.5, 12, 8, 11, 13, 7}});
+        }
+        ZetUitslag(s.st, paren, 7);
+        s.st.ClubNaam = tlm::toets::LangeClubnaam();
+        s.st.ZittingTitel = tlm::toets::LangeZittingnaam();
+        s.st.IndivSchema = g.indiv ? 1 : 0;
+        s.st.chkImpScores = g.imps > 0 ? 1 : 0;
+        s.st.chkVTimps = g.imps == 2 ? 1 : 0;
+        s.st.RankParam[1] = 0.5f;
+        s.st.RankParam[2] = -20.0f;
+        o.weergave = g.weergave;
+        o.sekse = g.sekse;
+        o.toonRank = g.rank;
+        const auto doc = MaakDocument(s.st, o);
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(*doc, v);
+        EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+    }
+}
+
+// A special list without a pair that qualifies says so under its header row.
+TEST_F(VerzamelstaatTest, LegeLijstZegtHet) {
+    for (int k : {100001, 100002}) t.st.SpelerKenmerken.zetRij(k, {"", "", "", "M", "", ""});
+    ZetUitslag(t.st, {{1, "100001 - 100002", 60, 80, 24, "1", {}}}, 7);
+    for (const auto& [sekse, regel] : std::vector<std::pair<Sekse, QString>>{
+             {Sekse::Dames, "Geen damesparen in deze uitslag."},
+             {Sekse::Gemengd, "Geen gemengde paren in deze uitslag."}}) {
+        o.sekse = sekse;
+        tlm::Opnamevlak v;
+        EXPECT_EQ(TekenVerzamelstaat(v, t.st, o), 0);
+        const auto* t1 = v.zoekTekst(regel);
+        ASSERT_NE(t1, nullptr) << tlm::toets::Teksten(v).toStdString();
+        EXPECT_GE(t1->y, kKopRij + kRij - 1e-9);
+    }
+    o.sekse = Sekse::Heren;
+    tlm::Opnamevlak v;
+    EXPECT_EQ(TekenVerzamelstaat(v, t.st, o), 1);
+    EXPECT_EQ(v.zoekTekstMet("Geen "), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Bestanden.h"
 #include "ContractLezer.h"
 #include "Getallen.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "Printen.h"
 #include "ResultatenTestHulp.h"
@@ -311,6 +312,28 @@ TEST_F(ScorebriefjesTest, PdfKnoppenMakenDeBriefjes) {
               gemaakt);
     ASSERT_FALSE(gemaakt.isEmpty());
     EXPECT_TRUE(PdfInfo(gemaakt[0]).contains(QRegularExpression("Title:\\s+Zittinguitslag van TopInt-AB\\n")));
+}
+
+// The top-integral slips of the window with the club's longest names and a long remark:
+// every page of the document it prints keeps its texts apart and on the paper.
+TEST_F(ScorebriefjesTest, TopintegraleBriefjesLangeNamen) {
+    const auto& lang = tlm::toets::LangeSpelers();
+    for (int i = 0; i < 8; ++i) {
+        st.SpelerNamen.zet(101 + i, tlm::VolleNaam(lang[static_cast<size_t>(i) % lang.size()]));
+        st.SpelerNamen.zet(201 + i, tlm::VolleNaam(lang[static_cast<size_t>(i + 1) % lang.size()]));
+    }
+    st.ClubNaam = tlm::toets::LangeClubnaam();
+    st.ZittingTitel = tlm::toets::LangeZittingnaam();
+    TopIntegraal();
+    for (const bool rank : {false, true}) {
+        ScorebriefTI::Opties o;
+        o.txtOpm1 = "Volgende week dinsdag geen bridge: de zaal is verhuurd aan de harmonie";
+        o.toonRank = rank;
+        frmPrintScorebr_TI w(st, o, keuze, hulp);
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(w.document(), v);
+        EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+    }
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ void frmToonVerzamelst_TI::MaakVerzamelstaatTI() {
         for (QWidget* w : std::initializer_list<QWidget*>{chk5Dec, Frame1, Frame3, cmdMaakRedTxt}) w->setEnabled(false);
         Clublijsten kopie = m_clubs;
         const QStringList List1 = BerekenClubBesten(m_st, o, kopie);
-        opname = std::make_unique<tlm::Opnamevlak>(tlm::Paginaformaat{210.0, VoorbeeldHoogte(m_st), {}});
+        opname = std::make_unique<tlm::Opnamevlak>(tlm::Paginaformaat{210.0, ClubVoorbeeldHoogte(m_st, List1), {}});
         TekenClubBesten(*opname, m_st, o, List1, Doel::Voorbeeld);
     }
     ToonOpname(std::move(opname), false);
@@ -176,14 +176,14 @@ void frmToonVerzamelst_TI::cmdMaakRedTxt_Click() {
     ToonRedactieTekst(m_st.ZittingTitel, QStringLiteral("Topintegraaluitslag van lijnen ") + m_st.TIlijnen);
 }
 
-void frmToonVerzamelst_TI::cmdPrint_Click() {
+std::unique_ptr<tlm::Document> frmToonVerzamelst_TI::PrintDocument() {
     const Opties o = opties();
     // The club view prints from the lists of the last drawing on the page; the sheet is
     // drawn anew (and the result recomputed first).
     if (o.beste != Beste::PerClub) modVerzamelstaatTI::BerekenVerzamelstaatTI(m_st);
     const Clublijsten clubs = m_clubs;
     QString* redactie = &m_RedactieRegels;
-    tlm::StroomDocument doc(tlm::Paginaformaat::A4(), [this, o, clubs, redactie](tlm::Tekenvlak& v) {
+    return std::make_unique<tlm::StroomDocument>(tlm::Paginaformaat::A4(), [this, o, clubs, redactie](tlm::Tekenvlak& v) {
         if (o.beste == Beste::PerClub) {
             Clublijsten kopie = clubs;
             TekenClubBesten(v, m_st, o, BerekenClubBesten(m_st, o, kopie), Doel::Printer);
@@ -191,5 +191,9 @@ void frmToonVerzamelst_TI::cmdPrint_Click() {
             TekenVerzamelstaat(v, m_st, o, Doel::Printer, redactie);
         }
     });
-    Print(doc, true, QStringLiteral("Topintegraal uitslag"));
+}
+
+void frmToonVerzamelst_TI::cmdPrint_Click() {
+    const auto doc = PrintDocument();
+    Print(*doc, true, QStringLiteral("Topintegraal uitslag"));
 }

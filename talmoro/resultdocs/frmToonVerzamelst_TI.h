@@ -11,6 +11,8 @@
 #include "VerzamelstaatTITekening.h"
 #include "frmToonVerzamelstBasis.h"
 
+#include <memory>
+
 class QCheckBox;
 class QGroupBox;
 class QRadioButton;
@@ -21,6 +23,7 @@ namespace talmoro {
 struct Staat;
 }
 namespace tlm {
+class Document;
 class Printerkeuze;
 }
 
@@ -49,6 +52,8 @@ public:
     void chkToonRank_Click();
     void cmdMaakRedTxt_Click();
     void cmdPrint_Click();
+    // What "Printen" prints with the window's choices: A4 pages.
+    std::unique_ptr<tlm::Document> PrintDocument();
 
     VerzamelstaatTITekening::Opties opties() const;
     int AantalClubBesten() const { return m_AantalClubBesten; }

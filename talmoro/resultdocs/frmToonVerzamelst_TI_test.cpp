@@ -4,6 +4,7 @@
 
 #include "ContractLezer.h"
 #include "Getallen.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "Printen.h"
 #include "ResultatenTestHulp.h"
@@ -194,6 +195,46 @@ TEST_F(ToonVerzamelstTITest, OnderbalkPast) {
             const QRect ra(a->mapTo(w.P9, QPoint(0, 0)), a->size());
             EXPECT_FALSE(r.intersects(ra)) << naam.toStdString() << " / " << a->objectName().toStdString();
         }
+    }
+}
+
+// The window with the club's longest names: every view on the screen and what "Printen"
+// prints keep their texts apart, clear of the rules and on the paper.
+class ToonVerzamelstTILangTest : public ToonVerzamelstTITest {
+protected:
+    void SetUp() override {
+        const auto& lang = tlm::toets::LangeSpelers();
+        st.ClubNaam = tlm::toets::LangeClubnaam();
+        ToonVerzamelstTITest::SetUp();
+        ASSERT_NE(vensters.venster, nullptr);
+        for (int l = 1; l <= 2; ++l)
+            for (int p = 1; p <= 4; ++p) {
+                const int k = 100000 + l * 100 + p * 2;
+                st.SpelerNamen.zet(k, tlm::VolleNaam(lang[static_cast<size_t>(p - 1) % lang.size()]));
+                st.SpelerNamen.zet(k + 1, tlm::VolleNaam(lang[static_cast<size_t>(p) % lang.size()]));
+            }
+        st.ClubNaam = tlm::toets::LangeClubnaam();
+        st.ZittingTitel = tlm::toets::LangeZittingnaam();
+    }
+};
+
+TEST_F(ToonVerzamelstTILangTest, LangeNamenOpmaak) {
+    frmToonVerzamelst_TI& w = *vensters.venster;
+    struct Keuze {
+        const char* wat;
+        QAbstractButton* knop;
+    };
+    const std::vector<Keuze> keuzes = {{"einduitslag", w.optUitslag},  {"herenparen", w.optSekse1},
+                                       {"damesparen", w.optSekse2},    {"gemengd", w.optSekse3},
+                                       {"per club", w.optClubBesten},  {"per ronde", w.optVerzamelstaat}};
+    for (const Keuze& k : keuzes) {
+        SCOPED_TRACE(k.wat);
+        k.knop->click();
+        EXPECT_EQ(tlm::toets::Opmaakfouten(w.opname()).join(u'\n').toStdString(), "") << tlm::toets::Teksten(w.opname()).toStdString();
+        const auto doc = w.PrintDocument();
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(*doc, v);
+        EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "ContractLezer.h"
 #include "Document.h"
 #include "Getallen.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "Opstart.h"
 #include "Tekst.h"
@@ -265,6 +266,46 @@ TEST_F(PdfRunTest, ElkeLijnZijnEigenUitslag) {
         EXPECT_EQ(n, 6) << c.join(u'|').toStdString();
         EXPECT_NEAR(som / std::max(n, 1), 50.0, 0.05) << c.join(u'|').toStdString();
     }
+}
+
+// The sheets of a run (with and without ranking points) with the club's longest names: the
+// document the run prints or writes has nothing over another text, a rule or the paper's edge.
+TEST_F(PdfRunTest, LangeNamenOpmaak) {
+    const auto& lang = tlm::toets::LangeSpelers();
+    for (int l = 1; l <= 3; ++l)
+        for (int p = 1; p <= 4; ++p) {
+            const auto [a, b] = tlm::SplitsPaarNaam(st.PaarTabel(l, p));
+            if (b.isEmpty()) continue;
+            st.SpelerNamen.zet(a.toInt(), tlm::VolleNaam(lang[static_cast<size_t>(p - 1) % lang.size()]));
+            st.SpelerNamen.zet(b.toInt(), tlm::VolleNaam(lang[static_cast<size_t>(p) % lang.size()]));
+            st.SpelerNaamdelen[a.toInt()] = lang[static_cast<size_t>(p - 1) % lang.size()];
+            st.SpelerNaamdelen[b.toInt()] = lang[static_cast<size_t>(p) % lang.size()];
+        }
+    st.ClubNaam = tlm::toets::LangeClubnaam();
+    st.ZittingTitel = tlm::toets::LangeZittingnaam();
+    struct Vastleggen : modPdfUitvoer::UitslagBronnen {
+        QStringList fouten;
+        int bladen = 0;
+        int lang = 0;   // sheets that show the long names
+        bool print(tlm::Document& d, QString*) override {
+            tlm::Opnamevlak v;
+            tlm::TekenDocument(d, v);
+            ++bladen;
+            if (v.zoekTekstMet(tlm::toets::LangeClubnaam().left(20)) && v.zoekTekstMet("Oldenba") &&
+                v.zoekTekstMet(tlm::toets::LangeZittingnaam().left(20)))
+                ++lang;
+            fouten << tlm::toets::Opmaakfouten(v);
+            return true;
+        }
+    } bron;
+    st.PrintIpvPDF = 1;
+    for (const QString soort : {"Z", "ZR"}) {
+        QString s = soort;
+        modPdfUitvoer::MaakPDFs(st, s, bron);
+    }
+    EXPECT_EQ(bron.bladen, 4);
+    EXPECT_EQ(bron.lang, 4);
+    EXPECT_EQ(bron.fouten.join(u'\n').toStdString(), "");
 }
 
 using tlm::toets::KopieerMap;

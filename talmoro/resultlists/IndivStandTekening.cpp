@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Document.h"
 #include "Getallen.h"
+#include "Kopregel.h"
 #include "Naampassing.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
@@ -35,25 +36,28 @@ QString IsVast(double v, int dec) { return tlm::FormatVast(v, dec, tlm::SysteemD
 void IsKop(tlm::Tekenvlak& v, const talmoro::Staat& st, const modIndivStand::IndivStand& stand, const Opties& o,
            double W) {
     v.vulRechthoek(kIsL, kIsT + 12.1, W, 0.4, Qt::black);
-    v.zetLettertype({QStringLiteral("Arial"), 14, true});
-    double x = v.tekst(kIsL + 1, kIsT, o.naam.trimmed().isEmpty() ? QStringLiteral("Indiv. Competitiestand") : o.naam);
-    v.zetLettertype({QStringLiteral("Arial"), 12});
-    x += 4;
-    if (!o.stepbridge && !stand.Lijnen.isEmpty()) {
-        const QString lijn = stand.Lijnen.size() == 1
-                                 ? QStringLiteral("voor lijn: ") + stand.Lijnen
-                                 : QStringLiteral("voor de lijnen: ") + stand.Lijnen + QStringLiteral(" (gemixed)");
-        x = v.tekst(x, kIsT + 0.7, lijn + QStringLiteral("    "));
-    }
-    if (stand.butler) v.tekst(x, kIsT + 0.7, QStringLiteral("(Butlertelling)    "));
-    v.zetLettertype({QStringLiteral("Arial"), 10});
-    v.tekstInKolom(kIsL, W, kIsT + 7,
-                   QStringLiteral("  (over ") + QString::number(stand.AantalZittingen) +
-                       QStringLiteral(" zittingen, waarvan minstens ") + QString::number(o.minimum) +
-                       QStringLiteral(" gespeeld)"));
-    v.tekst(kIsL + W, kIsT + 1.5, st.ClubNaam, tlm::Uitlijning::Rechts);
+    const QString titel = o.naam.trimmed().isEmpty() ? QStringLiteral("Indiv. Competitiestand") : o.naam;
+    QString soort;
+    if (!o.stepbridge && !stand.Lijnen.isEmpty())
+        soort = stand.Lijnen.size() == 1 ? QStringLiteral("voor lijn: ") + stand.Lijnen
+                                         : QStringLiteral("voor de lijnen: ") + stand.Lijnen + QStringLiteral(" (gemixed)");
+    if (!soort.isEmpty()) soort += QStringLiteral("    ");
+    if (stand.butler) soort += QStringLiteral("(Butlertelling)    ");
+    // Each part of the heading gets its own room: the name, the lines and the club on the
+    // first line, the date and the sessions counted on the second.
+    talmoro::TekenKopregel(v, kIsL + 1, W - 1,
+                           {{{titel, {QStringLiteral("Arial"), 14, true}, kIsT},
+                             {soort, {QStringLiteral("Arial"), 12}, kIsT + 0.7},
+                             {st.ClubNaam, {QStringLiteral("Arial"), 10}, kIsT + 1.5}}},
+                           4.0);
+    talmoro::TekenKopregel(v, kIsL, W,
+                           {{{o.datum, {QStringLiteral("Arial"), 8}, kIsT + 7.5},
+                             {QStringLiteral("(over ") + QString::number(stand.AantalZittingen) +
+                                  QStringLiteral(" zittingen, waarvan minstens ") + QString::number(o.minimum) +
+                                  QStringLiteral(" gespeeld)"),
+                              {QStringLiteral("Arial"), 10}, kIsT + 7},
+                             {}}});
     v.zetLettertype({QStringLiteral("Arial"), 8});
-    v.tekst(kIsL, kIsT + 7.5, o.datum);
 }
 
 void IsKoppen(tlm::Tekenvlak& v, const modIndivStand::IndivStand& stand, double W, int zitKolommen, bool papier) {

@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Document.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "TestOmgeving.h"
 #include "ToetsPaarnamen.h"
@@ -88,7 +89,7 @@ TEST(IndivPrint, ButlerWaarden) {
     EXPECT_NE(v.zoekTekst("-1,25"), nullptr);
     EXPECT_EQ(v.zoekTekst("498,75"), nullptr);
     EXPECT_NE(v.zoekTekst("GemIMP"), nullptr);
-    EXPECT_NE(v.zoekTekst("(Butlertelling)    "), nullptr);
+    EXPECT_NE(v.zoekTekstMet("(Butlertelling)"), nullptr);
 }
 
 // Every player of the names table, as member (by key) and as Stepbridge name: the name ends
@@ -178,6 +179,52 @@ TEST(SpelerTekst, LeesStepNamen) {
         {"HKEY=3", "x,1,x,Jan,van,Smit,0612,j@x.nl,x,x,x,x,x,jsmit,x,x,x,123", "x,2,x,Els,,Bos,,,x,x,x,x,x,,x,x,x,1",
          "kort,3"}));
     EXPECT_EQ(IndivStandTekening::LeesStepNamen(ts.st), QStringList{"jsmit = Jan van Smit"});
+}
+
+// The standing with the club's longest names and club name, a long name of its own and the
+// Butler count, on paper (with and without session columns, portrait and landscape) and on
+// the preview: no text over another, over a rule or past the paper.
+TEST(IndivPrint, LangeNamenOpmaak) {
+    const talmoro::Landinstelling nl("nl_NL");
+    const auto& lang = tlm::toets::LangeSpelers();
+    struct Geval {
+        const char* wat;
+        int zittingen;
+        bool kolommen;
+        bool butler;
+        bool voorbeeld;
+        QString naam;
+        QString lijnen;
+    };
+    const std::vector<Geval> gevallen = {
+        {"staand", 3, false, false, false, "", "A"},
+        {"met zittingen", 12, true, false, false, tlm::toets::LangeZittingnaam(), "ABC"},
+        {"liggend butler", 20, true, true, false, tlm::toets::LangeZittingnaam(), "A"},
+        {"voorbeeld", 20, true, true, true, "", "AB"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        talmoro::TestStaat ts;
+        ts.st.ClubNaam = tlm::toets::LangeClubnaam();
+        QStringList gem;
+        for (int i = 0; i < 8; ++i) gem << QString::number(g.butler ? 3 - i : 62 - i);
+        auto s = MaakStand(gem, g.zittingen, g.butler);
+        s.Lijnen = g.lijnen;
+        for (int r = 1; r <= gem.size(); ++r) {
+            ts.st.SpelerNamen.zet(100000 + r, tlm::VolleNaam(lang[static_cast<size_t>(r) % lang.size()]));
+            s.Tabel(r, 3) = QString::number(100000 + r);
+            for (int k = 1; k <= g.zittingen; ++k) s.Tabel(r, k + 5) = g.butler ? "-12,25" : "55,55";
+        }
+        IndivStandTekening::Opties o;
+        o.naam = g.naam;
+        o.datum = "dinsdag 5 maart 2024";
+        o.zittingKolommen = g.kolommen;
+        const auto doc = g.voorbeeld ? IndivStandTekening::MaakVoorbeeldDocument(ts.st, s, o)
+                                     : IndivStandTekening::MaakPrintDocument(ts.st, s, o);
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(*doc, v);
+        EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+    }
 }
 
 }  // namespace

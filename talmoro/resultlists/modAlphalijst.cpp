@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Document.h"
 #include "Getallen.h"
+#include "Kopregel.h"
 #include "Naampassing.h"
 #include "Melding.h"
 #include "Namen.h"
@@ -165,9 +166,10 @@ std::unique_ptr<tlm::Document> MaakSchermDocument(const Deelnemers& d, const Kol
             tlm::TekenPassend(v, 21, 48 - 21 - 1, t, p.achternaam);
             v.zetLettertype({QStringLiteral("Arial"), 9});
             tlm::TekenPassend(v, 48, (k.nbbnr ? 78 : k.telefoon ? 99 : k.email ? 123 : f.breedte) - 48 - 1, t, p.voornamen);
-            if (k.nbbnr) v.tekst(78, t, p.nbbnr);
-            if (k.telefoon) v.tekst(99, t, p.telefoon);
-            if (k.email) v.tekst(123, t, p.email);
+            // Each in its column, up to the next one shown (the last up to the sheet's edge).
+            if (k.nbbnr) tlm::TekenPassend(v, 78, (k.telefoon ? 99 : k.email ? 123 : f.breedte) - 78 - 1, t, p.nbbnr);
+            if (k.telefoon) tlm::TekenPassend(v, 99, (k.email ? 123 : f.breedte) - 99 - 1, t, p.telefoon);
+            if (k.email) tlm::TekenPassend(v, 123, f.breedte - 123 - 1, t, p.email);
         }
     });
 }
@@ -177,13 +179,18 @@ std::unique_ptr<tlm::Document> MaakPrintDocument(const talmoro::Staat& st, const
     const int n = static_cast<int>(d.lijst.size());
     // The total line follows the last person, one row lower; a full last page takes it too.
     const int paginas = n == 0 ? 0 : (n - 1) / perPagina + 1;
-    const QString kop = LijstTitel(st) + QStringLiteral("   ") + st.ClubNaam + QStringLiteral("  ") +
-                        QLocale(QLocale::Dutch, QLocale::Netherlands).toString(QDate::currentDate(), QLocale::ShortFormat);
-    return std::make_unique<tlm::FunctieDocument>(paginas, tlm::Paginaformaat::A4(), [&d, k, kop, n](tlm::Tekenvlak& v, int pagina) {
-        v.zetLettertype({QStringLiteral("Arial"), 12, true});
-        v.tekst(22, 15, QStringLiteral("Zittingnamen Alphabetisch"));
-        v.zetLettertype({QStringLiteral("Arial"), 10});
-        v.tekst(188, 15, kop, tlm::Uitlijning::Rechts);
+    const QString titel = LijstTitel(st);
+    const QString club = st.ClubNaam;
+    const QString datum = QLocale(QLocale::Dutch, QLocale::Netherlands).toString(QDate::currentDate(), QLocale::ShortFormat);
+    return std::make_unique<tlm::FunctieDocument>(paginas, tlm::Paginaformaat::A4(), [&d, k, titel, club, datum, n](tlm::Tekenvlak& v, int pagina) {
+        // Each part of the heading in its own room: the club on a line of its own above the
+        // list's name, the session and the date.
+        const tlm::Lettertype tien{QStringLiteral("Arial"), 10};
+        talmoro::TekenKopregel(v, 22, 188 - 22, {{{}, {}, {club, tien, 10}}});
+        talmoro::TekenKopregel(v, 22, 188 - 22,
+                               {{{QStringLiteral("Zittingnamen Alphabetisch"), {QStringLiteral("Arial"), 12, true}, 15},
+                                 {titel, tien, 15}, {datum, tien, 15}}},
+                               4.0);
         v.lijn(22, 20.5, 188, 20.5);
         v.zetLettertype({QStringLiteral("Arial"), 9});
         v.tekst(22, 20.5, QStringLiteral("Zitnr"));
@@ -201,9 +208,9 @@ std::unique_ptr<tlm::Document> MaakPrintDocument(const talmoro::Staat& st, const
             tlm::TekenPassend(v, 34, 66 - 34 - 1, y, p.achternaam);
             v.zetLettertype({QStringLiteral("Arial"), 9});
             tlm::TekenPassend(v, 66, (k.nbbnr ? 94 : k.telefoon ? 119 : k.email ? 145 : 188) - 66 - 1, y + 0.6, p.voornamen);
-            if (k.nbbnr) v.tekst(94, y + 0.6, p.nbbnr);
-            if (k.telefoon) v.tekst(119, y + 0.6, p.telefoon);
-            if (k.email) v.tekst(145, y + 0.6, p.email);
+            if (k.nbbnr) tlm::TekenPassend(v, 94, (k.telefoon ? 119 : k.email ? 145 : 188) - 94 - 1, y + 0.6, p.nbbnr);
+            if (k.telefoon) tlm::TekenPassend(v, 119, (k.email ? 145 : 188) - 119 - 1, y + 0.6, p.telefoon);
+            if (k.email) tlm::TekenPassend(v, 145, 188 - 145, y + 0.6, p.email);
         }
         if (van + perPagina >= n) {
             v.zetLettertype({QStringLiteral("Arial"), 9});

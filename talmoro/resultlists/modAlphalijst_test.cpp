@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Document.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "TestOmgeving.h"
 #include "ToetsPaarnamen.h"
@@ -205,6 +206,35 @@ TEST_F(AlphaTest, ElkeNaamEindigtVoorDeVolgendeKolom) {
             for (const Deelnemer& p : d.lijst)
                 if (!p.achternaam.isEmpty())
                     EXPECT_NE(v.zoekTekstMet(p.achternaam.left(3)), nullptr) << p.achternaam.toStdString();
+        }
+    }
+}
+
+// The list with the club's longest names, a session named at length and the club's long name,
+// in every choice of columns, on the screen and on paper: no text over another or past the
+// paper.
+TEST_F(AlphaTest, LangeNamenOpmaak) {
+    st.ActieveZitting = tlm::toets::LangeZittingnaam();
+    st.ClubNaam = tlm::toets::LangeClubnaam();
+    modAlphalijst::Deelnemers d;
+    d.ok = true;
+    for (const auto& n : tlm::toets::LangeSpelers()) {
+        Deelnemer p;
+        p.code = "B12";
+        p.achternaam = n.achternaam;
+        p.voornamen = tlm::VoegNaamSamen({n.voornaam, n.tussenvoegsel});
+        p.nbbnr = "12345678";
+        p.telefoon = "+31 (0)73-6123456";
+        p.email = "johanna.van.barneveld-oudshoorn@bridgeclubhoekje.nl";
+        d.lijst.push_back(p);
+    }
+    for (int keuze = 0; keuze < 8; ++keuze) {
+        const modAlphalijst::Kolommen k{(keuze & 1) != 0, (keuze & 2) != 0, (keuze & 4) != 0};
+        for (const bool papier : {false, true}) {
+            SCOPED_TRACE(testing::Message() << keuze << (papier ? " papier" : " scherm"));
+            tlm::Opnamevlak v;
+            tlm::TekenDocument(papier ? *modAlphalijst::MaakPrintDocument(st, d, k) : *modAlphalijst::MaakSchermDocument(d, k), v);
+            EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
         }
     }
 }

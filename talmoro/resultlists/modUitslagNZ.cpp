@@ -1,6 +1,7 @@
 #include "modUitslagNZ.h"
 
 #include "Getallen.h"
+#include "Kopregel.h"
 #include "Naampassing.h"
 #include "Namen.h"
 #include "Staat.h"
@@ -54,17 +55,32 @@ QString NzSekseTitel(Sekse s) {
     return QString();
 }
 
+QString NzGeenParen(Sekse s) {
+    switch (s) {
+    case Sekse::Heren: return QStringLiteral("Geen herenparen in deze richting.");
+    case Sekse::Dames: return QStringLiteral("Geen damesparen in deze richting.");
+    case Sekse::Gemengd: return QStringLiteral("Geen gemengde paren in deze richting.");
+    case Sekse::Alle: break;
+    }
+    return QString();
+}
+
 void NzPaginaKop(tlm::Tekenvlak& v, const Staat& st, const Weergave& w) {
     v.zetKleur(Qt::black);
     v.vulRechthoek(kNzL, kNzT + 12.0 - 0.4, kNzBreedte, 0.4, Qt::black);
-    v.zetLettertype({QStringLiteral("Arial"), 14, true});
-    v.tekst(kNzL + 1.0, kNzT, QStringLiteral("Zittinguitslag") + (w.topIntegraal ? QStringLiteral(" (TopInt)") : QString()) +
-                                  NzSekseTitel(w.sekse));
-    v.zetLettertype({QStringLiteral("Arial"), 10});
-    v.tekst(kNzL + 1.0, kNzT + 7.0, st.ZittingDatum + QStringLiteral(" (uit TLM)"));
-    v.tekstInKolom(kNzL, kNzBreedte, kNzT + 7.0, modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel));
+    // Each part of the heading gets its own room: the title (with the special list's name)
+    // and the club on the first line, the date and the session on the second.
+    const QString titel = QStringLiteral("Zittinguitslag") + (w.topIntegraal ? QStringLiteral(" (TopInt)") : QString()) +
+                          NzSekseTitel(w.sekse);
+    talmoro::TekenKopregel(v, kNzL + 1.0, kNzBreedte - 1.0,
+                           {{{titel, {QStringLiteral("Arial"), 14, true}, kNzT}, {},
+                             {st.ClubNaam, {QStringLiteral("Arial"), 8}, kNzT + 2.0}}},
+                           4.0);
+    talmoro::TekenKopregel(v, kNzL + 1.0, kNzBreedte - 1.0,
+                           {{{st.ZittingDatum + QStringLiteral(" (uit TLM)"), {QStringLiteral("Arial"), 10}, kNzT + 7.0},
+                             {modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel), {QStringLiteral("Arial"), 10}, kNzT + 7.0},
+                             {}}});
     v.zetLettertype({QStringLiteral("Arial"), 8});
-    v.tekst(kNzL + kNzBreedte, kNzT + 2.0, st.ClubNaam, tlm::Uitlijning::Rechts);
 }
 
 // The top of the first band of a sheet: below the header's date line.
@@ -128,6 +144,13 @@ double NzRichting(tlm::Tekenvlak& v, const Staat& st, const Sorteerlijst& lijst,
         v.zetVet(true);
         v.tekst(kNzL + 133.0, y, NzProcent(it.perc), tlm::Uitlijning::Rechts);
         v.zetVet(false);
+        positie = y + v.tekstHoogte();
+    }
+    if (rang == 0 && w.sekse != Sekse::Alle) {
+        // A special list that no pair of this direction qualifies for says so.
+        v.zetLettertype({QStringLiteral("Arial"), 11});
+        const double y = v.midden(basis + kNzRij, kNzRij);
+        v.tekst(kNzL + 28.0, y, NzGeenParen(w.sekse));
         positie = y + v.tekstHoogte();
     }
     return positie;

@@ -3,6 +3,7 @@
 
 #include "modUitslagNZ.h"
 
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "TestOmgeving.h"
 #include "ToetsPaarnamen.h"
@@ -248,11 +249,18 @@ TEST_F(UnzTekenTest, GeslachtInDeKopEnLegeSectie) {
     tlm::Opnamevlak v;
     modUitslagNZ::TekenUitslag(v, st, lijst, w);
     EXPECT_NE(v.zoekTekst("Zittinguitslag  (beste gemengde paren)"), nullptr);
-    // No member records: no pair passes; both bands stand without rows, 16.5 mm apart.
+    // No member records: no pair passes; each band says so on a line of its own.
     EXPECT_EQ(v.zoekTekst("A01"), nullptr);
     const auto* nz = v.zoekTekst("Lijn A  (Oneven paren)");
     const auto* ow = v.zoekTekst("Lijn A  (Even paren)");
-    EXPECT_NEAR(ow->y - nz->y, 16.5, 1e-6);
+    ASSERT_NE(nz, nullptr);
+    ASSERT_NE(ow, nullptr);
+    const auto geen = v.zoekTeksten("Geen gemengde paren in deze richting.");
+    ASSERT_EQ(geen.size(), 2u) << tlm::toets::Teksten(v).toStdString();
+    EXPECT_GT(geen[0].y, nz->y + 9.5 - 1e-6);
+    EXPECT_LT(geen[0].y + geen[0].hoogte, ow->y);
+    EXPECT_GT(geen[1].y, ow->y + 9.5 - 1e-6);
+    EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "");
     // The averages count every pair of the line.
     EXPECT_NE(v.zoekTekst("50,00000%"), nullptr);
 }
@@ -281,6 +289,39 @@ TEST_F(UnzTekenTest, LangeLijstLooptDoor) {
     // Ranks go on over the sheets: the last odd pair is rank 45.
     EXPECT_NE(v.zoekTekst("45", 2), nullptr);
     EXPECT_NE(v.zoekTekst("Gemiddelde percentages per richting."), nullptr);
+}
+
+// The sheet with the club's longest names, club name and session name, every gender choice
+// (a top-integral result too): the title keeps clear of the club name, and no text lies over
+// another, over a rule or past the paper.
+TEST_F(UnzTekenTest, LangeNamenOpmaak) {
+    const auto& lang = tlm::toets::LangeSpelers();
+    st.ClubNaam = tlm::toets::LangeClubnaam();
+    st.ZittingTitel = tlm::toets::LangeZittingnaam();
+    QList<std::pair<QString, QString>> rijen;
+    for (int p = 1; p <= 8; ++p) {
+        rijen.push_back({QStringLiteral("A%1").arg(p), QString::number(40 + 3 * p)});
+        const int k = 100000 + 2 * p;
+        st.PaarTabel(1, p) = QStringLiteral("%1 - %2").arg(k).arg(k + 1);
+        st.SpelerNamen.zet(k, tlm::VolleNaam(lang[static_cast<size_t>(p) % lang.size()]));
+        st.SpelerNamen.zet(k + 1, tlm::VolleNaam(lang[static_cast<size_t>(p + 1) % lang.size()]));
+        st.SpelerKenmerken.zetRij(k, {"", "", "", p % 2 ? "M" : "V", "", ""});
+        st.SpelerKenmerken.zetRij(k + 1, {"", "", "", p % 4 < 2 ? "M" : "V", "", ""});
+    }
+    const auto lijst = modUitslagNZ::VulSorteerlijst(UnzPercZit(rijen));
+    for (const Sekse sekse : {Sekse::Alle, Sekse::Heren, Sekse::Dames, Sekse::Gemengd}) {
+        for (const bool ti : {false, true}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(sekse) << (ti ? " topint" : ""));
+            modUitslagNZ::Weergave w;
+            w.lijn = u'A';
+            w.sekse = sekse;
+            w.topIntegraal = ti;
+            w.toonGemiddelden = true;
+            tlm::Opnamevlak v;
+            modUitslagNZ::TekenUitslag(v, st, lijst, w);
+            EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -32,26 +32,29 @@ QPushButton* SchemaVensterKnop(QWidget* ouder, const char* naam, const QString& 
     return b;
 }
 
-// The text printed as it stands, in Courier New 9, page after page.
+}  // namespace
+
 std::unique_ptr<tlm::Document> SchemaDocument(const QString& tekst, bool liggend) {
     const QStringList regels = tekst.split(QStringLiteral("\r\n"));
     const auto formaat = tlm::Paginaformaat::A4(liggend ? tlm::Stand::Liggend : tlm::Stand::Staand);
     return std::make_unique<tlm::StroomDocument>(formaat, [regels](tlm::Tekenvlak& v) {
         v.zetLettertype({QStringLiteral("Courier New"), 9, false});
         const double boven = 15, onder = v.paginaformaat().hoogte - 15;
+        const double breedte = v.paginaformaat().breedte - 2 * 15;
         double y = boven;
         for (const QString& r : regels) {
-            if (y + v.tekstHoogte() > onder) {
-                v.nieuwePagina();
-                y = boven;
+            // A line wider than the page goes on on the next line.
+            for (const QString& deel : tlm::BreekRegel(v, r, breedte)) {
+                if (y + v.tekstHoogte() > onder) {
+                    v.nieuwePagina();
+                    y = boven;
+                }
+                v.tekst(15, y, deel);
+                y += v.tekstHoogte();
             }
-            v.tekst(15, y, r);
-            y += v.tekstHoogte();
         }
     });
 }
-
-}  // namespace
 
 frmSchemaTonen::frmSchemaTonen(Staat& st, QWidget* ouder)
     : QDialog(ouder), m_st(st), m_eigenKeuze(std::make_unique<tlm::SchermPrinterkeuze>(this)),

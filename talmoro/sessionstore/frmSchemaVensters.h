@@ -14,11 +14,16 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 namespace tlm {
+class Document;
 class Printerkeuze;
 }
 
 namespace talmoro {
 struct Staat;
+
+// A schema text (lines ended by CR LF) as it is printed: Courier New 9, page after page, a
+// line wider than the page going on on the next line.
+std::unique_ptr<tlm::Document> SchemaDocument(const QString& tekst, bool liggend);
 
 class frmSchemaTonen : public QDialog {
     Q_OBJECT

@@ -1,6 +1,9 @@
 // The session store's windows on their real widgets.
 
 #include "diaBackuppen.h"
+#include "Opmaakkeuring.h"
+#include "Opnamevlak.h"
+#include "ToetsLangeTekst.h"
 #include "diaTLMInstellingen.h"
 #include "dlgZittingOpzet.h"
 #include "frmSchemaVensters.h"
@@ -359,6 +362,21 @@ TEST(SchemaVensters, SchemadataZonderFederatieprogramma) {
     QFile h(s.pad("SchemasHulp-01.txt"));
     ASSERT_TRUE(h.open(QIODevice::ReadOnly));
     EXPECT_EQ(QByteArray("\r\n00000321P14R07T07G07##Multiplex_93\r\nSchemanr:321 Multiplex_93\r\n"), h.readAll());
+}
+
+// A schema text with the club's longest names and a line wider than the page, printed
+// portrait and landscape: every line on the paper, none over another.
+TEST(SchemaVensters, LangeNamenOpmaak) {
+    const QString tekst = talmoro::toets::LangeTekst();
+    const QString schema = QString(tekst).replace(u'\n', QStringLiteral("\r\n")) +
+                           "\r\nRonde 1| 1- 2:A| 3- 4:A| 5- 6:A| 7- 8:A| 9-10:A|11-12:A|13-14:A|15-16:A|17-18:A|19-20:A|21-22:A|23-24:A|25-26:A";
+    for (const bool liggend : {false, true}) {
+        const auto doc = SchemaDocument(schema, liggend);
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(*doc, v);
+        EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+        EXPECT_NE(v.zoekTekstMet("Ronde 1| 1- 2:A"), nullptr);
+    }
 }
 
 }  // namespace sessionstore_ui_test
