@@ -2,6 +2,8 @@
 #include "Namen.h"
 #include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
+#include "Tekstafdruk.h"
+#include "modLijnSwitch.h"
 #include "modRKacties.h"
 #include "modUitvoer.h"
 
@@ -141,6 +143,64 @@ TEST(RankOpmaak, Kampioenschappen) {
         modUitvoer::TekenPagina(v, c.st, u, 1, o);
         EXPECT_TRUE(Fouten(v).empty()) << Fouten(v) << "\nsoort " << g.soort << ", " << g.minimum << " vereist, " << g.verval << " vervallen";
     }
+}
+
+// The printed texts of the windows (the championship's explanation, the list of sessions,
+// the calculation, the overview): a line wider than the paper goes on at the next line, a
+// page full at the next page; nothing past the edge, nothing lost.
+TEST(RankOpmaak, Tekstafdrukken) {
+    QStringList regels;
+    for (int i = 0; i < 70; ++i)
+        regels << QStringLiteral("Zit-%1\t  25-nov-2026 ").arg(i + 1) + LangeZittingnaam() + QStringLiteral("\t") +
+                      LangePaarnaam(i) + QStringLiteral("\t61,25%");
+    struct Geval {
+        tlm::Lettertype letter;
+        double links, regelafstand;
+        int perPagina;
+    };
+    for (const Geval g : {Geval{{QStringLiteral("Courier New"), 10}, 15, 4.4, 60}, Geval{{QStringLiteral("Courier New"), 10}, 20, 4.4, 60},
+                          Geval{{QStringLiteral("Courier New"), 9, true}, 12, 4.3, 62}}) {
+        ranking::Tekstopmaak o;
+        o.letter = g.letter;
+        o.links = o.boven = g.links;
+        o.regelafstand = g.regelafstand;
+        o.perPagina = g.perPagina;
+        const auto doc = ranking::TekstDocument(regels, o);
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(*doc, v);
+        EXPECT_TRUE(Fouten(v).empty()) << Fouten(v);
+        // Each line on two or more lines of print, all of it there.
+        EXPECT_GE(v.tekstenOpPagina(0).size(), 140u);
+        EXPECT_EQ(v.aantalPaginas(), static_cast<int>((v.tekstenOpPagina(0).size() + g.perPagina - 1) / g.perPagina));
+        const QString alles = v.tekstregels().join(u' ').simplified();
+        EXPECT_TRUE(alles.contains(LangePaarnaam(69).simplified())) << alles.right(300).toStdString();
+    }
+    // A tab to the next multiple of eight, as the screen shows it.
+    EXPECT_EQ(ranking::TabsUitgeschreven(QStringLiteral("ab\tc\t\td")), QStringLiteral("ab      c               d"));
+}
+
+// The overview of line switches: the club name, the session name and the date each in
+// their own room, a long pair in its column, the session cells on the paper.
+TEST(RankOpmaak, LijnWisselingen) {
+    Club c;
+    QStringList recs;
+    const char lijnen[] = "ABCD";
+    for (int z = 6; z <= 29; ++z)
+        for (int p = 0; p < 4; ++p)
+            recs << QStringLiteral("\"%1 - %2\",\"ZIT%3%4\"")
+                        .arg(100001 + 2 * p)
+                        .arg(100002 + 2 * p)
+                        .arg(QChar(lijnen[(p + z) % 4]))
+                        .arg(z, 2, 10, QChar(u'0'));
+    c.schrijf("Rankings/Winter/RankZitPa.txt", recs);
+    const auto ov = modLijnSwitch::Lees(c.st, c.st.RankZitPaPad, nullptr);
+    ASSERT_EQ(ov.rijen.size(), 4u);
+    for (const bool liggend : {false, true})
+        for (const double vak : {5.0, 15.0}) {
+            tlm::Opnamevlak v(tlm::Paginaformaat::A4(liggend ? tlm::Stand::Liggend : tlm::Stand::Staand));
+            modLijnSwitch::TekenBlad(v, c.st, ov, {liggend, vak}, 1);
+            EXPECT_TRUE(Fouten(v).empty()) << Fouten(v) << "\nliggend " << liggend << ", vak " << vak;
+        }
 }
 
 }  // namespace rankopmaak_test
