@@ -502,7 +502,13 @@ void TekenPagina(tlm::Tekenvlak& v, const RankStaat& st, const Uitvoer& u, int b
             const double start = l + m.kolPos[5] + 1;
             const double eind = n.isEmpty() ? l + b - 1 : l + b - 1 - v.tekstBreedte(nootLetter, n) - 2;
             double tweede = l + m.kolPos[5] + 56;
-            if (eind - tweede < tweede - start) tweede = start + (eind - start) / 2;
+            if (plus >= 0) {
+                // A first player too long for his room: the second right after him when both
+                // fit, else the room shared as their lengths are.
+                const double w1 = v.tekstBreedte(rij[5].left(plus).trimmed()), w2 = v.tekstBreedte(rij[5].mid(plus).trimmed());
+                if (w1 > tweede - start - 1 || eind - tweede < tweede - start)
+                    tweede = w1 + 2 + w2 <= eind - start ? start + w1 + 2 : start + (eind - start) * w1 / (w1 + w2);
+            }
             if (plus < 0) {
                 tlm::TekenPassend(v, start, eind - start, y, rij[5].trimmed());
             } else {
