@@ -6,6 +6,7 @@
 #include "Document.h"
 #include "Lettertypen.h"
 #include "Melding.h"
+#include "Naampassing.h"
 #include "PdfBestand.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
@@ -74,7 +75,9 @@ void PrintRegel(tlm::Tekenvlak& v, const grandelo::Staat& st, const PaginaIndeli
     const auto& X = p.KolomX;
     const double ty = y + offset;
     const auto& rij = PrintTabel(st)[static_cast<size_t>(r - 1)];
-    for (int c = 1; c <= rij.size() && static_cast<size_t>(c) < X.size(); ++c) {
+    // The columns the page has room for; the headings show ">>" for the rest.
+    const int zichtbaar = 3 + p.KolommenPerPagina;
+    for (int c = 1; c <= rij.size() && static_cast<size_t>(c) < X.size() && c <= zichtbaar; ++c) {
         QString cel = rij[c - 1];
         if (cel == u"0" || cel.isEmpty()) continue;
         if (c == 1) {
@@ -82,8 +85,8 @@ void PrintRegel(tlm::Tekenvlak& v, const grandelo::Staat& st, const PaginaIndeli
             v.tekstInKolom(p.links + X[1], X[2] - X[1], ty, cel);
         } else if (c == 2) {
             v.zetLettertype({QStringLiteral("Arial Narrow"), 10, false});
-            while (!cel.isEmpty() && v.tekstBreedte(cel) > X[3] - X[2]) cel.chop(1);
-            v.tekst(p.links + X[2], ty, cel);
+            // A name beyond the widest column is drawn smaller, then cut with a mark.
+            tlm::TekenPassend(v, p.links + X[2], X[3] - X[2] - 1.5, ty, cel);
         } else if (c == 3) {
             v.zetLettertype({QStringLiteral("Arial Narrow"), 10, true});
             v.tekstInKolom(p.links + X[3], X[4] - X[3], ty, cel);
@@ -95,7 +98,7 @@ void PrintRegel(tlm::Tekenvlak& v, const grandelo::Staat& st, const PaginaIndeli
     v.zetKleur(kSlemRegelKleur);
     const auto streep = [&](double x) { v.lijn(p.links + x, y, p.links + x, y + p.rijHoogte); };
     for (double x : {X[1], X[2] - 1, X[3], X[4], X[3] + 0.3, X[4] + 0.3}) streep(x);
-    const int laatste = static_cast<int>(X.size()) - 1;
+    const int laatste = std::min(static_cast<int>(X.size()) - 1, 4 + p.KolommenPerPagina);
     const int stap = st.GroeperenAan == 1 ? 1 : 5;
     for (int k = 4 + stap; k <= laatste; k += stap) streep(X[4] + (k - 4) * p.KolomBreedte);
     v.zetKleur(Qt::black);

@@ -1,4 +1,5 @@
 #include "Melding.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "Staat.h"
 #include "modKlassement.h"
@@ -211,6 +212,39 @@ TEST(GrandeloPrint, PdfNaamGevraagdInDePdfMap) {
     m.gekozenBestanden = {d.filePath("pdfs/Slems")};
     ASSERT_TRUE(modPrinten::MaakSlemsPdf(st, 15)) << m.teksten().join("|").toStdString();
     EXPECT_TRUE(QFile::exists(d.filePath("pdfs/Slems.pdf")));
+}
+
+// The printed ranking with a club's longest names and club name, in portrait, landscape and
+// beyond the page's columns, grouped and not: nothing over another text, across a rule or
+// past the paper.
+TEST(GrandeloPrint, OpmaakMetLangeNamen) {
+    struct Geval {
+        int sessies;
+        bool gegroepeerd;
+    };
+    for (const Geval g : {Geval{3, false}, Geval{22, false}, Geval{40, false}, Geval{9, true}, Geval{20, true}}) {
+        tlm::TestMeldingen m;
+        grandelo::Staat st(m);
+        st.ClubNaam = tlm::toets::LangeClubnaam();
+        Vul(st, 6, g.sessies);
+        for (int r = 1; r <= 6; ++r)
+            st.SpelerNaam[static_cast<size_t>(r)] =
+                tlm::VolleNaam(tlm::toets::LangeSpelers()[static_cast<size_t>(r) % tlm::toets::LangeSpelers().size()]);
+        // Points in every session, two figures each.
+        for (auto& sp : st.SlemPunten)
+            for (auto& p : sp.punten) p = 10 + sp.sleutel;
+        modKlassement::Rangschik(st);
+        if (g.gegroepeerd) {
+            QString tekst;
+            for (int i = 1; i <= g.sessies; ++i) tekst += QString("Ronde%1:%1\n").arg(i);
+            ASSERT_TRUE(modGroeperenJa::Groepeer(st, tekst, g.sessies));
+        }
+        const auto doc = modPrinten::KlassementDocument(st, 15, QDate(2026, 12, 17));
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(*doc, v);
+        const QString fouten = tlm::toets::Opmaakfouten(v).join(u'\n');
+        EXPECT_TRUE(fouten.isEmpty()) << fouten.toStdString() << "\n" << g.sessies << " zittingen, gegroepeerd " << g.gegroepeerd;
+    }
 }
 
 }  // namespace moduitvoer_test

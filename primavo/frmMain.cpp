@@ -4,6 +4,8 @@
 #include "Document.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Naampassing.h"
+#include "Namen.h"
 #include "Printen.h"
 #include "Rooster.h"
 #include "Staat.h"
@@ -42,6 +44,21 @@ struct Zandloper {
     Zandloper() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~Zandloper() { QApplication::restoreOverrideCursor(); }
 };
+
+// A text cut with a mark to `ruimte` mm in the grid's font; a pair's name cut per player, so
+// both players show.
+QString PasInKolom(const Rooster* r, const QString& tekst, double ruimte, bool vet) {
+    const tlm::Tekstmaat maat = [r, vet](const QString& s) { return r->tekstBreedte(s, vet); };
+    if (maat(tekst) <= ruimte) return tekst;
+    const QString teken = QStringLiteral("\u2026");
+    const auto [a, b] = tlm::SplitsPaarNaam(tekst);
+    return b.isEmpty() ? tlm::KnipNaam(tekst, ruimte, maat, teken) : tlm::KnipPaarHelften(a, b, ruimte, maat, teken);
+}
+
+// The room in mm the grid's window shows without scrolling; no bound while it is not shown.
+double ZichtbareBreedte(const Rooster* r) {
+    return r->isVisible() ? r->viewport()->width() / (r->logicalDpiX() / 25.4) : 1e9;
+}
 
 QLabel* Label(const QString& tekst, QWidget* ouder) {
     auto* l = new QLabel(tekst, ouder);
@@ -424,24 +441,63 @@ void frmMain::cmdControleLijstLid_Click() {
     cmdPrinten->setEnabled(!m_st.ZittingRegels.empty());
 }
 
-void frmMain::PrintZDregels(QPrinter& printer) {
-    tlm::StroomDocument doc(tlm::Paginaformaat::A4(), [this](tlm::Tekenvlak& v) {
+std::unique_ptr<tlm::Document> frmMain::Controlelijst() const {
+    return std::make_unique<tlm::StroomDocument>(tlm::Paginaformaat::A4(), [this](tlm::Tekenvlak& v) {
+        // The columns of the screen's list, each as wide as its widest text; the pair's
+        // names in the room that is left, fitted to it.
         v.zetLettertype({QStringLiteral("Arial"), 10});
-        const double h = v.tekstHoogte();
-        double y = 15 + 2 * h;
+        const double h = v.tekstHoogte(), links = 15, rechts = 195, tussen = 3;
+        const auto breedste = [&v, this](const QString& kop, const auto& tekst) {
+            double b = v.tekstBreedte(kop);
+            for (const ZittingRegel& e : m_st.ZittingRegels) b = std::max(b, v.tekstBreedte(tekst(e)));
+            return b;
+        };
+        const auto perc = [](const ZittingRegel& e) { return tlm::FormatVast(tlm::LeesDecimaal(e.perc), 4, u','); };
+        const double xLijn = links;
+        const double xCode = xLijn + breedste(QStringLiteral("Lijn"), [](const ZittingRegel& e) { return e.lijn; }) + tussen;
+        const double xPerc = xCode + breedste(QStringLiteral("Paarcode"), [](const ZittingRegel& e) { return e.sleutel.trimmed(); }) + tussen;
+        const double percBreedte = breedste(QStringLiteral("ZitPerc"), perc);
+        const double xRzs = xPerc + percBreedte + tussen;
+        const double xBum = xRzs + breedste(QStringLiteral("Ro-Zi-Sp"), [](const ZittingRegel& e) { return e.rzs; }) + tussen;
+        const double xNamen = xBum + breedste(QStringLiteral("BUM"), [](const ZittingRegel& e) { return e.bum; }) + tussen;
+        const auto koppen = [&](double y) {
+            v.zetVet(true);
+            v.tekst(xLijn, y, QStringLiteral("Lijn"));
+            v.tekst(xCode, y, QStringLiteral("Paarcode"));
+            v.tekst(xPerc + percBreedte, y, QStringLiteral("ZitPerc"), tlm::Uitlijning::Rechts);
+            v.tekst(xRzs, y, QStringLiteral("Ro-Zi-Sp"));
+            v.tekst(xBum, y, QStringLiteral("BUM"));
+            v.tekst(xNamen, y, QStringLiteral("Paarnamen"));
+            v.zetVet(false);
+        };
+        v.zetVet(true);
+        tlm::TekenPassend(v, links, rechts - links, 15, QStringLiteral("Controlelijst voor ") + m_st.LidZoektekst);
+        v.zetVet(false);
+        koppen(15 + 1.5 * h);
+        double y = 15 + 2.5 * h;
         for (const ZittingRegel& e : m_st.ZittingRegels) {
             if (e.lijn.isEmpty()) continue;
             if (y + h > 287) {
                 v.nieuwePagina();
-                y = 15;
+                koppen(15);
+                y = 15 + h;
             }
-            v.tekst(15, y, e.lijn + e.sleutel + e.perc + e.rzs + e.bum + e.namen);
+            v.tekst(xLijn, y, e.lijn);
+            v.tekst(xCode, y, e.sleutel.trimmed());
+            v.tekst(xPerc + percBreedte, y, perc(e), tlm::Uitlijning::Rechts);
+            v.tekst(xRzs, y, e.rzs);
+            v.tekst(xBum, y, e.bum);
+            tlm::TekenPassend(v, xNamen, rechts - xNamen, y, e.namen);
             y += h;
         }
     });
+}
+
+void frmMain::PrintZDregels(QPrinter& printer) {
+    const auto doc = Controlelijst();
     tlm::Printopdracht opdracht;
     opdracht.documentnaam = QStringLiteral("Primavo");
-    const auto r = tlm::Print(doc, printer, m_printerkeuze, opdracht);
+    const auto r = tlm::Print(*doc, printer, m_printerkeuze, opdracht);
     if (r.uitkomst == tlm::Printuitkomst::Mislukt) m_st.meldingen.waarschuwing(r.fout);
 }
 
@@ -562,6 +618,13 @@ void frmMain::ToonLvwRes() {
     breedtes[3] = 0;
     for (const UitslagRij& u : m_st.UitslagTabel) breedtes[3] = std::max(breedtes[3], P20->tekstBreedte(u.paar, true));
     for (double& b : breedtes) b += 4;
+    // The pair's column no wider than leaves "AantZit" and "Gemid %" in the window; a longer
+    // pair is cut per player with a mark.
+    double vast = 0;
+    for (size_t c = 0; c < 6; ++c)
+        if (c != 3) vast += breedtes[c];
+    const double kop = P20->tekstBreedte(koppen[3]) + 4;
+    breedtes[3] = std::min(breedtes[3], std::max(kop, ZichtbareBreedte(P20) - vast - 1));
     std::vector<std::vector<RoosterCel>> rijen;
     int k = 0;
     for (const UitslagRij& u : m_st.UitslagTabel) {
@@ -572,6 +635,7 @@ void frmMain::ToonLvwRes() {
         for (const QString& t : {u.lijn, u.rang, u.paar, u.aantal, u.gemiddelde})
             rij.push_back({t, Qt::AlignHCenter, true, kleur});
         rij[3].uitlijning = Qt::AlignLeft;
+        rij[3].tekst = PasInKolom(P20, u.paar, breedtes[3] - 2, true);
         if (m_st.ZitDetails)
             for (const QString& c : u.cellen) rij.push_back({c});
         rij.resize(koppen.size());
@@ -589,11 +653,18 @@ void frmMain::ToonLvwR() {
                                 QStringLiteral("BUM"),      QStringLiteral("-"),    QStringLiteral("Paarnamen")};
     std::vector<double> breedtes;
     for (const QString& k : koppen) breedtes.push_back(P20->tekstBreedte(k) + 4);
-    breedtes[2] = 24;
+    // The pair code and the names as wide as the widest needs, the names no wider than the
+    // window leaves them (then cut per player with a mark).
+    for (const ZittingRegel& e : m_st.ZittingRegels) {
+        breedtes[2] = std::max(breedtes[2], P20->tekstBreedte(e.sleutel) + 4);
+        breedtes[8] = std::max(breedtes[8], P20->tekstBreedte(e.namen) + 4);
+    }
     breedtes[0] += 2;
     breedtes[2] += 2;
     breedtes[4] += 4;
-    breedtes[8] += 45;
+    double vast = 0;
+    for (size_t c = 0; c < 8; ++c) vast += breedtes[c];
+    breedtes[8] = std::min(breedtes[8], std::max(P20->tekstBreedte(koppen[8]) + 4, ZichtbareBreedte(P20) - vast - 1));
     std::vector<std::vector<RoosterCel>> rijen;
     int k = 0;
     for (const ZittingRegel& e : m_st.ZittingRegels) {
@@ -602,7 +673,7 @@ void frmMain::ToonLvwR() {
                          RoosterCel{e.sleutel, Qt::AlignLeft},
                          RoosterCel{tlm::FormatVast(tlm::LeesDecimaal(e.perc), 4, u','), Qt::AlignRight},
                          RoosterCel{e.rzs}, RoosterCel{QString(), Qt::AlignLeft}, RoosterCel{e.bum, Qt::AlignLeft},
-                         RoosterCel{QString(), Qt::AlignLeft}, RoosterCel{e.namen, Qt::AlignLeft}});
+                         RoosterCel{QString(), Qt::AlignLeft}, RoosterCel{PasInKolom(P20, e.namen, breedtes[8] - 2, false), Qt::AlignLeft}});
     }
     P20->toon(koppen, breedtes, rijen);
 }

@@ -3,6 +3,7 @@
 // its minimum and the buttons "Bereken" and "Controle", the options, the output and the
 // member control list, and the result grid.
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -15,6 +16,7 @@ class QScrollArea;
 class QPrinter;
 
 namespace tlm {
+class Document;
 class Printerkeuze;
 class Rooster;
 }
@@ -57,6 +59,8 @@ public:
     void Toon_in_P10();
     void ToonLvwRes();
     void ToonLvwR();
+    // The member's control list as "Print deze controlelijst" prints it.
+    std::unique_ptr<tlm::Document> Controlelijst() const;
 
     QGroupBox* Frame1;
     QLabel* Label1;

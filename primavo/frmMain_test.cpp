@@ -2,7 +2,9 @@
 
 #include "Printen.h"
 #include "Tekst.h"
+#include "Opmaakkeuring.h"
 #include "Rooster.h"
+#include "ToetsPaarnamen.h"
 #include "TestCompetitie.h"
 #include "Voorbeeldvenster.h"
 #include "frmPrinten.h"
@@ -327,6 +329,62 @@ TEST(frmMain, WindowsMadeTooSmallSpringBack) {
     QApplication::processEvents();
     EXPECT_GE(v.f.width(), px(13000));
     EXPECT_GE(v.f.height(), static_cast<int>(std::lround(7640 * v.f.logicalDpiY() / 1440.0)));
+}
+
+// A club's longest names on the window's grid and in the member's control list: a pair of 71
+// characters leaves "AantZit" and "Gemid %" in the window, cut per player with a mark; the
+// pair code shows whole; the printed control list has every text on the paper in its room.
+TEST(frmMain, LangeNamenInRoosterEnControlelijst) {
+    Venster v;
+    const auto& lang = tlm::toets::ToetsPaarnamen()[5];   // 71 characters
+    const auto& s = tlm::toets::LangeSpelers();
+    const auto lid = [](int key, const tlm::Naamdelen& d) {
+        return QStringLiteral(",%1,Gr01-,%2,%3,%4,,,,,,,M,,,,,").arg(key).arg(d.voornaam, d.tussenvoegsel, d.achternaam);
+    };
+    v.c.schrijf("TLMspelers/TLMspelers.txt", {"HKEY=100100", lid(100009, lang.eerste), lid(100010, lang.tweede), lid(100011, s[1]),
+                                              lid(100012, s[2])});
+    v.c.uitslag(1, 1, {Competitie::Record("A1", "100009 - 100010", "52,35", 24), Competitie::Record("A2", "100011 - 100012", "60", 24)});
+    v.c.uitslag(1, 2, {Competitie::Record("A1", "100010 - 100009", "60,00", 20), Competitie::Record("A2", "100011 - 100012", "40", 24)});
+    v.c.uitslag(2, 1, {Competitie::Record("A2", "100009 - 100010", "48,10", 28)});
+    v.f.Laden();
+    v.f.show();
+    QApplication::processEvents();
+    const double mm = v.f.P20->logicalDpiX() / 25.4;
+    const double zichtbaar = v.f.P20->viewport()->width() / mm;
+    const auto rechterrand = [&](int kolom) {
+        double x = 0;
+        for (int c = 0; c <= kolom; ++c) x += v.f.P20->breedtes()[static_cast<size_t>(c)];
+        return x;
+    };
+    v.f.cmd1_Click(1);
+    ASSERT_EQ(v.f.P20->koppen().value(5), "Gemid %");
+    EXPECT_LE(rechterrand(5), zichtbaar);
+    const QString paar = v.f.P20->rijen().at(0).at(3).tekst;
+    EXPECT_LE(v.f.P20->tekstBreedte(paar, true), v.f.P20->breedtes()[3] - 2) << paar.toStdString();
+    EXPECT_TRUE(tlm::toets::ToontPaar(paar, lang)) << paar.toStdString();
+    EXPECT_TRUE(paar.contains(QChar(0x2026))) << paar.toStdString();
+
+    // The member's control list: the pair code whole in its column, the names in the window.
+    v.f.txtPersoon->setText("barneveld");
+    v.f.cmdControleLijstLid_Click();
+    ASSERT_EQ(v.f.P20->aantalRijen(), 3);
+    ASSERT_EQ(v.f.P20->koppen().value(8), "Paarnamen");
+    for (const auto& rij : v.f.P20->rijen()) {
+        EXPECT_EQ(rij[2].tekst.simplified(), "100009 100010");
+        EXPECT_LE(v.f.P20->tekstBreedte(rij[2].tekst), v.f.P20->breedtes()[2] - 2);
+        EXPECT_LE(v.f.P20->tekstBreedte(rij[8].tekst), v.f.P20->breedtes()[8] - 2) << rij[8].tekst.toStdString();
+        // In the order of the session's file.
+        EXPECT_TRUE(tlm::toets::ToontPaar(rij[8].tekst, lang) || tlm::toets::ToontPaar(rij[8].tekst, {lang.tweede, lang.eerste}))
+            << rij[8].tekst.toStdString();
+    }
+    EXPECT_LE(rechterrand(8), zichtbaar);
+    const auto doc = v.f.Controlelijst();
+    tlm::Opnamevlak opname;
+    tlm::TekenDocument(*doc, opname);
+    const QString fouten = tlm::toets::Opmaakfouten(opname).join(u'\n');
+    EXPECT_TRUE(fouten.isEmpty()) << fouten.toStdString();
+    EXPECT_EQ(opname.zoekTeksten("100009  100010").size(), 3u) << tlm::toets::Teksten(opname).toStdString();
+    v.f.close();
 }
 
 }  // namespace frmmain_test

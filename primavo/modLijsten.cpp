@@ -28,12 +28,16 @@ void Centreer(tlm::Tekenvlak& v, double links, double rechts, double y, const QS
 
 void DrukKop(tlm::Tekenvlak& v, const primavo::Staat& st) {
     v.vulRechthoek(kX0, kY0 + 11.3, kBreedte, 0.4, Qt::black);
-    v.zetLettertype({QStringLiteral("Arial"), 14, true});
-    v.tekst(kX0 + 1, kY0, st.KopTekst);
+    // The club's name at the right in at most two fifths of the width, the heading in the
+    // room left of it, the competition centred under both: each fitted to its room.
     v.zetLettertype({QStringLiteral("Arial"), 8, false});
-    v.tekst(kX0 + 169, kY0 + 2, st.ClubNaam, tlm::Uitlijning::Rechts);
+    const double clubRuimte = 0.4 * kBreedte;
+    const auto club = tlm::TekenPassend(v, kX0 + 169 - clubRuimte, clubRuimte, kY0 + 2, st.ClubNaam, {}, tlm::Uitlijning::Rechts);
+    const double clubLinks = kX0 + 169 - v.tekstBreedte(club.lettertype, club.regels.value(0));
+    v.zetLettertype({QStringLiteral("Arial"), 14, true});
+    tlm::TekenPassend(v, kX0 + 1, clubLinks - 2 - (kX0 + 1), kY0, st.KopTekst);
     v.zetLettertype({QStringLiteral("Arial"), 10, false});
-    v.tekst(kX0 + (kBreedte - v.tekstBreedte(st.ActueleCompetitie)) / 2.0, kY0 + 6.5, st.ActueleCompetitie);
+    tlm::TekenPassend(v, kX0, kBreedte, kY0 + 6.5, st.ActueleCompetitie, {}, tlm::Uitlijning::Midden);
 }
 
 std::vector<const primavo::UitslagRij*> RijenVan(const primavo::Staat& st, int lijn) {

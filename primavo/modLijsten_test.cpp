@@ -3,6 +3,7 @@
 #include "Melding.h"
 #include "Opnamevlak.h"
 #include "Staat.h"
+#include "Opmaakkeuring.h"
 #include "ToetsPaarnamen.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,36 @@ TEST(Lijsten, EenNaamPastInZijnKolom) {
             EXPECT_TRUE(naam.startsWith(tlm::VolleNaam(paar.eerste).left(3))) << naam.toStdString();
             EXPECT_TRUE(naam.contains(" - ")) << naam.toStdString();
         }
+    }
+}
+
+// Both lists with a club's longest names, club name and a long heading of the club's own:
+// the heading, the club name and the competition each in their own room, on the paper; a
+// pair never past its column.
+TEST(Lijsten, OpmaakMetLangeNamen) {
+    Lijst l({3, 2});
+    l.st.KopTekst = QStringLiteral("Clubkampioenschap parenbridge ") + tlm::toets::LangeZittingnaam();
+    l.st.ClubNaam = tlm::toets::LangeClubnaam();
+    l.st.ActueleCompetitie = tlm::toets::LangeZittingnaam() + QStringLiteral(" (tweede helft)");
+    for (size_t i = 0; i < l.st.UitslagTabel.size(); ++i) l.st.UitslagTabel[i].paar = tlm::toets::LangePaarnaam(static_cast<int>(i));
+    struct Geval {
+        bool alle;
+        int toonLijn, toonAantZit;
+    };
+    for (const Geval g : {Geval{false, 0, 0}, Geval{true, 0, 0}, Geval{true, 1, 1}, Geval{true, 0, 1}}) {
+        l.st.ToonLijn = g.toonLijn;
+        l.st.ToonAantZit = g.toonAantZit;
+        tlm::Opnamevlak v;
+        if (g.alle) {
+            modLijsten::AlleLijnenDocument doc(l.st);
+            tlm::TekenDocument(doc, v);
+        } else {
+            modLijsten::PerLijnDocument doc(l.st);
+            tlm::TekenDocument(doc, v);
+        }
+        const QString fouten = tlm::toets::Opmaakfouten(v).join(u'\n');
+        EXPECT_TRUE(fouten.isEmpty()) << fouten.toStdString() << "\nalle lijnen " << g.alle << ", lijn " << g.toonLijn
+                                      << ", zittingen " << g.toonAantZit;
     }
 }
 

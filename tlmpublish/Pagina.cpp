@@ -32,13 +32,18 @@ QColor LijnKleur(int lijn) {
 void ToonKop(tlm::Tekenvlak& v, const Staat& st, const Maten& m, int lijn) {
     v.zetLettertype({QStringLiteral("Arial"), 14 * m.S, true});
     v.tekst(m.M, 0, st.keuzes.kopItem ? QStringLiteral("Zittinguitslag") : QStringLiteral("Tussenstand"));
+    v.zetLettertype({QStringLiteral("Arial"), 20 * m.S, true});
+    const QString titel = st.Topintegraal() ? QStringLiteral("Topintegraal") : QStringLiteral("Lijn- ") + QChar(64 + lijn);
+    const double titelRechts = m.M + (m.W + v.tekstBreedte(titel)) / 2;
+    v.tekst(m.M + (m.W - v.tekstBreedte(titel)) / 2, m.H - 8 * m.S, titel);
+    // The session's name in the room right of the title: narrower, smaller, then cut.
     v.zetLettertype({QStringLiteral("Arial"), 9 * m.S, false});
     QString naam = st.ZittingNaam;
     if (naam.left(4).compare(QLatin1String("BWS-"), Qt::CaseInsensitive) == 0) naam = naam.mid(4);
-    v.tekst(m.M + m.W, m.S, naam, tlm::Uitlijning::Rechts);
-    v.zetLettertype({QStringLiteral("Arial"), 20 * m.S, true});
-    const QString titel = st.Topintegraal() ? QStringLiteral("Topintegraal") : QStringLiteral("Lijn- ") + QChar(64 + lijn);
-    v.tekst(m.M + (m.W - v.tekstBreedte(titel)) / 2, m.H - 8 * m.S, titel);
+    tlm::Passing passing;
+    passing.minPunten = 6 * m.S;
+    const double van = titelRechts + 2 * m.S;
+    tlm::TekenPassend(v, van, m.M + m.W - van, m.S, naam, passing, tlm::Uitlijning::Rechts);
     v.zetLettertype({QStringLiteral("Arial"), 11 * m.S, false});
     const double y = m.H - 4.8 * m.S;
     const double extra = st.Cel(1, 11) == QLatin1String("1") ? 2.0 : 0.0;

@@ -1,5 +1,6 @@
 #include "Pagina.h"
 
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "Staat.h"
 #include "ToetsPaarnamen.h"
@@ -219,6 +220,38 @@ TEST(Pagina, VerdwenenUitslagToontGeenOudeStand) {
     EXPECT_EQ(z.st.LijnAantallen, (std::vector<int>{0, 2, 2}));
     EXPECT_EQ(regels(2).first, 2);
     EXPECT_TRUE(regels(2).second.contains("61,25%"));
+}
+
+// The heading strip with a session's long name, at the scales the display offers: the name in
+// the room right of the large "Lijn- A" title, never through it, nor past the strip.
+TEST(Pagina, KopMetLangeZittingnaam) {
+    Zitting z({{"1", "A"}, {"2", "B"}}, {"A01 101 - 102"}, {Zitting::Record("A1", "101 - 102", "61,2", "1")});
+    ASSERT_TRUE(modAlg::LeesMappenIni(z.st));
+    modAlg::LeesZitdata(z.st);
+    struct Geval {
+        int schaal, toonSp, kopItem, individueel;
+        QString voor;
+    };
+    for (const Geval g : {Geval{3, 0, 0, 0, ""}, Geval{3, 1, 1, 1, "BWS-"}, Geval{6, 1, 0, 0, ""}, Geval{0, 0, 1, 0, ""},
+                          Geval{23, 1, 0, 0, ""}}) {
+        z.st.keuzes = Schaal1();
+        z.st.keuzes.schaal = g.schaal;
+        z.st.keuzes.toonSp = g.toonSp;
+        z.st.keuzes.kopItem = g.kopItem;
+        z.st.Individueel = g.individueel;
+        z.st.ZittingNaam = g.voor + tlm::toets::LangeZittingnaam();
+        const auto m = tlmpublish::InitMaten(z.st.keuzes);
+        for (const int lijn : {1, 2}) {
+            tlm::Paginaformaat strook;
+            strook.breedte = m.B;
+            strook.hoogte = m.H;
+            tlm::Opnamevlak v(strook);
+            tlmpublish::ToonKop(v, z.st, m, lijn);
+            ASSERT_NE(v.zoekTekst(QStringLiteral("Lijn- ") + QChar(u'A' + lijn - 1)), nullptr);
+            const QString fouten = tlm::toets::Opmaakfouten(v).join(u'\n');
+            EXPECT_TRUE(fouten.isEmpty()) << fouten.toStdString() << "\nschaal " << g.schaal << ", lijn " << lijn;
+        }
+    }
 }
 
 }  // namespace pagina_test

@@ -9,6 +9,7 @@
 #include "Voorbeeldvenster.h"
 #include "Modaal.h"
 #include "Tekenvlak.h"
+#include "Tekstafdruk.h"
 #include "Vensterdelen.h"
 #include "diaCriteriaPrimset.h"
 #include "modKampioen.h"
@@ -302,26 +303,18 @@ void frmUitvoer::cmdSluitText1_Click() {
         w->hide();
 }
 
+std::unique_ptr<tlm::Document> frmUitvoer::AfdrukToelichting() const {
+    Tekstopmaak o;
+    o.links = 20;
+    return TekstDocument(Text1->toPlainText().split(u'\n'), o);
+}
+
 void frmUitvoer::cmdPrintText1_Click() {
-    const QStringList regels = Text1->toPlainText().split(u'\n');
-    tlm::FunctieDocument doc(1, tlm::Paginaformaat::A4(), [&regels](tlm::Tekenvlak& v, int) {
-        v.zetLettertype({QStringLiteral("Courier New"), 10});
-        double y = 15;
-        for (const QString& r : regels) {
-            // Tabs stand every eight characters, as on the screen.
-            QString t;
-            for (const QChar c : r) {
-                if (c == u'\t') t += QString(8 - t.size() % 8, u' ');
-                else t += c;
-            }
-            v.tekst(20, y, t);
-            y += v.tekstHoogte();
-        }
-    });
+    const auto doc = AfdrukToelichting();
     QPrinter printer;
     tlm::SchermPrinterkeuze scherm(this);
     tlm::Printerkeuze& keuze = printerkeuze ? *printerkeuze : scherm;
-    const auto r = tlm::Print(doc, printer, keuze);
+    const auto r = tlm::Print(*doc, printer, keuze);
     m_st.LeesFout = r.uitkomst == tlm::Printuitkomst::Geannuleerd ? 1 : 0;
     if (r.uitkomst == tlm::Printuitkomst::Mislukt) m_st.meldingen.waarschuwing(r.fout, m_st.titel);
 }

@@ -18,6 +18,7 @@ class QPushButton;
 class QScrollBar;
 
 namespace tlm {
+class Document;
 class FunctieDocument;
 class Paginabeeld;
 class Printerkeuze;
@@ -43,6 +44,8 @@ public:
     void cmdPrintText1_Click();
     void cmdSluitText1_Click();
     void ToonToelichting(const QString& tekst);
+    // The explanation as "Print" prints it.
+    std::unique_ptr<tlm::Document> AfdrukToelichting() const;
     // Builds the list of the kind and shows page 1; false when there is nothing to show.
     [[nodiscard]] bool MaakUitvoerLijst();
     // The ranking per pair: the fixed pairs, or after a question all member pairs played;

@@ -1,5 +1,7 @@
 #include "modLijnSwitch.h"
 
+#include "Naampassing.h"
+
 #include "Bestanden.h"
 #include "Getal.h"
 #include "Getallen.h"
@@ -92,14 +94,22 @@ void TekenBlad(tlm::Tekenvlak& v, const RankStaat& st, const Overzicht& o, const
     v.tekst(lm, bm, QStringLiteral("Overzicht van Lijnwisselingen (zgn. prom/degr)."));
     const double y1 = bm + v.tekstHoogte();
     v.zetLettertype({QStringLiteral("Arial"), 10});
-    v.tekst(lm, y1, st.ClubNaam);
-    v.tekst(breed / 2, y1, QStringLiteral("Rankingsessie:  ") + st.SessieNaam, tlm::Uitlijning::Midden);
+    // The club's name at the left, the date at the right, the session's name centred when it
+    // clears both, else in the room between them.
     const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
     QString maand = nl.monthName(QDate::currentDate().month(), QLocale::ShortFormat);
     if (maand.endsWith(u'.')) maand.chop(1);
-    v.tekst(breed - lm, y1,
-            QStringLiteral("%1 %2 %3").arg(QDate::currentDate().day()).arg(maand.left(3)).arg(QDate::currentDate().year()),
-            tlm::Uitlijning::Rechts);
+    const QString datum =
+        QStringLiteral("%1 %2 %3").arg(QDate::currentDate().day()).arg(maand.left(3)).arg(QDate::currentDate().year());
+    const double rechts = v.tekst(breed - lm, y1, datum, tlm::Uitlijning::Rechts) - v.tekstBreedte(datum) - 2;
+    const auto club = tlm::TekenPassend(v, lm, (breed - 2 * lm) / 3, y1, st.ClubNaam);
+    const double links = lm + v.tekstBreedte(club.lettertype, club.regels.value(0)) + 2;
+    const QString sessie = QStringLiteral("Rankingsessie:  ") + st.SessieNaam;
+    const double w = v.tekstBreedte(sessie);
+    if (breed / 2 - w / 2 >= links && breed / 2 + w / 2 <= rechts)
+        v.tekst(breed / 2, y1, sessie, tlm::Uitlijning::Midden);
+    else
+        tlm::TekenPassend(v, links, rechts - links, y1, sessie, {}, tlm::Uitlijning::Midden);
     v.zetLijndikte(0.5);
     v.lijn(lm, bm + 11, breed - lm, bm + 11);
     v.zetLijndikte(0.2);
@@ -114,17 +124,19 @@ void TekenBlad(tlm::Tekenvlak& v, const RankStaat& st, const Overzicht& o, const
         v.zetKleur(Qt::black);
         v.tekstInKolom(x, 4.8, v.midden(y0, 4.8), QString(QChar(u'A' + k - 1)));
     }
-    // Session headings from the first stored session on.
+    // Session headings from the first stored session on; the cells narrower where that many
+    // would not fit on the paper.
     const int n = o.kolommen();
+    const double vakBreedte = std::min(m.vakBreedte, (breed - 2 * lm - 78) / std::max(n, 1));
     v.zetPunten(8);
     for (int z = 0; z < n; ++z) {
-        const double x = lm + 78 + z * m.vakBreedte;
-        v.vulRechthoek(x, y0, m.vakBreedte, 8, QColor(200, 200, 200));
+        const double x = lm + 78 + z * vakBreedte;
+        v.vulRechthoek(x, y0, vakBreedte, 8, QColor(200, 200, 200));
         v.zetKleur(rand);
-        v.rechthoek(x, y0, m.vakBreedte, 8);
+        v.rechthoek(x, y0, vakBreedte, 8);
         v.zetKleur(Qt::black);
-        v.tekstInKolom(x, m.vakBreedte, y0, QStringLiteral("zit"));
-        v.tekstInKolom(x, m.vakBreedte, y0 + 3.8, QString::number(o.laagste + z - modKampioen::StartScores(st)));
+        v.tekstInKolom(x, vakBreedte, y0, QStringLiteral("zit"));
+        v.tekstInKolom(x, vakBreedte, y0 + 3.8, QString::number(o.laagste + z - modKampioen::StartScores(st)));
     }
     v.zetPunten(10);
     const int per = m.rijenPerBlad();
@@ -134,22 +146,21 @@ void TekenBlad(tlm::Tekenvlak& v, const RankStaat& st, const Overzicht& o, const
         const Rij& r = o.rijen[static_cast<size_t>(i)];
         const double y = y0 + 8 + (i - van) * 4.8;
         v.zetKleur(rand);
-        v.rechthoek(lm, y, 78 + n * m.vakBreedte, 4.8);
+        v.rechthoek(lm, y, 78 + n * vakBreedte, 4.8);
         for (double x : {8.0, 78.0}) v.lijn(lm + x, y, lm + x, y + 4.8);
-        for (int k = 1; k <= n; ++k) v.lijn(lm + 78 + k * m.vakBreedte, y, lm + 78 + k * m.vakBreedte, y + 4.8);
+        for (int k = 1; k <= n; ++k) v.lijn(lm + 78 + k * vakBreedte, y, lm + 78 + k * vakBreedte, y + 4.8);
         v.zetKleur(Qt::black);
         v.tekstInKolom(lm, 8, v.midden(y, 4.8), QString::number(i + 1));
-        if (v.tekstBreedte(r.namen) > 70) v.zetLettertype({QStringLiteral("Arial Narrow"), 10});
-        v.tekst(lm + 8 + 1, v.midden(y, 4.8), r.namen);
-        v.zetLettertype({QStringLiteral("Arial"), 10});
+        // The pair fits its column: narrower, smaller, then each player cut to half the room.
+        tlm::TekenPassend(v, lm + 8 + 1, 70 - 2, v.midden(y, 4.8), r.namen);
         for (const QString& e : o.entries) {
             if (!e.startsWith(r.paar)) continue;
             const QChar lijn = e.size() > 19 ? e[19] : QChar(u'-');
             if (lijn == u'-') continue;
-            const double x = lm + 78 + (SessieNr(e) - o.laagste) * m.vakBreedte;
-            v.vulRechthoek(x, y, m.vakBreedte, 4.8, Kleur(lijn));
+            const double x = lm + 78 + (SessieNr(e) - o.laagste) * vakBreedte;
+            v.vulRechthoek(x, y, vakBreedte, 4.8, Kleur(lijn));
             v.zetKleur(rand);
-            v.rechthoek(x, y, m.vakBreedte, 4.8);
+            v.rechthoek(x, y, vakBreedte, 4.8);
             v.zetKleur(Qt::black);
         }
     }

@@ -6,6 +6,7 @@
 #include "Getal.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Naampassing.h"
 #include "RankStaat.h"
 #include "Tekenvlak.h"
 #include "Tekst.h"
@@ -329,9 +330,12 @@ void TekenPagina(tlm::Tekenvlak& v, const RankStaat& st, const Uitvoer& u, int b
         const double w = v.tekstBreedte(s);
         v.tekst(l + m.kolPos[static_cast<size_t>(j)] + (m.kolPos[static_cast<size_t>(j) + 1] - m.kolPos[static_cast<size_t>(j)] - w) / 2, y, s);
     };
-    // Page heading.
+    // Page heading. Every part has its own room: the session's name fitted to the table's
+    // width; on the bottom line the group at the left, the date or the span of sessions at
+    // the right and the club's name in the room between them.
     v.zetLettertype({QStringLiteral("Arial"), 14, true});
-    midden(m.bovenMarge + 1, QStringLiteral("Ranking-sessie:  ") + st.SessieNaam);
+    tlm::TekenPassend(v, l, b, m.bovenMarge + 1, QStringLiteral("Ranking-sessie:  ") + st.SessieNaam, {},
+                      tlm::Uitlijning::Midden);
     v.zetLettertype({QStringLiteral("Arial"), 12, true});
     const bool paren = u.soort == 2;
     const bool kampioen = u.soort == 3 || u.soort == 4;
@@ -342,35 +346,54 @@ void TekenPagina(tlm::Tekenvlak& v, const RankStaat& st, const Uitvoer& u, int b
                                        .arg(paren ? QStringLiteral("PAAR") : QStringLiteral("SPELER"))
                                        .arg(st.AantRanks));
     double punten = 12;
-    if (kampioen) {
-        const QString regel = CriteriaRegel(st, u.soort, o.minimum, o.verval);
-        if (!regel.isEmpty()) {
-            v.zetLettertype({QStringLiteral("Arial"), 10});
-            punten = 10;
-            midden(m.bovenMarge + 13, regel);
-        }
-    }
-    if (paren) {
+    QString onderTitel;
+    if (kampioen) onderTitel = CriteriaRegel(st, u.soort, o.minimum, o.verval);
+    if (paren) onderTitel = QStringLiteral("(dit is de basis voor de volgende zittingindeling)");
+    if (!onderTitel.isEmpty() || st.ParenPerGroep == 1) punten = 10;
+    v.zetLettertype({QStringLiteral("Arial"), punten});
+    // The right-hand texts take at most this much of the width, the group at most a quarter.
+    const double rechtsRuimte = 0.45 * b, tussen = 2.0;
+    const auto rechtsPassend = [&](double y, const QString& s) {
+        const auto plan = tlm::TekenPassend(v, l + b - rechtsRuimte, rechtsRuimte, y, s, {}, tlm::Uitlijning::Rechts);
+        double w = 0;
+        for (const QString& r : plan.regels) w = std::max(w, v.tekstBreedte(plan.lettertype, r));
+        return l + b - w;   // the left edge of what was drawn
+    };
+    double vanLinks = l + b;   // the left edge of "Van: ..." under the criteria line
+    if (kampioen) vanLinks = rechtsPassend(m.bovenMarge + 15.5, QStringLiteral("Van: ") + st.Kamp.VanZitting);
+    if (!onderTitel.isEmpty()) {
         v.zetLettertype({QStringLiteral("Arial"), 10});
-        punten = 10;
-        midden(m.bovenMarge + 13, QStringLiteral("(dit is de basis voor de volgende zittingindeling)"));
+        // Centred on the table when it clears "Van: ...", else in the room left of it.
+        const double w = v.tekstBreedte(onderTitel);
+        if (l + (b + w) / 2 <= vanLinks - tussen)
+            midden(m.bovenMarge + 13, onderTitel);
+        else
+            tlm::TekenPassend(v, l, vanLinks - tussen - l, m.bovenMarge + 13, onderTitel, {}, tlm::Uitlijning::Midden);
+        v.zetLettertype({QStringLiteral("Arial"), punten});
     }
+    double links = l;
     if (st.ParenPerGroep == 1) {
         v.zetLettertype({QStringLiteral("Arial"), 10});
-        punten = 10;
         const QString g = st.LedenGroepNaam;
-        v.tekst(l, m.bovenMarge + 19.5,
-                g.size() <= 5 ? QStringLiteral("(Groep: ") + g + u')'
-                              : QStringLiteral("(Groep:") + g.left(5) + QStringLiteral("  Subgroep:") + g.mid(5) + u')');
+        const auto plan = tlm::TekenPassend(
+            v, l, b / 4, m.bovenMarge + 19.5,
+            g.size() <= 5 ? QStringLiteral("(Groep: ") + g + u')'
+                          : QStringLiteral("(Groep:") + g.left(5) + QStringLiteral("  Subgroep:") + g.mid(5) + u')');
+        links = l + v.tekstBreedte(plan.lettertype, plan.regels.value(0)) + tussen;
+        v.zetLettertype({QStringLiteral("Arial"), punten});
     }
-    v.zetLettertype({QStringLiteral("Arial"), punten});
-    midden(m.bovenMarge + 19.5, st.ClubNaam);
-    if (kampioen) {
-        rechts(m.bovenMarge + 15.5, QStringLiteral("Van: ") + st.Kamp.VanZitting);
-        rechts(m.bovenMarge + 19.5, QStringLiteral("(over %1 zittingen) Tot: ").arg(st.Kamp.AantalGekozenZittingen) + st.Kamp.TotZitting);
-    } else {
-        rechts(m.bovenMarge + 19.5, QStringLiteral("Stand: ") + o.laatsteZitDag);
-    }
+    const double rechtsGrens = (kampioen ? rechtsPassend(m.bovenMarge + 19.5, QStringLiteral("(over %1 zittingen) Tot: ")
+                                                                              .arg(st.Kamp.AantalGekozenZittingen) +
+                                                                          st.Kamp.TotZitting)
+                                    : rechtsPassend(m.bovenMarge + 19.5, QStringLiteral("Stand: ") + o.laatsteZitDag)) -
+                          tussen;
+    // The club's name centred on the table when it clears both, else in the room between.
+    const double clubBreedte = v.tekstBreedte(st.ClubNaam);
+    if (l + (b - clubBreedte) / 2 >= links && l + (b + clubBreedte) / 2 <= rechtsGrens)
+        midden(m.bovenMarge + 19.5, st.ClubNaam);
+    else
+        tlm::TekenPassend(v, links, std::max(rechtsGrens - links, 1.0), m.bovenMarge + 19.5, st.ClubNaam, {},
+                          tlm::Uitlijning::Midden);
     // Column-heading band.
     const double y0 = m.bovenMarge + m.kopHoogte;
     v.vulRechthoek(l, y0, b, m.kolomKopHoogte, QColor(200, 200, 200));
@@ -422,7 +445,8 @@ void TekenPagina(tlm::Tekenvlak& v, const RankStaat& st, const Uitvoer& u, int b
             v.tekst(l + m.kolPos[3] + (m.kolPos[4] - m.kolPos[3] - v.tekstBreedte(gem)) / 2, y + offset, gem);
             v.zetVet(false);
             if (!m.kolKop.value(4).isEmpty()) inKolom(4, y + offset, QString::number(LeidendGetal(rij[4])));
-            v.tekst(l + m.kolPos[5] + 1, y + offset, rij[5]);
+            // The player or the pair fits the table: each player of a pair cut to half the room.
+            tlm::TekenPassend(v, l + m.kolPos[5] + 1, m.kolPos[6] - m.kolPos[5] - 2, y + offset, rij[5]);
             inKolom(1, y + offset, rij[1]);
             inKolom(2, y + offset, rij[2]);
         }
@@ -431,19 +455,25 @@ void TekenPagina(tlm::Tekenvlak& v, const RankStaat& st, const Uitvoer& u, int b
     if (paren) {
         const QColor lijn(80, 80, 80);
         const Kleuren k = KleurRegels(o.aantalLijnen, u.aantalRegels(), o.kleur);
+        const tlm::Lettertype nootLetter{QStringLiteral("Arial"), 7, true};
+        // The note on the last row of a fictitious line; empty on the other rows.
+        const auto noot = [&](int i) {
+            for (size_t g = 1; g < k.grenzen.size(); ++g)
+                if (k.grenzen[g] == i)
+                    return QStringLiteral("Fictieve scheiding van lijn %1 en %2")
+                        .arg(QChar(u'A' + static_cast<int>(g) - 1))
+                        .arg(QChar(u'A' + static_cast<int>(g)));
+            return QString();
+        };
         for (int i = van; i <= tot; ++i) {
             const double y = eerste + (i - van) * m.regelHoogte;
             const QColor kleur = k.regels[static_cast<size_t>(i)].isValid() ? k.regels[static_cast<size_t>(i)] : QColor(Qt::white);
             v.vulRechthoek(l, y, b, m.regelHoogte, kleur);
-            for (size_t g = 1; g < k.grenzen.size(); ++g)
-                if (k.grenzen[g] == i) {
-                    v.zetLettertype({QStringLiteral("Arial"), 7, true});
-                    const QString noot = QStringLiteral("Fictieve scheiding van lijn %1 en %2")
-                                             .arg(QChar(u'A' + static_cast<int>(g) - 1))
-                                             .arg(QChar(u'A' + static_cast<int>(g)));
-                    v.tekst(l + b - v.tekstBreedte(noot) - 1, y + m.regelHoogte - 3.7, noot);
-                    break;
-                }
+            const QString n = noot(i);
+            if (!n.isEmpty()) {
+                v.zetLettertype(nootLetter);
+                v.tekst(l + b - v.tekstBreedte(n) - 1, y + m.regelHoogte - 3.7, n);
+            }
         }
         v.zetKleur(lijn);
         for (int i = van; i <= tot + 1; ++i) {
@@ -465,9 +495,26 @@ void TekenPagina(tlm::Tekenvlak& v, const RankStaat& st, const Uitvoer& u, int b
             v.zetVet(true);
             v.tekst(l + m.kolPos[3] + (m.kolPos[4] - m.kolPos[3] - w) / 2, y, gem.trimmed());
             v.zetVet(false);
+            // The first player from the column's start, the second from 56 mm on, each in
+            // his own room; on a line's last row the room of both ends before the note.
             const qsizetype plus = rij[5].indexOf(u'+');
-            v.tekst(l + m.kolPos[5] + 1, y, (plus < 0 ? rij[5] : rij[5].left(plus)).trimmed());
-            if (plus >= 0) v.tekst(l + m.kolPos[5] + 56, y, rij[5].mid(plus).trimmed());
+            const QString n = noot(i);
+            const double start = l + m.kolPos[5] + 1;
+            const double eind = n.isEmpty() ? l + b - 1 : l + b - 1 - v.tekstBreedte(nootLetter, n) - 2;
+            double tweede = l + m.kolPos[5] + 56;
+            if (plus >= 0) {
+                // A first player too long for his room: the second right after him when both
+                // fit, else the room shared as their lengths are.
+                const double w1 = v.tekstBreedte(rij[5].left(plus).trimmed()), w2 = v.tekstBreedte(rij[5].mid(plus).trimmed());
+                if (w1 > tweede - start - 1 || eind - tweede < tweede - start)
+                    tweede = w1 + 2 + w2 <= eind - start ? start + w1 + 2 : start + (eind - start) * w1 / (w1 + w2);
+            }
+            if (plus < 0) {
+                tlm::TekenPassend(v, start, eind - start, y, rij[5].trimmed());
+            } else {
+                tlm::TekenPassend(v, start, tweede - start - 1, y, rij[5].left(plus).trimmed());
+                tlm::TekenPassend(v, tweede, eind - tweede, y, rij[5].mid(plus).trimmed());
+            }
         }
         return;
     }
@@ -505,7 +552,8 @@ void TekenPagina(tlm::Tekenvlak& v, const RankStaat& st, const Uitvoer& u, int b
                 v.tekst(l + m.kolPos[3] + (m.kolPos[4] - m.kolPos[3] - w) / 2, y + offset, tekst.trimmed());
                 v.zetVet(false);
             } else if (j == 2) {
-                v.tekst(l + m.kolPos[2] + 1, y + offset, tekst);
+                // The name fits its column, left of the average.
+                tlm::TekenPassend(v, l + m.kolPos[2] + 1, m.kolPos[3] - m.kolPos[2] - 2, y + offset, tekst);
             } else if (!tekst.isEmpty()) {
                 inKolom(j, y + offset, tekst);
             }

@@ -1,5 +1,7 @@
 #include "Dialogen.h"
 
+#include "Tekstafdruk.h"
+
 #include "Document.h"
 #include "Getal.h"
 #include "Melding.h"
@@ -318,18 +320,13 @@ diaZitspecs::diaZitspecs(RankStaat& st, QWidget* ouder) : QDialog(ouder) {
     resize(467, 600);
     connect(cmdTerug, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdPrint, &QPushButton::clicked, this, [this] {
-        const QStringList regels = Text1->toPlainText().split(u'\n');
-        const int per = 60;
-        tlm::FunctieDocument doc(std::max<int>(1, (static_cast<int>(regels.size()) + per - 1) / per), tlm::Paginaformaat::A4(),
-                                 [&](tlm::Tekenvlak& v, int p) {
-                                     v.zetLettertype({QStringLiteral("Courier New"), 10});
-                                     for (int i = 0; i < per && (p - 1) * per + i < regels.size(); ++i)
-                                         v.tekst(15, 15 + i * 4.4, regels[(p - 1) * per + i]);
-                                 });
+        const auto doc = Afdruk();
         QPrinter printer;
         tlm::SchermPrinterkeuze keuze(this);
-        tlm::Print(doc, printer, keuze);
+        tlm::Print(*doc, printer, keuze);
     });
 }
+
+std::unique_ptr<tlm::Document> diaZitspecs::Afdruk() const { return TekstDocument(Text1->toPlainText().split(u'\n')); }
 
 }  // namespace ranking

@@ -4,12 +4,18 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace tlm {
+class Document;
+}
 
 namespace ranking {
 
@@ -80,6 +86,8 @@ public:
     QPlainTextEdit* Text1;
     QPushButton *cmdPrint, *cmdTerug;
     static QString Regels(const RankStaat& st);
+    // The list as "Print" prints it.
+    std::unique_ptr<tlm::Document> Afdruk() const;
 };
 
 }  // namespace ranking

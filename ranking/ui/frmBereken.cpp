@@ -1,5 +1,7 @@
 #include "frmBereken.h"
 
+#include "Tekstafdruk.h"
+
 #include "Bestanden.h"
 #include "Document.h"
 #include "Getal.h"
@@ -658,28 +660,21 @@ void frmBereken::cmdVulRankingDim_Click() {
     if (m_hoofd->viewer() && m_hoofd->viewer()->isVisible()) m_hoofd->viewer()->Starten();
 }
 
+std::unique_ptr<tlm::Document> frmBereken::AfdrukBerekening() const {
+    return TekstDocument((QStringLiteral("\r\n") + m_uitslagKop + lblTitel->text() + QStringLiteral("\r\n") + Text1->toPlainText())
+                             .split(QRegularExpression(QStringLiteral("\r?\n"))));
+}
+
 void frmBereken::cmdPrintText1_Click() {
     if (Text1->toPlainText().trimmed().isEmpty()) {
         m_st.meldingen.informatie(QStringLiteral("Er is niets te printen."), m_st.titel);
         return;
     }
-    const QStringList regels = (QStringLiteral("\r\n") + m_uitslagKop + lblTitel->text() + QStringLiteral("\r\n") +
-                                Text1->toPlainText())
-                                   .split(QRegularExpression(QStringLiteral("\r?\n")));
-    const int perPagina = 60;
-    const int paginas = std::max<int>(1, (static_cast<int>(regels.size()) + perPagina - 1) / perPagina);
-    tlm::FunctieDocument doc(paginas, tlm::Paginaformaat::A4(), [&](tlm::Tekenvlak& v, int p) {
-        v.zetLettertype({QStringLiteral("Courier New"), 10});
-        for (int i = 0; i < perPagina; ++i) {
-            const int r = (p - 1) * perPagina + i;
-            if (r >= regels.size()) break;
-            v.tekst(15, 15 + i * 4.4, regels[r]);
-        }
-    });
+    const auto doc = AfdrukBerekening();
     QPrinter printer;
     tlm::SchermPrinterkeuze scherm(this);
     tlm::Printerkeuze& keuze = printerkeuze ? *printerkeuze : scherm;
-    const auto r = tlm::Print(doc, printer, keuze);
+    const auto r = tlm::Print(*doc, printer, keuze);
     if (r.uitkomst == tlm::Printuitkomst::Geannuleerd) m_st.LeesFout = 1;
     else if (r.uitkomst == tlm::Printuitkomst::Mislukt) m_st.meldingen.waarschuwing(r.fout, m_st.titel);
 }

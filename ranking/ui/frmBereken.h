@@ -19,7 +19,10 @@ class QPushButton;
 class QRadioButton;
 class QGroupBox;
 
+#include <memory>
+
 namespace tlm {
+class Document;
 class Printerkeuze;
 }
 
@@ -49,6 +52,8 @@ public:
     void cmdBerekenRP_Click();
     void cmdVulRankingDim_Click();
     void cmdPrintText1_Click();
+    // The calculation as "Print" prints it: the result's heading, the title and the text.
+    std::unique_ptr<tlm::Document> AfdrukBerekening() const;
     void txtLz_Change();
     void cmdEinde_Click();
 

@@ -1,5 +1,7 @@
 #include "frmToonRk.h"
 
+#include "Tekstafdruk.h"
+
 #include "Bestanden.h"
 #include "Dialogen.h"
 #include "Document.h"
@@ -474,26 +476,20 @@ QString frmToonRk::PrintTekst() const {
     return s;
 }
 
+std::unique_ptr<tlm::Document> frmToonRk::Afdruk() const {
+    Tekstopmaak o;
+    o.letter = {QStringLiteral("Courier New"), 9, true};
+    o.links = o.boven = 12;
+    o.regelafstand = 4.3;
+    o.perPagina = 62;
+    return TekstDocument(PrintTekst().split(QStringLiteral("\r\n")), o);
+}
+
 void frmToonRk::cmdPrint_Click() {
-    QStringList regels = PrintTekst().split(QStringLiteral("\r\n"));
-    for (QString& r : regels) {
-        QString u;
-        for (QChar c : r) {
-            if (c == u'\t') u += QString(8 - u.size() % 8, u' ');
-            else u += c;
-        }
-        r = u;
-    }
-    const int per = 62;
-    tlm::FunctieDocument doc(std::max<int>(1, (static_cast<int>(regels.size()) + per - 1) / per), tlm::Paginaformaat::A4(),
-                             [&](tlm::Tekenvlak& v, int p) {
-                                 v.zetLettertype({QStringLiteral("Courier New"), 9, true});
-                                 for (int i = 0; i < per && (p - 1) * per + i < regels.size(); ++i)
-                                     v.tekst(12, 12 + i * 4.3, regels[(p - 1) * per + i]);
-                             });
+    const auto doc = Afdruk();
     QPrinter printer;
     tlm::SchermPrinterkeuze scherm(this);
-    const auto r = tlm::Print(doc, printer, printerkeuze ? *printerkeuze : scherm);
+    const auto r = tlm::Print(*doc, printer, printerkeuze ? *printerkeuze : scherm);
     m_st.LeesFout = r.uitkomst == tlm::Printuitkomst::Geannuleerd ? 1 : 0;
     if (r.uitkomst == tlm::Printuitkomst::Mislukt)
         m_st.meldingen.waarschuwing(QStringLiteral("Het overzicht kon niet worden geprint.\r\n") + r.fout, m_st.titel);

@@ -13,7 +13,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+#include <memory>
+
 namespace tlm {
+class Document;
 class Printerkeuze;
 }
 
@@ -68,6 +71,8 @@ public:
     void cmdPrint_Click();
     // The printed list of the fixed columns.
     QString PrintTekst() const;
+    // The overview as "Print" prints it.
+    std::unique_ptr<tlm::Document> Afdruk() const;
     // The printer dialog of "Print kolom 1 t/m 6 ..."; the screen's when none is given.
     tlm::Printerkeuze* printerkeuze = nullptr;
     modRKacties::Volgorde SorteerModus = modRKacties::Volgorde::Regnr;

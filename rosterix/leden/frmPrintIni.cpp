@@ -200,14 +200,18 @@ tlm::Voorbeeldvenster* frmPrintIni::cmdPrinten_Click() {
     return v;
 }
 
+std::unique_ptr<tlm::Document> frmPrintIni::Blad(int pagina) const {
+    if (!m_doc) return nullptr;
+    return std::make_unique<tlm::FunctieDocument>(1, m_doc->formaat(pagina),
+                                                  [this, pagina](tlm::Tekenvlak& v, int) { m_doc->tekenPagina(v, pagina); });
+}
+
 void frmPrintIni::PrintBlad() {
     if (!m_doc || !m_voorbeeld) return;
-    const int pagina = m_voorbeeld->pagina();
-    tlm::FunctieDocument blad(1, m_doc->formaat(pagina),
-                              [this, pagina](tlm::Tekenvlak& v, int) { m_doc->tekenPagina(v, pagina); });
+    const auto blad = Blad(m_voorbeeld->pagina());
     QPrinter printer(QPrinter::HighResolution);
     tlm::Printopdracht opdracht = m_voorbeeld->printopdracht();
-    const tlm::Printresultaat r = tlm::Print(blad, printer, m_keuze, opdracht);
+    const tlm::Printresultaat r = tlm::Print(*blad, printer, m_keuze, opdracht);
     if (r.uitkomst == tlm::Printuitkomst::Mislukt) m_st.env.meldingen.waarschuwing(r.fout);
 }
 

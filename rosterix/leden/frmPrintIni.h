@@ -13,7 +13,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace tlm { class Printerkeuze; class Voorbeeldvenster; }
+namespace tlm { class Document; class Printerkeuze; class Voorbeeldvenster; }
 
 namespace rosterix {
 
@@ -33,6 +33,8 @@ public:
     tlm::Voorbeeldvenster* cmdPrinten_Click();
     // The page shown goes to the printer (after the printer dialog).
     void PrintBlad();
+    // Page `pagina` of the list as "Printen" sends it: a document of that one page.
+    std::unique_ptr<tlm::Document> Blad(int pagina) const;
     tlm::Voorbeeldvenster* voorbeeld() const { return m_voorbeeld.get(); }
     modLedenlijst::LedenlijstDocument* document() const { return m_doc.get(); }
 

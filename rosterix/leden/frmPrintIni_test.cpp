@@ -1,5 +1,6 @@
 #include "frmPrintIni.h"
 
+#include "Opmaakkeuring.h"
 #include "Printen.h"
 #include "TestOmgeving.h"
 #include "UiTestHulp.h"
@@ -158,6 +159,32 @@ TEST(frmPrintIni, TeBreedVoorLiggendA4) {
     EXPECT_EQ(k.t.env.meldingen.teksten(),
               QStringList{QStringLiteral("De printbreedte is groter dan het liggende A4.\nRechts ontbreken dus kolommen!")});
     EXPECT_EQ(k.f->lblFormaat->text(), QStringLiteral("Printformaat: A4-liggend"));
+}
+
+// The page "Printen" sends, with a club's longest names and a long group and subgroups, in
+// every column the window offers: within the paper, the columns that do not fit left out.
+TEST(frmPrintIni, BladMetLangeNamen) {
+    std::vector<Rij> rijen;
+    for (const auto& d : tlm::toets::LangeSpelers()) {
+        Rij r = PrintIniLid("Gr01-", d.achternaam, QStringLiteral("DINSDAGAVOND-") + d.achternaam.toUpper());
+        r[kVoornaam] = d.voornaam;
+        r[kAdres] = QStringLiteral("Burgemeester van Oldenbarneveltstraat 123-bis");
+        rijen.push_back(r);
+    }
+    Keuze k(rijen);
+    k.groep = QStringLiteral("Gr01-") + tlm::toets::LangeClubnaam();
+    k.f->VulSubgroepen();
+    for (int i = 0; i < k.f->lstKeus->count(); ++i) k.f->lstKeus->item(i)->setCheckState(Qt::Checked);
+    for (int i = 0; i < k.f->lstNBBgr->count(); ++i) k.f->lstNBBgr->item(i)->setCheckState(Qt::Checked);
+    ASSERT_NE(k.f->cmdPrinten_Click(), nullptr) << k.t.env.meldingen.teksten().join(u'|').toStdString();
+    const auto blad = k.f->Blad(k.f->voorbeeld()->pagina());
+    ASSERT_NE(blad, nullptr);
+    tlm::Opnamevlak v;
+    tlm::TekenDocument(*blad, v);
+    ASSERT_NE(v.zoekTekstMet(QStringLiteral("Oldenbarnevelt-Schimmelpenninck")), nullptr) << tlm::toets::Teksten(v).toStdString();
+    const QString fouten = tlm::toets::Opmaakfouten(v).join(u'\n');
+    EXPECT_TRUE(fouten.isEmpty()) << fouten.toStdString();
+    k.f->voorbeeld()->close();
 }
 
 }  // namespace frmprintini_test

@@ -1,5 +1,6 @@
 #include "modLedenlijst.h"
 
+#include "Naampassing.h"
 #include "Namen.h"
 #include "Opnamevlak.h"
 
@@ -101,6 +102,11 @@ BladLayout Maak_BladLayout(const PrintTabel& t, double schaal) {
     const tlm::Stand stand = KiesStand(l.breedte, &l.teBreed);
     l.formaat = stand == tlm::Stand::Staand ? tlm::Paginaformaat::A4(stand, {15, 15, 15, 15})
                                             : tlm::Paginaformaat::A4(stand, {15, 10, 15, 10});
+    // Only the columns that fit on the paper are drawn; the window says that others are missing.
+    l.kolommen = static_cast<int>(l.x.size()) - 1;
+    const double bruikbaar = l.formaat.bruikbareBreedte();
+    while (l.kolommen > 1 && l.x[static_cast<size_t>(l.kolommen)] > bruikbaar + 1e-9) --l.kolommen;
+    l.getekend = std::min(l.x[static_cast<size_t>(l.kolommen)], bruikbaar);
     l.regelsPerPagina = RegelsPerPagina(schaal, stand);
     const int n = static_cast<int>(t.PrintDim.size());
     l.paginas = std::max(1, (n + l.regelsPerPagina - 1) / l.regelsPerPagina);
@@ -123,30 +129,49 @@ void LedenlijstDocument::tekenPagina(tlm::Tekenvlak& v, int pagina) {
 void LedenlijstDocument::PrintKop(tlm::Tekenvlak& v) const {
     const BladLayout& l = m_layout;
     const double m = l.formaat.marges.links, t = l.formaat.marges.boven, s = l.schaal;
+    const double b = KopBreedte(v);
     v.zetKleur(kLedenlijstLijn);
-    v.rechthoek(m, t, l.breedte, l.kop);
+    v.rechthoek(m, t, b, l.kop);
     v.zetKleur(Qt::black);
     v.zetLettertype({QStringLiteral("Arial"), 8 * s});
     v.tekst(m + 1, t, m_kop.AppExeNaam);
-    v.tekst(m + l.breedte - 0.5, t, m_kop.datum, tlm::Uitlijning::Rechts);
+    v.tekst(m + b - 0.5, t, m_kop.datum, tlm::Uitlijning::Rechts);
     v.zetLettertype({QStringLiteral("Arial"), 14 * s});
-    v.tekst(m + l.breedte / 2, t + 3.8 * s, QStringLiteral("Spelerinformatie"), tlm::Uitlijning::Midden);
+    tlm::TekenPassend(v, m + 1, b - 2, t + 3.8 * s, QStringLiteral("Spelerinformatie"), {}, tlm::Uitlijning::Midden);
+    // The group at the left, the subgroups in the room right of it: each fitted to its room.
     v.zetLettertype({QStringLiteral("Arial"), 10 * s});
-    v.tekst(m + 1, t + 10.5 * s, QStringLiteral("Groep:  ") + m_kop.groep);
-    v.tekst(m + l.breedte - 1, t + 10.5 * s, m_tabel.SubgroepTekst, tlm::Uitlijning::Rechts);
+    const QString groep = QStringLiteral("Groep:  ") + m_kop.groep;
+    const bool passen = v.tekstBreedte(groep) + v.tekstBreedte(m_tabel.SubgroepTekst) + 2 <= b - 2;
+    const auto plan = tlm::TekenPassend(v, m + 1, passen ? b - 2 : (b - 2) / 2, t + 10.5 * s, groep);
+    const double van = m + 1 + v.tekstBreedte(plan.lettertype, plan.regels.value(0)) + 2;
+    tlm::TekenPassend(v, van, m + b - 1 - van, t + 10.5 * s, m_tabel.SubgroepTekst, {}, tlm::Uitlijning::Rechts);
+}
+
+double LedenlijstDocument::KopBreedte(const tlm::Tekenvlak& v) const {
+    // As wide as the columns drawn, or as the heading's texts need, within the paper.
+    const BladLayout& l = m_layout;
+    const double s = l.schaal;
+    const tlm::Lettertype klein{QStringLiteral("Arial"), 8 * s}, gewoon{QStringLiteral("Arial"), 10 * s},
+        titel{QStringLiteral("Arial"), 14 * s};
+    const double nodig = std::max({v.tekstBreedte(klein, m_kop.AppExeNaam) + v.tekstBreedte(klein, m_kop.datum) + 4,
+                                   v.tekstBreedte(titel, QStringLiteral("Spelerinformatie")) + 4,
+                                   v.tekstBreedte(gewoon, QStringLiteral("Groep:  ") + m_kop.groep) +
+                                       v.tekstBreedte(gewoon, m_tabel.SubgroepTekst) + 5});
+    return std::max(l.getekend, std::min(nodig, l.formaat.bruikbareBreedte()));
 }
 
 void LedenlijstDocument::PrintRubrieken(tlm::Tekenvlak& v) const {
     const BladLayout& l = m_layout;
     const double m = l.formaat.marges.links, y = l.formaat.marges.boven + l.kop;
-    v.vulRechthoek(m, y, l.breedte, l.rij, kLedenlijstBand);
+    const size_t n = static_cast<size_t>(l.kolommen);
+    v.vulRechthoek(m, y, l.getekend, l.rij, kLedenlijstBand);
     v.zetKleur(kLedenlijstLijn);
-    v.rechthoek(m, y, l.breedte, l.rij);
-    for (size_t i = 1; i + 1 < l.x.size(); ++i) v.lijn(m + l.x[i], y, m + l.x[i], y + l.rij);
+    v.rechthoek(m, y, l.getekend, l.rij);
+    for (size_t i = 1; i < n; ++i) v.lijn(m + l.x[i], y, m + l.x[i], y + l.rij);
     v.zetKleur(Qt::black);
     v.zetLettertype({QStringLiteral("Arial"), 10 * l.schaal, true});
     const double ty = v.midden(y, l.rij);
-    for (size_t i = 0; i + 1 < l.x.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         const QString titel = i == 0 ? QStringLiteral("RegNr") : m_tabel.GekozenRubrieken.value(int(i) - 1);
         v.tekstInKolom(m + l.x[i], l.x[i + 1] - l.x[i], ty, titel);
     }
@@ -156,6 +181,7 @@ void LedenlijstDocument::PrintRegels(tlm::Tekenvlak& v, int eersteRij) const {
     const BladLayout& l = m_layout;
     const double m = l.formaat.marges.links;
     const double boven = l.formaat.marges.boven + l.kop + l.rij;
+    const size_t kolommen = static_cast<size_t>(l.kolommen);
     v.zetLettertype({QStringLiteral("Arial"), 10 * l.schaal});
     const int n = static_cast<int>(m_tabel.PrintDim.size());
     for (int j = 1; j <= l.regelsPerPagina; ++j) {
@@ -163,13 +189,13 @@ void LedenlijstDocument::PrintRegels(tlm::Tekenvlak& v, int eersteRij) const {
         if (r > n) break;
         const double y = boven + (j - 1) * l.rij;
         v.zetKleur(kLedenlijstLijn);
-        v.rechthoek(m, y, l.breedte, l.rij);
-        for (size_t i = 1; i + 1 < l.x.size(); ++i) v.lijn(m + l.x[i], y, m + l.x[i], y + l.rij);
+        v.rechthoek(m, y, l.getekend, l.rij);
+        for (size_t i = 1; i < kolommen; ++i) v.lijn(m + l.x[i], y, m + l.x[i], y + l.rij);
         v.zetKleur(Qt::black);
         const double ty = v.midden(y, l.rij);
         v.tekstInKolom(m + l.x[0], l.x[1] - l.x[0], ty, QString::number(r));
         const QStringList& rij = m_tabel.PrintDim[size_t(r - 1)];
-        for (qsizetype i = 0; i < rij.size(); ++i)
+        for (qsizetype i = 0; i < rij.size() && size_t(i) + 1 < kolommen; ++i)
             if (!rij[i].isEmpty()) v.tekst(m + l.x[size_t(i) + 1] + l.marge, ty, rij[i]);
     }
 }

@@ -40,6 +40,8 @@ struct BladLayout {
     double breedte = 0.0;
     tlm::Paginaformaat formaat;
     bool teBreed = false;    // wider than landscape A4: the right-hand columns are cut off
+    int kolommen = 0;        // the columns drawn (RegNr included): those that fit on the paper
+    double getekend = 0.0;   // the width of the columns drawn, x[kolommen]
     int regelsPerPagina = 55;
     int paginas = 1;
 };
@@ -66,6 +68,7 @@ public:
 
 private:
     void PrintKop(tlm::Tekenvlak& v) const;
+    double KopBreedte(const tlm::Tekenvlak& v) const;
     void PrintRubrieken(tlm::Tekenvlak& v) const;
     void PrintRegels(tlm::Tekenvlak& v, int eersteRij) const;
 

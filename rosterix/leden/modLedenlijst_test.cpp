@@ -1,5 +1,6 @@
 #include "modLedenlijst.h"
 
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "TestOmgeving.h"
 
@@ -94,12 +95,19 @@ TEST(Ledenlijst, PaginaKopRubriekenEnRegels) {
     EXPECT_NEAR(app->x, 16.0, 1e-6);
     EXPECT_NEAR(app->y, 15.0, 1e-6);
     EXPECT_DOUBLE_EQ(app->lettertype.punten, 8.0);
+    // The heading's frame: as wide as the table, or as its texts need (the group and the
+    // subgroups side by side).
+    const auto randen = v.vanSoort(tlm::Opdrachtsoort::Rechthoek, 1);
+    ASSERT_FALSE(randen.empty());
+    const double kop = randen[0].breedte;
+    EXPECT_NEAR(randen[0].y, 15.0, 1e-6);
+    EXPECT_GE(kop, l.breedte - 1e-9);
     const tlm::Tekenopdracht* datum = v.zoekTekst(QStringLiteral("17-12-2026"), 1);
     ASSERT_NE(datum, nullptr);
-    EXPECT_NEAR(datum->rechts(), 15.0 + l.breedte - 0.5, 1e-6);
+    EXPECT_NEAR(datum->rechts(), 15.0 + kop - 0.5, 1e-6);
     const tlm::Tekenopdracht* titel = v.zoekTekst(QStringLiteral("Spelerinformatie"), 1);
     ASSERT_NE(titel, nullptr);
-    EXPECT_NEAR(titel->links + titel->breedte / 2, 15.0 + l.breedte / 2, 1e-6);
+    EXPECT_NEAR(titel->links + titel->breedte / 2, 15.0 + kop / 2, 1e-6);
     EXPECT_NEAR(titel->y, 18.8, 1e-6);
     EXPECT_FALSE(titel->lettertype.vet);
     ASSERT_NE(v.zoekTekst(QStringLiteral("Groep:  Gr01-Leden"), 1), nullptr);
@@ -155,6 +163,44 @@ TEST(Ledenlijst, LandscapeWithSmallerMargins) {
     EXPECT_DOUBLE_EQ(l.formaat.marges.boven, 10.0);
     EXPECT_EQ(l.regelsPerPagina, 37);
     EXPECT_EQ(doc.aantalPaginas(), 2);
+}
+
+// The member list with a club's longest names: few columns under a long heading, many
+// columns in landscape, more than landscape holds; at every scale nothing over another text,
+// across a rule or past the paper.
+TEST(Ledenlijst, OpmaakMetLangeNamen) {
+    const auto rijen = [](const QStringList& rubrieken) {
+        PrintTabel t;
+        t.GekozenRubrieken = rubrieken;
+        t.SubgroepTekst = QStringLiteral("Subgroep(en): DINSDAGAVOND + DONDERDAGMIDDAG + ZONDAG-VIERTALLEN");
+        for (const auto& d : tlm::toets::LangeSpelers()) {
+            QStringList r;
+            for (const QString& k : rubrieken) {
+                if (k == u"Voornaam") r << d.voornaam;
+                else if (k == u"Tusv") r << d.tussenvoegsel;
+                else if (k == u"Achternaam") r << d.achternaam;
+                else if (k == u"Email") r << (d.achternaam + QStringLiteral("@bridgeclub-hoekje-zwaan.nl")).toLower();
+                else if (k == u"Adres") r << QStringLiteral("Burgemeester van Oldenbarneveltstraat 123-bis");
+                else if (k == u"Plaats") r << QStringLiteral("'s-Hertogenbosch");
+                else r << QStringLiteral("06-12345678");
+            }
+            t.PrintDim.push_back(r);
+        }
+        return t;
+    };
+    const QStringList weinig{QStringLiteral("Voornaam")};
+    const QStringList veel{"Voornaam", "Tusv", "Achternaam", "Telef", "Email", "Plaats"};
+    const QStringList teVeel{"Voornaam", "Tusv", "Achternaam", "Telef", "Email", "Adres", "Plaats", "Div1", "Div2"};
+    for (const QStringList& kolommen : {weinig, veel, teVeel})
+        for (const double schaal : {0.7, 1.0, 1.3}) {
+            LedenlijstDocument doc(rijen(kolommen), schaal,
+                                   {QStringLiteral("Rosterix"), QStringLiteral("Gr01-") + tlm::toets::LangeClubnaam(),
+                                    QStringLiteral("17-12-2026")});
+            tlm::Opnamevlak v;
+            tlm::TekenDocument(doc, v);
+            const QString fouten = tlm::toets::Opmaakfouten(v).join(u'\n');
+            EXPECT_TRUE(fouten.isEmpty()) << fouten.toStdString() << "\n" << kolommen.size() << " kolommen, schaal " << schaal;
+        }
 }
 
 }  // namespace modledenlijst_test

@@ -1,6 +1,7 @@
 #include "modControleNBB.h"
 
 #include "Document.h"
+#include "Naampassing.h"
 #include "Namen.h"
 #include "Tekenvlak.h"
 
@@ -40,6 +41,7 @@ bool MaakRegel(const QString& item, const QString& label, bool opNaam, ControleR
                 BestandLabel(label) + QStringLiteral("  ") + naam;
     if (opNaam) t = CtlKolom(u' ' + achternaam, kNaamKolom - 1, false) + u' ' + t;
     regel.tekst = t;
+    regel.naamVan = static_cast<int>(t.size() - naam.size());
     regel.rood = v[10].trimmed().isEmpty() || v[9].trimmed().isEmpty();
     return true;
 }
@@ -85,7 +87,15 @@ void TekenRegels(tlm::Tekenvlak& v, const std::vector<ControleRegel>& lijst, boo
             v.zetVet(true);
             v.zetKleur(QColor(255, 0, 0));
         }
-        v.tekst(links, y, lijst[static_cast<size_t>(i)].tekst);
+        const ControleRegel& r = lijst[static_cast<size_t>(i)];
+        const double ruimte = v.paginaformaat().breedte - links - std::min(links, 10.0);
+        if (v.tekstBreedte(r.tekst) <= ruimte || r.naamVan <= 0) {
+            v.tekst(links, y, r.tekst);
+        } else {
+            const QString voor = r.tekst.left(r.naamVan);
+            const double x = v.tekst(links, y, voor);
+            tlm::TekenPassend(v, x, links + ruimte - x, y, r.tekst.mid(r.naamVan));
+        }
     }
 }
 

@@ -18,6 +18,7 @@ constexpr double RegelAfstand = 3.8;
 struct ControleRegel {
     QString tekst;
     bool rood = false;  // no federation number or no gender
+    int naamVan = 0;    // where the player's name begins in `tekst` (0: nowhere apart)
 };
 
 // The file's subgroup cut or filled to 10 characters.
@@ -34,7 +35,9 @@ QString Kop(bool opNaam);
 int AantalPaginas(int regels);
 
 // Draws `aantal` lines from `eerste` (from 0) with the header above the first, from the
-// top margin `boven` and the left margin `links`.
+// top margin `boven` and the left margin `links`. A line wider than the surface (less a
+// right margin as wide as the left one, at most 10 mm) keeps its columns; its name is drawn
+// smaller in the room left, then cut with a mark.
 void TekenRegels(tlm::Tekenvlak& v, const std::vector<ControleRegel>& lijst, bool opNaam, int eerste, int aantal,
                  double boven, double links);
 // The height of the whole list on the screen, in millimetres.

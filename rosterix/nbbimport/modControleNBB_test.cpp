@@ -1,6 +1,7 @@
 #include "modControleNBB.h"
 
 #include "Document.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,30 @@ TEST(modControleNBB, PaginasVan65RegelsMetKopEnRodeRegels) {
     EXPECT_TRUE(rood->lettertype.vet);
     EXPECT_EQ(QColor(255, 0, 0), rood->kleur);
     EXPECT_NEAR(13.0, v.zoekTekst(modControleNBB::Kop(false))->y, 1e-9);
+}
+
+// The printed check list with a club's longest names and subgroups, by number and by name:
+// every line on the paper, the columns in place, a long name smaller or cut with a mark.
+TEST(modControleNBB, OpmaakMetLangeNamen) {
+    for (const bool opNaam : {false, true}) {
+        std::vector<ControleRegel> lijst;
+        QStringList items;
+        int nr = 1000001;
+        for (const auto& d : tlm::toets::LangeSpelers()) {
+            items << CtlItem(d.voornaam, d.tussenvoegsel, d.achternaam, "V", QString::number(nr++));
+            items << CtlItem(d.voornaam + QStringLiteral(" Theodora Wilhelmina"), d.tussenvoegsel, d.achternaam, "", "");
+        }
+        ASSERT_TRUE(modControleNBB::VoegBestandToe(lijst, items, QStringLiteral("DINSDAGAVOND-ZUID"), opNaam));
+        auto doc = modControleNBB::MaakDocument(lijst, opNaam);
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(*doc, v);
+        const QString fouten = tlm::toets::Opmaakfouten(v).join(u'\n');
+        EXPECT_TRUE(fouten.isEmpty()) << fouten.toStdString() << "\nop naam " << opNaam;
+        // The number column stays where the header puts it.
+        const auto* regel = v.zoekTekstMet(QStringLiteral("1000001"));
+        ASSERT_NE(regel, nullptr);
+        EXPECT_NEAR(regel->x, 20.0, 1e-9);
+    }
 }
 
 }  // namespace modcontrolenbb_test
