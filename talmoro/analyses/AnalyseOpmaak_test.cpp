@@ -147,12 +147,18 @@ TEST(AnalyseOpmaak, Ontmoetingen) {
     }
     tlm::Opnamevlak v;
     tlm::TekenDocument(*w.document(), v);
-    // The first pair: both players, the second cut with the mark.
-    const auto* paar = v.zoekTekstMet(QStringLiteral("Barneveld"));
-    ASSERT_NE(paar, nullptr) << tlm::toets::Teksten(v).toStdString();
-    EXPECT_TRUE(paar->tekst.contains(QStringLiteral(" - "))) << paar->tekst.toStdString();
-    EXPECT_TRUE(paar->tekst.contains(QStringLiteral("Heuvel")) || paar->tekst.contains(QStringLiteral("Anne")))
-        << paar->tekst.toStdString();
+    // Every pair of the table shows both its players, whole or cut with the mark.
+    int paren = 0;
+    for (const auto& t : v.tekstenOpPagina(1)) {
+        if (!t.tekst.contains(QStringLiteral("Barneveld")) && !t.tekst.contains(QStringLiteral("Oldenbarnevelt")))
+            continue;
+        ++paren;
+        EXPECT_TRUE(t.tekst.contains(QStringLiteral(" - "))) << t.tekst.toStdString();
+        EXPECT_TRUE(t.tekst.contains(QChar(0x2026)) || t.tekst.contains(QStringLiteral("Heuvel-Brinkhorst")) ||
+                    t.tekst.contains(QStringLiteral("Oosterhout-van Schaijk")))
+            << t.tekst.toStdString();
+    }
+    EXPECT_GE(paren, w.uitkomst().n() / 2);
 }
 
 // A player's sessions: the list printed, with the long names and the long session.

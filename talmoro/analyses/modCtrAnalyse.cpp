@@ -269,11 +269,10 @@ void TekenAnalyse(tlm::Tekenvlak& v, const Telling& t, const Pagina& p) {
         v.zetKleur(grijs2);
         v.lijn(6, y, 6 + W, y);
         v.zetKleur(Qt::black);
-        const QString getal = caGetal(w);
-        v.tekst(6 - 1.9 - v.tekstBreedte(QString::number(w)) - v.tekstBreedte(QStringLiteral(" ")),
-                y - v.tekstHoogte() / 2, getal);
-        // Right of the right-hand axis, not across it.
-        v.tekst(W + 6 + 0.5 - v.tekstBreedte(QStringLiteral(" ")), y - v.tekstHoogte() / 2, getal);
+        // The scale on both sides of the chart, each number clear of its axis and on the paper.
+        const QString getal = QString::number(w);
+        v.tekst(6 - 0.5, y - v.tekstHoogte() / 2, getal, tlm::Uitlijning::Rechts);
+        v.tekst(W + 6 + 0.5, y - v.tekstHoogte() / 2, getal);
     }
     v.zetKleur(grijs2);
     v.lijn(6, y0, 6, y0 - H);

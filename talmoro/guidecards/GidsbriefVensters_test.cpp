@@ -272,6 +272,12 @@ TEST(GidsbriefVensters, KaartenMetLangeNamenOverlappenNiet) {
                 EXPECT_EQ(talmoro::toets::Opmaakfouten(eerste), "");
             };
             gb->cmdToon1e->click();
+            // "Print alle geselecteerde (groene) gidsbriefjes ...": what the printer got.
+            const size_t voor = o.printer.opnames.size();
+            gb->cmdAfdPrinten->click();
+            ASSERT_EQ(voor + 1, o.printer.opnames.size());
+            EXPECT_EQ(alle.aantalPaginas(), o.printer.opnames.back()->aantalPaginas());
+            EXPECT_EQ(talmoro::toets::Opmaakfouten(*o.printer.opnames.back()), "");
         };
         o.f->cmdGidsbr->click();
         EXPECT_TRUE(gezien);
@@ -292,6 +298,9 @@ TEST(GidsbriefVensters, KaartenMetLangeNamenOverlappenNiet) {
                                         gb->Kaarten(false));
         EXPECT_GT(v.tekstregels().size(), 8);
         EXPECT_EQ(talmoro::toets::Opmaakfouten(v), "") << tlm::toets::Teksten(v).toStdString();
+        gb->cmdAfdPrinten->click();
+        ASSERT_FALSE(o.printer.opnames.empty());
+        EXPECT_EQ(talmoro::toets::Opmaakfouten(*o.printer.opnames.back()), "");
     };
     o.f->cmdGidsbr->click();
     EXPECT_TRUE(gezien);
