@@ -270,9 +270,8 @@ void TekenAnalyse(tlm::Tekenvlak& v, const Telling& t, const Pagina& p) {
         v.lijn(6, y, 6 + W, y);
         v.zetKleur(Qt::black);
         // The scale on both sides of the chart, each number clear of its axis and on the paper.
-        const QString getal = QString::number(w);
-        v.tekst(6 - 0.5, y - v.tekstHoogte() / 2, getal, tlm::Uitlijning::Rechts);
-        v.tekst(W + 6 + 0.5, y - v.tekstHoogte() / 2, getal);
+        v.tekst(6 - 0.5, y - v.tekstHoogte() / 2, QString::number(w), tlm::Uitlijning::Rechts);
+        v.tekst(W + 6 + 0.5, y - v.tekstHoogte() / 2, caGetal(w));
     }
     v.zetKleur(grijs2);
     v.lijn(6, y0, 6, y0 - H);

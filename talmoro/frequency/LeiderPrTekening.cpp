@@ -20,8 +20,8 @@ void TekenOverzicht(tlm::Tekenvlak& v, const talmoro::Staat& st, const QStringLi
     v.zetLettertype({QStringLiteral("Arial"), 10});
     tlm::Passing club;
     club.regels = 2;
-    club.hoogte = 26.0 - 4.2 - boven;
-    tlm::TekenPassend(v, titelEind + 3, 189 - titelEind - 3, boven + 0.5, st.ClubNaam, club, tlm::Uitlijning::Rechts);
+    club.hoogte = 22.0 - 17.0;
+    tlm::TekenPassend(v, titelEind + 3, 189 - titelEind - 3, 17, st.ClubNaam, club, tlm::Uitlijning::Rechts);
     const double datumEind = v.tekst(21, 22, st.ZittingDatum + QStringLiteral(" (uit TLM)"));
     const QString zitting = modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel);
     // Centred on the page while that keeps clear of the date, else in the room after it.

@@ -165,8 +165,10 @@ void TekenBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const modGidsbriefjes::
     double kopEind = naamRuimte.tot;
     if (o.zitnaam) {
         v.zetLettertype({kGbSmal, 10});
-        const QString zit = o.a5 ? QStringLiteral("   ") + st.ZittingDatum
-                                 : modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel) + QStringLiteral("   ") + st.ZittingDatum;
+        // The date whole at the right, the session's name fitted before it.
+        const QString titel = o.a5 ? QString() : modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel).trimmed();
+        const QString datum = st.ZittingDatum.trimmed();
+        const QString zit = titel + QStringLiteral("   ") + datum;
         // The last part after the names' that has room for the session (25 mm at least, or
         // the whole of a shorter one); else it shares the names' part.
         Ruimte zitDeel = naamRuimte;
@@ -174,9 +176,25 @@ void TekenBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const modGidsbriefjes::
             if (vrij[i].breedte() >= std::min(25.0, v.tekstBreedte(zit))) zitDeel = vrij[i];
         // The session keeps to the right half of the head, and to the right half of the names'
         // room when it shares it.
-        const double ruimte = std::min(W / 2, zitDeel.tot == naamRuimte.tot ? zitDeel.breedte() / 2 : zitDeel.breedte());
-        const auto plan = tlm::TekenPassend(v, zitDeel.tot - ruimte, ruimte, y + 0.8, zit, {}, tlm::Uitlijning::Rechts);
-        if (zitDeel.tot == naamRuimte.tot) kopEind = naamRuimte.tot - GbPlanBreedte(v, plan);
+        const double ruimte = std::min({W / 2, zitDeel.tot == naamRuimte.tot ? zitDeel.breedte() / 2 : zitDeel.breedte(),
+                                        v.tekstBreedte(zit)});
+        double links = zitDeel.tot;
+        if (v.tekstBreedte(zit) <= ruimte) {
+            v.tekst(zitDeel.tot, y + 0.8, zit, tlm::Uitlijning::Rechts);
+            links = zitDeel.tot - v.tekstBreedte(zit);
+        } else {
+            if (!datum.isEmpty()) v.tekst(zitDeel.tot, y + 0.8, datum, tlm::Uitlijning::Rechts);
+            links = zitDeel.tot - v.tekstBreedte(datum);
+        }
+        if (!titel.isEmpty() && v.tekstBreedte(zit) > ruimte) {
+            const double gat = datum.isEmpty() ? 0.0 : v.tekstBreedte(QStringLiteral("   "));
+            const double rest = ruimte - v.tekstBreedte(datum) - gat;
+            if (rest > 5) {
+                const auto plan = tlm::TekenPassend(v, links - gat - rest, rest, y + 0.8, titel, {}, tlm::Uitlijning::Rechts);
+                links -= gat + GbPlanBreedte(v, plan);
+            }
+        }
+        if (zitDeel.tot == naamRuimte.tot) kopEind = links;
     }
     v.zetLettertype({o.a5 ? kGbSmal : kGbArial, 12, true});
     if (o.spelerNamen) {
