@@ -21,9 +21,11 @@ int GrafiekStap(double H) {
     return 2;
 }
 
-void TekenContractStaaf(Tekenvlak& v, double x, double y0, double k, const std::array<int, 15>& aantallen) {
+void TekenContractStaaf(Tekenvlak& v, double x, double y0, double k, const std::array<int, 15>& aantallen,
+                        double afstand) {
     const QColor rand(130, 130, 130);
     const double regel = v.tekstHoogte();
+    const Lettertype eigen = v.lettertype();
     double z = 0, totaal = 0;
     for (int r = 1; r <= 13; ++r) {
         const int c = aantallen[static_cast<size_t>(r)];
@@ -34,8 +36,24 @@ void TekenContractStaaf(Tekenvlak& v, double x, double y0, double k, const std::
         v.zetKleur(rand);
         v.rechthoek(x - half, boven, 2 * half, h);
         v.zetKleur(Qt::black);
-        if (h > regel - 1) {
-            v.tekst(x + 1.85, y0 - z - h / 2 - regel / 2, QString::number(c) + u'x');
+        const QString telling = QString::number(c) + u'x';
+        if (afstand <= 0) {
+            if (h > regel - 1) {
+                v.tekst(x + 1.85, y0 - z - h / 2 - regel / 2, telling);
+                const double y = r < 7 ? boven : r == 7 ? y0 - z - h / 2 - regel / 2 : y0 - z - regel;
+                v.tekst(x, y, ResultaatCode(r), Uitlijning::Midden);
+            }
+        } else if (h >= regel) {
+            // Between this bar and the next: the count in the font, or a smaller one down to
+            // 4.5 points, that keeps it clear of the next bar; none where even that does not.
+            const double ruimte = afstand - 1.85 - 1.65 - 0.4;
+            Lettertype l = eigen;
+            while (l.punten > 4.5 && v.tekstBreedte(l, telling) > ruimte) l.punten -= 0.5;
+            if (v.tekstBreedte(l, telling) <= ruimte) {
+                v.zetLettertype(l);
+                v.tekst(x + 1.85, y0 - z - h / 2 - v.tekstHoogte() / 2, telling);
+                v.zetLettertype(eigen);
+            }
             const double y = r < 7 ? boven : r == 7 ? y0 - z - h / 2 - regel / 2 : y0 - z - regel;
             v.tekst(x, y, ResultaatCode(r), Uitlijning::Midden);
         }

@@ -33,7 +33,10 @@ inline double GrafiekSchaal(int hoogste, int stap, double H) { return (hoogste /
 // One contract's stacked bar centred on x, on the base line y0, k records per mm: a
 // segment per result 1..13 with a count (`aantallen[r]`), the made segment wider, each
 // segment tall enough labelled with its count and code, and the total above the bar. In
-// the surface's current font.
-void TekenContractStaaf(Tekenvlak& v, double x, double y0, double k, const std::array<int, 15>& aantallen);
+// the surface's current font. With `afstand` (mm to the next bar's centre) the labels keep to
+// the room between the bars: a segment gets them only when it is a line high, its count
+// smaller where it must and left out where even so it would reach the next bar.
+void TekenContractStaaf(Tekenvlak& v, double x, double y0, double k, const std::array<int, 15>& aantallen,
+                        double afstand = 0);
 
 }  // namespace tlm

@@ -1,6 +1,7 @@
 #include "Diagramtekens.h"
 
 #include "Kaartnotatie.h"
+#include "Naampassing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,7 +95,15 @@ void TekenSpelverdeling(Tekenvlak& v, TekstTabel& tabel, int spel, double dx, do
             PrintSymb(v, QLatin1String(kKleuren[k]), dx + z.x, dy + 0.8 + 2.7 * i);
             const QString kaarten = engels ? NaarEngelseKaarten(cel) : VertaalKaartLetters(cel);
             v.zetLettertype({z.smal && kaarten.size() > 9 ? QStringLiteral("Arial Narrow") : QStringLiteral("Arial"), 7});
-            v.tekst(dx + z.x + 3.0, dy + 0.5 + 2.7 * i, kaarten);
+            if (z.smal) {
+                v.tekst(dx + z.x + 3.0, dy + 0.5 + 2.7 * i, kaarten);
+            } else {
+                // North's and South's long suits keep clear of East's suit signs beside them:
+                // narrower, then smaller.
+                Passing p;
+                p.minPunten = 4.0;
+                TekenPassend(v, dx + z.x + 3.0, 25.5 - z.x - 3.0 - 0.4, dy + 0.5 + 2.7 * i, kaarten, p);
+            }
         }
     }
 }

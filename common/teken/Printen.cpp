@@ -62,6 +62,12 @@ void TestPrinterkeuze::voorTaak(QPrinter& printer, int taak) {
     bestanden << pad;
 }
 
+void TestPrinterkeuze::voorDocument(Document& doc, const Paginabereik& bereik) {
+    auto opname = std::make_shared<Opnamevlak>(doc.formaat(std::max(1, bereik.van)));
+    TekenDocument(doc, *opname, bereik.van, bereik.tot);
+    opnames.push_back(std::move(opname));
+}
+
 Printresultaat Print(Document& doc, QPrinter& printer, Printerkeuze& keuze,
                      const Printopdracht& opdracht) {
     Printresultaat r;
@@ -86,6 +92,7 @@ Printresultaat Print(Document& doc, QPrinter& printer, Printerkeuze& keuze,
             bereik.tot = gekozen.tot > 0 ? std::min(n, gekozen.tot) : n;
         }
     }
+    keuze.voorDocument(doc, bereik);
     const std::vector<Paginabereik> reeksen =
         VerdeelInReeksen(bereik.van, bereik.tot, opdracht.maxPerKeer);
     for (size_t i = 0; i < reeksen.size(); ++i) {

@@ -18,11 +18,13 @@
 // (unattended runs on the printer chosen before).
 
 #include "Document.h"
+#include "Opnamevlak.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QPrinter;
@@ -47,6 +49,11 @@ public:
     virtual void voorTaak(QPrinter& printer, int taak) {
         (void)printer;
         (void)taak;
+    }
+    // Called once the pages to print are known, before the first print job.
+    virtual void voorDocument(Document& doc, const Paginabereik& bereik) {
+        (void)doc;
+        (void)bereik;
     }
     // Whether the computer has a printer at all, so that a window can say so before it asks
     // anything; the dialog itself says it too.
@@ -80,13 +87,16 @@ private:
 };
 
 // For tests: answers with `annuleren` and `bereik`, keeps every question, and makes every
-// print job a PDF file in `pdfMap` ("taak1.pdf", "taak2.pdf", ...; kept in `bestanden`).
+// print job a PDF file in `pdfMap` ("taak1.pdf", "taak2.pdf", ...; kept in `bestanden`),
+// and draws every document printed on a recording surface (`opnames`, the pages printed), so
+// that a test checks what the user's print button sent.
 class TestPrinterkeuze : public Printerkeuze {
 public:
     bool kies(QPrinter& printer, const Printvraag& vraag, Paginabereik& gekozen) override;
     void voorTaak(QPrinter& printer, int taak) override;
     bool heeftPrinter() const override { return !geenPrinter; }
     QString printerNaam(const QPrinter& printer) const override;
+    void voorDocument(Document& doc, const Paginabereik& bereik) override;
 
     bool annuleren = false;
     bool geenPrinter = false;     // the computer has no printer (the dialog still answers as told)
@@ -95,6 +105,7 @@ public:
     QString pdfMap;
     std::vector<Printvraag> vragen;
     QStringList bestanden;
+    std::vector<std::shared_ptr<Opnamevlak>> opnames;
 };
 
 enum class Printuitkomst {

@@ -36,10 +36,12 @@ public:
     tlm::Paginabeeld* P1 = nullptr;   // the page picture with its scroll bars
     QWidget* P9 = nullptr;            // the bottom bar
 
+    // The document the page picture shows.
+    tlm::Document* document() const { return m_doc.get(); }
+
 protected:
     // Shows `doc` (the window keeps it) at page 1.
     void toonDocument(std::unique_ptr<tlm::Document> doc);
-    tlm::Document* document() const { return m_doc.get(); }
     // The green closing button on the bottom bar ("Terug" or "Einde").
     QPushButton* maakSluitknop(const QString& tekst);
     // A light-green print button on the bottom bar.

@@ -1,6 +1,7 @@
 #include "ZitTeamsTekening.h"
 
 #include "Getallen.h"
+#include "Naampassing.h"
 #include "Tekenvlak.h"
 #include "modZitTeams.h"
 
@@ -28,11 +29,21 @@ void ztMidden(tlm::Tekenvlak& v, const TeamsOpmaak& o, double a, double b, doubl
     v.tekstInKolom(o.M + a, b - a, y, s);
 }
 
-// A text of a pair: "v " for "van " in a surname is no one's here (names stay whole);
-// the font becomes Arial Narrow when the text is wider than the name column.
-void ztInkorten(tlm::Tekenvlak& v, const QString& s, double kolom) {
-    ztLetter(v, v.lettertype().punten, v.lettertype().vet, QStringLiteral("Arial"));
-    if (v.tekstBreedte(s) > kolom) ztLetter(v, v.lettertype().punten, v.lettertype().vet, QStringLiteral("Arial Narrow"));
+// A member text "A1  name - name (57.96)" in the column from `x`, `breedte` wide: the pair's
+// name fitted (narrower, smaller, then each player cut to half the room with the mark), its
+// score in brackets after it whole.
+void ztLidPassend(tlm::Tekenvlak& v, double x, double breedte, double y, const QString& tekst) {
+    QString naam = tekst, achter;
+    const qsizetype haak = tekst.lastIndexOf(QStringLiteral(" ("));
+    if (haak > 0 && tekst.endsWith(u')')) {
+        naam = tekst.left(haak);
+        achter = tekst.mid(haak);
+    }
+    const auto plan = tlm::TekenPassend(v, x, breedte - v.tekstBreedte(achter), y, naam);
+    if (achter.isEmpty()) return;
+    double eind = 0;
+    for (const QString& r : plan.regels) eind = std::max(eind, v.tekstBreedte(plan.lettertype, r));
+    v.tekst(x + eind, y, achter);
 }
 
 QString ztNotitie(const ZitTeams& z, int team, const QString& letter, bool lang) {
@@ -133,19 +144,24 @@ void ztTeamLang(tlm::Tekenvlak& v, const ZitTeams& z, const TeamsOpmaak& o, cons
     double y = h;
     int rijen = 0;
     const double naamX = uitslag ? o.x3 : o.x2;
+    // The names end before the result column, and on the rest pair's row before its note.
+    const double naamEind = o.M + (uitslag ? o.x8 - (p.VierDecimalen ? 22.0 : 17.5) : o.x8) - 1;
     for (int c = 1; c <= L + 1; ++c) {
         const QString lid = ztLid(z, i, c);
         if (lid.isEmpty()) continue;
-        v.tekst(o.M + naamX + 1, y, lid.left(3).trimmed());
-        v.tekst(o.M + naamX + 10, y, lid.mid(3).trimmed());
-        y += r;
-        ++rijen;
+        double eind = naamEind;
         if (c == L + 1 && uitslag) {
             ztLetter(v, 9, false, QStringLiteral("Arial Narrow"));
-            v.tekst(o.M + o.x4 + o.W - 15, y - r + 0.4, ztNotitie(z, ztTeam(z, i), lid.left(1), true),
-                    tlm::Uitlijning::Rechts);
+            const QString notitie = ztNotitie(z, ztTeam(z, i), lid.left(1), true);
+            const double rechts = o.M + o.x4 + o.W - 15;
+            v.tekst(rechts, y + 0.4, notitie, tlm::Uitlijning::Rechts);
+            if (!notitie.isEmpty()) eind = std::min(eind, rechts - v.tekstBreedte(notitie) - 1);
             ztLetter(v, 11, false);
         }
+        v.tekst(o.M + naamX + 1, y, lid.left(3).trimmed());
+        ztLidPassend(v, o.M + naamX + 10, eind - (o.M + naamX + 10), y, lid.mid(3).trimmed());
+        y += r;
+        ++rijen;
     }
     rijen = std::max(rijen, 2);
     y = std::max(y, h + 2 * r);
@@ -167,6 +183,8 @@ void ztTeamKort(tlm::Tekenvlak& v, const ZitTeams& z, const TeamsOpmaak& o, cons
         ztMidden(v, o, o.x1, o.x2, h, QString::number(i));
     }
     const double links = uitslag ? o.x3 : o.x2, rechts = uitslag ? o.x4 : o.x3;
+    // The right column ends before the result column.
+    const double rechtsEind = uitslag ? std::min(rechts + kolom, o.x8 - (p.VierDecimalen ? 18.0 : 14.5)) : rechts + kolom;
     double y = h;
     int rijen = 0;
     for (int c = 1; c <= L + 1; ++c) {
@@ -174,16 +192,18 @@ void ztTeamKort(tlm::Tekenvlak& v, const ZitTeams& z, const TeamsOpmaak& o, cons
         if (lid.isEmpty()) continue;
         const bool oneven = c % 2 == 1;
         if (!oneven) y -= r;
-        ztLetter(v, 10, false);
-        ztInkorten(v, lid, kolom);
-        v.tekst(o.M + (oneven ? links : rechts), y, lid);
-        y += r;
-        if (oneven) ++rijen;
+        double breedte = (oneven ? links + kolom : rechtsEind) - (oneven ? links : rechts) - 1;
         if (c == L + 1 && uitslag) {
             ztLetter(v, 8, false, QStringLiteral("Arial Narrow"));
-            v.tekst(o.M + o.x4 + o.W - 1, y - r + 0.6, ztNotitie(z, ztTeam(z, i), lid.left(1), false),
-                    tlm::Uitlijning::Rechts);
+            const QString notitie = ztNotitie(z, ztTeam(z, i), lid.left(1), false);
+            v.tekst(o.M + o.x4 + o.W - 1, y + 0.6, notitie, tlm::Uitlijning::Rechts);
+            // On the right column's side the note takes the end of the row.
+            if (!oneven && !notitie.isEmpty()) breedte -= v.tekstBreedte(notitie) + 1;
         }
+        ztLetter(v, 10, false);
+        ztLidPassend(v, o.M + (oneven ? links : rechts), breedte, y, lid);
+        y += r;
+        if (oneven) ++rijen;
     }
     ztLetter(v, 10, false);
     ztBlokEinde(v, o, uitslag, y, rijen, {o.x1, o.x2, o.x8 - (p.VierDecimalen ? 18.0 : 14.5), o.x8}, h);

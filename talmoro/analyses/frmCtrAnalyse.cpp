@@ -222,7 +222,9 @@ modCtrAnalyse::Pagina frmCtrAnalyse::papierPagina() const {
     modCtrAnalyse::Pagina p = pagina();
     // The bars keep the window's height on paper; their width follows the paper.
     p.breedte = chkA4hor->isChecked() ? 297 : 210;
-    p.H = height() / P1->pxPerMm() - 27;
+    // ... as far as the paper has room for them and the axis labels under them.
+    const double papier = chkA4hor->isChecked() ? 210 : 297;
+    p.H = std::min(height() / P1->pxPerMm() - 27, papier - 15 - 12);
     return p;
 }
 

@@ -35,6 +35,8 @@ public:
     void cmd1_Click(int index);
     void cmdPrint_Click();
     const std::vector<modOnwContr::Vondst>& OnwTabel() const { return m_vondsten; }
+    // The page the picture shows (after "Toon").
+    tlm::Document* document() const { return m_doc.get(); }
 
     tlm::Paginabeeld* pic1 = nullptr;
     QPushButton* cmd1[modOnwContr::MaxRegels + 2] = {};

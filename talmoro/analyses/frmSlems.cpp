@@ -3,6 +3,7 @@
 #include "AnalyseKader.h"
 #include "Bestanden.h"
 #include "Document.h"
+#include "Naampassing.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "modAlgemeen.h"
@@ -22,7 +23,7 @@ namespace modSlems {
 
 void TekenSlems(tlm::Tekenvlak& v, const talmoro::Staat& st, const QStringList& lijst) {
     v.zetLettertype({QStringLiteral("Arial"), 10});
-    const double links = 5, stap = TabStapMm;
+    const double links = 5, rechts = 205, stap = TabStapMm;
     for (int p = 1; p <= AantalPaginas(lijst); ++p) {
         if (p > 1) v.nieuwePagina();
         double y = 10;
@@ -35,7 +36,13 @@ void TekenSlems(tlm::Tekenvlak& v, const talmoro::Staat& st, const QStringList& 
                     const double marge = links + v.tekstBreedte(QString(13, u' '));
                     x = std::max(x + 1, marge + stap * (std::floor((x - marge) / stap) + 1));
                 }
-                if (!delen[i].isEmpty()) x = v.tekst(x, y, delen[i]);
+                if (delen[i].isEmpty()) continue;
+                // The last field (the pair's names) keeps to the paper: narrower, smaller, cut
+                // per player with the mark.
+                if (i + 1 == delen.size() && v.tekstBreedte(delen[i]) > rechts - x)
+                    tlm::TekenPassend(v, x, rechts - x, y, delen[i]);
+                else
+                    x = v.tekst(x, y, delen[i]);
             }
             y += v.tekstHoogte();
         }

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Contractgrafiek.h"
 #include "Getallen.h"
+#include "Naampassing.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "Tekst.h"
@@ -190,24 +191,32 @@ void TekenAnalyse(tlm::Tekenvlak& v, const Telling& t, const Pagina& p) {
 
     v.zetKleur(Qt::black);
     v.zetLettertype({kCaTahoma, 12, true});
-    v.tekst(p.breedte / 2, 1, QStringLiteral("Overzicht van alle zitting-contracten met hun resultaten."),
-            tlm::Uitlijning::Midden);
+    const QString titel = QStringLiteral("Overzicht van alle zitting-contracten met hun resultaten.");
+    v.tekst(p.breedte / 2, 1, titel, tlm::Uitlijning::Midden);
+    const double titelLinks = (p.breedte - v.tekstBreedte(titel)) / 2;
     v.zetLettertype({kCaTahoma, 7});
-    v.tekst(p.breedte / 2, 6,
-            QStringLiteral("De grafiek-hoogten geven aan hoe vaak een contract en een resultaat voorkomt in deze zitting."),
-            tlm::Uitlijning::Midden);
+    const QString uitleg =
+        QStringLiteral("De grafiek-hoogten geven aan hoe vaak een contract en een resultaat voorkomt in deze zitting.");
+    v.tekst(p.breedte / 2, 6, uitleg, tlm::Uitlijning::Midden);
+    const double uitlegLinks = (p.breedte - v.tekstBreedte(uitleg)) / 2;
     v.zetLettertype({kCaTahoma, 9, true});
-    v.tekst(p.breedte / 2, 10.5,
-            p.eenLijn ? QStringLiteral("De getoonde gegevens zijn voor lijn ") + p.lijn
-                      : QStringLiteral("De getoonde gegevens zijn voor alle lijnen samen."),
-            tlm::Uitlijning::Midden);
+    const QString lijnen = p.eenLijn ? QStringLiteral("De getoonde gegevens zijn voor lijn ") + p.lijn
+                                     : QStringLiteral("De getoonde gegevens zijn voor alle lijnen samen.");
+    v.tekst(p.breedte / 2, 10.5, lijnen, tlm::Uitlijning::Midden);
+    const double lijnenLinks = (p.breedte - v.tekstBreedte(lijnen)) / 2;
+    // The club and the session at the left keep clear of the centred lines: the club on up
+    // to two lines left of the title and its explanation, the session on one line left of
+    // the line text, each smaller and then cut with the mark where they must.
     v.zetLettertype({kCaTahoma, 8});
-    v.tekst(6, 2.3, p.clubNaam);
+    tlm::Passing twee;
+    twee.regels = 2;
+    twee.hoogte = 10.3 - 2.3;
+    tlm::TekenPassend(v, 6, std::min(titelLinks, uitlegLinks) - 7, 2.3, p.clubNaam, twee);
     v.zetLettertype({kCaTahoma, 8, true});
     v.zetKleur(QColor(0, 0, 255));
     QString zitting = p.zitting.trimmed();
     if (zitting.startsWith(QStringLiteral("Comp"))) zitting = zitting.mid(4).trimmed();
-    v.tekst(6, 10.7, zitting);
+    tlm::TekenPassend(v, 6, lijnenLinks - 7, 10.7, zitting);
     v.zetKleur(Qt::black);
 
     if (t.n == 0) {
@@ -260,10 +269,9 @@ void TekenAnalyse(tlm::Tekenvlak& v, const Telling& t, const Pagina& p) {
         v.zetKleur(grijs2);
         v.lijn(6, y, 6 + W, y);
         v.zetKleur(Qt::black);
-        const QString getal = caGetal(w);
-        v.tekst(6 - 1.9 - v.tekstBreedte(QString::number(w)) - v.tekstBreedte(QStringLiteral(" ")),
-                y - v.tekstHoogte() / 2, getal);
-        v.tekst(W + 6 - 0.5, y - v.tekstHoogte() / 2, getal);
+        // The scale on both sides of the chart, each number clear of its axis and on the paper.
+        v.tekst(6 - 0.5, y - v.tekstHoogte() / 2, QString::number(w), tlm::Uitlijning::Rechts);
+        v.tekst(W + 6 + 0.5, y - v.tekstHoogte() / 2, caGetal(w));
     }
     v.zetKleur(grijs2);
     v.lijn(6, y0, 6, y0 - H);
@@ -272,7 +280,7 @@ void TekenAnalyse(tlm::Tekenvlak& v, const Telling& t, const Pagina& p) {
     v.zetLettertype({kCaTahoma, 6});
     for (int d = 1; d <= 5; ++d)
         for (int l = 1; l <= 7; ++l)
-            if (t.kol(d, l, 14) > 0) tlm::TekenContractStaaf(v, midden(d, l), y0, q, t.contract[static_cast<size_t>(d)][static_cast<size_t>(l)]);
+            if (t.kol(d, l, 14) > 0) tlm::TekenContractStaaf(v, midden(d, l), y0, q, t.contract[static_cast<size_t>(d)][static_cast<size_t>(l)], c);
 
     // The legend fields, above the bars under them.
     std::array<int, 14> uitslagTotaal{};

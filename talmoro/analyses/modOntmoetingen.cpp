@@ -4,6 +4,7 @@
 #include "Getallen.h"
 #include "Melding.h"
 #include "Namen.h"
+#include "Paarnamen.h"
 #include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
@@ -274,23 +275,21 @@ constexpr double kOmLinks = 10, kOmBoven = 15, kOmKop = 19.5, kOmBand = 12.3, kO
                  kOmRij = 4.3;
 constexpr double kOmT = kOmBoven + kOmKop;
 
-// Drops the last character while the text is as wide as `breedte` less 1 mm or wider.
-QString omKortIn(const tlm::Tekenvlak& v, QString t, double breedte) {
-    while (!t.isEmpty() && v.tekstBreedte(t) >= breedte - 1) t.chop(1);
-    return t;
-}
-
-// The names of a pair text "key1 - key2"; a key the member file does not know stays a key.
-QString omNamen(const talmoro::Staat& st, const QString& paar) {
+// The two players of a pair text "key1 - key2": each with the register's name fields where the
+// member file knows the key; a key it does not know stays a key.
+std::pair<tlm::Naamdelen, tlm::Naamdelen> omSpelers(const talmoro::Staat& st, const QString& paar) {
     const auto [een, twee] = tlm::SplitsPaarNaam(paar);
-    QStringList delen{een};
-    if (tlm::HeeftPaarStreep(paar)) delen << twee;
-    for (QString& d : delen) {
+    const auto speler = [&st](const QString& d) -> tlm::Naamdelen {
         bool ok = false;
-        const int k = d.toInt(&ok);
-        if (ok && st.SpelerNamen.bevat(k)) d = st.SpelerNamen[k];
-    }
-    return delen.join(QStringLiteral(" - "));
+        const int k = d.trimmed().toInt(&ok);
+        if (ok) {
+            const auto it = st.SpelerNaamdelen.constFind(k);
+            if (it != st.SpelerNaamdelen.cend() && !it->leeg()) return *it;
+            if (st.SpelerNamen.bevat(k)) return tlm::NaamdelenUitTekst(st.SpelerNamen[k]);
+        }
+        return {QString(), QString(), d.trimmed()};
+    };
+    return {speler(een), tlm::HeeftPaarStreep(paar) ? speler(twee) : tlm::Naamdelen{}};
 }
 
 void omPaginakop(tlm::Tekenvlak& v, const talmoro::Staat& st, double W) {
@@ -333,7 +332,9 @@ void omTabel(tlm::Tekenvlak& v, const Uitkomst& u, const talmoro::Staat& st, con
     double naLaatste = rijTop(n) + kOmRij;
     for (int r = 1; r <= n; ++r) {
         v.zetLettertype({QStringLiteral("Arial Narrow"), 10});
-        v.tekst(kOmLinks, v.midden(rijTop(r), kOmRij), omKortIn(v, omNamen(st, u.paren[r - 1]), X(4) - X(0) - 1));
+        // Both players show: narrower, smaller, then each cut with the mark to half the room.
+        const auto [een, twee] = omSpelers(st, u.paren[r - 1]);
+        Paarnamen::TekenPaarNaam(v, kOmLinks, X(4) - X(0) - 1, v.midden(rijTop(r), kOmRij), een, twee);
         v.zetLettertype({QStringLiteral("Arial Narrow"), 8, true});
         const double y = v.midden(rijTop(r), kOmRij);
         v.tekstInKolom(kOmLinks + X(4), X(5) - X(4), y, QString::number(r));

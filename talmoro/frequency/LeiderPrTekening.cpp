@@ -13,12 +13,22 @@ void TekenOverzicht(tlm::Tekenvlak& v, const talmoro::Staat& st, const QStringLi
     const double d = (rij - v.tekstHoogte()) / 2.0;
     // Header.
     v.vulRechthoek(links, 27.0 - 0.4, breedte, 0.4, Qt::black);
+    // The title with the club right of it, the date with the session right of it: each part
+    // in its own room, fitted (the club on up to two lines), cut with the mark where it must.
     v.zetLettertype({QStringLiteral("Arial"), 14, true});
-    v.tekst(21, boven, QStringLiteral("Overzicht LEIDER-prestaties in de zitting"));
+    const double titelEind = v.tekst(21, boven, QStringLiteral("Overzicht LEIDER-prestaties in de zitting"));
     v.zetLettertype({QStringLiteral("Arial"), 10});
-    v.tekst(21, 22, st.ZittingDatum + QStringLiteral(" (uit TLM)"));
-    v.tekstInKolom(links, breedte, 22, modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel));
-    v.tekst(189, 17, st.ClubNaam, tlm::Uitlijning::Rechts);
+    tlm::Passing club;
+    club.regels = 2;
+    club.hoogte = 22.0 - 17.0;
+    tlm::TekenPassend(v, titelEind + 3, 189 - titelEind - 3, 17, st.ClubNaam, club, tlm::Uitlijning::Rechts);
+    const double datumEind = v.tekst(21, 22, st.ZittingDatum + QStringLiteral(" (uit TLM)"));
+    const QString zitting = modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel);
+    // Centred on the page while that keeps clear of the date, else in the room after it.
+    if (links + (breedte - v.tekstBreedte(zitting)) / 2 >= datumEind + 3)
+        v.tekstInKolom(links, breedte, 22, zitting);
+    else
+        tlm::TekenPassend(v, datumEind + 3, links + breedte - datumEind - 3, 22, zitting);
     // Table.
     v.vulRechthoek(links, band, breedte, 10, QColor(192, 192, 192));
     v.zetLettertype({QStringLiteral("Arial"), 14, true});

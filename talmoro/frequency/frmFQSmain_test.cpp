@@ -5,6 +5,9 @@
 #include "Schildervlak.h"
 #include "modAlgemeen_Spelers.h"
 #include "Opnamevlak.h"
+#include "Opmaakkeuring.h"
+#include "ToetsLangeNamen.h"
+#include "Toetsbestanden.h"
 #include "Printen.h"
 #include "ResultatenTestHulp.h"
 #include "Voorbeeldvenster.h"
@@ -244,6 +247,71 @@ TEST(FQSdemo, DemoDinsdag) {
     if (!map.isEmpty()) {
         v.show();
         v.grab().save(map + QStringLiteral("/frmFQSmain.png"));
+    }
+}
+
+// The frequency sheets (with and without the deals, and as the PDF per line), the declarer
+// performances, the home-bridge score cards in both layouts and the fill-in form, each for
+// the demo session under the long session name, with the long names of the register and the
+// club: no two texts over each other, none over a rule or past the paper.
+std::string FqFouten(tlm::Document& doc) {
+    tlm::Opnamevlak v;
+    tlm::TekenDocument(doc, v);
+    return talmoro::toets::Opmaakfouten(v);
+}
+
+TEST(FQSdemo, OpmaakMetLangeNamen) {
+    talmoro::TestStaat ts;
+    auto& st = ts.st;
+    tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), ts.map.path());
+    QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"), ts.pad("Schemas.txt"));
+    const QString zitting = tlm::toets::LangeZittingnaam();
+    tlm::toets::KopieerMap(ts.pad("Zittingen/Demo dinsdag"), ts.pad("Zittingen/" + zitting));
+    talmoro::ZetProgrammaMappen(st, ts.map.path());
+    ASSERT_TRUE(talmoro::KiesZitting(st, zitting));
+    ASSERT_TRUE(talmoro::toets::ZetLangeNamen(st));
+    st.cmbUitvLijn = QStringList{"A", "B"};
+    st.UitvLijn = 1;
+    tlm::TestPrinterkeuze keuze;
+    frmFQSmain v(st, keuze);
+    QStringList gezien;
+    v.toonModaal = [&](QDialog& d) {
+        if (auto* t = qobject_cast<frmFQSthuis*>(&d)) {
+            gezien << "thuis";
+            EXPECT_EQ(FqFouten(*t->document()), "");
+        }
+        if (auto* lp = qobject_cast<frmToonLeiderPr*>(&d)) {
+            gezien << "leiders";
+            EXPECT_EQ(FqFouten(lp->document()), "");
+        }
+        if (auto* f = qobject_cast<frmFQSinvulForm*>(&d)) {
+            gezien << "invul";
+            EXPECT_EQ(FqFouten(f->document()), "");
+        }
+    };
+    for (bool spelverdelingen : {true, false}) {
+        SCOPED_TRACE(spelverdelingen);
+        v.chkSVprinten->setChecked(spelverdelingen);
+        v.cmdAfdrukFS_Click();
+        const auto o = v.afdrukOpties();
+        auto doc = FQSafdrukken::MaakDocument(st, v.gegevens(), o, FQSafdrukken::BepaalIndeling(st, v.gegevens(), o));
+        EXPECT_EQ(FqFouten(*doc), "");
+    }
+    v.cmdLP_Click();
+    v.Option2->setChecked(true);
+    v.Option2_Click();
+    for (bool drieBijEen : {false, true}) {
+        SCOPED_TRACE(drieBijEen);
+        (drieBijEen ? v.opt3x1 : v.opt2x2)->setChecked(true);
+        v.cmdThuisFS_Click();
+    }
+    v.cmdToonPrintInvul_Click();
+    EXPECT_EQ(gezien, QStringList({"leiders", "thuis", "thuis", "invul"}));
+    for (int lijn = 1; lijn <= 2; ++lijn) {
+        SCOPED_TRACE(lijn);
+        auto pdf = FQSafdrukken::MaakPdfDocument(st, lijn);
+        ASSERT_NE(pdf, nullptr);
+        EXPECT_EQ(FqFouten(*pdf), "");
     }
 }
 

@@ -43,6 +43,16 @@ void GbMidden(tlm::Tekenvlak& v, const modGidsbriefjes::KaartMaten& m, double x,
     v.tekst(x + m.kolomX[c] + (m.kolomX[c + 1] - m.kolomX[c] - b) / 2, y, t);
 }
 
+// How wide a fitted text was drawn: its widest line in the font it was drawn in.
+double GbPlanBreedte(tlm::Tekenvlak& v, const tlm::PassendeTekst& plan) {
+    const tlm::Lettertype bewaard = v.lettertype();
+    v.zetLettertype(plan.lettertype);
+    double breedste = 0;
+    for (const QString& r : plan.regels) breedste = std::max(breedste, v.tekstBreedte(r));
+    v.zetLettertype(bewaard);
+    return breedste;
+}
+
 QString GbSchemaNaam(const talmoro::Staat& st, int lijn) {
     const int nr = tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(lijn, 12)));
     const QString kop = nr >= 0 && nr < st.SchemaIndex.size() ? st.SchemaIndex[nr] : QString();
@@ -51,6 +61,20 @@ QString GbSchemaNaam(const talmoro::Staat& st, int lijn) {
 }
 
 }  // namespace
+
+void TekenVoetregel(tlm::Tekenvlak& v, double links, double rechts, double y, const QString& opm,
+                    const QString& rechtsTekst) {
+    double eind = rechts;
+    if (!rechtsTekst.trimmed().isEmpty()) {
+        const double ruimte = (rechts - links) / 2;
+        const auto plan = tlm::TekenPassend(v, rechts - ruimte, ruimte, y, rechtsTekst.trimmed(), {}, tlm::Uitlijning::Rechts);
+        eind = rechts - GbPlanBreedte(v, plan) - 2;
+    }
+    if (opm.trimmed().isEmpty()) return;
+    v.zetVet(true);
+    tlm::TekenPassend(v, links, eind - links, y, opm);
+    v.zetVet(false);
+}
 
 std::vector<GidsLogo> LaadGidsLogos(const talmoro::Staat& st, const QStringList& records) {
     std::vector<GidsLogo> uit;
@@ -105,24 +129,79 @@ void TekenBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const modGidsbriefjes::
 
     // 1-3. Head.
     if (o.metKader) v.rechthoek(x, y, W, K);
-    // The session at the right of the head, the pair and its names up to it.
-    v.zetLettertype({kGbSmal, 10});
-    double kopEind = x + W;
-    if (o.zitnaam) {
-        const QString zit = o.a5 ? QStringLiteral("   ") + st.ZittingDatum
-                                 : modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel) + QStringLiteral("   ") + st.ZittingDatum;
-        // The session keeps to the right half of the head.
-        const double ruimte = W / 2;
-        kopEind = x + W - std::min(v.tekstBreedte(zit), ruimte);
-        tlm::TekenPassend(v, x + W - ruimte, ruimte, y + 0.8, zit, {}, tlm::Uitlijning::Rechts);
-    }
+    // The head's line keeps clear of the logos that lie on it: of the room left between them,
+    // the pair and its names take the first part wide enough for them, the session the last
+    // (its right half when that is the same part), the names running up to the session.
     v.zetLettertype({o.a5 ? kGbSmal : kGbArial, 12, true});
     const QString paarTitel = QStringLiteral("Paar ") + letter + QString::number(paar);
+    const double kopOnder = y + v.tekstHoogte();
+    const double titelBreedte = v.tekstBreedte(paarTitel + QStringLiteral(":  ")) + 10;
+    struct Ruimte {
+        double van, tot;
+        double breedte() const { return tot - van; }
+    };
+    std::vector<Ruimte> vrij{{x, x + W}};
+    if (!vorm)
+        for (const GidsLogo& l : logos) {
+            const double boven = l.y + y - m.margeBoven;
+            if (boven >= kopOnder || boven + l.hoogte <= y) continue;
+            std::vector<Ruimte> rest;
+            for (const Ruimte& r : vrij) {
+                if (l.x - 1 > r.van) rest.push_back({r.van, std::min(r.tot, l.x - 1)});
+                if (l.x + l.breedte + 1 < r.tot) rest.push_back({std::max(r.van, l.x + l.breedte + 1), r.tot});
+            }
+            vrij.clear();
+            for (const Ruimte& r : rest)
+                if (r.breedte() > 1) vrij.push_back(r);
+        }
+    if (vrij.empty()) vrij.push_back({x, x + W});
+    size_t naamDeel = 0;
+    for (size_t i = 0; i < vrij.size(); ++i)
+        if (vrij[i].breedte() >= titelBreedte || vrij[i].breedte() > vrij[naamDeel].breedte() * 2) {
+            naamDeel = i;
+            if (vrij[i].breedte() >= titelBreedte) break;
+        }
+    const Ruimte naamRuimte = vrij[naamDeel];
+    double kopEind = naamRuimte.tot;
+    if (o.zitnaam) {
+        v.zetLettertype({kGbSmal, 10});
+        // The date whole at the right, the session's name fitted before it.
+        const QString titel = o.a5 ? QString() : modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel).trimmed();
+        const QString datum = st.ZittingDatum.trimmed();
+        const QString zit = titel + QStringLiteral("   ") + datum;
+        // The last part after the names' that has room for the session (25 mm at least, or
+        // the whole of a shorter one); else it shares the names' part.
+        Ruimte zitDeel = naamRuimte;
+        for (size_t i = naamDeel + 1; i < vrij.size(); ++i)
+            if (vrij[i].breedte() >= std::min(25.0, v.tekstBreedte(zit))) zitDeel = vrij[i];
+        // The session keeps to the right half of the head, and to the right half of the names'
+        // room when it shares it.
+        const double ruimte = std::min({W / 2, zitDeel.tot == naamRuimte.tot ? zitDeel.breedte() / 2 : zitDeel.breedte(),
+                                        v.tekstBreedte(zit)});
+        double links = zitDeel.tot;
+        if (v.tekstBreedte(zit) <= ruimte) {
+            v.tekst(zitDeel.tot, y + 0.8, zit, tlm::Uitlijning::Rechts);
+            links = zitDeel.tot - v.tekstBreedte(zit);
+        } else {
+            if (!datum.isEmpty()) v.tekst(zitDeel.tot, y + 0.8, datum, tlm::Uitlijning::Rechts);
+            links = zitDeel.tot - v.tekstBreedte(datum);
+        }
+        if (!titel.isEmpty() && v.tekstBreedte(zit) > ruimte) {
+            const double gat = datum.isEmpty() ? 0.0 : v.tekstBreedte(QStringLiteral("   "));
+            const double rest = ruimte - v.tekstBreedte(datum) - gat;
+            if (rest > 5) {
+                const auto plan = tlm::TekenPassend(v, links - gat - rest, rest, y + 0.8, titel, {}, tlm::Uitlijning::Rechts);
+                links -= gat + GbPlanBreedte(v, plan);
+            }
+        }
+        if (zitDeel.tot == naamRuimte.tot) kopEind = links;
+    }
+    v.zetLettertype({o.a5 ? kGbSmal : kGbArial, 12, true});
     if (o.spelerNamen) {
-        const double na = v.tekst(x, y, paarTitel + QStringLiteral(":  "));
+        const double na = v.tekst(naamRuimte.van, y, paarTitel + QStringLiteral(":  "));
         Paarnamen::TekenPaarNaam(v, na, kopEind - 2 - na, y, st, lijn, paar);
     } else {
-        v.tekst(x, y, paarTitel);
+        tlm::TekenPassend(v, naamRuimte.van, kopEind - 2 - naamRuimte.van, y, paarTitel);
     }
     v.zetLettertype({kGbSmal, 10});
     // 4-6. Heading band and column headings.
@@ -155,17 +234,10 @@ void TekenBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const modGidsbriefjes::
     const double voetY = B + (V - v.tekstHoogte()) / 2;
     v.tekst(x + m.kolomX[1], voetY, QStringLiteral("Opm:"));
     const QString opm = lijn < st.GBopmLijnTeksten.size() ? st.GBopmLijnTeksten[lijn] : QString();
-    if (!opm.trimmed().isEmpty()) {
-        v.zetVet(true);
-        v.tekst(x + m.kolomX[2], voetY, opm);
-        v.zetVet(false);
-    }
-    if (!o.a5 && o.clubnaam && !st.ClubNaam.trimmed().isEmpty())
-        v.tekst(x + W, voetY, st.ClubNaam, tlm::Uitlijning::Rechts);
-    if (o.a5 && o.zitnaam) {
-        const QString zit = modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel);
-        if (!zit.trimmed().isEmpty()) v.tekst(x + W, voetY, zit, tlm::Uitlijning::Rechts);
-    }
+    QString voetRechts;
+    if (!o.a5 && o.clubnaam) voetRechts = st.ClubNaam;
+    if (o.a5 && o.zitnaam) voetRechts = modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel);
+    TekenVoetregel(v, x + m.kolomX[2], x + W, voetY, opm, voetRechts);
 
     // 9-10. The rounds.
     const int spr = tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(lijn, 6)));

@@ -45,6 +45,12 @@ struct PaarRonde {
 // boards per round, `lijnRondes` the line's rounds (column 5).
 PaarRonde BepaalPaarRonde(const QString& rondeTekst, int paar, int stilzit, int spellenPerRonde, int lijnRondes);
 
+// The foot's line of a card: `rechtsTekst` (the club or the session) right-aligned at `rechts`
+// in at most half the room, fitted; the remark `opm` in bold from `links` up to it, fitted and
+// cut with the mark where it must.
+void TekenVoetregel(tlm::Tekenvlak& v, double links, double rechts, double y, const QString& opm,
+                    const QString& rechtsTekst);
+
 // Draws the card of pair `paar` of line `lijn` with its top-left corner at (x, y).
 void TekenBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const modGidsbriefjes::KaartOpties& o,
                   const modGidsbriefjes::KaartMaten& m, int lijn, int paar, double x, double y,

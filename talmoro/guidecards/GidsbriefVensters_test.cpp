@@ -16,9 +16,13 @@
 #include "modGidsbriefjes.h"
 #include "frmMain.h"
 #include "Opnamevlak.h"
+#include "Opmaakkeuring.h"
+#include "ToetsLangeNamen.h"
+#include "frmToonGB.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QDialog>
 #include <QDir>
@@ -208,6 +212,98 @@ TEST(GidsbriefVensters, IndividueleGidsbriefjesVanDeDemozitting) {
     modAlgemeen::LeesContracten(o.t.st);
     EXPECT_EQ(0, o.t.st.LeesStatus);
     EXPECT_TRUE(o.t.env.meldingen.teksten().isEmpty()) << o.t.env.meldingen.teksten().join(u'|').toStdString();
+}
+
+// Every guide card of the demo session with the longest names of a Dutch club, its club name
+// and a 68-character session name, with the club's logo in the head: the pair's own names,
+// the session, the logo, the opponents and the locations each keep their own room, on the
+// printed sheets, on the first sheet the view shows and on the logo work sheet; and so on
+// the individual cards.
+TEST(GidsbriefVensters, KaartenMetLangeNamenOverlappenNiet) {
+    struct Geval {
+        const char* wat;
+        bool a5, zitnaam, laatsteNiet;
+    };
+    const std::vector<Geval> gevallen = {
+        {"A4, everything shown", false, true, false},
+        {"A4 without the session: the names run up to the logo", false, false, false},
+        {"13 cm for A5, the last round left out", true, true, true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        GbOpstelling o;
+        bool gezien = false;
+        o.naModaal = [&](QDialog& d) {
+            auto* gb = qobject_cast<frmGidsbriefjes*>(&d);
+            if (!gb) return;
+            gezien = true;
+            ASSERT_TRUE(talmoro::toets::ZetLangeNamen(o.t.st));
+            for (QCheckBox* c : {gb->chkSPnamen, gb->chkTegNamen, gb->chkClubnaam, gb->chkSchemanr,
+                                 gb->chkLocatieVermelden, gb->chkToonLeentafel})
+                c->setChecked(true);
+            gb->chkZitnaam->setChecked(g.zitnaam);
+            gb->chkBreedteA5->setChecked(g.a5);
+            gb->chkNietTonenLaRo->setChecked(g.laatsteNiet);
+            ASSERT_EQ(1u, gb->GekozenLogos().size());
+            const auto opties = gb->Opties();
+            const auto maten = modGidsbriefjes::BepaalKaartMaten(opties);
+            // Every sheet of the print run.
+            tlm::Opnamevlak alle;
+            TekenKaarten(alle, o.t.st, opties, maten, gb->Kaarten(false), gb->GekozenLogos());
+            EXPECT_EQ(talmoro::toets::Opmaakfouten(alle), "") << tlm::toets::Teksten(alle).toStdString();
+            EXPECT_FALSE(alle.vanSoort(tlm::Opdrachtsoort::Afbeelding).empty());
+            // The pair's own names are there, both players of them.
+            const auto* kop = alle.zoekTekstMet(QStringLiteral("Barneveld"));
+            ASSERT_NE(nullptr, kop) << tlm::toets::Teksten(alle).toStdString();
+            EXPECT_TRUE(kop->tekst.contains(QStringLiteral(" - "))) << kop->tekst.toStdString();
+            // The logo work sheet: the first sheet with frames and without logos.
+            auto kader = opties;
+            kader.metKader = true;
+            tlm::Opnamevlak werkblad;
+            TekenKaarten(werkblad, o.t.st, kader, modGidsbriefjes::BepaalKaartMaten(kader), gb->Kaarten(true), {});
+            EXPECT_EQ(talmoro::toets::Opmaakfouten(werkblad), "");
+            // "Toon 1e printblad": the page the view shows.
+            gb->toonModaal = [&](QDialog& w) {
+                auto* view = qobject_cast<frmToonGB*>(&w);
+                ASSERT_NE(nullptr, view);
+                tlm::Opnamevlak eerste;
+                tlm::TekenDocument(view->document(), eerste);
+                EXPECT_EQ(1, eerste.aantalPaginas());
+                EXPECT_EQ(talmoro::toets::Opmaakfouten(eerste), "");
+            };
+            gb->cmdToon1e->click();
+            // "Print alle geselecteerde (groene) gidsbriefjes ...": what the printer got.
+            const size_t voor = o.printer.opnames.size();
+            gb->cmdAfdPrinten->click();
+            ASSERT_EQ(voor + 1, o.printer.opnames.size());
+            EXPECT_EQ(alle.aantalPaginas(), o.printer.opnames.back()->aantalPaginas());
+            EXPECT_EQ(talmoro::toets::Opmaakfouten(*o.printer.opnames.back()), "");
+        };
+        o.f->cmdGidsbr->click();
+        EXPECT_TRUE(gezien);
+    }
+
+    // The individual evening's cards, drawn as its window draws them.
+    GbOpstelling o(QStringLiteral("Demo individueel"));
+    bool gezien = false;
+    o.naModaal = [&](QDialog& d) {
+        auto* gb = qobject_cast<frmGidsbriefjesINDIV*>(&d);
+        if (!gb) return;
+        gezien = true;
+        ASSERT_TRUE(talmoro::toets::ZetLangeNamen(o.t.st));
+        for (QCheckBox* c : {gb->chkZitnaam, gb->chkSPnamen, gb->chkTegNamen}) c->setChecked(true);
+        tlm::Opnamevlak v;
+        modIndivGids::TekenIndivKaarten(v, o.t.st, gb->Opties(),
+                                        modGidsbriefjes::IndivKaartMaten(gb->cmbGBafstand->currentText().toDouble()),
+                                        gb->Kaarten(false));
+        EXPECT_GT(v.tekstregels().size(), 8);
+        EXPECT_EQ(talmoro::toets::Opmaakfouten(v), "") << tlm::toets::Teksten(v).toStdString();
+        gb->cmdAfdPrinten->click();
+        ASSERT_FALSE(o.printer.opnames.empty());
+        EXPECT_EQ(talmoro::toets::Opmaakfouten(*o.printer.opnames.back()), "");
+    };
+    o.f->cmdGidsbr->click();
+    EXPECT_TRUE(gezien);
 }
 
 }  // namespace

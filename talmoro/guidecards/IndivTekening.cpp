@@ -1,6 +1,7 @@
 #include "IndivTekening.h"
 
 #include "Getallen.h"
+#include "GidsbriefTekening.h"
 #include "Naampassing.h"
 #include "Paarnamen.h"
 #include "Staat.h"
@@ -128,12 +129,7 @@ void TekenIndivBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const IndivOpties&
     const double voet = y + B + (m.voetHoogte - v.tekstHoogte()) / 2;
     v.tekst(x, voet, QStringLiteral("Opm:"));
     const QString opm = lijn < st.GBopmLijnTeksten.size() ? st.GBopmLijnTeksten[lijn] : QString();
-    if (!opm.trimmed().isEmpty()) {
-        v.zetVet(true);
-        v.tekst(x + 10, voet, opm);
-        v.zetVet(false);
-    }
-    v.tekst(x + W, voet, QStringLiteral("Individuele drive   ") + st.ClubNaam, tlm::Uitlijning::Rechts);
+    TekenVoetregel(v, x + 10, x + W, voet, opm, QStringLiteral("Individuele drive   ") + st.ClubNaam);
 
     const int spr = tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(lijn, 6)));
     const QString sleutel = letter.right(1) + tlm::MetNullen(speler, 2);

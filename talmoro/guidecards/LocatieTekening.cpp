@@ -1,5 +1,6 @@
 #include "LocatieTekening.h"
 
+#include "Naampassing.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 
@@ -19,7 +20,7 @@ constexpr double kLocBovenkant = 18.0;
 void TekenLocatieOverzicht(tlm::Tekenvlak& v, const talmoro::Staat& st,
                            const std::vector<modLocaties::TafelLocatie>& rijen, const QString& titel) {
     v.zetLettertype({QStringLiteral("Arial"), 12, true});
-    v.tekst(kLocKolomNr, 18, QStringLiteral("Overzicht locaties en tafels voor: ") + titel);
+    tlm::TekenPassend(v, kLocKolomNr, kLocRechts - kLocKolomNr, 18, QStringLiteral("Overzicht locaties en tafels voor: ") + titel);
     v.zetLettertype({QStringLiteral("Arial"), 10});
     v.tekst(kLocKolomNr, 25, QStringLiteral("Locaties"));
     v.tekst(kLocKolomTafels, 25, QStringLiteral("Tafels"));
@@ -35,9 +36,10 @@ void TekenLocatieOverzicht(tlm::Tekenvlak& v, const talmoro::Staat& st,
     };
     for (int n = 1; n <= 50; ++n) {
         v.tekst(kLocKolomNr, y, QString::number(n));
-        v.tekst(kLocKolom1, y, st.LocatieTekst.waarde(n, 1));
-        v.tekst(kLocKolom2, y, st.LocatieTekst.waarde(n, 2));
-        v.tekst(kLocKolom3, y, st.LocatieTekst.waarde(n, 3));
+        // Each text in its own column: narrower, smaller, then cut with the mark.
+        tlm::TekenPassend(v, kLocKolom1, kLocKolom2 - kLocKolom1 - 1, y, st.LocatieTekst.waarde(n, 1));
+        tlm::TekenPassend(v, kLocKolom2, kLocKolom3 - kLocKolom2 - 1, y, st.LocatieTekst.waarde(n, 2));
+        tlm::TekenPassend(v, kLocKolom3, kLocKolomTafels - kLocKolom3 - 1, y, st.LocatieTekst.waarde(n, 3));
         QStringList tafels;
         for (const auto& r : rijen)
             if (static_cast<int>(r.locatie.toInt()) == n) tafels << r.lijn + QString::number(r.tafel);

@@ -4,6 +4,8 @@
 
 #include "LocatieTekening.h"
 #include "Opnamevlak.h"
+#include "Opmaakkeuring.h"
+#include "ToetsLangeNamen.h"
 #include "Printen.h"
 #include "Bestanden.h"
 #include "Melding.h"
@@ -350,6 +352,44 @@ TEST(LocatieOverzicht, RegelsEnNieuweBladzijde) {
     EXPECT_EQ(2, v.aantalPaginas());
     for (const auto& o : v.opdrachten()) EXPECT_LT(o.y, 290.0) << o.tekst.toStdString();
     EXPECT_NE(nullptr, v.zoekTekst(QStringLiteral("50"), 2));
+}
+
+// The printed overview of a session under the long session name, whose locations are named
+// as fully as a club names its rooms: the title, each location text and the tables keep to
+// their own columns and to the paper.
+TEST(LocatieOverzicht, LangeNamenBlijvenInHunKolom) {
+    TestStaat t;
+    auto& st = t.st;
+    const QString zitting = tlm::toets::LangeZittingnaam();
+    st.ZittingenMap = t.pad(QStringLiteral("Zittingen"));
+    st.ActieveZitting = zitting;
+    QDir().mkpath(st.ZittingenMap + u'/' + zitting + QStringLiteral("/GBlocaties"));
+    st.LijnTabel.maak(2, 15);
+    st.LijnTabel(1, 2) = QStringLiteral("A");
+    st.LijnTabel(1, 13) = QStringLiteral("12");
+    st.LijnTabel(2, 2) = QStringLiteral("B");
+    st.LijnTabel(2, 13) = QStringLiteral("12");
+    QStringList regels;
+    for (int n = 1; n <= 50; ++n)
+        regels << (n <= 3 ? QStringLiteral("%1,\"Grote zaal van ") + tlm::toets::LangeClubnaam().replace(u'\'', u' ') +
+                                QStringLiteral("\",\"begane grond links naast de garderobe\",\"achter de bar bij het raam\"")
+                          : QStringLiteral("%1,\"\",\"\",\"\""))
+                     .arg(n);
+    QString tafels = QStringLiteral("\"");
+    for (const char lijn : {'A', 'B'})
+        for (int tafel = 1; tafel <= 12; ++tafel)
+            tafels += QChar(lijn) + QStringLiteral("%1%2,").arg(tafel, 2, 10, QChar(u'0')).arg(tafel <= 6 ? 1 : 2, 2, 10, QChar(u'0'));
+    regels << tafels + u'"';
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(st.ZittingenMap + u'/' + zitting + QStringLiteral("/GBlocaties/Locaties.txt"), regels));
+    tlm::TestPrinterkeuze printer;
+    printer.pdfMap = t.pad(QString());
+    frmLocaties v(st, printer, {});
+    v.cmdPrint->click();
+    ASSERT_EQ(1u, printer.opnames.size());
+    const tlm::Opnamevlak& o = *printer.opnames[0];
+    EXPECT_EQ(talmoro::toets::Opmaakfouten(o), "") << tlm::toets::Teksten(o).toStdString();
+    EXPECT_NE(nullptr, o.zoekTekstMet(QStringLiteral("Overzicht locaties en tafels voor: ")));
+    EXPECT_NE(nullptr, o.zoekTekstMet(QStringLiteral("A1, A2")));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-frmToonGB::frmToonGB(tlm::Document& doc, QWidget* ouder) : QDialog(ouder) {
+frmToonGB::frmToonGB(tlm::Document& doc, QWidget* ouder) : QDialog(ouder), m_doc(doc) {
     setObjectName(QStringLiteral("frmToonGB"));
     setWindowTitle(QStringLiteral("Eerste pagina van de gidsbriefjes"));
     if (ouder) setWindowIcon(ouder->windowIcon());

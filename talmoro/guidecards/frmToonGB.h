@@ -18,10 +18,16 @@ class frmToonGB : public QDialog {
 public:
     frmToonGB(tlm::Document& doc, QWidget* ouder = nullptr);
 
+    // The document the view shows.
+    tlm::Document& document() const { return m_doc; }
+
     tlm::Paginabeeld* P5 = nullptr;
     QPushButton* cmdToon1op1 = nullptr;
 
     // Fits the sheet to the height of the view (the zoom at which the whole page shows).
     void PasAan();
     void cmdToon1op1_Click();
+
+private:
+    tlm::Document& m_doc;
 };

@@ -2,6 +2,8 @@
 
 #include "GidsbriefTekening.h"
 #include "Opnamevlak.h"
+#include "Opmaakkeuring.h"
+#include "ToetsLangeNamen.h"
 #include "Staat.h"
 #include "TestOmgeving.h"
 #include "ToetsLeden.h"
@@ -259,6 +261,46 @@ TEST(GidsKaart, PaarnamenBinnenHunKolom) {
             for (const auto& tekst : paren) EXPECT_LE(tekst.rechts(), 15 + m.kolomX[8] + 1e-9) << tekst.tekst.toStdString();
             // The own names in the head and the named opponents (pair 8 has no names) of the 7 rounds.
             EXPECT_EQ(paren.size(), 1u + 6u);
+        }
+    }
+}
+
+// A logo of 16 by 5 mm on the head of a card whose pair has the longest names, at the left
+// (over where the title begins), in the middle and at the right end (where the session
+// stands): the title, the names and the session each keep clear of it, both players show,
+// and nothing crosses the head's frame or leaves the card.
+TEST(GidsKaart, LogoInDeKopHoudtDeNamenVrij) {
+    struct Geval {
+        const char* wat;
+        double logoX;   // mm from the sheet's left edge
+    };
+    const std::vector<Geval> gevallen = {{"left", 14}, {"middle", 120}, {"right", 178}};
+    QImage beeld(60, 20, QImage::Format_RGB32);
+    beeld.fill(Qt::blue);
+    for (const Geval& g : gevallen) {
+        for (bool zitnaam : {true, false}) {
+            SCOPED_TRACE(std::string(g.wat) + (zitnaam ? " with the session" : ""));
+            GbKaartStaat t;
+            t.st.ZittingTitel = tlm::toets::LangeZittingnaam();
+            t.st.ClubNaam = tlm::toets::LangeClubnaam();
+            talmoro::toets::ZetToetsParen(t.st);
+            const auto& lang = tlm::toets::LangeSpelers();
+            for (int k = 0; k < 8; ++k) t.st.SpelerNaamdelen.insert(100001 + k, lang[static_cast<size_t>(k) % lang.size()]);
+            KaartOpties o;
+            o.spelerNamen = o.tegNamen = o.clubnaam = o.locatie = o.metKader = true;
+            o.zitnaam = zitnaam;
+            const auto m = BepaalKaartMaten(o);
+            const std::vector<GidsLogo> logos{{beeld, g.logoX, 8, 16, 5.3}};
+            tlm::Opnamevlak v;
+            TekenBriefje(v, t.st, o, m, 1, 2, 15, 8, logos);
+            EXPECT_EQ(talmoro::toets::Opmaakfouten(v), "") << tlm::toets::Teksten(v).toStdString();
+            ASSERT_EQ(1u, v.vanSoort(tlm::Opdrachtsoort::Afbeelding).size());
+            const auto* titel = v.zoekTekstMet(QStringLiteral("Paar A2"));
+            ASSERT_NE(nullptr, titel);
+            const auto* namen = v.zoekTekstMet(QStringLiteral("Oldenbarnevelt"));
+            ASSERT_NE(nullptr, namen) << tlm::toets::Teksten(v).toStdString();
+            EXPECT_TRUE(namen->tekst.contains(QStringLiteral(" - "))) << namen->tekst.toStdString();
+            if (zitnaam) EXPECT_NE(nullptr, v.zoekTekstMet(QStringLiteral("01-12-2026")));
         }
     }
 }
