@@ -1,5 +1,7 @@
 #include "Namen.h"
 
+#include <algorithm>
+
 namespace tlm {
 
 bool IsBlanco(QChar c) { return c.isSpace() || c == QChar(0x180E) || c == QChar(0xFEFF); }
@@ -36,7 +38,10 @@ qsizetype PaarStreepIn(const QString& t) {
         if (t[i] != u'-') continue;
         if ((i == 0 || t[i - 1] == u' ') && (i + 1 == t.size() || t[i + 1] == u' ')) return i;
     }
-    // A member key joined by a bare hyphen ("100001-100002", "101-Anna de Wit").
+    // A member key joined by a bare hyphen ("100001-100002", "101-Anna de Wit"); a date
+    // ("01-12-2026") is no pair.
+    if (t.count(u'-') >= 2 && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit() || c == u'-'; }))
+        return -1;
     const qsizetype i = t.indexOf(u'-');
     if (i <= 0 || i + 1 == t.size()) return -1;
     const QString links = t.left(i).trimmed(), rechts = t.mid(i + 1).trimmed();

@@ -46,6 +46,7 @@ TEST(Namen, PaarNaamGesplitst) {
         {u"Anne de Wit-Bakker - 100002", u"Anne de Wit-Bakker", u"100002"},
         {u"101-Anna de Wit", u"101", u"Anna de Wit"},
         {u"Anne de Wit-Bakker-100002", u"Anne de Wit-Bakker-100002", u""},   // the first hyphen joins no key
+        {u"01-12-2026", u"01-12-2026", u""},   // a date is no pair of keys
         // One side empty: the hyphen at the start or the end.
         {u"Frank Jansen -", u"Frank Jansen", u""},
         {u"- Gerda Post", u"", u"Gerda Post"},
@@ -67,7 +68,7 @@ TEST(Namen, PaarStreep) {
                                u"- Gerda Post", u"Olga\u00A0-\u00A0Mulder", u"100001-Bert"})
         EXPECT_TRUE(tlm::HeeftPaarStreep(QString::fromUtf16(ja))) << QString::fromUtf16(ja).toStdString();
     for (const char16_t* nee : {u"Eva Smit", u"Marie-Louise Jansen", u"100001", u"-- Stilzit --", u"Brouwer -Smit",
-                                u"100001-", u""})
+                                u"100001-", u"01-12-2026", u""})
         EXPECT_FALSE(tlm::HeeftPaarStreep(QString::fromUtf16(nee))) << QString::fromUtf16(nee).toStdString();
 }
 

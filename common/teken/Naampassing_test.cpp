@@ -138,6 +138,17 @@ TEST(Naampassing, PaarPerSpelerIngekort) {
     EXPECT_TRUE(b.startsWith(QStringLiteral("Jan"))) << b.toStdString();
 }
 
+// A date is cut as one text, from its end: it holds no pair of keys.
+TEST(Naampassing, DatumIsGeenPaar) {
+    Opnamevlak v;
+    v.zetLettertype({"Arial", 10});
+    const auto p = tlm::PasTekst(v, QStringLiteral("01-12-2026"), 12.0, {.minPunten = 10.0, .smal = false});
+    ASSERT_EQ(p.regels.size(), 1);
+    EXPECT_TRUE(p.ingekort);
+    EXPECT_TRUE(p.regels[0].startsWith(QStringLiteral("01"))) << p.regels[0].toStdString();
+    EXPECT_FALSE(p.regels[0].contains(QStringLiteral(" - ")));
+}
+
 // With room for two lines a pair goes over at its " - ", in the font it was given.
 TEST(Naampassing, TweeRegelsBijHetPaarstreepje) {
     Opnamevlak v;
