@@ -61,7 +61,7 @@ TEST(Opmaakkeuring, VindtWatOverElkaarLigtEnNietsAnders) {
         {"a title past the paper's right edge",
          [](Opnamevlak& v) {
              v.zetLettertype({"Arial", 20, true});
-             v.tekst(150, 10, QStringLiteral("Paren-kampioen"));
+             v.tekst(175, 10, QStringLiteral("Paren-kampioen"));
          },
          1},
         {"the same text twice in one place",
