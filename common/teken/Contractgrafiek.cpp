@@ -21,7 +21,7 @@ int GrafiekStap(double H) {
     return 2;
 }
 
-void TekenContractStaaf(Tekenvlak& v, double x, double y0, double k, const std::array<int, 15>& aantallen) {
+void TekenContractStaaf(Tekenvlak& v, double x, double y0, double k, const std::array<int, 15>& aantallen, double rechts) {
     const QColor rand(130, 130, 130);
     const double regel = v.tekstHoogte();
     double z = 0, totaal = 0;
@@ -35,7 +35,9 @@ void TekenContractStaaf(Tekenvlak& v, double x, double y0, double k, const std::
         v.rechthoek(x - half, boven, 2 * half, h);
         v.zetKleur(Qt::black);
         if (h > regel - 1) {
-            v.tekst(x + 1.85, y0 - z - h / 2 - regel / 2, QString::number(c) + u'x');
+            const QString aantal = QString::number(c) + u'x';
+            if (x + 1.85 + v.tekstBreedte(aantal) <= rechts) v.tekst(x + 1.85, y0 - z - h / 2 - regel / 2, aantal);
+            else v.tekst(x - 1.85, y0 - z - h / 2 - regel / 2, aantal, Uitlijning::Rechts);
             const double y = r < 7 ? boven : r == 7 ? y0 - z - h / 2 - regel / 2 : y0 - z - regel;
             v.tekst(x, y, ResultaatCode(r), Uitlijning::Midden);
         }

@@ -33,7 +33,9 @@ inline double GrafiekSchaal(int hoogste, int stap, double H) { return (hoogste /
 // One contract's stacked bar centred on x, on the base line y0, k records per mm: a
 // segment per result 1..13 with a count (`aantallen[r]`), the made segment wider, each
 // segment tall enough labelled with its count and code, and the total above the bar. In
-// the surface's current font.
-void TekenContractStaaf(Tekenvlak& v, double x, double y0, double k, const std::array<int, 15>& aantallen);
+// the surface's current font. A segment's count stands right of the bar, or left of it where
+// it would pass `rechts` (the graph's right edge).
+void TekenContractStaaf(Tekenvlak& v, double x, double y0, double k, const std::array<int, 15>& aantallen,
+                        double rechts = 1e9);
 
 }  // namespace tlm

@@ -95,8 +95,17 @@ void TekenSpelverdeling(Tekenvlak& v, TekstTabel& tabel, int spel, double dx, do
             if (cel.isEmpty()) cel = QStringLiteral("-");
             PrintSymb(v, QLatin1String(kKleuren[k]), dx + z.x, dy + 0.8 + 2.7 * i);
             const QString kaarten = engels ? NaarEngelseKaarten(cel) : VertaalKaartLetters(cel);
-            v.zetLettertype({z.smal && kaarten.size() > 9 ? QStringLiteral("Arial Narrow") : QStringLiteral("Arial"), 7});
-            v.tekst(dx + z.x + 3.0, dy + 0.5 + 2.7 * i, kaarten);
+            Lettertype l{z.smal && kaarten.size() > 9 ? QStringLiteral("Arial Narrow") : QStringLiteral("Arial"), 7};
+            // North's and South's holdings stay out of East's column: a long one is drawn
+            // narrower and then smaller, never cut.
+            const double ruimte = zitten[1].x - z.x - 3.0 - 0.2;
+            if (!z.smal && v.tekstBreedte(l, kaarten) > ruimte) {
+                l.naam = QStringLiteral("Arial Narrow");
+                while (l.punten > 5.0 && v.tekstBreedte(l, kaarten) > ruimte) l.punten -= 0.5;
+            }
+            const double midden = (v.tekstHoogte({QStringLiteral("Arial"), 7}) - v.tekstHoogte(l)) / 2;
+            v.zetLettertype(l);
+            v.tekst(dx + z.x + 3.0, dy + 0.5 + 2.7 * i + midden, kaarten);
         }
     }
 }
