@@ -397,6 +397,7 @@ TEST(modA4Gidsbrief, LegeKopgegevensGevenGeenVeldnaam) {
         EXPECT_EQ(v->zoekTekstMet("Compnaam"), nullptr) << wedstrijden;
         EXPECT_EQ(v->zoekTekst("Club"), nullptr) << wedstrijden;
         EXPECT_NE(v->zoekTekst("Zitting 3"), nullptr) << wedstrijden << ": " << tlm::toets::Teksten(*v).toStdString();
+        EXPECT_TRUE(tlm::toets::Opmaakfouten(*v).isEmpty()) << tlm::toets::Opmaakfouten(*v).join("\n").toStdString();
     }
 }
 
