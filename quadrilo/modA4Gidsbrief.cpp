@@ -639,8 +639,7 @@ void A4BriefjeKop2(A4Ctx& c, double x, double y) {
     const QString letter = label.left(1);
     const int paar = A4Getal(label.mid(1));
     const int lijn = A4Getal(rij.value(15));
-    // The playing pair and its team.
-    // The pair and its team within the card: the team keeps its width, the name is fitted.
+    // The playing pair and its team within the card: the team keeps its width, the name is fitted.
     const QString naam = o.Speelpaar ? rij.value(2) : QString();
     const QString team = o.Speelpaar && tlm::HeeftPaarStreep(naam) ? A4Team(c.st.ParenXML(lijn, paar, 1)) : QString();
     A4Lf(v, "Arial", 10);

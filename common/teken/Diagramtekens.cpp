@@ -96,10 +96,10 @@ void TekenSpelverdeling(Tekenvlak& v, TekstTabel& tabel, int spel, double dx, do
             PrintSymb(v, QLatin1String(kKleuren[k]), dx + z.x, dy + 0.8 + 2.7 * i);
             const QString kaarten = engels ? NaarEngelseKaarten(cel) : VertaalKaartLetters(cel);
             Lettertype l{z.smal && kaarten.size() > 9 ? QStringLiteral("Arial Narrow") : QStringLiteral("Arial"), 7};
-            // North's and South's holdings stay out of East's column: a long one is drawn
-            // narrower and then smaller, never cut.
+            // North's last holding ends before East's first sign, which stands raised into its
+            // row: a long one is drawn narrower and then smaller, never cut.
             const double ruimte = zitten[1].x - z.x - 3.0 - 0.2;
-            if (!z.smal && v.tekstBreedte(l, kaarten) > ruimte) {
+            if (z.veld == 4 && k == 3 && v.tekstBreedte(l, kaarten) > ruimte) {
                 l.naam = QStringLiteral("Arial Narrow");
                 while (l.punten > 5.0 && v.tekstBreedte(l, kaarten) > ruimte) l.punten -= 0.5;
             }
