@@ -2,6 +2,8 @@
 
 #include "Contractscore.h"
 #include "Getallen.h"
+#include "Naampassing.h"
+#include "Namen.h"
 #include "Tekenvlak.h"
 #include "modImpWp.h"
 
@@ -104,6 +106,36 @@ std::pair<double, double> A4Keten(tlm::Tekenvlak& v, double x, double y, std::in
 void A4InKolom(tlm::Tekenvlak& v, double x, int a, int b, double boven, double hoogte, const QString& t) {
     v.tekstInKolom(x + kA4KolomX[static_cast<size_t>(a)], kA4KolomX[static_cast<size_t>(b)] - kA4KolomX[static_cast<size_t>(a)],
                    v.midden(boven, hoogte), t);
+}
+
+// The line above a card's grid: the club name from x, the competition from x + 45 and the date
+// at the card's right edge, each in its own room. The date keeps its width; when the club and
+// the competition do not both fit where they stand, each gets half of what is left (the
+// shorter one its own width, the other the rest), fitted and then cut with a mark.
+void A4Koplijn(tlm::Tekenvlak& v, double x, double regel, const QString& club, const QString& comp, const QString& datum) {
+    double eind = x + kA4Bb;
+    if (!datum.isEmpty()) {
+        v.tekst(x + kA4Bb, regel, datum, tlm::Uitlijning::Rechts);
+        eind -= v.tekstBreedte(datum) + 2;
+    }
+    const double ruimte = eind - x, tussen = 2;
+    const double bc = club.isEmpty() ? 0 : v.tekstBreedte(club), bk = comp.isEmpty() ? 0 : v.tekstBreedte(comp);
+    double clubRuimte = 45 - tussen, compLinks = x + 45;
+    if (club.isEmpty()) {
+        compLinks = x + std::min(45.0, std::max(0.0, ruimte - bk));
+    } else if (bc > clubRuimte || compLinks + bk > eind) {
+        const double helft = (ruimte - tussen) / 2;
+        clubRuimte = comp.isEmpty() ? ruimte : bc <= helft ? bc : bk <= helft ? ruimte - tussen - bk : helft;
+        compLinks = x + clubRuimte + tussen;
+    }
+    if (!club.isEmpty()) tlm::TekenPassend(v, x, clubRuimte, regel, club);
+    if (!comp.isEmpty()) tlm::TekenPassend(v, compLinks, eind - compLinks, regel, comp);
+}
+
+// A text of a card from `links` up to the card's right edge (x + kA4Bb); returns its right edge.
+double A4TotRand(tlm::Tekenvlak& v, double x, double links, double y, const QString& t) {
+    const auto p = tlm::TekenPassend(v, links, x + kA4Bb - links, y, t);
+    return p.regels.isEmpty() ? links : links + v.tekstBreedte(p.lettertype, p.regels.front());
 }
 
 // One board row: number (bold), dealer and vulnerability, centred in the first three columns.
@@ -508,10 +540,10 @@ void A4BladKop2(A4Ctx& c, double x, double y) {
     if (c.b.driehoek) v.tekst(x + kA4Bb, kA4RoosterY + y - 7, QStringLiteral("Schema: Hele-Driehoek"), tlm::Uitlijning::Rechts);
     const QString club = c.st.ZitKopTabel.value(3), comp = c.st.ZitKopTabel.value(1), datum = c.st.ZitKopTabel.value(2);
     const QString zitting = QString::number(A4Getal(c.st.ZitKopTabel.value(6)));
-    if (o.Clubnaam) v.tekst(x, regel, club.isEmpty() ? QStringLiteral("Club") : club);
-    if (o.Compnaam)
-        v.tekst(x + 45, regel, comp.isEmpty() ? QStringLiteral("Compnaam  Zitting ") + zitting : comp + QStringLiteral("  Zitting:") + zitting);
-    if (o.Datum) v.tekst(x + kA4Bb, regel, datum.isEmpty() ? A4Maanddatum() : datum, tlm::Uitlijning::Rechts);
+    // An empty competition name leaves the session alone, an empty club name nothing.
+    A4Koplijn(v, x, regel, o.Clubnaam ? club : QString(),
+              o.Compnaam ? (comp.isEmpty() ? QStringLiteral("Zitting ") + zitting : comp + QStringLiteral("  Zitting:") + zitting) : QString(),
+              o.Datum ? (datum.isEmpty() ? A4Maanddatum() : datum) : QString());
     if (c.b.driehoek && o.OpmDH) {
         const double dy = 11.3;
         v.tekst(x + kA4Bb, y + dy, QStringLiteral("Spellen schudden: ALLEEN bij de 1e ronde!"), tlm::Uitlijning::Rechts);
@@ -607,13 +639,16 @@ void A4BriefjeKop2(A4Ctx& c, double x, double y) {
     const QString letter = label.left(1);
     const int paar = A4Getal(label.mid(1));
     const int lijn = A4Getal(rij.value(15));
-    // The playing pair and its team.
-    A4Lf(v, "Arial", 12, true);
+    // The playing pair and its team within the card: the team keeps its width, the name is fitted.
     const QString naam = o.Speelpaar ? rij.value(2) : QString();
-    if (v.tekstBreedte(naam) > 100) A4Lf(v, "Arial Narrow", 12, true);
-    const double eind = v.tekst(x, y, naam);
+    const QString team = o.Speelpaar && tlm::HeeftPaarStreep(naam) ? A4Team(c.st.ParenXML(lijn, paar, 1)) : QString();
     A4Lf(v, "Arial", 10);
-    if (o.Speelpaar && naam.contains(u'-')) v.tekst(eind, y + 0.5, A4Team(c.st.ParenXML(lijn, paar, 1)));
+    const double teamBreedte = team.isEmpty() ? 0.0 : v.tekstBreedte(team);
+    A4Lf(v, "Arial", 12, true);
+    const auto plan = tlm::TekenPassend(v, x, kA4Bb - teamBreedte, y, naam);
+    const double eind = plan.regels.isEmpty() ? x : x + v.tekstBreedte(plan.lettertype, plan.regels.front());
+    A4Lf(v, "Arial", 10);
+    if (!team.isEmpty()) v.tekst(eind, y + 0.5, team);
     if (o.Paarnrs) {
         A4Lf(v, "Arial", 10, false, true);
         v.tekst(x, y + 7, QStringLiteral("Lijn ") + letter + QStringLiteral("   Paar: ") + label);
@@ -625,7 +660,7 @@ void A4BriefjeKop2(A4Ctx& c, double x, double y) {
         QString t = QStringLiteral("(Nevenpaar: ") + nnaam + u')';
         if (nnaam.contains(u'-')) t += A4Team(c.st.ParenXML(lijn, neven, 1));
         A4Lf(v, "Arial Narrow", 9, false, true);
-        v.tekst(x + 36, y + 6.7, t);
+        A4TotRand(v, x, x + 36, y + 6.7, t);
     }
     A4Lf(v, "Arial", 10);
     const auto dhTabel = DHSpelTabel(b.AantalSpellen);
@@ -653,7 +688,7 @@ void A4BriefjeKop2(A4Ctx& c, double x, double y) {
                         (o.Teamnamen ? Teamoms_Inkorten(rr.value(9)) : QString());
             if (t.contains(u'-')) t += A4Team(c.st.ParenXML(lijn, A4Getal(rr.value(7).mid(1)), 1));
             else t = QStringLiteral("Tegen: ") + rr.value(8);
-            v.tekst(x + 36, yr + 4.8, t);
+            A4TotRand(v, x, x + 36, yr + 4.8, t);
         }
         // The board rows of this round in its grid half.
         const int half = ronde + 2 * c.kaart;
@@ -762,15 +797,12 @@ void A4BladKop1(A4Ctx& c, double x, double p) {
     const double regel = kA4RoosterY + p - 4;
     A4Lf(v, "Times New Roman", 8, false, true);
     const QString club = c.st.ZitKopTabel.value(3), comp = c.st.ZitKopTabel.value(1), datum = c.st.ZitKopTabel.value(2);
-    if (o.Clubnaam) v.tekst(x, regel, club.isEmpty() ? QStringLiteral("Club") : club);
-    if (o.Compnaam) {
-        const QString t = c.st.BekerWedstrijd == 1
-                              ? QStringLiteral("Bekerwedstrijd  ") + comp
-                              : (comp.isEmpty() ? QStringLiteral("Compnaam") : comp) + QStringLiteral("   Zitting ") +
-                                    QString::number(A4Getal(c.st.ZitKopTabel.value(6)));
-        v.tekst(x + 45, regel, t);
-    }
-    if (o.Datum) v.tekst(x + kA4Bb, regel, datum.isEmpty() ? A4Maanddatum() : datum, tlm::Uitlijning::Rechts);
+    const QString zitting = QStringLiteral("Zitting ") + QString::number(A4Getal(c.st.ZitKopTabel.value(6)));
+    QString t;
+    if (o.Compnaam)
+        t = c.st.BekerWedstrijd == 1 ? (QStringLiteral("Bekerwedstrijd  ") + comp).trimmed()
+                                     : (comp.isEmpty() ? zitting : comp + QStringLiteral("   ") + zitting);
+    A4Koplijn(v, x, regel, o.Clubnaam ? club : QString(), t, o.Datum ? (datum.isEmpty() ? A4Maanddatum() : datum) : QString());
     if (o.OpmNietWassen) {
         A4Lf(v, "Arial", 10, false, true);
         v.tekst(kA4Xr, kA4Bm + 6.5, QStringLiteral("Opmerking:"));
@@ -786,8 +818,7 @@ void A4BriefjeKop1(A4Ctx& c, double x, double y) {
     A4Lf(v, "Arial", 12, true);
     QString naam = rij.value(2);
     if (A4NaamOntbreekt(o, naam) || !o.Speelpaar) naam.clear();
-    if (v.tekstBreedte(naam) > 100) A4Lf(v, "Arial Narrow", 12, true);
-    v.tekst(x, y, naam);
+    A4TotRand(v, x, x, y, naam);
     const QString label = rij.value(1);
     const QString l = label.left(1), n = label.mid(1);
     if (o.Paarnrs) {
@@ -802,7 +833,7 @@ void A4BriefjeKop1(A4Ctx& c, double x, double y) {
         QString t = QStringLiteral("(Nevenpaar: ") + HaalPnaam1(c.st, letter + QString::number(neven)) + u')';
         if (t.contains(u'-')) t += A4Team(c.st.ParenXML(lijn, neven, 1));
         A4Lf(v, "Arial Narrow", 9, false, true);
-        v.tekst(x + 36, y + 6.7, t);
+        A4TotRand(v, x, x + 36, y + 6.7, t);
     }
     A4Lf(v, "Arial", 10);
 }
@@ -826,7 +857,7 @@ void A4RondeInfo1(A4Ctx& c, double x, double y) {
         if (o.NamenTeg) {
             A4Lf(v, "Arial Narrow", 9, false, true);
             const QString tegen = A4NaamOntbreekt(o, rij.value(8)) ? QString() : rij.value(8);
-            v.tekst(x + 36, yr + 4.8, QStringLiteral("Tegen: ") + (o.Paarnrs ? rij.value(7) : QString()) + QStringLiteral("   ") + tegen);
+            A4TotRand(v, x, x + 36, yr + 4.8, QStringLiteral("Tegen: ") + (o.Paarnrs ? rij.value(7) : QString()) + QStringLiteral("   ") + tegen);
         }
     }
     A4Lf(v, "Arial", 10);

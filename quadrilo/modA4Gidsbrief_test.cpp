@@ -1,4 +1,5 @@
 #include "Melding.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "modA4Gidsbrief.h"
 #include "modZitspec.h"
@@ -324,6 +325,80 @@ TEST(modA4Gidsbrief, BekerBladen) {
     const double rh = b.RegelHoogte;
     const double transport = 118 - rh + 80;
     EXPECT_LE(b.VakXY[3][1] + 7 * rh, transport + 1e-9);
+}
+
+// A club's longest names on every kind of sheet: the pair heading with its team, the
+// neighbour pair, the opponents, the club, the competition and the date each in their own
+// room, within the card and the paper.
+TEST(modA4Gidsbrief, LangeNamenOpElkSoortBlad) {
+    using tlm::toets::LangePaarnaam;
+    struct Geval {
+        const char* wat;
+        int wedstrijden;
+        bool beker;
+    };
+    for (const Geval& g : {Geval{"two matches", 2, false}, Geval{"one match", 1, false}, Geval{"cup match", 1, true}}) {
+        Vel vel;
+        vel.st.AantalWedstrijden = g.wedstrijden;
+        vel.st.BekerWedstrijd = g.beker ? 1 : 0;
+        vel.st.ZitKopTabel[1] = tlm::toets::LangeZittingnaam();
+        vel.st.ZitKopTabel[3] = tlm::toets::LangeClubnaam();
+        vel.st.ZitKopTabel[2] = "30 december 2026";
+        const int lijnA = 1;
+        for (int p = 1; p <= 4; ++p) {
+            const QString label = "A" + QString::number(p);
+            vel.st.List2.push_back(QStringList{"", "", label, LangePaarnaam(p), "3", "Klaverjagers Noord"});
+            vel.st.List3.push_back(QStringList{"", "", label, LangePaarnaam(p + 1), "3"});
+            vel.st.ParenXMLTabel[static_cast<size_t>((lijnA * 33 + p) * 3 + 1)] = "Klaverjagers Noord";
+        }
+        const QString team = "  (Klaverjagers Noord)";
+        if (g.wedstrijden == 2) {
+            for (int k = 0; k < 4; ++k)
+                vel.voeg(Rij("A1", LangePaarnaam(0), 7, "NZ", "A2", LangePaarnaam(1 + k), k * 8 + 1, k * 8 + 8, k / 2 + 1));
+            vel.st.AantalA4Briefjes = 1;
+        } else {
+            vel.st.LijnInfoTabel.zet(1, 4, "2");
+            vel.st.LijnGegevens.zet(1, 1, "4");
+            const int rondes = g.beker ? 6 : 2, spellen = g.beker ? 7 : 9;
+            for (int r = 1; r <= rondes; ++r)
+                vel.voeg(r <= (g.beker ? 4 : 2) ? Rij("A1", LangePaarnaam(0) + team, 1, "NZ", "A3", LangePaarnaam(r) + team,
+                                                      (r - 1) * spellen + 1, r * spellen)
+                                                : QStringList(17));
+            vel.st.AantalA4Briefjes = 1;
+        }
+        Opties o;
+        o.Teamnamen = g.wedstrijden == 2;
+        o.OpmNietWassen = g.wedstrijden == 1;
+        o.ParaafvakTonen = true;
+        for (bool papier : {false, true}) {
+            auto v = vel.teken(1, o, papier);
+            const QStringList fouten = tlm::toets::Opmaakfouten(*v);
+            EXPECT_TRUE(fouten.isEmpty()) << g.wat << (papier ? " on paper: " : " on screen: ") << fouten.join("\n").toStdString();
+            EXPECT_NE(v->zoekTekstMet("Johanna"), nullptr) << g.wat;
+        }
+    }
+}
+
+// With the competition name empty the header says the session alone, no placeholder; with
+// the club name empty no placeholder for the club either.
+TEST(modA4Gidsbrief, LegeKopgegevensGevenGeenVeldnaam) {
+    for (int wedstrijden : {2, 1}) {
+        Vel vel;
+        vel.st.AantalWedstrijden = wedstrijden;
+        vel.st.ZitKopTabel[1].clear();
+        vel.st.ZitKopTabel[3].clear();
+        if (wedstrijden == 2) vel.tweeWedstrijden("A1", 7, 8);
+        else {
+            vel.st.LijnInfoTabel.zet(1, 4, "2");
+            for (int r = 1; r <= 2; ++r) vel.voeg(Rij("A1", "Een - Twee", 1, "NZ", "A3", "Drie - Vier", (r - 1) * 8 + 1, r * 8));
+            vel.st.AantalA4Briefjes = 1;
+        }
+        auto v = vel.teken(1);
+        EXPECT_EQ(v->zoekTekstMet("Compnaam"), nullptr) << wedstrijden;
+        EXPECT_EQ(v->zoekTekst("Club"), nullptr) << wedstrijden;
+        EXPECT_NE(v->zoekTekst("Zitting 3"), nullptr) << wedstrijden << ": " << tlm::toets::Teksten(*v).toStdString();
+        EXPECT_TRUE(tlm::toets::Opmaakfouten(*v).isEmpty()) << tlm::toets::Opmaakfouten(*v).join("\n").toStdString();
+    }
 }
 
 }  // namespace moda4gidsbrief_test

@@ -1,6 +1,7 @@
 #include "modScorebr.h"
 
 #include "Getallen.h"
+#include "Naampassing.h"
 #include "Namen.h"
 #include "Tekenvlak.h"
 #include "modImpWp.h"
@@ -40,6 +41,11 @@ void SbSnijlijn(tlm::Tekenvlak& v, double x1, double x2, double y) {
 }
 
 void SbCentreer(tlm::Tekenvlak& v, double links, double y, const QString& t) { v.tekstInKolom(links, 20, y, t); }
+
+// The width a fitted text took.
+double SbBreedte(const tlm::Tekenvlak& v, const tlm::PassendeTekst& p) {
+    return p.regels.isEmpty() ? 0.0 : v.tekstBreedte(p.lettertype, p.regels.front());
+}
 
 }  // namespace
 
@@ -176,15 +182,18 @@ void TekenBriefje(tlm::Tekenvlak& v, const Gegevens& g, int L, int p, double y) 
     const SbPaar eigen = SbPaarVan(st, L, p);
     QString kop = QStringLiteral("Paar ") + eigen.label + QStringLiteral("  ") + eigen.naam;
     if (tlm::HeeftPaarStreep(eigen.naam)) kop += QStringLiteral("  (") + st.ParenXML(L, p, 1) + u')';
-    v.zetLettertype({QStringLiteral("Arial"), 10, true});
-    v.tekst(X0, y, kop);
+    // The competition line at the right: the room the pair leaves, at least half the slip; the pair
+    // takes what the competition line leaves.
     v.zetLettertype({QStringLiteral("Arial"), 8});
     const QString ronde = QString::number(st.XMLCompRondeNr);
-    v.tekst(X0 + W, y + 0.6,
-            twee ? st.CompNaam + QStringLiteral("   CompRo:") + ronde + QStringLiteral("  Zitting:") + st.XMLZittingNr +
-                       QStringLiteral("  ") + st.ZitDatum
-                 : st.CompNaam + QStringLiteral(" CompRo") + ronde + QStringLiteral("   ") + st.ZitDatum,
-            tlm::Uitlijning::Rechts);
+    const QString comp = twee ? st.CompNaam + QStringLiteral("   CompRo:") + ronde + QStringLiteral("  Zitting:") + st.XMLZittingNr +
+                                    QStringLiteral("  ") + st.ZitDatum
+                              : st.CompNaam + QStringLiteral(" CompRo") + ronde + QStringLiteral("   ") + st.ZitDatum;
+    const double compRuimte = std::max(W / 2, W - v.tekstBreedte({QStringLiteral("Arial"), 10, true}, kop) - 2);
+    const auto compPlan = tlm::TekenPassend(v, X0 + W - compRuimte, compRuimte, y + 0.6, comp, {}, tlm::Uitlijning::Rechts);
+    v.zetLettertype({QStringLiteral("Arial"), 10, true});
+    tlm::TekenPassend(v, X0, W - SbBreedte(v, compPlan) - 2, y, kop);
+    v.zetLettertype({QStringLiteral("Arial"), 8});
 
     // Rounds
     const int maat = p % 2 == 1 ? p + 1 : p - 1;
@@ -215,9 +224,12 @@ void TekenBriefje(tlm::Tekenvlak& v, const Gegevens& g, int L, int p, double y) 
             rij1 = TussenvoegselInkorten(rij1);
             rij2 = TussenvoegselInkorten(rij2);
         }
+        // Each row within the round's column, clear of the subtotal and of "Imp".
         v.zetLettertype({QStringLiteral("Arial Narrow"), 8});
-        if (!rij1.trimmed().isEmpty()) v.tekst(b + 0.8, y + K + 0.2, rij1.trimmed());
-        if (!rij2.isEmpty()) v.tekst(b + 0.8, y + K + h - 0.2, rij2);
+        const double ruimte = e - 0.5 - (b + 0.8);
+        if (!rij1.trimmed().isEmpty())
+            tlm::TekenPassend(v, b + 0.8, ruimte - v.tekstBreedte(QStringLiteral("(+999)")) - 0.5, y + K + 0.2, rij1.trimmed());
+        if (!rij2.isEmpty()) tlm::TekenPassend(v, b + 0.8, ruimte - v.tekstBreedte(QStringLiteral("Imp")) - 0.5, y + K + h - 0.2, rij2);
         v.tekst(e - 0.5, y + K + h - 0.2, QStringLiteral("Imp"), tlm::Uitlijning::Rechts);
         // Boards
         int subtotaal = 0;
@@ -313,8 +325,10 @@ void TekenBriefje(tlm::Tekenvlak& v, const Gegevens& g, int L, int p, double y) 
     v.tekst(X0, y + H - V + 0.5, legenda);
     QString club = st.VTClubNaam;
     if (beker || (twee && st.BekerWedstrijd == 1)) club = QStringLiteral("BEKERWEDSTRIJD    ") + club;
+    const double legendaBreedte = v.tekstBreedte(legenda);
     if (twee) v.zetLettertype({QStringLiteral("Arial"), 8});
-    v.tekst(X0 + W, y + H - V + 0.5, club, tlm::Uitlijning::Rechts);
+    const double clubRuimte = W - legendaBreedte - 2;
+    tlm::TekenPassend(v, X0 + W - clubRuimte, clubRuimte, y + H - V + 0.5, club, {}, tlm::Uitlijning::Rechts);
 
     // Cutting marks
     SbSnijlijn(v, X0 - 5, X0 + 25, y + H - V + 5.5);

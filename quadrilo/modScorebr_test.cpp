@@ -1,6 +1,7 @@
 #include "AccessBestand.h"
 #include "Contractscore.h"
 #include "Melding.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "modScorebr.h"
 
@@ -234,6 +235,42 @@ TEST(modScorebr, BekerBriefjeMetUitslagen) {
     EXPECT_NE(v.zoekTekst("BEKERWEDSTRIJD    Bridgeclub De Demo"), nullptr);
     // Rounds 5 and 6 without results draw no round header.
     EXPECT_EQ(v.zoekTeksten("Imp").size(), 4u);
+}
+
+// A page of slips of every kind with a club's longest names: the pair's heading beside the
+// competition line, the opponents one player a row within their round column, the club name
+// beside the legend.
+TEST(modScorebr, LangeNamenOpElkSoortBriefje) {
+    struct Geval {
+        const char* wat;
+        int wedstrijden, beker, rondes;
+    };
+    for (const Geval& g : {Geval{"one match", 1, 0, 2}, Geval{"two matches", 2, 0, 4}, Geval{"cup match", 1, 1, 6}}) {
+        SCOPED_TRACE(g.wat);
+        Sessie s("A", 4, 4, g.wedstrijden, g.beker);
+        for (PaarRegel& e : s.st.List2) e[3] = tlm::toets::LangePaarnaam(e.value(1).toInt());
+        for (int p = 1; p <= 4; ++p) s.st.ParenXMLTabel[static_cast<size_t>((33 + p) * 3 + 1)] = "Klaverjagers Noord";
+        s.st.CompNaam = tlm::toets::LangeZittingnaam();
+        s.st.VTClubNaam = tlm::toets::LangeClubnaam();
+        s.st.ZitDatum = "30 december 2026";
+        s.st.XMLZittingNr = "3";
+        std::vector<QStringList> rijen;
+        for (int r = 1; r <= g.rondes; ++r)
+            for (int k = 1; k <= 4; ++k) {
+                const QString spel = QString::number(4 * (r - 1) + k), ronde = QString::number(r);
+                rijen.push_back({"1", ronde, "1", "3", spel, "N", "4 S", "=", ""});
+                rijen.push_back({"1", ronde, "4", "2", spel, "N", "3 NT", "+1", ""});
+            }
+        const modTeamuitslag::Uitslagen u(Ontvangen(rijen));
+        const sb::Indeling ind = sb::MaakIndeling(s.st, false);
+        const sb::Gegevens gg{s.st, u, sb::SoortVan(s.st), ind.regels};
+        tlm::Opnamevlak v(tlm::Paginaformaat::A4(ind.BladHoogte < 297 ? tlm::Stand::Liggend : tlm::Stand::Staand));
+        sb::TekenPagina(v, gg, ind, 1);
+        const QStringList fouten = tlm::toets::Opmaakfouten(v);
+        EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
+        EXPECT_NE(v.zoekTekstMet("Johanna"), nullptr) << tlm::toets::Teksten(v).toStdString();
+        EXPECT_NE(v.zoekTekstMet("Cornelis"), nullptr) << tlm::toets::Teksten(v).toStdString();
+    }
 }
 
 }  // namespace modscorebr_test

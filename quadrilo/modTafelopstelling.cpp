@@ -1,6 +1,7 @@
 #include "modTafelopstelling.h"
 
 #include "Getallen.h"
+#include "Naampassing.h"
 #include "Tekenvlak.h"
 
 #include <algorithm>
@@ -93,16 +94,24 @@ void TekenOpstelling(tlm::Tekenvlak& v, const Staat& st, const Plan& plan, const
     v.zetLijndikte(0.2);
     v.lijn(13, 13.7, 13 + 184, 13.7);
     v.zetLettertype({QStringLiteral("Arial"), 12, true});
-    v.tekst(14, 9, QStringLiteral("Tafelopstelling"));
+    double eind = v.tekst(14, 9, QStringLiteral("Tafelopstelling"));
+    const QString zitting = eenWedstrijd ? titel : QStringLiteral("   Zitting-") + st.ZitKopTabel.value(6) + titel;
+    const double zittingX = eenWedstrijd ? 13 + (184 - v.tekstBreedte(titel)) / 2 - 30 : 48;
+    eind = v.tekst(std::max(zittingX, eind + 2), 9, zitting);
+    // The competition (its right edge at 157) and the club (at the right edge) share what the
+    // title leaves: each keeps its place while both fit, else each gets its half.
+    const double rechts = eenWedstrijd ? 197 : 196;
+    const QString comp = st.ZitKopTabel.value(1), club = st.ZitKopTabel.value(3);
+    const double bk = v.tekstBreedte({QStringLiteral("Arial"), 10}, comp), bc = v.tekstBreedte({QStringLiteral("Arial"), 8}, club);
+    double compRechts = 157;
+    if (eind + 2 + bk > compRechts || compRechts + 2 + bc > rechts) {
+        const double ruimte = rechts - eind - 4, helft = ruimte / 2;
+        compRechts = eind + 2 + (bk <= helft ? bk : bc <= helft ? ruimte - bc : helft);
+    }
     v.zetLettertype({QStringLiteral("Arial"), 10});
-    v.tekst(157, 9.6, st.ZitKopTabel.value(1), tlm::Uitlijning::Rechts);
-    v.zetLettertype({QStringLiteral("Arial"), 12, true});
-    if (eenWedstrijd)
-        v.tekst(13 + (184 - v.tekstBreedte(titel)) / 2 - 30, 9, titel);
-    else
-        v.tekst(48, 9, QStringLiteral("   Zitting-") + st.ZitKopTabel.value(6) + titel);
+    tlm::TekenPassend(v, eind + 2, compRechts - eind - 2, 9.6, comp, {}, tlm::Uitlijning::Rechts);
     v.zetLettertype({QStringLiteral("Arial"), 8});
-    v.tekst(eenWedstrijd ? 197 : 196, 10, st.ZitKopTabel.value(3), tlm::Uitlijning::Rechts);
+    tlm::TekenPassend(v, compRechts + 2, rechts - compRechts - 2, 10, club, {}, tlm::Uitlijning::Rechts);
     v.tekst(197, 14.2, st.ZitKopTabel.value(4) + QStringLiteral("   ") + st.ZitKopTabel.value(2), tlm::Uitlijning::Rechts);
     if (plan.AantalTafelrijen == 0) return;   // no table rows: the title only
 

@@ -1,4 +1,5 @@
 #include "Melding.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "modTafelopstelling.h"
 
@@ -130,6 +131,37 @@ TEST(modTafelopstelling, SchaalEnTekening) {
     to::TekenOpstelling(w, leeg.st, plan0, "", {});
     EXPECT_NE(w.zoekTekst("Tafelopstelling"), nullptr);
     EXPECT_TRUE(w.vanSoort(tlm::Opdrachtsoort::Vlak).empty());
+}
+
+// The room plan's heading with a club's longest names: the title, the session, the
+// competition, the club and the source with the date each in their own room on the paper.
+TEST(modTafelopstelling, LangeNamenInDeKop) {
+    struct Geval {
+        const char* wat;
+        bool een;
+        int beker;
+        QString titel;
+    };
+    for (const Geval& g : {Geval{"two matches", false, 0, to::WedstrijdTekst(1) + to::RondeTekst(1)},
+                           Geval{"one match", true, 0, " Zitting-3" + to::RondeTekst(2)}, Geval{"cup match", true, 1, "Bekerwedstrijd"}}) {
+        SCOPED_TRACE(g.wat);
+        Opstelling o({16, 12});
+        o.st.BekerWedstrijd = g.beker;
+        o.st.ZitKopTabel = QStringList(11);
+        o.st.ZitKopTabel[1] = tlm::toets::LangeZittingnaam();
+        o.st.ZitKopTabel[2] = "30 december 2026";
+        o.st.ZitKopTabel[3] = tlm::toets::LangeClubnaam();
+        o.st.ZitKopTabel[4] = "(uit TLM-CSV)";
+        o.st.ZitKopTabel[6] = "3";
+        const auto plan = to::MaakPlan(o.st, 1, 1, true, g.een);
+        std::vector<QColor> kleuren(plan.AantalTafelrijen + 1, to::BoardKleuren()[8]);
+        tlm::Opnamevlak v;
+        to::TekenOpstelling(v, o.st, plan, g.titel, kleuren, g.een);
+        const QStringList fouten = tlm::toets::Opmaakfouten(v);
+        EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
+        EXPECT_NE(v.zoekTekstMet("Voorjaarscompetitie"), nullptr);
+        EXPECT_NE(v.zoekTekstMet("Bridgeclub"), nullptr);
+    }
 }
 
 }  // namespace modtafelopstelling_test

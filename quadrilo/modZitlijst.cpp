@@ -1,6 +1,8 @@
 #include "modZitlijst.h"
 
 #include "Getallen.h"
+#include "Naampassing.h"
+#include "Namen.h"
 #include "Tekenvlak.h"
 
 namespace quadrilo::modZitlijst {
@@ -32,16 +34,19 @@ void ZlKop(tlm::Tekenvlak& v, const Staat& st) {
     const double x0 = kZlLijstX, y0 = kZlLijstY;
     v.vulRechthoek(x0, y0 + kZlPaginaKop - 7.3 - 0.4, kZlLijstBreedte, 0.4, Qt::black);
     v.zetLettertype({QStringLiteral("Arial"), 14, true});
-    v.tekst(x0 + 1, y0, QStringLiteral("Zittingdeelnemers en Tafelbezetting"));
-    if (st.BekerWedstrijd == 1) v.tekst(x0 + 120, y0, QStringLiteral("Bekerwedstrijd"));
-    v.zetLettertype({QStringLiteral("Arial"), 11});
-    const QString comp = st.ZitKopTabel.value(1).isEmpty() ? QStringLiteral("Compnaam") : st.ZitKopTabel.value(1);
-    v.tekst(x0 + kZlLijstBreedte / 2, y0 + 7 - 0.3,
-            comp + QStringLiteral("   Zitting ") + st.ZitKopTabel.value(6) + QStringLiteral("   (") + st.ZitKopTabel.value(2) + u')',
-            tlm::Uitlijning::Midden);
+    double eind = v.tekst(x0 + 1, y0, QStringLiteral("Zittingdeelnemers en Tafelbezetting"));
+    if (st.BekerWedstrijd == 1) eind = v.tekst(std::max(x0 + 120, eind + 3), y0, QStringLiteral("Bekerwedstrijd"));
+    // The club in what the title leaves at the right; the competition line over the width.
+    // An empty competition name, date or club prints no placeholder.
     v.zetLettertype({QStringLiteral("Arial"), 8});
-    v.tekst(x0 + kZlLijstBreedte, y0 + 2, st.ZitKopTabel.value(3).isEmpty() ? QStringLiteral("Club") : st.ZitKopTabel.value(3),
-            tlm::Uitlijning::Rechts);
+    const double clubLinks = eind + 3;
+    tlm::TekenPassend(v, clubLinks, x0 + kZlLijstBreedte - clubLinks, y0 + 2, st.ZitKopTabel.value(3), {}, tlm::Uitlijning::Rechts);
+    v.zetLettertype({QStringLiteral("Arial"), 11});
+    QStringList delen;
+    if (!st.ZitKopTabel.value(1).isEmpty()) delen << st.ZitKopTabel.value(1);
+    delen << QStringLiteral("Zitting ") + st.ZitKopTabel.value(6);
+    if (!st.ZitKopTabel.value(2).isEmpty()) delen << u'(' + st.ZitKopTabel.value(2) + u')';
+    tlm::TekenPassend(v, x0, kZlLijstBreedte, y0 + 7 - 0.3, delen.join(QStringLiteral("   ")), {}, tlm::Uitlijning::Midden);
 }
 
 void ZlLijnKop(tlm::Tekenvlak& v, const Staat& st, const Zitlijst& z, int l, double y0, bool twee) {
@@ -66,9 +71,10 @@ void ZlLijnKop(tlm::Tekenvlak& v, const Staat& st, const Zitlijst& z, int l, dou
     v.lijn(kZlLijstX, y0 + kZlLijnKop, kZlLijstX + kZlLijstBreedte, y0 + kZlLijnKop);
 }
 
-QString ZlKort(const tlm::Tekenvlak& v, QString naam) {
-    while (!naam.isEmpty() && v.tekstBreedte(naam) >= 70) naam.chop(1);
-    return naam;
+// A pair's name in its column from `links`, `breedte` wide: fitted, then cut with a mark per
+// player, so both show.
+void ZlNaam(tlm::Tekenvlak& v, double links, double breedte, double y, const QString& naam) {
+    tlm::TekenPassend(v, links, breedte, y, naam);
 }
 
 void ZlRegels(tlm::Tekenvlak& v, const Staat& st, const Zitlijst& z, int l, double y0, bool twee, double offset) {
@@ -81,17 +87,23 @@ void ZlRegels(tlm::Tekenvlak& v, const Staat& st, const Zitlijst& z, int l, doub
         const double verschuif = oneven ? 0.3 : -0.2;
         if (!d1.label.isEmpty()) {
             y += verschuif;
-            const QString naam = twee ? ZlKort(v, d1.naam) : d1.naam;
             v.tekst(kZlLijstX, y, d1.label);
             v.tekst(kZlLijstX + (twee ? 8 : 12), y, d1.plaats);
-            v.tekst(kZlLijstX + (twee ? 22 : 32), y, naam);
-            if (naam.contains(u'-')) v.tekst(kZlLijstX + kZlLijstBreedte, y, st.ParenXML(l, k, 1), tlm::Uitlijning::Rechts);
         }
-        if (twee && !z.wed2[static_cast<size_t>(l)][static_cast<size_t>(k)].label.isEmpty()) {
-            const Deelnemer& d2 = z.wed2[static_cast<size_t>(l)][static_cast<size_t>(k)];
+        // The team at the right edge; each name stops short of what follows it.
+        const Deelnemer& d2 = z.wed2[static_cast<size_t>(l)][static_cast<size_t>(k)];
+        const bool tweede = twee && !d2.label.isEmpty();
+        const QString team = !d1.label.isEmpty() && tlm::HeeftPaarStreep(d1.naam) ? st.ParenXML(l, k, 1) : QString();
+        const double teamLinks = kZlLijstX + kZlLijstBreedte - (team.isEmpty() ? 0.0 : v.tekstBreedte(team) + 2);
+        if (!d1.label.isEmpty()) {
+            const double links = kZlLijstX + (twee ? 22 : 32);
+            ZlNaam(v, links, (twee ? std::min(70.0, kZlLijstX + 94 - 1 - links) : teamLinks - links), y, d1.naam);
+            if (!team.isEmpty()) v.tekst(kZlLijstX + kZlLijstBreedte, y, team, tlm::Uitlijning::Rechts);
+        }
+        if (tweede) {
             v.tekst(kZlLijstX + 94, y, d2.label);
             v.tekst(kZlLijstX + 102, y, d2.plaats);
-            v.tekst(kZlLijstX + 115, y, ZlKort(v, d2.naam));
+            ZlNaam(v, kZlLijstX + 115, std::min(70.0, teamLinks - (kZlLijstX + 115)), y, d2.naam);
         }
         if (!d1.label.isEmpty()) y -= verschuif;
         if (oneven) {

@@ -1,4 +1,5 @@
 #include "Melding.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "modZitlijst.h"
 #include "modZitspec.h"
@@ -67,8 +68,10 @@ TEST(modZitlijst, TweeWedstrijdenPerLijn) {
     EXPECT_NE(v->zoekTekst("Wedstr 5"), nullptr);
     EXPECT_NE(v->zoekTekst("Wedstr 6"), nullptr);
     EXPECT_EQ(v->zoekTeksten("C05").size(), 2u);   // five pairs: the third team row is drawn
-    EXPECT_NE(v->zoekTekst("Compnaam   Zitting 5   ()"), nullptr);
-    EXPECT_NE(v->zoekTekst("Club"), nullptr);
+    // No competition name, club or date: the session alone, no placeholder.
+    EXPECT_NE(v->zoekTekst("Zitting 5"), nullptr) << tlm::toets::Teksten(*v).toStdString();
+    EXPECT_EQ(v->zoekTekstMet("Compnaam"), nullptr);
+    EXPECT_EQ(v->zoekTekst("Club"), nullptr);
     EXPECT_EQ(v->zoekTekst("Bekerwedstrijd"), nullptr);
     EXPECT_EQ(v->zoekTekst("Speler 1 - Partner")->lettertype.naam, "Arial Narrow");
 }
@@ -108,6 +111,40 @@ TEST(modZitlijst, BekerEnLeeg) {
     const auto v = beker.teken();
     EXPECT_NE(v->zoekTekst("Bekerwedstrijd"), nullptr);
     EXPECT_NE(v->zoekTekst("T05-NZ"), nullptr);
+}
+
+// The participant list of one-match, two-match and cup lines with a club's longest names:
+// the title, the competition line and the club each in their own room, each pair's name
+// within its column and clear of its team.
+TEST(modZitlijst, LangeNamenOpDeDeelnemerslijst) {
+    struct Geval {
+        const char* wat;
+        int rondes;
+        bool beker;
+    };
+    for (const Geval& g : {Geval{"one match", 2, false}, Geval{"two matches", 4, false}, Geval{"cup match", 6, true}}) {
+        SCOPED_TRACE(g.wat);
+        Lijst l(Bestand({{'A', 4}, {'B', 4}}, g.rondes));
+        if (g.beker) {
+            l.st.BekerWedstrijd = 1;
+            ASSERT_TRUE(modZitspec::LeesZitlijstCSV(l.st, l.map.filePath("g.csv")));
+            l.z = modZitlijst::MaakZitlijst(l.st);
+        }
+        l.st.ZitKopTabel[1] = tlm::toets::LangeZittingnaam();
+        l.st.ZitKopTabel[2] = "30 december 2026";
+        l.st.ZitKopTabel[3] = tlm::toets::LangeClubnaam();
+        for (int lijn = 1; lijn <= 2; ++lijn)
+            for (int k = 1; k <= 4; ++k) {
+                l.z.wed1[static_cast<size_t>(lijn)][static_cast<size_t>(k)].naam = tlm::toets::LangePaarnaam(k);
+                l.z.wed2[static_cast<size_t>(lijn)][static_cast<size_t>(k)].naam = tlm::toets::LangePaarnaam(k);
+                l.st.ParenXMLTabel[static_cast<size_t>((lijn * 33 + k) * 3 + 1)] = "Klaverjagers Noord";
+            }
+        const auto v = l.teken();
+        const QStringList fouten = tlm::toets::Opmaakfouten(*v);
+        EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
+        EXPECT_NE(v->zoekTekstMet("Johanna"), nullptr);
+        EXPECT_NE(v->zoekTekstMet("Klaverjagers"), nullptr);
+    }
 }
 
 }  // namespace modzitlijst_test

@@ -2,10 +2,12 @@
 
 #include "Contractgrafiek.h"
 #include "Getallen.h"
+#include "Naampassing.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
 #include "modLeesNBBzittingen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -148,8 +150,14 @@ void TekenAnalyse(tlm::Tekenvlak& v, const Staat& st, const Telling& t, double b
         v.zetLettertype({kCaTahoma, 9, true});
         midden(QStringLiteral("De getoonde gegevens zijn voor alle lijnen samen."), 10.5);
     }
+    // The session at the left, clear of the centred line about all lines.
     v.zetLettertype({kCaTahoma, 8});
-    v.tekst(6, 10.7, SessieKop(st));
+    double sessieRuimte = W - 12;
+    if (!t.EenLijnGekozen) {
+        const double b = v.tekstBreedte({kCaTahoma, 9, true}, QStringLiteral("De getoonde gegevens zijn voor alle lijnen samen."));
+        sessieRuimte = std::max(20.0, (W - b) / 2 - 6 - 2);
+    }
+    tlm::TekenPassend(v, 6, sessieRuimte, 10.7, SessieKop(st));
 
     v.zetKleur(kCaRand);
     v.lijn(6, Y0, W - 8, Y0);
@@ -185,9 +193,11 @@ void TekenAnalyse(tlm::Tekenvlak& v, const Staat& st, const Telling& t, double b
         v.zetKleur(Qt::black);
         const QString cijfers = QString::number(w);
         const double top = y - v.tekstHoogte() / 2;
-        // Printed as the runtime prints a number, a blank on each side; placed by the digits.
-        v.tekst(6 - 1.2 - v.tekstBreedte(cijfers), top, u' ' + cijfers + u' ');
-        v.tekst(W - 8.5, top, u' ' + cijfers + u' ');
+        // Placed as the runtime prints a number, a blank on each side; drawn without the blanks,
+        // so that the digits' box stays off the axes.
+        const double blanco = v.tekstBreedte(QStringLiteral(" "));
+        v.tekst(6 - 1.2 - v.tekstBreedte(cijfers) + blanco, top, cijfers);
+        v.tekst(W - 8.5 + blanco, top, cijfers);
     }
     v.zetKleur(kCaGrijs);
     v.lijn(6, Y0, 6, Y0 - n * G / k);
@@ -197,7 +207,7 @@ void TekenAnalyse(tlm::Tekenvlak& v, const Staat& st, const Telling& t, double b
     v.zetLettertype({kCaTahoma, 6});
     for (int s = 1; s <= 5; ++s)
         for (int l = 1; l <= 7; ++l)
-            if (t.AantalCtr[s][l][14] > 0) tlm::TekenContractStaaf(v, CaKolomX(s, l, U), Y0, k, t.AantalCtr[s][l]);
+            if (t.AantalCtr[s][l][14] > 0) tlm::TekenContractStaaf(v, CaKolomX(s, l, U), Y0, k, t.AantalCtr[s][l], 0, W - 8 - 0.3);
 
     // The box of results three over to three down.
     std::array<int, 14> perResultaat{};

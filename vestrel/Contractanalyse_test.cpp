@@ -2,6 +2,7 @@
 
 #include "BwsBestand.h"
 #include "Contractgrafiek.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "Printen.h"
 #include "VestrelProef.h"
@@ -174,15 +175,15 @@ TEST(Contractanalyse, RasterBovenDeHoogsteStaaf) {
     t.MaxAantal = 40;
     tlm::Opnamevlak v;
     contractanalyse::TekenAnalyse(v, a.st, t, 270, 31 + 45.8 + 50);   // H = 50: step 20
-    EXPECT_EQ(2u, v.zoekTeksten(" 60 ").size());
-    EXPECT_EQ(0u, v.zoekTeksten(" 80 ").size());
+    EXPECT_EQ(2u, v.zoekTeksten("60").size());
+    EXPECT_EQ(0u, v.zoekTeksten("80").size());
     EXPECT_EQ(2u, v.zoekTeksten("40x").size());   // the segment and the total above it
     // Nothing counted: one step, no bars, zeros in the boxes, no strain percentages.
     contractanalyse::Telling leeg;
     tlm::Opnamevlak l;
     contractanalyse::TekenAnalyse(l, a.st, leeg, 270, 31 + 45.8 + 50);
-    EXPECT_EQ(2u, l.zoekTeksten(" 20 ").size());
-    EXPECT_EQ(0u, l.zoekTeksten(" 40 ").size());
+    EXPECT_EQ(2u, l.zoekTeksten("20").size());
+    EXPECT_EQ(0u, l.zoekTeksten("40").size());
     EXPECT_NE(nullptr, l.zoekTekst("Aantal contracten: 0"));
     EXPECT_EQ(nullptr, l.zoekTekstMet("%"));
 }
@@ -235,6 +236,24 @@ TEST(frmCtrAnalyse, LijnkeuzeRichtingsberichtEnPrint) {
     EXPECT_EQ(1, f->telling.LijnId);
     EXPECT_EQ(1, f->telling.AantalCtr[5][7][7]);
     f->cmdEinde_Click();
+}
+
+// The analysis page with the longest session name the backup gives, for all lines and for one
+// line, on the screen's widths and on paper: the session beside the titles, nothing over another.
+TEST(Contractanalyse, LangeZittingnaamZonderOverlap) {
+    Analyse a;
+    a.st.ZittingTekst = " 3 2 " + tlm::toets::LangeZittingnaam();
+    modLeesNBBzittingen::MaakZittingTitel(a.st);
+    for (const char* lijn : {"Alle", "A"})
+        for (const auto& [breedte, hoogte] : std::vector<std::pair<double, double>>{{210, 290}, {270, 150}, {180, 200}}) {
+            SCOPED_TRACE(std::string(lijn) + " " + std::to_string(breedte));
+            const auto t = contractanalyse::TelContracten(a.st, lijn);
+            tlm::Opnamevlak v(tlm::Paginaformaat{breedte, hoogte, {}});
+            contractanalyse::TekenAnalyse(v, a.st, t, breedte, hoogte);
+            const QStringList fouten = tlm::toets::Opmaakfouten(v);
+            EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
+            EXPECT_NE(nullptr, v.zoekTekstMet("Voorjaarscompetitie"));
+        }
 }
 
 }  // namespace contractanalyse_test

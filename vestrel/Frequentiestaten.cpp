@@ -3,6 +3,7 @@
 #include "Diagramtekens.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Naampassing.h"
 #include "Staat.h"
 #include "modAlgemeen.h"
 #include "modLeesNBBzittingen.h"
@@ -61,7 +62,8 @@ void FsBlok(tlm::Tekenvlak& v, Staat& st, const Opties& o, const Indeling& ind, 
         v.tekst(x0 + 43, y0 + 0.7, (ti ? QStringLiteral("DatumScoreTI:") : QStringLiteral("DatumScore:")) +
                                         (ds > 0 ? QStringLiteral("+") : QString()) + modLeesNBBzittingen::EnkelTekst(ds));
     }
-    v.tekst(x0 + 70, y0 + 0.7, st.ZittingTitel);
+    // The session's title within the band.
+    tlm::TekenPassend(v, x0 + 70, ind.svBreedte + ind.tabelBreedte - 70 - 1, y0 + 0.7, st.ZittingTitel);
 
     v.vulRechthoek(xt, yk, ind.tabelBreedte, kFsRij, kFsGrijs);
     v.rechthoek(xt, yk, ind.tabelBreedte, kFsRij);
@@ -92,7 +94,8 @@ void FsBlok(tlm::Tekenvlak& v, Staat& st, const Opties& o, const Indeling& ind, 
             case 4:
             case 5:
                 v.tekst(links + 0.5, y, w.left(3));
-                v.tekst(links + 6, y, tlm::NaamInkorten1(w.mid(3).trimmed(), br - 6, v));
+                // The pair within its column: narrower, smaller, then cut with a mark per player.
+                tlm::TekenPassend(v, links + 6, br - 6 - 0.5, y, w.mid(3).trimmed());
                 break;
             case 6:
                 if (!w.isEmpty()) tlm::PrintUitkomst(v, w, links + 1.1, y, true);

@@ -2,6 +2,7 @@
 
 #include "BwsBestand.h"
 #include "Getallen.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "Printen.h"
 #include "VestrelProef.h"
@@ -170,6 +171,30 @@ TEST(FrequentiestaatVenster, NietMeerDan30Paginas) {
     const auto r = f.venster->cmdPrint_Click();
     (void)r;
     ASSERT_EQ(1, keuze.bestanden.size());
+}
+
+// The frequency sheets with a club's longest names: every pair within its column (surnames
+// beside the deal, full names without it) and the session's title within the board's band.
+TEST(FrequentiestaatTekening, LangeNamenOpDeStaten) {
+    for (bool deals : {true, false}) {
+        SCOPED_TRACE(deals ? "with deals" : "without deals");
+        Sessie s;
+        int k = 0;
+        for (auto it = s.st.LedenNamen.begin(); it != s.st.LedenNamen.end(); ++it, ++k) {
+            const tlm::Naamdelen& n = tlm::toets::LangeSpelers()[static_cast<size_t>(k % 4)];
+            it.value() = tlm::VolleNaam(n);
+            s.st.LedenAchternamen[it.key()] = n.tussenvoegsel.isEmpty() ? n.achternaam : n.tussenvoegsel + u' ' + n.achternaam;
+        }
+        s.st.ZittingTitel = tlm::toets::LangeZittingnaam() + "  Ronde-3  Zitting-2  15-mrt-2008";
+        const frequentiestaten::Opties o{true, QString(), deals};
+        const auto ind = frequentiestaten::LayoutData_Toekennen(s.st, o);
+        auto doc = frequentiestaten::MaakDocument(s.st, o, ind);
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(*doc, v);
+        const QStringList fouten = tlm::toets::Opmaakfouten(v);
+        EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
+        EXPECT_NE(nullptr, v.zoekTekstMet(deals ? "van Barn" : "Johanna")) << tlm::toets::Teksten(v).toStdString();
+    }
 }
 
 }  // namespace frequentiestaten_test

@@ -1,6 +1,7 @@
 #include "Thuisstaten.h"
 
 #include "BwsBestand.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "Printen.h"
 #include "VestrelProef.h"
@@ -261,6 +262,48 @@ TEST(frmInvulForm, RondenSpellenEnExemplaren) {
     EXPECT_FALSE(g->P0->pixmap().isNull());
     EXPECT_EQ(0, g->cmdPrinten_Click());
     delete g;
+}
+
+// The home-bridge cards of both layouts, with and without deals (ten-card suits, voids): no
+// text over another, over a rule or past the paper.
+TEST(Thuisstaten, KaartenZonderOverlap) {
+    for (bool drieEen : {true, false})
+        for (bool deals : {true, false}) {
+            SCOPED_TRACE(std::string(drieEen ? "3x1" : "2x2") + (deals ? " with deals" : ""));
+            Thuis t;
+            thuisstaten::Opties o;
+            o.layout3x1 = drieEen;
+            o.spelverdelingen = deals;
+            o.lijnKeuze = "A                   2         6";
+            t.st.AantalSpelverdelingen = deals ? 6 : 0;
+            t.st.SpelverdelingTabel = tlm::TekstTabel(36, 22);
+            for (int b = 1; b <= 6; ++b) {
+                t.st.SpelverdelingTabel(b, 2) = "O / N-Z";
+                const char* handen[16] = {"AKQJT98765", "", "AKQ", "",    "43", "JT98765432", "2", "A",
+                                          "2",          "",  "JT98765", "KQJT98765", "", "", "4", "432"};
+                for (int h = 0; h < 4; ++h)
+                    for (int k = 0; k < 4; ++k) t.st.SpelverdelingTabel(b, 4 + 5 * h + k) = QLatin1String(handen[4 * h + k]);
+            }
+            const auto ind = thuisstaten::LayoutData_Toekennen(t.st, o);
+            ASSERT_TRUE(ind.geldig);
+            auto doc = thuisstaten::MaakDocument(t.st, o, ind);
+            tlm::Opnamevlak v;
+            tlm::TekenDocument(*doc, v);
+            const QStringList fouten = tlm::toets::Opmaakfouten(v);
+            EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
+            EXPECT_NE(nullptr, v.zoekTekst("SPEL 6"));
+        }
+}
+
+// The fill-in forms of few and of many rows (the type size follows the row height).
+TEST(frmInvulForm, FormulierZonderOverlap) {
+    for (const auto& [rondes, perRonde] : std::vector<std::pair<int, int>>{{3, 2}, {7, 4}, {9, 6}, {6, 5}, {12, 3}}) {
+        SCOPED_TRACE(std::to_string(rondes) + "x" + std::to_string(perRonde));
+        tlm::Opnamevlak v(tlm::Paginaformaat::A4(tlm::Stand::Liggend));
+        tlm::TekenInvulformulier(v, rondes, perRonde);
+        const QStringList fouten = tlm::toets::Opmaakfouten(v);
+        EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
+    }
 }
 
 }  // namespace thuisstaten_test

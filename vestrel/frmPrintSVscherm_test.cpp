@@ -1,5 +1,6 @@
 #include "frmPrintSVscherm.h"
 
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "Printen.h"
 #include "Spelverdelingprint.h"
@@ -159,6 +160,42 @@ TEST(frmPrintSVscherm, EenEerdereFoutLaatNietsTekenen) {
     tlm::Spelbladvenster& v = *s.venster;
     EXPECT_FALSE(v.cmdPrinten->isEnabled());
     EXPECT_EQ("", v.txtAantPages->text());
+}
+
+// The deal prints of a line of 36 boards, 4x8 with the session's date and per hand with the
+// session code, in the preview and on paper: nothing over another or past the paper.
+TEST(Spelverdelingprint, BladenZonderOverlap) {
+    for (const int perHand : {0, 1}) {
+        Afdrukproef o(36);
+        auto& t = o.st.SpelverdelingTabel;
+        for (int b = 1; b <= 36; ++b) {
+            t(b, 4) = "AKQJT98765";
+            t(b, 5) = "AKQ";
+            t(b, 6) = "";
+            t(b, 7) = "";
+            t(b, 9) = "2";
+            t(b, 10) = "JT9876";
+            t(b, 11) = "AK";
+            t(b, 12) = "QJT9";
+            t(b, 14) = "43";
+            t(b, 15) = "5432";
+            t(b, 16) = "QJT98";
+            t(b, 17) = "K2";
+            t(b, 19) = "";
+            t(b, 20) = "";
+            t(b, 21) = "765432";
+            t(b, 22) = "A8765433";
+        }
+        const auto a = spelverdelingprint::BepaalAfdruk(o.st, perHand, "A                   1         36");
+        for (auto maak : {&spelverdelingprint::Voorbeeld, &spelverdelingprint::Printdocument}) {
+            auto doc = maak(o.st, a);
+            tlm::Opnamevlak v;
+            v.zetOpPapier(maak == &spelverdelingprint::Printdocument);
+            tlm::TekenDocument(*doc, v);
+            const QStringList fouten = tlm::toets::Opmaakfouten(v);
+            EXPECT_TRUE(fouten.isEmpty()) << perHand << ": " << fouten.join("\n").toStdString();
+        }
+    }
 }
 
 }  // namespace frmPrintSVscherm_test

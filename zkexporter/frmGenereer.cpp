@@ -105,14 +105,16 @@ void frmGenereerUitleg::cmbOpenUrl_Click() {
         meldingen.waarschuwing(QStringLiteral("De internetsite ") + PlaybridgeAdres(host) + QStringLiteral(" kan niet worden geopend."));
 }
 
+std::unique_ptr<tlm::Document> frmGenereerUitleg::SchermafdrukDocument(const QImage& beeld) {
+    return std::make_unique<tlm::FunctieDocument>(1, tlm::Paginaformaat::A4(tlm::Stand::Liggend),
+                                                  [beeld](tlm::Tekenvlak& v, int) { tlm::TekenSchermbeeld(v, beeld, 20, 20, 250); });
+}
+
 bool frmGenereerUitleg::cmdPrintScherm_Click() {
     const QImage beeld = grab().toImage();
-    tlm::FunctieDocument doc(1, tlm::Paginaformaat::A4(tlm::Stand::Liggend), [&beeld](tlm::Tekenvlak& v, int) {
-        const double b = 250, h = b * beeld.height() / std::max(1, beeld.width());
-        v.afbeelding(20, 20, b, h, beeld);
-    });
+    const auto doc = SchermafdrukDocument(beeld);
     QPrinter printer;
-    const tlm::Printresultaat r = tlm::Print(doc, printer, keuze);
+    const tlm::Printresultaat r = tlm::Print(*doc, printer, keuze);
     if (r.uitkomst == tlm::Printuitkomst::Geannuleerd) return false;
     if (r.uitkomst == tlm::Printuitkomst::Mislukt) {
         meldingen.waarschuwing(r.fout);

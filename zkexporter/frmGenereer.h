@@ -4,11 +4,15 @@
 // scherm" prints the window's image after the printer dialog.
 #include <QDialog>
 
+#include <memory>
+
+class QImage;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace tlm {
+class Document;
 class Meldingen;
 class Printerkeuze;
 }  // namespace tlm
@@ -28,6 +32,8 @@ public:
     void cmbOpenUrl_Click();
     // Prints the window after the printer dialog and closes it; false when cancelled.
     bool cmdPrintScherm_Click();
+    // The page it prints: the window's picture, 250 mm wide, smaller where it would pass the foot.
+    static std::unique_ptr<tlm::Document> SchermafdrukDocument(const QImage& beeld);
 
     tlm::Meldingen& meldingen;
     tlm::Printerkeuze& keuze;

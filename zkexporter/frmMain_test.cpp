@@ -2,6 +2,8 @@
 
 #include "Bestanden.h"
 #include "Melding.h"
+#include "Opmaakkeuring.h"
+#include "Opnamevlak.h"
 #include "Printen.h"
 #include "Processen.h"
 #include "Routines.h"
@@ -502,6 +504,25 @@ TEST(frmMain, GenerateWithBigDealAndLoad) {
     g.cmdKiesSpellenbestand_Click();
     EXPECT_EQ(c.st.HoogsteBronSpel(), 16);
     EXPECT_EQ(c.st.OverTeBrengen.size(), 16);
+}
+
+// "Print dit scherm" of both explanation windows, and of a window taller than the page would
+// hold at 250 mm: the picture on the paper, in its own proportions.
+TEST(frmGenereerUitleg, SchermafdrukOpHetPapier) {
+    Club c;
+    frmGenereerUitleg pb(false, c.m, c.keuze, "www.playbridge.com"), excel(true, c.m, c.keuze, "");
+    const QImage hoog(400, 900, QImage::Format_RGB32);
+    for (const QImage& beeld : {pb.grab().toImage(), excel.grab().toImage(), hoog}) {
+        auto doc = frmGenereerUitleg::SchermafdrukDocument(beeld);
+        tlm::Opnamevlak v(tlm::Paginaformaat::A4(tlm::Stand::Liggend));
+        ASSERT_EQ(1, tlm::TekenDocument(*doc, v));
+        const QStringList fouten = tlm::toets::Opmaakfouten(v);
+        EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
+        const auto b = v.vanSoort(tlm::Opdrachtsoort::Afbeelding);
+        ASSERT_EQ(1u, b.size());
+        EXPECT_NEAR(b[0].hoogte / b[0].breedte, static_cast<double>(beeld.height()) / beeld.width(), 1e-9);
+        EXPECT_LE(b[0].breedte, 250.0);
+    }
 }
 
 }  // namespace frmmain_test

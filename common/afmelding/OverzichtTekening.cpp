@@ -93,7 +93,9 @@ void Print_Speeldag(tlm::Tekenvlak& v, AfmeldGegevens& g, double bb, const Optie
 
     v.zetLettertype({QStringLiteral("Arial"), 12 * s});
     OtTekst(v, 11 * s, bb * s, QStringLiteral("Meldingen via INTERNET voor:"), Qt::black);
-    v.tekst(145 * s, bb * s, o.clubNaam + u' ', tlm::Uitlijning::Rechts);
+    // The club between the title and the legend.
+    const double titelEind = 11 * s + v.tekstBreedte(QStringLiteral("Meldingen via INTERNET voor:")) + 2 * s;
+    tlm::TekenPassend(v, titelEind, 145 * s - titelEind, bb * s, o.clubNaam + u' ', {}, tlm::Uitlijning::Rechts);
     Legenda(v, 145, bb + 0.5, s);
 
     // The session text begins with the playing moment chosen.
@@ -105,7 +107,7 @@ void Print_Speeldag(tlm::Tekenvlak& v, AfmeldGegevens& g, double bb, const Optie
     g.ZittingTekst = zt;
     v.zetLettertype({QStringLiteral("Arial"), 20 * s, true});
     v.zetKleur(OtBlauw);
-    v.tekstInKolom(kMarge * s, 135 * s, (bb + 7.5) * s, zt);
+    tlm::TekenPassend(v, (kMarge + 0.5) * s, 134 * s, (bb + 7.5) * s, zt, {}, tlm::Uitlijning::Midden);
     v.zetLettertype({QStringLiteral("Arial"), 8 * s});
     OtTekst(v, 11 * s, (bb + 18) * s, QStringLiteral("Volgorde is: Verzendtijd."), Qt::black);
     if (bereik.bladen > 1)

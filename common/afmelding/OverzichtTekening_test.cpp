@@ -1,6 +1,7 @@
 #include "OverzichtTekening.h"
 
 #include "Document.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "modMeldingen.h"
 
@@ -170,6 +171,43 @@ TEST(OverzichtTekening, PassendOpPapierBlijftEenBladPerDatum) {
         EXPECT_LE(naam->y + naam->hoogte, 290.0) << i;
     }
     EXPECT_EQ(v.zoekTekstMet("Blad "), nullptr);
+}
+
+// The overview with a club's longest names: the club beside the title and clear of the
+// legend, the session text within its room, every sender, partner and substitute within
+// its column, on the screen and on paper.
+TEST(OverzichtTekening, LangeNamenOpHetOverzicht) {
+    using tlm::toets::LangeSpelers;
+    QString b;
+    for (int i = 1; i <= 8; ++i) {
+        const QString verz = tlm::VolleNaam(LangeSpelers()[static_cast<size_t>(i % 4)]);
+        const QString part = tlm::VolleNaam(LangeSpelers()[static_cast<size_t>((i + 1) % 4)]);
+        const QString inval = i % 4 == 1 ? tlm::VolleNaam(LangeSpelers()[static_cast<size_t>((i + 2) % 4)]) : QString();
+        b += QStringLiteral(" #zittingv=20261217#zittingt=%6#verzonden=%1#absentie=%2#idverz=%3"
+                            "#naverz=%4#idpart=%5#napart=%7#idinval1=0#idinval3=0#nainval2=%8\r\n")
+                 .arg(QString::number(i).rightJustified(4, u'0'))
+                 .arg(i % 4)
+                 .arg(100000 + 2 * i)
+                 .arg(verz)
+                 .arg(100001 + 2 * i)
+                 .arg(tlm::toets::LangeZittingnaam(), part, inval);
+    }
+    AfmeldGegevens g;
+    LeesBestandSorteren(g, b, DatumOptie::C, QDate(2026, 1, 1));
+    MaakDagenDim(g);
+    ASSERT_EQ(AantalMeldingen(g), 8);
+    const OverzichtTekening::Opties o{tlm::toets::LangeClubnaam(), false, 1.0};
+    tlm::Opnamevlak scherm(tlm::Paginaformaat{210, 400, {}});
+    OverzichtTekening::TekenScherm(scherm, g, QString(), {}, false, o, nullptr);
+    auto doc = OverzichtTekening::PrintDocument(g, QString(), {}, false, o);
+    tlm::Opnamevlak papier;
+    tlm::TekenDocument(*doc, papier);
+    for (const tlm::Opnamevlak* v : {&scherm, &papier}) {
+        const QStringList fouten = tlm::toets::Opmaakfouten(*v);
+        EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
+        EXPECT_NE(v->zoekTekstMet("Johanna"), nullptr) << tlm::toets::Teksten(*v).toStdString();
+        EXPECT_NE(v->zoekTekstMet("Bridgeclub"), nullptr);
+    }
 }
 
 }  // namespace OverzichtTekening_test

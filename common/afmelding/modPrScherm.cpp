@@ -47,12 +47,17 @@ tlm::Lettertype PrsArial(double punten, bool vet = false) {
     return f;
 }
 
+// A row whose two places hold "0": one grey block "Afwezig paar" over the places and the "+".
+bool PrsAfwezigPaar(const BordStaat& st, int rij) { return st.BordTabel(rij, 3) == u"0" && st.BordTabel(rij, 5) == u"0"; }
+
 void PrsKop(PrsBlad& b, int blad, int bladen) {
     tlm::Tekenvlak& v = b.v;
     v.zetKleur(Qt::black);
     v.zetLettertype(PrsArial(10, true));
-    v.tekst(b.L, b.T - 10, QStringLiteral("Afmeldlijst: ") + b.st.Label5);
-    v.tekst(b.L + b.K(8), b.T - 10, QStringLiteral("Blad %1 (%2)").arg(blad).arg(bladen), tlm::Uitlijning::Rechts);
+    // The page number keeps its place at the right, the list's text takes the rest.
+    const QString bladTekst = QStringLiteral("Blad %1 (%2)").arg(blad).arg(bladen);
+    v.tekst(b.L + b.K(8), b.T - 10, bladTekst, tlm::Uitlijning::Rechts);
+    tlm::TekenPassend(v, b.L, b.K(8) - v.tekstBreedte(bladTekst) - 3, b.T - 10, QStringLiteral("Afmeldlijst: ") + b.st.Label5);
     v.zetLettertype(PrsArial(8, true));
     v.vulRechthoek(b.L, b.T - b.H, b.K(8), b.H, QColor(160, 160, 160));
     const QString koppen[8] = {QString(), QStringLiteral("Lijn"), QString(), QStringLiteral("Speler"), QStringLiteral("+"),
@@ -89,7 +94,7 @@ void PrsRegels(PrsBlad& b, int eerste, int laatste) {
         const int r = rij - eerste + 1;
         for (int c : {1, 4, 7}) {
             const QString cel = st.BordTabel(rij, c);
-            if (cel.isEmpty()) continue;
+            if (cel.isEmpty() || (c == 4 && PrsAfwezigPaar(st, rij))) continue;
             QColor tekstkleur = Qt::black;
             if (c == 1 && cel[0].unicode() >= 65) {
                 const QColor k = LijnKleur(st, cel[0].unicode() - 64);
@@ -107,6 +112,7 @@ void PrsRegels(PrsBlad& b, int eerste, int laatste) {
     for (int rij = eerste; rij <= laatste; ++rij) {
         const int r = rij - eerste + 1;
         for (int c : {2, 3, 5, 6}) {
+            if ((c == 3 || c == 5) && PrsAfwezigPaar(st, rij)) continue;
             QString tekst = st.BordTabel(rij, c);
             if (const Naamlabel* l = b.Label(tekst)) {
                 const QColor groep = PrsGroepKleur(st, l->groep);
@@ -168,7 +174,7 @@ void PrsRegels(PrsBlad& b, int eerste, int laatste) {
     // Pass 3: places without a pair.
     const double x0 = b.L + b.K(3) + 0.2, w = b.K(6) - b.K(3);
     for (int rij = eerste; rij <= laatste; ++rij) {
-        if (st.BordTabel(rij, 3) != u"0" || st.BordTabel(rij, 5) != u"0") continue;
+        if (!PrsAfwezigPaar(st, rij)) continue;
         const int r = rij - eerste + 1;
         v.vulRechthoek(x0, b.y(r), w - 0.4, H, QColor(190, 190, 190));
         v.zetKleur(QColor(90, 90, 90));
@@ -214,12 +220,28 @@ void PrsLijstRegels(PrsBlad& b, int eerste, int laatste) {
     }
 }
 
-void PrsRaster(PrsBlad& b, int regels) {
+void PrsRaster(PrsBlad& b, int eerste, int regels) {
     tlm::Tekenvlak& v = b.v;
     v.zetKleur(QColor(70, 70, 70));
     v.zetLijndikte(0.1);
     v.rechthoek(b.L, b.T, b.K(8), regels * b.H);
-    for (int c = 2; c <= 7; ++c) v.lijn(b.L + b.K(c), b.T, b.L + b.K(c), b.T + regels * b.H);
+    for (int c = 2; c <= 7; ++c) {
+        if (c != 4 && c != 5) {
+            v.lijn(b.L + b.K(c), b.T, b.L + b.K(c), b.T + regels * b.H);
+            continue;
+        }
+        // The rules inside the pair's places stop at an absent pair's block.
+        for (int r = 1; r <= regels;) {
+            if (PrsAfwezigPaar(b.st, eerste + r - 1)) {
+                ++r;
+                continue;
+            }
+            int tot = r;
+            while (tot < regels && !PrsAfwezigPaar(b.st, eerste + tot)) ++tot;
+            v.lijn(b.L + b.K(c), b.y(r), b.L + b.K(c), b.y(tot + 1));
+            r = tot + 1;
+        }
+    }
     for (int i = 1; i < regels; ++i) v.lijn(b.L, b.T + i * b.H, b.L + b.K(8), b.T + i * b.H);
 }
 
@@ -242,7 +264,7 @@ void TekenBlad(tlm::Tekenvlak& v, BordStaat& st, const BladIndeling& ind, int bl
     PrsKop(b, blad, ind.bladen);
     PrsRegels(b, eerste, laatste);
     PrsLijstRegels(b, eerste, laatste);
-    PrsRaster(b, laatste - eerste + 1);
+    PrsRaster(b, eerste, laatste - eerste + 1);
 }
 
 std::unique_ptr<tlm::Document> PrintDocument(BordStaat& st) {

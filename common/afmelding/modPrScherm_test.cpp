@@ -1,6 +1,7 @@
 #include "modPrScherm.h"
 
 #include "Document.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "TestStaat.h"
 #include "modAlgemeen.h"
@@ -79,7 +80,9 @@ TEST(modPrScherm, RegelsKopRasterEnMarkeringen) {
     EXPECT_EQ(2, oranje);
     EXPECT_EQ(1, t.st.FoutGezien);
     // Pair rows with two players get the "+" of a pair that is not fixed.
-    EXPECT_EQ(1u, v.zoekTeksten("+").size() - 5);  // the heading, four of the column, one mark
+    // The heading, three of the column (the absent pair's row has its block instead), one mark.
+    EXPECT_EQ(1u, v.zoekTeksten("+").size() - 4);
+    EXPECT_EQ(nullptr, v.zoekTekst("0"));   // the absent pair's places are under its block
     // In absence-address mode no red block.
     t.st.AfmeldadresModus = 1;
     tlm::Opnamevlak v2;
@@ -141,6 +144,28 @@ TEST(modPrScherm, EditorPrintNeemtDeKleurenOpPositie) {
         EXPECT_EQ(2, groep) << g.modus;
         EXPECT_EQ(0, andereGroep) << g.modus;
         EXPECT_EQ(1, lijnInfo) << g.modus;
+    }
+}
+
+// The board's print and its screen picture with a club's longest names: the heading with the
+// session beside the page number, every player within his place.
+TEST(modPrScherm, LangeNamenOpDeAfmeldlijst) {
+    PrsStaat t;
+    t.st.Label5 = u'(' + tlm::toets::LangeZittingnaam() + u')';
+    t.st.lblN.assign(1, Naamlabel{});
+    for (int i = 1; i <= 4; ++i)
+        t.st.lblN.push_back(Naamlabel{tlm::VolleNaam(tlm::toets::LangeSpelers()[static_cast<size_t>(i - 1)]) + " #1#Gr01- #2#" +
+                                      QString::number(100000 + i) + " #3#" + QString::number(i)});
+    VulBord(t.st, {"A1||lbl1|lbl2|:" + tlm::VolleNaam(tlm::toets::LangeSpelers()[2]), "A2||0|0|", "A3||(naam ontbreekt)|lbl4|-Jansen",
+                   "A4|lbl3|lbl4|lbl1|lbl2", ""});
+    for (auto maak : {&modPrScherm::PrintDocument, &modPrScherm::SchermDocument}) {
+        auto doc = maak(t.st);
+        tlm::Opnamevlak v;
+        ASSERT_EQ(1, tlm::TekenDocument(*doc, v));
+        const QStringList fouten = tlm::toets::Opmaakfouten(v);
+        EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
+        EXPECT_NE(v.zoekTekstMet("Voorjaarscompetitie"), nullptr) << tlm::toets::Teksten(v).toStdString();
+        EXPECT_NE(v.zoekTekstMet("Johanna"), nullptr);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Rusttafels.h"
 
 #include "Bestanden.h"
+#include "Naampassing.h"
 #include "Tekenvlak.h"
 #include "Tekst.h"
 
@@ -134,11 +135,12 @@ void rtKoppen(tlm::Tekenvlak& v, const Tabel& t, const Kop& kop) {
     const int S = t.sessies();
     const double breedte = 95 + 10.0 * (S + 1);
     v.zetLettertype({QStringLiteral("Arial"), 14});
-    v.tekst(15, 15, QStringLiteral("Overzicht van Rusttafels voor competitie ") + kop.Ronde + QStringLiteral("  Lijn-") +
-                        kop.Lijn + u'.');
+    // The title and the club each on their line within the rule's width.
+    tlm::TekenPassend(v, 15, 180, 15, QStringLiteral("Overzicht van Rusttafels voor competitie ") + kop.Ronde + QStringLiteral("  Lijn-") +
+                                          kop.Lijn + u'.');
     const double y = 15 + v.tekstHoogte();
     v.zetLettertype({QStringLiteral("Arial"), 10});
-    v.tekst(15, y, kop.Club);
+    tlm::TekenPassend(v, 15, 180, y, kop.Club);
     v.zetLijndikte(0.5);
     v.lijn(15, 26, 195, 26);
     v.zetLijndikte(0.2);
@@ -179,10 +181,8 @@ void TekenOverzicht(tlm::Tekenvlak& v, const Tabel& t, const Kop& kop, bool papi
         for (int k = 1; k <= S + 1; ++k) v.lijn(110 + 10.0 * k, y, 110 + 10.0 * k, y + kRtRij);
         v.zetKleur(oud);
         v.tekstInKolom(15, 10, ty, t.cel(r, 1));
-        const QString naam = t.cel(r, 2);
-        if (v.tekstBreedte(naam) > 85) v.zetLettertype({QStringLiteral("Arial Narrow"), 12});
-        v.tekst(26, ty, naam);
-        v.zetLettertype({QStringLiteral("Arial"), 12});
+        // The pair within its column: narrower, smaller, then cut with a mark per player.
+        tlm::TekenPassend(v, 26, 110 - 26 - 0.8, ty, t.cel(r, 2));
         for (int k = 3; k <= t.C - 1; ++k) v.tekstInKolom(110 + 10.0 * (k - 3), 10, ty, t.cel(r, k));
         v.zetLettertype({QStringLiteral("Arial"), 12, true});
         v.tekstInKolom(110 + 10.0 * S, 10, ty, t.cel(r, t.C));

@@ -1,5 +1,6 @@
 // The rest tables of a competition round: listing, reading, the page and the window.
 
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "Printen.h"
 #include "Rusttafels.h"
@@ -244,6 +245,29 @@ TEST(frmToonRusttafels, OpenerRefusesWithoutRestTables) {
     Plinto p;
     ToonRusttafels(p.map.path(), "C", m, keuze, nullptr, [&](QDialog& d) { getoond = d.objectName() == "frmToonRusttafels"; });
     EXPECT_TRUE(getoond);
+}
+
+// The overview with a club's longest names: the title with a long round name, the club, and
+// every pair within its column, on the screen and on paper.
+TEST(Rusttafels, LangeNamenOpHetOverzicht) {
+    rusttafels::Tabel t;
+    t.N = 8;
+    t.C = 3 + 4;
+    t.cellen.assign(9, QStringList(t.C + 1));
+    for (int r = 1; r <= t.N; ++r) {
+        t.cellen[static_cast<size_t>(r)][1] = QString::number(r);
+        t.cellen[static_cast<size_t>(r)][2] = tlm::toets::LangePaarnaam(r);
+        for (int k = 3; k <= t.C; ++k) t.cellen[static_cast<size_t>(r)][k] = QString::number((r + k) % 3);
+    }
+    const rusttafels::Kop kop{tlm::toets::LangeZittingnaam(), "A", tlm::toets::LangeClubnaam()};
+    for (bool papier : {false, true}) {
+        tlm::Opnamevlak v;
+        rusttafels::TekenOverzicht(v, t, kop, papier);
+        const QStringList fouten = tlm::toets::Opmaakfouten(v);
+        EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
+        EXPECT_NE(v.zoekTekstMet("Johanna"), nullptr);
+        EXPECT_NE(v.zoekTekstMet("Bridgeclub"), nullptr);
+    }
 }
 
 }  // namespace Rusttafels_test

@@ -22,7 +22,7 @@ int GrafiekStap(double H) {
 }
 
 void TekenContractStaaf(Tekenvlak& v, double x, double y0, double k, const std::array<int, 15>& aantallen,
-                        double afstand) {
+                        double afstand, double rechts) {
     const QColor rand(130, 130, 130);
     const double regel = v.tekstHoogte();
     const Lettertype eigen = v.lettertype();
@@ -39,7 +39,9 @@ void TekenContractStaaf(Tekenvlak& v, double x, double y0, double k, const std::
         const QString telling = QString::number(c) + u'x';
         if (afstand <= 0) {
             if (h > regel - 1) {
-                v.tekst(x + 1.85, y0 - z - h / 2 - regel / 2, telling);
+                // Right of the bar, or left of it where it would pass the graph's right edge.
+                if (x + 1.85 + v.tekstBreedte(telling) <= rechts) v.tekst(x + 1.85, y0 - z - h / 2 - regel / 2, telling);
+                else v.tekst(x - 1.85, y0 - z - h / 2 - regel / 2, telling, Uitlijning::Rechts);
                 const double y = r < 7 ? boven : r == 7 ? y0 - z - h / 2 - regel / 2 : y0 - z - regel;
                 v.tekst(x, y, ResultaatCode(r), Uitlijning::Midden);
             }

@@ -35,8 +35,10 @@ inline double GrafiekSchaal(int hoogste, int stap, double H) { return (hoogste /
 // segment tall enough labelled with its count and code, and the total above the bar. In
 // the surface's current font. With `afstand` (mm to the next bar's centre) the labels keep to
 // the room between the bars: a segment gets them only when it is a line high, its count
-// smaller where it must and left out where even so it would reach the next bar.
+// smaller where it must and left out where even so it would reach the next bar. Without it a
+// segment's count stands right of the bar, or left of it where it would pass `rechts` (the
+// graph's right edge).
 void TekenContractStaaf(Tekenvlak& v, double x, double y0, double k, const std::array<int, 15>& aantallen,
-                        double afstand = 0);
+                        double afstand = 0, double rechts = 1e9);
 
 }  // namespace tlm

@@ -17,20 +17,22 @@ bool KleurVanLetter(const QString& letter, Kaartkleur* k) {
     return true;
 }
 
-void PrintSymb(Tekenvlak& v, const QString& letter, double x, double y, double punten, double verhoging,
-               double naPunten) {
+double PrintSymb(Tekenvlak& v, const QString& letter, double x, double y, double punten, double verhoging,
+                 double naPunten) {
     Kaartkleur k;
+    double rechts = x;
     if (KleurVanLetter(letter, &k)) {
         v.zetLettertype({QStringLiteral("Symbol"), punten});
-        v.kaartkleur(x, y - verhoging, k);
+        rechts = v.kaartkleur(x, y - verhoging, k);
     }
     v.zetKleur(Qt::black);
     v.zetLettertype({QStringLiteral("Arial"), naPunten});
+    return rechts;
 }
 
-void PrintSymbSV(Tekenvlak& v, const QString& letter, double x, double y, double basis) {
-    if (v.opPapier()) PrintSymb(v, letter, x + 0.6, y, basis + 2, 1.1, basis);
-    else PrintSymb(v, letter, x + 0.5, y, basis + 2, 0.5, basis);
+double PrintSymbSV(Tekenvlak& v, const QString& letter, double x, double y, double basis) {
+    if (v.opPapier()) return PrintSymb(v, letter, x + 0.6, y, basis + 2, 1.1, basis);
+    return PrintSymb(v, letter, x + 0.5, y, basis + 2, 0.5, basis);
 }
 
 QString NaamInkorten1(const QString& naam, double breedte, const Tekenvlak& v) {

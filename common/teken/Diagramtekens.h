@@ -18,8 +18,9 @@ namespace tlm {
 bool KleurVanLetter(const QString& letter, Kaartkleur* k);
 
 // One suit symbol with its left edge at x, raised by `verhoging` above y, in the Symbol
-// font of `punten`; afterwards the surface is in Arial `naPunten`, black.
-void PrintSymb(Tekenvlak& v, const QString& letter, double x, double y, double punten = 9.0,
+// font of `punten`; afterwards the surface is in Arial `naPunten`, black. Returns the
+// symbol's right edge (x for a text that is no suit letter).
+double PrintSymb(Tekenvlak& v, const QString& letter, double x, double y, double punten = 9.0,
                double verhoging = 1.2, double naPunten = 7.0);
 
 // The name with trailing characters removed until it is narrower than `breedte` mm in the
@@ -44,8 +45,9 @@ inline void TekenNOZWfig(Tekenvlak& doel, double x, double y, double schaal) { T
 
 // The suit symbol of the deal prints for a text row whose top is at y, in the Symbol font
 // two points above the holdings' `basis`: on paper at (x + 0.6, y - 1.1), on the screen
-// at (x + 0.5, y - 0.5). Afterwards the surface is in Arial `basis`, black.
-void PrintSymbSV(Tekenvlak& v, const QString& letter, double x, double y, double basis);
+// at (x + 0.5, y - 0.5). Afterwards the surface is in Arial `basis`, black. Returns the
+// symbol's right edge.
+double PrintSymbSV(Tekenvlak& v, const QString& letter, double x, double y, double basis);
 
 // The deal diagram of a frequency sheet, 41 x 33.3 mm with its top-left corner at (dx, dy),
 // from row `spel` of a deal table in the deal-row layout (field 2 dealer and vulnerability,

@@ -114,4 +114,12 @@ Printresultaat Print(Document& doc, QPrinter& printer, Printerkeuze& keuze,
     return r;
 }
 
+void TekenSchermbeeld(Tekenvlak& v, const QImage& beeld, double links, double boven, double breedte) {
+    if (beeld.isNull()) return;
+    const double verhouding = static_cast<double>(beeld.height()) / std::max(1, beeld.width());
+    const double ruimte = v.paginaformaat().hoogte - 2 * boven;
+    const double b = std::min({breedte, v.paginaformaat().breedte - 2 * links, ruimte / verhouding});
+    v.afbeelding(links, boven, b, b * verhouding, beeld);
+}
+
 }  // namespace tlm

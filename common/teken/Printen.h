@@ -134,4 +134,9 @@ struct Printresultaat {
 Printresultaat Print(Document& doc, QPrinter& printer, Printerkeuze& keuze,
                      const Printopdracht& opdracht = {});
 
+// "Print dit scherm": the window's picture from (links, boven), `breedte` wide at most and
+// narrower, in its own proportions, where it would otherwise pass the page's foot (the same
+// margin below as above).
+void TekenSchermbeeld(Tekenvlak& v, const QImage& beeld, double links, double boven, double breedte);
+
 }  // namespace tlm

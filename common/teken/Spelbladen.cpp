@@ -142,9 +142,10 @@ void PrintenZK(Tekenvlak& v, TekstTabel& tabel, int van, int tot, const Spelblad
                 for (int k = 0; k < 4; ++k) {
                     const double top = y + iy + (hd.rij + k) * l.rijStap;
                     const QString tekst = VertaalKaartLetters(bladCel(tabel, b, hd.cel + k));
-                    PrintSymbSV(v, kleurVolgorde[k], x + ix + hd.h, top + l.symboolDaling, basis);
+                    // The holding after its sign, also where the sign is wider than its place.
+                    const double teken = PrintSymbSV(v, kleurVolgorde[k], x + ix + hd.h, top + l.symboolDaling, basis);
                     if (hd.smal && tekst.size() > l.smalVanaf) v.zetLettertype({QStringLiteral("Arial Narrow"), basis});
-                    v.tekst(x + ix + hd.h + l.tekstNaSymbool, top, tekst);
+                    v.tekst(std::max(x + ix + hd.h + l.tekstNaSymbool, teken), top, tekst);
                     v.zetLettertype({QStringLiteral("Arial"), basis});
                 }
         } else if (!koffer) {

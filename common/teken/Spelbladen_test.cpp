@@ -1,6 +1,7 @@
 #include "Spelbladen.h"
 
 #include "Diagramtekens.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "PdfBestand.h"
 
@@ -237,6 +238,75 @@ TEST(Spelbladen, OnePdfPageOfEveryLayout) {
         const QByteArray pdf = MaakPdf(doc, {}, &fout);
         EXPECT_TRUE(pdf.startsWith("%PDF")) << fout.toStdString();
         if (!map.isEmpty()) EXPECT_TRUE(SchrijfPdf(map + QStringLiteral("/blad%1.pdf").arg(layout), doc));
+    }
+}
+
+// Shuffled deals of boards 1..n (the same every run), each hand's suits in the cells of the
+// deal table; board 7 has a hand of ten spades and two voids.
+TekstTabel GeschuddeTabel(int n) {
+    TekstTabel t(36, 22);
+    static const char rangen[] = "AKQJT98765432";
+    quint32 zaad = 20261230;
+    for (int b = 1; b <= n; ++b) {
+        std::vector<int> kaarten(52);
+        for (int i = 0; i < 52; ++i) kaarten[static_cast<size_t>(i)] = i;
+        for (int i = 51; i > 0; --i) {
+            zaad = zaad * 1103515245u + 12345u;
+            std::swap(kaarten[static_cast<size_t>(i)], kaarten[(zaad >> 8) % static_cast<quint32>(i + 1)]);
+        }
+        if (b == 7) {   // North: AKQJT98765 spades, AKQ hearts: two voids
+            std::sort(kaarten.begin(), kaarten.end());
+            std::rotate(kaarten.begin() + 10, kaarten.begin() + 13, kaarten.begin() + 16);
+            std::swap_ranges(kaarten.begin() + 33, kaarten.begin() + 39, kaarten.begin() + 39);   // South and West 7-6
+        }
+        t(b, 1) = QString::number(b);
+        t(b, 2) = QStringLiteral("N / Niem");
+        for (int h = 0; h < 4; ++h) {
+            std::vector<int> hand(kaarten.begin() + 13 * h, kaarten.begin() + 13 * h + 13);
+            std::sort(hand.begin(), hand.end());
+            for (int kleur = 0; kleur < 4; ++kleur) {
+                QString cel;
+                for (int k : hand)
+                    if (k / 13 == kleur) cel += QLatin1Char(rangen[k % 13]);
+                t(b, 4 + 5 * h + kleur) = cel;
+            }
+        }
+    }
+    return t;
+}
+
+// Every layout of the deal sheets, with the session's long name as the page heading, with the
+// deal prints' date line and on the Kofferbridge strips: no text over another or over a rule,
+// nothing past the paper.
+TEST(Spelbladen, ElkeIndelingZonderOverlap) {
+    TekstTabel t = GeschuddeTabel(36);
+    struct Geval {
+        int layout;
+        bool koffer;
+        bool datumRegel;
+    };
+    for (const Geval& g : {Geval{0, false, false}, Geval{1, false, false}, Geval{2, false, false}, Geval{3, false, false},
+                           Geval{4, false, false}, Geval{5, false, false}, Geval{5, true, false}, Geval{1, false, true}}) {
+        SpelbladInstelling s;
+        s.layout = g.layout;
+        s.kofferbridge = g.koffer;
+        s.koptekst = toets::LangeZittingnaam();
+        s.lijnLetter = "A";
+        s.zittingCode = "VJ3-2A";
+        if (g.datumRegel) {   // as the deal prints of the backup reader: the date above places 5 mm lower
+            s.datumRegel = "30 dec 2026";
+            s.extraMarge = "5";
+        }
+        s.datum = QDate(2026, 12, 30);
+        SpelbladDocument doc(t, 36, s);
+        for (bool papier : {false, true}) {
+            Opnamevlak v;
+            v.zetOpPapier(papier);
+            TekenDocument(doc, v);
+            const QStringList fouten = toets::Opmaakfouten(v);
+            EXPECT_TRUE(fouten.isEmpty()) << "layout " << g.layout << (g.koffer ? " kofferbridge" : "")
+                                          << (papier ? " on paper: " : ": ") << fouten.join("\n").toStdString();
+        }
     }
 }
 

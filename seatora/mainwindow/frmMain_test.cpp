@@ -10,6 +10,8 @@
 #include "Bestanden.h"
 #include "Printen.h"
 #include "frmHelpVensters.h"
+#include "Opmaakkeuring.h"
+#include "Opnamevlak.h"
 #include "Vensterkeuring.h"
 #include "AfmeldVensters.h"
 #include "diaKiesRoZi.h"
@@ -987,6 +989,23 @@ TEST(frmMain, PrintHintsEnToelichting) {
     t.st.BordTabel.maak(0);
     EXPECT_FALSE(w.cmdPrintPR_Click());
     EXPECT_EQ("Er is niets te printen.", t.meldingen.teksten().last());
+}
+
+// The printed notes: the program's own text and a text with the club's and the session's long
+// names, tabs and lines longer than the paper, over more than one page: every line on the
+// paper, none over another.
+TEST(frmToelichting, ToelichtingOpPapierZonderOverlap) {
+    QString lang = frmToelichting::Tekst() + "\r\n";
+    for (int i = 0; i < 70; ++i)
+        lang += "\t" + tlm::toets::LangeClubnaam() + "\t" + tlm::toets::LangeZittingnaam() + " " + tlm::toets::LangePaarnaam(i) + "\r\n";
+    for (const QString& tekst : {frmToelichting::Tekst(), lang}) {
+        tlm::StroomDocument doc(tlm::Paginaformaat::A4(), [&tekst](tlm::Tekenvlak& v) { TekenToelichting(v, tekst); });
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(doc, v);
+        const QStringList fouten = tlm::toets::Opmaakfouten(v);
+        EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
+        EXPECT_GE(v.aantalPaginas(), tekst == lang ? 2 : 1);
+    }
 }
 
 }  // namespace frmmain_test

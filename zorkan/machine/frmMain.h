@@ -27,13 +27,16 @@ struct Staat;
 class BeeldBron;
 }
 namespace tlm {
+class Document;
 class Printerkeuze;
 }
 namespace platform {
 class Processen;
 }
 class QDialog;
+class QImage;
 #include <functional>
+#include <memory>
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -153,6 +156,9 @@ public:
     tlm::Printerkeuze* printerkeuze = nullptr;  // none: the printer dialog on the screen
     void cmdGenereerBD_Click();
     void cmdGenereerPB_Click();
+    // The page its "Print dit scherm" prints: the window's picture, 190 mm wide, smaller where
+    // it would pass the page's foot.
+    static std::unique_ptr<tlm::Document> SchermafdrukDocument(const QImage& beeld);
     platform::Processen* processen = nullptr;   // none: real processes
     QString generatorProgramma;                 // none: Bigdealx beside the program
     // Optical settings and the recognition's display options (frmMainOptisch.cpp)

@@ -1,4 +1,5 @@
 // The operator window's way to the deal sheets of the loaded deals.
+#include "Document.h"
 #include "Printen.h"
 #include "Processen.h"
 #include "frmGenereerBDnew.h"
@@ -45,6 +46,11 @@ void frmMain::cmdGenereerBD_Click() {
     else v.exec();
 }
 
+std::unique_ptr<tlm::Document> frmMain::SchermafdrukDocument(const QImage& beeld) {
+    return std::make_unique<tlm::FunctieDocument>(1, tlm::Paginaformaat::A4(),
+                                                  [beeld](tlm::Tekenvlak& t, int) { tlm::TekenSchermbeeld(t, beeld, 10, 10, 190); });
+}
+
 void frmMain::cmdGenereerPB_Click() {
     QDialog v(this);
     v.setObjectName(QStringLiteral("frmGenereerPB"));
@@ -74,11 +80,9 @@ void frmMain::cmdGenereerPB_Click() {
         static tlm::SchermPrinterkeuze scherm;
         tlm::Printerkeuze& keuze = printerkeuze ? *printerkeuze : scherm;
         const QImage beeld = v.grab().toImage();
-        tlm::FunctieDocument doc(1, tlm::Paginaformaat::A4(), [&beeld](tlm::Tekenvlak& t, int) {
-            t.afbeelding(10, 10, 190, 190.0 * beeld.height() / std::max(1, beeld.width()), beeld);
-        });
+        const auto doc = SchermafdrukDocument(beeld);
         QPrinter printer(QPrinter::HighResolution);
-        if (tlm::Print(doc, printer, keuze).uitkomst == tlm::Printuitkomst::Geprint) v.accept();
+        if (tlm::Print(*doc, printer, keuze).uitkomst == tlm::Printuitkomst::Geprint) v.accept();
     });
     connect(cmdTerug, &QPushButton::clicked, &v, &QDialog::reject);
     if (voorModaal) voorModaal(v);

@@ -1,4 +1,7 @@
 #include "Bestanden.h"
+#include "Document.h"
+#include "Opmaakkeuring.h"
+#include "Opnamevlak.h"
 #include "Processen.h"
 #include "TestMachine.h"
 #include "frmGenereerBDnew.h"
@@ -112,6 +115,7 @@ TEST(frmGenereerPB, InstructionsAndTheLink) {
     GenMachine g;
     g.t.st.PlaybridgeHost = "pb.example";
     bool getoond = false;
+    std::vector<QImage> beelden;
     g.f.voorModaal = [&](QDialog& d) {
         getoond = true;
         auto* txt = d.findChild<QPlainTextEdit*>("txtURLhelp");
@@ -123,9 +127,23 @@ TEST(frmGenereerPB, InstructionsAndTheLink) {
         EXPECT_EQ(g.t.meldingen.geopend.value(0), "https://pb.example/pbgen_adv_form.asp");
         d.resize(660, 380);
         BewaarGen(&d, "zorkan_playbridge.png");
+        beelden.push_back(d.grab().toImage());
     };
     g.f.cmdGenereerPB->click();
     EXPECT_TRUE(getoond);
+    // "Print dit scherm": the window's picture on the paper in its own proportions, also a
+    // window taller than the page would hold at 190 mm.
+    beelden.push_back(QImage(400, 900, QImage::Format_RGB32));
+    for (const QImage& beeld : beelden) {
+        auto doc = frmMain::SchermafdrukDocument(beeld);
+        tlm::Opnamevlak v;
+        ASSERT_EQ(1, tlm::TekenDocument(*doc, v));
+        const QStringList fouten = tlm::toets::Opmaakfouten(v);
+        EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
+        const auto b = v.vanSoort(tlm::Opdrachtsoort::Afbeelding);
+        ASSERT_EQ(1u, b.size());
+        EXPECT_NEAR(b[0].hoogte / b[0].breedte, static_cast<double>(beeld.height()) / beeld.width(), 1e-9);
+    }
 }
 
 TEST(frmGenereerPB, ASavedPageIsADealSource) {
