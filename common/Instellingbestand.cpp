@@ -1,5 +1,8 @@
 #include "Instellingbestand.h"
 
+#include "Bestanden.h"
+#include "Tekst.h"
+
 namespace tlm {
 
 QString InstellingWaarde(const QString& regel) { return regel.mid(regel.indexOf(u'=') + 1).trimmed(); }
@@ -37,6 +40,11 @@ QStringList VervangEigenRegels(const QStringList& bestaand, const QStringList& e
     for (qsizetype i = 0; i < eigen.size(); ++i)
         if (!geschreven[i]) uit << eigen.at(i);
     return uit;
+}
+
+bool SchrijfEigenRegels(const QString& pad, const QStringList& eigen, QString* fout) {
+    const auto bestaand = LeesRegels(ZoekPad(pad));
+    return SchrijfRegelsAtomair(pad, VervangEigenRegels(bestaand.value_or(QStringList{}), eigen), fout);
 }
 
 }  // namespace tlm

@@ -25,4 +25,11 @@ std::optional<QString> ZoekInstelling(const QStringList& regels, const QString& 
 // is, and an own key the file does not have is added at the end.
 QStringList VervangEigenRegels(const QStringList& bestaand, const QStringList& eigen);
 
+// Writes the settings file at `pad` with a program's own lines over what it holds
+// (VervangEigenRegels): the keys the program does not know, and lines of no key, stay where
+// they are. A file that is not there or cannot be read gets the own lines alone. Written
+// atomically in Windows-1252 (SchrijfRegelsAtomair); false, with `fout` the reason, when it
+// cannot be written.
+[[nodiscard]] bool SchrijfEigenRegels(const QString& pad, const QStringList& eigen, QString* fout = nullptr);
+
 }  // namespace tlm

@@ -65,6 +65,7 @@ Uitkomst Afmeldlijst(const QString& pad);   // an absence list, every section
 Uitkomst Concept(const QString& pad);  // a saved seating draft
 Uitkomst PlintoExport(const QString& pad);  // the optimiser's export file
 Uitkomst RankDim();                // RankDim.txt of "Demo ranking" as the ranking seating reads it
+Uitkomst RankingIni();             // Ranking.ini of "Demo ranking" as the ranking seating reads its keys
 }  // namespace fuzz::seatora
 
 namespace fuzz::ranking {

@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Instellingbestand.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
@@ -60,7 +61,7 @@ void LeesSlemsIniRegels(grandelo::Staat& st, const QStringList& regels) {
         return true;
     };
     for (const QString& regel : regels) {
-        const QString w = regel.mid(regel.indexOf(u'=') + 1);
+        const QString w = tlm::InstellingWaarde(regel);
         const auto is = [&regel](const char* sleutel) { return regel.startsWith(QLatin1String(sleutel)); };
         bool ok = true;
         if (is("CHK1=")) st.CHK1 = geheel(w);
@@ -78,7 +79,8 @@ void LeesSlemsIniRegels(grandelo::Staat& st, const QStringList& regels) {
         else if (is("CMBLEDENB=")) {
         } else if (is("GRSTRING=")) st.GRSTRING = w;
         else if (is("FILTER=")) st.FILTER = w;
-        else if (!regel.trimmed().isEmpty()) st.ZittingSelectie << regel;
+        // (A session line without the blanks and tabs an editor left at its ends.)
+        else if (!regel.trimmed().isEmpty()) st.ZittingSelectie << regel.trimmed();
         if (!ok) return fout();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Instellingbestand.h"
 #include "Staat.h"
 #include "Tekst.h"
 
@@ -37,7 +38,7 @@ void VerwerkIniVariabelen(primavo::Staat& st) {
         const QString regel = ruw.trimmed();
         if (!regel.startsWith(voor)) continue;
         const QString rest = regel.mid(voor.size()).trimmed();
-        const QString waarde = rest.mid(rest.indexOf(u'=') + 1);
+        const QString waarde = tlm::InstellingWaarde(rest);
         if (rest.startsWith(QLatin1String("CHK1="))) st.GewogenGemiddelde = AlsGetal(waarde) != 0;
         else if (rest.startsWith(QLatin1String("CHK2="))) st.ZitDetails = AlsGetal(waarde) != 0;
         else if (rest.startsWith(QLatin1String("CHK3="))) st.GemAlleLijnen = AlsGetal(waarde) != 0;

@@ -70,7 +70,9 @@ Uitkomst Rusttafel(const QString& rondeMap) {
 Uitkomst Tikset(const QString& pad) {
     Uitkomst u;
     QStringList onbruikbaar;
-    tikkora::LeesTikset(pad, &onbruikbaar);
+    const tikkora::Tikset t = tikkora::LeesTikset(pad, &onbruikbaar);
+    Instellingen(u, QStringLiteral("Tikkora"),
+                 {{"RONDE", t.ronde}, {"ALARM", t.alarm}, {"PAUZE", t.pauze}, {"GELUID", QString::number(t.geluid)}});
     const QString bericht = tikkora::OnbruikbaarBericht(pad, onbruikbaar);
     if (!bericht.isEmpty()) u.meldingen << bericht;
     return u;

@@ -3,6 +3,7 @@
 #include "AppInit.h"
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Instellingbestand.h"
 #include "Melding.h"
 #include "MotorBord.h"
 #include "Staat.h"
@@ -27,9 +28,11 @@ void LoadInifile_ZKR(Staat& st, Lijst& l) {
         st.FoutStatus = 1;
         return;
     }
-    for (const QString& r : *regels) {
+    // A line without the blanks and tabs an editor left at its ends.
+    for (const QString& regel : *regels) {
+        const QString r = regel.trimmed();
         if (!r.startsWith(u"TP")) continue;
-        if (r.mid(2, 3) == u"000") l.DefaultPositie = tlm::RondGeheel(tlm::Val(r.mid(6)));
+        if (r.mid(2, 3) == u"000") l.DefaultPositie = tlm::RondGeheel(tlm::Val(tlm::InstellingWaarde(r)));
         else l.MachineRegels << r;
     }
 }
