@@ -1,6 +1,7 @@
 #include "Delen.h"
 
 #include "AfmeldlijstBestand.h"
+#include "BigDealRun.h"
 #include "FuzzHulp.h"
 #include "LogAnalyse.h"
 #include "Klok.h"
@@ -75,6 +76,12 @@ Uitkomst Tikset(const QString& pad) {
                  {{"RONDE", t.ronde}, {"ALARM", t.alarm}, {"PAUZE", t.pauze}, {"GELUID", QString::number(t.geluid)}});
     const QString bericht = tikkora::OnbruikbaarBericht(pad, onbruikbaar);
     if (!bericht.isEmpty()) u.meldingen << bericht;
+    return u;
+}
+
+Uitkomst BigDealIni(const QString& map) {
+    Uitkomst u;
+    Instellingen(u, QStringLiteral("BigDeal"), {{"FORMATS", tlm::modBigDealRun::LeesBigDealFormaat(map)}});
     return u;
 }
 

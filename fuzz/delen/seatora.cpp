@@ -12,6 +12,7 @@
 #include "modConcept.h"
 #include "modHoofdvenster.h"
 #include "modMDB.h"
+#include "modPliInstellingen.h"
 #include "modRanking.h"
 #include "modSchemas.h"
 #include "modTerugNaarBord.h"
@@ -141,6 +142,22 @@ Uitkomst RankingIni() {
     Instellingen(u, QStringLiteral("Seatora"),
                  {{"COMPL", QString::number(::seatora::modRanking::RankingIniWaarde(s.st, sessie, QStringLiteral("COMPL=")))},
                   {"AANTR", QString::number(::seatora::modRanking::RankingIniWaarde(s.st, sessie, QStringLiteral("AANTR=")))}});
+    return Neem(u, s.meldingen);
+}
+
+Uitkomst TlmpliIni() {
+    Seatora s;
+    s.st.PlintoMap = tlm::PadIn(Club(), QStringLiteral("Plinto"));
+    s.st.OptInstellingenPad = ::seatora::modPliInstellingen::InstellingenPad(s.st);   // as the optimiser's window sets it
+    Uitkomst u;
+    const QString fout = ::seatora::modPliInstellingen::Load_TLMpliIniFile(s.st);
+    if (!fout.isEmpty()) u.meldingen << fout;
+    const auto& st = s.st;
+    const auto n = [](int v) { return QString::number(v); };
+    Instellingen(u, QStringLiteral("Seatora"),
+                 {{"SAMP", n(st.AantalSamples)}, {"BATCHAAN", n(st.ToonOptimaliseerActies)}, {"PLILAAN", n(st.LogboekAan)},
+                  {"PLILMOD", n(st.LogboekNiveau)}, {"PLIOPT", n(st.OptimaliseerWijze)}, {"DEFPRC", st.StandaardRankComp},
+                  {"RTOVERN", n(st.RusttafelsVorigeRonden)}});
     return Neem(u, s.meldingen);
 }
 

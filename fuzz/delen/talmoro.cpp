@@ -18,8 +18,10 @@
 #include "modLogos.h"
 #include "modMaakBWS.h"
 #include "modMonitor.h"
+#include "modOntmoetingen.h"
 #include "modPercRaden.h"
 #include "modRankSpecs.h"
+#include "modSvReverse.h"
 #include "modTIgroepen.h"
 #include "modZitData.h"
 #include "modZitDefaults.h"
@@ -179,6 +181,25 @@ Uitkomst PercZitLos() {
         for (int l = 1; l <= t.st.LijnTabel.bovenRij(); ++l)
             for (int p = 1; p <= 8; ++p) Scorebriefjes::Lees_Zitperc(t.st, l, p);
     }
+    return Neem(u, t);
+}
+
+Uitkomst OntmIni(const QString& pad) {
+    modOntmoetingen::Instellingen inst;
+    Uitkomst u;
+    if (!modOntmoetingen::LeesInstellingen(pad, inst)) {
+        Reden(u, pad, QStringLiteral("niet gelezen"));
+        return u;
+    }
+    fuzz::Instellingen(u, QStringLiteral("Talmoro"), {{"OPTIE", QString::number(inst.soort)}, {"sleutels", inst.sleutels.join(u'|')}});
+    return u;
+}
+
+Uitkomst SvReverseIni() {
+    TalmoroStaat t;
+    const auto s = modSvReverse::LeesSiteInstellingen(t.st);
+    Uitkomst u;
+    fuzz::Instellingen(u, QStringLiteral("Talmoro"), {{"SITEDOMEIN", s.domein}, {"SITEACCOUNT", s.account}});
     return Neem(u, t);
 }
 

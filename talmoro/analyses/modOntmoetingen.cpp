@@ -155,7 +155,7 @@ bool LeesInstellingen(const QString& pad, Instellingen& uit) {
         if (const auto optie = tlm::SleutelWaarde(r, QStringLiteral("OPTIE=")))
             uit.soort = tlm::GeheelDeel(tlm::Val(*optie));
         else if (!r.trimmed().isEmpty())
-            uit.sleutels << r;   // a fixed-width key: its blanks are part of it
+            uit.sleutels << r.trimmed();
     }
     return true;
 }
