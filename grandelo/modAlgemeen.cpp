@@ -79,7 +79,9 @@ void LeesSlemsIniRegels(grandelo::Staat& st, const QStringList& regels) {
         else if (is("CMBLEDENB=")) {
         } else if (is("GRSTRING=")) st.GRSTRING = w;
         else if (is("FILTER=")) st.FILTER = w;
-        // (A session line without the blanks and tabs an editor left at its ends.)
+        // A saved session part without the blanks and tabs at its ends: a part cut at its
+        // length may end in a blank that an editor's blanks cannot be told from, so the list
+        // compares its parts trimmed alike.
         else if (!regel.trimmed().isEmpty()) st.ZittingSelectie << regel.trimmed();
         if (!ok) return fout();
     }
