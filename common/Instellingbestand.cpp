@@ -21,7 +21,10 @@ std::optional<QString> ZoekInstelling(const QStringList& regels, const QString& 
     return std::nullopt;
 }
 
-QStringList VervangEigenRegels(const QStringList& bestaand, const QStringList& eigen) {
+QStringList VervangEigenRegels(const QStringList& bestaandeRegels, const QStringList& eigen) {
+    // (Lines of blanks at the end, as an editor leaves them, are no lines of the file.)
+    QStringList bestaand = bestaandeRegels;
+    while (!bestaand.isEmpty() && bestaand.last().trimmed().isEmpty()) bestaand.removeLast();
     QStringList sleutels;
     for (const QString& r : eigen) sleutels << r.left(r.indexOf(u'=') + 1).toUpper();
     QStringList uit;
@@ -43,8 +46,7 @@ QStringList VervangEigenRegels(const QStringList& bestaand, const QStringList& e
 }
 
 bool SchrijfEigenRegels(const QString& pad, const QStringList& eigen, QString* fout) {
-    const auto bestaand = LeesRegels(ZoekPad(pad));
-    return SchrijfRegelsAtomair(pad, VervangEigenRegels(bestaand.value_or(QStringList{}), eigen), fout);
+    return SchrijfRegelsAtomair(pad, VervangEigenRegels(LeesRegels(ZoekPad(pad)).value_or(QStringList{}), eigen), fout);
 }
 
 }  // namespace tlm

@@ -50,7 +50,7 @@ TEST(Instellingbestand, SchrijfEigenRegelsHoudtDeRest) {
     QTemporaryDir map;
     ASSERT_TRUE(map.isValid());
     const QString pad = map.filePath("Quellor.ini");
-    ASSERT_TRUE(SchrijfAtomair(pad, QByteArray("; club\r\nSPEELD=3\r\nNIEUW=ja\r\n\r\nZOOM=2\r\n")));
+    ASSERT_TRUE(SchrijfAtomair(pad, QByteArray("; club\r\nSPEELD=3\r\nNIEUW=ja\r\n\r\nZOOM=2\r\n \t \r\n\x1a")));
     ASSERT_TRUE(SchrijfEigenRegels(pad, {"SPEELD=7", "GEENVS=1"}));
     EXPECT_EQ(LeesBestand(pad), QByteArray("; club\r\nSPEELD=7\r\nNIEUW=ja\r\n\r\nZOOM=2\r\nGEENVS=1\r\n"));
     // A file that is not there gets the own lines alone.
