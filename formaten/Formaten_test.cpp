@@ -697,8 +697,8 @@ std::vector<Rij> Tabel() {
             {"Ranking REKW", "2"}, {"Ranking KIESC", "0"}, {"Ranking LZINDEX", "0"}, {"Ranking CCINDEX", "0"},
             {"Ranking CRINDEX", "0"}, {"Ranking CZINDEX", "0"}, {"Ranking TXTKL", "0"}, {"Ranking LEDENB", "0"},
             {"Ranking LEDENBN", "Gr01-"}, {"Ranking KAMPA", "0"}, {"Ranking LZNAAM", ""}, {"Ranking overig", ""}}},
-          {"Seatora modRanking::RankingIniWaarde", [] { return fuzz::seatora::RankingIni(); }, nullptr, 1,
-           {{"Seatora COMPL", "2"}, {"Seatora AANTR", "5"}}}}},
+          {"Seatora modRanking::RankingIniWaarde, modPlintoOpzet::LeesRankingIni", [] { return fuzz::seatora::RankingIni(); }, nullptr, 1,
+           {{"Seatora COMPL", "2"}, {"Seatora AANTR", "5"}, {"Seatora Plinto COMPL", "2"}, {"Seatora Plinto LEDENBN", "Gr01-"}}}}},
         {"rankformules", "demo/club/RankFormulesKort.csv", "RankFormulesKort.csv", S::Ongeteld, {1, 2},
          eigen("Talmoro LeesRankFormules", [] { return fuzz::talmoro::RankFormules(); })},
         // The hand-over file, as each program takes it at its start.

@@ -13,6 +13,7 @@
 #include "modHoofdvenster.h"
 #include "modMDB.h"
 #include "modPliInstellingen.h"
+#include "modPlintoOpzet.h"
 #include "modRanking.h"
 #include "modSchemas.h"
 #include "modTerugNaarBord.h"
@@ -142,6 +143,11 @@ Uitkomst RankingIni() {
     Instellingen(u, QStringLiteral("Seatora"),
                  {{"COMPL", QString::number(::seatora::modRanking::RankingIniWaarde(s.st, sessie, QStringLiteral("COMPL=")))},
                   {"AANTR", QString::number(::seatora::modRanking::RankingIniWaarde(s.st, sessie, QStringLiteral("AANTR=")))}});
+    // The optimiser's lines and member group of a ranking.
+    int lijnen = -1;
+    QString groep;
+    if (!::seatora::modPlintoOpzet::LeesRankingIni(s.st, sessie, lijnen, groep)) Reden(u, QStringLiteral("Ranking.ini"), QStringLiteral("niet gelezen"));
+    Instellingen(u, QStringLiteral("Seatora Plinto"), {{"COMPL", QString::number(lijnen)}, {"LEDENBN", groep}});
     return Neem(u, s.meldingen);
 }
 
