@@ -234,6 +234,18 @@ TEST(MachineIni, VensterlijstZonderBlanksAanDeEinden) {
     EXPECT_EQ("3", v.vert);
 }
 
+// Saving the machine list keeps the file's lines of no machine: a note, a key of another version.
+TEST(MachineIni, OpslaanHoudtRegelsZonderMachine) {
+    TestMachine t;
+    t.schrijf("ZKR.ini", "; machine in de clubzaal\r\nTP000=1\r\nTP001_O:A_B:0.25\r\nKALIBRATIE=2026-11-01\r\n");
+    modTransport::Lijst l;
+    modTransport::LoadInifile_ZKR(t.st, l);
+    ASSERT_EQ(l.MachineRegels, QStringList({"TP001_O:A_B:0.25"}));
+    ASSERT_TRUE(modTransport::SaveInifile_ZKR(t.st, l));
+    EXPECT_EQ(tlm::LeesRegels(t.pad("ZKR.ini")).value_or(QStringList{}),
+              QStringList({"TP000=1", "TP001_O:A_B:0.25", "; machine in de clubzaal", "KALIBRATIE=2026-11-01"}));
+}
+
 TEST(MachineIni, BandsnelheidMeten) {
     TestMachine t;
     t.sim.vulBak({"SA"});

@@ -21,6 +21,7 @@ QString TransMetNummer(int n) { return QStringLiteral("TP") + tlm::MetNullen(n, 
 void LoadInifile_ZKR(Staat& st, Lijst& l) {
     st.FoutStatus = 0;
     l.MachineRegels.clear();
+    l.OverigeRegels.clear();
     const auto regels = tlm::LeesRegels(tlm::ZoekPad(st.MachineIniPad));
     if (!regels) {
         st.meldingen.waarschuwing(kTransCrLf + QStringLiteral("Het bestand ") + st.MachineIniPad +
@@ -31,7 +32,10 @@ void LoadInifile_ZKR(Staat& st, Lijst& l) {
     // A line without the blanks and tabs an editor left at its ends.
     for (const QString& regel : *regels) {
         const QString r = regel.trimmed();
-        if (!r.startsWith(u"TP")) continue;
+        if (!r.startsWith(u"TP")) {
+            if (!r.isEmpty()) l.OverigeRegels << r;
+            continue;
+        }
         if (r.mid(2, 3) == u"000") l.DefaultPositie = tlm::RondGeheel(tlm::Val(tlm::InstellingWaarde(r)));
         else l.MachineRegels << r;
     }
@@ -124,7 +128,7 @@ QString EenCmTekst(double snelheid) {
 bool SaveInifile_ZKR(Staat& st, const Lijst& l) {
     st.FoutStatus = 0;
     QStringList regels{QStringLiteral("TP000=") + QString::number(l.DefaultPositie)};
-    regels << l.MachineRegels;
+    regels << l.MachineRegels << l.OverigeRegels;
     if (!tlm::SchrijfRegelsAtomair(tlm::ZoekPad(st.MachineIniPad), regels)) {
         st.meldingen.waarschuwing(kTransCrLf + QStringLiteral("Fout bij het opslaan in ") + st.MachineIniPad + kTransCrLf);
         st.FoutStatus = 1;
