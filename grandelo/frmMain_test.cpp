@@ -63,6 +63,17 @@ struct Venster {
     }
 };
 
+// The choices FirstStartWithoutSettings saves, as the next start shows them: the kind, the
+// points, the group and the one session, ticked.
+void ToontDeBewaardeKeuzes(const Venster& w) {
+    EXPECT_TRUE(w.m.teksten().isEmpty()) << w.m.teksten().join('|').toStdString();
+    EXPECT_TRUE(w.f->chk2->isChecked());
+    EXPECT_EQ(w.f->cmb6->currentText(), "5");
+    EXPECT_EQ(w.f->lstGroepNrs->item(0)->checkState(), Qt::Checked);
+    ASSERT_EQ(w.f->List1->count(), 1);
+    EXPECT_EQ(w.f->List1->item(0)->checkState(), Qt::Checked);
+}
+
 }  // namespace
 
 TEST(GrandeloVenster, FirstStartWithoutSettings) {
@@ -97,12 +108,7 @@ TEST(GrandeloVenster, FirstStartWithoutSettings) {
     // Saved and read back at the next start: kinds, points, groups and the ticked session.
     v.f->cmdSelSave_Click();
     Venster w(club.dir.path());
-    EXPECT_TRUE(w.m.teksten().isEmpty()) << w.m.teksten().join('|').toStdString();
-    EXPECT_TRUE(w.f->chk2->isChecked());
-    EXPECT_EQ(w.f->cmb6->currentText(), "5");
-    EXPECT_EQ(w.f->lstGroepNrs->item(0)->checkState(), Qt::Checked);
-    ASSERT_EQ(w.f->List1->count(), 1);
-    EXPECT_EQ(w.f->List1->item(0)->checkState(), Qt::Checked);
+    ToontDeBewaardeKeuzes(w);
 }
 
 // The settings file after an editor left blanks and tabs behind every line: the next start
@@ -128,12 +134,7 @@ TEST(GrandeloVenster, InstellingenMetBlanksAchterElkeRegel) {
         f.write(ini.toLatin1());
     }
     Venster w(club.dir.path());
-    EXPECT_TRUE(w.m.teksten().isEmpty()) << w.m.teksten().join('|').toStdString();
-    EXPECT_TRUE(w.f->chk2->isChecked());
-    EXPECT_EQ(w.f->cmb6->currentText(), "5");
-    EXPECT_EQ(w.f->lstGroepNrs->item(0)->checkState(), Qt::Checked);
-    ASSERT_EQ(w.f->List1->count(), 1);
-    EXPECT_EQ(w.f->List1->item(0)->checkState(), Qt::Checked);
+    ToontDeBewaardeKeuzes(w);
 }
 
 // A grouping text with a letter the settings file cannot hold: named at saving with the
