@@ -1,5 +1,8 @@
 #include "Instellingbestand.h"
 
+#include "Bestanden.h"
+#include "Tekst.h"
+
 namespace tlm {
 
 QString InstellingWaarde(const QString& regel) { return regel.mid(regel.indexOf(u'=') + 1).trimmed(); }
@@ -18,7 +21,10 @@ std::optional<QString> ZoekInstelling(const QStringList& regels, const QString& 
     return std::nullopt;
 }
 
-QStringList VervangEigenRegels(const QStringList& bestaand, const QStringList& eigen) {
+QStringList VervangEigenRegels(const QStringList& bestaandeRegels, const QStringList& eigen) {
+    // (Lines of blanks at the end, as an editor leaves them, are no lines of the file.)
+    QStringList bestaand = bestaandeRegels;
+    while (!bestaand.isEmpty() && bestaand.last().trimmed().isEmpty()) bestaand.removeLast();
     QStringList sleutels;
     for (const QString& r : eigen) sleutels << r.left(r.indexOf(u'=') + 1).toUpper();
     QStringList uit;
@@ -37,6 +43,10 @@ QStringList VervangEigenRegels(const QStringList& bestaand, const QStringList& e
     for (qsizetype i = 0; i < eigen.size(); ++i)
         if (!geschreven[i]) uit << eigen.at(i);
     return uit;
+}
+
+bool SchrijfEigenRegels(const QString& pad, const QStringList& eigen, QString* fout) {
+    return SchrijfRegelsAtomair(pad, VervangEigenRegels(LeesRegels(ZoekPad(pad)).value_or(QStringList{}), eigen), fout);
 }
 
 }  // namespace tlm

@@ -19,10 +19,18 @@ std::optional<QString> SleutelWaarde(const QString& item, const QString& sleutel
 // (compared upper-cased), as InstellingWaarde takes it. Empty when no line matches.
 std::optional<QString> ZoekInstelling(const QStringList& regels, const QString& sleutel);
 
-// A settings file that other programs share, rewritten with a program's own lines: each line
+// A settings file rewritten with a program's own lines: each line
 // of `eigen` ("KEY=value") takes the place of the file's first line with that key (compared
 // upper-cased; a later line with the key goes), every other line stays as it is and where it
-// is, and an own key the file does not have is added at the end.
+// is, and an own key the file does not have is added at the end. Lines of blanks at the end of
+// the file (an editor's) go.
 QStringList VervangEigenRegels(const QStringList& bestaand, const QStringList& eigen);
+
+// Writes the settings file at `pad` with a program's own lines over what it holds
+// (VervangEigenRegels): the keys the program does not know, and lines of no key, stay where
+// they are. A file that is not there or cannot be read gets the own lines alone. Written
+// atomically in Windows-1252 (SchrijfRegelsAtomair); false, with `fout` the reason, when it
+// cannot be written.
+[[nodiscard]] bool SchrijfEigenRegels(const QString& pad, const QStringList& eigen, QString* fout = nullptr);
 
 }  // namespace tlm

@@ -1,5 +1,10 @@
 #include "Instellingbestand.h"
 
+#include "Bestanden.h"
+#include "Tekst.h"
+
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -24,6 +29,34 @@ TEST(Instellingbestand, EigenRegelsOpHunPlaats) {
     EXPECT_EQ(VervangEigenRegels({}, {"A=1", "B="}), QStringList({"A=1", "B="}));
     // "AB=" is another key than "A=".
     EXPECT_EQ(VervangEigenRegels({"AB=5", "A=0"}, {"A=1"}), QStringList({"AB=5", "A=1"}));
+}
+
+// A value is the text after the first "=" without the blanks and tabs at its ends; the blanks
+// inside stay.
+TEST(Instellingbestand, WaardeZonderBlanksAanDeEinden) {
+    const struct {
+        const char* regel;
+        const char* waarde;
+    } gevallen[] = {
+        {"ACTZIT=Demo dinsdag ", "Demo dinsdag"}, {"CHK1=Ja\t", "Ja"},  {"CLUBNA= \tDe  Demo \t ", "De  Demo"},
+        {"X=a = b", "a = b"},                     {"LEEG=", ""},         {"zonder teken ", "zonder teken"},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(InstellingWaarde(QString::fromUtf8(g.regel)), QString::fromUtf8(g.waarde)) << g.regel;
+    EXPECT_EQ("Demo dinsdag", *SleutelWaarde("actzit=Demo dinsdag\t", "ACTZIT="));
+}
+
+// Writing a program's own lines over a file keeps the lines it has no key for, where they were.
+TEST(Instellingbestand, SchrijfEigenRegelsHoudtDeRest) {
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString pad = map.filePath("Quellor.ini");
+    ASSERT_TRUE(SchrijfAtomair(pad, QByteArray("; club\r\nSPEELD=3\r\nNIEUW=ja\r\n\r\nZOOM=2\r\n \t \r\n\x1a")));
+    ASSERT_TRUE(SchrijfEigenRegels(pad, {"SPEELD=7", "GEENVS=1"}));
+    EXPECT_EQ(LeesBestand(pad), QByteArray("; club\r\nSPEELD=7\r\nNIEUW=ja\r\n\r\nZOOM=2\r\nGEENVS=1\r\n"));
+    // A file that is not there gets the own lines alone.
+    const QString nieuw = map.filePath("Nieuw.ini");
+    ASSERT_TRUE(SchrijfEigenRegels(nieuw, {"A=1", "B="}));
+    EXPECT_EQ(LeesBestand(nieuw), QByteArray("A=1\r\nB=\r\n"));
 }
 
 }  // namespace instellingbestand_test

@@ -15,9 +15,12 @@
 // the last line end, or on a line of its own), a last line of blanks, a byte-order mark
 // (saved as UTF-8; a file that has one saved without it), LF alone, no line end after the last
 // line, blanks and tabs after every line, and, for a file a spreadsheet opens (.csv), lines of
-// separators only in its middle and at its end. Each is read exactly as the plain file: the
-// same counts and texts of what was read, and not one message more. A format for which such a
-// form makes no sense says why in its row.
+// separators only in its middle and at its end; for a settings file of quoted items, blanks
+// and tabs at the end of every value inside its quotes. Each is read exactly as the plain
+// file: the same counts and texts of what was read, and not one message more. A format for
+// which such a form makes no sense says why in its row. A settings file's readers name the
+// values they take from the plain sample, written by hand in its row, so that every form is
+// compared on the values themselves.
 //
 // A fuzzing target without a row fails the test, naming it.
 
@@ -75,6 +78,10 @@ struct Lezer {
     std::function<Uitkomst()> lees;  // reads the club's file as the program does
     const char* telling = nullptr;   // the count of Uitkomst::aantallen that counts the records
     int perRecord = 1;               // what it counts in one record (two players in a pair)
+    // What the reader must take from the whole sample, written by hand: a value of
+    // Uitkomst::waarden by its name. Every reader of a settings file names the values it takes,
+    // so that each form of the file is compared on them.
+    std::vector<std::pair<const char*, const char*>> verwacht = {};
 };
 
 struct Rij {
@@ -226,6 +233,19 @@ std::vector<Variant> VormenVanEchteBestanden(const QByteArray& heel, const Rij& 
         staart += r + (cr ? "\r" : "") + (i + 1 < regels.size() || metEinde ? "\n" : "");
     }
     vorm("met blanks en tabs achter elke regel", staart);
+    // A settings file whose lines are quoted items ("KEY=value"), edited by hand: the blanks
+    // and tabs come before the closing quote, at the end of the value itself.
+    if (rij.soort == Soort::Instellingen) {
+        QByteArray binnen;
+        for (int i = 0; i < regels.size(); ++i) {
+            QByteArray r = regels[i];
+            const bool cr = r.endsWith('\r');
+            if (cr) r.chop(1);
+            if (r.size() > 2 && r.startsWith('"') && r.endsWith('"') && r.contains('=')) r.insert(r.size() - 1, " \t ");
+            binnen += r + (cr ? "\r" : "") + (i + 1 < regels.size() || metEinde ? "\n" : "");
+        }
+        vorm("met blanks en tabs achter elke waarde, binnen de aanhalingstekens", binnen);
+    }
     // A file a spreadsheet opens and saves again: its empty lines become lines of separators,
     // and it adds such lines at the end.
     if (QString::fromUtf8(rij.bestand).endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) && n > 0) {
@@ -303,6 +323,14 @@ QString Oordeel(const Rij& rij, const Lezer& l, const Variant& v, const Uitkomst
                                                  : QStringLiteral("meldingen: ") + u.meldingen.join(QStringLiteral(" | "));
     if (v.naam == QStringLiteral("heel")) {
         if (geweigerd) return QStringLiteral("het hele bestand is geweigerd (") + gezegd + u')';
+        QStringList anders;
+        for (const auto& [naam, waarde] : l.verwacht) {
+            const QString sleutel = QString::fromUtf8(naam);
+            if (!u.waarden.contains(sleutel)) anders << QStringLiteral("geen waarde '%1'").arg(sleutel);
+            else if (u.waarden.value(sleutel) != QString::fromUtf8(waarde))
+                anders << QStringLiteral("'%1' gelezen als '%2' in plaats van '%3'").arg(sleutel, u.waarden.value(sleutel), QString::fromUtf8(waarde));
+        }
+        if (!anders.isEmpty()) return QStringLiteral("uit het hele bestand: ") + anders.join(QStringLiteral("; "));
         if (rij.soort == Soort::Instellingen || !l.telling) return {};
         if (!geteld) return QStringLiteral("het hele bestand gaf geen telling '") + QString::fromUtf8(l.telling) + QStringLiteral("' (") + gezegd + u')';
         if (*telling != v.aantal * l.perRecord)
@@ -413,6 +441,18 @@ TEST(Formaten, ElkDoelHeeftEenRij) {
     EXPECT_TRUE(zonderDoel.isEmpty()) << "rows of the format table without a fuzzing target: " << zonderDoel.join(u' ').toStdString();
 }
 
+// Every reader of a settings file names the values it takes from the sample, so that each form
+// of the file is compared on what the program goes on with, not only on being read.
+TEST(Formaten, ElkeInstellingNoemtZijnWaarden) {
+    QStringList zonder;
+    for (const Rij& r : Tabel()) {
+        if (!QString::fromUtf8(r.bestand).endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive)) continue;
+        for (const Lezer& l : r.lezers)
+            if (l.verwacht.empty()) zonder << QString::fromUtf8(r.doel) + QStringLiteral(" | ") + QString::fromUtf8(l.naam);
+    }
+    EXPECT_TRUE(zonder.isEmpty()) << "settings readers without the values they take: " << zonder.join(QStringLiteral(", ")).toStdString();
+}
+
 // ---- The table.
 
 std::vector<Rij> Tabel() {
@@ -442,6 +482,10 @@ std::vector<Rij> Tabel() {
     };
     const auto eigen = [](const char* naam, std::function<Uitkomst()> f, const char* telling = nullptr) {
         return std::vector<Lezer>{{naam, std::move(f), telling}};
+    };
+    using Waarden = std::vector<std::pair<const char*, const char*>>;
+    const auto instelling = [](const char* naam, std::function<Uitkomst()> f, Waarden verwacht) {
+        return std::vector<Lezer>{{naam, std::move(f), nullptr, 1, std::move(verwacht)}};
     };
     const char* const afm = "demo/club/Afmeldlijsten/Demo dinsdag.TLMafm";
     const char* const afmClub = "Afmeldlijsten/Demo dinsdag.TLMafm";
@@ -638,36 +682,159 @@ std::vector<Rij> Tabel() {
          eigen("Vestrel-ZOD28 modLeesNBBzittingen", [] { return MetDatabase("C0001.txt", "invoer.ses", fuzz::vestrel::Zitting); }),
          {}, "a database made from the text of its rows: the text is no file of a club"},
 
-        // Settings files: the hand-over file and each program's own.
-        {"tlmini", "demo/club/TLM.ini", "TLM.ini", S::Instellingen, {}, eigen("Talmoro LeesInstellingen", [] { return fuzz::talmoro::Instellingen(); })},
+        // Settings files: the hand-over file and each program's own. Each reader names the values
+        // it takes from the sample (folders as the club holds them), written here by hand.
+        {"tlmini", "demo/club/TLM.ini", "TLM.ini", S::Instellingen, {},
+         instelling("Talmoro LeesInstellingen", [] { return fuzz::talmoro::Instellingen(); },
+                    {{"Talmoro CLUBN", "Bridgeclub De Demo"}, {"Talmoro KNOPRT", "1"}, {"Talmoro RANKAAN", "1"},
+                     {"Talmoro MAKEPDF", "1"}, {"Talmoro TLMUSS", "1"}, {"Talmoro BWSOK1", "1"}, {"Talmoro BWSOK2", "1"},
+                     {"Talmoro MINBWS", "1"}, {"Talmoro RANKDEC", "1"}})},
         {"rankingini", "demo/club/Rankings/Demo ranking/Ranking.ini", "Rankings/Demo ranking/Ranking.ini", S::Instellingen, {},
-         {{"Talmoro modRankSpecs::LeesRankingIni", [] { return fuzz::talmoro::RankingIni(); }}, {"Ranking LeesRankingIni", ranking}}},
+         {{"Talmoro modRankSpecs::LeesRankingIni", [] { return fuzz::talmoro::RankingIni(); }, nullptr, 1,
+           {{"Talmoro COMPL", "2"}, {"Talmoro CTSP", "63.5"}, {"Talmoro CTSB", "2"}, {"Talmoro REKW", "2"}}},
+          {"Ranking LeesRankingIni", ranking, nullptr, 1,
+           {{"Ranking COMPL", "2"}, {"Ranking CTSP", "63.5"}, {"Ranking CTSB", "2"}, {"Ranking CTSV", "0"}, {"Ranking AANTR", "5"},
+            {"Ranking REKW", "2"}, {"Ranking KIESC", "0"}, {"Ranking LZINDEX", "0"}, {"Ranking CCINDEX", "0"},
+            {"Ranking CRINDEX", "0"}, {"Ranking CZINDEX", "0"}, {"Ranking TXTKL", "0"}, {"Ranking LEDENB", "0"},
+            {"Ranking LEDENBN", "Gr01-"}, {"Ranking KAMPA", "0"}, {"Ranking LZNAAM", ""}, {"Ranking overig", ""}}},
+          {"Seatora modRanking::RankingIniWaarde, modPlintoOpzet::LeesRankingIni", [] { return fuzz::seatora::RankingIni(); }, nullptr, 1,
+           {{"Seatora COMPL", "2"}, {"Seatora AANTR", "5"}, {"Seatora Plinto COMPL", "2"}, {"Seatora Plinto LEDENBN", "Gr01-"}}}}},
         {"rankformules", "demo/club/RankFormulesKort.csv", "RankFormulesKort.csv", S::Ongeteld, {1, 2},
          eigen("Talmoro LeesRankFormules", [] { return fuzz::talmoro::RankFormules(); })},
-        {"mappenini", "demo/club/Mappen.ini", "Mappen.ini", S::Instellingen, {}, eigen("every program's start", [] { return fuzz::StartProgrammas(); })},
+        // The hand-over file, as each program takes it at its start.
+        {"mappenini", "demo/club/Mappen.ini", "Mappen.ini", S::Instellingen, {},
+         {{"Seatora StartInstellingen", seatora, nullptr, 1,
+           {{"Seatora TLMMAP", "."}, {"Seatora ZITMAP", "Zittingen"}, {"Seatora SPEMAP", "TLMspelers"}, {"Seatora COMMAP", "Comps"},
+            {"Seatora WINMAP", "Documenten"}, {"Seatora ACTZIT", "Demo dinsdag"}, {"Seatora ACTCOM", "Demo Voorjaarscompetitie"},
+            {"Seatora ACTCRO", "2"}, {"Seatora ACTCZI", "2"}, {"Seatora COMPET", "0"}, {"Seatora INDIVI", "0"},
+            {"Seatora CLUBNA", "Bridgeclub De Demo"}, {"Seatora ZINFOF", "Zitdata.txt"}, {"Seatora ZSPEFI", "Spelers.txt"},
+            {"Seatora NEWPAGR", "1"}, {"Seatora ZOD28UIT", "0"}, {"Seatora ODKEYS", ""}}},
+          {"Ranking modAlgemeen::LeesMappenIni", ranking, nullptr, 1,
+           {{"Ranking TLMMAP", "."}, {"Ranking SPEMAP", "TLMspelers"}, {"Ranking ZITMAP", "Zittingen"}, {"Ranking COMMAP", "Comps"},
+            {"Ranking ACTZIT", "Demo dinsdag"}, {"Ranking INDIVI", "0"}, {"Ranking CLUBNA", "Bridgeclub De Demo"},
+            {"Ranking NEWPAGR", "1"}, {"Ranking TLMPDF", "TLMpdfs"}, {"Ranking WIN2PDF", "1"}, {"Ranking MAAKPDF", "1"},
+            {"Ranking PDFAUTO", "0"}, {"Ranking RANKDEC", "1"}, {"Ranking ZOD28UIT", "0"}, {"Ranking WINMAP", "Documenten"}}},
+          {"Rosterix modLeden::LeesMappenIni", rosterix, nullptr, 1,
+           {{"Rosterix TLMMAP", "."}, {"Rosterix APPEXE", "Talmoro"}, {"Rosterix ZITMAP", "Zittingen"}, {"Rosterix ADMMAP", "."},
+            {"Rosterix INDMAP", "."}, {"Rosterix SPEMAP", "TLMspelers"}, {"Rosterix COMMAP", "Comps"}, {"Rosterix DFIMPG", "Gr05-"},
+            {"Rosterix WINMAP", "Documenten"}, {"Rosterix ODKEYS", ""}, {"Rosterix NEWPAGR", "1"}, {"Rosterix ZOD28UIT", "0"}}},
+          {"TLMpublish modAlg::LeesMappenIni", tlmpublish, nullptr, 1,
+           {{"TLMpublish ZITMAP", "Zittingen"}, {"TLMpublish SPEMAP", "TLMspelers"}, {"TLMpublish ACTZIT", "Demo dinsdag"},
+            {"TLMpublish INDIVI", "0"}, {"TLMpublish COMMAP", "Comps"}, {"TLMpublish COMPET", "0"},
+            {"TLMpublish ACTCOM", "Demo Voorjaarscompetitie"}, {"TLMpublish ACTCRO", "2"}, {"TLMpublish ACTCZI", "2"}}},
+          {"Primavo modTLM::LeesMappenIni", primavo, nullptr, 1,
+           {{"Primavo TLMMAP", "."}, {"Primavo COMMAP", "Comps"}, {"Primavo ACTCOM", "Demo Voorjaarscompetitie"},
+            {"Primavo CLUBNA", "Bridgeclub De Demo"}}},
+          {"Grandelo modTLM::LeesMappenIni", grandelo, nullptr, 1,
+           {{"Grandelo TLMMAP", "."}, {"Grandelo ZITMAP", "Zittingen"}, {"Grandelo COMMAP", "Comps"}, {"Grandelo WINMAP", "Documenten"},
+            {"Grandelo NBBSLMAP", "NBB4-VTzittingSlems"}, {"Grandelo DFIMPG", "Gr05-"}, {"Grandelo CLUBNA", "Bridgeclub De Demo"},
+            {"Grandelo TLMPDF", "TLMpdfs"}, {"Grandelo WIN2PDF", "1"}}},
+          {"QuadriloNBB4 modAlgemeen::LeesMapInstellingen", [] { return fuzz::quadrilo::Start(); }, nullptr, 1,
+           {{"QuadriloNBB4 ACTZIT", "Demo dinsdag"}, {"QuadriloNBB4 COMPET", "0"}, {"QuadriloNBB4 ZITMAP", "Zittingen"},
+            {"QuadriloNBB4 WINMAP", "Documenten"}, {"QuadriloNBB4 TLMPDF", "TLMpdfs"}}},
+          {"ZKexporter Routines::ZetMappen", zkexporter, nullptr, 1,
+           {{"ZKexporter TLMMAP", "."}, {"ZKexporter ZITMAP", "Zittingen"}, {"ZKexporter ACTZIT", "Demo dinsdag"},
+            {"ZKexporter COMMAP", "Comps"}, {"ZKexporter COMPET", "0"}, {"ZKexporter ACTCOM", "Demo Voorjaarscompetitie"},
+            {"ZKexporter ACTCRO", "2"}, {"ZKexporter ACTCZI", "2"}, {"ZKexporter CLUBNA", "Bridgeclub De Demo"},
+            {"ZKexporter TLMPDF", "TLMpdfs"}, {"ZKexporter WIN2PDF", "1"}, {"ZKexporter ZINFOF", "Zitdata.txt"},
+            {"ZKexporter MAAKPDF", "1"}, {"ZKexporter ZITPDFMAP", "PDFs"}, {"ZKexporter PDFAUTO", "0"},
+            {"ZKexporter PDFLOGN", "LogPdf.txt"}, {"ZKexporter PRIPVPDF", "0"}}}}},
         {"seatini", "fuzz/zaden/fuzz_seatini/standaard.ini", "Seatini.ini", S::Instellingen, {},
-         {{"Seatora StartInstellingen", seatora}, {"Absentor LeesSeatiniIni", [] { return fuzz::absence::Start(); }}}},
-        {"ranksini", "demo/club/Ranks.ini", "Ranks.ini", S::Instellingen, {}, eigen("Ranking LeesRanksIni", ranking)},
-        {"spadmini", "demo/club/SpAdm.ini", "SpAdm.ini", S::Instellingen, {}, eigen("Rosterix LeesSpAdmIni", rosterix)},
-        {"slemsini", "demo/club/Slems.ini", "Slems.ini", S::Instellingen, {}, eigen("Grandelo LeesSlemsIni", grandelo)},
-        {"vtalgdataini", "demo/club/VTalgdata.ini", "VTalgdata.ini", S::Instellingen, {}, eigen("QuadriloNBB4 LeesVTalgdata", [] { return fuzz::quadrilo::Start(); })},
+         // (A font size outside the list, 9, reads as the start value 1.)
+         {{"Seatora StartInstellingen", seatora, nullptr, 1,
+           {{"Seatora KV1", "123456"}, {"Seatora KV2", "123456789"}, {"Seatora STAOPH", "1"}, {"Seatora LBSAVE", "(Gr01-),(Gr05-A)"},
+            {"Seatora LIJNINFO", "1"}, {"Seatora AFML", "C:\\Documenten\\Afmeldlijsten"}, {"Seatora SPFT", "0"}, {"Seatora SPFTH", "1"},
+            {"Seatora MELDOPH", "1"}, {"Seatora TOONVTP", "0"}, {"Seatora CLIENT", "0"}, {"Seatora VERWLIJNSP", "1"},
+            {"Seatora VULLIJNSP", "1"}, {"Seatora SPMELDNIET", "0"}, {"Seatora PLIMAKER", "Plinto"},
+            {"Seatora PLISITE", "http://www.plinto.nl"}}},
+          {"Absentor LeesSeatiniIni", [] { return fuzz::absence::Start(); }, nullptr, 1,
+           {{"Absentor KV1", "123456"}, {"Absentor KV2", "123456789"}, {"Absentor LBSAVE", "(Gr01-),(Gr05-A)"},
+            {"Absentor LIJNINFO", "1"}, {"Absentor AFML", "C:\\Documenten\\Afmeldlijsten"}, {"Absentor SPFT", "0"},
+            {"Absentor SPFTH", "1"}, {"Absentor MELDOPH", "1"}, {"Absentor TOONVTP", "0"}, {"Absentor VERWLIJNSP", "1"},
+            {"Absentor VULLIJNSP", "1"}, {"Absentor SPMELDNIET", "0"}}}}},
+        {"ranksini", "demo/club/Ranks.ini", "Ranks.ini", S::Instellingen, {},
+         instelling("Ranking LeesRanksIni", ranking, {{"Ranking RCINDEX", "0"}, {"Ranking RCNAAM", "Demo ranking"}})},
+        {"spadmini", "demo/club/SpAdm.ini", "SpAdm.ini", S::Instellingen, {},
+         instelling("Rosterix LeesSpAdmIni", rosterix, {{"Rosterix OPTIND", "0"}, {"Rosterix LOSTGR", "0"}})},
+        {"slemsini", "demo/club/Slems.ini", "Slems.ini", S::Instellingen, {},
+         instelling("Grandelo LeesSlemsIni", grandelo,
+                    {{"Grandelo CHK1", "1"}, {"Grandelo CHK2", "1"}, {"Grandelo CHK2A", "0"}, {"Grandelo CHK4", "1"},
+                     {"Grandelo CMB7", "3"}, {"Grandelo CMB6", "1"}, {"Grandelo CMB7D", "2"}, {"Grandelo CMB6D", "1"},
+                     {"Grandelo CHKRANG", "1"}, {"Grandelo CHKSPECS", "1"}, {"Grandelo NULTO", "0"},
+                     {"Grandelo TEXT1", "Los:1-3\nCompetitie:4\nViertallen:5\n"},
+                     {"Grandelo GRSTRING", "#Gr01-##Gr02-##Gr05-CLUBLEDEN##Gr05-VRIJDAG##Gr05-#"}, {"Grandelo FILTER", ""},
+                     {"Grandelo zittingen",
+                      "2026-12-01   Demo dinsdag|2026-09-01   C-  1        1          Demo_najaar|2026-11-26   VT-Demo viertallen ronde 1uitDoc"}})},
+        {"vtalgdataini", "demo/club/VTalgdata.ini", "VTalgdata.ini", S::Instellingen, {},
+         instelling("QuadriloNBB4 LeesVTalgdata", [] { return fuzz::quadrilo::Start(); },
+                    {{"QuadriloNBB4 CSVPAD", "Documenten/NBB-Rekenprogramma/Export"}, {"QuadriloNBB4 CSVFILE", "Viertallen ronde 2.csv"},
+                     {"QuadriloNBB4 CLUBN", "Bridgeclub De Demo"}})},
         {"quellorini", "demo/club/Quellor.ini", "Quellor.ini", S::Instellingen, {},
-         {{"Absentor LeesQuellorIni", [] { return fuzz::absence::Start(); }}, {"Seatora StartInstellingen", seatora}}},
-        {"primsetini", "fuzz/zaden/fuzz_primsetini/standaard.ini", "Primset.ini", S::Instellingen, {}, eigen("Primavo LeesPrimsetIni", primavo)},
-        {"tlmpublini", "fuzz/zaden/fuzz_tlmpublini/standaard.ini", "TLMpubl.ini", S::Instellingen, {}, eigen("TLMpublish LeesPublIni", tlmpublish)},
-        {"zkdini", "demo/club/BridgeZK/ZKexporter/ZKD.ini", "BridgeZK/ZKexporter/ZKD.ini", S::Instellingen, {}, eigen("ZKexporter LeesZKDini", zkexporter)},
+         instelling("Absentor LeesQuellorIni", [] { return fuzz::absence::Start(); },
+                    {{"Quellor.ini SPEELD", "12"}, {"Quellor.ini DOMNAAM", "democlub.nl"}, {"Quellor.ini ZOOM", "0"},
+                     {"Quellor.ini GEENVS", "0"}})},
+        // Every competition's choices, each under its name.
+        {"primsetini", "fuzz/zaden/fuzz_primsetini/standaard.ini", "Primset.ini", S::Instellingen, {},
+         instelling("Primavo LeesPrimsetIni", primavo,
+                    {{"Primavo Demo_najaar CHK1", "1"}, {"Primavo Demo_najaar CHK2", "0"}, {"Primavo Demo_najaar CHK3", "1"},
+                     {"Primavo Demo_najaar CHK4", "0"}, {"Primavo Demo_najaar CHKTL", "1"}, {"Primavo Demo_najaar CHKTZ", "2"},
+                     {"Primavo Demo_najaar TXTKOP", "Clubkampioenschap 2026"}, {"Primavo Demo_najaar TXT", "3|2"}})},
+        {"tlmpublini", "fuzz/zaden/fuzz_tlmpublini/eigen.ini", "TLMpubl.ini", S::Instellingen, {},
+         instelling("TLMpublish LeesPublIni", tlmpublish,
+                    {{"TLMpublish TOONSP", "1"}, {"TLMpublish KOPITEM", "1"}, {"TLMpublish LIJNIV", "5"}, {"TLMpublish SCRSTEP", "3"},
+                     {"TLMpublish SCRSEC", "4"}, {"TLMpublish SCHAAL", "8"}, {"TLMpublish MARGELR", "12"}, {"TLMpublish PAUZE1", "6"},
+                     {"TLMpublish PAUZE2", "7"}, {"TLMpublish MEHOOG", "6900"}, {"TLMpublish MELEFT", "1200"},
+                     {"TLMpublish METOP", "600"}})},
+        {"zkdini", "fuzz/zaden/fuzz_zkdini/aan.ini", "BridgeZK/ZKexporter/ZKD.ini", S::Instellingen, {},
+         instelling("ZKexporter LeesZKDini", zkexporter, {{"ZKexporter ALLEENBD", "1"}, {"ZKexporter CONVERTENG", "1"}})},
         {"afmscriptini", "fuzz/zaden/fuzz_afmscriptini/standaard.ini", "AfmeldSiteScript/AfmScript.ini", S::Instellingen, {},
-         eigen("Webkalo LeesAfmScriptIni", [] { return fuzz::absence::Webkalo(Club("AfmeldSiteScript")); })},
+         instelling("Webkalo LeesAfmScriptIni", [] { return fuzz::absence::Webkalo(Club("AfmeldSiteScript")); },
+                    {{"Webkalo SPEELDAG", "7"}, {"Webkalo CLUBNAAM", "BC Demo"}, {"Webkalo TOONINVAL", "0"}})},
         {"inikopini", "demo/club/AfmeldSiteScript/dinsdag-avond/IniKop.ini", "AfmeldSiteScript/dinsdag-avond/IniKop.ini", S::Instellingen, {},
-         eigen("Webkalo LeesIniKop", [webkalo] { return fuzz::absence::Webkalo(Club(webkalo)); })},
+         instelling("Webkalo LeesIniKop", [webkalo] { return fuzz::absence::Webkalo(Club(webkalo)); },
+                    {{"Webkalo KOPVAKBR", "750"}, {"Webkalo KOPVAKHO", "100"}, {"Webkalo KOPTEKST", "Democlub afmelden"},
+                     {"Webkalo KOPFONT", "Arial"}, {"Webkalo KOPKLEUR", "8388608"}, {"Webkalo KOPHOOGI", "7"}, {"Webkalo KOPHOOG", "24"},
+                     {"Webkalo KOPVET", "1"}, {"Webkalo KOPBACK", "65535"}, {"Webkalo KOPVERTI", "10"}, {"Webkalo KOPVERT", "20"},
+                     {"Webkalo TEKSTLO", "dinsdagavond 19:30 uur"}, {"Webkalo TEKSTRO", "wedstrijdleider@democlub.nl"},
+                     {"Webkalo LOGOFILE", "000001.bmp"}, {"Webkalo LOGOMARGE", "5"}, {"Webkalo LOGOJN", "1"}})},
         {"momentini", "demo/club/AfmeldSiteScript/dinsdag-avond/dinsdag-avond.ini", "AfmeldSiteScript/dinsdag-avond/dinsdag-avond.ini",
-         S::Instellingen, {}, eigen("Webkalo LeesMomentIni", [webkalo] { return fuzz::absence::Webkalo(Club(webkalo)); })},
+         S::Instellingen, {},
+         instelling("Webkalo LeesMomentIni", [webkalo] { return fuzz::absence::Webkalo(Club(webkalo)); },
+                    {{"Webkalo VAN", "2026-12-01"}, {"Webkalo TOT", "15"}, {"Webkalo CHK1", "1"}, {"Webkalo CHK2", "1"},
+                     {"Webkalo CHKPOOK", "1"}, {"Webkalo CONTPERS", "Anneke Brouwer"}, {"Webkalo TXTB2A", "1"}, {"Webkalo TXTB2B", "1"},
+                     {"Webkalo TXTB2C", "1,2"}, {"Webkalo TXTB2D", "1,2"}, {"Webkalo EINDTIJD", "17:00"},
+                     {"Webkalo EADRESSEN", "wedstrijdleider@democlub.nl|secretaris@democlub.nl|"}, {"Webkalo ACTEMAILS", "0"},
+                     {"Webkalo DAGEN", "000102030405060708091011121314151617"}, {"Webkalo LEDENBEST", "(Gr01-),(Gr02-)"},
+                     {"Webkalo PARTNERBEST", "Gr01-"}, {"Webkalo TOONPARTNER", "1"}})},
         {"zkuini", "demo/club/BridgeZK/Zorkan/ZKU.ini", "BridgeZK/Zorkan/ZKU.ini", S::Instellingen, {},
-         eigen("Zorkan LeesGebruikersIni", [] { return fuzz::zorkan::Instellingen(Club("BridgeZK/Zorkan")); })},
+         instelling("Zorkan LeesGebruikersIni", [] { return fuzz::zorkan::Instellingen(Club("BridgeZK/Zorkan")); },
+                    {{"Zorkan MACHNR", "ZKR-SIM"}, {"Zorkan SPELING", "25"}, {"Zorkan OPTNOWZ", "1"}, {"Zorkan BORDSTART", "0"},
+                     {"Zorkan BORDAANW", "1"}, {"Zorkan KRTSRT", "1"}, {"Zorkan ALLEOPTIES", "1"}, {"Zorkan GENEREEROPTIES", "0"},
+                     {"Zorkan LOGAAN", "1"}, {"Zorkan MAXLOGDAGEN", "30"}, {"Zorkan GEVOELSINDEX", "0"}})},
         {"zkrini", "demo/club/BridgeZK/Zorkan/ZKR.ini", "BridgeZK/Zorkan/ZKR.ini", S::Instellingen, {},
-         eigen("Zorkan LeesMachineLijst", [] { return fuzz::zorkan::Instellingen(Club("BridgeZK/Zorkan")); })},
-        {"tiksetini", "fuzz/zaden/fuzz_tiksetini/standaard.ini", "Tikset.ini", S::Instellingen, {},
-         eigen("Tikkora LeesTikset", [] { return fuzz::gemeen::Tikset(Club("Tikset.ini")); })},
+         instelling("Zorkan LeesMachineLijst", [] { return fuzz::zorkan::Instellingen(Club("BridgeZK/Zorkan")); },
+                    {{"Zorkan machines", "ZKR-SIM"},
+                     {"Zorkan machineregel",
+                      "TP001_O:ZKR-SIM_V:12Volt_M:100_B:0.25_A:150_H:200_N:2000_AF1:120_AF2:200_AF3:280_AF4:360_LC1:0_LC2:0_LC3:0_LC4:0_"
+                      "CAM:sim_CLR:R_CZM:10_CSP:0_CFL:0_CHV:0_CVV:0"}})},
+        {"tlmpliini", "demo/club/Plinto/TLMpli.ini", "Plinto/TLMpli.ini", S::Instellingen, {},
+         instelling("Seatora modPliInstellingen::Load_TLMpliIniFile", [] { return fuzz::seatora::TlmpliIni(); },
+                    {{"Seatora SAMP", "200"}, {"Seatora BATCHAAN", "0"}, {"Seatora PLILAAN", "0"}, {"Seatora PLILMOD", "0"},
+                     {"Seatora PLIOPT", "0"}, {"Seatora DEFPRC", "Dinsdag ranking"}, {"Seatora RTOVERN", "0"}})},
+        // The ticked sessions, by their keys (the second cut at 40 characters).
+        {"ontmini", "fuzz/zaden/fuzz_ontmini/twee.ini", "Ontm.ini", S::Instellingen, {},
+         instelling("Talmoro modOntmoetingen::LeesInstellingen", [] { return fuzz::talmoro::OntmIni(Club("Ontm.ini")); },
+                    {{"Talmoro OPTIE", "1"},
+                     {"Talmoro sleutels", "01-12-2026   Demo dinsdag  ##Lijnen:2|01-09-2026   C-  1        1          Dem"}})},
+        {"svreverseini", "fuzz/zaden/fuzz_svreverseini/eigen.ini", "Scorevia/SvReverse.ini", S::Instellingen, {},
+         instelling("Talmoro modSvReverse::LeesSiteInstellingen", [] { return fuzz::talmoro::SvReverseIni(); },
+                    {{"Talmoro SITEDOMEIN", "uitslagen.democlub.nl"}, {"Talmoro SITEACCOUNT", "s20481"}})},
+        {"bigdealini", "demo/club/BridgeZK/Bigdeal/BDprog/bigdeal.ini", "BridgeZK/Bigdeal/BDprog/bigdeal.ini", S::Instellingen, {},
+         instelling("gemeen modBigDealRun::LeesBigDealFormaat",
+                    [] { return fuzz::gemeen::BigDealIni(Club("BridgeZK/Bigdeal/BDprog")); }, {{"BigDeal FORMATS", "pbn"}})},
+        {"tiksetini", "fuzz/zaden/fuzz_tiksetini/eigen.ini", "Tikset.ini", S::Instellingen, {},
+         instelling("Tikkora LeesTikset", [] { return fuzz::gemeen::Tikset(Club("Tikset.ini")); },
+                    {{"Tikkora RONDE", "25"}, {"Tikkora ALARM", "4"}, {"Tikkora PAUZE", "3"}, {"Tikkora GELUID", "0"}})},
     };
 }
 

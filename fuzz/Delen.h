@@ -52,6 +52,8 @@ Uitkomst LogoInfo(const QString& pad);
 Uitkomst GBopm(const QString& pad, const QString& alg);
 Uitkomst Logboek(const QString& pad);   // the terminal log: its openings, each one's contracts, its lines
 Uitkomst TIgroepen(const QString& zittingMap);
+Uitkomst OntmIni(const QString& pad);   // the meetings analysis's choice Ontm.ini
+Uitkomst SvReverseIni();           // the site recovery's Scorevia/SvReverse.ini
 Uitkomst Bws(const QString& pad);  // a terminal database taken into a new and into "Demo dinsdag"
 // A session of the tests (talmoro/scoring/testdata/<bron>) copied into the club as
 // Zittingen/<naam> when it is not there yet.
@@ -65,6 +67,8 @@ Uitkomst Afmeldlijst(const QString& pad);   // an absence list, every section
 Uitkomst Concept(const QString& pad);  // a saved seating draft
 Uitkomst PlintoExport(const QString& pad);  // the optimiser's export file
 Uitkomst RankDim();                // RankDim.txt of "Demo ranking" as the ranking seating reads it
+Uitkomst RankingIni();             // Ranking.ini of "Demo ranking" as the ranking seating reads its keys
+Uitkomst TlmpliIni();              // the optimiser's settings Plinto/TLMpli.ini
 }  // namespace fuzz::seatora
 
 namespace fuzz::ranking {
@@ -134,6 +138,7 @@ Uitkomst Afmeldlijst(const QByteArray& inhoud, const QString& pad);  // an absen
 Uitkomst Meldingen(const QString& pad);          // the notices file fetched from the club's site
 Uitkomst Rusttafel(const QString& rondeMap);     // Rustta-A.txt of the optimiser's round folder
 Uitkomst Tikset(const QString& pad);             // the round clock's settings
+Uitkomst BigDealIni(const QString& map);         // the deal generator's bigdeal.ini in its program folder
 Uitkomst Kruisor(const QString& pad);            // a movement file of the meeting matrix
 Uitkomst Testlog(const QString& pad);            // the serial controller's test log
 Uitkomst Zkd(const QString& pad);                // the dealing program's own deal file

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 namespace fuzz {
 
@@ -98,6 +100,22 @@ inline QString SpelTekst(const tlm::TekstTabel& t) {
         rijen << cellen.join(u',');
     }
     return rijen.join(u'|');
+}
+
+// A path as the club holds it: relative to the club folder ("." for the folder itself), with
+// "/" between its parts; a path outside the club as it stands.
+inline QString InClub(const QString& pad) {
+    if (pad.isEmpty()) return pad;
+    const QString club = QDir::cleanPath(Club());
+    const QString p = QDir::cleanPath(QDir::fromNativeSeparators(pad));
+    if (p == club) return QStringLiteral(".");
+    if (p.startsWith(club + u'/')) return p.mid(club.size() + 1);
+    return p;
+}
+
+// The settings a program took from a file, each as "<program> <KEY>" in the outcome's values.
+inline void Instellingen(Uitkomst& u, const QString& programma, std::initializer_list<std::pair<const char*, QString>> waarden) {
+    for (const auto& [sleutel, waarde] : waarden) u.waarden[programma + u' ' + QLatin1String(sleutel)] = waarde;
 }
 
 // Writes the bytes over <club>/<naam>.

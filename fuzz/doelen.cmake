@@ -28,9 +28,9 @@ tlm_fuzz(mappenini ${D}seatora ${D}ranking ${D}rosterix ${D}tlmpublish ${D}prima
 # The other programs' settings files, one target each, built from instelling_fuzz.cpp: the
 # target's name chooses the file and its readers there.
 foreach(f seatini ranksini spadmini slemsini vtalgdataini quellorini primsetini tlmpublini zkdini
-          afmscriptini inikopini momentini zkuini zkrini tiksetini)
+          afmscriptini inikopini momentini zkuini zkrini tiksetini tlmpliini ontmini svreverseini bigdealini)
   tlm_fuzz_bron(${f} instelling_fuzz.cpp ${D}seatora ${D}ranking ${D}rosterix ${D}tlmpublish ${D}primavo
-                ${D}grandelo ${D}quadrilo ${D}zkexporter ${D}absentor ${D}webkalo ${D}zorkan ${D}gemeen tlm_common)
+                ${D}grandelo ${D}quadrilo ${D}zkexporter ${D}absentor ${D}webkalo ${D}zorkan ${D}gemeen ${D}talmoro tlm_common)
   tlm_fuzz_definitie(${f} FUZZ_DOEL="${f}")
 endforeach()
 tlm_fuzz(rankdim ${D}ranking ${D}seatora tlm_common)

@@ -33,6 +33,11 @@ const Instelling kInstellingen[] = {
     {"zkuini", "BridgeZK/Zorkan/ZKU.ini", [] { fuzz::zorkan::Instellingen(fuzz::Pad(QStringLiteral("club/BridgeZK/Zorkan"))); }},
     {"zkrini", "BridgeZK/Zorkan/ZKR.ini", [] { fuzz::zorkan::Instellingen(fuzz::Pad(QStringLiteral("club/BridgeZK/Zorkan"))); }},
     {"tiksetini", "Tikset.ini", [] { fuzz::gemeen::Tikset(fuzz::Pad(QStringLiteral("club/Tikset.ini"))); }},
+    {"tlmpliini", "Plinto/TLMpli.ini", [] { fuzz::seatora::TlmpliIni(); }},
+    {"ontmini", "Ontm.ini", [] { fuzz::talmoro::OntmIni(fuzz::Pad(QStringLiteral("club/Ontm.ini"))); }},
+    {"svreverseini", "Scorevia/SvReverse.ini", [] { fuzz::talmoro::SvReverseIni(); }},
+    {"bigdealini", "BridgeZK/Bigdeal/BDprog/bigdeal.ini",
+     [] { fuzz::gemeen::BigDealIni(fuzz::Pad(QStringLiteral("club/BridgeZK/Bigdeal/BDprog"))); }},
 };
 
 const Instelling& Deze() {

@@ -63,6 +63,17 @@ struct Venster {
     }
 };
 
+// The choices FirstStartWithoutSettings saves, as the next start shows them: the kind, the
+// points, the group and the one session, ticked.
+void ToontDeBewaardeKeuzes(const Venster& w) {
+    EXPECT_TRUE(w.m.teksten().isEmpty()) << w.m.teksten().join('|').toStdString();
+    EXPECT_TRUE(w.f->chk2->isChecked());
+    EXPECT_EQ(w.f->cmb6->currentText(), "5");
+    EXPECT_EQ(w.f->lstGroepNrs->item(0)->checkState(), Qt::Checked);
+    ASSERT_EQ(w.f->List1->count(), 1);
+    EXPECT_EQ(w.f->List1->item(0)->checkState(), Qt::Checked);
+}
+
 }  // namespace
 
 TEST(GrandeloVenster, FirstStartWithoutSettings) {
@@ -97,12 +108,33 @@ TEST(GrandeloVenster, FirstStartWithoutSettings) {
     // Saved and read back at the next start: kinds, points, groups and the ticked session.
     v.f->cmdSelSave_Click();
     Venster w(club.dir.path());
-    EXPECT_TRUE(w.m.teksten().isEmpty()) << w.m.teksten().join('|').toStdString();
-    EXPECT_TRUE(w.f->chk2->isChecked());
-    EXPECT_EQ(w.f->cmb6->currentText(), "5");
-    EXPECT_EQ(w.f->lstGroepNrs->item(0)->checkState(), Qt::Checked);
-    ASSERT_EQ(w.f->List1->count(), 1);
-    EXPECT_EQ(w.f->List1->item(0)->checkState(), Qt::Checked);
+    ToontDeBewaardeKeuzes(w);
+}
+
+// The settings file after an editor left blanks and tabs behind every line: the next start
+// has the same kinds, points, groups and ticked session as with the file as it was saved.
+TEST(GrandeloVenster, InstellingenMetBlanksAchterElkeRegel) {
+    grandelo_testclub::Club club;
+    club.Zitting("Zittingen/Een", "2026-01-01", "A01 1 - 2\r\n", grandelo_testclub::Contract("1", 1, 1, 2, "N", "6", "C"));
+    {
+        Venster v(club.dir.path());
+        v.f->chk2->click();
+        ASSERT_EQ(v.f->List1->count(), 1);
+        v.f->List1->item(0)->setCheckState(Qt::Checked);
+        v.f->lstGroepNrs->item(0)->setCheckState(Qt::Checked);
+        v.f->cmb6->setCurrentIndex(4);
+        v.f->cmdSelSave_Click();
+    }
+    QString ini = Lees(club.pad("Slems.ini"));
+    ASSERT_TRUE(ini.contains("CMB6=4\r\n")) << ini.toStdString();
+    ini.replace("\r\n", " \t \r\n");
+    {
+        QFile f(club.pad("Slems.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(ini.toLatin1());
+    }
+    Venster w(club.dir.path());
+    ToontDeBewaardeKeuzes(w);
 }
 
 // A grouping text with a letter the settings file cannot hold: named at saving with the

@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Instellingbestand.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
@@ -60,7 +61,7 @@ void LeesSlemsIniRegels(grandelo::Staat& st, const QStringList& regels) {
         return true;
     };
     for (const QString& regel : regels) {
-        const QString w = regel.mid(regel.indexOf(u'=') + 1);
+        const QString w = tlm::InstellingWaarde(regel);
         const auto is = [&regel](const char* sleutel) { return regel.startsWith(QLatin1String(sleutel)); };
         bool ok = true;
         if (is("CHK1=")) st.CHK1 = geheel(w);
@@ -78,7 +79,10 @@ void LeesSlemsIniRegels(grandelo::Staat& st, const QStringList& regels) {
         else if (is("CMBLEDENB=")) {
         } else if (is("GRSTRING=")) st.GRSTRING = w;
         else if (is("FILTER=")) st.FILTER = w;
-        else if (!regel.trimmed().isEmpty()) st.ZittingSelectie << regel;
+        // A saved session part without the blanks and tabs at its ends: a part cut at its
+        // length may end in a blank that an editor's blanks cannot be told from, so the list
+        // compares its parts trimmed alike.
+        else if (!regel.trimmed().isEmpty()) st.ZittingSelectie << regel.trimmed();
         if (!ok) return fout();
     }
 }

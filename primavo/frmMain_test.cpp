@@ -204,6 +204,21 @@ TEST(frmMain, SettingsAreAppliedAndWrittenOnEinde) {
     EXPECT_TRUE(regels->contains("Voorjaar__CHK3=1"));
 }
 
+// A key of the active competition that this version does not know stays in the file, as the
+// other competitions' lines do; the program's own keys of it are written anew.
+TEST(frmMain, OnbekendeSleutelVanDeCompetitieBlijftStaan) {
+    Venster v;
+    v.c.schrijf("Primset.ini", {"Voorjaar__CHK3=1", "Voorjaar__KLEUR=blauw", "Najaar__CHK1=1", "Voorjaar__TXT1=4 \t"});
+    v.f.Laden();
+    EXPECT_EQ(v.f.txt1[1]->text(), "4");
+    v.f.cmdEinde_Click();
+    const auto regels = tlm::LeesRegels(v.c.map.filePath("Primset.ini"));
+    ASSERT_TRUE(regels);
+    EXPECT_EQ(regels->mid(0, 2), QStringList({"Voorjaar__KLEUR=blauw", "Najaar__CHK1=1"}));
+    EXPECT_EQ(regels->count("Voorjaar__CHK3=1"), 1);
+    EXPECT_EQ(regels->count("Voorjaar__TXT1=4"), 1);
+}
+
 // A heading with a letter the settings file and the lists cannot hold: named at "Einde" with
 // the nearest letter; "Nee" (Enter) keeps the window open and writes nothing, "Ja" stores the
 // proposal. A heading that fits is stored as typed.

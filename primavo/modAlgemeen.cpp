@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Instellingbestand.h"
 #include "Staat.h"
 #include "Tekst.h"
 
@@ -37,7 +38,7 @@ void VerwerkIniVariabelen(primavo::Staat& st) {
         const QString regel = ruw.trimmed();
         if (!regel.startsWith(voor)) continue;
         const QString rest = regel.mid(voor.size()).trimmed();
-        const QString waarde = rest.mid(rest.indexOf(u'=') + 1);
+        const QString waarde = tlm::InstellingWaarde(rest);
         if (rest.startsWith(QLatin1String("CHK1="))) st.GewogenGemiddelde = AlsGetal(waarde) != 0;
         else if (rest.startsWith(QLatin1String("CHK2="))) st.ZitDetails = AlsGetal(waarde) != 0;
         else if (rest.startsWith(QLatin1String("CHK3="))) st.GemAlleLijnen = AlsGetal(waarde) != 0;
@@ -56,12 +57,26 @@ void VerwerkIniVariabelen(primavo::Staat& st) {
     }
 }
 
+namespace {
+// True when the rest of a line after the competition's prefix holds one of the program's own
+// keys (the switches, the heading, a line's minimum "TXT<n>=").
+bool IsEigenPrimsetSleutel(const QString& rest) {
+    for (const char* k : {"CHK1=", "CHK2=", "CHK3=", "CHK4=", "CHKTL=", "CHKTZ=", "TXTKOP="})
+        if (rest.startsWith(QLatin1String(k))) return true;
+    qsizetype i = 3;
+    while (i < rest.size() && rest.at(i).isDigit()) ++i;
+    return rest.startsWith(QLatin1String("TXT")) && i > 3 && i < rest.size() && rest.at(i) == u'=';
+}
+}  // namespace
+
 bool SchrijfPrimsetIni(const primavo::Staat& st, QString* fout) {
     const QString voor = st.ActueleCompetitie + QStringLiteral("__");
     QStringList regels;
+    // The other competitions' lines stay, and so does a key of this competition that the
+    // program does not know (of another version of it).
     for (const QString& r : st.IniRegels) {
         const QString t = r.trimmed();
-        if (!t.isEmpty() && !t.startsWith(voor)) regels << t;
+        if (!t.isEmpty() && (!t.startsWith(voor) || !IsEigenPrimsetSleutel(t.mid(voor.size()).trimmed()))) regels << t;
     }
     const auto n = [](int v) { return QString::number(v); };
     regels << voor + "CHK1=" + n(st.GewogenGemiddelde != 0) << voor + "CHK2=" + n(st.ZitDetails != 0)

@@ -36,7 +36,7 @@ void LeesVTalgdata(Staat& st) {
 bool SchrijfVTalgdata(const Staat& st, QString* fout) {
     const QStringList regels{QStringLiteral("CSVPAD=") + st.CSVPad, QStringLiteral("CSVFILE=") + st.CSVFile,
                              QStringLiteral("CLUBN=") + st.VTClubNaam};
-    return tlm::SchrijfRegelsAtomair(tlm::PadIn(st.ProgrammaMap, QStringLiteral("VTalgdata.ini")), regels, fout);
+    return tlm::SchrijfEigenRegels(tlm::PadIn(st.ProgrammaMap, QStringLiteral("VTalgdata.ini")), regels, fout);
 }
 
 QString BWSDataMap(const Staat& st) {

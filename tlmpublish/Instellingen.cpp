@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Instellingbestand.h"
 #include "Staat.h"
 #include "Tekst.h"
 
@@ -35,7 +36,7 @@ void LeesPublIni(Staat& st) {
         for (const Sleutel& s : sleutels) {
             const QLatin1StringView naam(s.naam);
             if (regel.left(naam.size()).toUpper() != naam) continue;
-            const long long v = tlm::RondHalfEven(tlm::Val(regel.mid(regel.indexOf(u'=') + 1)));
+            const long long v = tlm::RondHalfEven(tlm::Val(tlm::InstellingWaarde(regel)));
             if (v < (s.max == 1 << 30 ? -(1 << 30) : 0) || v > s.max) return;   // not in its list: stop
             *s.veld = static_cast<int>(v);
         }
@@ -45,7 +46,7 @@ void LeesPublIni(Staat& st) {
 bool SchrijfPublIni(const Staat& st, QString* fout) {
     const Keuzes& k = st.keuzes;
     const auto n = [](int v) { return QString::number(v); };
-    return tlm::SchrijfRegelsAtomair(
+    return tlm::SchrijfEigenRegels(
         IniPad(st), {"TOONSP=" + n(k.toonSp), "KOPITEM=" + n(k.kopItem), "LIJNIV=" + n(k.lijnInterval),
                      "SCRSTEP=" + n(k.scroll), "SCRSEC=" + n(k.scrollSec), "SCHAAL=" + n(k.schaal),
                      "MARGELR=" + n(k.margeLR), "PAUZE1=" + n(k.pauze1), "PAUZE2=" + n(k.pauze2),

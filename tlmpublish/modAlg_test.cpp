@@ -330,6 +330,22 @@ TEST(PublIni, DefaultsAndAPositionOutsideItsListEndsTheReading) {
     EXPECT_EQ(z.st.keuzes.pauze1, 2);
 }
 
+// Rewriting the settings keeps what the program has no key for: a key of another version of the
+// program, a note, an empty line, each where it stood; its own keys take their places.
+TEST(PublIni, OnbekendeSleutelsBlijvenStaan) {
+    Zitting z({{"1", "A"}}, {}, {});
+    z.schrijf("TLMpubl.ini", {"; scherm in de zaal", "SCHAAL=8 \t", "LETTER=Arial", "", "TOONSP=1"});
+    tlmpublish::LeesPublIni(z.st);
+    EXPECT_EQ(z.st.keuzes.schaal, 8);
+    z.st.keuzes.schaal = 9;
+    ASSERT_TRUE(tlmpublish::SchrijfPublIni(z.st));
+    const auto regels = tlm::LeesRegels(z.map.filePath("TLMpubl.ini"));
+    ASSERT_TRUE(regels);
+    EXPECT_EQ(*regels, (QStringList{"; scherm in de zaal", "SCHAAL=9", "LETTER=Arial", "", "TOONSP=1", "KOPITEM=0", "LIJNIV=2",
+                                    "SCRSTEP=2", "SCRSEC=0", "MARGELR=10", "PAUZE1=2", "PAUZE2=2", "MEHOOG=" + QString::number(z.st.MeHoog),
+                                    "MELEFT=" + QString::number(z.st.MeLeft), "METOP=" + QString::number(z.st.MeTop)}));
+}
+
 TEST(PublAfb, RoundTripPerSession) {
     Zitting z({{"1", "A"}}, {}, {});
     const QString zit = z.map.filePath("Zittingen/Dinsdag");

@@ -123,8 +123,10 @@ int LeesZKDini(Staat& st) {
 bool SchrijfZKDini(Staat& st) {
     QString fout;
     // Settings that did not change are not written (the program writes them at its start).
-    const QStringList regels = {QStringLiteral("ALLEENBD=") + QString::number(st.AlleenBD ? 1 : 0),
-                                QStringLiteral("CONVERTENG=") + QString::number(st.ConvertEng ? 1 : 0)};
+    // A key this program does not know stays in the file.
+    const QStringList regels = tlm::VervangEigenRegels(tlm::LeesRegels(tlm::ZoekPad(st.ZKDiniPad)).value_or(QStringList{}),
+                                                       {QStringLiteral("ALLEENBD=") + QString::number(st.AlleenBD ? 1 : 0),
+                                                        QStringLiteral("CONVERTENG=") + QString::number(st.ConvertEng ? 1 : 0)});
     if (tlm::MaakMap(st.ProgrammaMap, &fout) &&
         tlm::SchrijfAtomairAlsAnders(st.ZKDiniPad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(regels)), &fout))
         return true;

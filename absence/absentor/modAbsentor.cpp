@@ -154,9 +154,7 @@ QStringList EigenRegels(const Staat& st) {
 }
 
 bool SchrijfSeatiniIni(const Staat& st) {
-    const QString pad = tlm::PadIn(st.ProgrammaMap, QStringLiteral("Seatini.ini"));
-    return tlm::SchrijfRegelsAtomair(
-        pad, tlm::VervangEigenRegels(tlm::LeesRegels(tlm::ZoekPad(pad)).value_or(QStringList{}), EigenRegels(st)));
+    return tlm::SchrijfEigenRegels(tlm::PadIn(st.ProgrammaMap, QStringLiteral("Seatini.ini")), EigenRegels(st));
 }
 
 std::vector<PopItem> PopMenu(const Staat& st, int regel) {

@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Instellingbestand.h"
 #include "Tekst.h"
 
 #include <QLocale>
@@ -17,11 +18,10 @@ bool InSleutel(const QString& regel, const char* sleutel) {
     const QLatin1StringView s(sleutel);
     return regel.size() >= s.size() && regel.left(s.size()).toUpper() == s;
 }
-QString InWaarde(const QString& regel) { return regel.mid(regel.indexOf(u'=') + 1); }
 // A number no whole number of 32 bits holds is no value any setting takes: it reads as the
 // lowest whole number, not as what is left of it in 32 bits.
 int InGetal(const QString& regel) {
-    return tlm::NaarInt32(tlm::Val(InWaarde(regel))).value_or(std::numeric_limits<int>::min());
+    return tlm::NaarInt32(tlm::Val(tlm::InstellingWaarde(regel))).value_or(std::numeric_limits<int>::min());
 }
 const QLocale& InNl() {
     static const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
@@ -41,7 +41,7 @@ StartInstellingen LeesAfmScriptIni(const QString& pad) {
             if (v < -1 || v > 24) break;
             s.speeldag = v;
         } else if (InSleutel(r, "CLUBNAAM=")) {
-            s.clubnaam = InWaarde(r);
+            s.clubnaam = tlm::InstellingWaarde(r);
         } else if (InSleutel(r, "TOONINVAL=")) {
             const int v = InGetal(r);
             if (v < 0 || v > 2) break;
@@ -52,7 +52,7 @@ StartInstellingen LeesAfmScriptIni(const QString& pad) {
 }
 
 bool SchrijfAfmScriptIni(const QString& pad, const StartInstellingen& s) {
-    return tlm::SchrijfRegelsAtomair(pad, {QStringLiteral("Speeldag=") + QString::number(s.speeldag),
+    return tlm::SchrijfEigenRegels(pad, {QStringLiteral("Speeldag=") + QString::number(s.speeldag),
                                            QStringLiteral("Clubnaam=") + s.clubnaam.trimmed(),
                                            QStringLiteral("Tooninval=") + QString::number(s.toonInvallers)});
 }
@@ -64,8 +64,8 @@ MomentInstellingen LeesMomentIni(const QString& pad, KopInstellingen& kop) {
     int aantalAdressen = 0;
     for (const QString& r : *regels) {
         if (InSleutel(r, "VAN=")) {
-            if (!QDate::fromString(InWaarde(r).trimmed(), QStringLiteral("yyyy-MM-dd")).isValid()) break;
-            m.van = InWaarde(r).trimmed();
+            if (!QDate::fromString(tlm::InstellingWaarde(r), QStringLiteral("yyyy-MM-dd")).isValid()) break;
+            m.van = tlm::InstellingWaarde(r);
         } else if (InSleutel(r, "TOT=")) {
             m.tot = InGetal(r);
         } else if (InSleutel(r, "CHK1=")) {
@@ -75,27 +75,27 @@ MomentInstellingen LeesMomentIni(const QString& pad, KopInstellingen& kop) {
         } else if (InSleutel(r, "CHKPOOK=")) {
             m.chkPook = InGetal(r);
         } else if (InSleutel(r, "CONTPERS=")) {
-            m.contactpersoon = InWaarde(r);
+            m.contactpersoon = tlm::InstellingWaarde(r);
         } else if (InSleutel(r, "TXTB2A=") || InSleutel(r, "TXTB2B=") || InSleutel(r, "TXTB2C=") || InSleutel(r, "TXTB2D=")) {
-            m.vakken[static_cast<size_t>(r.at(5).toUpper().unicode() - 'A')] = InWaarde(r);
+            m.vakken[static_cast<size_t>(r.at(5).toUpper().unicode() - 'A')] = tlm::InstellingWaarde(r);
         } else if (InSleutel(r, "EINDTIJD=")) {
-            m.eindtijd = InWaarde(r);
+            m.eindtijd = tlm::InstellingWaarde(r);
         } else if (InSleutel(r, "EADRESSEN=")) {
-            m.adressen = InWaarde(r).replace(QStringLiteral("##"), QStringLiteral("\r\n"));
+            m.adressen = tlm::InstellingWaarde(r).replace(QStringLiteral("##"), QStringLiteral("\r\n"));
             const QString schoon = SchoonAdressen(m.adressen);
             if (!schoon.isEmpty()) m.adressen = schoon;
             aantalAdressen = static_cast<int>(AdresRegels(m.adressen).size());
             m.actEmails.clear();
         } else if (InSleutel(r, "ACTEMAILS=")) {
-            const std::vector<int> p = Posities(InWaarde(r));
+            const std::vector<int> p = Posities(tlm::InstellingWaarde(r));
             if (std::any_of(p.begin(), p.end(), [&](int i) { return i >= aantalAdressen; })) break;
             m.actEmails = p;
         } else if (InSleutel(r, "DAGEN=")) {
-            m.dagen = InWaarde(r);
+            m.dagen = tlm::InstellingWaarde(r);
         } else if (InSleutel(r, "LEDENBEST=")) {
-            m.ledenBest = InWaarde(r);
+            m.ledenBest = tlm::InstellingWaarde(r);
         } else if (InSleutel(r, "PARTNERBEST=")) {
-            m.partnerBest = InWaarde(r);
+            m.partnerBest = tlm::InstellingWaarde(r);
         } else if (InSleutel(r, "TOONPARTNER=")) {
             m.toonPartner = InGetal(r);
         } else if (kop.kopvakho == 0) {
@@ -127,10 +127,10 @@ void LeesIniKop(const QString& pad, KopInstellingen& k) {
     const auto regels = tlm::LeesRegels(tlm::ZoekPad(pad));
     if (!regels) return;
     for (const QString& r : *regels) {
-        const QString w = InWaarde(r);
+        const QString w = tlm::InstellingWaarde(r);
         const auto kleur = [&](int& doel) {
             bool ok = false;
-            const double v = w.trimmed().toDouble(&ok);
+            const double v = w.toDouble(&ok);
             if (!ok || std::fabs(v) > 2147483647.0) return false;
             doel = static_cast<int>(std::lround(v));
             return true;

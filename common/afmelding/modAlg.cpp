@@ -31,7 +31,7 @@ QuellorInstellingen LeesQuellorIni(const QString& dataMap) {
     const int aantal = static_cast<int>(Speeldagen().size());
     for (const QString& r : *regels) {
         const QString kop = r.toUpper();
-        const QString waarde = r.mid(r.indexOf(u'=') + 1);
+        const QString waarde = tlm::InstellingWaarde(r);
         // A number no whole number of 32 bits holds is no value here (it would wrap into one).
         const int getal = tlm::NaarInt32(tlm::Val(waarde)).value_or(-1);
         if (kop.startsWith(QLatin1String("SPEELD="))) {
@@ -52,8 +52,7 @@ namespace {
 // Quellor.ini is shared by the seating program, the absence-list editor and the absence
 // fetcher: each rewrites its own keys and keeps the others.
 bool SchrijfQuellorRegels(const QString& dataMap, const QStringList& eigen) {
-    const QString pad = tlm::PadIn(dataMap, QStringLiteral("Quellor.ini"));
-    return tlm::SchrijfRegelsAtomair(pad, tlm::VervangEigenRegels(tlm::LeesRegels(tlm::ZoekPad(pad)).value_or(QStringList{}), eigen));
+    return tlm::SchrijfEigenRegels(tlm::PadIn(dataMap, QStringLiteral("Quellor.ini")), eigen);
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "BigDealRun.h"
 
 #include "Bestanden.h"
+#include "Instellingbestand.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,8 +35,7 @@ QString LeesBigDealFormaat(const QString& bdprogMap) {
     if (!inhoud) return {};
     for (const QByteArray& regel : inhoud->split('\n'))
         for (const QByteArray& deel : regel.split(',')) {
-            const QString item = QString::fromLatin1(deel).trimmed();
-            if (item.left(8).toUpper() == QLatin1String("FORMATS=")) return item.mid(8).trimmed();
+            if (const auto w = tlm::SleutelWaarde(QString::fromLatin1(deel).trimmed(), QStringLiteral("FORMATS="))) return *w;
         }
     return {};
 }

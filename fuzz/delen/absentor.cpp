@@ -13,10 +13,20 @@ Uitkomst Start() {
     tlm::TestMeldingen m;
     ::absentor::Staat st(m);
     st.ProgrammaMap = Club();
-    ::absentor::modAbsentor::StartInstellingen(st);
-    ::absentor::modAbsentor::LeesSeatiniIni(st);
-    ::afmelding::modAlg::LeesQuellorIni(Club());
-    return Van(m);
+    ::absentor::modAbsentor::StartInstellingen(st);   // Seatini.ini read, and its values taken
+    const auto q = ::afmelding::modAlg::LeesQuellorIni(Club());
+    Uitkomst u;
+    const auto n = [](int v) { return QString::number(v); };
+    Instellingen(u, QStringLiteral("Absentor"),
+                 {{"KV1", st.KleurVolgordeLijnen}, {"KV2", st.KleurVolgordeGroepen}, {"LBSAVE", st.GroepenKeuze},
+                  {"LIJNINFO", n(st.ToonLijnInfo)}, {"AFML", st.AfmeldDocPad}, {"SPFT", n(st.SpelerLettertype)},
+                  {"SPFTH", n(st.SpelerLettergrootte)}, {"MELDOPH", n(st.MeldingNaOphalen)}, {"TOONVTP", n(st.ToonVastTafelPaar)},
+                  {"VERWLIJNSP", n(st.MenuVerwijderLijnSpelers)}, {"VULLIJNSP", n(st.MenuVulLijnSpelers)},
+                  {"SPMELDNIET", n(st.MeldSpelersNiet)}});
+    Instellingen(u, QStringLiteral("Quellor.ini"),
+                 {{"SPEELD", n(q.speeld)}, {"DOMNAAM", q.domein}, {"ZOOM", q.zoom ? n(*q.zoom) : QStringLiteral("geen")},
+                  {"GEENVS", n(q.geenVoorscherm)}});
+    return Neem(u, m);
 }
 
 Uitkomst Afmeldlijst(const QString& pad) {

@@ -1,6 +1,7 @@
 #include "Delen.h"
 
 #include "AfmeldlijstBestand.h"
+#include "BigDealRun.h"
 #include "FuzzHulp.h"
 #include "LogAnalyse.h"
 #include "Klok.h"
@@ -70,9 +71,17 @@ Uitkomst Rusttafel(const QString& rondeMap) {
 Uitkomst Tikset(const QString& pad) {
     Uitkomst u;
     QStringList onbruikbaar;
-    tikkora::LeesTikset(pad, &onbruikbaar);
+    const tikkora::Tikset t = tikkora::LeesTikset(pad, &onbruikbaar);
+    Instellingen(u, QStringLiteral("Tikkora"),
+                 {{"RONDE", t.ronde}, {"ALARM", t.alarm}, {"PAUZE", t.pauze}, {"GELUID", QString::number(t.geluid)}});
     const QString bericht = tikkora::OnbruikbaarBericht(pad, onbruikbaar);
     if (!bericht.isEmpty()) u.meldingen << bericht;
+    return u;
+}
+
+Uitkomst BigDealIni(const QString& map) {
+    Uitkomst u;
+    Instellingen(u, QStringLiteral("BigDeal"), {{"FORMATS", tlm::modBigDealRun::LeesBigDealFormaat(map)}});
     return u;
 }
 

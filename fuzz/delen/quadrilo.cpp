@@ -24,7 +24,13 @@ struct Quadrilo {
 
 Uitkomst Start() {
     Quadrilo q;
-    return Van(q.m);
+    Uitkomst u;
+    const auto& st = q.st;
+    Instellingen(u, QStringLiteral("QuadriloNBB4"),
+                 {{"ACTZIT", st.ActueleZitting}, {"COMPET", QString::number(st.IsCompetitie)}, {"ZITMAP", InClub(st.ZittingenMap)},
+                  {"WINMAP", InClub(st.DocumentenMap)}, {"TLMPDF", InClub(st.PdfMap)}, {"CSVPAD", InClub(st.CSVPad)},
+                  {"CSVFILE", st.CSVFile}, {"CLUBN", st.VTClubNaam}});
+    return Neem(u, q.m);
 }
 
 Uitkomst GidsCsv(const QString& pad) {

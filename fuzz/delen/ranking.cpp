@@ -31,9 +31,26 @@ struct Ranking {
             if (!st.SpelerNamen[k].isEmpty())
                 leden << QString::number(k) + u',' + st.SpelerNamen[k] + u',' + st.SpelerGroepen[k] + u',' + st.SpelerNBBnrs[k];
         u.waarden[QStringLiteral("leden (ranking)")] = leden.join(u'|');
+        // As the main window reads it.
+        st.RanksIniPad = tlm::PadIn(st.ProgrammaMap, QStringLiteral("Ranks.ini"));
         rk::modAlgemeen::LeesRanksIni(st);
         rk::modAlgemeen::MaakSessiePaden(st, QStringLiteral("Demo ranking"));
         rk::modAlgemeen::LeesRankingIni(st);
+        const auto n = [](int v) { return QString::number(v); };
+        const auto g = [](float v) { return QString::number(static_cast<double>(v)); };
+        Instellingen(u, QStringLiteral("Ranking"),
+                     {{"TLMMAP", InClub(st.ProgrammaMap)}, {"SPEMAP", InClub(st.SpelersMap)}, {"ZITMAP", InClub(st.ZittingenMap)},
+                      {"COMMAP", InClub(st.CompsMap)}, {"ACTZIT", st.ActieveZitting}, {"INDIVI", n(st.IndivSchema)},
+                      {"CLUBNA", st.ClubNaam}, {"NEWPAGR", n(st.ParenPerGroep)}, {"TLMPDF", InClub(st.PdfMap)},
+                      {"WIN2PDF", n(st.Win2PdfAan)}, {"MAAKPDF", n(st.MaakPDF)}, {"PDFAUTO", n(st.PDFauto)},
+                      {"RANKDEC", n(st.RankDecimalen)}, {"ZOD28UIT", n(st.ZOD28Uit)}, {"WINMAP", InClub(st.DocumentenMap)},
+                      {"RCINDEX", n(st.RankSessieIndex)}, {"RCNAAM", st.RankSessieNaam},
+                      {"COMPL", n(st.AantalCompLijnen)}, {"CTSP", g(st.TopScoreParen)}, {"CTSB", g(st.TopScoreButler)},
+                      {"CTSV", g(st.TopScoreViertallen)}, {"AANTR", n(st.AantalLaatsteScores)}, {"REKW", n(st.RekenWijze)},
+                      {"KIESC", n(st.UitslagBron)}, {"LZINDEX", n(st.LosseZittingIndex)}, {"CCINDEX", n(st.CompIndex)},
+                      {"CRINDEX", n(st.CompRondeIndex)}, {"CZINDEX", n(st.CompZittingIndex)}, {"TXTKL", n(st.TxtKl)},
+                      {"LEDENB", n(st.LedenGroepIndex)}, {"LEDENBN", st.LedenGroepNaam}, {"KAMPA", n(st.KampioenAlleLijnen)},
+                      {"LZNAAM", st.LosseZittingNaam}, {"overig", st.RankingIniOverig.join(u'|')}});
         QString fout;
         gestart = rk::modRKacties::LeesRankDim(st, &fout);
         if (!gestart) Reden(u, QStringLiteral("RankDim.txt"), fout);

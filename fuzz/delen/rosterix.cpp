@@ -36,6 +36,14 @@ Uitkomst Leden() {
     if (!r.gestart) return Van(r.meldingen);
     Uitkomst u;
     rx::modLeden::LeesSpAdmIni(r.st);
+    const auto& st = r.st;
+    const auto n = [](int v) { return QString::number(v); };
+    Instellingen(u, QStringLiteral("Rosterix"),
+                 {{"TLMMAP", InClub(st.ProgrammaMap)}, {"APPEXE", st.AppExeNaam}, {"ZITMAP", InClub(st.ZittingenMap)},
+                  {"ADMMAP", InClub(st.AdminMap)}, {"INDMAP", InClub(st.IndMap)}, {"SPEMAP", InClub(st.SpelerMap)},
+                  {"COMMAP", InClub(st.CompsMap)}, {"DFIMPG", st.ImportGroep}, {"WINMAP", InClub(st.DocumentenMap)},
+                  {"ODKEYS", st.OnderdrukCodes}, {"NEWPAGR", n(st.NieuwePaarGroepen)}, {"ZOD28UIT", n(st.ZOD28Uit)},
+                  {"OPTIND", n(st.OptieIndex)}, {"LOSTGR", n(st.LaatsteGroep)}});
     if (rx::modLeden::LeesSpelerHoofdbestand(r.st)) {
         u.aantallen[QStringLiteral("leden")] = static_cast<int>(r.st.SpelerTabel.size());
         QStringList leden;

@@ -12,6 +12,8 @@
 #include "modConcept.h"
 #include "modHoofdvenster.h"
 #include "modMDB.h"
+#include "modPliInstellingen.h"
+#include "modPlintoOpzet.h"
 #include "modRanking.h"
 #include "modSchemas.h"
 #include "modTerugNaarBord.h"
@@ -44,6 +46,21 @@ Uitkomst Zitting() {
     ::seatora::modMDB::LeesZitdata(s.st);
     if (s.st.FoutVlag != 0) return Van(s.meldingen);
     Uitkomst u;
+    const auto& st = s.st;
+    const auto n = [](int v) { return QString::number(v); };
+    Instellingen(u, QStringLiteral("Seatora"),
+                 {{"TLMMAP", InClub(st.DataMap)}, {"ZITMAP", InClub(st.ZittingenMap)}, {"SPEMAP", InClub(st.SpelersMap)},
+                  {"COMMAP", InClub(st.CompetitiesMap)}, {"WINMAP", InClub(st.DocumentenMap)}, {"ACTZIT", st.ActueleZitting},
+                  {"ACTCOM", st.ActueleCompetitie}, {"ACTCRO", n(st.ActueleRonde)}, {"ACTCZI", n(st.ActueleRondeZitting)},
+                  {"COMPET", n(st.IsCompetitie)}, {"INDIVI", n(st.IsIndividueel)}, {"CLUBNA", st.ClubNaam},
+                  {"ZINFOF", st.ZitdataNaam}, {"ZSPEFI", st.SpelersNaam}, {"NEWPAGR", n(st.NieuwePaarGroepen)},
+                  {"ZOD28UIT", n(st.ZOD28Uit)}, {"ODKEYS", st.OnderdrukSleutels},
+                  {"KV1", st.KleurVolgordeLijnen}, {"KV2", st.KleurVolgordeGroepen}, {"STAOPH", n(st.StandaardOphaalBron)},
+                  {"LBSAVE", st.GroepenKeuze}, {"LIJNINFO", n(st.ToonLijnInfo)}, {"AFML", st.AfmeldDocPad},
+                  {"SPFT", n(st.SpelerLettertype)}, {"SPFTH", n(st.SpelerLettergrootte)}, {"MELDOPH", n(st.MeldingNaOphalen)},
+                  {"TOONVTP", n(st.ToonVastTafelPaar)}, {"CLIENT", n(st.AfmeldadresModus)},
+                  {"VERWLIJNSP", n(st.MenuVerwijderLijnSpelers)}, {"VULLIJNSP", n(st.MenuVulLijnSpelers)},
+                  {"SPMELDNIET", n(st.MeldSpelersNiet)}, {"PLIMAKER", st.PlintoMaker}, {"PLISITE", st.PlintoSite}});
     u.aantallen[QStringLiteral("lijnen")] = s.st.LijnTabel.bovenRij();
     ::seatora::modMDB::LeesLedenbestand(s.st);
     u.aantallen[QStringLiteral("leden")] = s.st.LedenTabel.bovenRij();
@@ -115,6 +132,38 @@ Uitkomst PlintoExport(const QString& pad) {
     Uitkomst u;
     if (const auto indeling = ::seatora::modTerugNaarBord::HaalNieuweIndeling(s.st, pad))
         u.aantallen[QStringLiteral("plaatsen")] = static_cast<int>(indeling->split(u' ', Qt::SkipEmptyParts).size());
+    return Neem(u, s.meldingen);
+}
+
+Uitkomst RankingIni() {
+    Seatora s;
+    s.st.RankingMap = tlm::PadIn(Club(), QStringLiteral("Rankings"));
+    const QString sessie = QStringLiteral("Demo ranking");
+    Uitkomst u;
+    Instellingen(u, QStringLiteral("Seatora"),
+                 {{"COMPL", QString::number(::seatora::modRanking::RankingIniWaarde(s.st, sessie, QStringLiteral("COMPL=")))},
+                  {"AANTR", QString::number(::seatora::modRanking::RankingIniWaarde(s.st, sessie, QStringLiteral("AANTR=")))}});
+    // The optimiser's lines and member group of a ranking.
+    int lijnen = -1;
+    QString groep;
+    if (!::seatora::modPlintoOpzet::LeesRankingIni(s.st, sessie, lijnen, groep)) Reden(u, QStringLiteral("Ranking.ini"), QStringLiteral("niet gelezen"));
+    Instellingen(u, QStringLiteral("Seatora Plinto"), {{"COMPL", QString::number(lijnen)}, {"LEDENBN", groep}});
+    return Neem(u, s.meldingen);
+}
+
+Uitkomst TlmpliIni() {
+    Seatora s;
+    s.st.PlintoMap = tlm::PadIn(Club(), QStringLiteral("Plinto"));
+    s.st.OptInstellingenPad = ::seatora::modPliInstellingen::InstellingenPad(s.st);   // as the optimiser's window sets it
+    Uitkomst u;
+    const QString fout = ::seatora::modPliInstellingen::Load_TLMpliIniFile(s.st);
+    if (!fout.isEmpty()) u.meldingen << fout;
+    const auto& st = s.st;
+    const auto n = [](int v) { return QString::number(v); };
+    Instellingen(u, QStringLiteral("Seatora"),
+                 {{"SAMP", n(st.AantalSamples)}, {"BATCHAAN", n(st.ToonOptimaliseerActies)}, {"PLILAAN", n(st.LogboekAan)},
+                  {"PLILMOD", n(st.LogboekNiveau)}, {"PLIOPT", n(st.OptimaliseerWijze)}, {"DEFPRC", st.StandaardRankComp},
+                  {"RTOVERN", n(st.RusttafelsVorigeRonden)}});
     return Neem(u, s.meldingen);
 }
 

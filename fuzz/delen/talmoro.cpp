@@ -18,8 +18,10 @@
 #include "modLogos.h"
 #include "modMaakBWS.h"
 #include "modMonitor.h"
+#include "modOntmoetingen.h"
 #include "modPercRaden.h"
 #include "modRankSpecs.h"
+#include "modSvReverse.h"
 #include "modTIgroepen.h"
 #include "modZitData.h"
 #include "modZitDefaults.h"
@@ -63,7 +65,16 @@ Uitkomst Zitting(const QString& zitting) {
 Uitkomst Instellingen() {
     TalmoroStaat t;
     modAlgemeen::LeesInstellingen(t.st);
-    return Van(t);
+    Uitkomst u;
+    const auto& st = t.st;
+    const auto n = [](int v) { return QString::number(v); };
+    fuzz::Instellingen(u, QStringLiteral("Talmoro"),
+                       {{"CLUBN", st.ClubNaam}, {"KNOPRT", n(st.KnopRT)}, {"RANKAAN", n(st.RankAan)}, {"MAKEPDF", n(st.MaakPDF)},
+                        {"TLMUSS", n(st.TLMussAan)}, {"BWSOK1", n(st.BWSok1)}, {"BWSOK2", n(st.BWSok2)}, {"MINBWS", n(st.MinBWS)},
+                        {"RANKDEC", n(st.RankDecimalen)}, {"COMPE", n(st.CompetitieModus)}, {"QVEXE", st.ScoreviaExe},
+                        {"DFIMPG", st.StandaardImportGroep}, {"DEFSCH", st.StandaardSchema}, {"ODKEYS", st.OnderdrukCodes},
+                        {"GBPRMERK", st.GBPrinterMerk}, {"BCSEXE", st.BCSexe}});
+    return Neem(u, t);
 }
 
 Uitkomst Leden() {
@@ -173,10 +184,33 @@ Uitkomst PercZitLos() {
     return Neem(u, t);
 }
 
+Uitkomst OntmIni(const QString& pad) {
+    modOntmoetingen::Instellingen inst;
+    Uitkomst u;
+    if (!modOntmoetingen::LeesInstellingen(pad, inst)) {
+        Reden(u, pad, QStringLiteral("niet gelezen"));
+        return u;
+    }
+    fuzz::Instellingen(u, QStringLiteral("Talmoro"), {{"OPTIE", QString::number(inst.soort)}, {"sleutels", inst.sleutels.join(u'|')}});
+    return u;
+}
+
+Uitkomst SvReverseIni() {
+    TalmoroStaat t;
+    const auto s = modSvReverse::LeesSiteInstellingen(t.st);
+    Uitkomst u;
+    fuzz::Instellingen(u, QStringLiteral("Talmoro"), {{"SITEDOMEIN", s.domein}, {"SITEACCOUNT", s.account}});
+    return Neem(u, t);
+}
+
 Uitkomst RankingIni() {
     TalmoroStaat t;
-    modRankSpecs::LeesRankingIni(t.st, QStringLiteral("Demo ranking"));
-    return Van(t);
+    const auto r = modRankSpecs::LeesRankingIni(t.st, QStringLiteral("Demo ranking"));
+    Uitkomst u;
+    fuzz::Instellingen(u, QStringLiteral("Talmoro"),
+                       {{"COMPL", QString::number(r.COMPL)}, {"CTSP", QString::number(static_cast<double>(r.CTSP))},
+                        {"CTSB", QString::number(static_cast<double>(r.CTSB))}, {"REKW", QString::number(r.REKW)}});
+    return Neem(u, t);
 }
 
 Uitkomst RankFormules() {

@@ -8,11 +8,28 @@
 namespace fuzz::absence {
 
 Uitkomst Webkalo(const QString& map) {
-    ::webkalo::modInstellingen::LeesAfmScriptIni(map + QStringLiteral("/AfmScript.ini"));
+    const auto s = ::webkalo::modInstellingen::LeesAfmScriptIni(map + QStringLiteral("/AfmScript.ini"));
     ::webkalo::KopInstellingen kop;
     ::webkalo::modInstellingen::LeesIniKop(map + QStringLiteral("/IniKop.ini"), kop);
-    ::webkalo::modInstellingen::LeesMomentIni(map + QStringLiteral("/dinsdag-avond.ini"), kop);
-    return {};
+    const auto m = ::webkalo::modInstellingen::LeesMomentIni(map + QStringLiteral("/dinsdag-avond.ini"), kop);
+    Uitkomst u;
+    const auto n = [](int v) { return QString::number(v); };
+    QStringList emails;
+    for (int i : m.actEmails) emails << n(i);
+    Instellingen(u, QStringLiteral("Webkalo"),
+                 {{"SPEELDAG", n(s.speeldag)}, {"CLUBNAAM", s.clubnaam}, {"TOONINVAL", n(s.toonInvallers)},
+                  {"KOPVAKBR", n(kop.kopvakbr)}, {"KOPVAKHO", n(kop.kopvakho)}, {"KOPTEKST", kop.koptekst},
+                  {"KOPFONT", kop.kopfont}, {"KOPKLEUR", n(kop.kopkleur)}, {"KOPHOOGI", n(kop.kophoogi)},
+                  {"KOPHOOG", n(kop.kophoog)}, {"KOPVET", n(kop.kopvet)}, {"KOPBACK", n(kop.kopback)},
+                  {"KOPVERTI", n(kop.kopverti)}, {"KOPVERT", n(kop.kopvert)}, {"TEKSTLO", kop.tekstlo},
+                  {"TEKSTRO", kop.tekstro}, {"LOGOFILE", kop.logofile}, {"LOGOMARGE", n(kop.logomarge)},
+                  {"LOGOJN", n(kop.logojn)}, {"VAN", m.van}, {"TOT", n(m.tot)}, {"CHK1", n(m.chk1)}, {"CHK2", n(m.chk2)},
+                  {"CHKPOOK", n(m.chkPook)}, {"CONTPERS", m.contactpersoon}, {"TXTB2A", m.vakken[0]},
+                  {"TXTB2B", m.vakken[1]}, {"TXTB2C", m.vakken[2]}, {"TXTB2D", m.vakken[3]}, {"EINDTIJD", m.eindtijd},
+                  {"EADRESSEN", QString(m.adressen).replace(QStringLiteral("\r\n"), QStringLiteral("|"))},
+                  {"ACTEMAILS", emails.join(u',')}, {"DAGEN", m.dagen}, {"LEDENBEST", m.ledenBest},
+                  {"PARTNERBEST", m.partnerBest}, {"TOONPARTNER", n(m.toonPartner)}});
+    return u;
 }
 
 Uitkomst WebkaloLeden(const QString& spelerMap) {

@@ -30,6 +30,15 @@ Uitkomst Zitting() {
     ::zkexporter::Routines::ZetMappen(st, 2, Club());
     static_cast<void>(::zkexporter::Routines::LeesZKDini(st));   // a settings file: its defaults serve
     Uitkomst u;
+    const auto n = [](int v) { return QString::number(v); };
+    Instellingen(u, QStringLiteral("ZKexporter"),
+                 {{"TLMMAP", InClub(st.HoofdMap)}, {"ZITMAP", InClub(st.ZittingenMap)}, {"ACTZIT", st.ActieveZitting},
+                  {"COMMAP", InClub(st.CompsMap)}, {"COMPET", n(st.CompetitieModus)}, {"ACTCOM", st.ActieveCompetitie},
+                  {"ACTCRO", n(st.ActCompRonde)}, {"ACTCZI", n(st.ActCompZitting)}, {"CLUBNA", st.ClubNaam},
+                  {"TLMPDF", InClub(st.PdfMap)}, {"WIN2PDF", n(st.Win2PDFaan)}, {"ZINFOF", st.ZitdataNaam},
+                  {"MAAKPDF", n(st.MaakPDF)}, {"ZITPDFMAP", st.ZitPdfMap}, {"PDFAUTO", n(st.PDFauto)},
+                  {"PDFLOGN", st.PdfLogNaam}, {"PRIPVPDF", n(st.PrintenIpvPDF)}, {"ALLEENBD", n(st.AlleenBD)},
+                  {"CONVERTENG", n(st.ConvertEng)}});
     if (::zkexporter::modTLM::LeesZitdata(st) != 0) return Neem(u, m);
     u.aantallen[QStringLiteral("lijnen")] = st.LijnTabel.bovenRij();
     ::zkexporter::modTLM::VulNBBlijnen(st);

@@ -28,7 +28,17 @@ Uitkomst Instellingen(const QString& map) {
     ::modOpstart::vvInit(m.st);
     ::AppInit::LeesGebruikersIni(m.st);
     ::AppInit::LeesMachineLijst(m.st);
-    return Van(m.meldingen);
+    ::AppInit::ZoekMachineRegel(m.st);
+    Uitkomst u;
+    const auto& st = m.st;
+    const auto n = [](int v) { return QString::number(v); };
+    Instellingen(u, QStringLiteral("Zorkan"),
+                 {{"MACHNR", st.AktueleMachineNr}, {"SPELING", st.SpelingTekst}, {"OPTNOWZ", n(st.NOWZ)},
+                  {"BORDSTART", n(st.BordStart)}, {"BORDAANW", n(st.BordAanwControle)}, {"KRTSRT", n(st.GekozenKaartSoort)},
+                  {"ALLEOPTIES", n(st.ToonAlleOpties)}, {"GENEREEROPTIES", n(st.ToonGenerOpties)}, {"LOGAAN", n(st.LogAan)},
+                  {"MAXLOGDAGEN", st.MaxLogDagenTekst}, {"GEVOELSINDEX", n(st.GevoelsIndex)},
+                  {"machines", st.MachineLijst.join(u'|')}, {"machineregel", st.MachineRegel}});
+    return Neem(u, m.meldingen);
 }
 
 }  // namespace fuzz::zorkan

@@ -132,10 +132,10 @@ void LeesRanksIni(RankStaat& st) {
     while (!l.eindeBestand()) {
         const auto item = l.volgende();
         if (!item) break;
-        if (item->left(8).toUpper() == u"RCINDEX=")
-            st.RankSessieIndex = static_cast<int>(LeidendGetal(item->mid(item->indexOf(u'=') + 1)));
-        else if (item->left(7).toUpper() == u"RCNAAM=")
-            st.RankSessieNaam = item->mid(7);
+        if (const auto index = tlm::SleutelWaarde(*item, QStringLiteral("RCINDEX=")))
+            st.RankSessieIndex = static_cast<int>(LeidendGetal(*index));
+        else if (const auto naam = tlm::SleutelWaarde(*item, QStringLiteral("RCNAAM=")))
+            st.RankSessieNaam = *naam;
     }
 }
 
@@ -186,7 +186,7 @@ void LeesRankingIni(RankStaat& st) {
             const auto item = l.volgende();
             if (!item) break;
             const QString t = *item;
-            const QString w = t.mid(t.indexOf(u'=') + 1);
+            const QString w = tlm::InstellingWaarde(t);
             const auto geheel = [&](int& v) { v = static_cast<int>(LeidendGetal(w)); };
             const auto single = [&](float& v) {
                 if (IsGetal(w)) {

@@ -292,7 +292,7 @@ void LeesSpAdmIni(Staat& st) {
 bool SchrijfSpAdmIni(Staat& st) {
     if (st.AlleenBekijken) return false;  // the choices hold for this run; the mark has been said
     QString fout;
-    if (tlm::SchrijfRegelsAtomair(st.SpAdmPad, {QStringLiteral("OPTIND=") + QString::number(st.OptieIndex),
+    if (tlm::SchrijfEigenRegels(st.SpAdmPad, {QStringLiteral("OPTIND=") + QString::number(st.OptieIndex),
                                                 QStringLiteral("LOSTGR=") + QString::number(st.LaatsteGroep)},
                                   &fout))
         return true;

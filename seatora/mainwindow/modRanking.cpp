@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Instellingbestand.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
@@ -40,8 +41,7 @@ int RankingIniWaarde(const Staat& st, const QString& sessie, const QString& sleu
     while (!lezer.eindeBestand()) {
         const auto item = lezer.volgende();
         if (!item) break;
-        if (item->left(sleutel.size()).toUpper() == sleutel)
-            waarde = tlm::RondGeheel(tlm::Val(item->mid(item->indexOf(u'=') + 1)));
+        if (const auto w = tlm::SleutelWaarde(*item, sleutel)) waarde = tlm::RondGeheel(tlm::Val(*w));
     }
     return waarde;
 }

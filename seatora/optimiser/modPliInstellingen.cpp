@@ -79,7 +79,7 @@ bool Save_TLMpliIniFile(Staat& st, QString* fout) {
         if (fout) *fout = QStringLiteral("geen map voor Plinto");
         return false;
     }
-    return tlm::SchrijfRegelsAtomair(st.OptInstellingenPad, TLMpliRegels(st), fout);
+    return tlm::SchrijfEigenRegels(st.OptInstellingenPad, TLMpliRegels(st), fout);
 }
 
 }  // namespace seatora::modPliInstellingen

@@ -588,6 +588,36 @@ TEST(frmOntmIngave, ChoosesCompetitionSessionsShowsTheTableAndKeepsTheChoice) {
     EXPECT_TRUE(ini.readAll().startsWith("OPTIE=1\r\n"));
 }
 
+// The saved choice after an editor left blanks and tabs behind every line of Ontm.ini: the
+// window opens with the same kind and the same ticked sessions.
+TEST(frmOntmIngave, KeuzeMetBlanksAchterDeRegelsKomtTerug) {
+    Democlub d;
+    {
+        frmOntmIngave k(d.t.st, d.printer);
+        k.Option1->click();
+        ASSERT_GT(k.List1->count(), 2);
+        k.List1->item(0)->setCheckState(Qt::Checked);
+        k.List1->item(2)->setCheckState(Qt::Checked);
+        k.cmdSelSave->click();
+    }
+    QFile ini(d.t.pad("Ontm.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    QByteArray inhoud = ini.readAll();
+    ini.close();
+    ASSERT_TRUE(inhoud.startsWith("OPTIE=1\r\n"));
+    inhoud.replace("\r\n", " \t \r\n");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(inhoud);
+    ini.close();
+    frmOntmIngave k(d.t.st, d.printer);
+    EXPECT_TRUE(k.Option1->isChecked());
+    EXPECT_EQ(k.Label11->text(), "2");
+    EXPECT_EQ(k.List1->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(k.List1->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(k.List1->item(2)->checkState(), Qt::Checked);
+    EXPECT_TRUE(d.teksten().isEmpty()) << d.teksten().join("|").toStdString();
+}
+
 TEST(frmCtrAnalyse, AnalysesTheClickedSessionByLineAndDirection) {
     Democlub d;
     talmoro::frmMain f(d.t.st);

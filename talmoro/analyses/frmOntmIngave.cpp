@@ -197,7 +197,7 @@ void frmOntmIngave::vulLijst(int soort) {
 void frmOntmIngave::markeer(const QStringList& sleutels) {
     const QSignalBlocker b(List1);
     for (int i = 0; i < List1->count(); ++i)
-        List1->item(i)->setCheckState(sleutels.contains(m_lijst.items[static_cast<size_t>(i)].sleutel()) ? Qt::Checked
+        List1->item(i)->setCheckState(sleutels.contains(m_lijst.items[static_cast<size_t>(i)].sleutel().trimmed()) ? Qt::Checked
                                                                                                         : Qt::Unchecked);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Instellingbestand.h"
 #include "Melding.h"
 #include "Namen.h"
 #include "Paarnamen.h"
@@ -152,10 +153,10 @@ bool LeesInstellingen(const QString& pad, Instellingen& uit) {
     const auto regels = tlm::LeesRegels(pad);
     if (!regels) return false;
     for (const QString& r : *regels) {
-        if (r.left(6) == u"OPTIE=")
-            uit.soort = tlm::GeheelDeel(tlm::Val(r.mid(6)));
+        if (const auto optie = tlm::SleutelWaarde(r, QStringLiteral("OPTIE=")))
+            uit.soort = tlm::GeheelDeel(tlm::Val(*optie));
         else if (!r.trimmed().isEmpty())
-            uit.sleutels << r;
+            uit.sleutels << r.trimmed();
     }
     return true;
 }

@@ -44,7 +44,10 @@ Lijst LeesLosseZittingen(talmoro::Staat& st, const std::function<void()>& beurt 
 // Every existing session of every competition.
 Lijst LeesCompZittingen(talmoro::Staat& st, const std::function<void()>& beurt = {});
 
-// "Ontm.ini": the kind and the keys of the ticked items. False when it cannot be read.
+// "Ontm.ini": the kind and the keys of the ticked items. False when it cannot be read. A key
+// is read without the blanks and tabs at its ends (an item's key, cut at 40 characters, may end
+// in a blank that an editor's blanks cannot be told from): compare it with an item's key
+// trimmed alike.
 struct Instellingen {
     int soort = GeenSoort;
     QStringList sleutels;

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Contractenbestand.h"
 #include "Downloader.h"
+#include "Instellingbestand.h"
 #include "Mapverwijderen.h"
 #include "Melding.h"
 #include "Scorevia.h"
@@ -716,7 +717,7 @@ SiteInstellingen LeesSiteInstellingen(const talmoro::Staat& st) {
         const qsizetype is = r.indexOf(u'=');
         if (is < 0) continue;
         const QString sleutel = r.left(is).trimmed().toUpper();
-        const QString waarde = r.mid(is + 1).trimmed();
+        const QString waarde = tlm::InstellingWaarde(r);
         if (waarde.isEmpty()) continue;
         if (sleutel == u"SITEDOMEIN") s.domein = waarde;
         else if (sleutel == u"SITEACCOUNT") s.account = waarde;

@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Instellingbestand.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "modAlgemeen.h"
@@ -12,8 +13,6 @@
 namespace modRankSpecs {
 
 namespace {
-
-QString RankWaarde(const QString& item) { return item.mid(item.indexOf(u'=') + 1).trimmed(); }
 
 bool RankSleutel(const QString& item, const char* sleutel) {
     return item.trimmed().startsWith(QLatin1String(sleutel), Qt::CaseInsensitive);
@@ -42,10 +41,10 @@ RankingInstellingen LeesRankingIni(const talmoro::Staat& st, const QString& naam
     while (!lezer.eindeBestand()) {
         const auto item = lezer.volgende();
         if (!item) break;
-        if (RankSleutel(*item, "COMPL=")) r.COMPL = tlm::GeheelDeel(tlm::LeesDecimaal(RankWaarde(*item)));
-        else if (RankSleutel(*item, "CTSP=")) r.CTSP = static_cast<float>(tlm::LeesDecimaal(RankWaarde(*item)));
-        else if (RankSleutel(*item, "CTSB=")) r.CTSB = static_cast<float>(tlm::LeesDecimaal(RankWaarde(*item)));
-        else if (RankSleutel(*item, "REKW=")) r.REKW = tlm::GeheelDeel(tlm::LeesDecimaal(RankWaarde(*item)));
+        if (RankSleutel(*item, "COMPL=")) r.COMPL = tlm::GeheelDeel(tlm::LeesDecimaal(tlm::InstellingWaarde(*item)));
+        else if (RankSleutel(*item, "CTSP=")) r.CTSP = static_cast<float>(tlm::LeesDecimaal(tlm::InstellingWaarde(*item)));
+        else if (RankSleutel(*item, "CTSB=")) r.CTSB = static_cast<float>(tlm::LeesDecimaal(tlm::InstellingWaarde(*item)));
+        else if (RankSleutel(*item, "REKW=")) r.REKW = tlm::GeheelDeel(tlm::LeesDecimaal(tlm::InstellingWaarde(*item)));
     }
     return r;
 }

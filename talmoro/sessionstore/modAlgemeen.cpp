@@ -180,7 +180,12 @@ bool SchrijfInstellingen(Staat& st, QString* fout) {
                                                  : QString::number(st.*std::get<int Staat::*>(k.veld));
         regels << QString::fromLatin1(k.naam) + waarde;
     }
-    return tlm::SchrijfRegelsAtomair(InstellingenPad(st), regels, fout);
+    // A key this program does not know (of another version of it, or typed in) stays where it
+    // is; a file that is no settings file (kept aside when it was read) gives nothing.
+    QStringList bestaand;
+    if (const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(InstellingenPad(st))); inhoud && IsInstellingenTekst(*inhoud))
+        bestaand = tlm::SplitsRegels(*inhoud);
+    return tlm::SchrijfRegelsAtomair(InstellingenPad(st), tlm::VervangEigenRegels(bestaand, regels), fout);
 }
 
 bool SchrijfInstellingenMeld(Staat& st) {

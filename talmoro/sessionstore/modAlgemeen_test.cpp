@@ -143,6 +143,21 @@ TEST(Instellingen, OnleesbaarBestandWordtBewaard) {
     }
 }
 
+// Rewriting TLM.ini keeps a key this version does not know, and a note, where they stood; its
+// own keys take their places, the ones the file lacked come after it.
+TEST(Instellingen, OnbekendeSleutelBlijftBijHetSchrijven) {
+    TestStaat t;
+    Schrijf(t.pad("TLM.ini"), "; eigen notitie\r\nCLUBN=De Troef \t\r\nNIEUWESLEUTEL=7\r\nKNOPRT=0\r\n   \r\n");
+    modAlgemeen::LeesInstellingen(t.st);
+    EXPECT_EQ("De Troef", t.st.ClubNaam);
+    ASSERT_TRUE(modAlgemeen::SchrijfInstellingen(t.st));
+    const QStringList r = Regels(t.pad("TLM.ini"));
+    ASSERT_EQ(35, r.size());   // the 33 keys, the note and the unknown key
+    EXPECT_EQ(r.mid(0, 4), QStringList({"; eigen notitie", "CLUBN=De Troef", "NIEUWESLEUTEL=7", "KNOPRT=0"}));
+    EXPECT_EQ("COMPE=0", r[4]);
+    EXPECT_EQ("GBPRMERK=", r[34]);
+}
+
 TEST(Instellingen, SchrijvenLeegtScoreviaMapZonderKnop) {
     TestStaat t;
     t.st.ScoreviaMap = "/x";

@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Instellingbestand.h"
 #include "Tekst.h"
 
 #include <QDir>
@@ -21,7 +22,7 @@ constexpr int kHoogsteMinuten = 99;
 // The text behind a key; empty when the line is not that key's.
 std::optional<QString> TikTekst(const QString& regel, const QString& sleutel) {
     if (!regel.startsWith(sleutel)) return std::nullopt;
-    return regel.mid(regel.indexOf(u'=') + 1);
+    return tlm::InstellingWaarde(regel);
 }
 
 // A value as the file may hold it: a number (blanks around it aside, "." for decimals),
@@ -107,7 +108,7 @@ QString OnbruikbaarBericht(const QString& pad, const QStringList& onbruikbaar) {
 }
 
 bool SchrijfTikset(const QString& pad, const Tikset& t, QString* fout) {
-    return tlm::SchrijfRegelsAtomair(pad,
+    return tlm::SchrijfEigenRegels(pad,
                                      {QStringLiteral("RONDE=") + t.ronde, QStringLiteral("ALARM=") + t.alarm,
                                       QStringLiteral("PAUZE=") + t.pauze, QStringLiteral("GELUID=") + QString::number(t.geluid)},
                                      fout);

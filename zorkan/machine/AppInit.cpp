@@ -318,8 +318,11 @@ QString MachineCode(const QString& regel) {
 namespace {
 bool AppMachineRegel(const QString& r) { return r.size() > 20 && r.startsWith(u"TP") && r.contains(u"_O:"); }
 
+// The machine lines without the blanks and tabs an editor left at their ends.
 std::optional<QStringList> AppLeesZKR(Staat& st) {
-    const auto regels = tlm::LeesRegels(tlm::ZoekPad(st.MachineIniPad));
+    auto regels = tlm::LeesRegels(tlm::ZoekPad(st.MachineIniPad));
+    if (regels)
+        for (QString& r : *regels) r = r.trimmed();
     if (!regels) {
         st.meldingen.waarschuwing(kAppCrLf + QStringLiteral("Het bestand ") + st.MachineIniPad +
                                   QStringLiteral(" is niet te vinden!") + kAppCrLf);

@@ -220,6 +220,32 @@ TEST(MachineIni, VensterlijstVerwijderenEnBijwerken) {
     EXPECT_FLOAT_EQ(0.3f, static_cast<float>(t.st.BandSnelheid));
 }
 
+// The machine window's list takes the file's lines without an editor's blanks and tabs at their
+// ends: the last value of a machine line and the default position read as in the plain file.
+TEST(MachineIni, VensterlijstZonderBlanksAanDeEinden) {
+    TestMachine t;
+    t.schrijf("ZKR.ini", "TP000= 2 \t\r\nTP001_O:A_B:0.25_CVV:3 \t \r\n  TP002_O:B_B:0.5\t\r\n");
+    modTransport::Lijst l;
+    modTransport::LoadInifile_ZKR(t.st, l);
+    EXPECT_EQ(2, l.DefaultPositie);
+    EXPECT_EQ(l.MachineRegels, QStringList({"TP001_O:A_B:0.25_CVV:3", "TP002_O:B_B:0.5"}));
+    modTransport::Velden v;
+    modTransport::ToonMachineParameters(t.st, l.MachineRegels[0], v);
+    EXPECT_EQ("3", v.vert);
+}
+
+// Saving the machine list keeps the file's lines of no machine: a note, a key of another version.
+TEST(MachineIni, OpslaanHoudtRegelsZonderMachine) {
+    TestMachine t;
+    t.schrijf("ZKR.ini", "; machine in de clubzaal\r\nTP000=1\r\nTP001_O:A_B:0.25\r\nKALIBRATIE=2026-11-01\r\n");
+    modTransport::Lijst l;
+    modTransport::LoadInifile_ZKR(t.st, l);
+    ASSERT_EQ(l.MachineRegels, QStringList({"TP001_O:A_B:0.25"}));
+    ASSERT_TRUE(modTransport::SaveInifile_ZKR(t.st, l));
+    EXPECT_EQ(tlm::LeesRegels(t.pad("ZKR.ini")).value_or(QStringList{}),
+              QStringList({"TP000=1", "TP001_O:A_B:0.25", "; machine in de clubzaal", "KALIBRATIE=2026-11-01"}));
+}
+
 TEST(MachineIni, BandsnelheidMeten) {
     TestMachine t;
     t.sim.vulBak({"SA"});

@@ -3,6 +3,7 @@
 #include "AppInit.h"
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Instellingbestand.h"
 #include "Melding.h"
 #include "MotorBord.h"
 #include "Staat.h"
@@ -20,6 +21,7 @@ QString TransMetNummer(int n) { return QStringLiteral("TP") + tlm::MetNullen(n, 
 void LoadInifile_ZKR(Staat& st, Lijst& l) {
     st.FoutStatus = 0;
     l.MachineRegels.clear();
+    l.OverigeRegels.clear();
     const auto regels = tlm::LeesRegels(tlm::ZoekPad(st.MachineIniPad));
     if (!regels) {
         st.meldingen.waarschuwing(kTransCrLf + QStringLiteral("Het bestand ") + st.MachineIniPad +
@@ -27,9 +29,14 @@ void LoadInifile_ZKR(Staat& st, Lijst& l) {
         st.FoutStatus = 1;
         return;
     }
-    for (const QString& r : *regels) {
-        if (!r.startsWith(u"TP")) continue;
-        if (r.mid(2, 3) == u"000") l.DefaultPositie = tlm::RondGeheel(tlm::Val(r.mid(6)));
+    // A line without the blanks and tabs an editor left at its ends.
+    for (const QString& regel : *regels) {
+        const QString r = regel.trimmed();
+        if (!r.startsWith(u"TP")) {
+            if (!r.isEmpty()) l.OverigeRegels << r;
+            continue;
+        }
+        if (r.mid(2, 3) == u"000") l.DefaultPositie = tlm::RondGeheel(tlm::Val(tlm::InstellingWaarde(r)));
         else l.MachineRegels << r;
     }
 }
@@ -121,7 +128,7 @@ QString EenCmTekst(double snelheid) {
 bool SaveInifile_ZKR(Staat& st, const Lijst& l) {
     st.FoutStatus = 0;
     QStringList regels{QStringLiteral("TP000=") + QString::number(l.DefaultPositie)};
-    regels << l.MachineRegels;
+    regels << l.MachineRegels << l.OverigeRegels;
     if (!tlm::SchrijfRegelsAtomair(tlm::ZoekPad(st.MachineIniPad), regels)) {
         st.meldingen.waarschuwing(kTransCrLf + QStringLiteral("Fout bij het opslaan in ") + st.MachineIniPad + kTransCrLf);
         st.FoutStatus = 1;

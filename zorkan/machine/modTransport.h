@@ -25,10 +25,12 @@ struct Velden {
 struct Lijst {
     QStringList MachineRegels;
     int DefaultPositie = 0;
+    QStringList OverigeRegels;   // the file's lines of no machine (a note, a key of another version), kept
 };
 
 // Every line beginning with "TP": "TP000..." gives the default position, the others are
-// listed whole. FoutStatus 1 with the not-found warning when the file is missing.
+// listed whole; the other lines that hold anything are kept for the saving. FoutStatus 1 with
+// the not-found warning when the file is missing.
 void LoadInifile_ZKR(Staat& st, Lijst& l);
 // Line `n` from the boxes; `alsGetypt` keeps every box's text (Update), else "_AF1:" and
 // "_LC2:".."_LC4:" are written as their numeric value (Toevoegen).
