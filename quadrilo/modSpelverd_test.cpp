@@ -249,8 +249,9 @@ TEST(modSpelverd, EenBeveiligdBestandWordtGenoemd) {
 }
 
 // A team database copied from a CD (the read-only mark, which the database routines would
-// pass by for the administrator): one message naming the file, the mark and the way forward,
-// and the hands stay; its folder with the mark says the same.
+// pass by for the administrator), chosen in the transfer dialog: no question, one message
+// naming the file, the mark and the way forward, and the hands stay; its folder with the mark
+// says the same.
 TEST(modSpelverd, EenBestandMetHetKenmerkAlleenLezenWordtNietGeschreven) {
     for (const bool map : {false, true}) {
         SCOPED_TRACE(map ? "de map" : "het bestand");
@@ -259,9 +260,12 @@ TEST(modSpelverd, EenBestandMetHetKenmerkAlleenLezenWordtNietGeschreven) {
         const QByteArray voor = Inhoud(o.doel);
         const QString gemarkeerd = map ? QFileInfo(o.doel).absolutePath() : o.doel;
         ASSERT_TRUE(platform::ZetAlleenLezen(gemarkeerd, true));
-        modSpelverd::SpelverdNaarBWS(o.st, o.doel);
+        diaKiesActVT d(o.st);
+        d.Combo1->setCurrentIndex(d.Combo1->findText("viertallen ronde 2.bws"));
+        ASSERT_GE(d.Combo1->currentIndex(), 0);
+        d.cmdOverbrengen_Click();
         EXPECT_EQ(o.st.LijstenStatus, 1);
-        ASSERT_EQ(o.meldingen.teksten().size(), 1);
+        ASSERT_EQ(o.meldingen.teksten().size(), 1) << o.meldingen.teksten().join('|').toStdString();
         EXPECT_EQ(o.meldingen.teksten()[0].toStdString(),
                   ("De spelverdelingen kunnen niet in het BWS-bestand '" + QDir::toNativeSeparators(o.doel) +
                    "' worden geschreven: " +
