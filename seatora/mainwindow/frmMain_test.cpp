@@ -11,6 +11,7 @@
 #include "Bestandskenmerk.h"
 #include "Printen.h"
 #include "frmHelpVensters.h"
+#include "Toetsbestanden.h"
 #include "Vensterkeuring.h"
 #include "AfmeldVensters.h"
 #include "diaKiesRoZi.h"
@@ -114,12 +115,7 @@ TEST(frmMain, EenZittingVanEenCdEenMeldingEnNietsGeschreven) {
     DemoStaat t;
     t.schrijf("Zittingen/Demo dinsdag/HandCtr.txt", {});  // not played: the seating may change
     const QString zitting = t.pad("Zittingen/Demo dinsdag");
-    const auto stand = [&zitting] {
-        QStringList s;
-        for (const QString& n : QDir(zitting).entryList(QDir::Files | QDir::Hidden, QDir::Name))
-            if (!n.endsWith(".lock")) s << n + u'=' + QString::fromLatin1(tlm::LeesBestand(zitting + u'/' + n).value_or("?").toHex());
-        return s;
-    };
+    const auto stand = [&zitting] { return tlm::toets::InhoudVan(zitting); };
     for (const QString& n : QDir(zitting).entryList(QDir::Files)) ASSERT_TRUE(platform::ZetAlleenLezen(zitting + u'/' + n, true));
     const QStringList voor = stand();
     const auto spelers = tlm::LeesRegels(zitting + "/Spelers.txt");

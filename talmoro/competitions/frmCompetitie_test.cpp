@@ -878,21 +878,6 @@ TEST(frmCompetitie, NietBewaardeWijzigingBlijftUit) {
 
 namespace {
 
-// Every file below `map` with its bytes (the lock of a session aside: it is the system's, not
-// the club's), so that any write shows.
-QStringList CdInhoud(const QString& map) {
-    QStringList s;
-    QDirIterator it(map, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        if (f.endsWith(".lock")) continue;
-        QFile b(f);
-        s << f.mid(map.size()) + u'=' + QString::fromLatin1((b.open(QIODevice::ReadOnly) ? b.readAll() : QByteArray()).toHex());
-    }
-    s.sort();
-    return s;
-}
-
 // The demo club, with its competition "Demo Voorjaarscompetitie" (2 rounds of 2 sessions) the
 // active one; the files below `cd` (relative to the club) carry the read-only mark.
 struct CdCompetitie {
@@ -917,7 +902,7 @@ struct CdCompetitie {
 // saved: the box and the board stay as the file has them, and nothing is written.
 TEST(frmCompetitie, EenCompetitieVanEenCdEenMeldingEnDeBestandenZoalsZeZijn) {
     CdCompetitie c("Comps/Demo Voorjaarscompetitie");
-    const QStringList voor = CdInhoud(c.comp);
+    const QStringList voor = tlm::toets::InhoudVan(c.comp);
     frmCompetitie v(c.t.st);
     QStringList teksten = c.t.env.meldingen.teksten();
     ASSERT_EQ(teksten.size(), 1) << teksten.join("\n|").toStdString();
@@ -951,7 +936,7 @@ TEST(frmCompetitie, EenCompetitieVanEenCdEenMeldingEnDeBestandenZoalsZeZijn) {
     teksten = c.t.env.meldingen.teksten();
     ASSERT_EQ(teksten.size(), 2) << teksten.join("\n|").toStdString();
     EXPECT_TRUE(teksten[1].contains("Compdata.txt")) << teksten[1].toStdString();
-    EXPECT_EQ(CdInhoud(c.comp), voor);
+    EXPECT_EQ(tlm::toets::InhoudVan(c.comp), voor);
 }
 
 // Only a session of the competition copied from a CD: the window opens without a word;
@@ -959,7 +944,7 @@ TEST(frmCompetitie, EenCompetitieVanEenCdEenMeldingEnDeBestandenZoalsZeZijn) {
 // one again says nothing more.
 TEST(frmCompetitie, EenZittingVanEenCdWordtBijHetKiezenEenKeerGemeld) {
     CdCompetitie c("Comps/Demo Voorjaarscompetitie/Ronde-2/Zitting-1");
-    const QStringList voor = CdInhoud(c.comp);
+    const QStringList voor = tlm::toets::InhoudVan(c.comp);
     frmCompetitie v(c.t.st);
     EXPECT_TRUE(c.t.env.meldingen.getoond.empty()) << c.t.env.meldingen.teksten().join("\n|").toStdString();
     ASSERT_EQ(v.cmdZ1.size(), 5u);
@@ -977,7 +962,7 @@ TEST(frmCompetitie, EenZittingVanEenCdWordtBijHetKiezenEenKeerGemeld) {
     v.cmdZ1_Click(1);
     v.cmdZ1_Click(3);
     EXPECT_EQ(c.t.env.meldingen.teksten().size(), 1) << c.t.env.meldingen.teksten().join("\n|").toStdString();
-    EXPECT_EQ(CdInhoud(c.comp), voor);
+    EXPECT_EQ(tlm::toets::InhoudVan(c.comp), voor);
 }
 
 }  // namespace frmcompetitie_test
