@@ -155,6 +155,43 @@ TEST(frmMain, EenZittingVanEenCdEenMeldingEnNietsGeschreven) {
     EXPECT_EQ(stand(), voor);
 }
 
+// A competition's session, or a whole round seated at once, copied from a CD: the start
+// says it once, naming the session or the round and its folder, and writes nothing there.
+TEST(frmMain, EenCompetitiezittingOfRondeVanEenCdEenMelding) {
+    struct Geval {
+        QStringList extra;  // in Mappen.ini
+        const char* map;    // below the club
+        const char* wat;
+    };
+    const Geval gevallen[] = {
+        {{"Compet=1", "SpInde=0", "ActCom=Demo_najaar", "ActCRo=2", "ActCZi=1"}, "Comps/Demo_najaar/Ronde-2/Zitting-1",
+         "de zitting 'Demo_najaar  Zitting-1 (Ronde-2)'"},
+        {{"Compet=1", "SpInde=1", "ActCom=Demo Voorjaarscompetitie", "ActCRo=1", "ActCZi=1"},
+         "Comps/Demo Voorjaarscompetitie/Ronde-1", "de ronde 'Demo Voorjaarscompetitie  Ronde-1'"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        DemoStaat t;
+        QStringList mappen = tlm::LeesRegels(t.pad("Mappen.ini")).value();
+        mappen.removeAll("Compet=0");
+        mappen.removeAll("SpInde=0");
+        t.schrijf("Mappen.ini", mappen + g.extra);
+        const QString map = t.pad(g.map);
+        ASSERT_TRUE(QFileInfo(map).isDir()) << map.toStdString();
+        for (const QString& n : QDir(map).entryList(QDir::Files)) ASSERT_TRUE(platform::ZetAlleenLezen(map + u'/' + n, true));
+        const QStringList voor = tlm::toets::InhoudVan(map);
+        static_cast<void>(modHoofdvenster::Opstarten(t.st));
+        ASSERT_EQ(t.meldingen.teksten().size(), 1) << t.meldingen.teksten().join("\n|").toStdString();
+        EXPECT_TRUE(t.meldingen.teksten()[0].startsWith(QStringLiteral("Er kan niets worden opgeslagen in ") + g.wat +
+                                                        ", want deze hebben het kenmerk Alleen-lezen"))
+            << t.meldingen.teksten()[0].toStdString();
+        EXPECT_TRUE(t.meldingen.teksten()[0].contains("Eigenschappen van de map '" + QDir::toNativeSeparators(map) +
+                                                      "' en de bestanden erin"))
+            << t.meldingen.teksten()[0].toStdString();
+        EXPECT_EQ(tlm::toets::InhoudVan(map), voor);
+    }
+}
+
 // A played session: only the names may change. The schema button ends that, the second
 // "Bewaar concept" stands on top where the processing panel stood, and the optimiser's
 // synchronisation is offered; nothing that makes or moves pairs is: no pair source, no
