@@ -70,7 +70,31 @@ QString AlleenLezenTekst(const QString& wat, const QString& map, const QStringLi
 bool MeldAlleenLezen(const QStringList& mappen, const QString& wat, Meldingen& meldingen, const QString& titel) {
     const QStringList gevonden = AlleenLezenIn(mappen);
     if (gevonden.isEmpty()) return true;
-    meldingen.waarschuwing(AlleenLezenTekst(wat, mappen.isEmpty() ? QString() : ZoekPad(mappen.first()), gevonden), titel);
+    // The folder to take the mark off: the one the first entry found is, or lies in.
+    const QString& eerste = gevonden.first();
+    meldingen.waarschuwing(AlleenLezenTekst(wat, QFileInfo(eerste).isDir() ? eerste : QFileInfo(eerste).absolutePath(), gevonden),
+                           titel);
+    return false;
+}
+
+bool AlleenLezenGemeld::isGemeld(const QString& map) const {
+    const QString pad = QDir::cleanPath(ZoekPad(map));
+    for (const QString& g : m_mappen)
+        if (pad == g || pad.startsWith(g + u'/')) return true;
+    return false;
+}
+
+bool AlleenLezenGemeld::meld(const QStringList& mappen, const QString& wat, Meldingen& meldingen, const QString& titel) {
+    QStringList nieuw, oud;
+    for (const QString& m : mappen) {
+        if (m.trimmed().isEmpty()) continue;
+        const QString pad = QDir::cleanPath(ZoekPad(m));
+        (isGemeld(pad) ? oud : nieuw) << pad;
+    }
+    const bool oudVrij = AlleenLezenIn(oud).isEmpty();
+    if (nieuw.isEmpty()) return oudVrij;
+    if (MeldAlleenLezen(nieuw, wat, meldingen, titel)) return oudVrij;
+    m_mappen << nieuw;
     return false;
 }
 

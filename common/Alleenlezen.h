@@ -33,4 +33,21 @@ QString AlleenLezenTekst(const QString& wat, const QString& map, const QStringLi
 [[nodiscard]] bool MeldAlleenLezen(const QStringList& mappen, const QString& wat, Meldingen& meldingen,
                      const QString& titel = QString());
 
+// What a program has said of the mark in this run, so that it says each folder once: a
+// folder below one said (a session of a club copied from a CD, after the club was said) is
+// not said again.
+class AlleenLezenGemeld {
+public:
+    // MeldAlleenLezen on those of `mappen` not said yet (with `wat` and `titel`); when it says
+    // something, those folders count as said. True when nothing in `mappen`, said before or
+    // now, carries the mark (the program can save there).
+    [[nodiscard]] bool meld(const QStringList& mappen, const QString& wat, Meldingen& meldingen,
+                            const QString& titel = QString());
+    // True when `map` is a folder said, or lies below one.
+    bool isGemeld(const QString& map) const;
+
+private:
+    QStringList m_mappen;
+};
+
 }  // namespace tlm

@@ -186,4 +186,38 @@ TEST(AlleenLezen, EenMeldingMetDeWegVooruit) {
     Markeer(z, 0755);
 }
 
+// A program that opens a club, then a session in it, then another: the club copied from a
+// CD is said once, its session below it not again; a session elsewhere with the mark is said
+// once, the second time it is opened nothing is said, and each time the answer is that
+// nothing can be saved there; a session without the mark can be saved.
+TEST(AlleenLezen, ElkeMapWordtEenKeerGemeld) {
+    QTemporaryDir d;
+    const QString club = d.path() + "/club", zitting = club + "/Zittingen/Demo dinsdag", ander = d.path() + "/stick/Avond",
+                  vrij = d.path() + "/Vrij";
+    for (const QString& m : {zitting, ander, vrij}) {
+        ASSERT_TRUE(MaakMap(m));
+        ASSERT_TRUE(SchrijfAtomair(m + "/Zitdata.txt", "x"));
+    }
+    ASSERT_TRUE(SchrijfAtomair(club + "/Mappen.ini", "x"));
+    for (const QString& f : {club + "/Mappen.ini", zitting + "/Zitdata.txt", ander + "/Zitdata.txt"}) Markeer(f, 0444);
+    TestMeldingen m;
+    AlleenLezenGemeld gemeld;
+    EXPECT_FALSE(gemeld.meld({club}, "de clubmap", m));
+    EXPECT_EQ(m.getoond.size(), 1u);
+    EXPECT_TRUE(gemeld.isGemeld(zitting));
+    EXPECT_FALSE(gemeld.meld({zitting}, "de zitting 'Demo dinsdag'", m));
+    EXPECT_EQ(m.getoond.size(), 1u);
+    EXPECT_FALSE(gemeld.meld({ander + "/"}, "de zitting 'Avond'", m));
+    ASSERT_EQ(m.getoond.size(), 2u);
+    EXPECT_TRUE(m.getoond[1].tekst.startsWith("Er kan niets worden opgeslagen in de zitting 'Avond', want dit heeft het "
+                                              "kenmerk Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): "
+                                              "Zitdata.txt;"))
+        << m.getoond[1].tekst.toStdString();
+    EXPECT_FALSE(gemeld.meld({ander}, "de zitting 'Avond'", m));
+    EXPECT_TRUE(gemeld.meld({vrij}, "de zitting 'Vrij'", m));
+    EXPECT_EQ(m.getoond.size(), 2u);
+    EXPECT_FALSE(gemeld.isGemeld(vrij));
+    EXPECT_FALSE(gemeld.isGemeld(d.path() + "/clubje"));
+}
+
 }  // namespace alleenlezen_test

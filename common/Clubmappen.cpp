@@ -46,7 +46,7 @@ QString OntbrekendeMappenTekst(const QString& mappenIni, const std::vector<Mappe
 }
 
 Clubstart ControleerClubMappen(const QString& mappenIni, const std::vector<MappenIniMap>& mappen, Meldingen& meldingen,
-                               const QString& titel) {
+                               const QString& titel, AlleenLezenGemeld* gemeld) {
     const QString tekst = OntbrekendeMappenTekst(mappenIni, mappen);
     if (!tekst.isEmpty()) {
         meldingen.waarschuwing(tekst, titel);
@@ -56,11 +56,13 @@ Clubstart ControleerClubMappen(const QString& mappenIni, const std::vector<Mappe
     for (const MappenIniMap& m : mappen)
         if (m.schrijft && !m.pad.trimmed().isEmpty()) schrijf << m.pad;
     RuimTijdelijkeBestandenOp(schrijf);
-    return MeldAlleenLezen(schrijf, QStringLiteral("de clubmap"), meldingen, titel) ? Clubstart::Goed : Clubstart::AlleenLezen;
+    const bool vrij = gemeld ? gemeld->meld(schrijf, QStringLiteral("de clubmap"), meldingen, titel)
+                             : MeldAlleenLezen(schrijf, QStringLiteral("de clubmap"), meldingen, titel);
+    return vrij ? Clubstart::Goed : Clubstart::AlleenLezen;
 }
 
 std::optional<MappenIni> LeesClubMappenIni(const QString& programmaMap, const QString& ontwikkelMerk, Meldingen& meldingen,
-                                           const QStringList& nodig) {
+                                           const QStringList& nodig, AlleenLezenGemeld* gemeld) {
     auto m = LeesMappenIniVoor(programmaMap, ontwikkelMerk, meldingen);
     if (!m) return std::nullopt;
     struct Veld {
@@ -76,7 +78,8 @@ std::optional<MappenIni> LeesClubMappenIni(const QString& programmaMap, const QS
         for (const Veld& v : kVelden)
             if (n.compare(QLatin1StringView(v.sleutel), Qt::CaseInsensitive) == 0)
                 mappen.push_back({QLatin1StringView(v.sleutel), (*m).*(v.waarde), false});
-    if (ControleerClubMappen(MappenIniPad(programmaMap, ontwikkelMerk), mappen, meldingen) == Clubstart::MapOntbreekt)
+    if (ControleerClubMappen(MappenIniPad(programmaMap, ontwikkelMerk), mappen, meldingen, QString(), gemeld) ==
+        Clubstart::MapOntbreekt)
         return std::nullopt;
     return m;
 }

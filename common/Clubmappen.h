@@ -40,8 +40,12 @@ enum class Clubstart {
 // a killed save left in the folders the program writes are cleared, and those folders are
 // looked at for the read-only mark, said once with the way forward (MeldAlleenLezen, as
 // `wat`: "de clubmap").
+// With `gemeld`, the folders said count as said there (a session below them is not said
+// again).
+class AlleenLezenGemeld;
 [[nodiscard]] Clubstart ControleerClubMappen(const QString& mappenIni, const std::vector<MappenIniMap>& mappen,
-                                             Meldingen& meldingen, const QString& titel = QString());
+                                             Meldingen& meldingen, const QString& titel = QString(),
+                                             AlleenLezenGemeld* gemeld = nullptr);
 
 // For a program that reads Mappen.ini through the shared reader: LeesMappenIniVoor (a
 // missing file said), then ControleerClubMappen on the club folder ("TLMmap=", where the
@@ -51,7 +55,8 @@ enum class Clubstart {
 // (said once); files with the read-only mark are said, and the file is given.
 struct MappenIni;
 [[nodiscard]] std::optional<MappenIni> LeesClubMappenIni(const QString& programmaMap, const QString& ontwikkelMerk,
-                                                         Meldingen& meldingen, const QStringList& nodig = {});
+                                                         Meldingen& meldingen, const QStringList& nodig = {},
+                                                         AlleenLezenGemeld* gemeld = nullptr);
 
 // The bytes of Mappen.ini for its lines: Windows-1252, as the suite writes its files, while
 // every line fits in it; else (a club folder "Łódź", a club name with such a letter) UTF-8

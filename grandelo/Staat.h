@@ -2,6 +2,8 @@
 // The slam ranking's state: the folders from the hand-over file, the members and their
 // groups, the settings, the chosen sessions, the points per player and the ranked tables.
 #include <QHash>
+#include "Alleenlezen.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -38,6 +40,11 @@ using KlassementRij = QStringList;
 struct Staat {
     explicit Staat(tlm::Meldingen& m) : meldingen(m) {}
     tlm::Meldingen& meldingen;
+    // The folders whose read-only mark has been said in this run (the club's, the program's own).
+    tlm::AlleenLezenGemeld AlleenLezenGemeld;
+    // The team sessions' folder holds files with the read-only mark (said at the start): the
+    // team sessions are shown as they are, and not read in again from the terminal databases.
+    bool TeamzittingenAlleenLezen = false;
 
     QString ProgrammaMap;   // the program's own folder (on Linux the club's data folder)
 

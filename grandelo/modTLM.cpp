@@ -60,7 +60,7 @@ std::optional<QString> TelbareZitting(const QString& map) {
 bool LeesMappenIni(grandelo::Staat& st) {
     // A folder of another computer is said, once; the club's files with the read-only mark too.
     const auto m = tlm::LeesClubMappenIni(st.ProgrammaMap, QStringLiteral("slem"), st.meldingen,
-                                          {QStringLiteral("SpeMap="), QStringLiteral("ZITmap=")});
+                                          {QStringLiteral("SpeMap="), QStringLiteral("ZITmap=")}, &st.AlleenLezenGemeld);
     if (!m) return false;
     st.DataMap = m->TLMMAP;
     st.SpelerMap = m->SPEMAP.isEmpty() ? tlm::PadIn(m->TLMMAP, QStringLiteral("TLMspelers")) : m->SPEMAP;

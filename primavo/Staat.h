@@ -1,6 +1,8 @@
 #pragma once
 // The championship program's state: settings from the hand-over file, the competition's
 // shape, the names, the session entries and the computed championship.
+#include "Alleenlezen.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -59,6 +61,8 @@ struct UitslagRij {
 struct Staat {
     explicit Staat(tlm::Meldingen& m) : meldingen(m) {}
     tlm::Meldingen& meldingen;
+    // The folders whose read-only mark has been said in this run (the club's, the program's own).
+    tlm::AlleenLezenGemeld AlleenLezenGemeld;
 
     QString ProgrammaMap;           // the program's own folder (the data folder)
 

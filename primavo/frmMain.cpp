@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "Bestanden.h"
 #include "Codepagina.h"
 #include "Document.h"
 #include "Getallen.h"
@@ -234,6 +235,11 @@ void frmMain::Laden() {
     // named, with the advice to start the program from Talmoro; the window then reads no
     // club's files, and says nothing more.
     const bool mappen = modTLM::LeesMappenIni(m_st);
+    // The lists are written in the program's own folder of the club: files there with the
+    // read-only mark are said once, with the way forward (not again for a club said already).
+    if (mappen)
+        static_cast<void>(m_st.AlleenLezenGemeld.meld({tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Primavo"))},
+                                                      QStringLiteral("de map met de lijsten van Primavo"), m_st.meldingen));
     if (!mappen || m_st.ActueleCompetitie.isEmpty()) {
         Frame1->hide();
         P20->hide();

@@ -89,7 +89,8 @@ QString OntbrekendeParen(const QString& zittingMap, const QSet<QString>& codes) 
 
 bool LeesMappenIni(primavo::Staat& st) {
     // A folder of another computer is said, once; the club's files with the read-only mark too.
-    const auto m = tlm::LeesClubMappenIni(st.ProgrammaMap, QStringLiteral("Primset"), st.meldingen, {QStringLiteral("COMMAP=")});
+    const auto m = tlm::LeesClubMappenIni(st.ProgrammaMap, QStringLiteral("Primset"), st.meldingen, {QStringLiteral("COMMAP=")},
+                                          &st.AlleenLezenGemeld);
     if (!m) return false;
     st.DataMap = m->TLMMAP;
     st.CompetitiesMap = m->COMMAP;

@@ -1,5 +1,6 @@
 #include "diaKiesActVT.h"
 
+#include "Alleenlezen.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "modAlgemeen.h"
@@ -86,13 +87,20 @@ void diaKiesActVT::cmdOverbrengen_Click() {
                            "Kies de oorspronkelijk opgezette zitting."));
         return;
     }
+    // A team database with the read-only mark is refused at once (the transfer says why),
+    // before anything is asked.
+    const QString doel = QDir(m_map).filePath(Combo1->currentText());
+    if (!tlm::AlleenLezenReden(doel).isEmpty()) {
+        modSpelverd::SpelverdNaarBWS(m_st, doel);
+        return;
+    }
     // The hands the team database holds of the lines moved are replaced: Enter keeps them.
     if (!m_st.meldingen.vraagVerwijderen(QStringLiteral("U gaat de spelverdelingen uit '") + m_st.ActueleZitting +
                                              QStringLiteral("' overbrengen naar het viertallenbestand (BWS)."),
                                          QString(), tlm::MeldingSoort::Informatie, tlm::VerliesKnoppen::OKAnnuleren))
         return;
     // The transfer says itself what went wrong: one message, no second box after it.
-    modSpelverd::SpelverdNaarBWS(m_st, QDir(m_map).filePath(Combo1->currentText()));
+    modSpelverd::SpelverdNaarBWS(m_st, doel);
 }
 
 }  // namespace quadrilo

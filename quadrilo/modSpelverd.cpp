@@ -1,5 +1,6 @@
 #include "modSpelverd.h"
 
+#include "Alleenlezen.h"
 #include "Bestanden.h"
 #include "AccessBestand.h"
 #include "BwsBestand.h"
@@ -89,6 +90,16 @@ void SpelverdNaarBWS(Staat& st, const QString& doelPad) {
     }
     if (!QFileInfo::exists(doelPad)) {
         mislukt(QStringLiteral("Het BWS-bestand '") + QDir::toNativeSeparators(doelPad) + QStringLiteral("' is niet gevonden."));
+        return;
+    }
+    // A team database with the read-only mark (copied from a CD) is not opened for writing:
+    // the database routines would pass the mark by for this system's administrator.
+    if (const QString reden = tlm::AlleenLezenReden(doelPad); !reden.isEmpty()) {
+        mislukt(QStringLiteral("De spelverdelingen kunnen niet in het BWS-bestand '") + QDir::toNativeSeparators(doelPad) +
+                QStringLiteral("' worden geschreven: ") + reden +
+                QStringLiteral(" (zoals na kopiëren van een cd of een beveiligde stick); haal dat kenmerk weg (Verkenner, "
+                               "Eigenschappen van het bestand) en breng ze dan opnieuw over.") +
+                ongewijzigd);
         return;
     }
     if (!platform::IsSqliteBestand(doelPad)) {

@@ -5,6 +5,8 @@
 #include "diaKiesActVT.h"
 #include "modAlgemeen.h"
 #include "modSpelverd.h"
+
+#include "Bestandskenmerk.h"
 #include "Toetsbestanden.h"
 #include "ZitdataBestand.h"
 
@@ -244,6 +246,38 @@ TEST(modSpelverd, EenBeveiligdBestandWordtGenoemd) {
                                     "BWS-bestand zijn niet veranderd.")
                                        .toStdString());
     EXPECT_EQ(Inhoud(o.doel), voor);
+}
+
+// A team database copied from a CD (the read-only mark, which the database routines would
+// pass by for the administrator), chosen in the transfer dialog: no question, one message
+// naming the file, the mark and the way forward, and the hands stay; its folder with the mark
+// says the same.
+TEST(modSpelverd, EenBestandMetHetKenmerkAlleenLezenWordtNietGeschreven) {
+    for (const bool map : {false, true}) {
+        SCOPED_TRACE(map ? "de map" : "het bestand");
+        Opstelling o;
+        Spelverdeling(o.spv("SPVD-A.txt"), 3);
+        const QByteArray voor = Inhoud(o.doel);
+        const QString gemarkeerd = map ? QFileInfo(o.doel).absolutePath() : o.doel;
+        ASSERT_TRUE(platform::ZetAlleenLezen(gemarkeerd, true));
+        diaKiesActVT d(o.st);
+        d.Combo1->setCurrentIndex(d.Combo1->findText("viertallen ronde 2.bws"));
+        ASSERT_GE(d.Combo1->currentIndex(), 0);
+        d.cmdOverbrengen_Click();
+        EXPECT_EQ(o.st.LijstenStatus, 1);
+        ASSERT_EQ(o.meldingen.teksten().size(), 1) << o.meldingen.teksten().join('|').toStdString();
+        EXPECT_EQ(o.meldingen.teksten()[0].toStdString(),
+                  ("De spelverdelingen kunnen niet in het BWS-bestand '" + QDir::toNativeSeparators(o.doel) +
+                   "' worden geschreven: " +
+                   (map ? "de map '" + QDir::toNativeSeparators(gemarkeerd) + "' heeft het kenmerk Alleen-lezen"
+                        : QString("het bestand heeft het kenmerk Alleen-lezen")) +
+                   " (zoals na kopiëren van een cd of een beveiligde stick); haal dat kenmerk weg (Verkenner, Eigenschappen "
+                   "van het bestand) en breng ze dan opnieuw over.\r\n\r\nDe spelverdelingen in het BWS-bestand zijn "
+                   "niet veranderd.")
+                      .toStdString());
+        EXPECT_EQ(Inhoud(o.doel), voor);
+        ASSERT_TRUE(platform::ZetAlleenLezen(gemarkeerd, false));
+    }
 }
 
 TEST(modSpelverd, LijnenInHetVerslag) {

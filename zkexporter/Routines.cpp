@@ -66,7 +66,7 @@ void ZetMappen(Staat& st, int modus, const QString& map) {
     // Folders of another computer are said, and nothing is made beside the club; the club's
     // files with the read-only mark are said once.
     st.MappenOntbreken = tlm::ControleerClubMappen(pad, {{QStringLiteral("TLMmap="), m->TLMMAP}, {QStringLiteral("ZITmap="), m->ZITMAP, false}},
-                                                   st.meldingen) == tlm::Clubstart::MapOntbreekt;
+                                                   st.meldingen, QString(), &st.AlleenLezenGemeld) == tlm::Clubstart::MapOntbreekt;
     if (st.MappenOntbreken) return;
     if (!m->TLMMAP.isEmpty()) st.HoofdMap = m->TLMMAP;
     st.ZittingenMap = m->ZITMAP;
@@ -100,6 +100,12 @@ void ZetMappen(Staat& st, int modus, const QString& map) {
     if (sessie.isEmpty() || !tlm::BestaatMap(sessie)) return;
     st.SessieMap = sessie;
     st.SpelverdMap = tlm::PadIn(sessie, QStringLiteral("SpelVerd"));
+    // The deals are written in the session's deal folder: what a save killed while writing
+    // left there goes, and files with the read-only mark there or in the session are said
+    // once, with the way forward (not again for a club said already).
+    tlm::RuimTijdelijkeBestandenOp({sessie, st.SpelverdMap});
+    static_cast<void>(st.AlleenLezenGemeld.meld({sessie, st.SpelverdMap}, QStringLiteral("de zitting '") + st.ZittingNaam + u'\'',
+                                                st.meldingen));
     // a deal folder that cannot be made is named when a line's deals are written into it
     if (!tlm::BestaatMap(st.SpelverdMap)) static_cast<void>(tlm::MaakMap(st.SpelverdMap));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The program state of the deal exporter, shared by all its windows: the folders and settings
 // handed over by the main program, the loaded source series and the chosen session line.
+#include "Alleenlezen.h"
 #include "Tabel2.h"
 #include "modBigDeal.h"
 
@@ -36,6 +37,8 @@ struct Staat {
     bool MappenGelezen = false;
     // A folder of Mappen.ini is not there (said): the program makes nothing and ends.
     bool MappenOntbreken = false;
+    // The folders whose read-only mark has been said in this run (the club's, the session's).
+    tlm::AlleenLezenGemeld AlleenLezenGemeld;
     QString SpelverdMap;            // the active session's deal folder
     QString SessieMap;              // the active session's folder
     QString ZittingNaam;            // the session's display name

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "Bestanden.h"
+#include "Bestandskenmerk.h"
 #include "Melding.h"
 #include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
@@ -125,6 +126,38 @@ TEST(frmMain, StartReadsTheSessionAndLoadsASource) {
     EXPECT_FALSE(f.cmdExpNaarPelvoro->isEnabled());
     EXPECT_FALSE(f.Label9->isVisibleTo(&f));
     EXPECT_EQ(c.st.BronGeladen, 0);
+}
+
+// "Demo dinsdag" copied from a CD (the files of the session and of its deal folder carry the
+// read-only mark): the start says so once, naming the session and the way forward; the window
+// shows the session's lines and deals as the files hold them; bringing a source's deals over
+// is refused, naming the file, and the deal files stay as they were.
+TEST(frmMain, EenZittingVanEenCdEenMeldingEnDeSpellenZoalsZeZijn) {
+    Club c;
+    const QString zitting = c.map("Zittingen/Demo dinsdag");
+    QDirIterator it(zitting, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) ASSERT_TRUE(platform::ZetAlleenLezen(it.next(), true));
+    const QStringList voor = tlm::toets::InhoudVan(zitting);
+    frmMain& f = c.start();
+    ASSERT_TRUE(f.Laden());
+    ASSERT_EQ(c.m.teksten().size(), 1) << c.m.teksten().join("\n|").toStdString();
+    EXPECT_TRUE(c.m.teksten()[0].startsWith("Er kan niets worden opgeslagen in de zitting 'Demo dinsdag', want deze hebben "
+                                            "het kenmerk Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): "))
+        << c.m.teksten()[0].toStdString();
+    EXPECT_TRUE(c.m.teksten()[0].contains("of bekijk het nu alleen: wat u wijzigt, wordt niet opgeslagen."));
+    EXPECT_EQ(f.lblZitting->text(), "Demo dinsdag");
+    ASSERT_EQ(f.cmbNBBlijn->count(), 2);
+    EXPECT_EQ(f.cmbNBBlijn->currentText(), "A");
+    EXPECT_EQ(f.lblAantal->text(), "(21 spellen)");
+    c.laadBron("serie24.pbn");
+    ASSERT_TRUE(f.cmdExpNaarPelvoro->isEnabled());
+    f.cmdExpNaarPelvoro_Click();
+    ASSERT_EQ(c.m.teksten().size(), 2) << c.m.teksten().join("\n|").toStdString();
+    EXPECT_EQ(c.m.teksten()[1], "De spelverdeling voor lijn 'A' kon niet worden weggeschreven.\r\n\r\n" +
+                                    QDir::toNativeSeparators(zitting + "/Spelverd/SPVD-A.txt") +
+                                    ": het bestand heeft het kenmerk Alleen-lezen\r\n\r\nHet bestaande bestand is ongewijzigd.");
+    EXPECT_EQ(f.lblAantal->text(), "(21 spellen)");
+    EXPECT_EQ(tlm::toets::InhoudVan(zitting), voor);
 }
 
 TEST(frmMain, CtrlClickOnTheSourceStrip) {

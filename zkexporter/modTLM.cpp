@@ -140,6 +140,8 @@ int SchrijfSPVDbestand(Staat& st) {
     const QString pad = SpvdPad(st);
     QString fout = QStringLiteral("Er is geen spelverdelingsmap van de zitting.");
     if (pad.isEmpty() || !tlm::SchrijfRegelsAtomair(pad, SPVDregels(st), &fout)) {
+        // The file is named with the reason.
+        if (!pad.isEmpty()) fout = QDir::toNativeSeparators(tlm::ZoekPad(pad)) + QStringLiteral(": ") + fout;
         st.meldingen.waarschuwing(QStringLiteral("De spelverdeling voor lijn '") + st.DoelLijn +
                                   QStringLiteral("' kon niet worden weggeschreven.") + kTlmCrLf + kTlmCrLf + fout + kTlmCrLf +
                                   kTlmCrLf + QStringLiteral("Het bestaande bestand is ongewijzigd."));

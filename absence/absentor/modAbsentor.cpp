@@ -1,6 +1,8 @@
 #include "modAbsentor.h"
 
+#include "Alleenlezen.h"
 #include "Bestanden.h"
+#include "Clubmappen.h"
 #include "BordTekening.h"
 #include "Getallen.h"
 #include "Instellingbestand.h"
@@ -87,6 +89,11 @@ void StartInstellingen(Staat& st) {
     st.AfmeldlijstenMap = tlm::PadIn(st.ProgrammaMap, QStringLiteral("Afmeldlijsten"));
     // Without the folder the lists can be read from elsewhere, not saved beside the program.
     if (QString fout; !tlm::MaakMap(st.AfmeldlijstenMap, &fout)) st.meldingen().waarschuwing(fout);
+    // The lists are saved in their folder and the settings (Seatini.ini) beside the program:
+    // what a save killed while writing left there goes, and files with the read-only mark are
+    // said once, with the way forward.
+    tlm::RuimTijdelijkeBestandenOp({st.AfmeldlijstenMap, st.ProgrammaMap});
+    static_cast<void>(tlm::MeldAlleenLezen({st.AfmeldlijstenMap, st.ProgrammaMap}, QStringLiteral("de afmeldlijsten"), st.meldingen()));
     // The notice settings (Quellor.ini) and the notice files (AfmeldData) lie beside the editor.
     st.DataMap = st.ProgrammaMap;
     st.OntbrekendeNaamTekst = QStringLiteral("  ") + st.NaamOntbreekt;

@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -87,8 +88,12 @@ bool HeeftVenster(const QString& verslag) {
     return false;
 }
 
-class Clubstart : public ::testing::TestWithParam<Programma> {
+// What the tests of a program's start share, for a table of programs `P` (each with its
+// `naam` and `zkArgumenten`).
+template <typename P>
+class ClubstartBasis : public ::testing::TestWithParam<P> {
 protected:
+    using ::testing::TestWithParam<P>::GetParam;
     // The demo club copied into `map` under the club's own name.
     QString MaakClub(const QString& naam) {
         const QString club = tmp.path() + u'/' + naam;
@@ -146,6 +151,8 @@ protected:
     QTemporaryDir tmp;
     int m_starts = 0;
 };
+
+class Clubstart : public ClubstartBasis<Programma> {};
 
 QString Lijst(const QStringList& boxen) { return boxen.join(QStringLiteral("\n----\n")); }
 
@@ -239,6 +246,73 @@ TEST_P(Clubstart, EenClubVanEenCdEenMeldingEnGeenBestandVeranderd) {
     na.removeIf([&paden](const QString& r) { return !paden.contains(r.left(r.lastIndexOf(u'='))); });
     EXPECT_TRUE(na == voor) << Verschil(voor, na);
 }
+
+// A program and the folder it opens to write in: a session (the one Mappen.ini names), its
+// own folder in the club, the rankings, the absence lists.
+struct Werkmap {
+    const char* naam;
+    bool zkArgumenten;
+    const char* map;    // below the club
+    const char* extra;  // a file to make there first (as a list written before), or nothing
+    const char* wat;    // as the message names it
+};
+
+void PrintTo(const Werkmap& w, std::ostream* os) { *os << w.naam; }
+
+const Werkmap kWerkmappen[] = {
+    {"Seatora", false, "Zittingen/Demo dinsdag", nullptr, "de zitting 'Demo dinsdag'"},
+    {"ZKexporter", true, "Zittingen/Demo dinsdag", nullptr, "de zitting 'Demo dinsdag'"},
+    {"Ranking", false, "Rankings/Demo ranking", nullptr, "de rankings"},
+    {"Primavo", false, "Primavo", "Primset_Demo_Lijn1.CSV", "de map met de lijsten van Primavo"},
+    {"Grandelo", false, "Documenten/NBB4-VTzittingSlems", "VT-Demo/Zitdata.txt", "de teamzittingen en lijsten van Grandelo"},
+    {"Absentor", false, "Afmeldlijsten", nullptr, "de afmeldlijsten"},
+};
+
+class Werkmapstart : public ClubstartBasis<Werkmap> {};
+
+// A club whose own files can be written, but the folder a program opens to write in was
+// copied from a CD (its files carry the read-only mark): the program says so once, at its
+// start, in one sentence that names what it opens, the files and the folder to take the mark
+// off, with the way forward; its window comes up, and nothing in that folder changes.
+TEST_P(Werkmapstart, EenMapVanEenCdEenMeldingEnNietsGeschreven) {
+    const Werkmap& w = GetParam();
+    const QString club = MaakClub(QStringLiteral("club"));
+    const QString map = club + u'/' + QString::fromLatin1(w.map);
+    if (w.extra) {
+        const QString f = map + u'/' + QString::fromLatin1(w.extra);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(f).path()));
+        QFile b(f);
+        ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+        b.write("een bestand van eerder\r\n");
+    }
+    QDirIterator it(map, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    int gemarkeerd = 0;
+    while (it.hasNext()) {
+        ASSERT_EQ(::chmod(QFile::encodeName(it.next()).constData(), 0444), 0);
+        ++gemarkeerd;
+    }
+    ASSERT_GT(gemarkeerd, 0);
+    const QStringList voor = Stand(map);
+    bool geeindigd = false;
+    const QStringList boxen = StartEnWacht(club, geeindigd);
+    ASSERT_EQ(boxen.size(), 1) << w.naam << ":\n" << Lijst(boxen).toStdString();
+    EXPECT_TRUE(boxen[0].startsWith(QStringLiteral("Er kan niets worden opgeslagen in ") + QString::fromUtf8(w.wat) +
+                                    QStringLiteral(", want ")))
+        << boxen[0].toStdString();
+    EXPECT_TRUE(boxen[0].contains(QStringLiteral("het kenmerk Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): ")))
+        << boxen[0].toStdString();
+    // The folder to take the mark off, and the way forward.
+    EXPECT_TRUE(boxen[0].contains(QStringLiteral("haal dat kenmerk weg (Verkenner, Eigenschappen van de map '") +
+                                  QDir::toNativeSeparators(map) + QStringLiteral("' en de bestanden erin)")))
+        << boxen[0].toStdString();
+    EXPECT_TRUE(boxen[0].contains(QStringLiteral("of bekijk het nu alleen: wat u wijzigt, wordt niet opgeslagen."))) << boxen[0].toStdString();
+    EXPECT_FALSE(geeindigd) << w.naam << " ended";
+    QStringList na = Stand(map);
+    EXPECT_TRUE(na == voor) << Verschil(voor, na);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programmas, Werkmapstart, ::testing::ValuesIn(kWerkmappen),
+                         [](const ::testing::TestParamInfo<Werkmap>& i) { return tlm::toets::ProgrammaTestnaam(i.param.naam); });
 
 INSTANTIATE_TEST_SUITE_P(Programmas, Clubstart, ::testing::ValuesIn(kProgrammas),
                          [](const ::testing::TestParamInfo<Programma>& i) { return tlm::toets::ProgrammaTestnaam(i.param.naam); });

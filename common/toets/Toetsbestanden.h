@@ -7,8 +7,24 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 namespace tlm::toets {
+
+// Every file below `map` with its bytes, sorted (the lock of a session aside: it is the
+// system's, not the club's), so that a test sees any write.
+inline QStringList InhoudVan(const QString& map) {
+    QStringList s;
+    QDirIterator it(map, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        if (f.endsWith(QStringLiteral(".lock"))) continue;
+        QFile b(f);
+        s << f.mid(map.size()) + u'=' + QString::fromLatin1((b.open(QIODevice::ReadOnly) ? b.readAll() : QByteArray()).toHex());
+    }
+    s.sort();
+    return s;
+}
 
 // Copies every file below `van` (hidden ones too) to the same place below `naar`.
 inline void KopieerMap(const QString& van, const QString& naar) {

@@ -54,8 +54,9 @@ void LeesZitini(Staat& st) {
     st.ZitiniBestand = pad;
     if (!tlm::BestaatBestand(pad)) {
         // A missing Zitini.txt reads as 0, the value this writes: one that cannot be written
-        // changes nothing. A session that opens nothing gets nothing written.
-        if (st.ZittingFout.isEmpty() && tlm::BestaatMap(modMDB::ZittingMap(st)))
+        // changes nothing. A session that opens nothing gets nothing written, nor does one
+        // whose files carry the read-only mark (said when it was opened).
+        if (st.ZittingFout.isEmpty() && !st.ZittingAlleenLezen && tlm::BestaatMap(modMDB::ZittingMap(st)))
             static_cast<void>(tlm::SchrijfRegelsAtomair(pad, {QStringLiteral("0")}));
         return;
     }

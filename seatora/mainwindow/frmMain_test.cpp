@@ -8,10 +8,12 @@
 #include "modHoofdvenster.h"
 #include "Tekst.h"
 #include "Bestanden.h"
+#include "Bestandskenmerk.h"
 #include "Printen.h"
 #include "frmHelpVensters.h"
 #include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
+#include "Toetsbestanden.h"
 #include "Vensterkeuring.h"
 #include "AfmeldVensters.h"
 #include "diaKiesRoZi.h"
@@ -105,6 +107,91 @@ TEST(frmMain, DemoOphalenSlepenAkkoord) {
     EXPECT_EQ(regels->value(1).left(4), "A01 ");
     EXPECT_EQ(*regels, *voor);  // the same pairs: the file stays as the club has it
     EXPECT_TRUE(QFile::exists(t.pad("Seatini.ini")));  // closing writes the settings
+}
+
+// "Demo dinsdag" copied from a CD (its files carry the read-only mark; the club's do not):
+// the start says so once, naming the session, its files, the folder and the way forward; the
+// board shows the pairs of its pairs file; a seating changed and accepted is not saved: the
+// window stays, the board as the user left it, and no file of the session changes or is made.
+TEST(frmMain, EenZittingVanEenCdEenMeldingEnNietsGeschreven) {
+    DemoStaat t;
+    t.schrijf("Zittingen/Demo dinsdag/HandCtr.txt", {});  // not played: the seating may change
+    const QString zitting = t.pad("Zittingen/Demo dinsdag");
+    const auto stand = [&zitting] { return tlm::toets::InhoudVan(zitting); };
+    for (const QString& n : QDir(zitting).entryList(QDir::Files)) ASSERT_TRUE(platform::ZetAlleenLezen(zitting + u'/' + n, true));
+    const QStringList voor = stand();
+    const auto spelers = tlm::LeesRegels(zitting + "/Spelers.txt");
+    ASSERT_TRUE(spelers);
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    ASSERT_EQ(t.meldingen.teksten().size(), 1) << t.meldingen.teksten().join("\n|").toStdString();
+    EXPECT_TRUE(t.meldingen.teksten()[0].startsWith(
+        "Er kan niets worden opgeslagen in de zitting 'Demo dinsdag', want deze hebben het kenmerk Alleen-lezen (zoals na "
+        "kopiëren van een cd of een beveiligde stick): HandCtr.txt, "))
+        << t.meldingen.teksten()[0].toStdString();
+    EXPECT_TRUE(t.meldingen.teksten()[0].contains("haal dat kenmerk weg (Verkenner, Eigenschappen van de map '" +
+                                                  QDir::toNativeSeparators(zitting) + "' en de bestanden erin)"));
+    EXPECT_EQ(w.findChild<QLabel*>("lblKop")->text(), "Indelen van losse Zitting: Demo dinsdag");
+    // The board as the pairs file holds it: its first pair ("A01 ...", after the club's heading).
+    ASSERT_TRUE(spelers->value(1).startsWith("A01 ")) << spelers->value(1).toStdString();
+    ASSERT_GT(t.st.BordTabel.N(), 10);
+    EXPECT_EQ(t.st.BordTabel(1, 1), "A1");
+    // The first players of A1 and A2 change places, and the seating is accepted.
+    const auto y = [&t](int rij) { return (rij - 1) * t.st.RegelHoogte + 2.0; };
+    const int a1 = modAlgemeen::LabelNummer(t.st.BordTabel(1, 3)), a2 = modAlgemeen::LabelNummer(t.st.BordTabel(2, 3));
+    for (const int n : {a1, a2}) w.LabelNaarBeschikbaar(n);
+    w.LabelOpBord(a1, 45.0, y(2));
+    w.LabelOpBord(a2, 45.0, y(1));
+    ASSERT_EQ(modAlgemeen::LabelNummer(t.st.BordTabel(1, 3)), a2);
+    ASSERT_EQ(modAlgemeen::LabelNummer(t.st.BordTabel(2, 3)), a1);
+    t.meldingen.getoond.clear();
+    w.cmdIndelingAkkoord_Click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(modAlgemeen::LabelNummer(t.st.BordTabel(1, 3)), a2);
+    // Asked whether the seating is right, then told it was not saved, naming the file.
+    ASSERT_EQ(t.meldingen.teksten().size(), 2) << t.meldingen.teksten().join("\n|").toStdString();
+    EXPECT_EQ(t.meldingen.teksten()[1], "Fout bij opslaan in Spelerbestand.\r\nHet bestand '" + zitting +
+                                            "/Spelers.txt' kan niet worden geschreven: het bestand heeft het kenmerk "
+                                            "Alleen-lezen\r\nDe lijnen en paren van de zitting zijn gebleven zoals ze waren.");
+    EXPECT_EQ(stand(), voor);
+}
+
+// A competition's session, or a whole round seated at once, copied from a CD: the start
+// says it once, naming the session or the round and its folder, and writes nothing there.
+TEST(frmMain, EenCompetitiezittingOfRondeVanEenCdEenMelding) {
+    struct Geval {
+        QStringList extra;  // in Mappen.ini
+        const char* map;    // below the club
+        const char* wat;
+    };
+    const Geval gevallen[] = {
+        {{"Compet=1", "SpInde=0", "ActCom=Demo_najaar", "ActCRo=2", "ActCZi=1"}, "Comps/Demo_najaar/Ronde-2/Zitting-1",
+         "de zitting 'Demo_najaar  Zitting-1 (Ronde-2)'"},
+        {{"Compet=1", "SpInde=1", "ActCom=Demo Voorjaarscompetitie", "ActCRo=1", "ActCZi=1"},
+         "Comps/Demo Voorjaarscompetitie/Ronde-1", "de ronde 'Demo Voorjaarscompetitie  Ronde-1'"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        DemoStaat t;
+        QStringList mappen = tlm::LeesRegels(t.pad("Mappen.ini")).value();
+        mappen.removeAll("Compet=0");
+        mappen.removeAll("SpInde=0");
+        t.schrijf("Mappen.ini", mappen + g.extra);
+        const QString map = t.pad(g.map);
+        ASSERT_TRUE(QFileInfo(map).isDir()) << map.toStdString();
+        for (const QString& n : QDir(map).entryList(QDir::Files)) ASSERT_TRUE(platform::ZetAlleenLezen(map + u'/' + n, true));
+        const QStringList voor = tlm::toets::InhoudVan(map);
+        static_cast<void>(modHoofdvenster::Opstarten(t.st));
+        ASSERT_EQ(t.meldingen.teksten().size(), 1) << t.meldingen.teksten().join("\n|").toStdString();
+        EXPECT_TRUE(t.meldingen.teksten()[0].startsWith(QStringLiteral("Er kan niets worden opgeslagen in ") + g.wat +
+                                                        ", want deze hebben het kenmerk Alleen-lezen"))
+            << t.meldingen.teksten()[0].toStdString();
+        EXPECT_TRUE(t.meldingen.teksten()[0].contains("Eigenschappen van de map '" + QDir::toNativeSeparators(map) +
+                                                      "' en de bestanden erin"))
+            << t.meldingen.teksten()[0].toStdString();
+        EXPECT_EQ(tlm::toets::InhoudVan(map), voor);
+    }
 }
 
 // A played session: only the names may change. The schema button ends that, the second

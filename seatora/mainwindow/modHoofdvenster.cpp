@@ -1,6 +1,7 @@
 #include "modHoofdvenster.h"
 
 #include "Bestanden.h"
+#include "Clubmappen.h"
 #include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Melding.h"
@@ -134,11 +135,19 @@ void BestaatCtrBestand(Staat& st) {
     }
 }
 
+namespace {
+
+// The session as the messages name it.
+QString ZittingNaam(const Staat& st) {
+    return st.IsCompetitie == 1 ? st.ActueleCompetitie + QStringLiteral("  Zitting-") + QString::number(st.ActueleRondeZitting) +
+                                      QStringLiteral(" (Ronde-") + QString::number(st.ActueleRonde) + u')'
+                                : st.ActueleZitting;
+}
+
+}  // namespace
+
 QString ZittingVastMelding(const Staat& st, const tlm::ZittingHouder& houder) {
-    const QString naam = st.IsCompetitie == 1 ? st.ActueleCompetitie + QStringLiteral("  Zitting-") +
-                                                    QString::number(st.ActueleRondeZitting) + QStringLiteral(" (Ronde-") +
-                                                    QString::number(st.ActueleRonde) + u')'
-                                              : st.ActueleZitting;
+    const QString naam = ZittingNaam(st);
     const QString programma = houder.programma.isEmpty() ? QStringLiteral("Talmoro") : houder.programma;
     if (programma != u"Talmoro")
         return QStringLiteral("Let op. De zitting '") + naam + QStringLiteral("' is geopend in ") + programma +
@@ -171,6 +180,18 @@ bool Opstarten(Staat& st) {
     st.AfmeldadresModus = 0;
     modAlgemeen::StartInstellingen(st);
     if (st.MappenOntbreken) return false;  // said; nothing of the club is read or made
+    // The folder of the session (of the round, when a whole round is seated): what a save
+    // killed while writing left there goes, and files with the read-only mark are said once,
+    // with the way forward (not again for a club said already); the session is then shown as
+    // its files hold it, and a save says why it fails.
+    if (const QString map = modMDB::ZittingMap(st); !map.isEmpty()) {
+        tlm::RuimTijdelijkeBestandenOp({map});
+        const QString wat = st.IsCompetitie == 1 && st.RondeIndeling == u"1"
+                                ? QStringLiteral("de ronde '") + st.ActueleCompetitie + QStringLiteral("  Ronde-") +
+                                      QString::number(st.ActueleRonde) + u'\''
+                                : QStringLiteral("de zitting '") + ZittingNaam(st) + u'\'';
+        st.ZittingAlleenLezen = !st.AlleenLezenGemeld.meld({map}, wat, st.meldingen());
+    }
     st.MeldSpelersNiet = 1;
     if (QString fout, map = tlm::PadIn(st.DocumentenMap, QStringLiteral("NBB4-ZittingIndelingen"));
         !modAlgemeen::MaakMapAan(map, &fout))

@@ -6,6 +6,7 @@
 #include "BordStaat.h"
 #include "Tabel2.h"
 #include "AccessBestand.h"
+#include "Alleenlezen.h"
 #include "ZittingSlot.h"
 
 #include <QColor>
@@ -99,6 +100,11 @@ struct Staat : afmelding::BordStaat {
     // A folder of Mappen.ini that is not there (said once at the start): the program makes
     // nothing and ends.
     bool MappenOntbreken = false;
+    // The folders whose read-only mark has been said in this run (the club's, the session's).
+    tlm::AlleenLezenGemeld AlleenLezenGemeld;
+    // Files of the session (or its folder) carry the read-only mark, said at the start: the
+    // session is shown as its files hold it, and nothing is made there unasked.
+    bool ZittingAlleenLezen = false;
     // The federation scoring program's data root (from the register), and what its
     // participants window handed over.
     QString NBBDataRoot;

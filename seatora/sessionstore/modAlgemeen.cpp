@@ -160,7 +160,7 @@ void StartInstellingen(Staat& st) {
                                   {{QStringLiteral("TLMmap="), st.DataMap}, {QStringLiteral("ZITmap="), st.ZittingenMap, false},
                                    {QStringLiteral("SpeMap="), st.SpelersMap, false},
                                    {QStringLiteral("WINMAP="), st.DocumentenMap, false}},
-                                  st.meldingen()) == tlm::Clubstart::MapOntbreekt;
+                                  st.meldingen(), QString(), &st.AlleenLezenGemeld) == tlm::Clubstart::MapOntbreekt;
     if (st.MappenOntbreken) return;
     st.ConceptenMap = tlm::PadIn(st.DataMap, QStringLiteral("SeatiniConcepten"));
     st.AfmeldlijstenMap = tlm::PadIn(st.DataMap, QStringLiteral("Afmeldlijsten"));

@@ -1,6 +1,8 @@
 #include "frmCompetitie.h"
 
 #include "Bestanden.h"
+#include "Bestandskenmerk.h"
+#include "Opstart.h"
 #include "TestOmgeving.h"
 #include "Toetsbestanden.h"
 #include "Vensteropener.h"
@@ -872,6 +874,95 @@ TEST(frmCompetitie, NietBewaardeWijzigingBlijftUit) {
         EXPECT_EQ(v.chkCompTI->isChecked(), ti);
         EXPECT_EQ(bytes(), voor);
     }
+}
+
+namespace {
+
+// The demo club, with its competition "Demo Voorjaarscompetitie" (2 rounds of 2 sessions) the
+// active one; the files below `cd` (relative to the club) carry the read-only mark.
+struct CdCompetitie {
+    talmoro::TestStaat t;
+    QString comp;
+    explicit CdCompetitie(const QString& cd) {
+        tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
+        talmoro::ZetProgrammaMappen(t.st, t.map.path());
+        t.st.BinMap = "/bin-tlm";
+        t.st.ActieveCompetitie = "Demo Voorjaarscompetitie";
+        comp = t.pad("Comps/Demo Voorjaarscompetitie");
+        QDirIterator it(t.pad(cd), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) EXPECT_TRUE(platform::ZetAlleenLezen(it.next(), true));
+    }
+};
+
+}  // namespace
+
+// A competition copied from a CD: opening the competition window says so once, in one
+// sentence that names the competition, its file and the way forward; choosing a session below
+// it says nothing more and reads it as its files hold it. Ticking a session "AF" cannot be
+// saved: the box and the board stay as the file has them, and nothing is written.
+TEST(frmCompetitie, EenCompetitieVanEenCdEenMeldingEnDeBestandenZoalsZeZijn) {
+    CdCompetitie c("Comps/Demo Voorjaarscompetitie");
+    const QStringList voor = tlm::toets::InhoudVan(c.comp);
+    frmCompetitie v(c.t.st);
+    QStringList teksten = c.t.env.meldingen.teksten();
+    ASSERT_EQ(teksten.size(), 1) << teksten.join("\n|").toStdString();
+    EXPECT_EQ(teksten[0], "Er kan niets worden opgeslagen in de competitie 'Demo Voorjaarscompetitie', want dit heeft het "
+                          "kenmerk Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): Compdata.txt;\r\n"
+                          "haal dat kenmerk weg (Verkenner, Eigenschappen van de map '" +
+                              QDir::toNativeSeparators(c.comp) +
+                              "' en de bestanden erin) en open het opnieuw, of bekijk het nu alleen: wat u wijzigt, wordt "
+                              "niet opgeslagen.");
+    // The board as Compdata.txt holds it: 2 rounds of 2 sessions, none finished.
+    EXPECT_EQ(v.cmbActComp->currentText(), "Demo Voorjaarscompetitie");
+    EXPECT_EQ(v.lblRonden->text(), "2");
+    EXPECT_EQ(v.lblZittingen->text(), "2");
+    ASSERT_EQ(v.cmdZ1.size(), 5u);
+    EXPECT_EQ(v.cmdZ1[3]->text(), "Kies Zitting-1");
+    v.cmdZ1_Click(3);
+    EXPECT_EQ(c.t.env.meldingen.teksten().size(), 1) << c.t.env.meldingen.teksten().join("\n|").toStdString();
+    EXPECT_EQ(v.lblStatus->text(), "Gekozen: Ronde 2,  Zitting 1");
+    EXPECT_EQ(c.t.st.ZittingDatum, "17-03-2026");
+    EXPECT_GE(c.t.st.LijnTabel.bovenRij(), 1);
+    // "AF" for round 1 session 2: the save fails (said by the writer), the box goes back.
+    v.cmdToonIndeelknoppen_Click();
+    ASSERT_FALSE(v.chkAf[2]->isChecked());
+    const QString af = c.t.st.CompZittingTabel(1, 2, 3);
+    v.chkAf[2]->setChecked(true);
+    v.chkAf_Click(2);
+    EXPECT_FALSE(v.chkAf[2]->isChecked());
+    EXPECT_EQ(v.cmdZ[2]->text(), "Indelen Zitting-2");
+    EXPECT_TRUE(v.cmdZ[2]->isEnabled());
+    EXPECT_EQ(c.t.st.CompZittingTabel(1, 2, 3), af);
+    teksten = c.t.env.meldingen.teksten();
+    ASSERT_EQ(teksten.size(), 2) << teksten.join("\n|").toStdString();
+    EXPECT_TRUE(teksten[1].contains("Compdata.txt")) << teksten[1].toStdString();
+    EXPECT_EQ(tlm::toets::InhoudVan(c.comp), voor);
+}
+
+// Only a session of the competition copied from a CD: the window opens without a word;
+// choosing that session says it once, naming its files; choosing another session and this
+// one again says nothing more.
+TEST(frmCompetitie, EenZittingVanEenCdWordtBijHetKiezenEenKeerGemeld) {
+    CdCompetitie c("Comps/Demo Voorjaarscompetitie/Ronde-2/Zitting-1");
+    const QStringList voor = tlm::toets::InhoudVan(c.comp);
+    frmCompetitie v(c.t.st);
+    EXPECT_TRUE(c.t.env.meldingen.getoond.empty()) << c.t.env.meldingen.teksten().join("\n|").toStdString();
+    ASSERT_EQ(v.cmdZ1.size(), 5u);
+    v.cmdZ1_Click(3);
+    const QStringList teksten = c.t.env.meldingen.teksten();
+    ASSERT_EQ(teksten.size(), 1) << teksten.join("\n|").toStdString();
+    EXPECT_TRUE(teksten[0].startsWith("Er kan niets worden opgeslagen in de zitting 'Demo Voorjaarscompetitie  Zitting-1 "
+                                      "(Ronde-2)', want deze hebben het kenmerk Alleen-lezen (zoals na kopiëren van een cd of "
+                                      "een beveiligde stick): HandCtr.txt, PercZit-1.txt, Spelers.txt, Zitdata.txt;\r\n"
+                                      "haal dat kenmerk weg (Verkenner, Eigenschappen van de map '" +
+                                      QDir::toNativeSeparators(c.comp + "/Ronde-2/Zitting-1") + "'"))
+        << teksten[0].toStdString();
+    EXPECT_EQ(v.lblStatus->text(), "Gekozen: Ronde 2,  Zitting 1");
+    EXPECT_EQ(c.t.st.ZittingDatum, "17-03-2026");
+    v.cmdZ1_Click(1);
+    v.cmdZ1_Click(3);
+    EXPECT_EQ(c.t.env.meldingen.teksten().size(), 1) << c.t.env.meldingen.teksten().join("\n|").toStdString();
+    EXPECT_EQ(tlm::toets::InhoudVan(c.comp), voor);
 }
 
 }  // namespace frmcompetitie_test

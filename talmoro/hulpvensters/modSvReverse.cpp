@@ -1,5 +1,6 @@
 #include "modSvReverse.h"
 
+#include "Arbitraal.h"
 #include "Bestanden.h"
 #include "Contractenbestand.h"
 #include "Downloader.h"
@@ -181,7 +182,20 @@ Decodering DecodeerSiteContracten(const QString& tekst) {
             const QString rest = delen.t.mid(delen.t.indexOf(s, statusBegin));
             r[9] = s;
             if (s == u"ARBS") {
-                r[10] = rest.mid(5, 4) + rest.mid(10, 4);
+                // The split in the parts after the status word ("NZ60_OW40_", "NZ100_OW0_",
+                // "60-40_"), read as every reader of a split reads it and stored in the long
+                // form; a split that holds no shares is refused, naming the line.
+                QStringList delenNa;
+                for (const QString& d : delen.t.mid(delen.pos).split(u'_'))
+                    if (!d.trimmed().isEmpty()) delenNa << d.trimmed();
+                std::optional<QString> split;
+                if (delenNa.size() >= 2) split = tlm::ArbitraleSplits(delenNa[0] + delenNa[1], tlm::ArbitraleVorm::Lang);
+                if (!split && !delenNa.isEmpty()) split = tlm::ArbitraleSplits(delenNa[0], tlm::ArbitraleVorm::Lang);
+                if (!split)
+                    return fout(QStringLiteral("een arbitrale score waarvan de verdeling niet te lezen is ('") +
+                                    delenNa.mid(0, 2).join(u'_') + QStringLiteral("')."),
+                                i);
+                r[10] = *split;
             } else {
                 if (rest.size() <= 5) return fout(QStringLiteral("een score zonder waarde."), i);
                 r[10] = rest.mid(5, rest.size() - 6);

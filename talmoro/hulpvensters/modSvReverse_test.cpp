@@ -45,7 +45,7 @@ TEST(SvReverseDecoderen, ElkeStatusEnHetDoubleren) {
         "SP1 - 5_GESP_N_4_H_x._=_ck_\r\n"
         "SP2 - 6_NG_\r\n"
         "SP3 - 7_PAS_\r\n"
-        "SP4 - 8_ARBS_abcd_efgh_\r\n"
+        "SP4 - 8_ARBS_NZ60_OW40_\r\n"
         "SP5 - 9_SCOR_420_\r\n"
         "SP6 - 10_X_O_3_SA_.._-1_h10_\r\n"
         "SP7 - 11_GESP_Z_2\r\n"
@@ -55,12 +55,45 @@ TEST(SvReverseDecoderen, ElkeStatusEnHetDoubleren) {
         R"("2","4","2","3","7","5","N","4","H","x","=","CK")",
         R"("2","4","2","3","7","6","","NG","","","","")",
         R"("2","4","2","3","7","7","","PAS","","","","")",
-        R"("2","4","2","3","7","8","","ARBS","abcdefgh","","","")",
+        R"("2","4","2","3","7","8","","ARBS","NZ60OW40","","","")",
         R"("2","4","2","3","7","9","","SCOR","420","","","")",
         R"("2","4","2","3","7","10","O","3","SA","","-1","H10")",
         R"("2","4","2","3","7","11","Z","","","","","")",
     };
     EXPECT_EQ(verwacht, r);
+}
+
+// An adjusted score in the site's contract file is read as every reader reads a split (the
+// shares after "NZ" and "OW", or on both sides of "-", however many digits) and stored in
+// the long form; the shares worked out by hand. A split without shares is refused, naming
+// the line, and nothing is stored.
+TEST(SvReverseDecoderen, ArbitraleScoreInElkeVorm) {
+    struct Geval {
+        const char* delen;  // after "ARBS_"
+        const char* split;  // stored; empty: refused
+    };
+    const Geval gevallen[] = {
+        {"NZ40_OW60_", "NZ40OW60"},   {"NZ60_OW40_", "NZ60OW40"}, {"NZ100_OW0_", "NZ100OW0"},
+        {"NZ0_OW100_", "NZ0OW100"},   {"NZ50_OW50_", "NZ50OW50"}, {"NZ100OW0_", "NZ100OW0"},
+        {"40-60_", "NZ40OW60"},       {"60-40_", "NZ60OW40"},     {"100-0_", "NZ100OW0"},
+        {"0-100_", "NZ0OW100"},       {"50-50_", "NZ50OW50"},     {"NZ100_OW0", "NZ100OW0"},
+        {"abcd_efgh_", ""},           {"NZ150_OW0_", ""},         {"_", ""},
+        {"A40__A60__", ""},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.delen);
+        const auto d = sv::DecodeerSiteContracten(QStringLiteral("SP0 - B_3_7_R2_T4_\r\nSP1 - 5_NG_\r\nSP2 - 8_ARBS_") +
+                                                  QString::fromLatin1(g.delen) + QStringLiteral("\r\n---\r\n"));
+        if (*g.split == 0) {
+            EXPECT_TRUE(d.records.isEmpty());
+            EXPECT_TRUE(d.fout.startsWith("Regel 3: een arbitrale score waarvan de verdeling niet te lezen is ('"))
+                << d.fout.toStdString();
+            continue;
+        }
+        EXPECT_EQ(d.fout, QString());
+        ASSERT_EQ(d.records.size(), 2);
+        EXPECT_EQ(d.records[1], QStringLiteral(R"("2","4","2","3","7","8","","ARBS","%1","","","")").arg(g.split));
+    }
 }
 
 TEST(SvReverseDecoderen, BlokGrenzen) {
@@ -666,7 +699,7 @@ TEST(SvReverseZitting, LegePlekIsAlleenStilzitAlsDeContractenHetZeggen) {
                                                                       "SP0 - A_2_3_R1_T2_\r\nSP1 - 1_N_3_SA_.._=_h2_\r\n---\r\n"), {}},
         {"A08 noord-zuid met een contract", QStringLiteral("SP0 - A_8_3_R2_T1_\r\nSP1 - 4_N_3_SA_.._=_h2_\r\n---\r\n"), speelt},
         {"A08 oost-west met een pas", QStringLiteral("SP0 - A_2_8_R3_T4_\r\nSP1 - 7_NG_\r\nSP2 - 8_PAS_\r\n---\r\n"), speelt},
-        {"A08 met een arbitrale score", QStringLiteral("SP0 - A_8_1_R1_T1_\r\nSP1 - 1_ARBS_A40__A60__\r\n---\r\n"), speelt},
+        {"A08 met een arbitrale score", QStringLiteral("SP0 - A_8_1_R1_T1_\r\nSP1 - 1_ARBS_NZ40_OW60_\r\n---\r\n"), speelt},
         {"een paar 8 van een andere lijn telt niet", QStringLiteral("SP0 - B_8_3_R2_T1_\r\nSP1 - 4_N_3_SA_.._=_h2_\r\n---\r\n"), {}},
         {"contracten die niet te lezen zijn", QStringLiteral("SP1 - 4_NG_\r\n"),
          "'zitinfo.js': het bestand heeft geen regel voor paar A08, en de contracten van de site zijn niet te lezen (Regel 1: "

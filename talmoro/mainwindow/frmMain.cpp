@@ -969,7 +969,7 @@ void frmMain::closeEvent(QCloseEvent* e) {
         m_st.MeldingPaGr = 1;
         QString fout;
         // A club told at the start that its files are read-only is not told again.
-        if (!modAlgemeen::SchrijfInstellingen(m_st, &fout) && !m_st.AlleenLezenGemeld.contains(tlm::ZoekPad(m_st.ProgrammaMap)))
+        if (!modAlgemeen::SchrijfInstellingen(m_st, &fout) && !m_st.AlleenLezenGemeld.isGemeld(m_st.ProgrammaMap))
             m_st.meldingen().waarschuwing(QStringLiteral("De instellingen zijn niet opgeslagen: ") + fout);
     }
     for (QWidget* w : QApplication::topLevelWidgets())

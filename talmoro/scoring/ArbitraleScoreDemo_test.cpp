@@ -11,6 +11,7 @@
 #include "modAlgemeen.h"
 #include "modCtrImport.h"
 #include "modLogboek.h"
+#include "modSvReverse.h"
 #include "modVerzamelstaat.h"
 
 #include <QDir>
@@ -60,6 +61,19 @@ QString VanLogboek(const QString& aandelen) {
     if (!r) return {};
     EXPECT_EQ((*r)[8], "ARBS");
     return (*r)[9];
+}
+
+// The split the session recovery stores for an adjusted score in the site's contract file
+// (a table block with one contract line: "SP1 - 1_ARBS_" and the parts after the status).
+QString VanHerstel(const QString& delen) {
+    const auto d = modSvReverse::DecodeerSiteContracten("SP0 - A_8_1_R1_T1_\r\nSP1 - 1_ARBS_" + delen + "\r\n---\r\n");
+    EXPECT_EQ(d.fout, QString());
+    EXPECT_EQ(d.records.size(), 1);
+    if (d.records.size() != 1) return {};
+    tlm::ItemLezer l(d.records[0]);
+    const QStringList v = l.volgende(12).value_or(QStringList());
+    EXPECT_EQ(v.value(7), "ARBS");
+    return v.value(8);
 }
 
 // A copy of the demo club with "Demo live" the active session, as the main window opens it.
@@ -117,11 +131,21 @@ TEST(ArbitraleScoreDemo, ElkeVormVanDeSplitsTeltVoorZijnAandeel) {
         {"the log import of 0%-100%", VanLogboek("0%-100%"), 1000.0 / 21, 1100.0 / 21, "8", "1"},
         {"the log import of 60%-40%", VanLogboek("60%-40%"), 1060.0 / 21, 1040.0 / 21, "1", "8"},
         {"the long form NZ50OW50", "NZ50OW50", 50.0, 50.0, "(1)", "(1)"},
+        {"the long form NZ100OW0", "NZ100OW0", 1100.0 / 21, 1000.0 / 21, "1", "8"},
+        {"the recovery of NZ100_OW0_", VanHerstel("NZ100_OW0_"), 1100.0 / 21, 1000.0 / 21, "1", "8"},
+        {"the recovery of NZ0_OW100_", VanHerstel("NZ0_OW100_"), 1000.0 / 21, 1100.0 / 21, "8", "1"},
+        {"the recovery of NZ60_OW40_", VanHerstel("NZ60_OW40_"), 1060.0 / 21, 1040.0 / 21, "1", "8"},
+        {"the recovery of NZ40_OW60_", VanHerstel("NZ40_OW60_"), 1040.0 / 21, 1060.0 / 21, "8", "1"},
+        {"the recovery of NZ50_OW50_", VanHerstel("NZ50_OW50_"), 50.0, 50.0, "(1)", "(1)"},
+        {"the recovery of 100-0_", VanHerstel("100-0_"), 1100.0 / 21, 1000.0 / 21, "1", "8"},
     };
     // What the writers store, so that the table reads as the files hold them.
     EXPECT_EQ(gevallen[5].split, "100-0");
     EXPECT_EQ(gevallen[7].split, "NZ100OW0");
     EXPECT_EQ(gevallen[8].split, "NZ0OW100");
+    EXPECT_EQ(gevallen[12].split, "NZ100OW0");
+    EXPECT_EQ(gevallen[13].split, "NZ0OW100");
+    EXPECT_EQ(gevallen[17].split, "NZ100OW0");
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         talmoro::TestStaat ts;

@@ -37,18 +37,7 @@ void ZetProgrammaMappen(Staat& st, const QString& programmaMap) {
 
 bool MeldAlleenLezenEenmaal(Staat& st, const QStringList& mappen, const QString& wat) {
     // A folder below one said already (a session of a club copied from a CD) is not said again.
-    const auto gezegd = [&st](const QString& map) {
-        for (const QString& g : st.AlleenLezenGemeld)
-            if (map == g || map.startsWith(g + u'/')) return true;
-        return false;
-    };
-    QStringList nieuw;
-    for (const QString& m : mappen)
-        if (!m.isEmpty() && !gezegd(tlm::ZoekPad(m))) nieuw << tlm::ZoekPad(m);
-    if (nieuw.isEmpty()) return true;
-    if (tlm::MeldAlleenLezen(nieuw, wat, st.meldingen())) return true;
-    st.AlleenLezenGemeld << nieuw;
-    return false;
+    return st.AlleenLezenGemeld.meld(mappen, wat, st.meldingen());
 }
 
 OpstartVerslag Opstarten(Staat& st) {
@@ -93,7 +82,7 @@ OpstartVerslag Opstarten(Staat& st) {
     if (const QString fout = modAlgemeen::LeesLeden(st); !fout.isEmpty()) v.meldingen << fout;
     QString fout;
     // A failure is said (once; not again for a club just told its files are read-only).
-    if (st.AlleenLezenGemeld.contains(tlm::ZoekPad(st.ProgrammaMap))) st.MappenIniGemeld = true;
+    if (st.AlleenLezenGemeld.isGemeld(st.ProgrammaMap)) st.MappenIniGemeld = true;
     if (!modAlgemeen::SchrijfMappenIni(st, &fout)) {
         v.meldingen << QStringLiteral("Mappen.ini: ") + fout;
         if (!st.MappenIniGemeld)

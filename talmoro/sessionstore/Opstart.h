@@ -28,8 +28,8 @@ OpstartVerslag Opstarten(Staat& st);
 
 // Files with the read-only mark (copied from a CD, a write-protected stick) in the folders
 // `mappen` that this program writes in: said once per folder in a run, in one sentence with
-// the way forward (`wat`: "de clubmap", "de zitting 'Demo dinsdag'"). True when nothing there
-// carries the mark, or when it has been said already.
+// the way forward (`wat`: "de clubmap", "de zitting 'Demo dinsdag'"); a folder below one
+// said is not said again. True when nothing there carries the mark.
 bool MeldAlleenLezenEenmaal(Staat& st, const QStringList& mappen, const QString& wat);
 
 // The names of the single sessions (sub folders of ZittingenMap), sorted.

@@ -121,21 +121,6 @@ namespace opstart_alleenlezen_test {
 
 using namespace talmoro;
 
-// Every file below `map` with its bytes (the lock of a session aside: it is the system's,
-// not the club's), so that any write shows.
-QStringList Inhoud(const QString& map) {
-    QStringList s;
-    QDirIterator it(map, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        if (f.endsWith(".lock")) continue;
-        QFile b(f);
-        s << f.mid(map.size()) + u'=' + QString::fromLatin1((b.open(QIODevice::ReadOnly) ? b.readAll() : QByteArray()).toHex());
-    }
-    s.sort();
-    return s;
-}
-
 void MarkeerAlles(const QString& map) {
     QDirIterator it(map, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) ASSERT_TRUE(platform::ZetAlleenLezen(it.next(), true));
@@ -160,7 +145,7 @@ struct CdClub {
 TEST(OpstartAlleenLezen, EenClubVanEenCdEenMeldingEnNietsGeschreven) {
     CdClub c;
     MarkeerAlles(c.t.map.path());
-    const QStringList voor = Inhoud(c.t.map.path());
+    const QStringList voor = tlm::toets::InhoudVan(c.t.map.path());
     const auto v = Opstarten(c.t.st);
     EXPECT_EQ(1, c.t.st.OpstartGereed);
     EXPECT_TRUE(KiesZitting(c.t.st, "Demo dinsdag"));
@@ -170,7 +155,7 @@ TEST(OpstartAlleenLezen, EenClubVanEenCdEenMeldingEnNietsGeschreven) {
                                       "Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): "))
         << teksten[0].toStdString();
     EXPECT_TRUE(teksten[0].endsWith("of bekijk het nu alleen: wat u wijzigt, wordt niet opgeslagen."));
-    EXPECT_EQ(Inhoud(c.t.map.path()), voor);
+    EXPECT_EQ(tlm::toets::InhoudVan(c.t.map.path()), voor);
     // What the overview of the start-up lists, and what the files hold.
     EXPECT_TRUE(v.meldingen.join('\n').contains("Mappen.ini: het bestand heeft het kenmerk Alleen-lezen")) << v.meldingen.join('\n').toStdString();
     EXPECT_EQ(c.t.st.LijnTabel.bovenRij(), 2);

@@ -2,6 +2,7 @@
 // Program-wide state of the main program: its settings (TLM.ini), the folders and the
 // active session, and the values of main-window controls that the library reads.
 
+#include "Alleenlezen.h"
 #include "Namen.h"
 #include "Tabellen.h"
 
@@ -79,7 +80,7 @@ struct StaatAlgemeen {
     QString MappenIniFout;
     bool MappenIniGemeld = false;
     // The folders whose read-only mark has been said in this run (MeldAlleenLezenEenmaal).
-    QStringList AlleenLezenGemeld;
+    tlm::AlleenLezenGemeld AlleenLezenGemeld;
     QString ZittingenMap;
     QString SpelersMap;
     QString CompsMap;

@@ -1,11 +1,13 @@
 #include "ModNaarPVbestand.h"
 
+#include "Alleenlezen.h"
 #include "Bestandsacties.h"
 #include "Bestanden.h"
 #include "Handgeschud.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "ZKDbestand.h"
+#include "Bestandskenmerk.h"
 #include "modMachine.h"
 
 #include <QDir>
@@ -98,6 +100,16 @@ void KiesBestand(Staat& st, HandgeschudStaat& h, const QString& gekozen) {
     h.HandgeschudBestand = h.txtPadBestand9;
     h.HandgeschudSpelNr = 1;
     LeesBestaandeSpelnummers(st, h);
+    // A deal file copied from a CD (the read-only mark on it or on the deal folder) is said
+    // once, when it is chosen, with the way forward: its boards show as the file holds them.
+    const QString map = QFileInfo(h.HandgeschudBestand).absolutePath();
+    QStringList gemarkeerd;
+    if (platform::IsAlleenLezen(map)) gemarkeerd << map;
+    if (platform::IsAlleenLezen(h.HandgeschudBestand)) gemarkeerd << h.HandgeschudBestand;
+    if (!gemarkeerd.isEmpty())
+        st.meldingen.waarschuwing(tlm::AlleenLezenTekst(QStringLiteral("het spelverdelingsbestand '") +
+                                                            QFileInfo(h.HandgeschudBestand).fileName() + u'\'',
+                                                        map, gemarkeerd));
 }
 
 void SchrijfHandgeschudSpel(Staat& st, HandgeschudStaat& h) {
@@ -122,6 +134,16 @@ void LeesHandgeschudSpel(Staat& st, HandgeschudStaat& h) {
     st.FoutStatus = 0;
     if (h.HandgeschudBestand.isEmpty()) {
         st.meldingen.waarschuwing(kPvCrLf + QStringLiteral("U hebt nog geen bestand gekozen!") + kPvCrLf);
+        st.FoutStatus = 1;
+        return;
+    }
+    // A file that cannot take the board (said when it was chosen) is not read into: the stack
+    // stays in the machine, and the file and its boards stay as they are.
+    if (const QString reden = tlm::AlleenLezenReden(h.HandgeschudBestand); !reden.isEmpty()) {
+        st.meldingen.waarschuwing(QStringLiteral("Spel ") + QString::number(h.HandgeschudSpelNr) +
+                                  QStringLiteral(" kan niet worden opgeslagen in het bestand '") +
+                                  QFileInfo(h.HandgeschudBestand).fileName() + QStringLiteral("': ") + reden + u'.' +
+                                  kPvAfgebroken);
         st.FoutStatus = 1;
         return;
     }

@@ -1,5 +1,6 @@
 #include "ModNaarPVbestand.h"
 
+#include "Bestandskenmerk.h"
 #include "Camera.h"
 #include "TestMachine.h"
 #include "ZKDbestand.h"
@@ -183,6 +184,50 @@ TEST(Handgeschud, TheMachineStoresAHandShuffledBoard) {
     int hoogste = 0;
     for (const QString& k : w) hoogste = std::max(hoogste, tlm::ZkdKaartNummer(k));
     EXPECT_EQ(z.borden.at(5).at(51).unicode() - 64, hoogste);
+}
+
+// A deal file copied from a CD (the read-only mark on the file, or on the deal folder):
+// choosing it says so once, naming the file, the folder and the way forward, and shows its
+// boards as the file holds them; reading a board for it leaves the stack in the machine and
+// the file and its boards as they are.
+TEST(Handgeschud, EenBestandVanEenCdWordtBijHetKiezenGemeld) {
+    for (const bool map : {false, true}) {
+        SCOPED_TRACE(map ? "de map" : "het bestand");
+        CameraMachine c;
+        TestMachine& t = c.t;
+        HandgeschudStaat& h = t.st.Handgeschud;
+        QDir().mkpath(t.st.ZKDMap);
+        const QString pad = QDir(t.st.ZKDMap).filePath("avond.zkd");
+        QByteArray a;
+        for (int k = 1; k <= 52; ++k) a += static_cast<char>(64 + k);
+        ASSERT_TRUE(tlm::SchrijfAtomair(pad, "02" + a + "\r\n"));
+        const QString gemarkeerd = map ? QDir(t.st.ZKDMap).absolutePath() : pad;
+        ASSERT_TRUE(platform::ZetAlleenLezen(gemarkeerd, true));
+        ModNaarPVbestand::KiesBestand(t.st, h, pad);
+        ASSERT_EQ(t.meldingen.teksten().size(), 1) << t.meldingen.teksten().join("|").toStdString();
+        EXPECT_EQ(t.meldingen.teksten()[0],
+                  "Er kan niets worden opgeslagen in het spelverdelingsbestand 'avond.zkd', want dit heeft het kenmerk "
+                  "Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): " +
+                      QString(map ? QFileInfo(gemarkeerd).fileName() : "avond.zkd") +
+                      ";\r\nhaal dat kenmerk weg (Verkenner, Eigenschappen van de map '" +
+                      QDir::toNativeSeparators(QDir(t.st.ZKDMap).absolutePath()) +
+                      "' en de bestanden erin) en open het opnieuw, of bekijk het nu alleen: wat u wijzigt, wordt niet "
+                      "opgeslagen.");
+        EXPECT_EQ(h.AanwezigeSpellen[2], 2);
+        EXPECT_EQ(h.AanwezigeSpellen[5], 0);
+        h.HandgeschudSpelNr = 5;
+        QStringList pak = TestMachine::GesorteerdPak();
+        t.sim.vulBak(pak);
+        ModNaarPVbestand::LeesHandgeschudSpel(t.st, h);
+        EXPECT_EQ(t.st.FoutStatus, 1);
+        ASSERT_EQ(t.meldingen.teksten().size(), 2);
+        EXPECT_TRUE(t.meldingen.teksten()[1].startsWith("Spel 5 kan niet worden opgeslagen in het bestand 'avond.zkd': "))
+            << t.meldingen.teksten()[1].toStdString();
+        EXPECT_EQ(Inhoud(pad), "02" + a + "\r\n");
+        EXPECT_EQ(h.AanwezigeSpellen[5], 0);
+        EXPECT_NE(h.Label54, "Verwerkt");
+        ASSERT_TRUE(platform::ZetAlleenLezen(gemarkeerd, false));
+    }
 }
 
 TEST(Handgeschud, RefusedStacks) {
