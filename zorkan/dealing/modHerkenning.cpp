@@ -174,7 +174,14 @@ bool herkenSamples(Herkenning& h, int k, float s, const HerkenLigging& l, bool b
 
 float herkenVal(const QString& t) { return static_cast<float>(tlm::Val(t)); }
 
-// The end steps of a reading: the code from the text the reading left, yellow when it is one.
+// Whether the picture shows a card: the frame of a court picture, or print and paper along the
+// threshold's line.
+bool herkenKaartGezien(const Herkenning& h) {
+    return h.OmtrekGevonden == 1 || (h.DonkerOpLijn >= kHerkenKaartPunten && h.LichtOpLijn >= kHerkenKaartPunten);
+}
+
+// The end steps of a reading: the code from the text the reading left, yellow when it is one;
+// whether a card lay there unread.
 void herkenEindstappen(Herkenning& h) {
     h.GelezenKaartCode.clear();
     h.txtGelezenKaartGeel = false;
@@ -187,6 +194,7 @@ void herkenEindstappen(Herkenning& h) {
         staart.remove(QLatin1Char(' '));
         h.GelezenKaartCode = t.left(1).toUpper() + staart;
     }
+    h.KaartNietGelezen = h.GelezenKaartCode.isEmpty() && herkenKaartGezien(h);
     h.FoutStatus = 0;
 }
 
@@ -808,6 +816,7 @@ void ToonSamplesDim(Herkenning& h) {
 void LeesKaart(Herkenning& h) {
     const SymbPositieVelden& p = h.kt.SymbPositie;
     h.FaseNr = 0;
+    h.KaartNietGelezen = false;
     h.Vormafwijking.fill(-1.0f);
     h.lblGrijswaardeLR.clear();
     h.GevoelOffset = herkenVal(h.GevoelOffsetTekst);
@@ -826,12 +835,10 @@ void LeesKaart(Herkenning& h) {
     // sharp enough: the message says what to try instead of asking for a card.
     if (h.Lensvergroting <= 0.0f) {
         h.GelezenKaartCode.clear();
-        const bool kaartGezien = h.OmtrekGevonden == 1 || (h.DonkerOpLijn >= kHerkenKaartPunten && h.LichtOpLijn >= kHerkenKaartPunten);
-        if (kaartGezien)
-            h.meldingen.waarschuwing(QStringLiteral("De Lens-vergroting kan niet worden bepaald, maar er ligt wel een kaart in het kaartvak.\r\n\r\n"
-                                                    "Probeer een grotere 'Speling' (nu %1, bijvoorbeeld %2) of stel de camera scherper.")
-                                         .arg(h.Speling)
-                                         .arg(std::max(50, h.Speling + 10)));
+        h.KaartNietGelezen = herkenKaartGezien(h);
+        if (h.KaartNietGelezen)
+            h.meldingen.waarschuwing(QStringLiteral("De Lens-vergroting kan niet worden bepaald, maar er ligt wel een kaart in het kaartvak.\r\n\r\n") +
+                                     LeesAdvies(h.Speling));
         else
             h.meldingen.waarschuwing(QStringLiteral("De Lens-vergroting kan niet worden bepaald.\r\nEr moet een kaart in het kaartvak liggen!"));
         return;
@@ -1240,6 +1247,22 @@ void LeesKaart(Herkenning& h) {
     }
 
     herkenEindstappen(h);
+}
+
+QString LeesAdvies(int speling) {
+    return QStringLiteral("Probeer een grotere 'Speling' (nu %1, bijvoorbeeld %2) of stel de camera scherper.")
+        .arg(speling)
+        .arg(std::max(50, speling + 10));
+}
+
+QString NietGelezenMelding(int speling) {
+    return QStringLiteral("Er ligt een kaart in het kaartvak, maar die is niet gelezen.\r\n\r\n") + LeesAdvies(speling);
+}
+
+QString NietGelezenInRun(int aantal, int speling) {
+    return (aantal == 1 ? QStringLiteral("1 kaart lag onder de camera, maar is niet gelezen.")
+                        : QStringLiteral("%1 kaarten lagen onder de camera, maar zijn niet gelezen.").arg(aantal)) +
+           QStringLiteral("\r\n\r\n") + LeesAdvies(speling);
 }
 
 Correctie BerekenCorrectie(const KaartType& kt, const CameraInstelling& c, float Wp, float Hp) {
