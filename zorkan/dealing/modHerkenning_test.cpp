@@ -120,17 +120,23 @@ TEST(Omtreklijn, FoundWhenTheHeightsStepAtMostOne) {
 // the scan's steps of 0.5 land on pixels 253 and 255. The masks keep the index and cover what
 // lies right of the side: the third one begins 1.5 left of the side's right pixel 255, between
 // 65.97 and 66.23.
+// The court card's picture of these tests without its rank letter: paper 235, ink 40.
+Beeld HofkaartZonderLetter() {
+    Beeld b;
+    b.image().fill(Opstelling::grijs(235));
+    const QRgb inkt = Opstelling::grijs(40);
+    b.Vul(5, 15, 84.6f, 16.6f, inkt);      // the frame's top line
+    b.Vul(67.1f, 15, 67.7f, 63.4f, inkt);  // its left side
+    b.Vul(71, 15, 84.6f, 63.4f, inkt);     // the figure
+    b.Vul(12, 24, 28, 40, inkt);           // the suit symbol
+    return b;
+}
+
 TEST(Omtreklijn, TheFramesThinSideIsFoundOutOfFocus) {
     for (double sigma : {0.0, 0.7, 0.85, 1.0}) {
         Opstelling o(3);
-        Beeld b;
-        b.image().fill(Opstelling::grijs(235));
-        const QRgb inkt = Opstelling::grijs(40);
-        b.Vul(5, 15, 84.6f, 16.6f, inkt);         // the frame's top line
-        b.Vul(67.1f, 15, 67.7f, 63.4f, inkt);     // its left side
-        b.Vul(71, 15, 84.6f, 63.4f, inkt);        // the figure
-        b.Vul(12, 24, 28, 40, inkt);              // the suit symbol
-        b.Vul(50, 22, 63, 44, inkt);              // the rank letter, down to below the scan row 41.75
+        Beeld b = HofkaartZonderLetter();
+        b.Vul(50, 22, 63, 44, Opstelling::grijs(40));  // the rank letter, down to below the scan row 41.75
         o.h.pic1 = Beeld(toets::GaussVervaagd(b.image(), sigma));
         o.h.Speling = 25;
         o.h.GrijsGrenswaarde = 65;
@@ -216,13 +222,8 @@ TEST(Lensvergroting, SensitivityOffsetNeedsBothPointsDark) {
 TEST(Omtreklijn, AThinStrokeBetweenTheBandsStepsKeepsTheSymbol) {
     for (double sigma : {0.0, 0.7}) {
         Opstelling o(3);
-        Beeld b;
-        b.image().fill(Opstelling::grijs(235));
+        Beeld b = HofkaartZonderLetter();
         const QRgb inkt = Opstelling::grijs(40);
-        b.Vul(5, 15, 84.6f, 16.6f, inkt);      // the frame's top line
-        b.Vul(67.1f, 15, 67.7f, 63.4f, inkt);  // its left side
-        b.Vul(71, 15, 84.6f, 63.4f, inkt);     // the figure
-        b.Vul(12, 24, 28, 40, inkt);           // the suit symbol
         b.Vul(38, 22, 45.5f, 44, inkt);        // the letter's left part
         b.Vul(45.5f, 23.9f, 50, 24.4f, inkt);  // the thin stroke
         b.Vul(50, 22, 63, 44, inkt);           // the letter's right part
