@@ -149,6 +149,9 @@ struct Staat {
     QString GelezenKaartenLijst;
     QStringList HandgeschuddeKaarten{QString()};  // element 0 unused
     int OnleesbaarBinnen52 = 0;
+    // readings of this run that read no card while one lay under the camera, and the margin
+    // ("Speling") they were read with
+    int NietGelezenMetKaart = 0, NietGelezenSpeling = 0;
     std::vector<qint64> GrabTijden;
     QString MeldingTekst;
     int MeldingFout = 0;

@@ -25,7 +25,8 @@ QImage SimBeeldBron::laatsteFrame() {
 
 QImage SimBeeldBron::voorbeeld() {
     const QString kaart = sim_.kaartOnderCamera();
-    return FrameVanKaart(lezer_, onleesbaar.contains(kaart) ? QString() : kaart);
+    const QImage frame = FrameVanKaart(lezer_, onleesbaar.contains(kaart) ? QString() : kaart);
+    return bewerk ? bewerk(kaart, frame) : frame;
 }
 
 QImage FrameVanKaart(CameraKaartLezer& lezer, const QString& getoond) {

@@ -69,6 +69,8 @@ public:
     int apparaat() const override { return 0; }
     int formaat() const override { return 0; }
     QStringList onleesbaar;  // cards the camera shows blank (tests)
+    // What the camera makes of a card's frame (tests: a print it cannot read); none: the frame.
+    std::function<QImage(const QString& kaart, const QImage& frame)> bewerk;
 
 private:
     platform::MachineSimulator& sim_;

@@ -1,6 +1,8 @@
 #include "Camera.h"
 
 #include "KaartTekenaar.h"
+#include "Melding.h"
+#include "Onleesbarekaart.h"
 #include "ModSpelKeus.h"
 #include "TestMachine.h"
 #include "modMachine.h"
@@ -65,6 +67,62 @@ TEST(Camera, AnUnreadableCardIsMissedAndDropsNowhere) {
     EXPECT_TRUE(t.st.MeldingTekst.startsWith("Gemiste kaarten: ")) << t.st.MeldingTekst.toStdString();
     EXPECT_TRUE(t.st.MeldingTekst.contains("H7"));
     EXPECT_EQ((QStringList{"H7"}), t.sim.inVak(0));
+}
+
+// A card that lies under the camera but is not read (its rank sign printed over: the suit
+// reads, no rank does) brings at the end of the camera test and of a deal what to try, with the
+// margin in force, in the message of the run's faults or on its own; a blank card (nothing
+// printed: no card) does not. The texts as the operator reads them, written out by hand.
+TEST(Camera, ACardThatLiesThereUnreadSaysWhatToTry) {
+    const QString advies25 = "Probeer een grotere 'Speling' (nu 25, bijvoorbeeld 50) of stel de camera scherper.";
+    struct Geval {
+        const char* naam;
+        int optie;
+        QStringList geblokt, blanco;
+        const char* speling;
+        bool dubbel;  // the fourth card lies in the tray once more in the eleventh place
+        QStringList meldingen;
+    };
+    const Geval gevallen[] = {
+        {"camera test, two unread", 5, {"K2", "HV"}, {}, "25", false,
+         {"2 kaarten lagen onder de camera, maar zijn niet gelezen.\r\n\r\n" + advies25}},
+        {"camera test, one unread, margin 45", 5, {"S7"}, {}, "45", false,
+         {"1 kaart lag onder de camera, maar is niet gelezen.\r\n\r\nProbeer een grotere 'Speling' (nu 45, bijvoorbeeld 55) of stel de camera scherper."}},
+        {"camera test, a blank card", 5, {}, {"H7"}, "25", false, {}},
+        {"camera test, unread and a double", 5, {"R9"}, {}, "25", true,
+         {"Fout bij het delen: \r\nEr zijn 52 kaarten verwerkt.\r\nGelezen kaarten: 52\r\nValide kaarten: 50\r\nMogelijke doublures:  K5\r\n"
+          "\r\n1 kaart lag onder de camera, maar is niet gelezen.\r\n\r\n" + advies25}},
+        {"a deal, one unread", 6, {"SA"}, {}, "25", false,
+         {"1 kaart lag onder de camera, maar is niet gelezen.\r\n\r\n" + advies25,
+          "52 kaarten gelezen maar niet alle handen hebben 13 kaarten!"}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        CameraMachine c;
+        TestMachine& t = c.t;
+        modOpstart::Option1_Click(t.st, g.optie - 1);
+        t.st.SpelingTekst = QString::fromLatin1(g.speling);
+        if (g.optie == 6) {
+            t.schrijf("een.pbn", EenPbnBord());
+            ModSpelKeus::LaadSpellenbestand(t.st, t.pad("een.pbn"));
+            ASSERT_EQ(0, t.st.FoutStatus);
+            t.st.ActSpelNr = 1;
+        }
+        c.bron.onleesbaar = g.blanco;
+        c.bron.bewerk = [&](const QString& kaart, const QImage& frame) {
+            return g.geblokt.contains(kaart) ? toets::LetterAlsBlok(c.lezer, kaart, frame) : frame;
+        };
+        QStringList pak = TestMachine::GesorteerdPak();
+        if (g.dubbel) pak[10] = pak[3];
+        ASSERT_EQ(pak[3], "K5");
+        t.sim.vulBak(pak);
+        t.meldingen.getoond.clear();
+        if (g.optie == 6) ModSpelKeus::VerdeelActSpel(t.st);
+        else modMachine::cmdStartKaartlezen_Click(t.st);
+        EXPECT_EQ(t.meldingen.teksten(), g.meldingen);
+        EXPECT_EQ(t.st.NietGelezenMetKaart, g.geblokt.size());
+        for (const QString& k : g.geblokt + g.blanco) EXPECT_TRUE(t.st.MeldingTekst.contains(k)) << t.st.MeldingTekst.toStdString();
+    }
 }
 
 TEST(Camera, EachSetReadsFromRecordedFrames) {

@@ -82,6 +82,11 @@ constexpr double kHerkenMaxHoek = 6 * 3.14159265358979 / 180, kHerkenHoekStap = 
 constexpr int kHerkenGewichtBoven = 60;
 // The gap between the symbol and the letter is at least this wide (card units).
 constexpr float kHerkenGat = 0.4f;
+// A letter is about as wide as the set prints it: the stretch of its sample points lies between
+// these. Out of focus and turned, the thin ends of a letter (the tips of a 10's nought) come out
+// lighter than the threshold and the letter measures narrower: the reading as a sharp print
+// allows kHerkenRekMinOnscherp.
+constexpr float kHerkenRekMin = 0.9f, kHerkenRekMax = 1.1f, kHerkenRekMinOnscherp = 0.85f;
 // A picture shows a card when at least this many points of the threshold's line are dark and
 // as many light: print on paper.
 constexpr int kHerkenKaartPunten = 3;
@@ -110,6 +115,24 @@ bool herkenKolomDonker(Herkenning& h, float x, float a, float b, float stap) {
     return false;
 }
 
+// Whether column x holds a dark point anywhere in the band y from a to b (a < b): every half
+// pixel of it is looked at. The band under the court frame's top line crosses the rank letter's
+// strokes askew; a thin stroke out of focus keeps a dark core of a pixel or two, which points a
+// step of the band apart pass by. The marks stand at the band's steps of `stap`, up to the hit.
+bool herkenBandDonker(Herkenning& h, float x, float a, float b, float stap) {
+    float tot = b;
+    bool donker = false;
+    for (float y = a; y <= b && !donker; y += kHerkenFijn)
+        if (herkenDonker(h, x, y)) {
+            donker = true;
+            tot = y;
+        }
+    // the marks after the looking: a black mark reads as print
+    if (h.ToonSamplesOmtrek)
+        for (float y = a; y <= tot; y += stap) h.pic1.PSet(x, y, zorkan::modHerkenning::kMerkZwart);
+    return donker;
+}
+
 // Where the points of a sample list are laid: from x0 along the line through (x0, lijn) with
 // slope `helling` (card units, y down), the x of each point stretched by `rek` and measured
 // along the line, its y up from the line. With slope 0 a point (x, y) lies at
@@ -119,8 +142,10 @@ struct HerkenLigging {
 };
 
 // Examines the sample points of list k laid as `l` (picture point s times the card point);
-// true when every point matched. With `bewaar` SamplesDim holds the matching points.
-bool herkenSamples(Herkenning& h, int k, float s, const HerkenLigging& l, bool bewaar = true) {
+// true when every point matched. With `bewaar` SamplesDim holds the matching points. With
+// `donkerGrens` above the threshold a point that must be dark is dark below that grey (a point
+// that must be light still by the threshold).
+bool herkenSamples(Herkenning& h, int k, float s, const HerkenLigging& l, bool bewaar = true, int donkerGrens = 0) {
     if (bewaar) h.SamplesDim = {};
     const float c = 1.0f / std::sqrt(1.0f + l.helling * l.helling), sn = l.helling * c;
     int n = 0, m = 0;
@@ -133,7 +158,7 @@ bool herkenSamples(Herkenning& h, int k, float s, const HerkenLigging& l, bool b
         const float u = l.rek * std::fabs(x);
         const float px = s * (l.x0 + u * c + y * sn);
         const float py = s * (l.lijn + u * sn - y * c);
-        const bool donker = herkenDonker(h, px, py);
+        const bool donker = x > 0 && donkerGrens > h.GrijsGrenswaarde ? herkenGrijs(h, px, py) < donkerGrens : herkenDonker(h, px, py);
         if ((x > 0) == donker) {
             ++m;
             if (bewaar && n <= 30) {
@@ -149,7 +174,14 @@ bool herkenSamples(Herkenning& h, int k, float s, const HerkenLigging& l, bool b
 
 float herkenVal(const QString& t) { return static_cast<float>(tlm::Val(t)); }
 
-// The end steps of a reading: the code from the text the reading left, yellow when it is one.
+// Whether the picture shows a card: the frame of a court picture, or print and paper along the
+// threshold's line.
+bool herkenKaartGezien(const Herkenning& h) {
+    return h.OmtrekGevonden == 1 || (h.DonkerOpLijn >= kHerkenKaartPunten && h.LichtOpLijn >= kHerkenKaartPunten);
+}
+
+// The end steps of a reading: the code from the text the reading left, yellow when it is one;
+// whether a card lay there unread.
 void herkenEindstappen(Herkenning& h) {
     h.GelezenKaartCode.clear();
     h.txtGelezenKaartGeel = false;
@@ -162,6 +194,7 @@ void herkenEindstappen(Herkenning& h) {
         staart.remove(QLatin1Char(' '));
         h.GelezenKaartCode = t.left(1).toUpper() + staart;
     }
+    h.KaartNietGelezen = h.GelezenKaartCode.isEmpty() && herkenKaartGezien(h);
     h.FoutStatus = 0;
 }
 
@@ -224,9 +257,11 @@ int herkenAantalPunten(const Herkenning& h, int k) {
 // Made anew where it is used: marks drawn into the picture may move its rows.
 class HerkenRaster {
 public:
-    explicit HerkenRaster(const Herkenning& h)
-        : m_bits(h.pic1.image().constBits()), m_bpl(h.pic1.image().bytesPerLine()), m_w(h.pic1.image().width()),
-          m_h(h.pic1.image().height()), m_schuif(h.GrijsModulo ? 16 : 0), m_buiten(h.GrijsModulo ? -1 : 255) {}
+    explicit HerkenRaster(const Herkenning& h) : HerkenRaster(h.pic1.image(), h.GrijsModulo) {}
+    // the picture `beeld` (of the format of pic1, kept alive by the caller) read as `h` reads
+    HerkenRaster(const QImage& beeld, bool modulo)
+        : m_bits(beeld.constBits()), m_bpl(beeld.bytesPerLine()), m_w(beeld.width()), m_h(beeld.height()),
+          m_schuif(modulo ? 16 : 0), m_buiten(modulo ? -1 : 255) {}
     int grijs(int ix, int iy) const {
         if (ix < 0 || iy < 0 || ix >= m_w || iy >= m_h) return m_buiten;
         return static_cast<int>((reinterpret_cast<const QRgb*>(m_bits + iy * m_bpl)[ix] >> m_schuif) & 0xffu);
@@ -264,6 +299,41 @@ bool herkenKolomRanden(const Herkenning& h, const HerkenRaster& beeld, int ix, i
     boven = i > a ? kruising(i - 1, i) : static_cast<float>(i);
     onder = j < b ? kruising(j + 1, j) : static_cast<float>(j + 1);
     return true;
+}
+
+// Out of focus a stroke's ink spreads over the paper beside it, and the threshold, near the
+// ink's grey, meets the stroke well inside its edge: the letter's begin and end found by the
+// threshold move inwards, and the sample points laid from them slide off the thin strokes at
+// the letter's ends. The edge that a scan met at pixel column `rand` (the first column holding
+// print as seen from the side `buiten`, -1 the left, +1 the right) is placed where the darkest
+// grey of each column (rows a to b) crosses the middle between the ink's grey and the paper
+// beside the letter, and where it crosses the threshold, both between pixel centres. The result
+// is how many pixels the first lies beyond the second, less kHerkenScherpeRand: what an edge in
+// focus gives at most, so that a sharp print keeps the edge the threshold finds.
+constexpr float kHerkenScherpeRand = 0.8f;
+constexpr int kHerkenRandBereik = 6;  // pixels looked at beyond the edge
+float herkenVervaagdeRand(const Herkenning& h, const HerkenRaster& beeld, int rand, int buiten, int a, int b) {
+    const int t = h.GrijsGrenswaarde, inkt = h.Inktgrijs;
+    if (inkt <= 0 || a > b) return 0;
+    auto p = [&](int d) {  // the darkest grey of the column d pixels beyond the edge
+        int g = 255;
+        for (int iy = a; iy <= b; ++iy) g = std::min(g, beeld.grijs(rand + buiten * d, iy));
+        return g;
+    };
+    if (p(0) >= t || p(1) < t) return 0;
+    int papier = 0;
+    for (int d = 1; d <= kHerkenRandBereik; ++d) papier = std::max(papier, p(d));
+    const int midden = (inkt + papier) / 2;
+    if (midden <= t) return 0;
+    // where the grey, rising from column d - 1 to column d, crosses v
+    auto kruising = [&](int d, int v) {
+        const int binnen = p(d - 1), buitenGrijs = p(d);
+        return static_cast<float>(d - 1) + static_cast<float>(v - binnen) / static_cast<float>(std::max(1, buitenGrijs - binnen));
+    };
+    int d = 1;
+    while (d < kHerkenRandBereik && p(d) < midden) ++d;
+    if (p(d) < midden) return 0;
+    return std::max(0.0f, kruising(d, midden) - kruising(1, t) - kHerkenScherpeRand);
 }
 
 // The line of the suit symbol as the picture shows it: every suit sign is mirrored about its
@@ -661,17 +731,17 @@ void Bepaal_Omtreklijn(Herkenning& h) {
     float xc = xb - 20;
     for (float x = xb - 20; x >= xb - 40; x -= 2) {
         xc = x;
-        if (!herkenKolomDonker(h, x, L + 4, L + 18, 1.5f)) break;
+        if (!herkenBandDonker(h, x, L + 4, L + 18, 1.5f)) break;
     }
     float xd = xc - 2;
     for (float x = xc - 2; x >= xc - 40; x -= 1) {
         xd = x;
-        if (herkenKolomDonker(h, x, L + 4, L + 18, 1.5f)) break;
+        if (herkenBandDonker(h, x, L + 4, L + 18, 1.5f)) break;
     }
     float xe = xd - 15;
     for (float x = xd - 15; x >= xd - 30; x -= 0.5f) {
         xe = x;
-        if (!herkenKolomDonker(h, x, L + 4, L + 18, 1.5f)) break;
+        if (!herkenBandDonker(h, x, L + 4, L + 18, 1.5f)) break;
     }
     if (!merk) {
         h.pic1.Vul(0, 0, W, L + 1.6f, kMaskerGrijs);
@@ -746,6 +816,7 @@ void ToonSamplesDim(Herkenning& h) {
 void LeesKaart(Herkenning& h) {
     const SymbPositieVelden& p = h.kt.SymbPositie;
     h.FaseNr = 0;
+    h.KaartNietGelezen = false;
     h.Vormafwijking.fill(-1.0f);
     h.lblGrijswaardeLR.clear();
     h.GevoelOffset = herkenVal(h.GevoelOffsetTekst);
@@ -764,12 +835,10 @@ void LeesKaart(Herkenning& h) {
     // sharp enough: the message says what to try instead of asking for a card.
     if (h.Lensvergroting <= 0.0f) {
         h.GelezenKaartCode.clear();
-        const bool kaartGezien = h.OmtrekGevonden == 1 || (h.DonkerOpLijn >= kHerkenKaartPunten && h.LichtOpLijn >= kHerkenKaartPunten);
-        if (kaartGezien)
-            h.meldingen.waarschuwing(QStringLiteral("De Lens-vergroting kan niet worden bepaald, maar er ligt wel een kaart in het kaartvak.\r\n\r\n"
-                                                    "Probeer een grotere 'Speling' (nu %1, bijvoorbeeld %2) of stel de camera scherper.")
-                                         .arg(h.Speling)
-                                         .arg(std::max(50, h.Speling + 10)));
+        h.KaartNietGelezen = herkenKaartGezien(h);
+        if (h.KaartNietGelezen)
+            h.meldingen.waarschuwing(QStringLiteral("De Lens-vergroting kan niet worden bepaald, maar er ligt wel een kaart in het kaartvak.\r\n\r\n") +
+                                     LeesAdvies(h.Speling));
         else
             h.meldingen.waarschuwing(QStringLiteral("De Lens-vergroting kan niet worden bepaald.\r\nEr moet een kaart in het kaartvak liggen!"));
         return;
@@ -1000,6 +1069,8 @@ void LeesKaart(Herkenning& h) {
                 if (herkenDonkerDubbel(h, herkenGrijs(h, s * X, s * Y), s * X, s * Y)) return true;
             return false;
         };
+        // the picture before the marks of the letter's scans
+        const QImage schoon = h.ToonTestlijn ? h.pic1.image().copy() : QImage();
         // stage 7: letter begin
         const float X0 = SE + h.kt.letterOffset(kleur);
         float LB = 0;
@@ -1022,12 +1093,17 @@ void LeesKaart(Herkenning& h) {
         h.LetterEinde = LE;
         h.FaseNr = 8;
         // The letter's print across the line: where its top and bottom lie against the line.
-        float boven = 0, onder = 0;
-        const bool vakGemeten =
-            beschreven && LB > 0 && LE > LB && herkenLetterVak(h, s, LB, LE, PX, h.HorLijnSymb, helling, rangBand + 1.5f, boven, onder);
-        h.LetterBoven = vakGemeten ? boven : 0;
-        h.LetterOnder = vakGemeten ? onder : 0;
-        const float letterHalf = (onder - boven) / 2, letterMidden = -(onder + boven) / 2;  // y up from the line
+        float boven = 0, onder = 0, letterHalf = 0, letterMidden = 0;  // y up from the line
+        bool vakGemeten = false;
+        const auto meetLetterVak = [&] {
+            vakGemeten = beschreven && LB > 0 && LE > LB &&
+                         herkenLetterVak(h, s, LB, LE, PX, h.HorLijnSymb, helling, rangBand + 1.5f, boven, onder);
+            h.LetterBoven = vakGemeten ? boven : 0;
+            h.LetterOnder = vakGemeten ? onder : 0;
+            letterHalf = (onder - boven) / 2;
+            letterMidden = -(onder + boven) / 2;
+        };
+        meetLetterVak();
         // stage 9: rank
         int van = 2, tot = 14;
         if (h.kt.KaartsoortNr == 3) {
@@ -1049,40 +1125,82 @@ void LeesKaart(Herkenning& h) {
             const float d = verschuiving[std::min(w, 5)];
             return HerkenLigging{LB, lijnBij(LB) + d, helling, (LE - LB - 0.2f) / h.kt.letterBreedte(r)};
         };
+        float rekMin = kHerkenRekMin;
         auto rekPast = [&](int r) {
             const float rek = (LE - LB - 0.2f) / h.kt.letterBreedte(r);
-            return LB > 0 && LE > LB && rek >= 0.9f && rek <= 1.1f;
+            return LB > 0 && LE > LB && rek >= rekMin && rek <= kHerkenRekMax;
         };
         QString rangTekst;
         int poging = 0;
         int rang = 0, rangPoging = 0;
-        for (int r = van; r <= tot && rangTekst.isEmpty(); ++r) {
-            for (int w = 1; w <= p.I; ++w) {
-                poging = w;
-                const HerkenLigging l = ligging(r, w);
-                const bool alle = herkenSamples(h, r, s, l);
-                if (h.ToonSamples && herkenVal(h.SampleLetter) == static_cast<float>(r) &&
-                    herkenVal(h.SamplePoging) == static_cast<float>(w)) {
-                    ToonSamplesDim(h);
-                    break;
+        bool bekeken = false;  // the sample view stopped a rank's attempts
+        // The search of the rank; a point that must be dark is dark below `donkerGrens` (0: below
+        // the threshold).
+        const auto zoekRang = [&](int donkerGrens) {
+            for (int r = van; r <= tot && rangTekst.isEmpty(); ++r) {
+                for (int w = 1; w <= p.I; ++w) {
+                    poging = w;
+                    const HerkenLigging l = ligging(r, w);
+                    const bool alle = herkenSamples(h, r, s, l, true, donkerGrens);
+                    if (donkerGrens == 0 && h.ToonSamples && herkenVal(h.SampleLetter) == static_cast<float>(r) &&
+                        herkenVal(h.SamplePoging) == static_cast<float>(w)) {
+                        ToonSamplesDim(h);
+                        bekeken = true;
+                        break;
+                    }
+                    if (alle && rangPast(r)) {
+                        h.lblLeestijd = QString::number((h.tik ? h.tik() : 0) - h.StartTik);
+                        if (h.ToonSamples1) ToonSamplesDim(h);
+                        rangTekst = r <= 10 ? QString::number(r) : QString(QLatin1Char("BVHA"[r - 11]));
+                        rang = r;
+                        rangPoging = w;
+                        break;
+                    }
                 }
-                if (alle && rangPast(r)) {
-                    h.lblLeestijd = QString::number((h.tik ? h.tik() : 0) - h.StartTik);
-                    if (h.ToonSamples1) ToonSamplesDim(h);
-                    rangTekst = r <= 10 ? QString::number(r) : QString(QLatin1Char("BVHA"[r - 11]));
-                    rang = r;
-                    rangPoging = w;
-                    break;
-                }
+                if (!rangTekst.isEmpty()) break;
+                poging = p.I + 1;
             }
-            if (!rangTekst.isEmpty()) break;
-            poging = p.I + 1;
+            // A letter whose scan began on dark print was not found from its begin: the
+            // symbol's end was taken too early (a light speck inside it) and the letter begin
+            // lies inside the symbol. Likewise a letter about as wide as the set prints it;
+            // without its begin or end the letter was not found at all.
+            if (!lichtVoorLetter || (rang != 0 && !rekPast(rang))) {
+                rangTekst.clear();
+                rang = 0;
+            }
+        };
+        zoekRang(0);
+        // Out of focus the ink of a thin stroke spreads over the paper beside it: only a narrow
+        // core stays darker than the threshold, the letter's begin and end move inwards, and the
+        // sample points laid from them slide off the thin strokes at the letter's ends or lie
+        // beside the core. When no rank was read, the letter is read once more as a sharp print
+        // would show it: its edges where the grey crosses the middle between the ink and the
+        // paper (herkenVervaagdeRand), its width a little narrower allowed, and a point that
+        // must be dark dark below that middle, where the stroke lies in focus (a point that must
+        // be light still by the threshold). What that reading finds must stand out in the
+        // outline comparison against every other rank by the margins for a rank whose list
+        // stays far. Not while the sample view shows the points of an attempt.
+        bool opMidden = false;
+        if (rangTekst.isEmpty() && !bekeken && lichtVoorLetter && beschreven && vakGemeten && h.Inktgrijs > 0 && LB > 0 && LE > LB) {
+            const HerkenRaster beeld(h.ToonTestlijn ? schoon : h.pic1.image(), h.GrijsModulo);
+            const int a = herkenPixel(h.HorLijnSymb - p.G4, s), b = herkenPixel(h.HorLijnSymb + p.G4, s);
+            const float pixel = static_cast<float>(kMmPerPixel) / s;
+            LB -= pixel * herkenVervaagdeRand(h, beeld, herkenPixel(LB, s), -1, a, b);
+            LE += pixel * herkenVervaagdeRand(h, beeld, herkenPixel(LE, s), 1, a, b);
+            h.LetterBegin = LB;
+            h.LetterEinde = LE;
+            meetLetterVak();
+            rekMin = kHerkenRekMinOnscherp;
+            int papier = 0;
+            for (int ix = herkenPixel(LB - kHerkenGat, s); ix <= herkenPixel(LE + kHerkenGat, s); ++ix)
+                for (int iy = herkenPixel(h.HorLijnSymb - p.G4, s); iy <= herkenPixel(h.HorLijnSymb + p.G4, s); ++iy)
+                    papier = std::max(papier, beeld.grijs(ix, iy));
+            const int midden = (h.Inktgrijs + papier) / 2;
+            if (midden > h.GrijsGrenswaarde && vakGemeten) {
+                zoekRang(midden);
+                opMidden = !rangTekst.isEmpty();
+            }
         }
-        // A letter whose scan began on dark print was not found from its begin: the symbol's
-        // end was taken too early (a light speck inside it) and the letter begin lies inside
-        // the symbol. Likewise a letter about as wide as the set prints it; without its begin or
-        // end the letter was not found at all.
-        if (!lichtVoorLetter || (rang != 0 && !rekPast(rang))) rangTekst.clear();
         // The other ranks whose box fits and whose lists come near the letter in any attempt:
         // between those and the rank read the outline comparison decides. Without a
         // description of the print there is no outline to decide by: another rank that
@@ -1090,7 +1208,7 @@ void LeesKaart(Herkenning& h) {
         // shorter list (a 3 of the duplimate set also meets the few points of its 6), where the
         // rank tried first holds.
         std::array<bool, 20> rangNabij{};
-        if (!rangTekst.isEmpty()) {
+        if (!rangTekst.isEmpty() && !opMidden) {
             const auto bewaard = h.SamplesDim;
             const int punten = herkenAantalPunten(h, rang);
             for (int r = van; r <= tot && !rangTekst.isEmpty(); ++r) {
@@ -1129,6 +1247,22 @@ void LeesKaart(Herkenning& h) {
     }
 
     herkenEindstappen(h);
+}
+
+QString LeesAdvies(int speling) {
+    return QStringLiteral("Probeer een grotere 'Speling' (nu %1, bijvoorbeeld %2) of stel de camera scherper.")
+        .arg(speling)
+        .arg(std::max(50, speling + 10));
+}
+
+QString NietGelezenMelding(int speling) {
+    return QStringLiteral("Er ligt een kaart in het kaartvak, maar die is niet gelezen.\r\n\r\n") + LeesAdvies(speling);
+}
+
+QString NietGelezenInRun(int aantal, int speling) {
+    return (aantal == 1 ? QStringLiteral("1 kaart lag onder de camera, maar is niet gelezen.")
+                        : QStringLiteral("%1 kaarten lagen onder de camera, maar zijn niet gelezen.").arg(aantal)) +
+           QStringLiteral("\r\n\r\n") + LeesAdvies(speling);
 }
 
 Correctie BerekenCorrectie(const KaartType& kt, const CameraInstelling& c, float Wp, float Hp) {

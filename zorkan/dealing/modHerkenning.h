@@ -57,6 +57,10 @@ struct Herkenning {
     // its points were dark and how many light
     int Inktgrijs = 0, DonkerOpLijn = 0, LichtOpLijn = 0;
     int OmtrekGevonden = 0;
+    // The last reading read no card while the picture did show one (print and paper along the
+    // threshold's line, or the frame of a court picture): the card lay there, but its print did
+    // not come out dark enough or sharp enough.
+    bool KaartNietGelezen = false;
     int LinkerRand = 0, RechterRand = 0;
     // the same edges placed to the pixel (picture units; 0: not found)
     float LinkerRandFijn = 0, RechterRandFijn = 0;
@@ -97,6 +101,13 @@ void Bepaal_Lensvergroting(Herkenning& h);
 // Reads pic1 into GelezenKaartCode (empty: no card).
 void LeesKaart(Herkenning& h);
 void ToonSamplesDim(Herkenning& h);
+// What to try when a card lies there but is not read, with the margin `speling` in force:
+// "Probeer een grotere 'Speling' (nu 25, bijvoorbeeld 50) of stel de camera scherper."
+QString LeesAdvies(int speling);
+// The message of one reading that read no card while one lay there.
+QString NietGelezenMelding(int speling);
+// The message at the end of a run in which `aantal` cards lay under the camera unread.
+QString NietGelezenInRun(int aantal, int speling);
 // Paints pic2 into pic1, corrected for how the camera is mounted.
 void CorrigeerCameraPositie(Herkenning& h, const CameraInstelling& c);
 

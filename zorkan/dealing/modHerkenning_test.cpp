@@ -120,17 +120,23 @@ TEST(Omtreklijn, FoundWhenTheHeightsStepAtMostOne) {
 // the scan's steps of 0.5 land on pixels 253 and 255. The masks keep the index and cover what
 // lies right of the side: the third one begins 1.5 left of the side's right pixel 255, between
 // 65.97 and 66.23.
+// The court card's picture of these tests without its rank letter: paper 235, ink 40.
+Beeld HofkaartZonderLetter() {
+    Beeld b;
+    b.image().fill(Opstelling::grijs(235));
+    const QRgb inkt = Opstelling::grijs(40);
+    b.Vul(5, 15, 84.6f, 16.6f, inkt);      // the frame's top line
+    b.Vul(67.1f, 15, 67.7f, 63.4f, inkt);  // its left side
+    b.Vul(71, 15, 84.6f, 63.4f, inkt);     // the figure
+    b.Vul(12, 24, 28, 40, inkt);           // the suit symbol
+    return b;
+}
+
 TEST(Omtreklijn, TheFramesThinSideIsFoundOutOfFocus) {
     for (double sigma : {0.0, 0.7, 0.85, 1.0}) {
         Opstelling o(3);
-        Beeld b;
-        b.image().fill(Opstelling::grijs(235));
-        const QRgb inkt = Opstelling::grijs(40);
-        b.Vul(5, 15, 84.6f, 16.6f, inkt);         // the frame's top line
-        b.Vul(67.1f, 15, 67.7f, 63.4f, inkt);     // its left side
-        b.Vul(71, 15, 84.6f, 63.4f, inkt);        // the figure
-        b.Vul(12, 24, 28, 40, inkt);              // the suit symbol
-        b.Vul(50, 22, 63, 44, inkt);              // the rank letter, down to below the scan row 41.75
+        Beeld b = HofkaartZonderLetter();
+        b.Vul(50, 22, 63, 44, Opstelling::grijs(40));  // the rank letter, down to below the scan row 41.75
         o.h.pic1 = Beeld(toets::GaussVervaagd(b.image(), sigma));
         o.h.Speling = 25;
         o.h.GrijsGrenswaarde = 65;
@@ -203,6 +209,35 @@ TEST(Lensvergroting, SensitivityOffsetNeedsBothPointsDark) {
     EXPECT_EQ(o.h.LinkerRand, 3);
 }
 
+// The band under the frame's top line is looked at whole, not at its steps of 1.5 only. The
+// frame as above, sharp and at 0.7 pixel; the top line's first dark row is pixel 56 (15.0 is
+// the first step of 0.8 from 7 in it), so the band's steps fall on pixel rows 71, 77, 83, 88,
+// 94, ... The letter has a left part (38 to 45.5) and a right part (from 50) joined by a
+// stroke of rows 90 to 92 (23.9 to 24.4), between the steps 88 and 94; the scan for the gap
+// before the letter begins in that stroke (20 left of the side, near 47.6). Taken at the steps
+// only, that column is empty: the letter's left part becomes the symbol's end (44.6), the
+// symbol is looked for 15 further left (29.6), finds paper there and the mask covers the
+// symbol (from 0 to 29.1). Looked at whole, the stroke holds print, the gap lies at 37.6, the
+// symbol ends at 27.6 and the mask stops left of it (at 11.1).
+TEST(Omtreklijn, AThinStrokeBetweenTheBandsStepsKeepsTheSymbol) {
+    for (double sigma : {0.0, 0.7}) {
+        Opstelling o(3);
+        Beeld b = HofkaartZonderLetter();
+        const QRgb inkt = Opstelling::grijs(40);
+        b.Vul(38, 22, 45.5f, 44, inkt);        // the letter's left part
+        b.Vul(45.5f, 23.9f, 50, 24.4f, inkt);  // the thin stroke
+        b.Vul(50, 22, 63, 44, inkt);           // the letter's right part
+        o.h.pic1 = Beeld(toets::GaussVervaagd(b.image(), sigma));
+        o.h.GrijsGrenswaarde = 65;
+        o.h.Inktgrijs = 40;
+        modHerkenning::Bepaal_Omtreklijn(o.h);
+        ASSERT_EQ(o.h.OmtrekGevonden, 1) << sigma;
+        for (float x : {12.5f, 20.0f, 27.5f, 40.0f, 55.0f}) EXPECT_LT(Kleurwaarde(o.h.pic1.Point(x, 30)), 65) << sigma << " at " << x;
+        EXPECT_EQ(Kleurwaarde(o.h.pic1.Point(5, 30)), 180) << sigma;
+        EXPECT_EQ(Kleurwaarde(o.h.pic1.Point(75, 30)), 180) << sigma;
+    }
+}
+
 TEST(LeesKaart, NegativeMagnificationGivesTheLensMessage) {
     // print on the left only: (2 - 5) / A is below 0, and stops the reading as 0 does
     Opstelling o(1);
@@ -268,6 +303,37 @@ TEST(LeesKaart, CourtCardsOfNederlands1ReadOutOfFocus) {
         EXPECT_TRUE(o.m.getoond.empty()) << sigma << ": " << o.m.getoond.size() << " messages";
         EXPECT_GE(goed, 49) << sigma;
     }
+}
+
+// The ranks of "Nederlands-1" with thin strokes at their ends (the 2's foot, the 6's and the
+// 10's far ends), as the set prints them, drawn by the scan-line filler, out of focus by 0.85
+// and 1 pixel, flat, turned 2 degrees either way and under light that falls off: at the
+// shipped "Speling" 25 each reads as itself. At the threshold alone their thin strokes keep
+// only a narrow dark core and the sample points laid from the letter's edges slide off it;
+// the reading as a sharp print shows them finds them.
+TEST(LeesKaart, ThinStrokesOfNederlands1ReadOutOfFocus) {
+    Opstelling o(3);
+    KaartTekenaar t(o.kt);
+    std::mt19937 gen(7u);
+    QStringList gemist;
+    int n = 0;
+    for (int kleur = 16; kleur <= 19; ++kleur)
+        for (int rang : {2, 6, 10})
+            for (const toets::Onscherpte& f : toets::Onscherpten()) {
+                if (f.ruis > 0) continue;
+                const QString code = QString(QLatin1Char("KRHS"[kleur - 16])) + QString::number(rang);
+                const QImage frame = toets::AndersGetekend(t, KleurVorm(o.kt, kleur), t.Rangteken(rang), false, f.graden);
+                for (double sigma : {0.85, 1.0}) {
+                    o.h.pic1 = Beeld(toets::OnscherpBewerkt(frame, sigma, f, gen));
+                    modHerkenning::LeesKaart(o.h);
+                    ++n;
+                    if (o.h.GelezenKaartCode != code)
+                        gemist << QStringLiteral("%1 %2 px %3: '%4'").arg(code).arg(sigma).arg(QString::fromStdString(f.naam), o.h.GelezenKaartCode);
+                }
+            }
+    EXPECT_EQ(n, 4 * 3 * 6 * 2);
+    EXPECT_TRUE(gemist.isEmpty()) << gemist.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(o.m.getoond.empty());
 }
 
 using toets::AlleKaarten;

@@ -429,6 +429,17 @@ void KaartLeesControle(Staat& st, QString& code) {
     MachSpoor(st, QStringLiteral("KaartLeesControle: Einde"));
 }
 
+void TelNietGelezen(Staat& st, const QString& code) {
+    const auto* camera = dynamic_cast<const zorkan::CameraKaartLezer*>(st.lezer);
+    if (!code.isEmpty() || !camera || !camera->h.KaartNietGelezen) return;
+    ++st.NietGelezenMetKaart;
+    st.NietGelezenSpeling = camera->h.Speling;
+}
+
+QString NietGelezenTekst(const Staat& st) {
+    return st.NietGelezenMetKaart > 0 ? zorkan::modHerkenning::NietGelezenInRun(st.NietGelezenMetKaart, st.NietGelezenSpeling) : QString();
+}
+
 void VulGelezenString(Staat& st, int nr, const QString& kaart) {
     st.GelezenKaartenLijst += AppInit::GelezenKaartRegel(st, nr, kaart);
 }
@@ -448,6 +459,7 @@ void LeesCamera(Staat& st) {
         Doe_NOZW(st);
         RelaisAfval(st);
         ++st.AantalGelezen;
+        TelNietGelezen(st, code);
         KaartLeesControle(st, code);
         if (st.DubbelGelezen == 1) code.clear();
         if (!code.isEmpty()) ++st.AantalValide;
@@ -588,6 +600,7 @@ void MaakRunKlaar(Staat& st, bool omgekeerd) {
     if (o == 4) AppInit::VulSorteerVolgorde(st);
     if (o == 7 || o == 9) st.HandgeschuddeKaarten = QStringList{QString()};
     st.OnleesbaarBinnen52 = 0;
+    st.NietGelezenMetKaart = 0;
     st.VakkenGeopend.fill(0);
     st.Verd.fill(zorkan::VerdSlot{});
     st.OpenerRegels.assign(1, zorkan::OpenerRij{});
@@ -621,12 +634,19 @@ QString MeldDeelfouten(Staat& st, const QString& bordtijd, bool camera) {
     }
     if (!camera) return QString();
     VulpicControle(st, bordtijd);
-    if (st.Doublures.isEmpty() && st.KaartTeller == 52) return QString();
-    const QString t = QStringLiteral("Fout bij het delen: ") + kMachCrLf + QStringLiteral("Er zijn ") +
-                      QString::number(st.KaartTeller) + QStringLiteral(" kaarten verwerkt.") + kMachCrLf +
-                      QStringLiteral("Gelezen kaarten: ") + QString::number(st.AantalGelezen) + kMachCrLf +
-                      QStringLiteral("Valide kaarten: ") + QString::number(st.AantalValide) + kMachCrLf +
-                      QStringLiteral("Mogelijke doublures: ") + st.Doublures + kMachCrLf;
+    // Cards that lay under the camera unread: what to try, in the message of the run's faults
+    // or on its own. The hand-shuffled options say it where they stop (ModNaarPVbestand).
+    const QString nietGelezen = st.GekozenOptie == 5 || st.GekozenOptie == 6 ? NietGelezenTekst(st) : QString();
+    if (st.Doublures.isEmpty() && st.KaartTeller == 52) {
+        if (!nietGelezen.isEmpty()) st.meldingen.waarschuwing(nietGelezen);
+        return nietGelezen;
+    }
+    QString t = QStringLiteral("Fout bij het delen: ") + kMachCrLf + QStringLiteral("Er zijn ") +
+                QString::number(st.KaartTeller) + QStringLiteral(" kaarten verwerkt.") + kMachCrLf +
+                QStringLiteral("Gelezen kaarten: ") + QString::number(st.AantalGelezen) + kMachCrLf +
+                QStringLiteral("Valide kaarten: ") + QString::number(st.AantalValide) + kMachCrLf +
+                QStringLiteral("Mogelijke doublures: ") + st.Doublures + kMachCrLf;
+    if (!nietGelezen.isEmpty()) t += kMachCrLf + nietGelezen;
     st.meldingen.waarschuwing(t);
     return t;
 }

@@ -59,6 +59,11 @@ void TelVakkenGeopend(Staat& st, const QString& bordtijd);
 // check picture and the warning of doubles or missing cards; that last warning's text
 // (empty when there is none) for the run's log.
 QString MeldDeelfouten(Staat& st, const QString& bordtijd, bool camera);
+// Counts a reading of the camera that read no card while one lay there (both builds).
+void TelNietGelezen(Staat& st, const QString& code);
+// What the run says of the cards that lay under the camera unread, with what to try; empty
+// when every card that lay there was read.
+QString NietGelezenTekst(const Staat& st);
 // The closing line of a camera run: every card read (`allesGelezen`, with the unreadable
 // ones over 52), or the cards missed (the first 20 characters).
 QString SlotTekst(const QString& gemist, int kaartTeller, bool& allesGelezen);

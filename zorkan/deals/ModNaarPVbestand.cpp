@@ -152,7 +152,10 @@ void LeesHandgeschudSpel(Staat& st, HandgeschudStaat& h) {
     if (st.FoutStatus == 1 || st.FoutStatus == 2) return;
     const int gelezen = static_cast<int>(st.HandgeschuddeKaarten.size()) - 1;
     if (st.OnleesbaarBinnen52 == 1) {
-        st.meldingen.waarschuwing(QStringLiteral("De machine heeft 1 of meerdere kaarten niet kunnen lezen!") + kPvAfgebroken);
+        // of cards that lay under the camera unread, what to try
+        const QString nietGelezen = modMachine::NietGelezenTekst(st);
+        st.meldingen.waarschuwing(QStringLiteral("De machine heeft 1 of meerdere kaarten niet kunnen lezen!") +
+                                  (nietGelezen.isEmpty() ? QString() : kPvCrLf + kPvCrLf + nietGelezen) + kPvAfgebroken);
         st.FoutStatus = 1;
         return;
     }

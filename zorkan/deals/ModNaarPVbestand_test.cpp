@@ -2,6 +2,7 @@
 
 #include "Bestandskenmerk.h"
 #include "Camera.h"
+#include "Onleesbarekaart.h"
 #include "TestMachine.h"
 #include "ZKDbestand.h"
 #include "Toetsbestanden.h"
@@ -259,6 +260,38 @@ TEST(Handgeschud, RefusedStacks) {
         CameraMachine c;
         ModNaarPVbestand::LeesHandgeschudSpel(c.t.st, c.t.st.Handgeschud);
         EXPECT_EQ(c.t.meldingen.teksten().last(), "\r\nU hebt nog geen bestand gekozen!\r\n");
+    }
+}
+
+// A hand-shuffled board in which a card lay under the camera but was not read (its rank sign
+// printed over) stops with what to try; a card read twice stops as before, without it. Nothing
+// is stored either way. The texts written out by hand.
+TEST(Handgeschud, ACardThatLiesThereUnreadSaysWhatToTry) {
+    for (bool dubbel : {false, true}) {
+        SCOPED_TRACE(dubbel ? "read twice" : "unread");
+        CameraMachine c;
+        HandgeschudStaat& h = c.t.st.Handgeschud;
+        ASSERT_TRUE(ModNaarPVbestand::MaakNieuwBestand(c.t.st, h, "x"));
+        QStringList pak = TestMachine::GesorteerdPak();
+        if (dubbel) pak[10] = pak[3];
+        else c.bron.bewerk = [&](const QString& kaart, const QImage& frame) {
+            return kaart == "RV" ? toets::LetterAlsBlok(c.lezer, kaart, frame) : frame;
+        };
+        c.t.sim.vulBak(pak);
+        h.HandgeschudSpelNr = 1;
+        c.t.meldingen.getoond.clear();
+        ModNaarPVbestand::LeesHandgeschudSpel(c.t.st, h);
+        // (a card read twice also brings the run's report of its faults first)
+        ASSERT_EQ(c.t.meldingen.teksten().size(), dubbel ? 2 : 1);
+        EXPECT_FALSE(dubbel && c.t.meldingen.teksten().join(u'|').contains("Speling"));
+        EXPECT_EQ(c.t.meldingen.teksten().last(),
+                  (dubbel ? QStringLiteral("De machine heeft 1 of meerdere kaarten niet kunnen lezen!\r\n\r\nEr wordt afgebroken!")
+                                     : QStringLiteral("De machine heeft 1 of meerdere kaarten niet kunnen lezen!\r\n\r\n"
+                                                      "1 kaart lag onder de camera, maar is niet gelezen.\r\n\r\n"
+                                                      "Probeer een grotere 'Speling' (nu 25, bijvoorbeeld 50) of stel de camera scherper.\r\n\r\n"
+                                                      "Er wordt afgebroken!")));
+        EXPECT_EQ(c.t.st.FoutStatus, 1);
+        EXPECT_TRUE(Inhoud(h.HandgeschudBestand).isEmpty());
     }
 }
 

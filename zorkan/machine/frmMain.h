@@ -201,6 +201,9 @@ public:
     std::function<void(QDialog&)> voorModaal;   // for tests: instead of exec()
     // Camera picture, hidden gestures and the live tuning of the flap timing
     void cmdLeesHandmatig_Click();
+    // One reading of the card under the camera, shown in pic1; with `advies`, a card that lies
+    // there but is not read brings what to try (the start-up's readings say nothing).
+    void LeesHandmatig(bool advies);
     void chkToonAftastGebied_Click();
     void chkToonCameraHart_Click();
     void chkTijdControleAan_Click();

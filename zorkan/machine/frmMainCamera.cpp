@@ -117,7 +117,7 @@ void frmMain::ToonCameraGevonden() {
 // then shows the card under it.
 void frmMain::Opwarmen() {
     if (!st.CameraAangesloten || st.GekozenKaartSoort == 0) return;
-    for (int i = 0; i < 20; ++i) cmdLeesHandmatig_Click();
+    for (int i = 0; i < 20; ++i) LeesHandmatig(false);
 }
 
 // ------------------------------------------------------------------ live preview

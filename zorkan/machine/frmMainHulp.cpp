@@ -5,6 +5,7 @@
 #include "AppInit.h"
 #include "Camera.h"
 #include "Maakhulp.h"
+#include "Melding.h"
 #include "MotorBord.h"
 #include "Staat.h"
 
@@ -130,7 +131,9 @@ void frmMain::NaRunHulp() {
 
 // ------------------------------------------------------------------ camera picture
 
-void frmMain::cmdLeesHandmatig_Click() {
+void frmMain::cmdLeesHandmatig_Click() { LeesHandmatig(true); }
+
+void frmMain::LeesHandmatig(bool advies) {
     QString tekst;
     if (!st.lezer || !st.lezer->aangesloten()) {
         tekst = QStringLiteral("Camera niet aangesloten");
@@ -142,8 +145,15 @@ void frmMain::cmdLeesHandmatig_Click() {
         lblCameratijd->setText(QString::number(camera ? camera->Cameratijd : st.klok->tik() - begin));
         lblLeestijd->setText(st.Leestijd);
         lblPogingnr->setText(st.Pogingnr);
-        // the corrected camera picture with the recognition's marks
-        if (camera) return ToonCamerabeeld();
+        if (camera) {
+            // the corrected camera picture with the recognition's marks
+            ToonCamerabeeld();
+            // A card lay there but was not read: what to try. A reading that could not measure
+            // the print (FaseNr 2) has said so itself.
+            if (advies && camera->h.KaartNietGelezen && camera->h.FaseNr > 2)
+                st.meldingen.waarschuwing(zorkan::modHerkenning::NietGelezenMelding(camera->h.Speling));
+            return;
+        }
     }
     QPixmap beeld(pic1->size());
     beeld.fill(QColor(128, 128, 128));

@@ -1,4 +1,6 @@
 #include "Camera.h"
+#include "Melding.h"
+#include "Onleesbarekaart.h"
 #include "TestMachine.h"
 #include "frmMain.h"
 
@@ -122,6 +124,57 @@ TEST(frmMainOptisch, TheSampleViewStopsTheChosenRankAttempt) {
     f.txtSampleLetter->setText("13");
     v.lees("HV");
     EXPECT_EQ(f.txtGelezenKaart->text(), "Harten V");
+}
+
+// "Lees kaart" on a card that lies there unread (its rank sign printed over) says what to try,
+// with the margin in force; a card that reads, and a blank card (no print: no card), say
+// nothing; the twenty readings of the start-up say nothing either. A court card of
+// "Nederlands-1" whose frame side did not come out cannot be measured: its own message says
+// what to try, and the window adds none.
+TEST(frmMainOptisch, ACardThatLiesThereUnreadSaysWhatToTry) {
+    TestMachine t{{}, false};
+    CameraKaartLezer lezer{t.st};
+    SimBeeldBron bron{t.sim, lezer};
+    frmMain f{t.st};
+    lezer.zetBron(&bron);
+    t.st.lezer = &lezer;
+    bron.bewerk = [&](const QString& kaart, const QImage& frame) { return kaart == "HV" ? toets::LetterAlsBlok(lezer, kaart, frame) : frame; };
+    bron.onleesbaar = {"K3"};
+    ASSERT_TRUE(f.Laden());
+    f.show();
+    t.sim.vulBak({"HV"});
+    f.Opwarmen();
+    ASSERT_EQ(lezer.Lezingen, 20);  // the start-up read the card
+    EXPECT_TRUE(t.meldingen.teksten().isEmpty()) << t.meldingen.teksten().join(u'|').toStdString();
+    const auto lees = [&](const QString& kaart) {
+        t.meldingen.getoond.clear();
+        t.sim.vulBak({kaart});
+        f.cmdLeesHandmatig->click();
+        return t.meldingen.teksten();
+    };
+    EXPECT_EQ(lees("HV"), QStringList{"Er ligt een kaart in het kaartvak, maar die is niet gelezen.\r\n\r\n"
+                                      "Probeer een grotere 'Speling' (nu 25, bijvoorbeeld 50) of stel de camera scherper."});
+    EXPECT_EQ(t.meldingen.getoond.at(0).soort, tlm::MeldingSoort::Waarschuwing);
+    EXPECT_TRUE(f.txtGelezenKaart->text().isEmpty());
+    EXPECT_TRUE(lees("S10").isEmpty());
+    EXPECT_EQ(f.txtGelezenKaart->text(), "Schoppen 10");
+    EXPECT_TRUE(lees("K3").isEmpty());
+    // the margin the reading was made with
+    f.txtSpeling->setText("48");
+    t.st.SpelingTekst = "48";
+    EXPECT_EQ(lees("HV"), QStringList{"Er ligt een kaart in het kaartvak, maar die is niet gelezen.\r\n\r\n"
+                                      "Probeer een grotere 'Speling' (nu 48, bijvoorbeeld 58) of stel de camera scherper."});
+
+    // Nederlands-1, the queen of hearts without the left side of its picture's frame (picture
+    // units 66.5 to 68.3: its pixels 251 to 258)
+    t.st.SpelingTekst = "25";
+    f.optKrtSrt[2]->click();
+    ASSERT_EQ(lezer.kt.KaartsoortNr, 3);
+    bron.bewerk = [&](const QString& kaart, const QImage& frame) {
+        return kaart == "HV" ? toets::BeeldDeelGeverfd(lezer, frame, QRectF(251, 50, 8, 192), QColor(235, 235, 235)) : frame;
+    };
+    EXPECT_EQ(lees("HV"), QStringList{"De Lens-vergroting kan niet worden bepaald, maar er ligt wel een kaart in het kaartvak.\r\n\r\n"
+                                      "Probeer een grotere 'Speling' (nu 25, bijvoorbeeld 50) of stel de camera scherper."});
 }
 
 TEST(frmMainOptisch, GreyTestAndRunUntickTheirMarks) {

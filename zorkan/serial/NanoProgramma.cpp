@@ -24,7 +24,7 @@ bool NanoProgramma::Opstarten() {
     // The camera settles over twenty reads; they move no opener.
     if (st.lezer && st.lezer->aangesloten() && st.GekozenKaartSoort != 0) {
         run.OpstartBezig = true;
-        for (int i = 0; i < 20; ++i) venster->cmdLeesHandmatig_Click();
+        for (int i = 0; i < 20; ++i) venster->LeesHandmatig(false);
         run.OpstartBezig = false;
     }
     // option 9 starts hidden whatever the settings say

@@ -146,6 +146,7 @@ void LeesCamera(Staat& st, NanoRun& r) {
     }
     openers();
     ++st.AantalGelezen;
+    modMachine::TelNietGelezen(st, code);
     modMachine::KaartLeesControle(st, code);
     if (st.DubbelGelezen == 1) code.clear();
     if (!code.isEmpty()) ++st.AantalValide;

@@ -2,6 +2,7 @@
 
 #include "AppInit.h"
 #include "Camera.h"
+#include "Onleesbarekaart.h"
 #include "NanoBord.h"
 #include "TestMachine.h"
 #include "ControllerEmulator.h"
@@ -294,6 +295,31 @@ TEST(NanoRun, OptieZesDeeltEenTestspelMetSlottekst) {
     EXPECT_TRUE(log.contains(QStringLiteral("-- VAK-1 open voor kaart ")));
     EXPECT_TRUE(log.contains(QStringLiteral("N9max = ")));
     EXPECT_TRUE(log.trimmed().endsWith(QStringLiteral("Alle 52 kaarten zijn gelezen.")));
+}
+
+// Zorkan-N's camera test with the camera of the simulated machine, read with the serial
+// build's probing: two cards that lie under the camera unread (their rank signs printed over)
+// bring at the end what to try, with the margin in force; the other 50 read.
+TEST(NanoRun, EenKaartDieErLigtMaarNietGelezenIsZegtWatTeProberen) {
+    Opstelling o;
+    // the card types and the camera settings of the simulated machine, its first set
+    zorkan::TestMachine kaarten;
+    kaarten.st.GekozenKaartSoort = 1;
+    zorkan::CameraKaartLezer camera(kaarten.st);
+    zorkan::serieel::ZetSerieleHerkenning(camera.h);
+    zorkan::SimBeeldBron beelden(o.sim, camera);
+    beelden.bewerk = [&](const QString& kaart, const QImage& frame) {
+        return kaart == "K2" || kaart == "HV" ? zorkan::toets::LetterAlsBlok(camera, kaart, frame) : frame;
+    };
+    camera.zetBron(&beelden);
+    o.st.lezer = &camera;
+    o.sim.vulBak(Pak());
+    o.start(5);
+    EXPECT_EQ(o.st.AantalValide, 50);
+    EXPECT_EQ(o.meldingen.teksten(), QStringList{"2 kaarten lagen onder de camera, maar zijn niet gelezen.\r\n\r\n"
+                                                 "Probeer een grotere 'Speling' (nu 25, bijvoorbeeld 50) of stel de camera scherper."});
+    EXPECT_EQ(o.st.MeldingTekst.toStdString(), "Gemiste kaarten: K2 HV ");  // the rest of the pack, each card with its blank
+    EXPECT_TRUE(kaarten.meldingen.teksten().isEmpty()) << kaarten.meldingen.teksten().join(u'|').toStdString();
 }
 
 TEST(NanoBandsnelheid, MetingGeluktEnNietGelukt) {
