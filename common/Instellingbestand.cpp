@@ -46,7 +46,11 @@ QStringList VervangEigenRegels(const QStringList& bestaandeRegels, const QString
 }
 
 bool SchrijfEigenRegels(const QString& pad, const QStringList& eigen, QString* fout) {
-    return SchrijfRegelsAtomair(pad, VervangEigenRegels(LeesRegels(ZoekPad(pad)).value_or(QStringList{}), eigen), fout);
+    const std::optional<QStringList> bestaand = LeesRegels(ZoekPad(pad));
+    const QStringList nieuw = VervangEigenRegels(bestaand.value_or(QStringList{}), eigen);
+    // A file that already holds these lines is left as it is.
+    if (bestaand && *bestaand == nieuw) return true;
+    return SchrijfRegelsAtomair(pad, nieuw, fout);
 }
 
 }  // namespace tlm

@@ -28,7 +28,8 @@ QStringList VervangEigenRegels(const QStringList& bestaand, const QStringList& e
 
 // Writes the settings file at `pad` with a program's own lines over what it holds
 // (VervangEigenRegels): the keys the program does not know, and lines of no key, stay where
-// they are. A file that is not there or cannot be read gets the own lines alone. Written
+// they are. A file that is not there or cannot be read gets the own lines alone; a file that
+// holds these lines already is not written again. Written
 // atomically in Windows-1252 (SchrijfRegelsAtomair); false, with `fout` the reason, when it
 // cannot be written.
 [[nodiscard]] bool SchrijfEigenRegels(const QString& pad, const QStringList& eigen, QString* fout = nullptr);

@@ -57,6 +57,12 @@ TEST(Instellingbestand, SchrijfEigenRegelsHoudtDeRest) {
     const QString nieuw = map.filePath("Nieuw.ini");
     ASSERT_TRUE(SchrijfEigenRegels(nieuw, {"A=1", "B="}));
     EXPECT_EQ(LeesBestand(nieuw), QByteArray("A=1\r\nB=\r\n"));
+    // A file that holds these lines already is not written again (its LF line ends stay).
+    ASSERT_TRUE(SchrijfAtomair(nieuw, QByteArray("A=1\nB=\n")));
+    ASSERT_TRUE(SchrijfEigenRegels(nieuw, {"A=1", "B="}));
+    EXPECT_EQ(LeesBestand(nieuw), QByteArray("A=1\nB=\n"));
+    ASSERT_TRUE(SchrijfEigenRegels(nieuw, {"A=2", "B="}));
+    EXPECT_EQ(LeesBestand(nieuw), QByteArray("A=2\r\nB=\r\n"));
 }
 
 }  // namespace instellingbestand_test
