@@ -254,4 +254,47 @@ TEST(Pagina, KopMetLangeZittingnaam) {
     }
 }
 
+// The rows of a result page as the display paints them, with a club's longest names and the
+// long session name, in each size the display offers, with and without the players' column:
+// no text over another, nothing past the painted strip.
+TEST(Pagina, RegelsMetLangeNamen) {
+    QStringList spelers, records, leden{"HKEY=200"};
+    const auto& lang = tlm::toets::LangeSpelers();
+    const int n = static_cast<int>(lang.size());
+    for (int nr = 1; nr <= n; ++nr) {
+        const int a = 100 + 2 * nr, b = a + 1;
+        for (const int k : {a, b}) {
+            const tlm::Naamdelen& d = lang[static_cast<size_t>((k == a ? nr - 1 : nr) % n)];
+            leden << Zitting::Lid(QString::number(k), d.voornaam, d.tussenvoegsel, d.achternaam);
+        }
+        spelers << QStringLiteral("A%1 %2 - %3").arg(nr, 2, 10, QChar(u'0')).arg(a).arg(b);
+        records << Zitting::Record(QStringLiteral("A%1").arg(nr), QStringLiteral("%1 - %2").arg(a).arg(b),
+                                   QString::number(60 - nr), QString::number(nr));
+    }
+    Zitting z({{"1", "A"}}, spelers, records);
+    z.schrijf("TLMspelers/TLMspelers.txt", leden);
+    for (const int schaal : {0, 3, 6, 23}) {
+        for (const int toonSp : {0, 1}) {
+            z.st.keuzes = Schaal1();
+            z.st.keuzes.schaal = schaal;
+            z.st.keuzes.toonSp = toonSp;
+            ASSERT_TRUE(modAlg::LeesMappenIni(z.st));
+            modAlg::LeesSpelerNamen(z.st);
+            modAlg::LeesZitdata(z.st);
+            z.st.ZittingNaam = tlm::toets::LangeZittingnaam();
+            modAlg::LeesSpelers(z.st);
+            modAlg::LeesLijnUitslag(z.st);
+            const auto m = tlmpublish::InitMaten(z.st.keuzes);
+            tlm::Paginaformaat f;
+            f.breedte = m.B;
+            f.hoogte = std::max(tlmpublish::PaginaHoogte(z.st, m, 1), 1.0);
+            tlm::Opnamevlak v(f);
+            ASSERT_EQ(tlmpublish::ToonRegels(v, z.st, m, 1), n);
+            const QString fouten = tlm::toets::Opmaakfouten(v).join(u'\n');
+            EXPECT_TRUE(fouten.isEmpty()) << fouten.toStdString() << "\nschaal " << schaal << ", spelers " << toonSp;
+            EXPECT_NE(v.zoekTekstMet("Johanna"), nullptr) << tlm::toets::Teksten(v).toStdString();
+        }
+    }
+}
+
 }  // namespace pagina_test

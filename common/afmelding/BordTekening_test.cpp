@@ -1,6 +1,9 @@
 #include "BordTekening.h"
 
+#include "Namen.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
+#include "modBord.h"
 #include "TestStaat.h"
 #include "modAlgemeen.h"
 
@@ -199,6 +202,35 @@ TEST(BordTekening, Kolomkoppen) {
         EXPECT_EQ(b.v.zoekTekst("+") != nullptr, indiv == 0);
         EXPECT_EQ(b.v.zoekTekst(indiv ? "Speler" : "Speler1") != nullptr, true);
     }
+}
+
+// The three panels of the board window as they are painted, with a club's longest names:
+// labels on the board and in the list of available players, side texts beside them, the
+// column headings above, each name within its own place.
+TEST(BordTekening, LangeNamenOpDeSchermvlakken) {
+    Bord b;
+    b.st.lblN.assign(1, Naamlabel{});
+    const auto& spelers = tlm::toets::LangeSpelers();
+    for (int i = 1; i <= 8; ++i)
+        b.st.lblN.push_back(Naamlabel{tlm::VolleNaam(spelers[static_cast<size_t>((i - 1) % 4)]) + " #1#Gr01- #2#" +
+                                      QString::number(100000 + i) + " #3#" + QString::number(i)});
+    VulBord(b.st, {"A1||lbl1|lbl2|:" + tlm::VolleNaam(spelers[2]), "A2||lbl3|lbl4|-" + tlm::VolleNaam(spelers[3]),
+                   "A3|:" + tlm::toets::LangePaarnaam(1) + "|||", ""});
+    afmelding::modBord::LabelsTerugNaarP2(b.st);
+    for (int n = 1; n <= 4; ++n) ASSERT_TRUE(afmelding::modBord::PlaatsLabel(b.st, n, (n + 1) / 2, n % 2 ? 2 : 3));
+    afmelding::modBord::SchikBeschikbaar(b.st);
+    tlm::Opnamevlak bord(tlm::Paginaformaat{BordTekening::BordBreedte(b.st), BordTekening::BordHoogte(b.st) + 10, {}});
+    BordTekening::TekenBord(bord, b.st);
+    tlm::Opnamevlak lijst(tlm::Paginaformaat{BordTekening::BeschikbaarBreedte(b.st), BordTekening::BeschikbaarHoogte(b.st), {}});
+    BordTekening::TekenBeschikbaar(lijst, b.st);
+    tlm::Opnamevlak koppen(tlm::Paginaformaat{BordTekening::BordBreedte(b.st), 250 / 56.7, {}});
+    BordTekening::TekenKolomkoppen(koppen, b.st);
+    for (const tlm::Opnamevlak* v : {&bord, &lijst, &koppen}) {
+        const QStringList fouten = tlm::toets::Opmaakfouten(*v);
+        EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
+    }
+    EXPECT_NE(bord.zoekTekstMet("Johanna"), nullptr) << tlm::toets::Teksten(bord).toStdString();
+    EXPECT_NE(lijst.zoekTekstMet("Cornelis"), nullptr) << tlm::toets::Teksten(lijst).toStdString();
 }
 
 }  // namespace BordTekening_test

@@ -9,13 +9,16 @@
 #     path <TAB> Suite.Test[ Suite.Test ...] <TAB> what it draws
 # (the path without its ".cpp" or ".h")
 # A document is made where the code builds a FunctieDocument or a StroomDocument, or derives
-# from Document. A file that makes one without a line fails, a line whose file makes none
+# from Document; a screen list or display is drawn where the code builds a Schildervlak to
+# paint a widget (the surfaces themselves in common/teken are not documents). A file that makes one without a line fails, a line whose file makes none
 # fails, and so does a test that is not there or does not check the layout.
 set -uo pipefail
 BRON=${1:?source folder}
 LIJSTEN=${2:?folder of the inventory lists}
 
-PATROON='\b(FunctieDocument|StroomDocument)\b|public +(tlm::)?Document\b'
+DOCUMENT='\b(FunctieDocument|StroomDocument)\b|public +(tlm::)?Document\b'
+SCHERM='\bSchildervlak +[A-Za-z_][A-Za-z_0-9]* *[({]'
+PATROON="$DOCUMENT|$SCHERM"
 declare -A maakt rij
 # A header and its source are one file here ("quadrilo/frmScorebr" for both); a mention in a
 # comment makes nothing.
@@ -25,6 +28,8 @@ while IFS= read -r regel; do
   [[ "$code" =~ ^[[:space:]]*// ]] && continue
   pad=${pad#"$BRON"/}
   [[ "$pad" =~ (_test\.cpp$|^common/toets/|^common/teken/(Document|Opnamevlak|PdfBestand|Printen|Voorbeeldvenster)\.(h|cpp)$) ]] && continue
+  # The drawing surfaces paint on a widget for every document; only a program's own screen counts.
+  [[ "$pad" == common/teken/* ]] && ! [[ "$code" =~ $DOCUMENT ]] && continue
   maakt[${pad%.*}]=1
 done < <(grep -rnE --include='*.cpp' --include='*.h' "$PATROON" "$BRON" \
            --exclude-dir=build --exclude-dir='build-*' --exclude-dir=fuzz --exclude-dir=bench --exclude-dir=.git)

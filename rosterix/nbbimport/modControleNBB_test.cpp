@@ -153,4 +153,25 @@ TEST(modControleNBB, OpmaakMetLangeNamen) {
     }
 }
 
+// The check list in its window, as the dialog paints it from the screen margins, at the
+// widths the window is given: every line within the panel, a long name smaller or cut.
+TEST(modControleNBB, SchermlijstMetLangeNamen) {
+    std::vector<ControleRegel> lijst;
+    QStringList items;
+    int nr = 1000001;
+    for (const auto& d : tlm::toets::LangeSpelers()) {
+        items << CtlItem(d.voornaam, d.tussenvoegsel, d.achternaam, "V", QString::number(nr++));
+        items << CtlItem(d.voornaam + QStringLiteral(" Theodora Wilhelmina"), d.tussenvoegsel, d.achternaam, "", "");
+    }
+    ASSERT_TRUE(modControleNBB::VoegBestandToe(lijst, items, QStringLiteral("DINSDAGAVOND-ZUID"), false));
+    const int n = static_cast<int>(lijst.size());
+    for (const double breedte : {200.0, 150.0, 110.0}) {
+        tlm::Opnamevlak v(tlm::Paginaformaat{breedte, modControleNBB::SchermHoogte(n), {}});
+        modControleNBB::TekenRegels(v, lijst, false, 0, n, modControleNBB::SchermBoven, modControleNBB::SchermLinks);
+        const QString fouten = tlm::toets::Opmaakfouten(v).join(u'\n');
+        EXPECT_TRUE(fouten.isEmpty()) << fouten.toStdString() << "\nbreedte " << breedte;
+        EXPECT_NE(v.zoekTekstMet(QStringLiteral("1000001")), nullptr) << tlm::toets::Teksten(v).toStdString();
+    }
+}
+
 }  // namespace modcontrolenbb_test

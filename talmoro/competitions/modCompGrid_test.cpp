@@ -1,6 +1,8 @@
 #include "modCompGrid.h"
 
 #include "Bestanden.h"
+#include "Namen.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "TestOmgeving.h"
 #include "modCompstand.h"
@@ -132,5 +134,31 @@ TEST(CompGrid, MinZitBestandEnTnm) {
 }
 
 }  // namespace
+
+// The correction grid of the competition window as it is painted, with a club's longest
+// names in every text size: each pair within its column, nothing past the painted area.
+TEST(CompGrid, LangeNamenInHetRaster) {
+    GridStaat t;
+    const auto& spelers = tlm::toets::LangeSpelers();
+    for (int r = 1; r <= 3; ++r) {
+        t.st.CorrectieTabel(r, 4) = QString::number(100000 + 2 * r);
+        t.st.CorrectieTabel(r, 5) = QString::number(100001 + 2 * r);
+        t.st.SpelerNamen.zet(100000 + 2 * r, tlm::VolleNaam(spelers[static_cast<size_t>(r % 4)]));
+        t.st.SpelerNamen.zet(100001 + 2 * r, tlm::VolleNaam(spelers[static_cast<size_t>((r + 1) % 4)]));
+    }
+    for (const int hoogte : {9, 10, 12}) {
+        for (const bool verberg : {true, false}) {
+            modCompGrid::Opties o;
+            o.tekstHoogte = hoogte;
+            o.verbergKol34 = verberg;
+            const auto g = modCompGrid::BouwGrid(t.st, o);
+            tlm::Opnamevlak v(tlm::Paginaformaat{g.breedteVlak(), g.hoogte(), {}});
+            modCompGrid::TekenGrid(v, g, o, 1);
+            const QStringList fouten = tlm::toets::Opmaakfouten(v);
+            EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString() << "\nhoogte " << hoogte;
+            EXPECT_NE(v.zoekTekstMet("Johanna"), nullptr) << tlm::toets::Teksten(v).toStdString();
+        }
+    }
+}
 
 }  // namespace modcompgrid_test

@@ -80,7 +80,26 @@ std::vector<bool> ToonCtrW(const talmoro::Staat& st, v::CtrWTabelT& t, int lijn,
     // Rules.
     vlak.zetKleur(QColor(120, 120, 120));
     for (int j = 1; j <= n + 1; ++j) vlak.lijn(0, (j - 1) * H, K[14], (j - 1) * H);
-    for (int k = 1; k <= 14; ++k) vlak.lijn(K[static_cast<size_t>(k)], 0, K[static_cast<size_t>(k)], n * H);
+    // A sit-out table's rows are one crossed-out cell from column 7 on, its text across them:
+    // the rules inside that cell stop at its rows.
+    const auto zitStil = [&](int j) { return j >= 1 && j < static_cast<int>(stil.size()) && stil[static_cast<size_t>(j)]; };
+    for (int k = 1; k <= 14; ++k) {
+        const double x = K[static_cast<size_t>(k)];
+        if (k <= 7 || k >= 14) {
+            vlak.lijn(x, 0, x, n * H);
+            continue;
+        }
+        for (int j = 1; j <= n;) {
+            if (zitStil(j)) {
+                ++j;
+                continue;
+            }
+            int tot = j;
+            while (tot < n && !zitStil(tot + 1)) ++tot;
+            vlak.lijn(x, (j - 1) * H, x, tot * H);
+            j = tot + 1;
+        }
+    }
 
     // Texts.
     const QString letter(QChar(static_cast<char16_t>(64 + lijn)));

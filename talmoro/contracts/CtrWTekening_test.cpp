@@ -1,5 +1,6 @@
 #include "CtrWTekening.h"
 
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "Staat.h"
 #include "TestOmgeving.h"
@@ -100,5 +101,26 @@ TEST(CtrWTekening, Kolomgrenzen) {
 }
 
 }  // namespace
+
+// The panels of the contract window as they are painted: the column headings, and the
+// grid of a line with a sit-out table and with the players of an individual session, every
+// text within its column and on the panel.
+TEST(CtrWTekening, SchermvlakkenZonderOverlap) {
+    tlm::Opnamevlak koppen(tlm::Paginaformaat{CtrWTekening::RasterBreedte + 0.5, CtrWTekening::KopHoogte, {}});
+    CtrWTekening::ToonKolomkoppen(koppen);
+    EXPECT_TRUE(tlm::toets::Opmaakfouten(koppen).isEmpty()) << tlm::toets::Opmaakfouten(koppen).join("\n").toStdString();
+    for (const int indiv : {0, 1}) {
+        Rooster r(1, "8");
+        r.st.IndivSchema = indiv;
+        r.st.RondeTafelParen.maak(1, 8);
+        for (int p = 1; p <= 8 && indiv; ++p) r.st.RondeTafelParen.zet(1, p, 2, QStringLiteral("%1,%2").arg(10 + p).arg(20 + p));
+        for (int j = 4; j <= 12; ++j) r.t(1, j, 14) = QStringLiteral("ContraZit");
+        tlm::Opnamevlak raster(tlm::Paginaformaat{CtrWTekening::RasterBreedte, 13 * CtrWTekening::RijHoogte, {}});
+        CtrWTekening::ToonCtrW(r.st, r.t, 1, 12, raster);
+        const QStringList fouten = tlm::toets::Opmaakfouten(raster);
+        EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString() << "\nindividueel " << indiv;
+        EXPECT_EQ(raster.zoekTeksten("Stilzit-tafel").size(), 3u);
+    }
+}
 
 }  // namespace ctrwtekening_test

@@ -1,5 +1,6 @@
 #include "modOntbrCtr.h"
 
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "TestOmgeving.h"
 #include "modLeesCtrTbvWijz.h"
@@ -121,6 +122,29 @@ TEST_F(OntbrekendeContractenTest, LeegRooster) {
     g.maak(0, 0);
     ZoekOntbrekendeContracten(t.st, g, Overzichtmaten{}, v);
     EXPECT_TRUE(v.opdrachten().empty());
+}
+
+// The overview beside the contract grid as the window paints it, for a small line and for
+// lines of many tables and rounds: the line headings and the table numbers (two digits among
+// them) each in their own room, nothing past the surface it sized.
+TEST_F(OntbrekendeContractenTest, OverzichtZonderOverlap) {
+    for (const std::vector<std::array<int, 5>>& lijnen :
+         {std::vector<std::array<int, 5>>{{4, 2, 2, 3, 0}}, std::vector<std::array<int, 5>>{{27, 2, 14, 13, 27}, {24, 3, 12, 11, 0}}}) {
+        talmoro::TestStaat t;
+        ZetLijnen(t.st, lijnen);
+        QStringList namen;
+        for (size_t i = 0; i < lijnen.size(); ++i) namen << QString(QChar(static_cast<char16_t>(u'A' + i)));
+        tlm::Opnamevlak v;
+        const Overzichtmaten m = ToonOntbrekendeContracten(t.st, namen, v);
+        CtrWTabelT g;
+        g.maak(static_cast<int>(lijnen.size()), 4);
+        ZetRecord(g, 1, 1, 1, 1, 1, 2, 1, "4");
+        ZetRecord(g, 1, 2, 2, 1, 3, 4, 2, "");
+        ZoekOntbrekendeContracten(t.st, g, m, v);
+        const QStringList fouten = tlm::toets::Opmaakfouten(v);
+        EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString() << "\n" << lijnen.size() << " lijnen";
+        EXPECT_NE(v.zoekTekst("Lijn A"), nullptr) << tlm::toets::Teksten(v).toStdString();
+    }
 }
 
 }  // namespace modontbrctr_test
