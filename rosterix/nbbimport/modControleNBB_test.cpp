@@ -129,18 +129,28 @@ TEST(modControleNBB, PaginasVan65RegelsMetKopEnRodeRegels) {
     EXPECT_NEAR(13.0, v.zoekTekst(modControleNBB::Kop(false))->y, 1e-9);
 }
 
+// The check list of a club's longest names, each once with a federation number and once, with
+// more first names, without one, in a long subgroup.
+namespace {
+std::vector<ControleRegel> LangeControlelijst(bool opNaam) {
+    std::vector<ControleRegel> lijst;
+    QStringList items;
+    int nr = 1000001;
+    for (const auto& d : tlm::toets::LangeSpelers()) {
+        items << CtlItem(d.voornaam, d.tussenvoegsel, d.achternaam, "V", QString::number(nr++));
+        items << CtlItem(d.voornaam + QStringLiteral(" Theodora Wilhelmina"), d.tussenvoegsel, d.achternaam, "", "");
+    }
+    EXPECT_TRUE(modControleNBB::VoegBestandToe(lijst, items, QStringLiteral("DINSDAGAVOND-ZUID"), opNaam));
+    return lijst;
+}
+}  // namespace
+
 // The printed check list with a club's longest names and subgroups, by number and by name:
 // every line on the paper, the columns in place, a long name smaller or cut with a mark.
 TEST(modControleNBB, OpmaakMetLangeNamen) {
     for (const bool opNaam : {false, true}) {
-        std::vector<ControleRegel> lijst;
-        QStringList items;
-        int nr = 1000001;
-        for (const auto& d : tlm::toets::LangeSpelers()) {
-            items << CtlItem(d.voornaam, d.tussenvoegsel, d.achternaam, "V", QString::number(nr++));
-            items << CtlItem(d.voornaam + QStringLiteral(" Theodora Wilhelmina"), d.tussenvoegsel, d.achternaam, "", "");
-        }
-        ASSERT_TRUE(modControleNBB::VoegBestandToe(lijst, items, QStringLiteral("DINSDAGAVOND-ZUID"), opNaam));
+        const std::vector<ControleRegel> lijst = LangeControlelijst(opNaam);
+        ASSERT_FALSE(lijst.empty());
         auto doc = modControleNBB::MaakDocument(lijst, opNaam);
         tlm::Opnamevlak v;
         tlm::TekenDocument(*doc, v);
@@ -156,14 +166,8 @@ TEST(modControleNBB, OpmaakMetLangeNamen) {
 // The check list in its window, as the dialog paints it from the screen margins, at the
 // widths the window is given: every line within the panel, a long name smaller or cut.
 TEST(modControleNBB, SchermlijstMetLangeNamen) {
-    std::vector<ControleRegel> lijst;
-    QStringList items;
-    int nr = 1000001;
-    for (const auto& d : tlm::toets::LangeSpelers()) {
-        items << CtlItem(d.voornaam, d.tussenvoegsel, d.achternaam, "V", QString::number(nr++));
-        items << CtlItem(d.voornaam + QStringLiteral(" Theodora Wilhelmina"), d.tussenvoegsel, d.achternaam, "", "");
-    }
-    ASSERT_TRUE(modControleNBB::VoegBestandToe(lijst, items, QStringLiteral("DINSDAGAVOND-ZUID"), false));
+    const std::vector<ControleRegel> lijst = LangeControlelijst(false);
+    ASSERT_FALSE(lijst.empty());
     const int n = static_cast<int>(lijst.size());
     for (const double breedte : {200.0, 150.0, 110.0}) {
         tlm::Opnamevlak v(tlm::Paginaformaat{breedte, modControleNBB::SchermHoogte(n), {}});
