@@ -29,6 +29,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace primavo {
@@ -155,6 +156,7 @@ frmMain::frmMain(Staat& st, tlm::Printerkeuze& printerkeuze, QWidget* ouder)
     lblResultKop->setStyleSheet(QStringLiteral("color: #0000FF; font-size: 12pt; font-weight: bold"));
     P20 = new Rooster(this);
     P20->setObjectName(QStringLiteral("P20"));
+    P20->viewport()->installEventFilter(this);
     cmdToelichting = new QPushButton(QStringLiteral("Toelichting"), this);
     cmdEinde = new QPushButton(QStringLiteral("Einde"), this);
 
@@ -276,7 +278,7 @@ void frmMain::LaadCompetitie() {
     m_st.UitslagTabel.clear();
     modTLM::VulRondeTabel(m_st);
     Toon_in_P10();
-    P20->toonLeeg();
+    LeegP20();
     Verwijder_LblTxtCmds();
     if (m_st.FoutVlag == 0) HaalCompLijnen_TLM();
 }
@@ -363,7 +365,7 @@ void frmMain::LeesMinima() {
 void frmMain::Resets() {
     m_st.KampPaarTabel.clear();
     m_st.UitslagTabel.clear();
-    P20->toonLeeg();
+    LeegP20();
 }
 
 void frmMain::OptieGeklikt() {
@@ -553,6 +555,14 @@ bool frmMain::txt1_Validate(int i) {
 }
 
 bool frmMain::eventFilter(QObject* o, QEvent* e) {
+    // The lists fit their names to the room the window gives them: a new width fits them again,
+    // once the layout has settled.
+    if (o == P20->viewport() && e->type() == QEvent::Resize && m_lijstInP20) {
+        QTimer::singleShot(0, this, [this] {
+            if (m_lijstInP20 && P20->isVisible() && P20->viewport()->width() != m_gepastOpBreedte) (this->*m_lijstInP20)();
+        });
+        return false;
+    }
     if (o == lblResultKop && e->type() == QEvent::MouseButtonPress) {
         P20->verbergAccent();
         return false;
@@ -612,7 +622,18 @@ void frmMain::Toon_in_P10() {
     P10->toon(koppen, breedtes, rijen);
 }
 
+void frmMain::ToonInP20(void (frmMain::*lijst)()) {
+    m_lijstInP20 = lijst;
+    m_gepastOpBreedte = P20->isVisible() ? P20->viewport()->width() : -1;
+}
+
+void frmMain::LeegP20() {
+    m_lijstInP20 = nullptr;
+    P20->toonLeeg();
+}
+
 void frmMain::ToonLvwRes() {
+    ToonInP20(&frmMain::ToonLvwRes);
     lblResultKop->setText(QStringLiteral("Berekening voor lijn ") + m_st.TeBerekenenLijnen);
     QStringList koppen = {QStringLiteral("Nr"),      QStringLiteral("Lijn"),    QStringLiteral("Rang"),
                           QStringLiteral("Paar"),    QStringLiteral("AantZit"), QStringLiteral("Gemid %")};
@@ -651,6 +672,7 @@ void frmMain::ToonLvwRes() {
 }
 
 void frmMain::ToonLvwR() {
+    ToonInP20(&frmMain::ToonLvwR);
     lblResultKop->setText(m_st.LijstSoort == 1 && m_st.LidFilterAan == 1
                               ? QStringLiteral("Controlelijst voor ") + m_st.LidZoektekst
                               : QStringLiteral("Berekening voor lijn ") + m_st.TeBerekenenLijnen);

@@ -107,6 +107,9 @@ private:
     void ZetOptie(QCheckBox* chk, int waarde);
     void OptieGeklikt();
     void PrintZDregels(QPrinter& printer);
+    // Remembers the list P20 shows, to fit it again when the window's width changes.
+    void ToonInP20(void (frmMain::*lijst)());
+    void LeegP20();
 
     Staat& m_st;
     tlm::Printerkeuze& m_printerkeuze;
@@ -115,6 +118,8 @@ private:
     frmPrinten* m_printen = nullptr;
     frmPrintenTI* m_printenTI = nullptr;
     frmToelichting* m_toelichting = nullptr;
+    void (frmMain::*m_lijstInP20)() = nullptr;   // the list P20 shows, or none
+    int m_gepastOpBreedte = -1;                  // P20's width in pixels it was fitted to
 };
 
 }  // namespace primavo

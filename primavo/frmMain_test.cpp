@@ -379,6 +379,23 @@ TEST(frmMain, LangeNamenInRoosterEnControlelijst) {
     EXPECT_TRUE(tlm::toets::ToontPaar(paar, lang)) << paar.toStdString();
     EXPECT_TRUE(paar.contains(QChar(0x2026))) << paar.toStdString();
 
+    // A new width fits the list again: narrower keeps "Gemid %" in the window, wide enough
+    // shows the pair whole.
+    const auto opBreedte = [&](int px) {
+        v.f.resize(px, v.f.height());
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        return v.f.P20->viewport()->width() / mm;
+    };
+    const double smal = opBreedte(v.f.minimumWidth());
+    ASSERT_LT(smal, zichtbaar);
+    EXPECT_LE(rechterrand(5), smal);
+    EXPECT_TRUE(v.f.P20->rijen().at(0).at(3).tekst.contains(QChar(0x2026)));
+    const double breed = opBreedte(2400);
+    EXPECT_LE(rechterrand(5), breed);
+    EXPECT_TRUE(tlm::toets::ToontPaar(v.f.P20->rijen().at(0).at(3).tekst, lang));
+    EXPECT_FALSE(v.f.P20->rijen().at(0).at(3).tekst.contains(QChar(0x2026))) << v.f.P20->rijen().at(0).at(3).tekst.toStdString();
+    opBreedte(1100);
+
     // The member's control list: the pair code whole in its column, the names in the window.
     v.f.txtPersoon->setText("barneveld");
     v.f.cmdControleLijstLid_Click();
