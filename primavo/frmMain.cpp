@@ -597,9 +597,15 @@ void frmMain::cmdEinde_Click() {
     if (List2->count() > 0) {
         LeesMinima();
         if (!NeemKoptekst()) return;
+        // Settings that cannot be written (the file got the read-only mark, the disk is full)
+        // are not let go unasked: "Nee" keeps the window open, to be closed again once the
+        // cause is gone.
         QString fout;
-        if (!modAlgemeen::SchrijfPrimsetIni(m_st, &fout))
-            m_st.meldingen.waarschuwing(QStringLiteral("De instellingen konden niet worden bewaard.\r\n") + fout);
+        if (!modAlgemeen::SchrijfPrimsetIni(m_st, &fout) &&
+            !m_st.meldingen.vraagVerwijderen(modAlgemeen::PrimsetNietBewaard(m_st, fout) +
+                                             QStringLiteral("\r\n\r\nAls u het programma nu afsluit, gaan de instellingen van "
+                                                            "deze competitie verloren.\r\n\r\nWilt u het programma toch afsluiten?")))
+            return;
     }
     if (m_printen) m_printen->close();
     if (m_printenTI) m_printenTI->close();

@@ -54,6 +54,8 @@ public:
     // it right himself.
     bool NeemKoptekst();
     void cmdToelichting_Click();
+    // "Einde": the settings of the competition written, the windows closed. Settings that
+    // cannot be written are named, and the window stays open unless the user lets them go.
     void cmdEinde_Click();
 
     void Toon_in_P10();

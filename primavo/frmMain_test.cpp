@@ -9,6 +9,7 @@
 #include "Voorbeeldvenster.h"
 #include "frmPrinten.h"
 #include "Vensterkeuring.h"
+#include "Bestandskenmerk.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,18 @@ struct Venster {
         keuze.pdfMap = c.map.path();
     }
 };
+
+// A file or folder with the read-only mark for as long as it lives.
+struct AlleenLezen {
+    QString pad;
+    explicit AlleenLezen(QString p) : pad(std::move(p)) { EXPECT_TRUE(platform::ZetAlleenLezen(pad, true)) << pad.toStdString(); }
+    ~AlleenLezen() { static_cast<void>(platform::ZetAlleenLezen(pad, false)); }
+};
+
+QByteArray Bytes(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<geen bestand>");
+}
 
 QStringList Kolom(const primavo::Rooster* r, int c) {
     QStringList k;
@@ -417,6 +430,123 @@ TEST(frmMain, LangeNamenInRoosterEnControlelijst) {
     EXPECT_TRUE(fouten.isEmpty()) << fouten.toStdString();
     EXPECT_EQ(opname.zoekTeksten("100009  100010").size(), 3u) << tlm::toets::Teksten(opname).toStdString();
     v.f.close();
+}
+
+// A settings file that gets the read-only mark while the program runs: "Einde" names the file
+// and why it cannot be written, and asks before it lets the settings go; "Nee" (Enter) keeps
+// the window open with what was typed, and once the mark is gone "Einde" saves them. "Bewaren"
+// of the all-lines list names the file as well. The file stays as it was.
+TEST(frmMain, InstellingenDieNietKunnenWordenBewaard) {
+    Venster v;
+    v.c.schrijf("Primset.ini", {"Najaar__CHK1=1", "Voorjaar__TXT1=2"});
+    const QString ini = v.c.map.filePath("Primset.ini");
+    const QByteArray voor = Bytes(ini);
+    v.f.Laden();
+    v.f.show();
+    v.f.txt1[1]->setText("3");
+    const QString naam = QDir::toNativeSeparators(ini);
+    {
+        AlleenLezen vast(ini);
+        v.c.meldingen.getoond.clear();
+        v.c.meldingen.alsEnter = true;
+        v.f.cmdEinde_Click();
+        EXPECT_TRUE(v.f.isVisible());
+        ASSERT_EQ(v.c.meldingen.getoond.size(), 1u) << v.c.meldingen.teksten().join('|').toStdString();
+        const auto& vraag = v.c.meldingen.getoond[0];
+        EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNeeStandaardNee);
+        EXPECT_TRUE(vraag.tekst.startsWith("De instellingen konden niet worden bewaard in '" + naam +
+                                           "': het bestand heeft het kenmerk Alleen-lezen."))
+            << vraag.tekst.toStdString();
+        EXPECT_TRUE(vraag.tekst.endsWith("Wilt u het programma toch afsluiten?")) << vraag.tekst.toStdString();
+        EXPECT_EQ(v.f.txt1[1]->text(), "3");
+        EXPECT_EQ(Bytes(ini), voor);
+
+        v.f.chkGemAlleLijnen->click();
+        v.f.cmd1_Click(0);
+        v.f.cmdPrinten_Click();
+        ASSERT_NE(v.f.printenTI(), nullptr);
+        v.c.meldingen.getoond.clear();
+        v.f.printenTI()->cmdBewaren->click();
+        ASSERT_EQ(v.c.meldingen.getoond.size(), 1u);
+        EXPECT_EQ(v.c.meldingen.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
+        EXPECT_EQ(v.c.meldingen.getoond[0].tekst,
+                  "De instellingen konden niet worden bewaard in '" + naam + "': het bestand heeft het kenmerk Alleen-lezen.");
+        EXPECT_EQ(Bytes(ini), voor);
+    }
+    v.c.meldingen.alsEnter = false;
+    v.c.meldingen.getoond.clear();
+    v.f.cmdEinde_Click();
+    EXPECT_FALSE(v.f.isVisible());
+    EXPECT_TRUE(v.c.meldingen.getoond.empty()) << v.c.meldingen.teksten().join('|').toStdString();
+    const auto regels = tlm::LeesRegels(ini);
+    ASSERT_TRUE(regels);
+    EXPECT_TRUE(regels->contains("Voorjaar__TXT1=3"));
+    EXPECT_TRUE(regels->contains("Voorjaar__CHK3=1"));
+    EXPECT_TRUE(regels->contains("Najaar__CHK1=1"));
+}
+
+// "Ja" to that question closes the program without the settings; the file stays as it was.
+TEST(frmMain, InstellingenLatenGaanBijEinde) {
+    Venster v;
+    v.c.schrijf("Primset.ini", {"Voorjaar__TXT1=2"});
+    const QString ini = v.c.map.filePath("Primset.ini");
+    const QByteArray voor = Bytes(ini);
+    v.f.Laden();
+    v.f.show();
+    v.f.txt1[1]->setText("3");
+    AlleenLezen vast(ini);
+    v.c.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    v.f.cmdEinde_Click();
+    EXPECT_FALSE(v.f.isVisible());
+    EXPECT_EQ(Bytes(ini), voor);
+}
+
+// A list that cannot be written once the window is open (its file, or the folder "Primavo",
+// has the read-only mark): the warning names the file and the reason, no success follows,
+// and the file is as it was (or not there).
+TEST(frmMain, LijstenDieNietKunnenWordenGeschreven) {
+    const struct {
+        bool alleLijnen;
+        bool html;
+        bool map;   // the mark on the folder, else on the file
+        const char* bestand;
+    } gevallen[] = {
+        {false, false, false, "Primset_Voorjaar_LijnAB.CSV"}, {false, true, false, "Primset_Voorjaar_LijnAB.HTML"},
+        {true, false, false, "Primset_Voorjaar_LijnAB.CSV"},  {true, true, false, "Primset_Voorjaar_LijnAB.HTML"},
+        {false, false, true, "Primset_Voorjaar_LijnAB.CSV"},  {true, true, true, "Primset_Voorjaar_LijnAB.HTML"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(std::string(g.bestand) + (g.alleLijnen ? " alle lijnen" : " per lijn") + (g.map ? " map" : " bestand"));
+        Venster v;
+        v.f.Laden();
+        if (g.alleLijnen) v.f.chkGemAlleLijnen->click();
+        v.f.cmd1_Click(0);
+        v.f.cmdPrinten_Click();
+        QPushButton* knop = nullptr;
+        if (g.alleLijnen) {
+            ASSERT_NE(v.f.printenTI(), nullptr);
+            knop = g.html ? v.f.printenTI()->cmdMaakHtml : v.f.printenTI()->cmdMaakCSV;
+        } else {
+            ASSERT_NE(v.f.printen(), nullptr);
+            knop = g.html ? v.f.printen()->cmdMaakHtml : v.f.printen()->cmdMaakCSV;
+        }
+        const QString map = v.c.map.filePath("Primavo");
+        const QString pad = map + "/" + g.bestand;
+        ASSERT_TRUE(QDir().mkpath(map));
+        if (!g.map) v.c.schrijf(QStringLiteral("Primavo/") + g.bestand, {"de lijst van gisteren"});
+        const QByteArray voor = Bytes(pad);
+        AlleenLezen vast(g.map ? map : pad);
+        v.c.meldingen.getoond.clear();
+        knop->click();
+        ASSERT_EQ(v.c.meldingen.getoond.size(), 1u) << v.c.meldingen.teksten().join('|').toStdString();
+        const QString t = v.c.meldingen.getoond[0].tekst;
+        EXPECT_EQ(v.c.meldingen.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
+        EXPECT_EQ(t, QStringLiteral("Het bestand '") + g.bestand + "' kan niet worden gemaakt!\r\n\r\n" +
+                         QDir::toNativeSeparators(pad) + ": " +
+                         (g.map ? "de map '" + QDir::toNativeSeparators(map) + "' heeft het kenmerk Alleen-lezen"
+                                : QStringLiteral("het bestand heeft het kenmerk Alleen-lezen")));
+        EXPECT_EQ(Bytes(pad), voor);
+    }
 }
 
 }  // namespace frmmain_test

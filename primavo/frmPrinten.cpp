@@ -163,7 +163,7 @@ void frmPrintenTI::chkToonAantZit_Click() {
 void frmPrintenTI::cmdBewaren_Click() {
     QString fout;
     if (!modAlgemeen::SchrijfPrimsetIni(m_st, &fout))
-        m_st.meldingen.waarschuwing(QStringLiteral("De instellingen konden niet worden bewaard.\r\n") + fout);
+        m_st.meldingen.waarschuwing(modAlgemeen::PrimsetNietBewaard(m_st, fout));
 }
 
 void frmPrintenTI::cmdMaakCSV_Click() {

@@ -6,6 +6,8 @@
 #include "Staat.h"
 #include "Tekst.h"
 
+#include <QDir>
+
 namespace modAlgemeen {
 
 namespace {
@@ -88,6 +90,13 @@ bool SchrijfPrimsetIni(const primavo::Staat& st, QString* fout) {
         if (!m.isEmpty()) regels << voor + QStringLiteral("TXT%1=").arg(k) + m;
     }
     return tlm::SchrijfRegelsAtomair(PrimsetPad(st), regels, fout);
+}
+
+QString PrimsetNietBewaard(const primavo::Staat& st, const QString& reden) {
+    QString t = QStringLiteral("De instellingen konden niet worden bewaard in '") + QDir::toNativeSeparators(PrimsetPad(st)) +
+                QStringLiteral("': ") + reden;
+    if (!t.endsWith(u'.')) t += u'.';
+    return t;
 }
 
 QString MaakGeldigeNaam(const QString& naam) {

@@ -19,6 +19,9 @@ void VerwerkIniVariabelen(primavo::Staat& st);
 // Rewrites Primset.ini: other competitions' lines, then the active competition's block.
 // False with the reason in `fout` when the file cannot be written.
 [[nodiscard]] bool SchrijfPrimsetIni(const primavo::Staat& st, QString* fout = nullptr);
+// The sentence for settings that could not be written: the file's whole path and `reden`
+// (as SchrijfPrimsetIni gives it).
+QString PrimsetNietBewaard(const primavo::Staat& st, const QString& reden);
 
 // The name with each of \ / ? : * > < | and blank replaced by "_".
 QString MaakGeldigeNaam(const QString& naam);
