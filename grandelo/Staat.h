@@ -42,9 +42,6 @@ struct Staat {
     tlm::Meldingen& meldingen;
     // The folders whose read-only mark has been said in this run (the club's, the program's own).
     tlm::AlleenLezenGemeld AlleenLezenGemeld;
-    // The team sessions' folder holds files with the read-only mark (said at the start): the
-    // team sessions are shown as they are, and not read in again from the terminal databases.
-    bool TeamzittingenAlleenLezen = false;
 
     QString ProgrammaMap;   // the program's own folder (on Linux the club's data folder)
 

@@ -236,17 +236,9 @@ void frmMain::Laden() {
     // What the program writes: the team sessions it reads in from the terminal databases, and
     // its lists. Files there with the read-only mark are said once, with the way forward (not
     // again for a club said already).
-    QStringList teammappen;
-    if (!m_st.NBBSLMAP.isEmpty() && tlm::IsEnkeleNaam(m_st.NBBSLMAP)) {
-        const QString teams = tlm::ZoekPad(tlm::PadIn(m_st.VTbasis, m_st.NBBSLMAP));
-        teammappen << teams;
-        for (const QString& n : QDir(teams).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-            if (n.startsWith(QLatin1String("VT-"))) teammappen << QDir(teams).filePath(n);
-    }
-    static_cast<void>(m_st.AlleenLezenGemeld.meld(teammappen + QStringList{tlm::PadIn(m_st.DataMap, QStringLiteral("Grandelo")),
-                                                                           tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Grandelo"))},
+    static_cast<void>(m_st.AlleenLezenGemeld.meld(modNBB4leesBWS::TeamMappen(m_st) + QStringList{tlm::PadIn(m_st.DataMap, QStringLiteral("Grandelo")),
+                                                                             tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Grandelo"))},
                                                   QStringLiteral("de teamzittingen en lijsten van Grandelo"), m_st.meldingen));
-    m_st.TeamzittingenAlleenLezen = !tlm::AlleenLezenIn(teammappen).isEmpty();
     modAlgemeen::LeesSlemsIni(m_st);
     for (auto [box, pos] : {std::pair{cmb6, m_st.CMB6}, {cmb7, m_st.CMB7}, {cmb6down, m_st.CMB6D}, {cmb7down, m_st.CMB7D}})
         box->setCurrentIndex(pos);
@@ -342,8 +334,10 @@ void frmMain::chk4_Click() {
 }
 
 void frmMain::cmdVerwerkVT_Click() {
-    // Team sessions that cannot be written again (said at the start) are taken as they are.
-    if (m_st.TeamzittingenAlleenLezen) return;
+    // Team sessions that cannot be written again are taken as they are: the read-only mark is
+    // looked for as they are now (it may have come, or gone, since the start), and said once.
+    if (!m_st.AlleenLezenGemeld.meld(modNBB4leesBWS::TeamMappen(m_st), QStringLiteral("de teamzittingen en lijsten van Grandelo"), m_st.meldingen))
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto bestanden = modNBB4leesBWS::ZoekBwsBestanden(lokaleBwsMap, modNBB4leesBWS::DocumentenBwsMap(m_st));
     modNBB4leesBWS::LeesBWSbestanden(m_st, bestanden);

@@ -38,6 +38,8 @@ public:
     void chk2_Click();
     void chk2a_Click();
     void chk4_Click();
+    // Reads the team databases into team sessions again; when the team sessions' folder has
+    // the read-only mark now (said once), the team sessions stay as they are.
     void cmdVerwerkVT_Click();
     void cmdSelectAlles_Click();
     void cmdSelectNiets_Click();

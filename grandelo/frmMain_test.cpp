@@ -1,6 +1,7 @@
 // The main window on a small club and on a copy of the demo club, as a scorer starts it;
 // the screens are kept as PNG files in the build folder to look at.
 #include "Toetsbestanden.h"
+#include "Bestandskenmerk.h"
 #include "frmMain.h"
 
 #include "Melding.h"
@@ -46,6 +47,18 @@ QString PdfTekst(const QString& pad) {
 QString Lees(const QString& pad) {
     QFile f(pad);
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+// A file or folder with the read-only mark for as long as it lives.
+struct AlleenLezen {
+    QString pad;
+    explicit AlleenLezen(QString p) : pad(std::move(p)) { EXPECT_TRUE(platform::ZetAlleenLezen(pad, true)) << pad.toStdString(); }
+    ~AlleenLezen() { static_cast<void>(platform::ZetAlleenLezen(pad, false)); }
+};
+
+QByteArray Bytes(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<geen bestand>");
 }
 
 struct Venster {
@@ -307,6 +320,94 @@ TEST(GrandeloVenster, DemoClubAllKindsCollectGroupAndOutput) {
     v.f->toelichting()->close();
     d->close();
     v.f->close();
+}
+
+// The team-session folder gets the read-only mark after the window opened: reading the team
+// databases again ("NBB4-Viertallenzittingen" unticked and ticked) says so once, naming the
+// folder, and removes and writes nothing; the list still shows the team session on disk.
+TEST(GrandeloVenster, TeamzittingenInEenMapDieAlleenLezenWerd) {
+    QTemporaryDir club;
+    tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), club.path());
+    Venster v(club.path());
+    ASSERT_TRUE(v.m.teksten().isEmpty()) << v.m.teksten().join('|').toStdString();
+    const QString teams = club.filePath("Documenten/NBB4-VTzittingSlems");
+    const QString sessie = "VT-Demo viertallen ronde 1uitDoc";
+    ASSERT_TRUE(QFile::exists(teams + "/" + sessie + "/HandCtr.txt"));
+    const QStringList voor = tlm::toets::InhoudVan(teams);
+    AlleenLezen vast(teams);
+    for (int keer = 0; keer < 2; ++keer) {
+        v.f->chk4->click();
+        v.f->chk4->click();
+        ASSERT_TRUE(v.f->chk4->isChecked());
+        EXPECT_EQ(tlm::toets::InhoudVan(teams), voor);
+        EXPECT_EQ(v.f->List1->findItems(sessie, Qt::MatchEndsWith).size(), 1);
+        EXPECT_EQ(v.f->Label18->text(), "(1)");
+    }
+    ASSERT_EQ(v.m.teksten().size(), 1) << v.m.teksten().join('|').toStdString();
+    EXPECT_EQ(v.m.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
+    EXPECT_TRUE(v.m.teksten()[0].startsWith("Er kan niets worden opgeslagen in de teamzittingen")) << v.m.teksten()[0].toStdString();
+    EXPECT_TRUE(v.m.teksten()[0].contains("NBB4-VTzittingSlems")) << v.m.teksten()[0].toStdString();
+}
+
+// The settings file gets the read-only mark after the window opened: either save button names
+// the file and the reason, and the file stays as it was.
+TEST(GrandeloVenster, InstellingenInEenBestandDatAlleenLezenWerd) {
+    for (const char* knop : {"cmdSelSave", "cmdSelSave1"}) {
+        SCOPED_TRACE(knop);
+        grandelo_testclub::Club club;
+        Venster v(club.dir.path());
+        v.f->cmdSelSave_Click();
+        const QString ini = club.pad("Slems.ini");
+        const QByteArray voor = Bytes(ini);
+        ASSERT_TRUE(voor.contains("CMB6=-1\r\n")) << voor.constData();
+        AlleenLezen vast(ini);
+        v.f->cmb6->setCurrentIndex(4);
+        v.m.getoond.clear();
+        v.f->findChild<QPushButton*>(knop)->click();
+        ASSERT_EQ(v.m.teksten().size(), 1) << v.m.teksten().join('|').toStdString();
+        EXPECT_EQ(v.m.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
+        EXPECT_EQ(v.m.teksten()[0], "Het bestand 'Slems.ini' kan niet worden gemaakt!\r\n\r\n" + QDir::toNativeSeparators(ini) +
+                                        ": het bestand heeft het kenmerk Alleen-lezen");
+        EXPECT_EQ(Bytes(ini), voor);
+    }
+}
+
+// An output file, or its folder, gets the read-only mark after the window opened: the button
+// names the file and the reason, says no success, and the file stays as it was.
+TEST(GrandeloVenster, UitvoerDieNietKanWordenGeschreven) {
+    const struct {
+        const char* knop;
+        const char* bestand;
+        bool map;   // the mark on the file's folder, else on the file
+    } gevallen[] = {
+        {"cmdCSV", "Grandelo/SlemsCSV.csv", false}, {"cmdHTML", "Grandelo/SlemHtml.html", false},
+        {"cmdPDF", "TLMpdfs/Grandelo.pdf", false},  {"cmdCSV", "Grandelo/SlemsCSV.csv", true},
+        {"cmdHTML", "Grandelo/SlemHtml.html", true}, {"cmdPDF", "TLMpdfs/Grandelo.pdf", true},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(std::string(g.knop) + (g.map ? " map" : " bestand"));
+        QTemporaryDir club;
+        tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), club.path());
+        Venster v(club.path());
+        v.f->cmdHaalSlems_Click();
+        ASSERT_GT(v.f->picP0->aantalRijen(), 0);
+        v.f->cmdUitvoer_Click(false);
+        ASSERT_NE(v.f->uitvoer(), nullptr);
+        const QString pad = club.filePath(g.bestand);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(pad).path()));
+        if (!g.map) grandelo_testclub::Schrijf(pad, "de lijst van gisteren\r\n");
+        const QByteArray voor = Bytes(pad);
+        AlleenLezen vast(g.map ? QFileInfo(pad).path() : pad);
+        v.m.getoond.clear();
+        v.f->uitvoer()->findChild<QPushButton*>(g.knop)->click();
+        ASSERT_EQ(v.m.teksten().size(), 1) << v.m.teksten().join('|').toStdString();
+        const QString t = v.m.teksten()[0];
+        EXPECT_TRUE(t.contains(QDir::toNativeSeparators(pad))) << t.toStdString();
+        EXPECT_TRUE(t.contains("kenmerk Alleen-lezen")) << t.toStdString();
+        EXPECT_FALSE(t.contains("met succes") || t.contains("is klaar")) << t.toStdString();
+        EXPECT_EQ(Bytes(pad), voor);
+        v.f->uitvoer()->close();
+    }
 }
 
 }  // namespace frmmain_test

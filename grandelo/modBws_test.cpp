@@ -1,4 +1,5 @@
 #include "Beschadigd.h"
+#include "Bestandskenmerk.h"
 #include "BwsBestand.h"
 #include "Melding.h"
 #include "Staat.h"
@@ -271,6 +272,31 @@ TEST(GrandeloBws, AnEmptyOrOddFolderNameRemovesNothing) {
         modNBB4leesBWS::LeesBWSbestanden(t.st, {});
         EXPECT_TRUE(QDir(t.club.pad("Docs/Eigen")).exists());
         EXPECT_TRUE(QDir(t.club.pad("Docs/Slems")).exists());
+    }
+}
+
+// Team sessions with the read-only mark (their folder, or a file of a session) are not read
+// in again: said once, naming what has the mark, and every session stays as it was.
+TEST(GrandeloBws, TeamzittingenMetHetKenmerkAlleenLezenBlijvenStaan) {
+    for (const char* vast : {"Docs/Slems", "Docs/Slems/VT-Match 1uitDoc/HandCtr.txt"}) {
+        SCOPED_TRACE(vast);
+        Import t;
+        ASSERT_TRUE(platform::MaakSqliteBestand(t.doc + "/vMatch.bws", Bws("Match 1")));
+        modNBB4leesBWS::LeesBWSbestanden(t.st, modNBB4leesBWS::ZoekBwsBestanden(QString(), t.doc));
+        ASSERT_TRUE(t.m.teksten().isEmpty()) << t.m.teksten().join('|').toStdString();
+        ASSERT_TRUE(platform::MaakSqliteBestand(t.doc + "/vTweede.bws", Bws("Tweede")));
+        const QString teams = t.club.pad("Docs/Slems");
+        const QStringList voor = tlm::toets::InhoudVan(teams);
+        const QString pad = t.club.pad(vast);
+        ASSERT_TRUE(platform::ZetAlleenLezen(pad, true));
+        modNBB4leesBWS::LeesBWSbestanden(t.st, modNBB4leesBWS::ZoekBwsBestanden(QString(), t.doc));
+        const bool nogVast = platform::IsAlleenLezen(pad);
+        ASSERT_TRUE(platform::ZetAlleenLezen(pad, false));
+        EXPECT_TRUE(nogVast);
+        EXPECT_EQ(tlm::toets::InhoudVan(teams), voor);
+        EXPECT_EQ(t.m.teksten(), QStringList({"De teamzittingen kunnen niet worden vernieuwd: '" + QDir::toNativeSeparators(pad) +
+                                              "' heeft het kenmerk Alleen-lezen.\r\nEr worden geen BWS-bestanden ingelezen."}));
+        EXPECT_EQ(t.st.FoutVlag, 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "modNBB4leesBWS.h"
 
+#include "Alleenlezen.h"
 #include "BwsBestand.h"
 #include "Bestanden.h"
 #include "Getallen.h"
@@ -65,6 +66,16 @@ QString VTnaam(const QString& sessie, const QString& herkomst) {
     for (QChar& c : n)
         if (c == u'/' || c == u'\\' || c == u':' || c == u',' || c == u'"' || c.unicode() < 32) c = u'_';
     return n;
+}
+
+QStringList TeamMappen(const grandelo::Staat& st) {
+    QStringList mappen;
+    if (st.NBBSLMAP.isEmpty() || !tlm::IsEnkeleNaam(st.NBBSLMAP)) return mappen;
+    const QString teams = tlm::ZoekPad(tlm::PadIn(st.VTbasis, st.NBBSLMAP));
+    mappen << teams;
+    for (const QString& n : QDir(teams).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (n.startsWith(QLatin1String("VT-"))) mappen << QDir(teams).filePath(n);
+    return mappen;
 }
 
 bool WisVTzittingen(grandelo::Staat& st) {
@@ -197,14 +208,21 @@ std::optional<BwsSessie> LeesBwsSessie(grandelo::Staat& st, const QString& pad, 
     return s;
 }
 
+QString CrLfRegels(const QStringList& regels) {
+    QString t;
+    for (const QString& r : regels) t += r + QStringLiteral("\r\n");
+    return t;
+}
+
 void SchrijfVTzitting(grandelo::Staat& st, const QString& teamMap, const QString& naam, const BwsSessie& s) {
     const QString map = tlm::PadIn(teamMap, naam);
-    QString fout;
-    bool ok = tlm::MaakMap(map, &fout) &&
-              tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("Zitdata.txt")), {naam, naam, s.datum}, &fout);
+    // The session's files are written as one: a session without its players or its contracts
+    // would be listed and counted as a session without slams.
+    std::vector<tlm::TeSchrijvenBestand> bestanden;
+    bestanden.emplace_back(tlm::PadIn(map, QStringLiteral("Zitdata.txt")), tlm::CodeerCp1252(CrLfRegels({naam, naam, s.datum})));
     if (!s.spelers.isEmpty())
-        ok = ok && tlm::SchrijfAtomair(tlm::PadIn(map, QStringLiteral("Spelers.txt")),
-                                       tlm::CodeerCp1252(s.spelers + QStringLiteral("\r\n")), &fout);
+        bestanden.emplace_back(tlm::PadIn(map, QStringLiteral("Spelers.txt")),
+                               tlm::CodeerCp1252(s.spelers + QStringLiteral("\r\n")));
     if (!s.slems.empty()) {
         QStringList regels;
         for (const BwsSlem& slem : s.slems) {
@@ -212,13 +230,16 @@ void SchrijfVTzitting(grandelo::Staat& st, const QString& teamMap, const QString
             for (const QString& v : slem) w.tekst(v);
             regels << w.regel();
         }
-        ok = ok && tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("HandCtr.txt")), regels, &fout);
+        bestanden.emplace_back(tlm::PadIn(map, QStringLiteral("HandCtr.txt")), tlm::CodeerCp1252(CrLfRegels(regels)));
     }
-    if (!ok) {
-        st.meldingen.waarschuwing(QStringLiteral("De teamzitting '") + naam + QStringLiteral("' kan niet worden geschreven.\r\n\r\n") +
-                                  fout);
-        st.FoutVlag = 1;
-    }
+    QString fout;
+    const bool gemaakt = !tlm::BestaatMap(map);
+    if (tlm::MaakMap(map, &fout) && tlm::SchrijfAllesAtomair(bestanden, &fout)) return;
+    // A folder made for it goes again: no empty session stays behind.
+    if (gemaakt && tlm::BestaatMap(map)) static_cast<void>(tlm::VerwijderMapMetInhoud(map));
+    st.meldingen.waarschuwing(QStringLiteral("De teamzitting '") + naam + QStringLiteral("' kan niet worden geschreven.\r\n\r\n") +
+                              fout);
+    st.FoutVlag = 1;
 }
 
 }  // namespace
@@ -228,6 +249,15 @@ void LeesBWSbestanden(grandelo::Staat& st, const std::vector<BwsBestand>& bestan
     // Without the members read whole no player is known: the team sessions of before stay.
     const auto leden = LeesImportLeden(st);
     if (!leden) return;
+    // Team sessions that cannot be written again (the read-only mark on their folder, or on a
+    // session or its files) are not removed: they stay as they are, and that is said.
+    if (const QStringList vast = tlm::AlleenLezenIn(TeamMappen(st)); !vast.isEmpty()) {
+        st.meldingen.waarschuwing(QStringLiteral("De teamzittingen kunnen niet worden vernieuwd: '") +
+                                  QDir::toNativeSeparators(vast.first()) +
+                                  QStringLiteral("' heeft het kenmerk Alleen-lezen.\r\nEr worden geen BWS-bestanden ingelezen."));
+        st.FoutVlag = 1;
+        return;
+    }
     if (!WisVTzittingen(st)) {
         st.FoutVlag = 1;
         return;

@@ -34,12 +34,18 @@ int PaarNummer(int tafel, bool noordZuid);
 // The session folder name: "VT-" + session name + origin, made one plain name.
 QString VTnaam(const QString& sessie, const QString& herkomst);
 
+// The team-session folder and its "VT-" session folders, as they are on disk; none when the
+// folder name is empty or not one plain name.
+QStringList TeamMappen(const grandelo::Staat& st);
+
 // Removes the "VT-" folders of the team-session folder. False, without removing anything,
 // when the folder name is empty or not one plain name; false too when a folder cannot be
 // removed. Each failure is shown, naming the folder.
 [[nodiscard]] bool WisVTzittingen(grandelo::Staat& st);
 
-// Empties the store and imports every file.
+// Empties the store and imports every file, each session's files as one (a session that
+// cannot be written whole is not left in part). Team sessions with the read-only mark (their
+// folder, a session or a file in it) are left as they are: said, and nothing is read in.
 void LeesBWSbestanden(grandelo::Staat& st, const std::vector<BwsBestand>& bestanden);
 
 }  // namespace modNBB4leesBWS
