@@ -24,6 +24,7 @@
 #include "Toetsbestanden.h"
 #include "ToetsPaarnamen.h"
 #include "Vensterkeuring.h"
+#include "Bestandskenmerk.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -62,6 +63,13 @@ void Schrijf(const QString& pad, const QByteArray& inhoud) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(inhoud);
 }
+
+// A file or folder with the read-only mark for as long as it lives.
+struct AlleenLezen {
+    QString pad;
+    explicit AlleenLezen(QString p) : pad(std::move(p)) { EXPECT_TRUE(platform::ZetAlleenLezen(pad, true)) << pad.toStdString(); }
+    ~AlleenLezen() { static_cast<void>(platform::ZetAlleenLezen(pad, false)); }
+};
 
 struct Editor {
     QTemporaryDir map;
@@ -1371,6 +1379,99 @@ TEST(AbsentorPrint, PrintNaarSchermOpHetVenster) {
     e.f.resize(e.f.width(), VensterPx(9000));
     QApplication::processEvents();
     EXPECT_EQ(pr->height(), VensterPx((zicht->height() / px - 2) * 56.7));
+}
+
+// The open list's file, or the list folder, gets the read-only mark after the list was
+// opened: "Afmeldlijst BEWAREN", and "Ja" to "Wijzigingen opslaan?" on closing, name the file
+// and the reason, say no success, keep the window open with the board as it was, and leave
+// the file as it was.
+TEST(AbsentorVenster, LijstBewarenNaHetKenmerkAlleenLezen) {
+    for (const bool map : {false, true}) {
+        for (const bool sluiten : {false, true}) {
+            SCOPED_TRACE(std::string(map ? "map" : "bestand") + (sluiten ? ", sluiten" : ", BEWAREN"));
+            Editor e;
+            const QString lijsten = e.map.filePath("Afmeldlijsten");
+            const QString pad = lijsten + "/Demo dinsdag.TLMafm";
+            ASSERT_TRUE(QFile::copy(QStringLiteral(TLM_BRONMAP) + "/demo/club/Afmeldlijsten/Demo dinsdag.TLMafm", pad));
+            e.st.kiesBestand = [&](const QString&, const QString&) { return pad; };
+            absentor::frmMain f(e.st);
+            f.StartAfmeldadresModus();
+            f.show();
+            f.findChild<QPushButton*>("cmdAfmeldlijstOphalen")->click();
+            ASSERT_GT(e.st.BordTabel.N(), 0);
+            f.LabelNaarBeschikbaar(e.st.BordTabel(1, 3).mid(3).toInt());
+            const QString bord = e.st.BordTabel(1, 3);
+            const QByteArray voor = Lees(pad);
+            AlleenLezen vast(map ? lijsten : pad);
+            e.meldingen.getoond.clear();
+            if (sluiten) {
+                e.meldingen.antwoorden = {tlm::Antwoord::Ja};
+                EXPECT_FALSE(f.close());
+                ASSERT_EQ(e.meldingen.getoond.size(), 2u) << e.meldingen.teksten().join('|').toStdString();
+                EXPECT_EQ(e.meldingen.getoond[0].tekst, "Wijzigingen opslaan?");
+                e.meldingen.getoond.erase(e.meldingen.getoond.begin());
+            } else {
+                f.findChild<QPushButton*>("cmdAfmeldlijstBewaren")->click();
+            }
+            ASSERT_EQ(e.meldingen.getoond.size(), 1u) << e.meldingen.teksten().join('|').toStdString();
+            EXPECT_EQ(e.meldingen.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
+            EXPECT_EQ(e.meldingen.getoond[0].tekst,
+                      "Er is een fout opgetreden tijdens het maken van de HV-afmeldlijsten!\r\n\r\n'" + QDir::toNativeSeparators(pad) +
+                          "' kan niet worden geschreven: " +
+                          (map ? "de map '" + QDir::toNativeSeparators(lijsten) + "' heeft het kenmerk Alleen-lezen"
+                               : QStringLiteral("het bestand heeft het kenmerk Alleen-lezen")));
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(e.st.BordTabel(1, 3), bord);
+            EXPECT_EQ(Lees(pad), voor);
+        }
+    }
+}
+
+// Seatini.ini gets the read-only mark while the editor runs: "OK en opslaan" names the file
+// and the reason (the choice holds for this run); closing names them again and asks before it
+// lets the settings go: "Nee" (Enter) keeps the editor open, and once the mark is gone closing
+// writes them.
+TEST(AbsentorInstellingen, SeatiniDieAlleenLezenWerd) {
+    Editor e("SPFTH=1\r\nSTAOPH=3\r\n");
+    const QString ini = e.map.filePath("Seatini.ini");
+    const QString naam = QDir::toNativeSeparators(ini);
+    absentor::frmMain f(e.st);
+    f.StartAfmeldadresModus();
+    f.show();
+    f.toonInstellingen = [](absentor::frmInstellingen& w) {
+        w.findChild<QComboBox*>("cmbFontHo")->setCurrentIndex(2);
+        w.cmdEinde_Click();
+        return true;
+    };
+    const QByteArray voor = Lees(ini);
+    {
+        AlleenLezen vast(ini);
+        EXPECT_TRUE(f.cmdInstellingen_Click());
+        ASSERT_EQ(e.meldingen.getoond.size(), 1u) << e.meldingen.teksten().join('|').toStdString();
+        EXPECT_EQ(e.meldingen.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
+        EXPECT_EQ(e.meldingen.getoond[0].tekst,
+                  "Het bestand '" + naam + "' kan niet worden opgeslagen: het bestand heeft het kenmerk Alleen-lezen.");
+        EXPECT_DOUBLE_EQ(e.st.RegelHoogte, 4.23);
+        EXPECT_EQ(Lees(ini), voor);
+
+        e.meldingen.getoond.clear();
+        e.meldingen.alsEnter = true;
+        EXPECT_FALSE(f.close());
+        EXPECT_TRUE(f.isVisible());
+        ASSERT_EQ(e.meldingen.getoond.size(), 1u) << e.meldingen.teksten().join('|').toStdString();
+        EXPECT_EQ(e.meldingen.getoond[0].knoppen, tlm::Knoppen::JaNeeStandaardNee);
+        EXPECT_TRUE(e.meldingen.getoond[0].tekst.startsWith("Het bestand '" + naam +
+                                                            "' kan niet worden opgeslagen: het bestand heeft het kenmerk Alleen-lezen."))
+            << e.meldingen.getoond[0].tekst.toStdString();
+        EXPECT_TRUE(e.meldingen.getoond[0].tekst.endsWith("Wilt u Absentor toch afsluiten?"))
+            << e.meldingen.getoond[0].tekst.toStdString();
+        EXPECT_EQ(Lees(ini), voor);
+    }
+    e.meldingen.alsEnter = false;
+    e.meldingen.getoond.clear();
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(e.meldingen.getoond.empty()) << e.meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(Lees(ini).startsWith("SPFTH=2\r\nSTAOPH=3\r\n")) << Lees(ini).constData();
 }
 
 }  // namespace Absentor_test

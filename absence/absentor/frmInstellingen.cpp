@@ -85,12 +85,12 @@ void frmInstellingen::cmdEinde_Click() {
     if (groepen.size() == 9) m_st.KleurVolgordeGroepen = groepen;
     else m_st.meldingen().waarschuwing(QStringLiteral("U dient alle velden in te geven."));
     m_st.MeldingNaOphalen = m_meldOphalen->isChecked() ? 1 : 0;
+    // The settings hold for this run all the same; only the next start does not find them
+    // (closing the editor tries again, and asks before it lets them go).
+    QString fout;
     if (bewaarInstellingen) bewaarInstellingen();
-    else if (!modAbsentor::SchrijfSeatiniIni(m_st))
-        // The settings hold for this run all the same; only the next start does not find them.
-        m_st.meldingen().waarschuwing(QStringLiteral("Het bestand '") +
-                                      QDir::toNativeSeparators(tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Seatini.ini"))) +
-                                      QStringLiteral("' kan niet worden opgeslagen."));
+    else if (!modAbsentor::SchrijfSeatiniIni(m_st, &fout))
+        m_st.meldingen().waarschuwing(modAbsentor::SeatiniNietOpgeslagen(m_st, fout));
     accept();
 }
 

@@ -389,13 +389,22 @@ void frmMain::TypenKlaar() {
     Ververs();
 }
 
-void frmMain::BewaarInstellingen() {
+bool frmMain::BewaarInstellingen(bool bijSluiten) {
     if (bewaarInstellingen) {
         bewaarInstellingen();
-        return;
+        return true;
     }
-    if (!modAbsentor::SchrijfSeatiniIni(m_st))
-        m_st.meldingen().waarschuwing(QStringLiteral("Het bestand Seatini.ini kan niet worden opgeslagen."));
+    QString fout;
+    if (modAbsentor::SchrijfSeatiniIni(m_st, &fout)) return true;
+    const QString tekst = modAbsentor::SeatiniNietOpgeslagen(m_st, fout);
+    if (!bijSluiten) {
+        m_st.meldingen().waarschuwing(tekst);
+        return false;
+    }
+    // Settings that cannot be written are not let go unasked: "Nee" keeps the editor open, to
+    // be closed again once the cause is gone.
+    return m_st.meldingen().vraagVerwijderen(tekst + QStringLiteral("\r\n\r\nAls u Absentor nu afsluit, gaan de gewijzigde "
+                                                                     "instellingen verloren.\r\n\r\nWilt u Absentor toch afsluiten?"));
 }
 
 bool frmMain::cmdInstellingen_Click() {
@@ -407,7 +416,7 @@ bool frmMain::cmdInstellingen_Click() {
     };
     if (toonInstellingen) {
         frmInstellingen venster(m_st, this);
-        venster.bewaarInstellingen = [this] { BewaarInstellingen(); };
+        venster.bewaarInstellingen = [this] { static_cast<void>(BewaarInstellingen(false)); };
         const bool gewijzigd = toonInstellingen(venster);
         naInstellingen();
         return gewijzigd;
@@ -419,7 +428,7 @@ bool frmMain::cmdInstellingen_Click() {
     }
     auto* venster = new frmInstellingen(m_st, this);
     venster->setAttribute(Qt::WA_DeleteOnClose);
-    venster->bewaarInstellingen = [this] { BewaarInstellingen(); };
+    venster->bewaarInstellingen = [this] { static_cast<void>(BewaarInstellingen(false)); };
     connect(venster, &QDialog::accepted, this, naInstellingen);
     m_instellingen = venster;
     venster->show();
@@ -508,7 +517,10 @@ void frmMain::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    BewaarInstellingen();
+    if (!BewaarInstellingen(true)) {
+        e->ignore();
+        return;
+    }
     if (m_instellingen) m_instellingen->close();
     if (m_afmHalen) m_afmHalen->close();
     e->accept();

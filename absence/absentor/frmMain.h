@@ -99,7 +99,10 @@ protected:
 
 private:
     void bouw();
-    void BewaarInstellingen();
+    // Writes the settings file; on failure the file and the reason are said (on closing with
+    // the question whether to close all the same). False when they were not written and, on
+    // closing, the editor is to stay open.
+    [[nodiscard]] bool BewaarInstellingen(bool bijSluiten);
     void TypenKlaar();
     void PlaatsPrintVlak();
 

@@ -160,8 +160,17 @@ QStringList EigenRegels(const Staat& st) {
             "VULLIJNSP=" + n(st.MenuVulLijnSpelers),  "SPMELDNIET=" + n(st.MeldSpelersNiet)};
 }
 
-bool SchrijfSeatiniIni(const Staat& st) {
-    return tlm::SchrijfEigenRegels(tlm::PadIn(st.ProgrammaMap, QStringLiteral("Seatini.ini")), EigenRegels(st));
+bool SchrijfSeatiniIni(const Staat& st, QString* fout) {
+    return tlm::SchrijfEigenRegels(tlm::PadIn(st.ProgrammaMap, QStringLiteral("Seatini.ini")), EigenRegels(st), fout);
+}
+
+QString SeatiniNietOpgeslagen(const Staat& st, const QString& reden) {
+    QString t = QStringLiteral("Het bestand '") +
+                QDir::toNativeSeparators(tlm::PadIn(st.ProgrammaMap, QStringLiteral("Seatini.ini"))) +
+                QStringLiteral("' kan niet worden opgeslagen");
+    t += reden.isEmpty() ? QString() : QStringLiteral(": ") + reden;
+    if (!t.endsWith(u'.')) t += u'.';
+    return t;
 }
 
 std::vector<PopItem> PopMenu(const Staat& st, int regel) {

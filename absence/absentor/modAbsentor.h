@@ -26,7 +26,10 @@ void GroepKleurenNaarTabel(Staat& st);
 QStringList EigenRegels(const Staat& st);
 // Rewrites Seatini.ini: each of the editor's keys in place of its line (missing ones added in
 // order), every other line (the seating program's STAOPH, CLIENT) kept as it was.
-[[nodiscard]] bool SchrijfSeatiniIni(const Staat& st);
+// False with the reason in `fout` when the file cannot be written.
+[[nodiscard]] bool SchrijfSeatiniIni(const Staat& st, QString* fout = nullptr);
+// The sentence for settings that could not be written: the file's whole path and `reden`.
+QString SeatiniNietOpgeslagen(const Staat& st, const QString& reden);
 
 // The pop-up menu of a board row, composed anew for every showing.
 enum class PopActie { ToevLijnregel, ZetPaarAfwezig, SpelerTypen };
