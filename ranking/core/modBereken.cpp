@@ -892,6 +892,9 @@ OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QStri
         st.Tabel = voorTabel;
         st.lstToolTips = voorSpecs;
     };
+    // The table file's bytes as they are: a store that cannot write the pairs puts them back
+    // as they were (the table in memory may hold names the member file corrected since).
+    const auto bewaard = modRKacties::BewaarRankDim(st);
     if (!modRKacties::SchrijfRankDim(st)) {
         terug();
         st.meldingen.waarschuwing(QStringLiteral("Er is niets opgeslagen: de tabel is zoals zij was."), st.titel);
@@ -902,7 +905,7 @@ OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QStri
         const RankTabel nieuwTabel = st.Tabel;
         const QStringList nieuwSpecs = st.lstToolTips;
         terug();
-        if (modRKacties::SchrijfRankDim(st)) {
+        if (modRKacties::ZetTerug(bewaard)) {
             st.meldingen.waarschuwing(QStringLiteral("Er is niets opgeslagen: '%1' is teruggezet zoals het was.")
                                           .arg(tlm::ZoekPad(st.RankDimPad)),
                                       st.titel);

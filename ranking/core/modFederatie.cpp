@@ -206,9 +206,14 @@ bool LeesXmlUitslag(RankStaat& st, const QString& bestand) {
         return false;
     }
     QString fout;
-    if (!tlm::SchrijfRegelsAtomair(TussenPad(bestand), regels, &fout)) {
+    const QString tussen = TussenPad(bestand);
+    if (!tlm::SchrijfRegelsAtomair(tussen, regels, &fout)) {
+        // The export was read; the file the result is read through could not be made.
         st.LeesFout = 1;
-        st.meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van '") + naam + QStringLiteral("'."), st.titel);
+        st.meldingen.waarschuwing(QStringLiteral("Het tussenbestand '") + QDir::toNativeSeparators(tussen) +
+                                      QStringLiteral("' kan niet worden geschreven: ") + fout +
+                                      QStringLiteral("\r\nDe uitslag wordt niet verwerkt."),
+                                  st.titel);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "modOpschonen.h"
 
+#include "Alleenlezen.h"
 #include "Bestanden.h"
 #include "Getal.h"
 #include "Getallen.h"
@@ -41,13 +42,6 @@ bool SchrijfRankZitPa(RankStaat& st, const std::vector<PaRecord>& recs) {
     return false;
 }
 
-bool VerwijderRankZitPa(RankStaat& st) {
-    QString fout;
-    if (tlm::VerwijderBestand(st.RankZitPaPad, &fout)) return true;
-    st.meldingen.waarschuwing(QStringLiteral("Het parenbestand kon niet worden verwijderd.\r\n") + fout, st.titel);
-    return false;
-}
-
 // The "-kopie" backup beside the file (in place of an older one), before a clean-up that asks
 // nothing. False, after the message, when it cannot be made: the clean-up then does nothing.
 bool Kopie(RankStaat& st, const QString& pad) {
@@ -74,6 +68,76 @@ bool ParenLeesbaar(RankStaat& st) {
     return false;
 }
 
+// True when RankDim.txt and RankZitPa.txt (where it is there) can be written as the system
+// lets them; else false after the message naming the file and why, before a clean-up makes
+// its backups or changes anything.
+bool Schrijfbaar(RankStaat& st) {
+    for (const QString& p : {st.RankDimPad, st.RankZitPaPad}) {
+        const QString echt = tlm::ZoekPad(p);
+        if (p == st.RankZitPaPad && !tlm::BestaatIets(echt)) continue;
+        if (const QString reden = tlm::AlleenLezenReden(echt); !reden.isEmpty()) {
+            st.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van '%1': %2; er is niets gewijzigd.")
+                                          .arg(QDir::toNativeSeparators(echt), reden),
+                                      st.titel);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The table and the pairs `recs` written as one: either RankDim.txt and RankZitPa.txt both hold
+// the new state, or each holds what it held. False after the message naming the file.
+bool SchrijfTabelEnParen(RankStaat& st, const std::vector<PaRecord>& recs) {
+    if (st.AlleenLezen) return modRKacties::SchrijfRankDim(st);  // refused there, with the reason
+    QStringList paren;
+    for (const auto& p : recs) paren << tlm::WriteTekst(p.paar) + u',' + tlm::WriteTekst(p.code);
+    std::vector<tlm::TeSchrijvenBestand> bestanden;
+    bestanden.emplace_back(tlm::ZoekPad(st.RankDimPad), tlm::CodeerCp1252(tlm::VoegRegelsSamen(modRKacties::RankDimRegels(st))));
+    bestanden.emplace_back(tlm::ZoekPad(st.RankZitPaPad), tlm::CodeerCp1252(tlm::VoegRegelsSamen(paren)));
+    QString fout;
+    if (tlm::SchrijfAllesAtomair(bestanden, &fout)) return true;
+    st.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van de tabel en de paren; er is niets gewijzigd.\r\n") + fout,
+                              st.titel);
+    return false;
+}
+
+// Writes the cleaned table and then deletes RankZitPa.txt, whose pairs belong to the scores
+// that went. When the pair file cannot be deleted, RankDim.txt gets its bytes back and the
+// table in memory is `voor` again: a cleaned table beside the old pairs would count sessions
+// that are gone. False after the message.
+bool SchrijfZonderParen(RankStaat& st, const RankTabel& voor, const QStringList& voorSpecs) {
+    const auto terug = [&] {
+        st.Tabel = voor;
+        st.lstToolTips = voorSpecs;
+    };
+    const auto bewaard = modRKacties::BewaarRankDim(st);
+    if (!modRKacties::SchrijfRankDim(st)) {
+        terug();
+        return false;
+    }
+    QString fout;
+    if (tlm::VerwijderBestand(st.RankZitPaPad, &fout)) return true;
+    const RankTabel nieuw = st.Tabel;
+    const QStringList nieuwSpecs = st.lstToolTips;
+    terug();
+    QString terugFout;
+    if (modRKacties::ZetTerug(bewaard, &terugFout)) {
+        st.meldingen.waarschuwing(QStringLiteral("Het parenbestand kon niet worden verwijderd; er is niets gewijzigd.\r\n") + fout,
+                                  st.titel);
+        return false;
+    }
+    // The table file holds the cleaned table and cannot be put back: memory follows the file.
+    st.Tabel = nieuw;
+    st.lstToolTips = nieuwSpecs;
+    st.meldingen.waarschuwing(QStringLiteral("Het parenbestand kon niet worden verwijderd.\r\n") + fout +
+                                  QStringLiteral("\r\nLet op: '%1' bevat de opgeschoonde tabel en kon niet worden teruggezet; "
+                                                 "verwijder '%2' voordat u verder gaat.\r\n")
+                                      .arg(bewaard.pad, tlm::ZoekPad(st.RankZitPaPad)) +
+                                  terugFout,
+                              st.titel);
+    return false;
+}
+
 }  // namespace
 
 QStringList ClearKolomKeuze(const RankStaat& st, int n) {
@@ -83,6 +147,23 @@ QStringList ClearKolomKeuze(const RankStaat& st, int n) {
     return r;
 }
 
+namespace {
+
+// The records without session `weg`; with `verlaagVanaf` > 0 the tag numbers of that session
+// and later lowered by one.
+std::vector<PaRecord> ParenZonder(const std::vector<PaRecord>& recs, int weg, int verlaagVanaf) {
+    std::vector<PaRecord> blijft;
+    for (PaRecord p : recs) {
+        const long long nr = LeidendGetal(p.code.mid(4));
+        if (nr == weg) continue;
+        if (verlaagVanaf > 0 && nr >= verlaagVanaf) p.code = p.code.left(4) + tlm::MetNullen(nr - 1, 2);
+        blijft.push_back(p);
+    }
+    return blijft;
+}
+
+}  // namespace
+
 bool HerschrijfRankZitPa(RankStaat& st, int weg, int verlaagVanaf) {
     QString fout;
     auto recs = LeesParen(st.RankZitPaPad, &fout);
@@ -91,14 +172,7 @@ bool HerschrijfRankZitPa(RankStaat& st, int weg, int verlaagVanaf) {
         st.meldingen.waarschuwing(fout, st.titel);
         return false;
     }
-    std::vector<PaRecord> blijft;
-    for (PaRecord p : *recs) {
-        const long long nr = LeidendGetal(p.code.mid(4));
-        if (nr == weg) continue;
-        if (verlaagVanaf > 0 && nr >= verlaagVanaf) p.code = p.code.left(4) + tlm::MetNullen(nr - 1, 2);
-        blijft.push_back(p);
-    }
-    return SchrijfRankZitPa(st, blijft);
+    return SchrijfRankZitPa(st, ParenZonder(*recs, weg, verlaagVanaf));
 }
 
 bool MaakKolomLeeg(RankStaat& st, int zit, bool inschuiven, int n) {
@@ -107,7 +181,16 @@ bool MaakKolomLeeg(RankStaat& st, int zit, bool inschuiven, int n) {
     if (zit < 1 || c > t.C()) return false;
     // The pairs of the column go with it: a pair file that does not read whole stops the
     // clean-up before the table changes.
-    if (!ParenLeesbaar(st)) return false;
+    if (!ParenLeesbaar(st) || !Schrijfbaar(st)) return false;
+    std::optional<std::vector<PaRecord>> paren;
+    if (tlm::BestaatBestand(st.RankZitPaPad)) {
+        QString fout;
+        paren = LeesParen(st.RankZitPaPad, &fout);
+        if (!paren) {
+            st.meldingen.waarschuwing(fout, st.titel);
+            return false;
+        }
+    }
     const RankTabel voor = t;
     const QStringList voorSpecs = st.lstToolTips;
     while (st.lstToolTips.size() <= t.C()) st.lstToolTips << QString::number(st.lstToolTips.size());
@@ -128,14 +211,15 @@ bool MaakKolomLeeg(RankStaat& st, int zit, bool inschuiven, int n) {
         st.lstToolTips = voorSpecs;
         return false;
     }
-    if (!modRKacties::SchrijfRankDim(st)) {
-        // Not stored (said there): the table stays as the file has it.
+    // The table and its pairs are stored as one; what is not stored (said there) is not
+    // shown: the table stays as the files have it.
+    const bool goed = paren ? SchrijfTabelEnParen(st, ParenZonder(*paren, zit, inschuiven ? zit + 1 : 0))
+                            : modRKacties::SchrijfRankDim(st);
+    if (!goed) {
         t = voor;
         st.lstToolTips = voorSpecs;
-        return false;
     }
-    if (tlm::BestaatBestand(st.RankZitPaPad) && !HerschrijfRankZitPa(st, zit, inschuiven ? zit + 1 : 0)) return false;
-    return true;
+    return goed;
 }
 
 QStringList SpelerLijst(const RankStaat& st) {
@@ -153,11 +237,20 @@ QStringList SpelerLijst(const RankStaat& st) {
 }
 
 bool VerwijderSpelers(RankStaat& st, const QStringList& sleutels) {
-    if (!ParenLeesbaar(st) || !Kopie(st, st.RankDimPad) || !Kopie(st, st.RankZitPaPad)) return false;
+    if (!ParenLeesbaar(st) || !Schrijfbaar(st) || !Kopie(st, st.RankDimPad) || !Kopie(st, st.RankZitPaPad)) return false;
+    std::optional<std::vector<PaRecord>> paren;
+    if (tlm::BestaatBestand(st.RankZitPaPad)) {
+        paren = LeesParen(st.RankZitPaPad, nullptr);
+        if (!paren) {
+            // The pairs of the players would stay in a file that does not read: nothing goes.
+            st.meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van '%1'; er is niets gewijzigd.").arg(st.RankZitPaPad),
+                                      st.titel);
+            return false;
+        }
+    }
     RankTabel& t = st.Tabel;
-    bool goed = true;
+    const RankTabel bewaard = t;
     for (const QString& k : sleutels) {
-        const RankTabel bewaard = t;
         for (int r = 1; r <= t.R(); ++r) {
             if (t(r, 1) != k) continue;
             for (int i = r; i < t.R(); ++i)
@@ -165,29 +258,22 @@ bool VerwijderSpelers(RankStaat& st, const QStringList& sleutels) {
             for (int c = 1; c <= t.C(); ++c) t(t.R(), c).clear();
             break;
         }
-        if (!modRKacties::SchrijfRankDim(st)) {
-            // What could not be stored is not shown as done: the table stays as the file has it.
-            t = bewaard;
-            return false;
-        }
-        if (tlm::BestaatBestand(st.RankZitPaPad)) {
-            if (auto recs = LeesParen(st.RankZitPaPad, nullptr)) {
-                std::vector<PaRecord> blijft;
-                for (const auto& p : *recs)
-                    if (!p.paar.contains(k)) blijft.push_back(p);
-                goed = SchrijfRankZitPa(st, blijft) && goed;
-            } else {
-                // The pairs of the player stay in a file that does not read: no success is said.
-                st.meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van '%1'; de paren van de verwijderde "
-                                                         "speler staan er nog in.")
-                                              .arg(st.RankZitPaPad),
-                                          st.titel);
-                goed = false;
-            }
+        if (paren) {
+            std::vector<PaRecord> blijft;
+            for (const auto& p : *paren)
+                if (!p.paar.contains(k)) blijft.push_back(p);
+            *paren = std::move(blijft);
         }
     }
-    if (goed) st.meldingen.informatie(QStringLiteral("Verwijdering klaar!"), st.titel);
-    return goed;
+    // The players go from the table and their pairs from the pair file at once, or not at all:
+    // what could not be stored is not shown as done.
+    const bool goed = paren ? SchrijfTabelEnParen(st, *paren) : modRKacties::SchrijfRankDim(st);
+    if (!goed) {
+        t = bewaard;
+        return false;
+    }
+    st.meldingen.informatie(QStringLiteral("Verwijdering klaar!"), st.titel);
+    return true;
 }
 
 bool NieuwSeizoen(RankStaat& st, int k) {
@@ -198,7 +284,7 @@ bool NieuwSeizoen(RankStaat& st, int k) {
         return false;
     }
     if (!modRKacties::ScoresZijnGetallen(st)) return false;
-    if (!Kopie(st, st.RankDimPad) || !Kopie(st, st.RankZitPaPad)) return false;
+    if (!Schrijfbaar(st) || !Kopie(st, st.RankDimPad) || !Kopie(st, st.RankZitPaPad)) return false;
     const RankTabel voor = t;
     const QStringList voorSpecs = st.lstToolTips;
     for (int r = 1; r <= t.R(); ++r) {
@@ -223,24 +309,15 @@ bool NieuwSeizoen(RankStaat& st, int k) {
     st.lstToolTips.clear();
     for (int c = 0; c <= t.C(); ++c) st.lstToolTips << QString::number(c);
     // The pairs of the old sessions go only once the cleaned table is stored.
-    if (!modRKacties::SchrijfRankDim(st)) {
-        t = voor;
-        st.lstToolTips = voorSpecs;
-        return false;
-    }
-    return VerwijderRankZitPa(st);
+    return SchrijfZonderParen(st, voor, voorSpecs);
 }
 
 bool MaakTabelLeeg(RankStaat& st) {
+    if (!st.AlleenLezen && !Schrijfbaar(st)) return false;
     const RankTabel voor = st.Tabel;
     const QStringList voorSpecs = st.lstToolTips;
     modRKacties::MaakTabelSchoon(st);
-    if (!modRKacties::SchrijfRankDim(st)) {
-        st.Tabel = voor;
-        st.lstToolTips = voorSpecs;
-        return false;
-    }
-    if (!VerwijderRankZitPa(st)) return false;
+    if (!SchrijfZonderParen(st, voor, voorSpecs)) return false;
     st.meldingen.informatie(QStringLiteral("De tabel is nu schoon!"), st.titel);
     return true;
 }
@@ -279,8 +356,13 @@ bool GrootteAanpassen(RankStaat& st, int regels, int zittingen) {
     nieuw.maak(regels, zittingen + VasteKolommen);
     for (int r = 1; r <= std::min(oud.R(), regels); ++r)
         for (int c = 1; c <= std::min(oud.C(), nieuw.C()); ++c) nieuw(r, c) = oud(r, c);
+    RankTabel voor = std::move(st.Tabel);
     st.Tabel = std::move(nieuw);
-    if (!modRKacties::SchrijfRankDim(st)) return false;
+    if (!modRKacties::SchrijfRankDim(st)) {
+        // Not stored (said there): the table keeps the size the file has.
+        st.Tabel = std::move(voor);
+        return false;
+    }
     st.meldingen.informatie(QStringLiteral("De grootte is aangepast"), st.titel);
     return true;
 }
@@ -301,6 +383,7 @@ bool ZetCel(RankStaat& st, int rij, int kolom, const QString& tekst) {
         return false;
     }
     const QString oud = t(rij, kolom);
+    const RankTabel voor = t;
     // A value left as it was (" 55,00000" typed as 55 included) changes nothing: recomputing
     // would only lose the player's "+of-".
     const QString oudWaarde = oud.trimmed();
@@ -312,7 +395,10 @@ bool ZetCel(RankStaat& st, int rij, int kolom, const QString& tekst) {
         t(rij, kolom) = oud;
         return false;
     }
-    return modRKacties::SchrijfRankDim(st);
+    if (modRKacties::SchrijfRankDim(st)) return true;
+    // Not stored (said there): the cell and its row's averages stay as the file has them.
+    t = voor;
+    return false;
 }
 
 }  // namespace ranking::modOpschonen

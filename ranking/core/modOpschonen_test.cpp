@@ -217,6 +217,53 @@ TEST(RankOpschonen, NietBewaardeOpschoningBlijftUit) {
     }
 }
 
+// A clean-up whose pair file cannot be replaced or deleted after the table file was written
+// (the file is fixed: the read-only mark is no hint of it) puts the table file back: both files
+// and the table in memory are as they were, and nothing is said to be done.
+TEST(RankOpschonen, ParenDieNietMeeKunnenLatenDeTabelZoalsZijWas) {
+    struct Geval {
+        const char* naam;
+        std::function<bool(RankStaat&)> doe;
+    };
+    const std::vector<Geval> gevallen = {
+        {"spelers verwijderen", [](RankStaat& st) { return modOpschonen::VerwijderSpelers(st, {QStringLiteral("100001")}); }},
+        {"nieuw seizoen", [](RankStaat& st) { return modOpschonen::NieuwSeizoen(st, 3); }},
+        {"tabel leeg", [](RankStaat& st) { return modOpschonen::MaakTabelLeeg(st); }},
+        {"zittingkolom leeg", [](RankStaat& st) { return modOpschonen::MaakKolomLeeg(st, 6, true, 5); }},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Tabel o;
+        for (int i = 1; i <= 2; ++i) {
+            o.st.Tabel(i, 1) = QString::number(100000 + i);
+            o.st.Tabel(i, 2) = QStringLiteral("Speler %1").arg(i);
+            for (int z = 1; z <= 8; ++z) o.st.Tabel(i, 5 + z) = QString::number(50 + z + i);
+        }
+        ASSERT_TRUE(modRKacties::BerekenGemiddelden(o.st, 5));
+        ASSERT_TRUE(modRKacties::SchrijfRankDim(o.st));
+        o.schrijf("Rankings/S/RankZitPa.txt", {"\"100001 - 100002\",\"ZITA06\"", "\"100002 - 100003\",\"ZITA07\""});
+        const RankTabel voor = o.st.Tabel;
+        const QStringList voorSpecs = o.st.lstToolTips;
+        const QByteArray dim = o.bytes("Rankings/S/RankDim.txt"), zitpa = o.bytes("Rankings/S/RankZitPa.txt");
+        o.meldingen.getoond.clear();
+        {
+            const test::Onveranderbaar vast(o.st.RankZitPaPad);
+            if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not possible here";
+            EXPECT_FALSE(g.doe(o.st));
+        }
+        for (int r = 1; r <= voor.R(); ++r)
+            for (int c = 1; c <= voor.C(); ++c) ASSERT_EQ(o.st.Tabel(r, c), voor(r, c)) << r << "," << c;
+        EXPECT_EQ(o.st.lstToolTips, voorSpecs);
+        EXPECT_EQ(o.bytes("Rankings/S/RankDim.txt"), dim);
+        EXPECT_EQ(o.bytes("Rankings/S/RankZitPa.txt"), zitpa);
+        const QStringList m = o.meldingen.teksten();
+        ASSERT_FALSE(m.isEmpty());
+        EXPECT_TRUE(m.last().contains(o.st.RankZitPaPad) && m.last().contains("er is niets gewijzigd")) << m.last().toStdString();
+        EXPECT_TRUE(m.filter("klaar").isEmpty());
+        EXPECT_TRUE(m.filter("schoon").isEmpty());
+    }
+}
+
 TEST(RankOpschonen, CelInvoerEnWijzigen) {
     EXPECT_EQ(modOpschonen::CelTeken("", u'7'), QChar(u'7'));
     EXPECT_EQ(modOpschonen::CelTeken("5", u'.'), QChar(u','));

@@ -72,14 +72,7 @@ bool LeesRankDim(RankStaat& st, QString* fout) {
     return true;
 }
 
-bool SchrijfRankDim(RankStaat& st) {
-    if (st.AlleenLezen) {
-        st.meldingen.waarschuwing(
-            QStringLiteral("Het bestand '%1' kon niet worden gelezen.\r\nDeze Sessie kan daarom niet worden gewijzigd.")
-                .arg(st.RankDimPad),
-            st.titel);
-        return false;
-    }
+QStringList RankDimRegels(const RankStaat& st) {
     const RankTabel& t = st.Tabel;
     QStringList regels;
     regels.reserve(t.R() + 3);
@@ -102,10 +95,38 @@ bool SchrijfRankDim(RankStaat& st) {
         }
         regels << regel;
     }
+    return regels;
+}
+
+bool SchrijfRankDim(RankStaat& st) {
+    if (st.AlleenLezen) {
+        st.meldingen.waarschuwing(
+            QStringLiteral("Het bestand '%1' kon niet worden gelezen.\r\nDeze Sessie kan daarom niet worden gewijzigd.")
+                .arg(st.RankDimPad),
+            st.titel);
+        return false;
+    }
     QString fout;
-    if (tlm::SchrijfRegelsAtomair(tlm::ZoekPad(st.RankDimPad), regels, &fout)) return true;
+    if (tlm::SchrijfRegelsAtomair(tlm::ZoekPad(st.RankDimPad), RankDimRegels(st), &fout)) return true;
     st.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van '%1'.\r\n").arg(st.RankDimPad) + fout, st.titel);
     return false;
+}
+
+BewaardBestand BewaarRankDim(const RankStaat& st) {
+    BewaardBestand b;
+    b.pad = tlm::ZoekPad(st.RankDimPad);
+    b.bestond = tlm::BestaatIets(b.pad);
+    if (b.bestond) b.inhoud = tlm::LeesBestand(b.pad);
+    return b;
+}
+
+bool ZetTerug(const BewaardBestand& b, QString* fout) {
+    if (!b.bestond) return tlm::VerwijderBestand(b.pad, fout);
+    if (!b.inhoud) {
+        if (fout) *fout = QStringLiteral("Het bestand '%1' kon vooraf niet worden gelezen.").arg(b.pad);
+        return false;
+    }
+    return tlm::SchrijfAtomair(b.pad, *b.inhoud, fout);
 }
 
 std::optional<Cel> OngeldigeScore(const RankStaat& st, int alleenRij) {

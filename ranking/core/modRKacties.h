@@ -2,7 +2,9 @@
 // The ranking table: reading and writing RankDim.txt, averages, empty and used session
 // columns, the first free row, clearing and the next session number.
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -24,6 +26,19 @@ QString KolomTitels(int c);
 // Writes the table whole and atomically; refused while the session is read-only.
 // False (with a message) on failure.
 [[nodiscard]] bool SchrijfRankDim(RankStaat& st);
+// The lines SchrijfRankDim writes, for a caller that writes the table together with another file.
+QStringList RankDimRegels(const RankStaat& st);
+// RankDim.txt as it is on disk before a change that writes it and then another file: when the
+// other one fails, the table file gets these bytes back (or goes, when it was not there).
+struct BewaardBestand {
+    QString pad;
+    bool bestond = false;
+    std::optional<QByteArray> inhoud;
+};
+BewaardBestand BewaarRankDim(const RankStaat& st);
+// False, with `fout`, when the bytes cannot be put back (or a file that was there could not be
+// read when it was kept).
+[[nodiscard]] bool ZetTerug(const BewaardBestand& b, QString* fout = nullptr);
 // A new table of r rows and c columns, every cell empty, column texts "0".."c".
 void NieuweTabel(RankStaat& st, int r = 200, int c = 65);
 

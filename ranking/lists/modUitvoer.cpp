@@ -597,9 +597,12 @@ bool SchrijfCsv(RankStaat& st, const Uitvoer& u) {
     QStringList regels = CsvRegels(u);
     regels << QString();
     QString fout;
-    if (!modAlgemeen::MaakMapAlsNodig(map, &fout) && fout.isEmpty()) fout = QStringLiteral("de map kan niet worden gemaakt");
-    else if (!tlm::SchrijfRegelsAtomair(tlm::ZoekPad(pad), regels, &fout) && fout.isEmpty())
+    // A folder that cannot be made is named with its reason; the file is then not tried.
+    if (!modAlgemeen::MaakMapAlsNodig(map, &fout)) {
+        if (fout.isEmpty()) fout = QStringLiteral("de map kan niet worden gemaakt");
+    } else if (!tlm::SchrijfRegelsAtomair(tlm::ZoekPad(pad), regels, &fout) && fout.isEmpty()) {
         fout = QStringLiteral("het bestand kan niet worden geschreven");
+    }
     if (!fout.isEmpty()) {
         st.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van de CSV-data in '") + tlm::ZoekPad(pad) +
                                       QStringLiteral("':\r\n") + fout,

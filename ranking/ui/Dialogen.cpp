@@ -231,7 +231,8 @@ void diaNieuwSeizoen::cmdStartIndeling_Click() {
         m_st.meldingen.waarschuwing(QStringLiteral("'%1' is geen aantal.").arg(t), m_st.titel);
         return;
     }
-    modOpschonen::NieuwSeizoen(m_st, static_cast<int>(LeidendGetal(t)));
+    // A clean-up that cannot be stored is said there; the table stays as the files have it.
+    static_cast<void>(modOpschonen::NieuwSeizoen(m_st, static_cast<int>(LeidendGetal(t))));
     if (m_viewer) m_viewer->ToonData();
 }
 

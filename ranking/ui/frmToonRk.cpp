@@ -410,7 +410,8 @@ void frmToonRk::StartWijziging(int d, int positie) {
 void frmToonRk::EindeWijziging() {
     if (!txtCorr->isVisible()) return;
     txtCorr->setVisible(false);
-    if (CorrRij > 0 && CorrKolom > 0) modOpschonen::ZetCel(m_st, CorrRij, CorrKolom - 1, txtCorr->text());
+    // A value that cannot be stored is said there; the cell shows what the file holds.
+    if (CorrRij > 0 && CorrKolom > 0) static_cast<void>(modOpschonen::ZetCel(m_st, CorrRij, CorrKolom - 1, txtCorr->text()));
     CorrRij = CorrKolom = 0;
     ToonData();
 }
