@@ -888,31 +888,19 @@ OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QStri
     }
     while (st.lstToolTips.size() <= c) st.lstToolTips << QString::number(st.lstToolTips.size());
     st.lstToolTips[c] = kolomTekst;
-    const auto terug = [&] {
-        st.Tabel = voorTabel;
-        st.lstToolTips = voorSpecs;
-    };
-    // The table file's bytes as they are: a store that cannot write the pairs puts them back
-    // as they were (the table in memory may hold names the member file corrected since).
-    const auto bewaard = modRKacties::BewaarRankDim(st);
-    if (!modRKacties::SchrijfRankDim(st)) {
-        terug();
+    switch (modRKacties::SchrijfRankDimEnDan(st, voorTabel, voorSpecs, [&] { return SchrijfZitParen(st, *zitParen); })) {
+    case modRKacties::SamenGeschreven::Beide:
+        break;
+    case modRKacties::SamenGeschreven::Niets:
         st.meldingen.waarschuwing(QStringLiteral("Er is niets opgeslagen: de tabel is zoals zij was."), st.titel);
         return r;
-    }
-    if (!SchrijfZitParen(st, *zitParen)) {
-        // RankDim.txt holds the points, RankZitPa.txt not the pairs: the table goes back.
-        const RankTabel nieuwTabel = st.Tabel;
-        const QStringList nieuwSpecs = st.lstToolTips;
-        terug();
-        if (modRKacties::ZetTerug(bewaard)) {
-            st.meldingen.waarschuwing(QStringLiteral("Er is niets opgeslagen: '%1' is teruggezet zoals het was.")
-                                          .arg(tlm::ZoekPad(st.RankDimPad)),
-                                      st.titel);
-            return r;
-        }
-        st.Tabel = nieuwTabel;
-        st.lstToolTips = nieuwSpecs;
+    case modRKacties::SamenGeschreven::TabelTeruggezet:
+        // RankZitPa.txt could not take the pairs (said there): the points went back with them.
+        st.meldingen.waarschuwing(QStringLiteral("Er is niets opgeslagen: '%1' is teruggezet zoals het was.")
+                                      .arg(tlm::ZoekPad(st.RankDimPad)),
+                                  st.titel);
+        return r;
+    case modRKacties::SamenGeschreven::AlleenTabel:
         st.meldingen.waarschuwing(
             QStringLiteral("Let op: '%1' bevat de rankingpunten van deze zitting in Zit-%2, maar '%3' bevat haar paren "
                            "niet, en '%1' kon niet worden teruggezet.\r\nHet parenkampioenschap telt deze zitting "

@@ -106,35 +106,26 @@ bool SchrijfTabelEnParen(RankStaat& st, const std::vector<PaRecord>& recs) {
 // table in memory is `voor` again: a cleaned table beside the old pairs would count sessions
 // that are gone. False after the message.
 bool SchrijfZonderParen(RankStaat& st, const RankTabel& voor, const QStringList& voorSpecs) {
-    const auto terug = [&] {
-        st.Tabel = voor;
-        st.lstToolTips = voorSpecs;
-    };
-    const auto bewaard = modRKacties::BewaarRankDim(st);
-    if (!modRKacties::SchrijfRankDim(st)) {
-        terug();
+    QString fout, terugFout;
+    switch (modRKacties::SchrijfRankDimEnDan(st, voor, voorSpecs, [&] { return tlm::VerwijderBestand(st.RankZitPaPad, &fout); },
+                                             &terugFout)) {
+    case modRKacties::SamenGeschreven::Beide:
+        return true;
+    case modRKacties::SamenGeschreven::Niets:
         return false;
-    }
-    QString fout;
-    if (tlm::VerwijderBestand(st.RankZitPaPad, &fout)) return true;
-    const RankTabel nieuw = st.Tabel;
-    const QStringList nieuwSpecs = st.lstToolTips;
-    terug();
-    QString terugFout;
-    if (modRKacties::ZetTerug(bewaard, &terugFout)) {
+    case modRKacties::SamenGeschreven::TabelTeruggezet:
         st.meldingen.waarschuwing(QStringLiteral("Het parenbestand kon niet worden verwijderd; er is niets gewijzigd.\r\n") + fout,
                                   st.titel);
         return false;
+    case modRKacties::SamenGeschreven::AlleenTabel:
+        st.meldingen.waarschuwing(QStringLiteral("Het parenbestand kon niet worden verwijderd.\r\n") + fout +
+                                      QStringLiteral("\r\nLet op: '%1' bevat de opgeschoonde tabel en kon niet worden teruggezet; "
+                                                     "verwijder '%2' voordat u verder gaat.\r\n")
+                                          .arg(tlm::ZoekPad(st.RankDimPad), tlm::ZoekPad(st.RankZitPaPad)) +
+                                      terugFout,
+                                  st.titel);
+        return false;
     }
-    // The table file holds the cleaned table and cannot be put back: memory follows the file.
-    st.Tabel = nieuw;
-    st.lstToolTips = nieuwSpecs;
-    st.meldingen.waarschuwing(QStringLiteral("Het parenbestand kon niet worden verwijderd.\r\n") + fout +
-                                  QStringLiteral("\r\nLet op: '%1' bevat de opgeschoonde tabel en kon niet worden teruggezet; "
-                                                 "verwijder '%2' voordat u verder gaat.\r\n")
-                                      .arg(bewaard.pad, tlm::ZoekPad(st.RankZitPaPad)) +
-                                  terugFout,
-                              st.titel);
     return false;
 }
 

@@ -112,21 +112,33 @@ bool SchrijfRankDim(RankStaat& st) {
     return false;
 }
 
-BewaardBestand BewaarRankDim(const RankStaat& st) {
-    BewaardBestand b;
-    b.pad = tlm::ZoekPad(st.RankDimPad);
-    b.bestond = tlm::BestaatIets(b.pad);
-    if (b.bestond) b.inhoud = tlm::LeesBestand(b.pad);
-    return b;
-}
-
-bool ZetTerug(const BewaardBestand& b, QString* fout) {
-    if (!b.bestond) return tlm::VerwijderBestand(b.pad, fout);
-    if (!b.inhoud) {
-        if (fout) *fout = QStringLiteral("Het bestand '%1' kon vooraf niet worden gelezen.").arg(b.pad);
-        return false;
+SamenGeschreven SchrijfRankDimEnDan(RankStaat& st, const RankTabel& voor, const QStringList& voorSpecs,
+                                    const std::function<bool()>& daarna, QString* terugFout) {
+    // The file's bytes as they are, to be put back when the other file cannot follow (memory
+    // may hold names the member file corrected since, so writing `voor` would not give them).
+    const QString pad = tlm::ZoekPad(st.RankDimPad);
+    const bool bestond = tlm::BestaatIets(pad);
+    const std::optional<QByteArray> inhoud = bestond ? tlm::LeesBestand(pad) : std::nullopt;
+    const auto terug = [&] {
+        st.Tabel = voor;
+        st.lstToolTips = voorSpecs;
+    };
+    if (!SchrijfRankDim(st)) {
+        terug();
+        return SamenGeschreven::Niets;
     }
-    return tlm::SchrijfAtomair(b.pad, *b.inhoud, fout);
+    if (daarna()) return SamenGeschreven::Beide;
+    QString fout;
+    bool teruggezet = false;
+    if (!bestond) teruggezet = tlm::VerwijderBestand(pad, &fout);
+    else if (!inhoud) fout = QStringLiteral("Het bestand '%1' kon vooraf niet worden gelezen.").arg(pad);
+    else teruggezet = tlm::SchrijfAtomair(pad, *inhoud, &fout);
+    if (teruggezet) {
+        terug();
+        return SamenGeschreven::TabelTeruggezet;
+    }
+    if (terugFout) *terugFout = fout;
+    return SamenGeschreven::AlleenTabel;
 }
 
 std::optional<Cel> OngeldigeScore(const RankStaat& st, int alleenRij) {

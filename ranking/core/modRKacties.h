@@ -2,14 +2,15 @@
 // The ranking table: reading and writing RankDim.txt, averages, empty and used session
 // columns, the first free row, clearing and the next session number.
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace ranking {
+class RankTabel;
 struct RankStaat;
 }
 
@@ -28,17 +29,20 @@ QString KolomTitels(int c);
 [[nodiscard]] bool SchrijfRankDim(RankStaat& st);
 // The lines SchrijfRankDim writes, for a caller that writes the table together with another file.
 QStringList RankDimRegels(const RankStaat& st);
-// RankDim.txt as it is on disk before a change that writes it and then another file: when the
-// other one fails, the table file gets these bytes back (or goes, when it was not there).
-struct BewaardBestand {
-    QString pad;
-    bool bestond = false;
-    std::optional<QByteArray> inhoud;
+// How writing the table and then the file that belongs with it ended.
+enum class SamenGeschreven {
+    Beide,            // both stored
+    Niets,            // the table could not be written (said there); memory as it was
+    TabelTeruggezet,  // the other file failed; RankDim.txt has its bytes back, memory as it was
+    AlleenTabel,      // the other file failed and RankDim.txt could not be put back: memory
+                      // keeps the new table, as the file now holds it
 };
-BewaardBestand BewaarRankDim(const RankStaat& st);
-// False, with `fout`, when the bytes cannot be put back (or a file that was there could not be
-// read when it was kept).
-[[nodiscard]] bool ZetTerug(const BewaardBestand& b, QString* fout = nullptr);
+// Writes the table (`voor` and `voorSpecs` being memory before the change) and, once that is
+// stored, runs `daarna`, which writes or removes the file that goes with it. With AlleenTabel
+// `terugFout` gets the reason the table file could not be put back. The failure of `daarna`
+// itself is for the caller to say.
+[[nodiscard]] SamenGeschreven SchrijfRankDimEnDan(RankStaat& st, const RankTabel& voor, const QStringList& voorSpecs,
+                                                  const std::function<bool()>& daarna, QString* terugFout = nullptr);
 // A new table of r rows and c columns, every cell empty, column texts "0".."c".
 void NieuweTabel(RankStaat& st, int r = 200, int c = 65);
 
