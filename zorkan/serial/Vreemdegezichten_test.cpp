@@ -40,15 +40,15 @@ TEST_P(Vreemdegezichten, EveryFrameReadsItsOwnCardOrNothing) {
     const toets::VreemdeTelling n = toets::LeesVreemdeGezichten(lezer.h, t, set, bronnen, 97, 820u + static_cast<unsigned>(set));
     EXPECT_EQ(n.fout, 0) << n.fouten.join(QStringLiteral("; ")).toStdString();
     // Fewer right than these is a reading that refuses more than it did when they were counted
-    // (right in the motor and the serial build: set 1 197 and 195, set 2 133 and 133, set 3 351
-    // and 353, set 4 181 and 183, of about 2,480 frames; per suit clubs, diamonds, hearts,
-    // spades: set 1 17, 83-85, 93-97, 0; set 2 0, 52-56, 56-59, 21-22; set 3 0, 153-156,
-    // 154-155, 43; set 4 19-20, 76-77, 67-69, 18). The clubs of sets 2 and 3 and the spades of
+    // (right in the motor and the serial build: set 1 219 and 217, set 2 144 and 145, set 3 382
+    // and 381, set 4 201 and 198, of about 2,480 frames; per suit clubs, diamonds, hearts,
+    // spades: set 1 19-20, 93-95, 103-106, 0; set 2 0, 56-60, 63-65, 22-23; set 3 0, 170-171,
+    // 165-168, 44-45; set 4 24-25, 80-83, 74-75, 19). The clubs of sets 2 and 3 and the spades of
     // set 1 of these prints are not read: their lists test the paper between the leaves, or
     // beside the spade's stem, where a club or spade of a font or of simple geometry has ink;
     // and laid against the signs of set 3 a heavy club lies nearer its spade than its club.
-    static const int vloer[] = {0, 180, 120, 320, 165};
-    static const int vloerPerKleur[5][4] = {{}, {14, 70, 80, 0}, {0, 45, 48, 17}, {0, 138, 138, 37}, {15, 65, 58, 15}};
+    static const int vloer[] = {0, 200, 130, 348, 180};
+    static const int vloerPerKleur[5][4] = {{}, {16, 80, 88, 0}, {0, 48, 54, 19}, {0, 145, 142, 38}, {20, 68, 64, 16}};
     EXPECT_GE(n.goed, vloer[set]);
     for (size_t k = 0; k < 4; ++k) EXPECT_GE(n.goedPer[k], vloerPerKleur[set][k]) << "suit " << "KRHS"[k];
     std::printf("%s set %d faces of other prints: %d right, %d empty, %d wrong of %d; per suit %s\n", serieel ? "serial" : "motor", set,
