@@ -12,6 +12,7 @@
 #include "frmMain.h"
 #include "frmToonRk.h"
 #include "frmUitvoer.h"
+#include "Overzichttoets.h"
 #include "modAlgemeen.h"
 #include "modSessies.h"
 #include "Getal.h"
@@ -58,6 +59,7 @@ static const bool keuring = tlm::toets::KeurVenstersBijSluiten({
 namespace democlub_test {
 
 using namespace ranking;
+using namespace ranking::overzichttoets;
 
 namespace {
 
@@ -256,18 +258,9 @@ void KiesSessie(frmMain& w, const char* naam) {
 // Steps 1 to 3 of the result window on a loose session, stored in the column offered or in
 // the one typed.
 void VerwerkLosseZitting(frmMain& w, const char* zitting, const char* kolom = nullptr) {
-    w.cmdVerwerkUitslag->click();
+    BerekenLosseZitting(w, QString::fromUtf8(zitting));
+    if (::testing::Test::HasFatalFailure()) return;
     frmBereken* b = w.bereken();
-    ASSERT_NE(b, nullptr);
-    b->optKiesLosseZit->click();
-    const int i = b->cmbZittingen->findText(QString::fromUtf8(zitting));
-    ASSERT_GE(i, 0);
-    b->cmbZittingen->setCurrentIndex(i);
-    b->cmbZittingen_Click();
-    b->cmdHaalZit->click();
-    ASSERT_TRUE(b->cmdBerekenRP->isEnabled());
-    b->cmdBerekenRP->click();
-    ASSERT_TRUE(b->cmdVulRankingDim->isEnabled());
     ToonModaal() = [kolom](QDialog& d) {
         auto& dia = static_cast<diaRankzit&>(d);
         if (kolom) dia.cmbOpslagKol->setEditText(QString::fromLatin1(kolom));
@@ -276,20 +269,6 @@ void VerwerkLosseZitting(frmMain& w, const char* zitting, const char* kolom = nu
     b->cmdVulRankingDim->click();
     ToonModaal() = [](QDialog& d) { d.exec(); };
     b->close();
-}
-
-// The cells and column texts of the table in memory.
-QStringList Inhoud(const RankStaat& st) {
-    QStringList r = st.lstToolTips;
-    for (int i = 1; i <= st.Tabel.R(); ++i)
-        for (int j = 1; j <= st.Tabel.C(); ++j) r << st.Tabel(i, j);
-    return r;
-}
-
-int RijVan(const RankStaat& st, const QString& naam) {
-    for (int r = 1; r <= st.Tabel.R(); ++r)
-        if (st.Tabel(r, 2) == naam) return r;
-    return 0;
 }
 
 // The main window on "Demo ranking" and its viewer opened, as a user opens them.
@@ -304,36 +283,6 @@ frmToonRk* OpenOverzicht(frmMain& w) {
         QApplication::processEvents();
     }
     return v;
-}
-
-// The middle of the viewer's cell of display column `d` at row position `positie`, in the
-// grid's viewport.
-QPoint CelMidden(frmToonRk& v, int d, int positie) {
-    const RasterMaten& m = v.P1->maten;
-    const double k = m.pxPerMm;
-    const double x = (m.links[static_cast<size_t>(d - 1)] + m.links[static_cast<size_t>(d)]) / 2 * k -
-                     (d >= 7 ? v.P1->horizontalScrollBar()->value() : 0);
-    const double y = (m.kop + (positie - 0.5) * m.rij) * k - v.P1->verticalScrollBar()->value();
-    return QPoint(static_cast<int>(x), static_cast<int>(y));
-}
-
-// A right click on the viewer's cell of session column `zit` of table row `rij` (in the
-// table's own order), as a user does it.
-void RechtsklikCel(frmToonRk& v, int rij, int zit) {
-    const QPoint p = CelMidden(v, VasteKolommen + zit + 1, rij);
-    ASSERT_EQ(QApplication::widgetAt(v.P1->viewport()->mapToGlobal(p)), v.P1->viewport());
-    QTest::mouseClick(v.P1->viewport(), Qt::RightButton, {}, p);
-}
-
-// The text of that cell replaced as a user does it: a right click, the text selected and
-// typed over (or deleted when `tekst` is empty), Enter.
-void TypInCel(frmToonRk& v, int rij, int zit, const QString& tekst) {
-    RechtsklikCel(v, rij, zit);
-    ASSERT_TRUE(v.txtCorr->isVisible());
-    QTest::keyClick(v.txtCorr, Qt::Key_A, Qt::ControlModifier);
-    if (tekst.isEmpty()) QTest::keyClick(v.txtCorr, Qt::Key_Delete);
-    else QTest::keyClicks(v.txtCorr, tekst);
-    QTest::keyClick(v.txtCorr, Qt::Key_Return);
 }
 
 // The demo club with a damaged header in the table of "Demo ranking", the session Ranking

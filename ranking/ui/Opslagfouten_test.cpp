@@ -11,6 +11,7 @@
 #include "frmMain.h"
 #include "frmToonRk.h"
 #include "frmUitvoer.h"
+#include "Overzichttoets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,6 +33,7 @@
 namespace opslagfouten_test {
 
 using namespace ranking;
+using namespace ranking::overzichttoets;
 using tlm::toets::InhoudVan;
 using tlm::toets::KopieerMap;
 
@@ -65,21 +67,6 @@ struct Alleenlezen {
     Alleenlezen(const Alleenlezen&) = delete;
     Alleenlezen& operator=(const Alleenlezen&) = delete;
 };
-
-// The cells and column texts of the table in memory.
-QStringList Inhoud(const RankStaat& st) {
-    QStringList r = st.lstToolTips;
-    r << QStringLiteral("%1x%2").arg(st.Tabel.R()).arg(st.Tabel.C());
-    for (int i = 1; i <= st.Tabel.R(); ++i)
-        for (int j = 1; j <= st.Tabel.C(); ++j) r << st.Tabel(i, j);
-    return r;
-}
-
-int RijVan(const RankStaat& st, const QString& naam) {
-    for (int r = 1; r <= st.Tabel.R(); ++r)
-        if (st.Tabel(r, 2) == naam) return r;
-    return 0;
-}
 
 // Where two lists first differ, for the message of a failed comparison; empty when equal.
 std::string Verschil(const QStringList& a, const QStringList& b) {
@@ -121,38 +108,9 @@ struct Vensters {
     }
 };
 
-// The text of the viewer's cell of session column `zit` of table row `rij` replaced as a
-// user does it: a right click on the cell, the text selected and typed over, Enter.
-void TypInCel(frmToonRk& v, int rij, int zit, const QString& tekst) {
-    const RasterMaten& m = v.P1->maten;
-    const int d = VasteKolommen + zit + 1;
-    const double k = m.pxPerMm;
-    const QPoint p(static_cast<int>((m.links[static_cast<size_t>(d - 1)] + m.links[static_cast<size_t>(d)]) / 2 * k -
-                                    v.P1->horizontalScrollBar()->value()),
-                   static_cast<int>((m.kop + (rij - 0.5) * m.rij) * k - v.P1->verticalScrollBar()->value()));
-    QTest::mouseClick(v.P1->viewport(), Qt::RightButton, {}, p);
-    ASSERT_TRUE(v.txtCorr->isVisible());
-    QTest::keyClick(v.txtCorr, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(v.txtCorr, tekst);
-    QTest::keyClick(v.txtCorr, Qt::Key_Return);
-}
-
 // Steps 1 and 2 of the result window on the loose session "Ranking procent" (the choice of
 // the source is kept in the settings file as it is made).
-void HaalEnBereken(Vensters& s) {
-    s.w.cmdVerwerkUitslag->click();
-    frmBereken* b = s.w.bereken();
-    ASSERT_NE(b, nullptr);
-    b->optKiesLosseZit->click();
-    const int i = b->cmbZittingen->findText(QStringLiteral("Ranking procent"));
-    ASSERT_GE(i, 0);
-    b->cmbZittingen->setCurrentIndex(i);
-    b->cmbZittingen_Click();
-    b->cmdHaalZit->click();
-    ASSERT_TRUE(b->cmdBerekenRP->isEnabled());
-    b->cmdBerekenRP->click();
-    ASSERT_TRUE(b->cmdVulRankingDim->isEnabled());
-}
+void HaalEnBereken(Vensters& s) { BerekenLosseZitting(s.w, QStringLiteral("Ranking procent")); }
 
 // Step 3: the points stored in the column offered.
 void SlaAvondOp(Vensters& s) {

@@ -1,0 +1,87 @@
+#pragma once
+// What the window tests do in the ranking windows and read from them: a loose session's points
+// worked out, the table in memory, a row by its player, and a cell changed as a user changes it.
+
+#include "Raster.h"
+#include "RankStaat.h"
+#include "frmBereken.h"
+#include "frmMain.h"
+#include "frmToonRk.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStringList>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace ranking::overzichttoets {
+
+// Steps 1 and 2 of the result window on the loose session `zitting`: its result fetched and
+// its points worked out, ready to be stored.
+inline void BerekenLosseZitting(frmMain& w, const QString& zitting) {
+    w.cmdVerwerkUitslag->click();
+    frmBereken* b = w.bereken();
+    ASSERT_NE(b, nullptr);
+    b->optKiesLosseZit->click();
+    const int i = b->cmbZittingen->findText(zitting);
+    ASSERT_GE(i, 0) << zitting.toStdString();
+    b->cmbZittingen->setCurrentIndex(i);
+    b->cmbZittingen_Click();
+    b->cmdHaalZit->click();
+    ASSERT_TRUE(b->cmdBerekenRP->isEnabled());
+    b->cmdBerekenRP->click();
+    ASSERT_TRUE(b->cmdVulRankingDim->isEnabled());
+}
+
+// The size, cells and column texts of the table in memory.
+inline QStringList Inhoud(const RankStaat& st) {
+    QStringList r = st.lstToolTips;
+    r << QStringLiteral("%1x%2").arg(st.Tabel.R()).arg(st.Tabel.C());
+    for (int i = 1; i <= st.Tabel.R(); ++i)
+        for (int j = 1; j <= st.Tabel.C(); ++j) r << st.Tabel(i, j);
+    return r;
+}
+
+// The table row of the player of that name; 0 when none.
+inline int RijVan(const RankStaat& st, const QString& naam) {
+    for (int r = 1; r <= st.Tabel.R(); ++r)
+        if (st.Tabel(r, 2) == naam) return r;
+    return 0;
+}
+
+// The middle of the viewer's cell of display column `d` at row position `positie`, in the
+// grid's viewport.
+inline QPoint CelMidden(frmToonRk& v, int d, int positie) {
+    const RasterMaten& m = v.P1->maten;
+    const double k = m.pxPerMm;
+    const double x = (m.links[static_cast<size_t>(d - 1)] + m.links[static_cast<size_t>(d)]) / 2 * k -
+                     (d >= 7 ? v.P1->horizontalScrollBar()->value() : 0);
+    const double y = (m.kop + (positie - 0.5) * m.rij) * k - v.P1->verticalScrollBar()->value();
+    return QPoint(static_cast<int>(x), static_cast<int>(y));
+}
+
+// A right click on the viewer's cell of session column `zit` of table row `rij` (in the
+// table's own order), as a user does it.
+inline void RechtsklikCel(frmToonRk& v, int rij, int zit) {
+    const QPoint p = CelMidden(v, VasteKolommen + zit + 1, rij);
+    ASSERT_EQ(QApplication::widgetAt(v.P1->viewport()->mapToGlobal(p)), v.P1->viewport());
+    QTest::mouseClick(v.P1->viewport(), Qt::RightButton, {}, p);
+}
+
+// The text of that cell replaced as a user does it: a right click, the text selected and
+// typed over (or deleted when `tekst` is empty), Enter.
+inline void TypInCel(frmToonRk& v, int rij, int zit, const QString& tekst) {
+    RechtsklikCel(v, rij, zit);
+    ASSERT_TRUE(v.txtCorr->isVisible());
+    QTest::keyClick(v.txtCorr, Qt::Key_A, Qt::ControlModifier);
+    if (tekst.isEmpty()) QTest::keyClick(v.txtCorr, Qt::Key_Delete);
+    else QTest::keyClicks(v.txtCorr, tekst);
+    QTest::keyClick(v.txtCorr, Qt::Key_Return);
+}
+
+}  // namespace ranking::overzichttoets
