@@ -268,6 +268,43 @@ TEST_F(SbSlipTest, ButlerOpvulling) {
     EXPECT_NE(v.zoekTekstMet("Zitting-IMPs: 10,0"), nullptr);
 }
 
+// A team slip's head names the top-integral group when the session result file holds that
+// group's result (its Butler averages written as the group's sheet writes them: five digits,
+// six decimals), and says nothing of it when the file holds each line's own result.
+TEST_F(SbSlipTest, ButlerKopNoemtDeTopintegraleGroep) {
+    st.chkImpScores = 1;
+    st.ScoreTabel(1, 1, 1, 7) = "-3";
+    st.ScoreTabel(1, 2, 1, 7) = "12";
+    const struct {
+        const char* naam;
+        QByteArray bestand;
+        const char* kop;
+        bool groep;   // "TI:" anywhere on the slip
+    } gevallen[] = {
+        {"groep AB",
+         "\"x\",\"3\",\"A1\",\"\",\"10001,250000\",\"\",\"0\"\r\n\"x\",\"1\",\"B2\",\"\",\"10003,500000\",\"\",\"0\"\r\n"
+         "\"x\",\"2\",\"A2\",\"\",\"10002,000000\",\"\",\"0\"\r\n",
+         "Zitting-IMPs: 10,0   Rang (TI:AB):3", true},
+        {"lijnen",
+         "\"x\",\"3\",\"A1\",\"\",\"10001,25\",\"\",\"0\"\r\n\"x\",\"1\",\"B2\",\"\",\"10003,5\",\"\",\"0\"\r\n"
+         "\"x\",\"2\",\"A2\",\"\",\"10002\",\"\",\"0\"\r\n",
+         "Zitting-IMPs: 10,0   Rang:3", false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QFile f(t.pad("Zittingen/Avond/PercZit.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(g.bestand);
+        f.close();
+        tlm::Opnamevlak v;
+        Printing(v, st, b, 1, 1);
+        const tlm::Tekenopdracht* kop = v.zoekTekstMet("Zitting-IMPs:");
+        ASSERT_NE(kop, nullptr);
+        EXPECT_EQ(kop->tekst.toStdString(), g.kop);
+        EXPECT_EQ(v.zoekTekstMet("TI:") != nullptr, g.groep);
+    }
+}
+
 TEST_F(SbSlipTest, PaginaBereik) {
     b.indeling.perPagina = 1;
     b.indeling.BriefjeHoogte = 200;   // one slip a page
