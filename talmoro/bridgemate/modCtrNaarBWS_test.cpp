@@ -57,9 +57,17 @@ TEST(modCtrNaarBWS, Omzettingen) {
         EXPECT_EQ(modCtrNaarBWS::KleurNaarEng(g.in), g.kleur) << g.in.toStdString();
         EXPECT_EQ(modCtrNaarBWS::UitkomstNaarEng(g.in), g.uitkomst) << g.in.toStdString();
     }
-    EXPECT_EQ(modCtrNaarBWS::ArbOpmerking("60-40"), "60%-40%");
-    EXPECT_EQ(modCtrNaarBWS::ArbOpmerking("NZ60OW40"), "60%-40%");
-    EXPECT_EQ(modCtrNaarBWS::ArbOpmerking("60"), "");
+    // The terminal's remark of an adjusted score, from either form the contracts file holds.
+    const struct {
+        const char* veld10;
+        const char* opmerking;
+    } arbs[] = {
+        {"60-40", "60%-40%"},      {"NZ60OW40", "60%-40%"}, {"40-60", "40%-60%"},   {"NZ40OW60", "40%-60%"},
+        {"50-50", "50%-50%"},      {"NZ50OW50", "50%-50%"}, {"100-0", "100%-0%"},   {"NZ100OW0", "100%-0%"},
+        {"0-100", "0%-100%"},      {"NZ0OW100", "0%-100%"}, {"60", ""},             {"NZ150OW0", ""},
+    };
+    for (const auto& a : arbs)
+        EXPECT_EQ(modCtrNaarBWS::ArbOpmerking(QString::fromLatin1(a.veld10)), QString::fromLatin1(a.opmerking)) << a.veld10;
     EXPECT_EQ(modCtrNaarBWS::ZoekNaam("BWS-Jan"), "Jan");
     EXPECT_EQ(modCtrNaarBWS::ZoekNaam("bws-Jan"), "bws-Jan");
 }
@@ -107,6 +115,37 @@ TEST(modCtrNaarBWS, RijenInReceivedData) {
     EXPECT_FALSE(r[6]["DateLog"].isEmpty());
     const QString slot = o.t.env.meldingen.teksten().last();
     EXPECT_EQ(slot, "Het BWS-bestand is nu gevuld met:\r\n\r\nLijn-A 0 contracten.\r\nLijn-B 7 contracten.\r\n");
+}
+
+// Every adjusted score reaches the terminal's database with the remark of its shares,
+// whichever form the contracts file holds it in: the entry dialog's and the terminal
+// import's "100-0", the log import's "NZ100OW0".
+TEST(modCtrNaarBWS, ArbitraleScoresInReceivedData) {
+    CtrNaarBWSOpstelling o;
+    const QString pad = o.fed("20240305 Jan.bws");
+    const struct {
+        const char* veld10;
+        const char* remarks;
+    } gevallen[] = {
+        {"100-0", "100%-0%"},  {"NZ100OW0", "100%-0%"}, {"0-100", "0%-100%"},  {"NZ0OW100", "0%-100%"},
+        {"50-50", "50%-50%"},  {"NZ50OW50", "50%-50%"}, {"60-40", "60%-40%"},  {"NZ60OW40", "60%-40%"},
+        {"40-60", "40%-60%"},  {"NZ40OW60", "40%-60%"},
+    };
+    int rij = 0;
+    for (const auto& g : gevallen) {
+        ++rij;
+        o.zet(1, rij, {"1", "1", "1", "1", "2", QString::number(rij), "", "ARBS", QString::fromLatin1(g.veld10), "", "", ""});
+    }
+    modCtrNaarBWS::CtrNaarNBB4(o.t.st, {});
+    EXPECT_EQ(o.t.st.LeesStatus, 0);
+    const auto r = bt::Rijen(pad, "SELECT * FROM ReceivedData ORDER BY ID");
+    ASSERT_EQ(r.size(), rij);
+    for (int i = 0; i < rij; ++i) {
+        SCOPED_TRACE(gevallen[i].veld10);
+        EXPECT_EQ(r[i]["Board"], QString::number(i + 1));
+        EXPECT_EQ(r[i]["Remarks"], QString::fromLatin1(gevallen[i].remarks));
+        EXPECT_EQ(r[i]["Contract"], "");
+    }
 }
 
 TEST(modCtrNaarBWS, BestaandeUitslagenAnnulerenLaatAllesStaan) {
