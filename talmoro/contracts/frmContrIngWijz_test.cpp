@@ -11,6 +11,7 @@
 #include "Vensterkeuring.h"
 #include "Toetsbestanden.h"
 #include "modLeesCtrTbvWijz.h"
+#include "dlgArbScore.h"
 
 #include <QCheckBox>
 #include <QMouseEvent>
@@ -18,10 +19,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -194,6 +198,57 @@ TEST(frmContrIngWijz, ArbsEnContrazitEnAutomatischVolgende) {
     EXPECT_EQ(f.ActieveCtrRegel, 18);
     EXPECT_TRUE(d.records()[16].startsWith(R"("17_ContraZit","1",)")) << d.records()[16].toStdString();
     EXPECT_TRUE(d.records()[16].endsWith(R"(,"ARBS","60-40","","","")"));
+}
+
+// A contract holding an adjusted score, in the form the log import ("NZ100OW0") or the
+// terminal import ("0-100") wrote it: the ARBS button opens the dialog on its shares, and
+// its OK stores them in the contract line in the dialog's form.
+TEST(frmContrIngWijz, ArbitraleScoreHoudtZijnAandelenDoorDeDialoog) {
+    const struct {
+        const char* inBestand;
+        const char* nz;   // chosen in the dialog
+        const char* ow;
+        const char* bewaard;
+    } gevallen[] = {
+        {"NZ100OW0", "100%", "0%", "100-0"},
+        {"0-100", "0%", "100%", "0-100"},
+        {"NZ40OW60", "40%", "60%", "40-60"},
+    };
+    const auto gekozen = [](const QGroupBox* kant) {
+        QStringList g;
+        for (const QRadioButton* k : kant->findChildren<QRadioButton*>())
+            if (k->isVisible() && k->isChecked()) g << k->text();
+        return g.join(u'|').toStdString();
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.inBestand);
+        DemoClub d;
+        QStringList regels = d.records();
+        ASSERT_TRUE(regels[16].startsWith(R"("17","1",)")) << regels[16].toStdString();
+        regels[16] = QStringLiteral(R"("17","1","2","2","3","5","11","","ARBS","%1","","","")").arg(QString::fromLatin1(g.inBestand));
+        ASSERT_TRUE(tlm::SchrijfRegelsAtomair(d.st.ContractenBestand, regels));
+        frmContrIngWijz f(d.st);
+        f.show();
+        f.cmdS[17]->click();
+        EXPECT_EQ(f.lblC[2]->text(), "ARBS");
+        EXPECT_EQ(f.lblC[3]->text(), QString::fromLatin1(g.inBestand));
+        bool gezien = false;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<dlgArbScore*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            gezien = true;
+            EXPECT_EQ(gekozen(dlg->FrameNZ), g.nz);
+            EXPECT_EQ(gekozen(dlg->FrameOW), g.ow);
+            dlg->OKButton->click();
+        });
+        f.cH[10]->click();
+        EXPECT_TRUE(gezien);
+        EXPECT_EQ(Vakjes(f).join(u'|').toStdString(), std::string(".|ARBS|") + g.bewaard + "|.|.|.");
+        f.cmdOK->click();
+        EXPECT_EQ(d.records()[16].toStdString(),
+                  QStringLiteral(R"("17","1","2","2","3","5","11","","ARBS","%1","","","")").arg(QString::fromLatin1(g.bewaard)).toStdString());
+        f.close();
+    }
 }
 
 TEST(frmContrIngWijz, DemoSchermafbeelding) {

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 const char* const kPercentages[3] = {"40", "50", "60"};
@@ -19,8 +21,20 @@ int KeuzeVan(int aandeel) {
     return -1;
 }
 
+// The shares beside the three options that a current split keeps: a whole or no score.
+bool IsEigenAandeel(int aandeel) { return aandeel == 100 || aandeel == 0; }
+
+// The side's fourth option shows `aandeel` chosen when it is one of those, and hides otherwise.
+void ZetEigen(QRadioButton* eigen, std::optional<int> aandeel, int& onthouden) {
+    const bool tonen = aandeel && IsEigenAandeel(*aandeel);
+    onthouden = tonen ? *aandeel : 0;
+    eigen->setText(tonen ? QString::number(*aandeel) + u'%' : QString());
+    eigen->setVisible(tonen);
+    if (tonen) eigen->setChecked(true);
+}
+
 QGroupBox* MaakKant(const QString& titel, const QString& naam, std::array<QRadioButton*, 3>& knoppen,
-                    QWidget* ouder) {
+                    QRadioButton*& eigen, QWidget* ouder) {
     auto* kader = new QGroupBox(titel, ouder);
     QFont f = kader->font();
     f.setBold(true);
@@ -36,6 +50,11 @@ QGroupBox* MaakKant(const QString& titel, const QString& naam, std::array<QRadio
         knoppen[i]->setFont(kf);
         lay->addWidget(knoppen[i]);
     }
+    eigen = new QRadioButton(kader);
+    eigen->setObjectName(naam + QStringLiteral("_3"));
+    eigen->setFont(knoppen[0]->font());
+    eigen->setVisible(false);
+    lay->addWidget(eigen);
     return kader;
 }
 
@@ -52,9 +71,9 @@ dlgArbScore::dlgArbScore(const QString& huidigeKleur, QWidget* ouder) : QDialog(
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setStyleSheet(QStringLiteral("QGroupBox#Frame1 { color: blue; font-weight: bold; }"));
     auto* kanten = new QHBoxLayout(Frame1);
-    FrameNZ = MaakKant(QStringLiteral("NZ-score"), QStringLiteral("optASnz"), optASnz, Frame1);
+    FrameNZ = MaakKant(QStringLiteral("NZ-score"), QStringLiteral("optASnz"), optASnz, optASnzEigen, Frame1);
     FrameNZ->setObjectName(QStringLiteral("FrameNZ"));
-    FrameOW = MaakKant(QStringLiteral("OW-score"), QStringLiteral("optASow"), optASow, Frame1);
+    FrameOW = MaakKant(QStringLiteral("OW-score"), QStringLiteral("optASow"), optASow, optASowEigen, Frame1);
     FrameOW->setObjectName(QStringLiteral("FrameOW"));
     kanten->addWidget(FrameNZ);
     kanten->addWidget(FrameOW);
@@ -86,18 +105,22 @@ void dlgArbScore::Form_Load(const QString& huidigeKleur) {
     optASnz[1]->setChecked(true);
     optASow[1]->setChecked(true);
     // The shares of the split the box holds, in any form the contracts file has ("60-40",
-    // "NZ60OW40"); a share the dialog does not offer leaves 50 %.
+    // "NZ60OW40", "100-0", "NZ0OW100"); a share of 100 or 0 % shows as the side's fourth
+    // option, another share the dialog does not offer leaves 50 %.
     const auto score = tlm::LeesArbitraleScore(huidigeKleur);
     const int nz = score ? KeuzeVan(score->nz) : -1;
     const int ow = score ? KeuzeVan(score->ow) : -1;
     if (nz >= 0) optASnz[nz]->setChecked(true);
     if (ow >= 0) optASow[ow]->setChecked(true);
+    ZetEigen(optASnzEigen, score ? std::optional<int>(score->nz) : std::nullopt, m_eigenNZ);
+    ZetEigen(optASowEigen, score ? std::optional<int>(score->ow) : std::nullopt, m_eigenOW);
 }
 
 void dlgArbScore::OKButton_Click() {
-    QString keuze;
+    QString keuze = optASnzEigen->isChecked() ? QString::number(m_eigenNZ) + u'-' : QString();
     for (int i = 0; i < 3; ++i)
         if (optASnz[i]->isChecked()) keuze = QString::fromLatin1(kPercentages[i]) + u'-';
+    if (optASowEigen->isChecked()) keuze += QString::number(m_eigenOW);
     for (int i = 0; i < 3; ++i)
         if (optASow[i]->isChecked()) keuze += QString::fromLatin1(kPercentages[i]);
     ArbScoreKeuze = keuze;
