@@ -21,12 +21,11 @@ int KeuzeVan(int aandeel) {
     return -1;
 }
 
-// The shares beside the three options that a current split keeps: a whole or no score.
-bool IsEigenAandeel(int aandeel) { return aandeel == 100 || aandeel == 0; }
-
-// The side's fourth option shows `aandeel` chosen when it is one of those, and hides otherwise.
+// The side's fourth option shows the current split's share `aandeel` chosen when it is none of
+// the three options (100 %, 0 %, 70 %: a director's score the dialog does not offer), so that
+// OK keeps it; it hides otherwise.
 void ZetEigen(QRadioButton* eigen, std::optional<int> aandeel, int& onthouden) {
-    const bool tonen = aandeel && IsEigenAandeel(*aandeel);
+    const bool tonen = aandeel && KeuzeVan(*aandeel) < 0;
     onthouden = tonen ? *aandeel : 0;
     eigen->setText(tonen ? QString::number(*aandeel) + u'%' : QString());
     eigen->setVisible(tonen);
@@ -105,8 +104,8 @@ void dlgArbScore::Form_Load(const QString& huidigeKleur) {
     optASnz[1]->setChecked(true);
     optASow[1]->setChecked(true);
     // The shares of the split the box holds, in any form the contracts file has ("60-40",
-    // "NZ60OW40", "100-0", "NZ0OW100"); a share of 100 or 0 % shows as the side's fourth
-    // option, another share the dialog does not offer leaves 50 %.
+    // "NZ60OW40", "100-0", "NZ0OW100"); a share the three options do not hold shows as the
+    // side's fourth option. Without a split both sides show 50 %.
     const auto score = tlm::LeesArbitraleScore(huidigeKleur);
     const int nz = score ? KeuzeVan(score->nz) : -1;
     const int ow = score ? KeuzeVan(score->ow) : -1;

@@ -1,9 +1,10 @@
 #pragma once
 // The arbitral score dialog of the contract entry window: 40, 50 or 60 percent for each
 // side. ArbScoreKeuze holds the choice ("40-60") after OK, and stays empty after Cancel
-// or the window's close button. A current split that gives a side 100 or 0 percent (the
-// terminals' "100%-0%", kept as "100-0" or "NZ100OW0") shows that share as a fourth option
-// of the side, chosen, so that OK without changes keeps it ("100-0").
+// or the window's close button. A current split that gives a side a share the three options
+// do not hold (the terminals' "100%-0%", kept as "100-0" or "NZ100OW0"; a director's 70-30)
+// shows that share as a fourth option of the side, chosen, so that OK without changes keeps
+// it ("100-0").
 //
 //     dlgArbScore dlg(lblC[3]->text(), this);    // the current split preselects its options
 //     dlg.exec();
@@ -11,7 +12,7 @@
 //
 // The option buttons of a side are an array; element i has objectName "optASnz_i" /
 // "optASow_i" (0 = 40%, 1 = 50%, 2 = 60%). The fourth option, "optASnz_3" / "optASow_3",
-// is there only for a current share of 100 or 0 percent.
+// is there only for such a current share.
 
 #include <QDialog>
 #include <QString>
@@ -35,7 +36,7 @@ public:
     QGroupBox* FrameOW = nullptr;     // "OW-score"
     std::array<QRadioButton*, 3> optASnz{};
     std::array<QRadioButton*, 3> optASow{};
-    QRadioButton* optASnzEigen = nullptr;   // the current split's 100 % or 0 %, hidden otherwise
+    QRadioButton* optASnzEigen = nullptr;   // the current split's own share, hidden otherwise
     QRadioButton* optASowEigen = nullptr;
     QPushButton* CancelButton = nullptr;
     QPushButton* OKButton = nullptr;

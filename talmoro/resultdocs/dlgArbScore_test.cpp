@@ -30,18 +30,20 @@ QRadioButton* Optie(const QGroupBox* kant, const QString& tekst) {
 
 // What the dialog shows chosen for the split the contract holds, in any form the contracts
 // file has it (the dialog's and the terminal import's "100-0", the log import's "NZ100OW0"),
-// and what OK without changes stores: the same shares, in the dialog's own form.
+// and what OK without changes stores: the same shares, in the dialog's own form (a share it
+// does not offer among them).
 TEST(dlgArbScore, VoorkeuzeEnOK) {
     struct Geval { QString kleur; QString nz, ow; QString ok; };
     const std::vector<Geval> gevallen = {
         {"40-60", "40%", "60%", "40-60"},        {"60-40", "60%", "40%", "60-40"},
         {"50-60", "50%", "60%", "50-60"},        {"SA", "50%", "50%", "50-50"},
         {"H", "50%", "50%", "50-50"},            {"...", "50%", "50%", "50-50"},
-        {"", "50%", "50%", "50-50"},             {"70-30", "50%", "50%", "50-50"},
+        {"", "50%", "50%", "50-50"},             {"70-30", "70%", "30%", "70-30"},
         {"50-50", "50%", "50%", "50-50"},        {"NZ50OW50", "50%", "50%", "50-50"},
         {"NZ60OW40", "60%", "40%", "60-40"},     {"NZ40OW60", "40%", "60%", "40-60"},
         {"100-0", "100%", "0%", "100-0"},        {"0-100", "0%", "100%", "0-100"},
         {"NZ100OW0", "100%", "0%", "100-0"},     {"NZ0OW100", "0%", "100%", "0-100"},
+        {"NZ25OW75", "25%", "75%", "25-75"},     {"45-100", "45%", "100%", "45-100"},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.kleur.toStdString());
