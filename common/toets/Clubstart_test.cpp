@@ -7,6 +7,7 @@
 #include "Programmastart.h"
 #include "Toetsbestanden.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -20,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <sys/stat.h>
 
 namespace clubstart_test {
@@ -310,6 +313,93 @@ TEST_P(Werkmapstart, EenMapVanEenCdEenMeldingEnNietsGeschreven) {
     QStringList na = Stand(map);
     EXPECT_TRUE(na == voor) << Verschil(voor, na);
 }
+
+// A program and the folders it clears at its start of what a save killed while writing left
+// behind ("" is the club itself).
+struct Opruimstart {
+    const char* naam;
+    bool zkArgumenten;
+    std::vector<const char*> mappen;
+};
+
+void PrintTo(const Opruimstart& o, std::ostream* os) { *os << o.naam; }
+
+const Opruimstart kOpruimstarts[] = {
+    {"Talmoro", false, {"", "TLMspelers"}},
+    {"Rosterix", false, {"", "TLMspelers"}},
+    {"Seatora", false, {"", "Zittingen/Demo dinsdag"}},
+    {"Ranking", false, {"", "Rankings", "Rankings/Demo ranking", "Rankings/Winter 2026"}},
+    {"Primavo", false, {""}},
+    {"Grandelo", false, {""}},
+    {"TLMpublish", false, {""}},
+    {"Webkalo", false, {""}},
+    {"ZKexporter", true, {"", "Zittingen/Demo dinsdag", "Zittingen/Demo dinsdag/Spelverd"}},
+    {"QuadriloNBB4", false, {""}},
+    {"Vestrel-ZOD28", false, {""}},
+    {"Absentfetch", false, {""}},
+    {"Absentor", false, {"", "Afmeldlijsten"}},
+};
+
+class Opruimstartmap : public ClubstartBasis<Opruimstart> {};
+
+// The number of a process that ran and has ended (0 when none could be started).
+qint64 GeendigdProces() {
+    QProcess p;
+    p.start(QStringLiteral("true"), {});
+    if (!p.waitForStarted()) return 0;
+    const qint64 id = p.processId();
+    p.waitForFinished();
+    return ::kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH ? id : 0;
+}
+
+// A save killed while writing left its temporary file in each folder the program writes; beside
+// it lies the temporary file of a program that still runs (this test), and one of an ended
+// program in a folder no program writes. The program's start clears what the ended program left
+// in its own folders, and only that: every other file stays as it was.
+TEST_P(Opruimstartmap, EenAchtergeblevenTijdelijkBestandGaatBijDeStart) {
+    const Opruimstart& o = GetParam();
+    const QString club = MaakClub(QStringLiteral("club"));
+    const qint64 dood = GeendigdProces();
+    ASSERT_GT(dood, 0);
+    const QString doodNaam = QStringLiteral(".HandCtr.txt.~tlm%1-aB3dE9").arg(dood);
+    const QString levendNaam = QStringLiteral(".Spelers.txt.~tlm%1-Zz0000").arg(QCoreApplication::applicationPid());
+    QStringList weg, blijft;
+    const auto leg = [](const QString& pad) {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << pad.toStdString();
+        f.write("\"half geschreven");
+    };
+    for (const char* m : o.mappen) {
+        const QString map = *m ? club + u'/' + QString::fromUtf8(m) : club;
+        ASSERT_TRUE(QFileInfo(map).isDir()) << m;
+        leg(map + u'/' + doodNaam);
+        leg(map + u'/' + levendNaam);
+        weg << (map + u'/' + doodNaam).mid(club.size());
+        blijft << (map + u'/' + levendNaam).mid(club.size());
+    }
+    const QString elders = club + QStringLiteral("/Logos/") + doodNaam;
+    leg(elders);
+    blijft << elders.mid(club.size());
+    const QStringList voor = Stand(club);
+    bool geeindigd = false;
+    const QStringList boxen = StartEnWacht(club, geeindigd);
+    EXPECT_FALSE(geeindigd) << o.naam << " ended:\n" << Lijst(boxen).toStdString();
+    const QStringList na = Stand(club);
+    QSet<QString> paden;
+    for (const QString& r : na) paden.insert(r.left(r.lastIndexOf(u'=')));
+    for (const QString& w : weg) EXPECT_FALSE(paden.contains(w)) << o.naam << ": still there: " << w.toStdString();
+    // Every other file of the club is there still (a program may write its own files anew at
+    // its start); the temporary files left beside them, byte for byte.
+    for (const QString& r : voor) {
+        const QString pad = r.left(r.lastIndexOf(u'='));
+        if (weg.contains(pad)) continue;
+        EXPECT_TRUE(paden.contains(pad)) << o.naam << ": gone: " << pad.toStdString();
+        if (blijft.contains(pad)) EXPECT_TRUE(na.contains(r)) << o.naam << ": changed: " << pad.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programmas, Opruimstartmap, ::testing::ValuesIn(kOpruimstarts),
+                         [](const ::testing::TestParamInfo<Opruimstart>& i) { return tlm::toets::ProgrammaTestnaam(i.param.naam); });
 
 INSTANTIATE_TEST_SUITE_P(Programmas, Werkmapstart, ::testing::ValuesIn(kWerkmappen),
                          [](const ::testing::TestParamInfo<Werkmap>& i) { return tlm::toets::ProgrammaTestnaam(i.param.naam); });

@@ -739,6 +739,85 @@ TEST(frmContrIngWijz, EenBeschadigdImportbestandVeranderdGeenContract) {
     }
 }
 
+// The contracts file gets the read-only mark after the window opened, then an import reads
+// a contract for board 1 of line A (the terminal database of the session, the internet
+// program's file, the log file, the form scanner's file): the save fails. One message names
+// the file and the mark, no message says what was imported, the file stays byte for byte and
+// the grid shows what the file holds. Once the mark is gone, the same import stores the
+// contract and says so.
+TEST(frmContrIngWijz, EenImportDieNietKanWordenBewaardLaatHetBestandZoalsHetIs) {
+    const QString bord1 = "\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"O\",\"1\",\"K\",\"\",\"C\"";
+    struct Import {
+        const char* naam;
+        QString gelukt;   // the message of the import that is stored
+        QString record;   // board 1 of line A in the file then
+    };
+    const Import imports[] = {
+        {"database", "Er zijn 2 contracten opgehaald uit het BWS-bestand.\n"
+                     "1 door de tafel gewist(e) resultaat/resultaten zijn overgeslagen.",
+         R"("1","1","1","1","8","1","1","Z","3","SA","x","C","KV")"},
+        {"internet", "1 contract(en) ingelezen van Internet.", R"("1","1","1","1","8","1","1","O","1","K","","C","")"},
+        {"logboek", "Er zijn 1 contracten geimporteerd uit het Logboekbestand.",
+         R"("1_CONTRAZIT","1","1","1","8","1","1","O","1","K","","C","")"},
+        {"scanner", "1 contracten ingelezen uit Formulier-Scanner.", R"("1","1","1","1","8","1","1","O","1","K","","C","")"},
+    };
+    for (const Import& i : imports) {
+        SCOPED_TRACE(i.naam);
+        const QByteArray soort(i.naam);
+        DemoClub d;
+        const QByteArray voor = d.contracten();
+        ASSERT_TRUE(voor.startsWith(R"("1","1","1","1","8","1","1","N","4","R","","+1","K3")"));
+        if (soort == "database") {
+            MaakSessieBws(d.sessie + "/TLM00.bws");
+            d.st.BWSok1 = 1;
+        } else if (soort == "internet") {
+            d.st.ScoreviaExe = d.t.pad("Scorevia/Scorevia-Deriz.exe");
+            const QString pad = d.t.pad("Scorevia/Deriz_Demo_dinsdag/contractenNBB.txt");
+            QDir().mkpath(QFileInfo(pad).path());
+            ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, {bord1 + ",\"\""}));
+        } else if (soort == "logboek") {
+            ASSERT_TRUE(tlm::SchrijfRegelsAtomair(d.t.pad("LogCTR.temp"),
+                                                  {"\"05-03-2023  19:30:00   Demo.bws\"", bord1 + ",\"\",\"Contrazit\""}));
+        } else {
+            ASSERT_TRUE(tlm::SchrijfRegelsAtomair(d.sessie + "/FSctr.txt", {"\"\"," + bord1}));
+            d.st.ScannerAanwezig = 1;
+        }
+        frmContrIngWijz f(d.st);
+        f.KiesLogLijnen = [](const QString&, const QString& l) { return l; };
+        f.show();
+        // What the grid draws, as text (legible when a test fails).
+        const auto rasterTekst = [&f] { return f.raster().tekstregels().join(u'|').toStdString(); };
+        const std::string raster = rasterTekst();
+        QPushButton* knop = soort == "database" ? f.cmdImpBwsCtr
+                            : soort == "internet" ? f.cmdImportSiteCtr
+                            : soort == "logboek"  ? f.cmdLogCtrImp
+                                                  : f.cmdImportCTR;
+        ASSERT_TRUE(knop->isVisible() && knop->isEnabled());
+        ASSERT_TRUE(platform::ZetAlleenLezen(d.st.ContractenBestand, true));
+        knop->click();
+        const QStringList teksten = d.t.env.meldingen.teksten();
+        ASSERT_EQ(teksten.size(), 1) << teksten.join('|').toStdString();
+        EXPECT_TRUE(teksten[0].startsWith("Het contractenbestand kon niet worden geschreven.\n" +
+                                          QDir::toNativeSeparators(d.st.ContractenBestand) + "\n"))
+            << teksten[0].toStdString();
+        EXPECT_TRUE(teksten[0].contains("het bestand heeft het kenmerk Alleen-lezen")) << teksten[0].toStdString();
+        EXPECT_EQ(d.contracten(), voor);
+        EXPECT_EQ(modLeesCtrTbvWijz::ContractRegelsUitIngave(d.st.CtrWTabel), d.records());
+        EXPECT_EQ(rasterTekst(), raster);
+
+        ASSERT_TRUE(platform::ZetAlleenLezen(d.st.ContractenBestand, false));
+        d.t.env.meldingen.getoond.clear();
+        knop->click();
+        EXPECT_EQ(d.t.env.meldingen.teksten(), QStringList{i.gelukt});
+        EXPECT_EQ(d.records().value(0), i.record);
+        EXPECT_EQ(modLeesCtrTbvWijz::ContractRegelsUitIngave(d.st.CtrWTabel), d.records());
+        EXPECT_NE(rasterTekst(), raster);
+        f.cmdEinde->click();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(d.t.env.meldingen.getoond.size(), 1u);
+    }
+}
+
 TEST(frmContrIngWijz, ImportsGeweigerdBijIndividueel) {
     DemoClub d;
     frmContrIngWijz f(d.st);
