@@ -2,6 +2,7 @@
 // program computes from their contracts, the open competition session reaches the
 // correction window, and carrying out promotion leaves that session whole.
 
+#include "frmCompStand.h"
 #include "frmCompWijz.h"
 #include "frmCompetitie.h"
 #include "frmMain.h"
@@ -314,6 +315,87 @@ TEST(CompDemo, StandIsDeOnafhankelijkBerekende) {
         vensters.front()->close();
         QApplication::processEvents();
         if (!bumsVoor.isEmpty()) EXPECT_EQ(Bytes(bums), bumsVoor);
+    }
+}
+
+// Demo_najaar counts each line's own result. Its session 2 given the result of the
+// top-integral group AB instead (written by hand: the same percentages in the group's form,
+// six decimals): the overview says so once, naming the session, its figures stay those of the
+// independent standing and of the shipped files, and the standing list marks the session.
+// As shipped, every file holds each line's own result: no message and no mark.
+TEST(CompDemo, TopintegraleZittingInEenCompetitiePerLijn) {
+    const QStringList groepAB = {
+        "\"2\",\"1\",\"A1\",\"100001 - 100002\",\"00063,492065\",\"21\",\"0\"",
+        "\"2\",\"7\",\"A2\",\"100003 - 100004\",\"00043,650795\",\"21\",\"0\"",
+        "\"2\",\"4\",\"A3\",\"100005 - 100035\",\"00046,825397\",\"21\",\"0\"",
+        "\"2\",\"3\",\"A4\",\"100007 - 100008\",\"00056,349205\",\"21\",\"0\"",
+        "\"2\",\"5\",\"A5\",\"100009 - 100010\",\"00045,238094\",\"21\",\"0\"",
+        "\"2\",\"6\",\"A6\",\"100011 - 100012\",\"00044,444447\",\"21\",\"0\"",
+        "\"2\",\"2\",\"A7\",\"100013 - 100014\",\"00057,142860\",\"21\",\"0\"",
+        "\"2\",\"8\",\"A8\",\"100015 - 100016\",\"00042,857143\",\"21\",\"0\"",
+        "\"2\",\"6\",\"B1\",\"100017 - 100018\",\"00044,444447\",\"21\",\"0\"",
+        "\"2\",\"5\",\"B2\",\"100019 - 100020\",\"00047,619049\",\"21\",\"0\"",
+        "\"2\",\"2\",\"B3\",\"100021 - 100022\",\"00057,142860\",\"21\",\"0\"",
+        "\"2\",\"7\",\"B4\",\"100023 - 100024\",\"00042,063492\",\"21\",\"0\"",
+        "\"2\",\"1\",\"B5\",\"100025 - 100026\",\"00061,904762\",\"21\",\"0\"",
+        "\"2\",\"3\",\"B6\",\"100027 - 100028\",\"00055,555557\",\"21\",\"0\"",
+        "\"2\",\"8\",\"B7\",\"100029 - 100030\",\"00041,269840\",\"21\",\"0\"",
+        "\"2\",\"4\",\"B8\",\"100031 - 100032\",\"00050,000000\",\"21\",\"0\"",
+    };
+    const QString melding = "De uitslag van Ronde-1 Zitting-2 is de topintegraal-uitslag van de groep AB, terwijl de "
+                            "competitie niet topintegraal is: de competitie telt voor deze zitting de percentages van "
+                            "de groep.\r\n\r\nWilt u de uitslag per lijn, haal dan in die zitting het vinkje "
+                            "'Topintegraal uitslag' weg.";
+    const Referentie ref;
+    QStringList zoalsGeleverd;  // the overview on the shipped files
+    for (const bool topIntegraal : {false, true}) {
+        SCOPED_TRACE(topIntegraal ? "zitting 2 topintegraal" : "zoals geleverd");
+        DemoHoofdvenster d;
+        auto& st = d.t.st;
+        d.KiesCompetitieZitting("Demo_najaar", 3);
+        ASSERT_EQ(st.CompTopIntegraal, 0);
+        ASSERT_TRUE(d.f->cmdCompOverz->isEnabled());
+        if (topIntegraal)
+            ASSERT_TRUE(tlm::SchrijfRegelsAtomair(d.t.pad("Comps/Demo_najaar/Ronde-1/Zitting-2/PercZit-2.txt"), groepAB));
+        d.t.env.meldingen.getoond.clear();
+        d.f->cmdCompOverz->click();
+        EXPECT_EQ(d.t.env.meldingen.teksten(), topIntegraal ? QStringList{melding} : QStringList{});
+        const auto vensters = d.f->findChildren<frmCompWijz*>();
+        ASSERT_EQ(vensters.size(), 1);
+        const auto& t = st.CorrectieTabel;
+        ASSERT_EQ(t.bovenRij(), 16);
+        for (int i = 1; i <= t.bovenRij(); ++i) {
+            const QString paar = t.waarde(i, 2) + QString::number(t.waarde(i, 3).toInt());
+            const auto gevonden = ref.waarden.find(QStringList{"STAND", "Demo_najaar", "1", paar}.join(u'|'));
+            ASSERT_NE(gevonden, ref.waarden.end()) << paar.toStdString();
+            EXPECT_NEAR(QString(t.waarde(i, 7)).replace(u',', u'.').toDouble(), gevonden->second[0].toDouble(), 1e-3)
+                << paar.toStdString();
+        }
+        if (topIntegraal) EXPECT_EQ(modCompstand::TabelRegels(t), zoalsGeleverd);
+        else zoalsGeleverd = modCompstand::TabelRegels(t);
+
+        // The standing list the window shows, line A.
+        std::unique_ptr<tlm::Opnamevlak> lijst;
+        d.naModaal = [&lijst](QDialog& venster) {
+            auto* s = qobject_cast<frmCompStand*>(&venster);
+            if (!s || !s->voorbeeld()) return;
+            lijst = std::make_unique<tlm::Opnamevlak>();
+            tlm::TekenDocument(*s->voorbeeld(), *lijst);
+        };
+        vensters.front()->cmdPrCompStand->click();
+        d.naModaal = nullptr;
+        ASSERT_TRUE(lijst);
+        EXPECT_NE(lijst->zoekTekst(topIntegraal ? "Zit-2*" : "Zit-2"), nullptr);
+        for (const char* kop : {"Zit-1", "Zit-3"}) EXPECT_NE(lijst->zoekTekst(kop), nullptr) << kop;
+        const auto regel = lijst->zoekTekst("* Topintegraal-uitslag geteld: Zit-2 (groep AB)");
+        EXPECT_EQ(regel != nullptr, topIntegraal);
+        int sterren = 0;
+        for (const QString& tekst : lijst->tekstregels())
+            if (tekst.contains(u'*')) ++sterren;
+        EXPECT_EQ(sterren, topIntegraal ? 2 : 0) << lijst->tekstregels().join(" | ").toStdString();
+        EXPECT_EQ(d.t.env.meldingen.teksten().size(), topIntegraal ? 1 : 0);  // said once only
+        vensters.front()->close();
+        QApplication::processEvents();
     }
 }
 

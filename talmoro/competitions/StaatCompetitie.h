@@ -56,6 +56,13 @@ private:
     std::vector<QString> m_cellen;
 };
 
+// The kind of result a session result file holds: a top-integral group's (its lines, "AB")
+// or each line's own.
+struct ZitUitslagSoort {
+    bool topIntegraal = false;
+    QString lijnen;
+};
+
 struct StaatCompetitie {
     CompZitTabel CompZittingTabel;
     // The round overview: one row per pair; columns 1 row number, 2 line letter, 3 pair
@@ -68,6 +75,10 @@ struct StaatCompetitie {
     int BumsBestaat = 0;
     int RondeParenFout = 0;
     TekstTabel PercZitTabel;
+    ZitUitslagSoort PercZitSoort;  // the kind of the file PercZitTabel was read from
+    // Per session 1..n of the round overview (index 0 unused) the kind its result file held
+    // when the overview was built; a session without a result counts as each line's own.
+    std::vector<ZitUitslagSoort> ZitUitslagSoorten;
     int EersteZitKolom = 8;
     int KolommenPerZit = 3;
     int StandaardPromotie = 0;

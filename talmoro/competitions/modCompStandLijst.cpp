@@ -121,6 +121,10 @@ StandLijst VulStandTabel(const Staat& st, int lijn, bool butler) {
         for (size_t j = p; j < q; ++j) l.rang << tekst;
         p = q;
     }
+    for (int s = 1; s <= l.zittingen && s < static_cast<int>(st.ZitUitslagSoorten.size()); ++s) {
+        const talmoro::ZitUitslagSoort& soort = st.ZitUitslagSoorten[static_cast<size_t>(s)];
+        if (soort.topIntegraal != l.topIntegraal) l.andereSoort.push_back({s, soort.topIntegraal ? soort.lijnen : QString()});
+    }
     if (!l.topIntegraal) {
         const auto pd = LeesLijnPromDegr(st.PromDegrString);
         if (l.lijn <= static_cast<int>(pd.size())) {
@@ -131,6 +135,22 @@ StandLijst VulStandTabel(const Staat& st, int lijn, bool butler) {
     }
     return l;
 }
+
+QString AndereSoortRegel(const StandLijst& l) {
+    if (l.andereSoort.empty()) return QString();
+    QStringList zittingen;
+    for (const auto& a : l.andereSoort)
+        zittingen << QStringLiteral("Zit-") + QString::number(a.zitting) +
+                         (a.lijnen.isEmpty() ? QString() : QStringLiteral(" (groep ") + a.lijnen + u')');
+    return (l.topIntegraal ? QStringLiteral("* Uitslag per lijn geteld: ") : QStringLiteral("* Topintegraal-uitslag geteld: ")) +
+           zittingen.join(QStringLiteral(", "));
+}
+
+namespace {
+bool standAndereSoort(const StandLijst& l, int zitting) {
+    return std::any_of(l.andereSoort.begin(), l.andereSoort.end(), [zitting](const auto& a) { return a.zitting == zitting; });
+}
+}  // namespace
 
 tlm::Paginaformaat Formaat(const StandLijst& l) {
     return tlm::Paginaformaat::A4(l.zittingen <= 6 ? tlm::Stand::Staand : tlm::Stand::Liggend);
@@ -186,7 +206,13 @@ void TekenPagina(tlm::Tekenvlak& v, const StandLijst& l, const Opties& o, Doel d
                              {}}});
     v.zetLettertype({QStringLiteral("Arial"), 8});
     v.vulRechthoek(x0, y0 + 12.2 - 0.4, w, 0.4, Qt::black);
-    v.tekst(x0, y0 + 12.5, QStringLiteral("C = gecorrigeerde score"));
+    const QString correctie = QStringLiteral("C = gecorrigeerde score");
+    v.tekst(x0, y0 + 12.5, correctie);
+    // The sessions counted with the other kind of result, on the same line.
+    if (const QString andere = AndereSoortRegel(l); !andere.isEmpty()) {
+        const double links = x0 + v.tekstBreedte(correctie) + 8;
+        tlm::TekenPassend(v, links, x0 + w - links, y0 + 12.5, andere);
+    }
 
     // Table header.
     v.vulRechthoek(x0, tt, r - x0, kStandKop, QColor(192, 192, 192));
@@ -208,7 +234,8 @@ void TekenPagina(tlm::Tekenvlak& v, const StandLijst& l, const Opties& o, Doel d
         v.zetLettertype({QStringLiteral("Arial"), 8});
         v.tekst(zx - 0.5, tt + 0.5, standDatum(l.datums.value(s)));
         v.zetLettertype({QStringLiteral("Arial"), 8, true});
-        v.tekst(zx + 7, tt + 5, QStringLiteral("Zit-") + QString::number(s), tlm::Uitlijning::Rechts);
+        const QString ster = standAndereSoort(l, s) ? QStringLiteral("*") : QString();
+        v.tekst(zx + 7, tt + 5, QStringLiteral("Zit-") + QString::number(s) + ster, tlm::Uitlijning::Rechts);
     }
     if (laatste < l.zittingen && l.zittingen > 6) {
         v.zetLettertype({QStringLiteral("Arial"), 8, true});

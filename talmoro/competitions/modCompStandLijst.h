@@ -50,14 +50,29 @@ struct StandLijst {
     // settings, the line has no block in them, or the list is top-integral.
     bool heeftPromDegr = false;
     int promotie = 0, degradatie = 0;
+    // The sessions whose result file held the other kind of result than the list's
+    // (a top-integral group's in a list per line, each line's own in a top-integral list),
+    // with the lines of the group ("AB"; empty for a line result). Their heading gets a "*"
+    // and the line under the page heading names them.
+    struct AndereSoort {
+        int zitting = 0;
+        QString lijnen;
+    };
+    std::vector<AndereSoort> andereSoort;
 
     QChar lijnLetter() const { return QChar(char16_t(64 + lijn)); }
 };
 
 // The list of line `lijn` (1-based) from CorrectieTabel; pairs out of competition ("BUM")
 // are left out. Reads the round's settings file and the session dates from the state
-// (PromDegrString must have been read by the caller; ZittingDatums likewise).
+// (PromDegrString must have been read by the caller; ZittingDatums likewise), and the kind
+// of result each session's file held from ZitUitslagSoorten.
 StandLijst VulStandTabel(const Staat& st, int lijn, bool butler);
+
+// The line under the page heading that names the sessions of `andereSoort`:
+// "* Topintegraal-uitslag geteld: Zit-2 (groep AB)" in a list per line, "* Uitslag per lijn
+// geteld: Zit-2, Zit-3" in a top-integral one; empty when every session is of the list's kind.
+QString AndereSoortRegel(const StandLijst& l);
 
 // Per line index (1-based) its promotions and relegations from the settings text: one
 // entry per five-character block.

@@ -248,6 +248,7 @@ TEST(CompStandLijst, LangeNamenOpmaak) {
         bool ti, butler;
         int zittingen;
         modCompStandLijst::Doel doel;
+        std::vector<int> andereSoort = {};  // sessions counted with the other kind of result
     };
     const std::vector<Geval> gevallen = {
         {"lijn", false, false, 2, modCompStandLijst::Doel::Printer},
@@ -255,6 +256,9 @@ TEST(CompStandLijst, LangeNamenOpmaak) {
         {"topintegraal", true, false, 2, modCompStandLijst::Doel::Printer},
         {"butler liggend", false, true, 20, modCompStandLijst::Doel::Printer},
         {"liggend voorbeeld", false, false, 20, modCompStandLijst::Doel::Voorbeeld},
+        {"lijn, zitting 2 topintegraal", false, false, 2, modCompStandLijst::Doel::Printer, {2}},
+        {"topintegraal, zittingen per lijn", true, false, 6, modCompStandLijst::Doel::Voorbeeld, {1, 3, 6}},
+        {"liggend, zittingen topintegraal", false, true, 20, modCompStandLijst::Doel::Printer, {2, 9, 12, 13, 14, 20}},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);
@@ -269,6 +273,7 @@ TEST(CompStandLijst, LangeNamenOpmaak) {
         for (size_t i = 0; i < l.rijen.size(); ++i) l.rijen[i].namen = tlm::toets::LangePaarnaam(static_cast<int>(i));
         l.club = tlm::toets::LangeClubnaam();
         l.competitie = tlm::toets::LangeZittingnaam();
+        for (const int z : g.andereSoort) l.andereSoort.push_back({z, g.ti ? QString() : QStringLiteral("ABC")});
         for (const bool vijf : {false, true}) {
             modCompStandLijst::Opties o;
             o.vijfDecimalen = vijf;

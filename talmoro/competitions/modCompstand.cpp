@@ -178,6 +178,7 @@ bool LeesRondeParen(Staat& st, const QString& pad) {
 
 bool LeesPercZit(Staat& st, const QString& pad, int zitting) {
     st.LeesStatus = 0;
+    st.PercZitSoort = {};
     const auto inhoud = tlm::LeesTekstBestand(pad);
     if (!inhoud) {
         st.LeesStatus = 1;
@@ -199,6 +200,7 @@ bool LeesPercZit(Staat& st, const QString& pad, int zitting) {
                (afgebroken ? QStringLiteral(" is afgebroken midden in een veld.")
                            : QStringLiteral(" heeft niet de 7 velden van een uitslag."));
     } else {
+        st.PercZitSoort = {modVerzamelstaat::IsTopIntegraal(*gelezen), modVerzamelstaat::LijnenVan(*gelezen)};
         for (const auto& r : *gelezen) {
             const QStringList& rec = r.velden;
             float v = 0;
@@ -215,6 +217,7 @@ bool LeesPercZit(Staat& st, const QString& pad, int zitting) {
     if (!fout.isEmpty()) {
         st.LeesStatus = 1;
         st.PercZitTabel.maak(0, 0);
+        st.PercZitSoort = {};
         st.meldingen().waarschuwing(QStringLiteral("De uitslag van Ronde-") + QString::number(st.ActCompRonde) +
                                     QStringLiteral(" Zitting-") + QString::number(zitting) +
                                     QStringLiteral(" is beschadigd:\r\n") + QDir::toNativeSeparators(pad) +
@@ -233,9 +236,29 @@ bool LeesPercZit(Staat& st, const QString& pad, int zitting) {
     return true;
 }
 
+namespace {
+// The message for a session whose result file holds the other kind of result than the
+// competition counts: which kind it holds, what the competition counts for it, and how the
+// session gets the other.
+QString compstandAndereSoortTekst(const Staat& st, int zitting, const talmoro::ZitUitslagSoort& soort) {
+    const QString sessie = QStringLiteral("De uitslag van Ronde-") + QString::number(st.ActCompRonde) +
+                           QStringLiteral(" Zitting-") + QString::number(zitting);
+    if (soort.topIntegraal)
+        return sessie + QStringLiteral(" is de topintegraal-uitslag") +
+               (soort.lijnen.isEmpty() ? QString() : QStringLiteral(" van de groep ") + soort.lijnen) +
+               QStringLiteral(", terwijl de competitie niet topintegraal is: de competitie telt voor deze zitting de "
+                              "percentages van de groep.\r\n\r\nWilt u de uitslag per lijn, haal dan in die zitting het "
+                              "vinkje 'Topintegraal uitslag' weg.");
+    return sessie + QStringLiteral(" is de uitslag per lijn, terwijl de competitie topintegraal is: de competitie telt "
+                                   "voor deze zitting de percentages per lijn.\r\n\r\nWilt u de topintegraal-uitslag, "
+                                   "zet dan in die zitting het vinkje 'Topintegraal uitslag' aan.");
+}
+}  // namespace
+
 void BouwCompOverzicht(Staat& st) {
     st.CorrectieTabelVolledig = false;
     const int z = std::max(st.ActCompZitting, 0);
+    st.ZitUitslagSoorten.assign(static_cast<size_t>(z) + 1, {});
     const auto ronde = modComp::ActieveRondeMap(st);
     const QString paren = ronde ? tlm::PadIn(*ronde, QStringLiteral("RondeSpelers.txt")) : QString();
     const auto inhoud = ronde ? tlm::LeesTekstBestand(paren) : std::nullopt;
@@ -267,6 +290,11 @@ void BouwCompOverzicht(Staat& st) {
                                         QStringLiteral("\r\n\r\nBereken de uitslag van deze zitting opnieuw."));
             return;
         }
+        // The competition counts the file as it is; it says so when that is the other kind
+        // of result than the competition's own.
+        st.ZitUitslagSoorten[static_cast<size_t>(c)] = st.PercZitSoort;
+        if (st.PercZitSoort.topIntegraal != (st.CompTopIntegraal == 1))
+            st.meldingen().informatie(compstandAndereSoortTekst(st, c, st.PercZitSoort));
         for (int i = 1; i <= t.bovenRij(); ++i) {
             if (t(i, 1).isEmpty()) continue;
             for (int j = 1; j <= pz.bovenRij(); ++j) {

@@ -32,9 +32,13 @@ bool LeesCel(const QString& tekst, float* v);
 // off). A missing file: LeesStatus 1 and "... is geen uitslag bekend!". A record that does
 // not read (not seven fields, no score): LeesStatus 1 too, with a message naming the file
 // and the line; nothing of the file is kept. BouwCompOverzicht stops at such a file.
+// PercZitSoort tells the kind of result the file holds (a top-integral group's and its lines,
+// or each line's own), known by the form of its scores.
 [[nodiscard]] bool LeesPercZit(Staat& st, const QString& pad, int zitting);
 // Builds CorrectieTabel for the active round, sessions 1..ActCompZitting. Sets
-// CorrectieTabelVolledig only when the whole overview was built.
+// CorrectieTabelVolledig only when the whole overview was built. Every session's file counts
+// as it is; ZitUitslagSoorten keeps the kind each held, and a session whose file holds the
+// other kind than the competition's setting (CompTopIntegraal) is said once, naming it.
 void BouwCompOverzicht(Staat& st);
 
 // The standing calculation on CorrectieTabel.

@@ -5,6 +5,9 @@
 #include "Tekst.h"
 #include "ZitdataBestand.h"
 #include "modComp.h"
+#include "modCompStandLijst.h"
+#include "Opmaakkeuring.h"
+#include "Opnamevlak.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -196,6 +199,81 @@ TEST(CompOverzicht, UitslagZonderParenVanDeRondeStoptHetOverzicht) {
                               "\r\n\r\nBereken de uitslag van deze zitting opnieuw."});
         EXPECT_EQ(r.st.CorrectieTabel(4, 8), "");  // nothing of the short file
         EXPECT_EQ(r.st.CorrectieTabel(1, 11), "");  // and no session after it
+    }
+}
+
+// Each session's result file counts as it is, whichever kind of result it holds: that of a
+// top-integral group (its scores with six decimals) or each line's own. A session whose file
+// holds the other kind than the competition's setting is said once, naming the session and
+// the group, and the standing list marks it: "*" in its heading and a line naming it.
+TEST(CompOverzicht, UitslagVanDeAndereSoortWordtGemeldEnGemarkeerd) {
+    // Per session the two records (A1, B1) as a line result and as the group AB's.
+    const char* const perLijn[][2] = {{"61,25", "38,75"}, {"47,5", "52,5"}};
+    const char* const groep[][2] = {{"00055,500000", "00044,500000"}, {"00049,250000", "00050,750000"}};
+    const QString sessie2TI = "De uitslag van Ronde-1 Zitting-2 is de topintegraal-uitslag van de groep AB, terwijl de "
+                              "competitie niet topintegraal is: de competitie telt voor deze zitting de percentages van "
+                              "de groep.\r\n\r\nWilt u de uitslag per lijn, haal dan in die zitting het vinkje "
+                              "'Topintegraal uitslag' weg.";
+    const QString sessie1Lijn = "De uitslag van Ronde-1 Zitting-1 is de uitslag per lijn, terwijl de competitie "
+                                "topintegraal is: de competitie telt voor deze zitting de percentages per lijn.\r\n\r\n"
+                                "Wilt u de topintegraal-uitslag, zet dan in die zitting het vinkje 'Topintegraal "
+                                "uitslag' aan.";
+    const struct {
+        const char* wat;
+        int compTI;
+        bool ti[2];          // session 1 and 2 hold the group's result
+        QStringList meldingen;
+        const char* regel;   // the line under the heading ("" none)
+        const char* kop[2];  // the headings of sessions 1 and 2
+        const char* scores[2][2];  // A1 and B1 in session 1 and 2, as the overview holds them
+        const char* gemiddelde[2];  // A1's and B1's average
+    } gevallen[] = {
+        {"per lijn, alles per lijn", 0, {false, false}, {}, "", {"Zit-1", "Zit-2"},
+         {{"61,25", "38,75"}, {"47,5", "52,5"}}, {"54,375", "45,625"}},
+        {"per lijn, zitting 2 topintegraal", 0, {false, true}, {sessie2TI}, "* Topintegraal-uitslag geteld: Zit-2 (groep AB)",
+         {"Zit-1", "Zit-2*"}, {{"61,25", "38,75"}, {"49,25", "50,75"}}, {"55,25", "44,75"}},
+        {"topintegraal, alles topintegraal", 1, {true, true}, {}, "", {"Zit-1", "Zit-2"},
+         {{"55,5", "44,5"}, {"49,25", "50,75"}}, {"52,375", "47,625"}},
+        {"topintegraal, zitting 1 per lijn", 1, {false, true}, {sessie1Lijn}, "* Uitslag per lijn geteld: Zit-1",
+         {"Zit-1*", "Zit-2"}, {{"61,25", "38,75"}, {"49,25", "50,75"}}, {"55,25", "44,75"}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        RondeStaat r;
+        r.st.ActCompZitting = 2;
+        r.st.CompTopIntegraal = g.compTI;
+        r.st.ZittingDatums = QStringList{QString(), "01-09-2026", "08-09-2026"};
+        r.paren({"A01 1 - 2", "B01 3 - 4"});
+        for (int z = 1; z <= 2; ++z) {
+            const auto& score = g.ti[z - 1] ? groep[z - 1] : perLijn[z - 1];
+            r.uitslag(z, {QStringLiteral("\"%1\",\"1\",\"A1\",\"1 - 2\",\"%2\",\"24\",\"0\"").arg(z).arg(score[0]),
+                          QStringLiteral("\"%1\",\"1\",\"B1\",\"3 - 4\",\"%2\",\"24\",\"0\"").arg(z).arg(score[1])});
+        }
+        modCompstand::BouwCompOverzicht(r.st);
+        ASSERT_TRUE(r.st.CorrectieTabelVolledig);
+        EXPECT_EQ(r.env.meldingen.teksten(), g.meldingen);
+        for (const auto& m : r.env.meldingen.getoond) EXPECT_EQ(m.soort, tlm::MeldingSoort::Informatie);
+        // The figures are those of the files.
+        const auto& t = r.st.CorrectieTabel;
+        for (int z = 1; z <= 2; ++z)
+            for (int rij = 1; rij <= 2; ++rij)
+                EXPECT_EQ(t(rij, modCompstand::ScoreKolom(z)), g.scores[z - 1][rij - 1]) << z << rij;
+        modCompstand::BerekenCompStand(r.st, false, 0);
+        EXPECT_EQ(t(1, 7), g.gemiddelde[0]);
+        EXPECT_EQ(t(2, 7), g.gemiddelde[1]);
+
+        // The standing list of line A (top-integral: both lines).
+        const auto lijst = modCompStandLijst::VulStandTabel(r.st, 1, false);
+        EXPECT_EQ(modCompStandLijst::AndereSoortRegel(lijst), QString::fromUtf8(g.regel));
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(*modCompStandLijst::MaakDocument(lijst, {}, modCompStandLijst::Doel::Printer), v);
+        for (int z = 0; z < 2; ++z) EXPECT_NE(v.zoekTekst(QString::fromUtf8(g.kop[z])), nullptr) << g.kop[z];
+        int sterren = 0;
+        for (const QString& tekst : v.tekstregels())
+            if (tekst.contains(u'*')) ++sterren;
+        EXPECT_EQ(sterren, g.meldingen.isEmpty() ? 0 : 2) << v.tekstregels().join(" | ").toStdString();
+        if (*g.regel) EXPECT_NE(v.zoekTekst(QString::fromUtf8(g.regel)), nullptr);
+        EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "");
     }
 }
 
