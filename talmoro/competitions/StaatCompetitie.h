@@ -61,6 +61,11 @@ private:
 struct ZitUitslagSoort {
     bool topIntegraal = false;
     QString lijnen;
+    // True when a competition of the other kind (`competitieTopIntegraal`) counts this file
+    // otherwise than its own: over one line the two kinds are the same figures.
+    bool isAndereSoort(bool competitieTopIntegraal) const {
+        return topIntegraal != competitieTopIntegraal && lijnen.size() > 1;
+    }
 };
 
 struct StaatCompetitie {

@@ -123,7 +123,7 @@ StandLijst VulStandTabel(const Staat& st, int lijn, bool butler) {
     }
     for (int s = 1; s <= l.zittingen && s < static_cast<int>(st.ZitUitslagSoorten.size()); ++s) {
         const talmoro::ZitUitslagSoort& soort = st.ZitUitslagSoorten[static_cast<size_t>(s)];
-        if (soort.topIntegraal != l.topIntegraal) l.andereSoort.push_back({s, soort.topIntegraal ? soort.lijnen : QString()});
+        if (soort.isAndereSoort(l.topIntegraal)) l.andereSoort.push_back({s, soort.topIntegraal ? soort.lijnen : QString()});
     }
     if (!l.topIntegraal) {
         const auto pd = LeesLijnPromDegr(st.PromDegrString);

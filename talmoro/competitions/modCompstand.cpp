@@ -293,7 +293,7 @@ void BouwCompOverzicht(Staat& st) {
         // The competition counts the file as it is; it says so when that is the other kind
         // of result than the competition's own.
         st.ZitUitslagSoorten[static_cast<size_t>(c)] = st.PercZitSoort;
-        if (st.PercZitSoort.topIntegraal != (st.CompTopIntegraal == 1))
+        if (st.PercZitSoort.isAndereSoort(st.CompTopIntegraal == 1))
             st.meldingen().informatie(compstandAndereSoortTekst(st, c, st.PercZitSoort));
         for (int i = 1; i <= t.bovenRij(); ++i) {
             if (t(i, 1).isEmpty()) continue;

@@ -277,6 +277,27 @@ TEST(CompOverzicht, UitslagVanDeAndereSoortWordtGemeldEnGemarkeerd) {
     }
 }
 
+// A session of one line holds the same figures as a line result and as a group's: whichever
+// form its file has, nothing is said or marked, in a competition of either kind.
+TEST(CompOverzicht, EenLijnIsGeenAndereSoort) {
+    for (int compTI : {0, 1})
+        for (const char* score : {"61,25", "00061,250000"}) {
+            SCOPED_TRACE(std::to_string(compTI) + score);
+            RondeStaat r;
+            r.st.ActCompZitting = 1;
+            r.st.CompTopIntegraal = compTI;
+            r.st.ZittingDatums = QStringList{QString(), "01-09-2026"};
+            r.paren({"A01 1 - 2", "A02 3 - 4"});
+            r.uitslag(1, {QStringLiteral("\"1\",\"1\",\"A1\",\"1 - 2\",\"%1\",\"24\",\"0\"").arg(score),
+                          QStringLiteral("\"1\",\"2\",\"A2\",\"3 - 4\",\"%1\",\"24\",\"0\"").arg(score)});
+            modCompstand::BouwCompOverzicht(r.st);
+            ASSERT_TRUE(r.st.CorrectieTabelVolledig);
+            EXPECT_TRUE(r.env.meldingen.teksten().isEmpty()) << r.env.meldingen.teksten().join(u'|').toStdString();
+            EXPECT_EQ(r.st.CorrectieTabel(1, modCompstand::ScoreKolom(1)), "61,25");
+            EXPECT_EQ(modCompStandLijst::AndereSoortRegel(modCompStandLijst::VulStandTabel(r.st, 1, false)), QString());
+        }
+}
+
 TEST(CompOverzicht, PaarZonderSpelersStoptEnSchrijftGeenMarkeringen) {
     RondeStaat r;
     r.st.ActCompZitting = 1;
