@@ -1,5 +1,6 @@
 // The main window on a small club and on a copy of the demo club, as a scorer starts it;
 // the screens are kept as PNG files in the build folder to look at.
+#include "Alleenlezentoets.h"
 #include "Toetsbestanden.h"
 #include "Bestandskenmerk.h"
 #include "frmMain.h"
@@ -48,13 +49,6 @@ QString Lees(const QString& pad) {
     QFile f(pad);
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
 }
-
-// A file or folder with the read-only mark for as long as it lives.
-struct AlleenLezen {
-    QString pad;
-    explicit AlleenLezen(QString p) : pad(std::move(p)) { EXPECT_TRUE(platform::ZetAlleenLezen(pad, true)) << pad.toStdString(); }
-    ~AlleenLezen() { static_cast<void>(platform::ZetAlleenLezen(pad, false)); }
-};
 
 QByteArray Bytes(const QString& pad) {
     QFile f(pad);
@@ -334,7 +328,7 @@ TEST(GrandeloVenster, TeamzittingenInEenMapDieAlleenLezenWerd) {
     const QString sessie = "VT-Demo viertallen ronde 1uitDoc";
     ASSERT_TRUE(QFile::exists(teams + "/" + sessie + "/HandCtr.txt"));
     const QStringList voor = tlm::toets::InhoudVan(teams);
-    AlleenLezen vast(teams);
+    tlm::toets::MetAlleenLezen vast(teams);
     for (int keer = 0; keer < 2; ++keer) {
         v.f->chk4->click();
         v.f->chk4->click();
@@ -360,7 +354,7 @@ TEST(GrandeloVenster, InstellingenInEenBestandDatAlleenLezenWerd) {
         const QString ini = club.pad("Slems.ini");
         const QByteArray voor = Bytes(ini);
         ASSERT_TRUE(voor.contains("CMB6=-1\r\n")) << voor.constData();
-        AlleenLezen vast(ini);
+        tlm::toets::MetAlleenLezen vast(ini);
         v.f->cmb6->setCurrentIndex(4);
         v.m.getoond.clear();
         v.f->findChild<QPushButton*>(knop)->click();
@@ -397,7 +391,7 @@ TEST(GrandeloVenster, UitvoerDieNietKanWordenGeschreven) {
         ASSERT_TRUE(QDir().mkpath(QFileInfo(pad).path()));
         if (!g.map) grandelo_testclub::Schrijf(pad, "de lijst van gisteren\r\n");
         const QByteArray voor = Bytes(pad);
-        AlleenLezen vast(g.map ? QFileInfo(pad).path() : pad);
+        tlm::toets::MetAlleenLezen vast(g.map ? QFileInfo(pad).path() : pad);
         v.m.getoond.clear();
         v.f->uitvoer()->findChild<QPushButton*>(g.knop)->click();
         ASSERT_EQ(v.m.teksten().size(), 1) << v.m.teksten().join('|').toStdString();

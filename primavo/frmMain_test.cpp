@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "Alleenlezentoets.h"
 #include "Printen.h"
 #include "Tekst.h"
 #include "Opmaakkeuring.h"
@@ -49,13 +50,6 @@ struct Venster {
         c.uitslag(2, 1, {Competitie::Record("A2", "101 - 102", "48,10", 28)});
         keuze.pdfMap = c.map.path();
     }
-};
-
-// A file or folder with the read-only mark for as long as it lives.
-struct AlleenLezen {
-    QString pad;
-    explicit AlleenLezen(QString p) : pad(std::move(p)) { EXPECT_TRUE(platform::ZetAlleenLezen(pad, true)) << pad.toStdString(); }
-    ~AlleenLezen() { static_cast<void>(platform::ZetAlleenLezen(pad, false)); }
 };
 
 QByteArray Bytes(const QString& pad) {
@@ -446,7 +440,7 @@ TEST(frmMain, InstellingenDieNietKunnenWordenBewaard) {
     v.f.txt1[1]->setText("3");
     const QString naam = QDir::toNativeSeparators(ini);
     {
-        AlleenLezen vast(ini);
+        tlm::toets::MetAlleenLezen vast(ini);
         v.c.meldingen.getoond.clear();
         v.c.meldingen.alsEnter = true;
         v.f.cmdEinde_Click();
@@ -494,7 +488,7 @@ TEST(frmMain, InstellingenLatenGaanBijEinde) {
     v.f.Laden();
     v.f.show();
     v.f.txt1[1]->setText("3");
-    AlleenLezen vast(ini);
+    tlm::toets::MetAlleenLezen vast(ini);
     v.c.meldingen.antwoorden = {tlm::Antwoord::Ja};
     v.f.cmdEinde_Click();
     EXPECT_FALSE(v.f.isVisible());
@@ -535,7 +529,7 @@ TEST(frmMain, LijstenDieNietKunnenWordenGeschreven) {
         ASSERT_TRUE(QDir().mkpath(map));
         if (!g.map) v.c.schrijf(QStringLiteral("Primavo/") + g.bestand, {"de lijst van gisteren"});
         const QByteArray voor = Bytes(pad);
-        AlleenLezen vast(g.map ? map : pad);
+        tlm::toets::MetAlleenLezen vast(g.map ? map : pad);
         v.c.meldingen.getoond.clear();
         knop->click();
         ASSERT_EQ(v.c.meldingen.getoond.size(), 1u) << v.c.meldingen.teksten().join('|').toStdString();

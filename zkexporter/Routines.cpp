@@ -25,7 +25,7 @@ const QString kRoutCrLf = QStringLiteral("\r\n");
 std::optional<QString> RoutWaarde(const QStringList& regels, const QString& sleutel) {
     std::optional<QString> w;
     for (const QString& r : regels)
-        if (r.left(sleutel.size()).toUpper() == sleutel) w = tlm::InstellingWaarde(r);
+        if (auto v = tlm::SleutelWaarde(r, sleutel)) w = std::move(v);
     return w;
 }
 

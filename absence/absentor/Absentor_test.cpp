@@ -1,5 +1,6 @@
 #include "modAbsentor.h"
 
+#include "Alleenlezentoets.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "frmMain.h"
@@ -63,13 +64,6 @@ void Schrijf(const QString& pad, const QByteArray& inhoud) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(inhoud);
 }
-
-// A file or folder with the read-only mark for as long as it lives.
-struct AlleenLezen {
-    QString pad;
-    explicit AlleenLezen(QString p) : pad(std::move(p)) { EXPECT_TRUE(platform::ZetAlleenLezen(pad, true)) << pad.toStdString(); }
-    ~AlleenLezen() { static_cast<void>(platform::ZetAlleenLezen(pad, false)); }
-};
 
 struct Editor {
     QTemporaryDir map;
@@ -1402,7 +1396,7 @@ TEST(AbsentorVenster, LijstBewarenNaHetKenmerkAlleenLezen) {
             f.LabelNaarBeschikbaar(e.st.BordTabel(1, 3).mid(3).toInt());
             const QString bord = e.st.BordTabel(1, 3);
             const QByteArray voor = Lees(pad);
-            AlleenLezen vast(map ? lijsten : pad);
+            tlm::toets::MetAlleenLezen vast(map ? lijsten : pad);
             e.meldingen.getoond.clear();
             if (sluiten) {
                 e.meldingen.antwoorden = {tlm::Antwoord::Ja};
@@ -1445,7 +1439,7 @@ TEST(AbsentorInstellingen, SeatiniDieAlleenLezenWerd) {
     };
     const QByteArray voor = Lees(ini);
     {
-        AlleenLezen vast(ini);
+        tlm::toets::MetAlleenLezen vast(ini);
         EXPECT_TRUE(f.cmdInstellingen_Click());
         ASSERT_EQ(e.meldingen.getoond.size(), 1u) << e.meldingen.teksten().join('|').toStdString();
         EXPECT_EQ(e.meldingen.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);

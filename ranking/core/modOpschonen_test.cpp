@@ -174,29 +174,43 @@ TEST(RankOpschonen, SpelersVerwijderenMetOnleesbaarParenbestand) {
     EXPECT_TRUE(teksten[0].startsWith("Fout bij het lezen van '" + o.st.RankZitPaPad + "'")) << teksten[0].toStdString();
 }
 
-// A clean-up that cannot be stored (the session folder is read-only) is not reported as done,
-// leaves the table in memory as the file still has it and keeps the pairs file.
-TEST(RankOpschonen, NietBewaardeOpschoningBlijftUit) {
-    struct Geval {
-        const char* naam;
-        std::function<bool(RankStaat&)> doe;
-    };
-    const std::vector<Geval> gevallen = {
+namespace {
+
+// The clean-ups that write the table and the pair file, the session column emptied being `zit`.
+struct Opschoning {
+    const char* naam;
+    std::function<bool(RankStaat&)> doe;
+};
+std::vector<Opschoning> Opschoningen(int zit) {
+    return {
         {"spelers verwijderen", [](RankStaat& st) { return modOpschonen::VerwijderSpelers(st, {QStringLiteral("100001")}); }},
         {"nieuw seizoen", [](RankStaat& st) { return modOpschonen::NieuwSeizoen(st, 3); }},
         {"tabel leeg", [](RankStaat& st) { return modOpschonen::MaakTabelLeeg(st); }},
-        {"kolom +of- leeg", [](RankStaat& st) { return modOpschonen::WisPlusMin(st); }},
-        {"zittingkolom leeg", [](RankStaat& st) { return modOpschonen::MaakKolomLeeg(st, 2, true, 5); }},
+        {"zittingkolom leeg", [zit](RankStaat& st) { return modOpschonen::MaakKolomLeeg(st, zit, true, 5); }},
     };
-    for (const Geval& g : gevallen) {
+}
+
+// Players 100001 and 100002 with 8 session scores each, and `plusMin` in their +of- column.
+void TweeSpelers(RankStaat& st, const QString& plusMin = QString()) {
+    for (int i = 1; i <= 2; ++i) {
+        st.Tabel(i, 1) = QString::number(100000 + i);
+        st.Tabel(i, 2) = QStringLiteral("Speler %1").arg(i);
+        st.Tabel(i, 5) = plusMin;
+        for (int z = 1; z <= 8; ++z) st.Tabel(i, 5 + z) = QString::number(50 + z + i);
+    }
+}
+
+}  // namespace
+
+// A clean-up that cannot be stored (the session folder is read-only) is not reported as done,
+// leaves the table in memory as the file still has it and keeps the pairs file.
+TEST(RankOpschonen, NietBewaardeOpschoningBlijftUit) {
+    std::vector<Opschoning> gevallen = Opschoningen(2);
+    gevallen.push_back({"kolom +of- leeg", [](RankStaat& st) { return modOpschonen::WisPlusMin(st); }});
+    for (const Opschoning& g : gevallen) {
         SCOPED_TRACE(g.naam);
         Tabel o;
-        for (int i = 1; i <= 2; ++i) {
-            o.st.Tabel(i, 1) = QString::number(100000 + i);
-            o.st.Tabel(i, 2) = QStringLiteral("Speler %1").arg(i);
-            o.st.Tabel(i, 5) = QStringLiteral("+1,5");
-            for (int z = 1; z <= 8; ++z) o.st.Tabel(i, 5 + z) = QString::number(50 + z + i);
-        }
+        TweeSpelers(o.st, QStringLiteral("+1,5"));
         ASSERT_TRUE(modRKacties::SchrijfRankDim(o.st));
         o.schrijf("Rankings/S/RankZitPa.txt", {"\"100001 - 100002\",\"ZITA06\""});
         const RankTabel voor = o.st.Tabel;
@@ -221,24 +235,10 @@ TEST(RankOpschonen, NietBewaardeOpschoningBlijftUit) {
 // (the file is fixed: the read-only mark is no hint of it) puts the table file back: both files
 // and the table in memory are as they were, and nothing is said to be done.
 TEST(RankOpschonen, ParenDieNietMeeKunnenLatenDeTabelZoalsZijWas) {
-    struct Geval {
-        const char* naam;
-        std::function<bool(RankStaat&)> doe;
-    };
-    const std::vector<Geval> gevallen = {
-        {"spelers verwijderen", [](RankStaat& st) { return modOpschonen::VerwijderSpelers(st, {QStringLiteral("100001")}); }},
-        {"nieuw seizoen", [](RankStaat& st) { return modOpschonen::NieuwSeizoen(st, 3); }},
-        {"tabel leeg", [](RankStaat& st) { return modOpschonen::MaakTabelLeeg(st); }},
-        {"zittingkolom leeg", [](RankStaat& st) { return modOpschonen::MaakKolomLeeg(st, 6, true, 5); }},
-    };
-    for (const Geval& g : gevallen) {
+    for (const Opschoning& g : Opschoningen(6)) {
         SCOPED_TRACE(g.naam);
         Tabel o;
-        for (int i = 1; i <= 2; ++i) {
-            o.st.Tabel(i, 1) = QString::number(100000 + i);
-            o.st.Tabel(i, 2) = QStringLiteral("Speler %1").arg(i);
-            for (int z = 1; z <= 8; ++z) o.st.Tabel(i, 5 + z) = QString::number(50 + z + i);
-        }
+        TweeSpelers(o.st);
         ASSERT_TRUE(modRKacties::BerekenGemiddelden(o.st, 5));
         ASSERT_TRUE(modRKacties::SchrijfRankDim(o.st));
         o.schrijf("Rankings/S/RankZitPa.txt", {"\"100001 - 100002\",\"ZITA06\"", "\"100002 - 100003\",\"ZITA07\""});

@@ -2,6 +2,7 @@
 // a list goes to, gets the read-only mark after the windows opened. Each action says so in
 // Dutch, naming the file, never says it succeeded, leaves every file as it was and the
 // windows showing what the files hold.
+#include "Alleenlezentoets.h"
 #include "../core/TestHulp.h"
 #include "Bestandskenmerk.h"
 #include "Dialogen.h"
@@ -57,15 +58,6 @@ struct Demo : test::Omgeving {
         b.replace(oud, nieuw);
         EXPECT_TRUE(tlm::SchrijfAtomair(leden, b));
     }
-};
-
-// The read-only mark on a file or folder for as long as it lives.
-struct Alleenlezen {
-    QString pad;
-    explicit Alleenlezen(QString p) : pad(std::move(p)) { EXPECT_TRUE(platform::ZetAlleenLezen(pad, true)) << pad.toStdString(); }
-    ~Alleenlezen() { static_cast<void>(platform::ZetAlleenLezen(pad, false)); }
-    Alleenlezen(const Alleenlezen&) = delete;
-    Alleenlezen& operator=(const Alleenlezen&) = delete;
 };
 
 // Where two lists first differ, for the message of a failed comparison; empty when equal.
@@ -210,7 +202,7 @@ TEST(RankOpslagfout, EenBestandAlleenLezenLaatAllesZoalsHetWas) {
         ASSERT_FALSE(getoond.empty());
         o.meldingen.getoond.clear();
         {
-            const Alleenlezen mark(vast);
+            const tlm::toets::MetAlleenLezen mark(vast);
             g.doe(s);
             if (::testing::Test::HasFatalFailure()) return;
         }
@@ -251,7 +243,7 @@ TEST(RankOpslagfout, FederatieUitslagInEenMapAlleenLezen) {
         const QStringList voor = InhoudVan(map);
         o.meldingen.getoond.clear();
         {
-            const Alleenlezen mark(map);
+            const tlm::toets::MetAlleenLezen mark(map);
             b->cmdHaalZit->click();
         }
         const QStringList m = o.meldingen.teksten();
@@ -299,7 +291,7 @@ TEST(RankOpslagfout, UitvoerInEenMapAlleenLezen) {
         const QStringList voor = InhoudVan(map);
         o.meldingen.getoond.clear();
         {
-            const Alleenlezen mark(map);
+            const tlm::toets::MetAlleenLezen mark(map);
             g.doe(s);
             if (::testing::Test::HasFatalFailure()) return;
         }

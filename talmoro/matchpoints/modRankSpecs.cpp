@@ -14,10 +14,6 @@ namespace modRankSpecs {
 
 namespace {
 
-bool RankSleutel(const QString& item, const char* sleutel) {
-    return item.trimmed().startsWith(QLatin1String(sleutel), Qt::CaseInsensitive);
-}
-
 // A single-precision value as text with the system's decimal sign ("2", "2,5").
 QString RankGetalTekst(float v) {
     return QString::number(static_cast<double>(v), 'g', 7).replace(u'.', tlm::SysteemDecimaalTeken());
@@ -41,10 +37,12 @@ RankingInstellingen LeesRankingIni(const talmoro::Staat& st, const QString& naam
     while (!lezer.eindeBestand()) {
         const auto item = lezer.volgende();
         if (!item) break;
-        if (RankSleutel(*item, "COMPL=")) r.COMPL = tlm::GeheelDeel(tlm::LeesDecimaal(tlm::InstellingWaarde(*item)));
-        else if (RankSleutel(*item, "CTSP=")) r.CTSP = static_cast<float>(tlm::LeesDecimaal(tlm::InstellingWaarde(*item)));
-        else if (RankSleutel(*item, "CTSB=")) r.CTSB = static_cast<float>(tlm::LeesDecimaal(tlm::InstellingWaarde(*item)));
-        else if (RankSleutel(*item, "REKW=")) r.REKW = tlm::GeheelDeel(tlm::LeesDecimaal(tlm::InstellingWaarde(*item)));
+        // (The keys begin differently: an item gives one of them at most.)
+        const QString t = item->trimmed();
+        if (const auto w = tlm::SleutelWaarde(t, QStringLiteral("COMPL="))) r.COMPL = tlm::GeheelDeel(tlm::LeesDecimaal(*w));
+        if (const auto w = tlm::SleutelWaarde(t, QStringLiteral("CTSP="))) r.CTSP = static_cast<float>(tlm::LeesDecimaal(*w));
+        if (const auto w = tlm::SleutelWaarde(t, QStringLiteral("CTSB="))) r.CTSB = static_cast<float>(tlm::LeesDecimaal(*w));
+        if (const auto w = tlm::SleutelWaarde(t, QStringLiteral("REKW="))) r.REKW = tlm::GeheelDeel(tlm::LeesDecimaal(*w));
     }
     return r;
 }
