@@ -42,6 +42,18 @@ struct CtrNaarBWSOpstelling {
     }
 };
 
+// Every form of an adjusted score the contracts file holds (the entry dialog's and the
+// terminal import's "100-0", the log import's "NZ100OW0") with the terminal's remark of it.
+struct ArbitraleVorm {
+    const char* veld10;
+    const char* opmerking;
+};
+const ArbitraleVorm kArbitraleVormen[] = {
+    {"100-0", "100%-0%"}, {"NZ100OW0", "100%-0%"}, {"0-100", "0%-100%"}, {"NZ0OW100", "0%-100%"},
+    {"50-50", "50%-50%"}, {"NZ50OW50", "50%-50%"}, {"60-40", "60%-40%"}, {"NZ60OW40", "60%-40%"},
+    {"40-60", "40%-60%"}, {"NZ40OW60", "40%-60%"},
+};
+
 }  // namespace
 
 TEST(modCtrNaarBWS, Omzettingen) {
@@ -57,15 +69,11 @@ TEST(modCtrNaarBWS, Omzettingen) {
         EXPECT_EQ(modCtrNaarBWS::KleurNaarEng(g.in), g.kleur) << g.in.toStdString();
         EXPECT_EQ(modCtrNaarBWS::UitkomstNaarEng(g.in), g.uitkomst) << g.in.toStdString();
     }
-    // The terminal's remark of an adjusted score, from either form the contracts file holds.
-    const struct {
-        const char* veld10;
-        const char* opmerking;
-    } arbs[] = {
-        {"60-40", "60%-40%"},      {"NZ60OW40", "60%-40%"}, {"40-60", "40%-60%"},   {"NZ40OW60", "40%-60%"},
-        {"50-50", "50%-50%"},      {"NZ50OW50", "50%-50%"}, {"100-0", "100%-0%"},   {"NZ100OW0", "100%-0%"},
-        {"0-100", "0%-100%"},      {"NZ0OW100", "0%-100%"}, {"60", ""},             {"NZ150OW0", ""},
-    };
+    // The terminal's remark of an adjusted score, from either form the contracts file holds;
+    // none for a split that holds no shares.
+    std::vector<ArbitraleVorm> arbs(std::begin(kArbitraleVormen), std::end(kArbitraleVormen));
+    arbs.push_back({"60", ""});
+    arbs.push_back({"NZ150OW0", ""});
     for (const auto& a : arbs)
         EXPECT_EQ(modCtrNaarBWS::ArbOpmerking(QString::fromLatin1(a.veld10)), QString::fromLatin1(a.opmerking)) << a.veld10;
     EXPECT_EQ(modCtrNaarBWS::ZoekNaam("BWS-Jan"), "Jan");
@@ -123,14 +131,7 @@ TEST(modCtrNaarBWS, RijenInReceivedData) {
 TEST(modCtrNaarBWS, ArbitraleScoresInReceivedData) {
     CtrNaarBWSOpstelling o;
     const QString pad = o.fed("20240305 Jan.bws");
-    const struct {
-        const char* veld10;
-        const char* remarks;
-    } gevallen[] = {
-        {"100-0", "100%-0%"},  {"NZ100OW0", "100%-0%"}, {"0-100", "0%-100%"},  {"NZ0OW100", "0%-100%"},
-        {"50-50", "50%-50%"},  {"NZ50OW50", "50%-50%"}, {"60-40", "60%-40%"},  {"NZ60OW40", "60%-40%"},
-        {"40-60", "40%-60%"},  {"NZ40OW60", "40%-60%"},
-    };
+    const auto& gevallen = kArbitraleVormen;
     int rij = 0;
     for (const auto& g : gevallen) {
         ++rij;
@@ -143,7 +144,7 @@ TEST(modCtrNaarBWS, ArbitraleScoresInReceivedData) {
     for (int i = 0; i < rij; ++i) {
         SCOPED_TRACE(gevallen[i].veld10);
         EXPECT_EQ(r[i]["Board"], QString::number(i + 1));
-        EXPECT_EQ(r[i]["Remarks"], QString::fromLatin1(gevallen[i].remarks));
+        EXPECT_EQ(r[i]["Remarks"], QString::fromLatin1(gevallen[i].opmerking));
         EXPECT_EQ(r[i]["Contract"], "");
     }
 }

@@ -219,6 +219,19 @@ struct Referentie {
             else waarden[QStringList{v[0], v[1], v[2], v[4]}.join(u'|')] = v.mid(5);
         }
     }
+
+    // Every pair's round average in the overview `t` equals the independent standing of
+    // round `ronde` of `competitie`.
+    void StandGelijk(const tlm::TekstTabel& t, const QString& competitie, int ronde) const {
+        for (int i = 1; i <= t.bovenRij(); ++i) {
+            const QString paar = t.waarde(i, 2) + QString::number(t.waarde(i, 3).toInt());
+            const QString sleutel = QStringList{"STAND", competitie, QString::number(ronde), paar}.join(u'|');
+            const auto gevonden = waarden.find(sleutel);
+            ASSERT_NE(gevonden, waarden.end()) << sleutel.toStdString();
+            EXPECT_NEAR(QString(t.waarde(i, 7)).replace(u',', u'.').toDouble(), gevonden->second[0].toDouble(), 1e-3)
+                << sleutel.toStdString() << " " << t.waarde(i, 7).toStdString();
+        }
+    }
 };
 
 // The shipped result of every played competition session holds, for every pair, the keys,
@@ -304,14 +317,8 @@ TEST(CompDemo, StandIsDeOnafhankelijkBerekende) {
         ASSERT_EQ(vensters.size(), 1);
         const auto& t = st.CorrectieTabel;
         ASSERT_GT(t.bovenRij(), 0);
-        for (int i = 1; i <= t.bovenRij(); ++i) {
-            const QString paar = t.waarde(i, 2) + QString::number(t.waarde(i, 3).toInt());
-            const QString sleutel = QStringList{"STAND", QString::fromUtf8(r.competitie), QString::number(r.ronde), paar}.join(u'|');
-            const auto gevonden = ref.waarden.find(sleutel);
-            ASSERT_NE(gevonden, ref.waarden.end()) << sleutel.toStdString();
-            EXPECT_NEAR(QString(t.waarde(i, 7)).replace(u',', u'.').toDouble(), gevonden->second[0].toDouble(), 1e-3)
-                << sleutel.toStdString() << " " << t.waarde(i, 7).toStdString();
-        }
+        ref.StandGelijk(t, QString::fromUtf8(r.competitie), r.ronde);
+        if (::testing::Test::HasFatalFailure()) return;
         vensters.front()->close();
         QApplication::processEvents();
         if (!bumsVoor.isEmpty()) EXPECT_EQ(Bytes(bums), bumsVoor);
@@ -364,13 +371,8 @@ TEST(CompDemo, TopintegraleZittingInEenCompetitiePerLijn) {
         ASSERT_EQ(vensters.size(), 1);
         const auto& t = st.CorrectieTabel;
         ASSERT_EQ(t.bovenRij(), 16);
-        for (int i = 1; i <= t.bovenRij(); ++i) {
-            const QString paar = t.waarde(i, 2) + QString::number(t.waarde(i, 3).toInt());
-            const auto gevonden = ref.waarden.find(QStringList{"STAND", "Demo_najaar", "1", paar}.join(u'|'));
-            ASSERT_NE(gevonden, ref.waarden.end()) << paar.toStdString();
-            EXPECT_NEAR(QString(t.waarde(i, 7)).replace(u',', u'.').toDouble(), gevonden->second[0].toDouble(), 1e-3)
-                << paar.toStdString();
-        }
+        ref.StandGelijk(t, QStringLiteral("Demo_najaar"), 1);
+        if (::testing::Test::HasFatalFailure()) return;
         if (topIntegraal) EXPECT_EQ(modCompstand::TabelRegels(t), zoalsGeleverd);
         else zoalsGeleverd = modCompstand::TabelRegels(t);
 
