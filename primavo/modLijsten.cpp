@@ -33,7 +33,7 @@ void DrukKop(tlm::Tekenvlak& v, const primavo::Staat& st) {
     v.zetLettertype({QStringLiteral("Arial"), 8, false});
     const double clubRuimte = 0.4 * kBreedte;
     const auto club = tlm::TekenPassend(v, kX0 + 169 - clubRuimte, clubRuimte, kY0 + 2, st.ClubNaam, {}, tlm::Uitlijning::Rechts);
-    const double clubLinks = kX0 + 169 - v.tekstBreedte(club.lettertype, club.regels.value(0));
+    const double clubLinks = kX0 + 169 - tlm::Breedte(v, club);
     v.zetLettertype({QStringLiteral("Arial"), 14, true});
     tlm::TekenPassend(v, kX0 + 1, clubLinks - 2 - (kX0 + 1), kY0, st.KopTekst);
     v.zetLettertype({QStringLiteral("Arial"), 10, false});

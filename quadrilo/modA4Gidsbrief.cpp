@@ -135,7 +135,7 @@ void A4Koplijn(tlm::Tekenvlak& v, double x, double regel, const QString& club, c
 // A text of a card from `links` up to the card's right edge (x + kA4Bb); returns its right edge.
 double A4TotRand(tlm::Tekenvlak& v, double x, double links, double y, const QString& t) {
     const auto p = tlm::TekenPassend(v, links, x + kA4Bb - links, y, t);
-    return p.regels.isEmpty() ? links : links + v.tekstBreedte(p.lettertype, p.regels.front());
+    return links + tlm::Breedte(v, p);
 }
 
 // One board row: number (bold), dealer and vulnerability, centred in the first three columns.
@@ -646,7 +646,7 @@ void A4BriefjeKop2(A4Ctx& c, double x, double y) {
     const double teamBreedte = team.isEmpty() ? 0.0 : v.tekstBreedte(team);
     A4Lf(v, "Arial", 12, true);
     const auto plan = tlm::TekenPassend(v, x, kA4Bb - teamBreedte, y, naam);
-    const double eind = plan.regels.isEmpty() ? x : x + v.tekstBreedte(plan.lettertype, plan.regels.front());
+    const double eind = x + tlm::Breedte(v, plan);
     A4Lf(v, "Arial", 10);
     if (!team.isEmpty()) v.tekst(eind, y + 0.5, team);
     if (o.Paarnrs) {

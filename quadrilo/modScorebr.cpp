@@ -42,11 +42,6 @@ void SbSnijlijn(tlm::Tekenvlak& v, double x1, double x2, double y) {
 
 void SbCentreer(tlm::Tekenvlak& v, double links, double y, const QString& t) { v.tekstInKolom(links, 20, y, t); }
 
-// The width a fitted text took.
-double SbBreedte(const tlm::Tekenvlak& v, const tlm::PassendeTekst& p) {
-    return p.regels.isEmpty() ? 0.0 : v.tekstBreedte(p.lettertype, p.regels.front());
-}
-
 }  // namespace
 
 Soort SoortVan(const Staat& st) {
@@ -192,7 +187,7 @@ void TekenBriefje(tlm::Tekenvlak& v, const Gegevens& g, int L, int p, double y) 
     const double compRuimte = std::max(W / 2, W - v.tekstBreedte({QStringLiteral("Arial"), 10, true}, kop) - 2);
     const auto compPlan = tlm::TekenPassend(v, X0 + W - compRuimte, compRuimte, y + 0.6, comp, {}, tlm::Uitlijning::Rechts);
     v.zetLettertype({QStringLiteral("Arial"), 10, true});
-    tlm::TekenPassend(v, X0, W - SbBreedte(v, compPlan) - 2, y, kop);
+    tlm::TekenPassend(v, X0, W - tlm::Breedte(v, compPlan) - 2, y, kop);
     v.zetLettertype({QStringLiteral("Arial"), 8});
 
     // Rounds

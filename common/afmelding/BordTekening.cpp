@@ -179,9 +179,7 @@ void TekenBord(tlm::Tekenvlak& v, const BordStaat& st, int van, int tot) {
                 const double links = M + x(c) + 0.5;
                 const tlm::PassendeTekst p = tlm::TekenPassend(v, links, std::max(1.0, x(c + 1) - x(c) - 1.0), ty, cel);
                 if (doorgestreept && !p.regels.isEmpty()) {
-                    v.zetLettertype(p.lettertype);
-                    const double rechts = links + v.tekstBreedte(p.regels.front());
-                    v.zetLettertype(lt);
+                    const double rechts = links + tlm::Breedte(v, p);
                     const double midden = ty + v.tekstHoogte() / 2;   // the line the text is centred on
                     v.zetLijndikte(0.15);
                     v.lijn(links, midden, rechts, midden);

@@ -161,7 +161,7 @@ void Print_Speeldag(tlm::Tekenvlak& v, AfmeldGegevens& g, double bb, const Optie
             } else {
                 // A name fits its column: narrower, smaller, then cut with a mark.
                 const tlm::PassendeTekst p = tlm::TekenPassend(v, (links + 0.8) * s, (breed - 1.0) * s, y, tekst);
-                eind = (links + 0.8) * s + (p.regels.isEmpty() ? 0.0 : v.tekstBreedte(p.lettertype, p.regels.front()));
+                eind = (links + 0.8) * s + tlm::Breedte(v, p);
             }
             if (afwezig && !tekst.isEmpty()) {
                 const double my = y + v.tekstHoogte() / 2;

@@ -167,7 +167,7 @@ void PrsRegels(PrsBlad& b, int eerste, int laatste) {
                 // Struck through: a line through the middle of the name as it was drawn.
                 const double ty = v.midden(b.y(r), H) + v.tekstHoogte() / 2;
                 v.zetLijndikte(0.2);
-                v.lijn(x, ty, x + v.tekstBreedte(p.lettertype, p.regels.front()), ty);
+                v.lijn(x, ty, x + tlm::Breedte(v, p), ty);
             }
         }
     }

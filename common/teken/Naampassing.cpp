@@ -140,4 +140,10 @@ PassendeTekst TekenPassend(Tekenvlak& v, double links, double breedte, double y,
     return plan;
 }
 
+double Breedte(const Tekenvlak& v, const PassendeTekst& plan) {
+    double breedste = 0.0;
+    for (const QString& regel : plan.regels) breedste = std::max(breedste, v.tekstBreedte(plan.lettertype, regel));
+    return breedste;
+}
+
 }  // namespace tlm

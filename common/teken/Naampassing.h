@@ -14,6 +14,7 @@
 //     twee.hoogte = 7.4;                                          // within 7.4 mm
 //     tlm::TekenPassend(v, kolom + 1, 28.0, top, naam, twee);
 //     const auto p = tlm::PasTekst(v, naam, 70.0);               // only the plan, to measure
+//     const double eind = 35.0 + tlm::Breedte(v, p);             // the right edge of what was drawn
 //
 // The surface's font is the same after drawing as before.
 
@@ -50,5 +51,8 @@ PassendeTekst PasTekst(const Tekenvlak& v, const QString& tekst, double breedte,
 // as `u` says. Returns the plan that was drawn.
 PassendeTekst TekenPassend(Tekenvlak& v, double links, double breedte, double y, const QString& tekst,
                            const Passing& p = {}, Uitlijning u = Uitlijning::Links);
+
+// How wide a plan is drawn: its widest line in the font it names; 0 for an empty plan.
+double Breedte(const Tekenvlak& v, const PassendeTekst& plan);
 
 }  // namespace tlm

@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace naampassing_test {
@@ -168,6 +170,36 @@ TEST(Naampassing, TweeRegelsBijHetPaarstreepje) {
     // Without the height for two lines it stays on one.
     twee.hoogte = 4.0;
     EXPECT_EQ(tlm::PasTekst(v, naam, 30.0, twee).regels.size(), 1);
+}
+
+// The width of a plan is that of its widest line as the surface drew it, 0 for an empty text:
+// on one line, on two, and cut with the mark.
+TEST(Naampassing, BreedteIsDeBreedsteGetekendeRegel) {
+    Passing twee;
+    twee.regels = 2;
+    twee.hoogte = 8.0;
+    const struct {
+        QString naam;
+        double breedte;
+        Passing passing;
+        int regels;
+    } gevallen[] = {
+        {QStringLiteral("Jan Smit - Els Bos"), 60.0, {}, 1},
+        {QString::fromUtf16(u"Anneke Brouwer - Renée Dubois"), 30.0, twee, 2},
+        {QStringLiteral("Maria-José Oosterhout-van Schaijk - Carmen de la Fuente"), 25.0, {}, 1},
+        {QString(), 30.0, {}, 0},
+    };
+    for (const auto& g : gevallen) {
+        Opnamevlak v;
+        v.zetLettertype({"Arial", 8});
+        const auto p = tlm::TekenPassend(v, 10.0, g.breedte, 20.0, g.naam, g.passing);
+        const auto teksten = v.tekstenOpPagina(1);
+        ASSERT_EQ(teksten.size(), static_cast<size_t>(g.regels)) << g.naam.toStdString();
+        double breedste = 0.0;
+        for (const auto& t : teksten) breedste = std::max(breedste, t.rechts() - t.links);
+        EXPECT_NEAR(tlm::Breedte(v, p), breedste, 1e-9) << g.naam.toStdString();
+        if (g.regels == 0) EXPECT_EQ(tlm::Breedte(v, p), 0.0);
+    }
 }
 
 // Centred and right-aligned names stay in their column too.

@@ -1,5 +1,6 @@
 #include "modLijnSwitch.h"
 
+#include "MiddenOfPassend.h"
 #include "Naampassing.h"
 
 #include "Bestanden.h"
@@ -103,13 +104,9 @@ void TekenBlad(tlm::Tekenvlak& v, const RankStaat& st, const Overzicht& o, const
         QStringLiteral("%1 %2 %3").arg(QDate::currentDate().day()).arg(maand.left(3)).arg(QDate::currentDate().year());
     const double rechts = v.tekst(breed - lm, y1, datum, tlm::Uitlijning::Rechts) - v.tekstBreedte(datum) - 2;
     const auto club = tlm::TekenPassend(v, lm, (breed - 2 * lm) / 3, y1, st.ClubNaam);
-    const double links = lm + v.tekstBreedte(club.lettertype, club.regels.value(0)) + 2;
+    const double links = lm + tlm::Breedte(v, club) + 2;
     const QString sessie = QStringLiteral("Rankingsessie:  ") + st.SessieNaam;
-    const double w = v.tekstBreedte(sessie);
-    if (breed / 2 - w / 2 >= links && breed / 2 + w / 2 <= rechts)
-        v.tekst(breed / 2, y1, sessie, tlm::Uitlijning::Midden);
-    else
-        tlm::TekenPassend(v, links, rechts - links, y1, sessie, {}, tlm::Uitlijning::Midden);
+    MiddenOfPassend(v, 0, breed, links, rechts, y1, sessie, tlm::Uitlijning::Midden);
     v.zetLijndikte(0.5);
     v.lijn(lm, bm + 11, breed - lm, bm + 11);
     v.zetLijndikte(0.2);

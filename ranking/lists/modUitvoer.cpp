@@ -1,5 +1,6 @@
 #include "modUitvoer.h"
 
+#include "MiddenOfPassend.h"
 #include "modAlgemeen.h"
 
 #include "Bestanden.h"
@@ -355,20 +356,14 @@ void TekenPagina(tlm::Tekenvlak& v, const RankStaat& st, const Uitvoer& u, int b
     const double rechtsRuimte = 0.45 * b, tussen = 2.0;
     const auto rechtsPassend = [&](double y, const QString& s) {
         const auto plan = tlm::TekenPassend(v, l + b - rechtsRuimte, rechtsRuimte, y, s, {}, tlm::Uitlijning::Rechts);
-        double w = 0;
-        for (const QString& r : plan.regels) w = std::max(w, v.tekstBreedte(plan.lettertype, r));
-        return l + b - w;   // the left edge of what was drawn
+        return l + b - tlm::Breedte(v, plan);   // the left edge of what was drawn
     };
     double vanLinks = l + b;   // the left edge of "Van: ..." under the criteria line
     if (kampioen) vanLinks = rechtsPassend(m.bovenMarge + 15.5, QStringLiteral("Van: ") + st.Kamp.VanZitting);
     if (!onderTitel.isEmpty()) {
         v.zetLettertype({QStringLiteral("Arial"), 10});
         // Centred on the table when it clears "Van: ...", else in the room left of it.
-        const double w = v.tekstBreedte(onderTitel);
-        if (l + (b + w) / 2 <= vanLinks - tussen)
-            midden(m.bovenMarge + 13, onderTitel);
-        else
-            tlm::TekenPassend(v, l, vanLinks - tussen - l, m.bovenMarge + 13, onderTitel, {}, tlm::Uitlijning::Midden);
+        MiddenOfPassend(v, l, b, l, vanLinks - tussen, m.bovenMarge + 13, onderTitel, tlm::Uitlijning::Links);
         v.zetLettertype({QStringLiteral("Arial"), punten});
     }
     double links = l;
@@ -379,7 +374,7 @@ void TekenPagina(tlm::Tekenvlak& v, const RankStaat& st, const Uitvoer& u, int b
             v, l, b / 4, m.bovenMarge + 19.5,
             g.size() <= 5 ? QStringLiteral("(Groep: ") + g + u')'
                           : QStringLiteral("(Groep:") + g.left(5) + QStringLiteral("  Subgroep:") + g.mid(5) + u')');
-        links = l + v.tekstBreedte(plan.lettertype, plan.regels.value(0)) + tussen;
+        links = l + tlm::Breedte(v, plan) + tussen;
         v.zetLettertype({QStringLiteral("Arial"), punten});
     }
     const double rechtsGrens = (kampioen ? rechtsPassend(m.bovenMarge + 19.5, QStringLiteral("(over %1 zittingen) Tot: ")
@@ -388,12 +383,7 @@ void TekenPagina(tlm::Tekenvlak& v, const RankStaat& st, const Uitvoer& u, int b
                                     : rechtsPassend(m.bovenMarge + 19.5, QStringLiteral("Stand: ") + o.laatsteZitDag)) -
                           tussen;
     // The club's name centred on the table when it clears both, else in the room between.
-    const double clubBreedte = v.tekstBreedte(st.ClubNaam);
-    if (l + (b - clubBreedte) / 2 >= links && l + (b + clubBreedte) / 2 <= rechtsGrens)
-        midden(m.bovenMarge + 19.5, st.ClubNaam);
-    else
-        tlm::TekenPassend(v, links, std::max(rechtsGrens - links, 1.0), m.bovenMarge + 19.5, st.ClubNaam, {},
-                          tlm::Uitlijning::Midden);
+    MiddenOfPassend(v, l, b, links, rechtsGrens, m.bovenMarge + 19.5, st.ClubNaam, tlm::Uitlijning::Links, 1.0);
     // Column-heading band.
     const double y0 = m.bovenMarge + m.kopHoogte;
     v.vulRechthoek(l, y0, b, m.kolomKopHoogte, QColor(200, 200, 200));

@@ -143,7 +143,7 @@ void LedenlijstDocument::PrintKop(tlm::Tekenvlak& v) const {
     const QString groep = QStringLiteral("Groep:  ") + m_kop.groep;
     const bool passen = v.tekstBreedte(groep) + v.tekstBreedte(m_tabel.SubgroepTekst) + 2 <= b - 2;
     const auto plan = tlm::TekenPassend(v, m + 1, passen ? b - 2 : (b - 2) / 2, t + 10.5 * s, groep);
-    const double van = m + 1 + v.tekstBreedte(plan.lettertype, plan.regels.value(0)) + 2;
+    const double van = m + 1 + tlm::Breedte(v, plan) + 2;
     tlm::TekenPassend(v, van, m + b - 1 - van, t + 10.5 * s, m_tabel.SubgroepTekst, {}, tlm::Uitlijning::Rechts);
 }
 

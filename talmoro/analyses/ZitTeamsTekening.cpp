@@ -41,9 +41,7 @@ void ztLidPassend(tlm::Tekenvlak& v, double x, double breedte, double y, const Q
     }
     const auto plan = tlm::TekenPassend(v, x, breedte - v.tekstBreedte(achter), y, naam);
     if (achter.isEmpty()) return;
-    double eind = 0;
-    for (const QString& r : plan.regels) eind = std::max(eind, v.tekstBreedte(plan.lettertype, r));
-    v.tekst(x + eind, y, achter);
+    v.tekst(x + tlm::Breedte(v, plan), y, achter);
 }
 
 QString ztNotitie(const ZitTeams& z, int team, const QString& letter, bool lang) {

@@ -43,16 +43,6 @@ void GbMidden(tlm::Tekenvlak& v, const modGidsbriefjes::KaartMaten& m, double x,
     v.tekst(x + m.kolomX[c] + (m.kolomX[c + 1] - m.kolomX[c] - b) / 2, y, t);
 }
 
-// How wide a fitted text was drawn: its widest line in the font it was drawn in.
-double GbPlanBreedte(tlm::Tekenvlak& v, const tlm::PassendeTekst& plan) {
-    const tlm::Lettertype bewaard = v.lettertype();
-    v.zetLettertype(plan.lettertype);
-    double breedste = 0;
-    for (const QString& r : plan.regels) breedste = std::max(breedste, v.tekstBreedte(r));
-    v.zetLettertype(bewaard);
-    return breedste;
-}
-
 QString GbSchemaNaam(const talmoro::Staat& st, int lijn) {
     const int nr = tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(lijn, 12)));
     const QString kop = nr >= 0 && nr < st.SchemaIndex.size() ? st.SchemaIndex[nr] : QString();
@@ -68,7 +58,7 @@ void TekenVoetregel(tlm::Tekenvlak& v, double links, double rechts, double y, co
     if (!rechtsTekst.trimmed().isEmpty()) {
         const double ruimte = (rechts - links) / 2;
         const auto plan = tlm::TekenPassend(v, rechts - ruimte, ruimte, y, rechtsTekst.trimmed(), {}, tlm::Uitlijning::Rechts);
-        eind = rechts - GbPlanBreedte(v, plan) - 2;
+        eind = rechts - tlm::Breedte(v, plan) - 2;
     }
     if (opm.trimmed().isEmpty()) return;
     v.zetVet(true);
@@ -191,7 +181,7 @@ void TekenBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const modGidsbriefjes::
             const double rest = ruimte - v.tekstBreedte(datum) - gat;
             if (rest > 5) {
                 const auto plan = tlm::TekenPassend(v, links - gat - rest, rest, y + 0.8, titel, {}, tlm::Uitlijning::Rechts);
-                links -= gat + GbPlanBreedte(v, plan);
+                links -= gat + tlm::Breedte(v, plan);
             }
         }
         if (zitDeel.tot == naamRuimte.tot) kopEind = links;
