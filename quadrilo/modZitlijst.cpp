@@ -71,12 +71,6 @@ void ZlLijnKop(tlm::Tekenvlak& v, const Staat& st, const Zitlijst& z, int l, dou
     v.lijn(kZlLijstX, y0 + kZlLijnKop, kZlLijstX + kZlLijstBreedte, y0 + kZlLijnKop);
 }
 
-// A pair's name in its column from `links`, `breedte` wide: fitted, then cut with a mark per
-// player, so both show.
-void ZlNaam(tlm::Tekenvlak& v, double links, double breedte, double y, const QString& naam) {
-    tlm::TekenPassend(v, links, breedte, y, naam);
-}
-
 void ZlRegels(tlm::Tekenvlak& v, const Staat& st, const Zitlijst& z, int l, double y0, bool twee, double offset) {
     v.zetLettertype({twee ? QStringLiteral("Arial Narrow") : QStringLiteral("Arial"), 10});
     double y = y0 + kZlLijnKop + offset;
@@ -97,13 +91,14 @@ void ZlRegels(tlm::Tekenvlak& v, const Staat& st, const Zitlijst& z, int l, doub
         const double teamLinks = kZlLijstX + kZlLijstBreedte - (team.isEmpty() ? 0.0 : v.tekstBreedte(team) + 2);
         if (!d1.label.isEmpty()) {
             const double links = kZlLijstX + (twee ? 22 : 32);
-            ZlNaam(v, links, (twee ? std::min(70.0, kZlLijstX + 94 - 1 - links) : teamLinks - links), y, d1.naam);
+            // A pair's name fitted to its column, cut per player with a mark so both show.
+            tlm::TekenPassend(v, links, (twee ? std::min(70.0, kZlLijstX + 94 - 1 - links) : teamLinks - links), y, d1.naam);
             if (!team.isEmpty()) v.tekst(kZlLijstX + kZlLijstBreedte, y, team, tlm::Uitlijning::Rechts);
         }
         if (tweede) {
             v.tekst(kZlLijstX + 94, y, d2.label);
             v.tekst(kZlLijstX + 102, y, d2.plaats);
-            ZlNaam(v, kZlLijstX + 115, std::min(70.0, teamLinks - (kZlLijstX + 115)), y, d2.naam);
+            tlm::TekenPassend(v, kZlLijstX + 115, std::min(70.0, teamLinks - (kZlLijstX + 115)), y, d2.naam);
         }
         if (!d1.label.isEmpty()) y -= verschuif;
         if (oneven) {
