@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Tekenvlak.h"
+#include "Tekststroom.h"
 #include "Tekst.h"
 
 namespace modRedactie {
@@ -23,23 +24,16 @@ bool SchrijfTekst(const QString& pad, const QString& tekst, QString* fout) {
 
 void TekenTekst(tlm::Tekenvlak& v, const QString& tekst, const tlm::Lettertype& letter) {
     v.zetLettertype(letter);
-    const double boven = 10.0, links = 10.0;
-    const double onder = v.paginaformaat().hoogte - 10.0;
-    const double breedte = v.paginaformaat().breedte - 2 * links;
-    double y = boven;
+    // A line wider than the paper goes on on the next lines; an empty one only takes its room.
+    tlm::Tekstkolom k;
+    k.links = 10.0;
+    k.boven = 10.0;
+    k.onder = v.paginaformaat().hoogte - 10.0;
+    k.breedte = v.paginaformaat().breedte - 2 * k.links;
+    k.leegOverslaan = true;
     QString t = tekst;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    for (const QString& alinea : t.split(u'\n')) {
-        // A line wider than the paper goes on on the next lines.
-        for (const QString& regel : tlm::BreekRegel(v, alinea, breedte)) {
-            if (y + v.tekstHoogte() > onder) {
-                v.nieuwePagina();
-                y = boven;
-            }
-            if (!regel.isEmpty()) v.tekst(links, y, regel);
-            y += v.tekstHoogte();
-        }
-    }
+    tlm::TekenRegels(v, t.split(u'\n'), k, k.boven);
 }
 
 }  // namespace modRedactie

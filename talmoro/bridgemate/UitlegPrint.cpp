@@ -2,6 +2,7 @@
 
 #include "Document.h"
 #include "Tekenvlak.h"
+#include "Tekststroom.h"
 
 #include <QStringList>
 
@@ -14,24 +15,15 @@ std::unique_ptr<tlm::Document> UitlegDocument(const QString& tekst, int grootte)
     return std::make_unique<tlm::StroomDocument>(tlm::Paginaformaat::A4(), [regels, grootte](tlm::Tekenvlak& v) {
         v.zetLettertype({QStringLiteral("Arial"), static_cast<double>(grootte)});
         const tlm::Paginaformaat f = tlm::Paginaformaat::A4();
-        const double links = 20.0, breedte = f.breedte - 40.0, onder = f.hoogte - 20.0;
-        const double h = v.tekstHoogte();
-        double y = 20.0 + 4 * h;
-        auto schrijf = [&](const QString& s) {
-            if (y + h > onder) {
-                v.nieuwePagina();
-                v.zetLettertype({QStringLiteral("Arial"), static_cast<double>(grootte)});
-                y = 20.0;
-            }
-            v.tekst(links, y, s);
-            y += h;
-        };
-        for (const QString& regel : regels) {
-            QString r = regel;
-            r.replace(u'\t', QStringLiteral("        "));
-            // Wrapped at the blanks; a word wider than the page over as many lines as it needs.
-            for (const QString& deel : tlm::BreekRegel(v, r, breedte)) schrijf(deel);
-        }
+        // Wrapped at the blanks; a word wider than the page over as many lines as it needs.
+        tlm::Tekstkolom k;
+        k.links = 20.0;
+        k.breedte = f.breedte - 40.0;
+        k.boven = 20.0;
+        k.onder = f.hoogte - 20.0;
+        QStringList r = regels;
+        for (QString& regel : r) regel.replace(u'\t', QStringLiteral("        "));
+        tlm::TekenRegels(v, r, k, 20.0 + 4 * v.tekstHoogte());
     });
 }
 

@@ -5,6 +5,7 @@
 #include "SchermMeldingen.h"
 #include "Printen.h"
 #include "Tekenvlak.h"
+#include "Tekststroom.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -64,20 +65,15 @@ void TekenTekst(tlm::Tekenvlak& v, const QString& tekst, const QString& font, do
     l.punten = punten;
     v.zetLettertype(l);
     constexpr double kHvMarge = 15.0, kHvHoogte = 297.0;  // mm
-    const double regel = v.tekstHoogte();
-    double y = kHvMarge + leegBoven * regel;
     // A line wider than the page between its margins goes on on the next line.
-    const double breedte = v.paginaformaat().breedte - 2 * kHvMarge;
-    for (const QString& r : QString(tekst).remove(u'\r').split(u'\n')) {
-        for (const QString& deel : tlm::BreekRegel(v, QString(r).replace(u'\t', QStringLiteral("        ")), breedte)) {
-            if (y + regel > kHvHoogte - kHvMarge) {
-                v.nieuwePagina();
-                y = kHvMarge;
-            }
-            v.tekst(kHvMarge, y, deel);
-            y += regel;
-        }
-    }
+    tlm::Tekstkolom k;
+    k.links = kHvMarge;
+    k.breedte = v.paginaformaat().breedte - 2 * kHvMarge;
+    k.boven = kHvMarge;
+    k.onder = kHvHoogte - kHvMarge;
+    QStringList regels = QString(tekst).remove(u'\r').split(u'\n');
+    for (QString& r : regels) r.replace(u'\t', QStringLiteral("        "));
+    tlm::TekenRegels(v, regels, k, kHvMarge + leegBoven * v.tekstHoogte());
 }
 
 std::unique_ptr<tlm::Document> TekstDocument(const QString& tekst, const QString& font, double punten, int leegBoven) {

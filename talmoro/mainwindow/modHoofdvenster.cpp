@@ -9,6 +9,7 @@
 #include "Rekenprogramma.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "Tekststroom.h"
 #include "ZittingSlot.h"
 #include "Clubmappen.h"
 #include "Opstart.h"
@@ -739,21 +740,13 @@ std::unique_ptr<tlm::Document> OverzichtDocument(const QString& tekst, const QSt
         tlm::Paginaformaat::A4(), [regels, letter, punten](tlm::Tekenvlak& v) {
             v.zetLettertype({letter, punten, false});
             const tlm::Paginaformaat f = v.paginaformaat();
-            const double boven = std::max(15.0, f.marges.boven), onder = f.hoogte - std::max(15.0, f.marges.onder);
-            const double links = std::max(20.0, f.marges.links);
-            double y = boven;
-            const double rechts = f.breedte - std::max(20.0, f.marges.rechts);
-            for (const QString& r : regels) {
-                // A line wider than the page goes on on the next line.
-                for (const QString& deel : tlm::BreekRegel(v, r, rechts - links)) {
-                    if (y + v.tekstHoogte() > onder) {
-                        v.nieuwePagina();
-                        y = boven;
-                    }
-                    v.tekst(links, y, deel);
-                    y += v.tekstHoogte();
-                }
-            }
+            // A line wider than the page goes on on the next line.
+            tlm::Tekstkolom k;
+            k.boven = std::max(15.0, f.marges.boven);
+            k.onder = f.hoogte - std::max(15.0, f.marges.onder);
+            k.links = std::max(20.0, f.marges.links);
+            k.breedte = f.breedte - std::max(20.0, f.marges.rechts) - k.links;
+            tlm::TekenRegels(v, regels, k, k.boven);
         });
 }
 

@@ -4,6 +4,7 @@
 #include "Melding.h"
 #include "Printen.h"
 #include "Tekst.h"
+#include "Tekststroom.h"
 #include "Staat.h"
 #include "frmSchemaUitleg.h"
 #include "modRekprog.h"
@@ -39,20 +40,13 @@ std::unique_ptr<tlm::Document> SchemaDocument(const QString& tekst, bool liggend
     const auto formaat = tlm::Paginaformaat::A4(liggend ? tlm::Stand::Liggend : tlm::Stand::Staand);
     return std::make_unique<tlm::StroomDocument>(formaat, [regels](tlm::Tekenvlak& v) {
         v.zetLettertype({QStringLiteral("Courier New"), 9, false});
-        const double boven = 15, onder = v.paginaformaat().hoogte - 15;
-        const double breedte = v.paginaformaat().breedte - 2 * 15;
-        double y = boven;
-        for (const QString& r : regels) {
-            // A line wider than the page goes on on the next line.
-            for (const QString& deel : tlm::BreekRegel(v, r, breedte)) {
-                if (y + v.tekstHoogte() > onder) {
-                    v.nieuwePagina();
-                    y = boven;
-                }
-                v.tekst(15, y, deel);
-                y += v.tekstHoogte();
-            }
-        }
+        // A line wider than the page goes on on the next line.
+        tlm::Tekstkolom k;
+        k.links = 15;
+        k.boven = 15;
+        k.onder = v.paginaformaat().hoogte - 15;
+        k.breedte = v.paginaformaat().breedte - 2 * 15;
+        tlm::TekenRegels(v, regels, k, k.boven);
     });
 }
 
