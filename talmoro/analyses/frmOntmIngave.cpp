@@ -152,7 +152,7 @@ frmOntmIngave::frmOntmIngave(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidg
         Option2->setChecked(true);
         Option2_Click();
     }
-    markeer(inst.sleutels);
+    markeer(inst);
     List1_Click();
 }
 
@@ -194,11 +194,10 @@ void frmOntmIngave::vulLijst(int soort) {
     List1_Click();
 }
 
-void frmOntmIngave::markeer(const QStringList& sleutels) {
+void frmOntmIngave::markeer(const modOntmoetingen::Instellingen& inst) {
     const QSignalBlocker b(List1);
     for (int i = 0; i < List1->count(); ++i)
-        List1->item(i)->setCheckState(sleutels.contains(m_lijst.items[static_cast<size_t>(i)].sleutel().trimmed()) ? Qt::Checked
-                                                                                                        : Qt::Unchecked);
+        List1->item(i)->setCheckState(inst.kiest(m_lijst.items[static_cast<size_t>(i)]) ? Qt::Checked : Qt::Unchecked);
 }
 
 void frmOntmIngave::List1_Click() {

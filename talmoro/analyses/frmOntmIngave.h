@@ -57,7 +57,7 @@ public:
 
 private:
     void vulLijst(int soort);
-    void markeer(const QStringList& sleutels);
+    void markeer(const modOntmoetingen::Instellingen& inst);
     QString instellingenPad() const;
 
     talmoro::Staat& m_st;

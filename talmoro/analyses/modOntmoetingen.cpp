@@ -284,8 +284,7 @@ std::pair<tlm::Naamdelen, tlm::Naamdelen> omSpelers(const talmoro::Staat& st, co
         bool ok = false;
         const int k = d.trimmed().toInt(&ok);
         if (ok) {
-            const auto it = st.SpelerNaamdelen.constFind(k);
-            if (it != st.SpelerNaamdelen.cend() && !it->leeg()) return *it;
+            if (auto velden = Paarnamen::RegisterNaamdelen(st, k)) return *velden;
             if (st.SpelerNamen.bevat(k)) return tlm::NaamdelenUitTekst(st.SpelerNamen[k]);
         }
         return {QString(), QString(), d.trimmed()};

@@ -46,11 +46,13 @@ Lijst LeesCompZittingen(talmoro::Staat& st, const std::function<void()>& beurt =
 
 // "Ontm.ini": the kind and the keys of the ticked items. False when it cannot be read. A key
 // is read without the blanks and tabs at its ends (an item's key, cut at 40 characters, may end
-// in a blank that an editor's blanks cannot be told from): compare it with an item's key
-// trimmed alike.
+// in a blank that an editor's blanks cannot be told from): kiest() compares it with an item's
+// key trimmed alike.
 struct Instellingen {
     int soort = GeenSoort;
     QStringList sleutels;
+    // Whether the saved selection ticks the item: its key, trimmed alike, is one of them.
+    bool kiest(const Item& it) const { return sleutels.contains(it.sleutel().trimmed()); }
 };
 [[nodiscard]] bool LeesInstellingen(const QString& pad, Instellingen& uit);
 [[nodiscard]] bool BewaarInstellingen(const QString& pad, int soort, const QStringList& sleutels, QString* fout = nullptr);

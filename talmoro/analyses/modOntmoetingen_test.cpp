@@ -247,4 +247,29 @@ TEST(Ontmoetingen, SettingsFileRoundTripsByteForByte) {
     EXPECT_EQ(i.soort, 0);
 }
 
+// The saved selection ticks an item whose key it holds, blanks and tabs at the key's ends
+// aside: a key cut at 40 characters in the middle of a blank run still matches its saved,
+// trimmed line; another session's key does not.
+TEST(Ontmoetingen, SavedSelectionTicksItemsByTrimmedKey) {
+    Instellingen inst;
+    inst.soort = LosseZittingen;
+    inst.sleutels = {"2026-12-01   Dinsdag  ##Lijnen:2", "2026-12-08   Najaarscompetitie ronde 12"};
+    const struct {
+        const char* tekst;
+        bool gekozen;
+    } gevallen[] = {
+        {"1    2026-12-01   Dinsdag  ##Lijnen:2", true},
+        // The key is the 40 characters from the sixth: "2026-12-08   Najaarscompetitie ronde 12 ".
+        {"2    2026-12-08   Najaarscompetitie ronde 12  ##Lijnen:1", true},
+        {"3    2026-12-15   Dinsdag  ##Lijnen:2", false},
+        {"4    2026-12-01   Dinsdag  ##Lijnen:1", false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        Item it;
+        it.tekst = QString::fromLatin1(g.tekst);
+        EXPECT_EQ(inst.kiest(it), g.gekozen);
+    }
+}
+
 }  // namespace modOntmoetingen_test

@@ -1,5 +1,6 @@
 #include "Contractnotatie.h"
 
+#include "Kopregel.h"
 #include "Naampassing.h"
 #include "Namen.h"
 #include "Paarnamen.h"
@@ -138,6 +139,25 @@ QString Voettekst(bool butler, QChar dec, int gespeeld, double gespeeldSom, int 
     const QString D = gespeeld > 0 ? deel(QStringLiteral("gespeeld: "), gespeeld, gespeeldSom) : QString();
     const QString T = tegen > 0 ? deel(QStringLiteral("tegengespeeld: "), tegen, tegenSom) : QString();
     return !D.isEmpty() && !T.isEmpty() ? D + QStringLiteral("   ") + T : D + T;
+}
+
+void TekenVoetregel(tlm::Tekenvlak& v, double links, double breedte, double voetTop, const QString& totalen,
+                    const QString& sessie, const QString& club) {
+    const tlm::Lettertype acht{QStringLiteral("Arial"), 8, false};
+    talmoro::TekenKopregel(v, links + 1, breedte - 2,
+                           {{{totalen, acht, voetTop + 1}, {sessie, acht, voetTop + 1}, {club, acht, voetTop + 1}}});
+    v.zetLettertype(acht);
+}
+
+void TekenOpmerking(tlm::Tekenvlak& v, double links, double breedte, double rondenBreedte, double voetTop,
+                    const QString& opmerking) {
+    if (!opmerking.isEmpty()) {
+        v.zetLettertype({QStringLiteral("Arial"), 10, true});
+        const double midden = links + rondenBreedte / 2;
+        const double half = std::max(0.0, std::min(midden - links - 1, links + breedte - 1 - midden));
+        tlm::TekenPassend(v, midden - half, 2 * half, voetTop + 4.7, opmerking, {}, tlm::Uitlijning::Midden);
+    }
+    v.zetLettertype({QStringLiteral("Arial"), 8, false});
 }
 
 }  // namespace Contractnotatie

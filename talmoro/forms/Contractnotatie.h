@@ -67,4 +67,17 @@ QString RondeTotaal(bool butler, double waarde, QChar dec);
 // imps the sums ("gespeeld: 5x (12 imp)"); a part without boards is left out.
 QString Voettekst(bool butler, QChar dec, int gespeeld, double gespeeldSom, int tegen, double tegenSom);
 
+// The footer line of a slip from `links`, `breedte` wide, at `voetTop` + 1: the footer
+// figures, the session and the club in 8-point Arial, each in its own room, within 1 mm of
+// either edge. The font is 8-point Arial after it.
+void TekenVoetregel(tlm::Tekenvlak& v, double links, double breedte, double voetTop, const QString& totalen,
+                    const QString& sessie, const QString& club);
+
+// The remark of a slip from `links`, `breedte` wide, whose rounds take `rondenBreedte`:
+// in bold 10-point Arial at `voetTop` + 4.7, centred under the rounds and fitted within the
+// slip less 1 mm on either side. Nothing for an empty remark. The font is 8-point Arial
+// after it.
+void TekenOpmerking(tlm::Tekenvlak& v, double links, double breedte, double rondenBreedte, double voetTop,
+                    const QString& opmerking);
+
 }  // namespace Contractnotatie

@@ -22,8 +22,7 @@ const QString kNaamOntbreekt = QStringLiteral("(naam ontbreekt)");
 tlm::Naamdelen SpelerBijSleutel(const talmoro::Staat& st, int sleutel, bool ontbrekendMelden) {
     if (sleutel == 0) return {};
     if (sleutel != modAlgemeen::kOntbrekendeSpeler) {
-        const auto it = st.SpelerNaamdelen.constFind(sleutel);
-        if (it != st.SpelerNaamdelen.cend() && !it->leeg()) return *it;
+        if (auto velden = RegisterNaamdelen(st, sleutel)) return *velden;
     }
     const QString naam = st.SpelerNamen[sleutel];
     if (naam.trimmed().isEmpty()) return ontbrekendMelden ? tlm::Naamdelen{QString(), QString(), kNaamOntbreekt} : tlm::Naamdelen{};
@@ -45,6 +44,12 @@ tlm::Tekstmaat Maat(const tlm::Tekenvlak& v) {
 }
 
 }  // namespace
+
+std::optional<tlm::Naamdelen> RegisterNaamdelen(const talmoro::Staat& st, int sleutel) {
+    const auto it = st.SpelerNaamdelen.constFind(sleutel);
+    if (it != st.SpelerNaamdelen.cend() && !it->leeg()) return *it;
+    return std::nullopt;
+}
 
 std::pair<tlm::Naamdelen, tlm::Naamdelen> Spelers(const talmoro::Staat& st, int lijn, int paar) {
     const QString cel = st.PaarTabel.waarde(lijn, paar);

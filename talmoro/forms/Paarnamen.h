@@ -15,6 +15,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 namespace talmoro {
@@ -25,6 +26,10 @@ class Tekenvlak;
 }
 
 namespace Paarnamen {
+
+// The member register's name fields of the player whose key is `sleutel`; nothing when the
+// register does not hold them, or holds them empty.
+std::optional<tlm::Naamdelen> RegisterNaamdelen(const talmoro::Staat& st, int sleutel);
 
 // The two players of the pair at PaarTabel[lijn, paar]; a sit-out, an empty place and a
 // missing name come as a surname of their own text ("-- Stilzit --", "(naam ontbreekt)")

@@ -71,6 +71,23 @@ TEST(Paarnamen, SpelersUitHetRegister) {
     EXPECT_TRUE(kb.startsWith("de la")) << kort.toStdString();
 }
 
+// The register's fields of a key, as they stand; none for a key the register does not know,
+// holds only blanks for, or knows a name of without its fields.
+TEST(Paarnamen, NaamdelenUitHetRegister) {
+    talmoro::TestStaat t;
+    auto& st = t.st;
+    st.SpelerNaamdelen.insert(102, {"Carmen", "de la", "Fuente"});
+    st.SpelerNaamdelen.insert(103, {"", "", "Brouwer-Smit"});
+    st.SpelerNaamdelen.insert(105, {" ", "", ""});
+    st.SpelerNamen.zet(104, "Bart de Vries");
+    EXPECT_EQ(Paarnamen::RegisterNaamdelen(st, 102), (tlm::Naamdelen{"Carmen", "de la", "Fuente"}));
+    EXPECT_EQ(Paarnamen::RegisterNaamdelen(st, 103), (tlm::Naamdelen{"", "", "Brouwer-Smit"}));
+    for (const int sleutel : {104, 105, 106, 0}) {
+        SCOPED_TRACE(sleutel);
+        EXPECT_EQ(Paarnamen::RegisterNaamdelen(st, sleutel), std::nullopt);
+    }
+}
+
 // A player whose whole name does not fit gets infix and surname; "+" is never cut.
 TEST(Paarnamen, SpelerOpZijnRegel) {
     tlm::Opnamevlak v;

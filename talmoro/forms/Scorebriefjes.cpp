@@ -159,21 +159,10 @@ void TekenVoet(tlm::Tekenvlak& v, const Briefjes& b, bool butler, double briefje
     const QChar dec = SbTeken(b.keuzes);
     v.zetKleur(Qt::black);
     Contractnotatie::Knipstreepjes(v, voetTop + ind.VoetHoogte, ind.BladBreedte);
-    const tlm::Lettertype acht{QStringLiteral("Arial"), 8, false};
     const QString voet = Contractnotatie::Voettekst(butler, dec, t.AantGespeeld, t.TotaalGespeeld, t.AantTegen, t.TotaalTegen);
-    // The totals, the session and the club each in their own room.
-    talmoro::TekenKopregel(v, 11, ind.BriefjeBreedte - 2,
-                           {{{voet, acht, voetTop + 1}, {sessie, acht, voetTop + 1}, {club, acht, voetTop + 1}}});
-    v.zetLettertype(acht);
-    const QString opm = b.keuzes.opties.txtOpm1;
-    if (!opm.isEmpty()) {
-        // The remark centred under the rounds, within the slip.
-        v.zetLettertype({QStringLiteral("Arial"), 10, true});
-        const double midden = 10 + ind.AantRonden * ind.KolomBreedte / 2;
-        const double half = std::max(0.0, std::min(midden - 11, 10 + ind.BriefjeBreedte - 1 - midden));
-        tlm::TekenPassend(v, midden - half, 2 * half, voetTop + 4.7, opm, {}, tlm::Uitlijning::Midden);
-        v.zetLettertype(acht);
-    }
+    Contractnotatie::TekenVoetregel(v, 10, ind.BriefjeBreedte, voetTop, voet, sessie, club);
+    Contractnotatie::TekenOpmerking(v, 10, ind.BriefjeBreedte, ind.AantRonden * ind.KolomBreedte, voetTop,
+                                    b.keuzes.opties.txtOpm1);
     (void)briefjeTop;
 }
 
@@ -467,16 +456,13 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Briefjes& b, int van, int tot)
             if (!butler && t.RondeAantal > 0) t.RondeTotaal /= t.RondeAantal;
             if (RondeSoort == 1) v.tekst(KolomLinks + 5, SpellenTop + 0.4, QStringLiteral("--- STILZIT ---"));
             v.tekst(KolomLinks + 1, NamenTop + 0.5, tegenLetter + QString::number(TegenPaar));
-            const double reeksLinks = KolomLinks + ind.KolomBreedte - 0.5 -
-                                      v.tekstBreedte(u'(' + QString::number(eerste) + u'-' +
-                                                     QString::number(eerste + ind.SpPerRonde - 1) + u')');
+            const QString reeks = u'(' + QString::number(eerste) + u'-' + QString::number(eerste + ind.SpPerRonde - 1) + u')';
+            const double reeksLinks = KolomLinks + ind.KolomBreedte - 0.5 - v.tekstBreedte(reeks);
             // The round's total between the opponents' number and the boards' range.
             if (RondeSoort != 1 && t.RondeAantal > 0)
                 tlm::TekenPassend(v, KolomLinks + 8.5, reeksLinks - 0.5 - (KolomLinks + 8.5), NamenTop + 0.5,
                                   Contractnotatie::RondeTotaal(butler, t.RondeTotaal, dec));
-            v.tekst(KolomLinks + ind.KolomBreedte - 0.5, NamenTop + 0.5,
-                    u'(' + QString::number(eerste) + u'-' + QString::number(eerste + ind.SpPerRonde - 1) + u')',
-                    tlm::Uitlijning::Rechts);
+            v.tekst(KolomLinks + ind.KolomBreedte - 0.5, NamenTop + 0.5, reeks, tlm::Uitlijning::Rechts);
         }
         TekenVoet(v, b, butler, BriefjeTop, VoetTop, t, modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel), st.ClubNaam);
         if (butler) {

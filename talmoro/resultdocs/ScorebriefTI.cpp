@@ -292,22 +292,10 @@ void Printing(tlm::Tekenvlak& v, Staat& st, const Gegevens& g, const Opties& o, 
         v.zetKleur(Qt::black);
         Contractnotatie::Knipstreepjes(v, Y + ind.hoogte, ind.paginaBreedte);
         // Footer.
-        v.zetLettertype({QStringLiteral("Arial"), 8, false});
         const QString voet = Contractnotatie::Voettekst(butler, dec, gespeeld, gespeeldSom, tegen, tegenSom);
-        // The totals, the session and the club each in their own room.
-        const tlm::Lettertype voetLetter{QStringLiteral("Arial"), 8, false};
-        talmoro::TekenKopregel(v, X + 1, ind.breedte - 2,
-                               {{{voet, voetLetter, voetTop + 1},
-                                 {modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel), voetLetter, voetTop + 1},
-                                 {st.ClubNaam, voetLetter, voetTop + 1}}});
-        v.zetLettertype({QStringLiteral("Arial"), 10, true});
-        if (!o.txtOpm1.isEmpty()) {
-            // The remark centred under the rounds, within the slip.
-            const double midden = X + ind.W * ind.R / 2;
-            const double half = std::max(0.0, std::min(midden - X - 1, X + ind.breedte - 1 - midden));
-            tlm::TekenPassend(v, midden - half, 2 * half, voetTop + 4.7, o.txtOpm1, {}, tlm::Uitlijning::Midden);
-        }
-        v.zetLettertype({QStringLiteral("Arial"), 8, false});
+        Contractnotatie::TekenVoetregel(v, X, ind.breedte, voetTop, voet,
+                                        modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel), st.ClubNaam);
+        Contractnotatie::TekenOpmerking(v, X, ind.breedte, ind.W * ind.R, voetTop, o.txtOpm1);
         if (butler) {
             rang = g.rang.value(code, QStringLiteral("-"));
             if (o.chkZitPerc) {

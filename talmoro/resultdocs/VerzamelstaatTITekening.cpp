@@ -82,15 +82,17 @@ void VoegGesorteerdToe(QStringList& lijst, const QString& item) {
     lijst.insert(std::upper_bound(lijst.begin(), lijst.end(), item), item);
 }
 
-QString GeenParenTekst(Beste b) {
+// The gender a special list keeps; Alle for the full and the per-club view.
+VerzamelstaatTekening::Sekse SekseVan(Beste b) {
+    using VerzamelstaatTekening::Sekse;
     switch (b) {
-    case Beste::Heren: return QStringLiteral("Geen herenparen in deze uitslag.");
-    case Beste::Dames: return QStringLiteral("Geen damesparen in deze uitslag.");
-    case Beste::Gemengd: return QStringLiteral("Geen gemengde paren in deze uitslag.");
+    case Beste::Heren: return Sekse::Heren;
+    case Beste::Dames: return Sekse::Dames;
+    case Beste::Gemengd: return Sekse::Gemengd;
     case Beste::Alle:
     case Beste::PerClub: break;
     }
-    return QString();
+    return Sekse::Alle;
 }
 
 }  // namespace
@@ -305,7 +307,8 @@ int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, Doel
     if (geslacht && positie == 0) {
         // A special list that no pair qualifies for says so under its header row.
         v.zetLettertype({Arial(), 10, false});
-        v.tekst(kL + KolomLinks(3), v.midden(kKop + kRij, kRij), GeenParenTekst(o.beste));
+        v.tekst(kL + KolomLinks(3), v.midden(kKop + kRij, kRij),
+                VerzamelstaatTekening::GeenParenTekst(SekseVan(o.beste)));
     }
     if (RedactieRegels) *RedactieRegels = redactie;
     return positie;
@@ -402,6 +405,9 @@ int TekenClubBesten(tlm::Tekenvlak& v, const Staat& st, const Opties& o, const Q
         if (ga != gb) return ga > gb;
         return a.index > b.index;
     });
+    // The names end before the widest result the column holds.
+    const QString breedsteUitslag = butler ? QStringLiteral("-000,00000") : QStringLiteral("100,00000%");
+    const double ruimte = 142 - 27 - v.tekstBreedte(tlm::Lettertype{Arial(), 10, false}, breedsteUitslag) - 2;
     int rij = 1;
     int nr = 0;
     for (Club& c : clubs) {
@@ -413,8 +419,6 @@ int TekenClubBesten(tlm::Tekenvlak& v, const Staat& st, const Opties& o, const Q
             ++rij;
             const double y = v.midden(kKop + kRij * rij, kRij);
             v.tekst(kL + 18, y, f[3]);
-            // The names end before the widest result the column holds.
-            const double ruimte = 142 - 27 - v.tekstBreedte(butler ? QStringLiteral("-000,00000") : QStringLiteral("100,00000%")) - 2;
             tlm::TekenPassend(v, kL + 27, ruimte, y, f[4]);
             v.tekst(kL + 142, y, MetTeken(f[5], dec), tlm::Uitlijning::Rechts);
         }
@@ -446,16 +450,23 @@ std::unique_ptr<tlm::Document> MaakDocument(const Staat& st, const Opties& o, Do
         TekenVerzamelstaat(kladblad, st, o, Doel::Voorbeeld, nullptr, &cl);
         return BerekenClubBesten(st, o, cl);
     };
-    auto teken = [&st, o, doel, clubBesten](tlm::Tekenvlak& v) {
-        if (o.beste == Beste::PerClub) TekenClubBesten(v, st, o, clubBesten(), doel);
-        else TekenVerzamelstaat(v, st, o, doel);
-    };
     if (doel == Doel::Voorbeeld) {
-        // The club view's preview is as long as its rows.
-        const double hoogte = o.beste == Beste::PerClub ? ClubVoorbeeldHoogte(st, clubBesten()) : VoorbeeldHoogte(st);
-        return std::make_unique<tlm::FunctieDocument>(1, tlm::Paginaformaat{210.0, hoogte, {}},
-                                                      [teken](tlm::Tekenvlak& v, int) { teken(v); });
+        if (o.beste == Beste::PerClub) {
+            // The club view's preview is as long as its rows: its club list, worked out once,
+            // gives the height and the drawing.
+            const QStringList lijst = clubBesten();
+            return std::make_unique<tlm::FunctieDocument>(
+                1, tlm::Paginaformaat{210.0, ClubVoorbeeldHoogte(st, lijst), {}},
+                [&st, o, lijst](tlm::Tekenvlak& v, int) { TekenClubBesten(v, st, o, lijst, Doel::Voorbeeld); });
+        }
+        return std::make_unique<tlm::FunctieDocument>(
+            1, tlm::Paginaformaat{210.0, VoorbeeldHoogte(st), {}},
+            [&st, o](tlm::Tekenvlak& v, int) { TekenVerzamelstaat(v, st, o, Doel::Voorbeeld); });
     }
+    auto teken = [&st, o, clubBesten](tlm::Tekenvlak& v) {
+        if (o.beste == Beste::PerClub) TekenClubBesten(v, st, o, clubBesten(), Doel::Printer);
+        else TekenVerzamelstaat(v, st, o, Doel::Printer);
+    };
     return std::make_unique<tlm::StroomDocument>(tlm::Paginaformaat::A4(), teken);
 }
 

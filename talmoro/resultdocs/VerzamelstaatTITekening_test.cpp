@@ -333,8 +333,8 @@ TEST_F(TITekeningTest, AlsPdf) {
     }
 }
 
-// The club's own longest names: the players of every pair, the club and the session.
-void ZetLangeNamen(talmoro::Staat& st) {
+// The club's own longest names, in memory only: the players of every pair, the club and the session.
+void ZetLangeNamenInGeheugen(talmoro::Staat& st) {
     const auto& lang = tlm::toets::LangeSpelers();
     int i = 0;
     for (const int k : st.SpelerNamen.alle().keys()) st.SpelerNamen.zet(k, tlm::VolleNaam(lang[static_cast<size_t>(i++) % lang.size()]));
@@ -368,7 +368,7 @@ TEST_F(TITekeningTest, LangeNamenOpmaak) {
             SCOPED_TRACE(std::string(g.wat) + (doel == Doel::Printer ? " (print)" : " (voorbeeld)"));
             ZetTI(st, {{1, 1, 60, "GR01", "MM"}, {2, 2, 55, "GR01", "VV"}, {1, 3, 50, "GR02", "MV"},
                        {2, 4, 45, "GR02", "VM"}});
-            ZetLangeNamen(st);
+            ZetLangeNamenInGeheugen(st);
             st.chkImpScores = g.butler ? 1 : 0;
             if (g.butler) {
                 for (int r = 1; r <= 4; ++r) st.UitslagTabel(1, r, 20) += 10000.0f;

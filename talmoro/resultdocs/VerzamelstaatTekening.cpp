@@ -193,14 +193,15 @@ void TekenPaginakop(tlm::Tekenvlak& v, const Staat& st, const Opties& o) {
 
 }  // namespace
 
-QString GeenParenTekst(Sekse s) {
+QString GeenParenTekst(Sekse s, const QString& waar) {
+    QString paren;
     switch (s) {
-    case Sekse::Heren: return QStringLiteral("Geen herenparen in deze uitslag.");
-    case Sekse::Dames: return QStringLiteral("Geen damesparen in deze uitslag.");
-    case Sekse::Gemengd: return QStringLiteral("Geen gemengde paren in deze uitslag.");
-    case Sekse::Alle: break;
+    case Sekse::Heren: paren = QStringLiteral("herenparen"); break;
+    case Sekse::Dames: paren = QStringLiteral("damesparen"); break;
+    case Sekse::Gemengd: paren = QStringLiteral("gemengde paren"); break;
+    case Sekse::Alle: return QString();
     }
-    return QString();
+    return QStringLiteral("Geen ") + paren + QStringLiteral(" in ") + waar + u'.';
 }
 
 int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, QString* RedactieRegels) {

@@ -35,8 +35,10 @@ enum class Weergave { Einduitslag, PerRonde };
 enum class Sekse { Alle, Heren, Dames, Gemengd };
 enum class Scoresoort { Percentages, ButlerImps, ViertallenImps };
 
-// The line an empty special list shows: "Geen herenparen in deze uitslag." and so on.
-QString GeenParenTekst(Sekse s);
+// The line an empty special list shows: "Geen herenparen in deze uitslag." and so on;
+// `waar` names what holds no such pairs ("deze richting" for one direction's list). Empty
+// for Sekse::Alle.
+QString GeenParenTekst(Sekse s, const QString& waar = QStringLiteral("deze uitslag"));
 
 struct Opties {
     Weergave weergave = Weergave::Einduitslag;   // optUitslag / optVerzamelstaat

@@ -1,5 +1,6 @@
 #include "dlgArbScore.h"
 
+#include "ArbScoreOpties.h"
 #include "Arbitraal.h"
 
 #include <QApplication>
@@ -13,23 +14,27 @@
 
 namespace {
 
-const char* const kPercentages[3] = {"40", "50", "60"};
-
-int KeuzeVan(int aandeel) {
-    for (int i = 0; i < 3; ++i)
-        if (QString::number(aandeel) == QLatin1String(kPercentages[i])) return i;
-    return -1;
-}
+using ArbScoreOpties::kAandelen;
 
 // The side's fourth option shows the current split's share `aandeel` chosen when it is none of
 // the three options (100 %, 0 %, 70 %: a director's score the dialog does not offer), so that
 // OK keeps it; it hides otherwise.
 void ZetEigen(QRadioButton* eigen, std::optional<int> aandeel, int& onthouden) {
-    const bool tonen = aandeel && KeuzeVan(*aandeel) < 0;
-    onthouden = tonen ? *aandeel : 0;
-    eigen->setText(tonen ? QString::number(*aandeel) + u'%' : QString());
+    const std::optional<int> getoond = ArbScoreOpties::EigenAandeel(aandeel);
+    const bool tonen = getoond.has_value();
+    onthouden = getoond.value_or(0);
+    eigen->setText(tonen ? QString::number(*getoond) + u'%' : QString());
     eigen->setVisible(tonen);
     if (tonen) eigen->setChecked(true);
+}
+
+// The share of the option a side has chosen (one always is: the options of a side exclude
+// each other).
+int GekozenAandeel(const std::array<QRadioButton*, 3>& knoppen, const QRadioButton* eigen, int eigenAandeel) {
+    int aandeel = eigen->isChecked() ? eigenAandeel : 0;
+    for (int i = 0; i < 3; ++i)
+        if (knoppen[i]->isChecked()) aandeel = kAandelen[i];
+    return aandeel;
 }
 
 QGroupBox* MaakKant(const QString& titel, const QString& naam, std::array<QRadioButton*, 3>& knoppen,
@@ -41,7 +46,7 @@ QGroupBox* MaakKant(const QString& titel, const QString& naam, std::array<QRadio
     kader->setFont(f);
     auto* lay = new QVBoxLayout(kader);
     for (int i = 0; i < 3; ++i) {
-        knoppen[i] = new QRadioButton(QString::fromLatin1(kPercentages[i]) + u'%', kader);
+        knoppen[i] = new QRadioButton(QString::number(kAandelen[i]) + u'%', kader);
         knoppen[i]->setObjectName(naam + u'_' + QString::number(i));
         QFont kf = knoppen[i]->font();
         kf.setBold(false);
@@ -107,8 +112,8 @@ void dlgArbScore::Form_Load(const QString& huidigeKleur) {
     // "NZ60OW40", "100-0", "NZ0OW100"); a share the three options do not hold shows as the
     // side's fourth option. Without a split both sides show 50 %.
     const auto score = tlm::LeesArbitraleScore(huidigeKleur);
-    const int nz = score ? KeuzeVan(score->nz) : -1;
-    const int ow = score ? KeuzeVan(score->ow) : -1;
+    const int nz = score ? ArbScoreOpties::KeuzeVan(score->nz) : -1;
+    const int ow = score ? ArbScoreOpties::KeuzeVan(score->ow) : -1;
     if (nz >= 0) optASnz[nz]->setChecked(true);
     if (ow >= 0) optASow[ow]->setChecked(true);
     ZetEigen(optASnzEigen, score ? std::optional<int>(score->nz) : std::nullopt, m_eigenNZ);
@@ -116,13 +121,9 @@ void dlgArbScore::Form_Load(const QString& huidigeKleur) {
 }
 
 void dlgArbScore::OKButton_Click() {
-    QString keuze = optASnzEigen->isChecked() ? QString::number(m_eigenNZ) + u'-' : QString();
-    for (int i = 0; i < 3; ++i)
-        if (optASnz[i]->isChecked()) keuze = QString::fromLatin1(kPercentages[i]) + u'-';
-    if (optASowEigen->isChecked()) keuze += QString::number(m_eigenOW);
-    for (int i = 0; i < 3; ++i)
-        if (optASow[i]->isChecked()) keuze += QString::fromLatin1(kPercentages[i]);
-    ArbScoreKeuze = keuze;
+    ArbScoreKeuze = tlm::ArbitraleSplitsTekst({GekozenAandeel(optASnz, optASnzEigen, m_eigenNZ),
+                                               GekozenAandeel(optASow, optASowEigen, m_eigenOW)},
+                                              tlm::ArbitraleVorm::Kort);
     accept();
 }
 

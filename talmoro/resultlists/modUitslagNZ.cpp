@@ -6,6 +6,7 @@
 #include "Namen.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
+#include "VerzamelstaatTekening.h"
 #include "modAlgemeen_Hulp.h"
 #include "modZitDefaults.h"
 
@@ -56,13 +57,15 @@ QString NzSekseTitel(Sekse s) {
 }
 
 QString NzGeenParen(Sekse s) {
+    using Blad = VerzamelstaatTekening::Sekse;
+    Blad b = Blad::Alle;
     switch (s) {
-    case Sekse::Heren: return QStringLiteral("Geen herenparen in deze richting.");
-    case Sekse::Dames: return QStringLiteral("Geen damesparen in deze richting.");
-    case Sekse::Gemengd: return QStringLiteral("Geen gemengde paren in deze richting.");
+    case Sekse::Heren: b = Blad::Heren; break;
+    case Sekse::Dames: b = Blad::Dames; break;
+    case Sekse::Gemengd: b = Blad::Gemengd; break;
     case Sekse::Alle: break;
     }
-    return QString();
+    return VerzamelstaatTekening::GeenParenTekst(b, QStringLiteral("deze richting"));
 }
 
 void NzPaginaKop(tlm::Tekenvlak& v, const Staat& st, const Weergave& w) {
