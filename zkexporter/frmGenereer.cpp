@@ -106,8 +106,7 @@ void frmGenereerUitleg::cmbOpenUrl_Click() {
 }
 
 std::unique_ptr<tlm::Document> frmGenereerUitleg::SchermafdrukDocument(const QImage& beeld) {
-    return std::make_unique<tlm::FunctieDocument>(1, tlm::Paginaformaat::A4(tlm::Stand::Liggend),
-                                                  [beeld](tlm::Tekenvlak& v, int) { tlm::TekenSchermbeeld(v, beeld, 20, 20, 250); });
+    return tlm::SchermafdrukDocument(beeld, tlm::Paginaformaat::A4(tlm::Stand::Liggend), 20, 20, 250);
 }
 
 bool frmGenereerUitleg::cmdPrintScherm_Click() {

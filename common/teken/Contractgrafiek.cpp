@@ -37,25 +37,25 @@ void TekenContractStaaf(Tekenvlak& v, double x, double y0, double k, const std::
         v.rechthoek(x - half, boven, 2 * half, h);
         v.zetKleur(Qt::black);
         const QString telling = QString::number(c) + u'x';
-        if (afstand <= 0) {
-            if (h > regel - 1) {
+        if (afstand <= 0 ? h > regel - 1 : h >= regel) {
+            if (afstand <= 0) {
                 // Right of the bar, or left of it where it would pass the graph's right edge.
                 if (x + 1.85 + v.tekstBreedte(telling) <= rechts) v.tekst(x + 1.85, y0 - z - h / 2 - regel / 2, telling);
                 else v.tekst(x - 1.85, y0 - z - h / 2 - regel / 2, telling, Uitlijning::Rechts);
-                const double y = r < 7 ? boven : r == 7 ? y0 - z - h / 2 - regel / 2 : y0 - z - regel;
-                v.tekst(x, y, ResultaatCode(r), Uitlijning::Midden);
+            } else {
+                // Between this bar and the next: the count in the font, or a smaller one down to
+                // 4.5 points, that keeps it clear of the next bar; none where even that does not.
+                const double ruimte = afstand - 1.85 - 1.65 - 0.4;
+                Lettertype l = eigen;
+                while (l.punten > 4.5 && v.tekstBreedte(l, telling) > ruimte) l.punten -= 0.5;
+                if (v.tekstBreedte(l, telling) <= ruimte) {
+                    v.zetLettertype(l);
+                    v.tekst(x + 1.85, y0 - z - h / 2 - v.tekstHoogte() / 2, telling);
+                    v.zetLettertype(eigen);
+                }
             }
-        } else if (h >= regel) {
-            // Between this bar and the next: the count in the font, or a smaller one down to
-            // 4.5 points, that keeps it clear of the next bar; none where even that does not.
-            const double ruimte = afstand - 1.85 - 1.65 - 0.4;
-            Lettertype l = eigen;
-            while (l.punten > 4.5 && v.tekstBreedte(l, telling) > ruimte) l.punten -= 0.5;
-            if (v.tekstBreedte(l, telling) <= ruimte) {
-                v.zetLettertype(l);
-                v.tekst(x + 1.85, y0 - z - h / 2 - v.tekstHoogte() / 2, telling);
-                v.zetLettertype(eigen);
-            }
+            // The result's code in the bar: at its top for a contract gone down, in its middle
+            // for one just made, at its foot for overtricks.
             const double y = r < 7 ? boven : r == 7 ? y0 - z - h / 2 - regel / 2 : y0 - z - regel;
             v.tekst(x, y, ResultaatCode(r), Uitlijning::Midden);
         }

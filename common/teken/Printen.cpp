@@ -122,4 +122,10 @@ void TekenSchermbeeld(Tekenvlak& v, const QImage& beeld, double links, double bo
     v.afbeelding(links, boven, b, b * verhouding, beeld);
 }
 
+std::unique_ptr<Document> SchermafdrukDocument(const QImage& beeld, const Paginaformaat& formaat, double links,
+                                               double boven, double breedte) {
+    return std::make_unique<FunctieDocument>(
+        1, formaat, [beeld, links, boven, breedte](Tekenvlak& v, int) { TekenSchermbeeld(v, beeld, links, boven, breedte); });
+}
+
 }  // namespace tlm

@@ -139,4 +139,9 @@ Printresultaat Print(Document& doc, QPrinter& printer, Printerkeuze& keuze,
 // margin below as above).
 void TekenSchermbeeld(Tekenvlak& v, const QImage& beeld, double links, double boven, double breedte);
 
+// The one page a window's "Print dit scherm" prints: its picture drawn by TekenSchermbeeld
+// on a page of `formaat`.
+std::unique_ptr<Document> SchermafdrukDocument(const QImage& beeld, const Paginaformaat& formaat, double links,
+                                               double boven, double breedte);
+
 }  // namespace tlm

@@ -109,9 +109,7 @@ TEST(Camera, ACardThatLiesThereUnreadSaysWhatToTry) {
             t.st.ActSpelNr = 1;
         }
         c.bron.onleesbaar = g.blanco;
-        c.bron.bewerk = [&](const QString& kaart, const QImage& frame) {
-            return g.geblokt.contains(kaart) ? toets::LetterAlsBlok(c.lezer, kaart, frame) : frame;
-        };
+        c.bron.bewerk = toets::LettersAlsBlok(c.lezer, g.geblokt);
         QStringList pak = TestMachine::GesorteerdPak();
         if (g.dubbel) pak[10] = pak[3];
         ASSERT_EQ(pak[3], "K5");

@@ -9,6 +9,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
+
+#include <utility>
 
 namespace zorkan::toets {
 
@@ -34,6 +37,14 @@ inline QImage LetterAlsBlok(CameraKaartLezer& lezer, const QString& kaart, const
     if (!KaartCodeDelen(kaart, kleur, rang)) return frame;
     KaartTekenaar& t = lezer.Tekenaar();
     return BeeldDeelGeverfd(lezer, frame, t.NaarBeeld().mapRect(t.RangVak(rang)), QColor(20, 20, 20));
+}
+
+// A camera's frame hook (SimBeeldBron::bewerk) that inks over the rank sign's box of the cards
+// `kaarten` and leaves every other frame as it is.
+inline auto LettersAlsBlok(CameraKaartLezer& lezer, QStringList kaarten) {
+    return [&lezer, kaarten = std::move(kaarten)](const QString& kaart, const QImage& frame) {
+        return kaarten.contains(kaart) ? LetterAlsBlok(lezer, kaart, frame) : frame;
+    };
 }
 
 }  // namespace zorkan::toets

@@ -315,24 +315,30 @@ constexpr int kHerkenRandBereik = 6;  // pixels looked at beyond the edge
 float herkenVervaagdeRand(const Herkenning& h, const HerkenRaster& beeld, int rand, int buiten, int a, int b) {
     const int t = h.GrijsGrenswaarde, inkt = h.Inktgrijs;
     if (inkt <= 0 || a > b) return 0;
-    auto p = [&](int d) {  // the darkest grey of the column d pixels beyond the edge
+    auto donkerst = [&](int d) {  // the darkest grey of the column d pixels beyond the edge
         int g = 255;
         for (int iy = a; iy <= b; ++iy) g = std::min(g, beeld.grijs(rand + buiten * d, iy));
         return g;
     };
-    if (p(0) >= t || p(1) < t) return 0;
-    int papier = 0;
-    for (int d = 1; d <= kHerkenRandBereik; ++d) papier = std::max(papier, p(d));
+    std::array<int, kHerkenRandBereik + 1> p{};  // each column's darkest grey, measured once
+    p[0] = donkerst(0);
+    p[1] = donkerst(1);
+    if (p[0] >= t || p[1] < t) return 0;
+    int papier = p[1];
+    for (int d = 2; d <= kHerkenRandBereik; ++d) {
+        p[d] = donkerst(d);
+        papier = std::max(papier, p[d]);
+    }
     const int midden = (inkt + papier) / 2;
     if (midden <= t) return 0;
     // where the grey, rising from column d - 1 to column d, crosses v
     auto kruising = [&](int d, int v) {
-        const int binnen = p(d - 1), buitenGrijs = p(d);
+        const int binnen = p[d - 1], buitenGrijs = p[d];
         return static_cast<float>(d - 1) + static_cast<float>(v - binnen) / static_cast<float>(std::max(1, buitenGrijs - binnen));
     };
     int d = 1;
-    while (d < kHerkenRandBereik && p(d) < midden) ++d;
-    if (p(d) < midden) return 0;
+    while (d < kHerkenRandBereik && p[d] < midden) ++d;
+    if (p[d] < midden) return 0;
     return std::max(0.0f, kruising(d, midden) - kruising(1, t) - kHerkenScherpeRand);
 }
 
@@ -1193,7 +1199,7 @@ void LeesKaart(Herkenning& h) {
             rekMin = kHerkenRekMinOnscherp;
             int papier = 0;
             for (int ix = herkenPixel(LB - kHerkenGat, s); ix <= herkenPixel(LE + kHerkenGat, s); ++ix)
-                for (int iy = herkenPixel(h.HorLijnSymb - p.G4, s); iy <= herkenPixel(h.HorLijnSymb + p.G4, s); ++iy)
+                for (int iy = a; iy <= b; ++iy)
                     papier = std::max(papier, beeld.grijs(ix, iy));
             const int midden = (h.Inktgrijs + papier) / 2;
             if (midden > h.GrijsGrenswaarde && vakGemeten) {
@@ -1257,6 +1263,10 @@ QString LeesAdvies(int speling) {
 
 QString NietGelezenMelding(int speling) {
     return QStringLiteral("Er ligt een kaart in het kaartvak, maar die is niet gelezen.\r\n\r\n") + LeesAdvies(speling);
+}
+
+QString NietGelezenAdvies(const Herkenning& h) {
+    return h.KaartNietGelezen && h.FaseNr > 2 ? NietGelezenMelding(h.Speling) : QString();
 }
 
 QString NietGelezenInRun(int aantal, int speling) {

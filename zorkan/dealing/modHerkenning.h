@@ -106,6 +106,10 @@ void ToonSamplesDim(Herkenning& h);
 QString LeesAdvies(int speling);
 // The message of one reading that read no card while one lay there.
 QString NietGelezenMelding(int speling);
+// What the window says after reading `h` once: the message above when a card lay there
+// unread, empty otherwise and when the reading said so itself (a print it could not measure,
+// FaseNr 2).
+QString NietGelezenAdvies(const Herkenning& h);
 // The message at the end of a run in which `aantal` cards lay under the camera unread.
 QString NietGelezenInRun(int aantal, int speling);
 // Paints pic2 into pic1, corrected for how the camera is mounted.

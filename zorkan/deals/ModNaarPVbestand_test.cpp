@@ -274,9 +274,7 @@ TEST(Handgeschud, ACardThatLiesThereUnreadSaysWhatToTry) {
         ASSERT_TRUE(ModNaarPVbestand::MaakNieuwBestand(c.t.st, h, "x"));
         QStringList pak = TestMachine::GesorteerdPak();
         if (dubbel) pak[10] = pak[3];
-        else c.bron.bewerk = [&](const QString& kaart, const QImage& frame) {
-            return kaart == "RV" ? toets::LetterAlsBlok(c.lezer, kaart, frame) : frame;
-        };
+        else c.bron.bewerk = toets::LettersAlsBlok(c.lezer, {"RV"});
         c.t.sim.vulBak(pak);
         h.HandgeschudSpelNr = 1;
         c.t.meldingen.getoond.clear();

@@ -317,9 +317,9 @@ QString MachineCode(const QString& regel) {
 
 namespace {
 bool AppMachineRegel(const QString& r) { return r.size() > 20 && r.startsWith(u"TP") && r.contains(u"_O:"); }
+}  // namespace
 
-// The machine lines without the blanks and tabs an editor left at their ends.
-std::optional<QStringList> AppLeesZKR(Staat& st) {
+std::optional<QStringList> LeesZKR(Staat& st) {
     auto regels = tlm::LeesRegels(tlm::ZoekPad(st.MachineIniPad));
     if (regels)
         for (QString& r : *regels) r = r.trimmed();
@@ -330,11 +330,10 @@ std::optional<QStringList> AppLeesZKR(Staat& st) {
     }
     return regels;
 }
-}  // namespace
 
 void ZoekMachineRegel(Staat& st) {
     st.FoutStatus = 0;
-    const auto regels = AppLeesZKR(st);
+    const auto regels = LeesZKR(st);
     if (!regels) return;
     for (const QString& r : *regels) {
         if (AppMachineRegel(r) && MachineCode(r).toUpper() == st.AktueleMachineNr.toUpper()) {
@@ -354,7 +353,7 @@ void ZoekMachineRegel(Staat& st) {
 void LeesMachineLijst(Staat& st) {
     st.FoutStatus = 0;
     st.MachineLijst.clear();
-    const auto regels = AppLeesZKR(st);
+    const auto regels = LeesZKR(st);
     if (!regels) return;
     for (const QString& r : *regels)
         if (AppMachineRegel(r)) st.MachineLijst << MachineCode(r).toUpper();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace zorkan {
 struct Staat;
@@ -60,6 +61,9 @@ void LeesGebruikersIni(Staat& st);
 QStringList GebruikersIniRegels(const Staat& st);
 
 // Machine file
+// The lines of the machine file without the blanks and tabs an editor left at their ends.
+// Without the file: a warning, FoutStatus 1 and no lines (FoutStatus is left alone otherwise).
+std::optional<QStringList> LeesZKR(Staat& st);
 void ZoekMachineRegel(Staat& st);
 void LeesMachineLijst(Staat& st);
 // The machine code of a line (text after "_O:" up to the next "_"); empty without "_O:".

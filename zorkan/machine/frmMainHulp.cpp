@@ -148,10 +148,11 @@ void frmMain::LeesHandmatig(bool advies) {
         if (camera) {
             // the corrected camera picture with the recognition's marks
             ToonCamerabeeld();
-            // A card lay there but was not read: what to try. A reading that could not measure
-            // the print (FaseNr 2) has said so itself.
-            if (advies && camera->h.KaartNietGelezen && camera->h.FaseNr > 2)
-                st.meldingen.waarschuwing(zorkan::modHerkenning::NietGelezenMelding(camera->h.Speling));
+            // A card lay there but was not read: what to try.
+            if (advies) {
+                const QString melding = zorkan::modHerkenning::NietGelezenAdvies(camera->h);
+                if (!melding.isEmpty()) st.meldingen.waarschuwing(melding);
+            }
             return;
         }
     }

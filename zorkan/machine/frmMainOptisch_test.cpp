@@ -138,7 +138,7 @@ TEST(frmMainOptisch, ACardThatLiesThereUnreadSaysWhatToTry) {
     frmMain f{t.st};
     lezer.zetBron(&bron);
     t.st.lezer = &lezer;
-    bron.bewerk = [&](const QString& kaart, const QImage& frame) { return kaart == "HV" ? toets::LetterAlsBlok(lezer, kaart, frame) : frame; };
+    bron.bewerk = toets::LettersAlsBlok(lezer, {"HV"});
     bron.onleesbaar = {"K3"};
     ASSERT_TRUE(f.Laden());
     f.show();

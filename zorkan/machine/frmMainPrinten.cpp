@@ -47,8 +47,7 @@ void frmMain::cmdGenereerBD_Click() {
 }
 
 std::unique_ptr<tlm::Document> frmMain::SchermafdrukDocument(const QImage& beeld) {
-    return std::make_unique<tlm::FunctieDocument>(1, tlm::Paginaformaat::A4(),
-                                                  [beeld](tlm::Tekenvlak& t, int) { tlm::TekenSchermbeeld(t, beeld, 10, 10, 190); });
+    return tlm::SchermafdrukDocument(beeld, tlm::Paginaformaat::A4(), 10, 10, 190);
 }
 
 void frmMain::cmdGenereerPB_Click() {

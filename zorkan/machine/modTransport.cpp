@@ -22,16 +22,9 @@ void LoadInifile_ZKR(Staat& st, Lijst& l) {
     st.FoutStatus = 0;
     l.MachineRegels.clear();
     l.OverigeRegels.clear();
-    const auto regels = tlm::LeesRegels(tlm::ZoekPad(st.MachineIniPad));
-    if (!regels) {
-        st.meldingen.waarschuwing(kTransCrLf + QStringLiteral("Het bestand ") + st.MachineIniPad +
-                                  QStringLiteral(" is niet te vinden!") + kTransCrLf);
-        st.FoutStatus = 1;
-        return;
-    }
-    // A line without the blanks and tabs an editor left at its ends.
-    for (const QString& regel : *regels) {
-        const QString r = regel.trimmed();
+    const auto regels = AppInit::LeesZKR(st);
+    if (!regels) return;
+    for (const QString& r : *regels) {
         if (!r.startsWith(u"TP")) {
             if (!r.isEmpty()) l.OverigeRegels << r;
             continue;

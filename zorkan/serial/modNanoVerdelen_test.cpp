@@ -308,9 +308,7 @@ TEST(NanoRun, EenKaartDieErLigtMaarNietGelezenIsZegtWatTeProberen) {
     zorkan::CameraKaartLezer camera(kaarten.st);
     zorkan::serieel::ZetSerieleHerkenning(camera.h);
     zorkan::SimBeeldBron beelden(o.sim, camera);
-    beelden.bewerk = [&](const QString& kaart, const QImage& frame) {
-        return kaart == "K2" || kaart == "HV" ? zorkan::toets::LetterAlsBlok(camera, kaart, frame) : frame;
-    };
+    beelden.bewerk = zorkan::toets::LettersAlsBlok(camera, {"K2", "HV"});
     camera.zetBron(&beelden);
     o.st.lezer = &camera;
     o.sim.vulBak(Pak());
