@@ -173,6 +173,20 @@ QString SeatiniNietOpgeslagen(const Staat& st, const QString& reden) {
     return t;
 }
 
+bool BewaarInstellingen(Staat& st, bool bijSluiten) {
+    QString fout;
+    if (SchrijfSeatiniIni(st, &fout)) return true;
+    const QString tekst = SeatiniNietOpgeslagen(st, fout);
+    if (!bijSluiten) {
+        st.meldingen().waarschuwing(tekst);
+        return false;
+    }
+    // Settings that cannot be written are not let go unasked: "Nee" keeps the editor open, to
+    // be closed again once the cause is gone.
+    return st.meldingen().vraagVerwijderen(tekst + QStringLiteral("\r\n\r\nAls u Absentor nu afsluit, gaan de gewijzigde "
+                                                                   "instellingen verloren.\r\n\r\nWilt u Absentor toch afsluiten?"));
+}
+
 std::vector<PopItem> PopMenu(const Staat& st, int regel) {
     std::vector<PopItem> items;
     if (regel < 1 || regel > st.BordTabel.N()) return items;
