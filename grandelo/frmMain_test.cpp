@@ -50,10 +50,7 @@ QString Lees(const QString& pad) {
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
 }
 
-QByteArray Bytes(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<geen bestand>");
-}
+using tlm::toets::Bytes;
 
 struct Venster {
     tlm::TestMeldingen m;
