@@ -77,8 +77,9 @@ bool MeldAlleenLezen(const QStringList& mappen, const QString& wat, Meldingen& m
     return false;
 }
 
-bool AlleenLezenGemeld::isGemeld(const QString& map) const {
-    const QString pad = QDir::cleanPath(ZoekPad(map));
+bool AlleenLezenGemeld::isGemeld(const QString& map) const { return isGemeldPad(QDir::cleanPath(ZoekPad(map))); }
+
+bool AlleenLezenGemeld::isGemeldPad(const QString& pad) const {
     for (const QString& g : m_mappen)
         if (pad == g || pad.startsWith(g + u'/')) return true;
     return false;
@@ -89,7 +90,7 @@ bool AlleenLezenGemeld::meld(const QStringList& mappen, const QString& wat, Meld
     for (const QString& m : mappen) {
         if (m.trimmed().isEmpty()) continue;
         const QString pad = QDir::cleanPath(ZoekPad(m));
-        (isGemeld(pad) ? oud : nieuw) << pad;
+        (isGemeldPad(pad) ? oud : nieuw) << pad;
     }
     const bool oudVrij = AlleenLezenIn(oud).isEmpty();
     if (nieuw.isEmpty()) return oudVrij;

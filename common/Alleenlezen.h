@@ -47,6 +47,9 @@ public:
     bool isGemeld(const QString& map) const;
 
 private:
+    // isGemeld for a path already looked up and cleaned.
+    bool isGemeldPad(const QString& pad) const;
+
     QStringList m_mappen;
 };
 

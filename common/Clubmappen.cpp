@@ -55,10 +55,14 @@ Clubstart ControleerClubMappen(const QString& mappenIni, const std::vector<Mappe
     QStringList schrijf;
     for (const MappenIniMap& m : mappen)
         if (m.schrijft && !m.pad.trimmed().isEmpty()) schrijf << m.pad;
-    RuimTijdelijkeBestandenOp(schrijf);
-    const bool vrij = gemeld ? gemeld->meld(schrijf, QStringLiteral("de clubmap"), meldingen, titel)
-                             : MeldAlleenLezen(schrijf, QStringLiteral("de clubmap"), meldingen, titel);
-    return vrij ? Clubstart::Goed : Clubstart::AlleenLezen;
+    return OpenSchrijfmappen(schrijf, QStringLiteral("de clubmap"), meldingen, gemeld, titel) ? Clubstart::Goed
+                                                                                               : Clubstart::AlleenLezen;
+}
+
+bool OpenSchrijfmappen(const QStringList& mappen, const QString& wat, Meldingen& meldingen, AlleenLezenGemeld* gemeld,
+                       const QString& titel) {
+    RuimTijdelijkeBestandenOp(mappen);
+    return gemeld ? gemeld->meld(mappen, wat, meldingen, titel) : MeldAlleenLezen(mappen, wat, meldingen, titel);
 }
 
 std::optional<MappenIni> LeesClubMappenIni(const QString& programmaMap, const QString& ontwikkelMerk, Meldingen& meldingen,

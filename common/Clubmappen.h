@@ -64,6 +64,14 @@ struct MappenIni;
 // that no letter of a path becomes "?" and the other programs find the folder.
 QByteArray MappenIniBytes(const QStringList& regels);
 
+// When a program opens folders it writes in (`mappen`): the temporary files a killed save left
+// there are cleared (RuimTijdelijkeBestandenOp), then the read-only mark there is said once
+// with the way forward (`wat`: "de clubmap", "de zitting 'Demo dinsdag'"): through `gemeld`
+// when given (a folder below one said already is not said again), else MeldAlleenLezen. True
+// when nothing there carries the mark (the program can save there).
+[[nodiscard]] bool OpenSchrijfmappen(const QStringList& mappen, const QString& wat, Meldingen& meldingen,
+                                     AlleenLezenGemeld* gemeld = nullptr, const QString& titel = QString());
+
 // Removes from each folder (not below) the suite's temporary files that a save killed while
 // writing left behind, and that no running program still writes. The number removed.
 int RuimTijdelijkeBestandenOp(const QStringList& mappen);

@@ -290,8 +290,8 @@ void frmMain::VulZittingLijst() {
     for (const QString& r : lijst.regels) {
         auto* item = new QListWidgetItem(r, List1);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        // (The saved parts are read without blanks at their ends: a part is compared trimmed alike.)
-        item->setCheckState(m_st.ZittingSelectie.contains(modTLM::SelectieDeel(r).trimmed()) ? Qt::Checked : Qt::Unchecked);
+        // The saved parts are read, compared and saved alike (modTLM::SelectieSleutel).
+        item->setCheckState(m_st.ZittingSelectie.contains(modTLM::SelectieDeel(r)) ? Qt::Checked : Qt::Unchecked);
     }
     m_vullen = false;
     if (chk2->isChecked()) Label8->setText(QStringLiteral("(%1)").arg(lijst.los));

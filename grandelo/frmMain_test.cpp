@@ -50,10 +50,7 @@ QString Lees(const QString& pad) {
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
 }
 
-QByteArray Bytes(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<geen bestand>");
-}
+using tlm::toets::Bytes;
 
 struct Venster {
     tlm::TestMeldingen m;
@@ -142,6 +139,37 @@ TEST(GrandeloVenster, InstellingenMetBlanksAchterElkeRegel) {
     }
     Venster w(club.dir.path());
     ToontDeBewaardeKeuzes(w);
+}
+
+// A session whose part in the list (its date and the first letters of its name, cut at their
+// length) ends in a blank: ticked and saved, it stays ticked when the list is filled again,
+// and at the next start.
+TEST(GrandeloVenster, AangevinktDeelMetBlankAanHetEindeBlijftAangevinkt) {
+    grandelo_testclub::Club club;
+    // 36 letters, a blank, then more: the part keeps the 36 letters and the blank.
+    const QString naam = QString(36, u'A') + QStringLiteral(" Bridge");
+    club.Zitting("Zittingen/" + naam, "2026-01-01", "A01 1 - 2\r\n", grandelo_testclub::Contract("1", 1, 1, 2, "N", "6", "C"));
+    {
+        Venster v(club.dir.path());
+        v.f->chk2->click();
+        ASSERT_EQ(v.f->List1->count(), 1);
+        ASSERT_TRUE(v.f->List1->item(0)->text().endsWith(naam)) << v.f->List1->item(0)->text().toStdString();
+        v.f->List1->item(0)->setCheckState(Qt::Checked);
+        v.m.getoond.clear();  // the start said that there were no settings yet
+        v.f->cmdSelSave->click();
+        EXPECT_TRUE(v.m.teksten().isEmpty()) << v.m.teksten().join('|').toStdString();
+        // The list filled again: the kind off and on.
+        v.f->chk2->click();
+        ASSERT_EQ(v.f->List1->count(), 0);
+        v.f->chk2->click();
+        ASSERT_EQ(v.f->List1->count(), 1);
+        EXPECT_EQ(v.f->List1->item(0)->checkState(), Qt::Checked);
+    }
+    EXPECT_TRUE(Lees(club.pad("Slems.ini")).contains("\r\n2026-01-01   " + QString(36, u'A') + "\r\n"))
+        << Lees(club.pad("Slems.ini")).toStdString();
+    Venster w(club.dir.path());
+    ASSERT_EQ(w.f->List1->count(), 1);
+    EXPECT_EQ(w.f->List1->item(0)->checkState(), Qt::Checked);
 }
 
 // A grouping text with a letter the settings file cannot hold: named at saving with the

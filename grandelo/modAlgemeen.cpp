@@ -4,6 +4,7 @@
 #include "Getallen.h"
 #include "Instellingbestand.h"
 #include "Melding.h"
+#include "modTLM.h"
 #include "Staat.h"
 #include "Tekst.h"
 
@@ -79,10 +80,8 @@ void LeesSlemsIniRegels(grandelo::Staat& st, const QStringList& regels) {
         else if (is("CMBLEDENB=")) {
         } else if (is("GRSTRING=")) st.GRSTRING = w;
         else if (is("FILTER=")) st.FILTER = w;
-        // A saved session part without the blanks and tabs at its ends: a part cut at its
-        // length may end in a blank that an editor's blanks cannot be told from, so the list
-        // compares its parts trimmed alike.
-        else if (!regel.trimmed().isEmpty()) st.ZittingSelectie << regel.trimmed();
+        // A saved session part as the list compares it and saves it (modTLM::SelectieSleutel).
+        else if (const QString deel = modTLM::SelectieSleutel(regel); !deel.isEmpty()) st.ZittingSelectie << deel;
         if (!ok) return fout();
     }
 }

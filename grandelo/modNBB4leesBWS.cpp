@@ -208,18 +208,12 @@ std::optional<BwsSessie> LeesBwsSessie(grandelo::Staat& st, const QString& pad, 
     return s;
 }
 
-QString CrLfRegels(const QStringList& regels) {
-    QString t;
-    for (const QString& r : regels) t += r + QStringLiteral("\r\n");
-    return t;
-}
-
 void SchrijfVTzitting(grandelo::Staat& st, const QString& teamMap, const QString& naam, const BwsSessie& s) {
     const QString map = tlm::PadIn(teamMap, naam);
     // The session's files are written as one: a session without its players or its contracts
     // would be listed and counted as a session without slams.
     std::vector<tlm::TeSchrijvenBestand> bestanden;
-    bestanden.emplace_back(tlm::PadIn(map, QStringLiteral("Zitdata.txt")), tlm::CodeerCp1252(CrLfRegels({naam, naam, s.datum})));
+    bestanden.emplace_back(tlm::PadIn(map, QStringLiteral("Zitdata.txt")), tlm::CodeerCp1252(tlm::VoegRegelsSamen({naam, naam, s.datum})));
     if (!s.spelers.isEmpty())
         bestanden.emplace_back(tlm::PadIn(map, QStringLiteral("Spelers.txt")),
                                tlm::CodeerCp1252(s.spelers + QStringLiteral("\r\n")));
@@ -230,7 +224,7 @@ void SchrijfVTzitting(grandelo::Staat& st, const QString& teamMap, const QString
             for (const QString& v : slem) w.tekst(v);
             regels << w.regel();
         }
-        bestanden.emplace_back(tlm::PadIn(map, QStringLiteral("HandCtr.txt")), tlm::CodeerCp1252(CrLfRegels(regels)));
+        bestanden.emplace_back(tlm::PadIn(map, QStringLiteral("HandCtr.txt")), tlm::CodeerCp1252(tlm::VoegRegelsSamen(regels)));
     }
     QString fout;
     const bool gemaakt = !tlm::BestaatMap(map);

@@ -161,7 +161,9 @@ QString CompTekst(int ronde, int zitting, const QString& competitie) {
            QString(10, u' ') + competitie;
 }
 
-QString SelectieDeel(const QString& regel) { return regel.mid(5, grandelo::kSelectieLengte); }
+QString SelectieSleutel(const QString& deel) { return deel.trimmed(); }
+
+QString SelectieDeel(const QString& regel) { return SelectieSleutel(regel.mid(5, grandelo::kSelectieLengte)); }
 
 ZittingLijst VulZittingLijst(const grandelo::Staat& st, bool competitie, bool los, bool filterAan, bool team) {
     ZittingLijst uit;

@@ -44,7 +44,12 @@ QString ZittingRegel(int teller, const QString& datum, const QString& tekst);
 QString DatumTekst(const QString& datum);
 // The session text of a competition session: "C-  " r, 8 blanks, z, 10 blanks, competition.
 QString CompTekst(int ronde, int zitting, const QString& competitie);
-// The identifying part of a list line: 50 characters from character 6.
+// A session part as the saved selection holds it and as it is compared: without the blanks
+// and tabs at its ends (a part cut at its length may end in a blank that an editor's blanks
+// cannot be told from).
+QString SelectieSleutel(const QString& deel);
+// The identifying part of a list line: 50 characters from character 6, as SelectieSleutel
+// gives it.
 QString SelectieDeel(const QString& regel);
 
 // The folder of a chosen session from its session text (a team session, a competition

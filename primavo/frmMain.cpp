@@ -62,6 +62,15 @@ double ZichtbareBreedte(const Rooster* r) {
     return r->isVisible() ? r->viewport()->width() / (r->logicalDpiX() / 25.4) : 1e9;
 }
 
+// Column `kolom` (headed `kop`) no wider than the window leaves it beside the columns before
+// `tot` (itself not counted), and never narrower than its heading.
+void BegrensKolom(const Rooster* r, std::vector<double>& breedtes, size_t kolom, size_t tot, const QString& kop) {
+    double vast = 0;
+    for (size_t c = 0; c < tot; ++c)
+        if (c != kolom) vast += breedtes[c];
+    breedtes[kolom] = std::min(breedtes[kolom], std::max(r->tekstBreedte(kop) + 4, ZichtbareBreedte(r) - vast - 1));
+}
+
 QLabel* Label(const QString& tekst, QWidget* ouder) {
     auto* l = new QLabel(tekst, ouder);
     l->setWordWrap(true);
@@ -600,12 +609,7 @@ void frmMain::cmdEinde_Click() {
         // Settings that cannot be written (the file got the read-only mark, the disk is full)
         // are not let go unasked: "Nee" keeps the window open, to be closed again once the
         // cause is gone.
-        QString fout;
-        if (!modAlgemeen::SchrijfPrimsetIni(m_st, &fout) &&
-            !m_st.meldingen.vraagVerwijderen(modAlgemeen::PrimsetNietBewaard(m_st, fout) +
-                                             QStringLiteral("\r\n\r\nAls u het programma nu afsluit, gaan de instellingen van "
-                                                            "deze competitie verloren.\r\n\r\nWilt u het programma toch afsluiten?")))
-            return;
+        if (!modAlgemeen::BewaarPrimsetBijSluiten(m_st)) return;
     }
     if (m_printen) m_printen->close();
     if (m_printenTI) m_printenTI->close();
@@ -653,11 +657,7 @@ void frmMain::ToonLvwRes() {
     for (double& b : breedtes) b += 4;
     // The pair's column no wider than leaves "AantZit" and "Gemid %" in the window; a longer
     // pair is cut per player with a mark.
-    double vast = 0;
-    for (size_t c = 0; c < 6; ++c)
-        if (c != 3) vast += breedtes[c];
-    const double kop = P20->tekstBreedte(koppen[3]) + 4;
-    breedtes[3] = std::min(breedtes[3], std::max(kop, ZichtbareBreedte(P20) - vast - 1));
+    BegrensKolom(P20, breedtes, 3, 6, koppen[3]);
     std::vector<std::vector<RoosterCel>> rijen;
     int k = 0;
     for (const UitslagRij& u : m_st.UitslagTabel) {
@@ -696,9 +696,7 @@ void frmMain::ToonLvwR() {
     breedtes[0] += 2;
     breedtes[2] += 2;
     breedtes[4] += 4;
-    double vast = 0;
-    for (size_t c = 0; c < 8; ++c) vast += breedtes[c];
-    breedtes[8] = std::min(breedtes[8], std::max(P20->tekstBreedte(koppen[8]) + 4, ZichtbareBreedte(P20) - vast - 1));
+    BegrensKolom(P20, breedtes, 8, 8, koppen[8]);
     std::vector<std::vector<RoosterCel>> rijen;
     int k = 0;
     for (const ZittingRegel& e : m_st.ZittingRegels) {

@@ -7,6 +7,7 @@
 #include "Rooster.h"
 #include "ToetsPaarnamen.h"
 #include "TestCompetitie.h"
+#include "Toetsbestanden.h"
 #include "Voorbeeldvenster.h"
 #include "frmPrinten.h"
 #include "Vensterkeuring.h"
@@ -52,10 +53,7 @@ struct Venster {
     }
 };
 
-QByteArray Bytes(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<geen bestand>");
-}
+using tlm::toets::Bytes;
 
 QStringList Kolom(const primavo::Rooster* r, int c) {
     QStringList k;

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Instellingbestand.h"
+#include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
 
@@ -15,6 +16,18 @@ namespace {
 QString PrimsetPad(const primavo::Staat& st) { return tlm::PadIn(st.ProgrammaMap, QStringLiteral("Primset.ini")); }
 
 int AlsGetal(const QString& s) { return tlm::RondGeheel(tlm::Val(s)); }
+
+// The program's fixed keys of a competition, in the order it writes them (a line's minimum,
+// "TXT<n>=", comes after them).
+enum VasteSleutel { Chk1, Chk2, Chk3, Chk4, ChkTL, ChkTZ, TxtKop, kAantalVast };
+constexpr const char* kVasteSleutels[kAantalVast] = {"CHK1=", "CHK2=", "CHK3=", "CHK4=", "CHKTL=", "CHKTZ=", "TXTKOP="};
+
+// The fixed key the rest of a line after the competition's prefix starts with; -1 for none.
+int VasteSleutelVan(const QString& rest) {
+    for (int i = 0; i < kAantalVast; ++i)
+        if (rest.startsWith(QLatin1String(kVasteSleutels[i]))) return i;
+    return -1;
+}
 
 }  // namespace
 
@@ -41,14 +54,15 @@ void VerwerkIniVariabelen(primavo::Staat& st) {
         if (!regel.startsWith(voor)) continue;
         const QString rest = regel.mid(voor.size()).trimmed();
         const QString waarde = tlm::InstellingWaarde(rest);
-        if (rest.startsWith(QLatin1String("CHK1="))) st.GewogenGemiddelde = AlsGetal(waarde) != 0;
-        else if (rest.startsWith(QLatin1String("CHK2="))) st.ZitDetails = AlsGetal(waarde) != 0;
-        else if (rest.startsWith(QLatin1String("CHK3="))) st.GemAlleLijnen = AlsGetal(waarde) != 0;
-        else if (rest.startsWith(QLatin1String("CHK4="))) st.BuiMed = AlsGetal(waarde) != 0;
-        else if (rest.startsWith(QLatin1String("CHKTL="))) st.ToonLijn = AlsGetal(waarde);
-        else if (rest.startsWith(QLatin1String("CHKTZ="))) st.ToonAantZit = AlsGetal(waarde);
-        else if (rest.startsWith(QLatin1String("TXTKOP="))) st.KopTekst = waarde;
-        else {
+        switch (VasteSleutelVan(rest)) {
+        case Chk1: st.GewogenGemiddelde = AlsGetal(waarde) != 0; break;
+        case Chk2: st.ZitDetails = AlsGetal(waarde) != 0; break;
+        case Chk3: st.GemAlleLijnen = AlsGetal(waarde) != 0; break;
+        case Chk4: st.BuiMed = AlsGetal(waarde) != 0; break;
+        case ChkTL: st.ToonLijn = AlsGetal(waarde); break;
+        case ChkTZ: st.ToonAantZit = AlsGetal(waarde); break;
+        case TxtKop: st.KopTekst = waarde; break;
+        default:
             for (int k = 1; k <= st.L; ++k)
                 if (rest.startsWith(QStringLiteral("TXT%1=").arg(k))) st.Minima[static_cast<size_t>(k)] = waarde;
         }
@@ -63,8 +77,7 @@ namespace {
 // True when the rest of a line after the competition's prefix holds one of the program's own
 // keys (the switches, the heading, a line's minimum "TXT<n>=").
 bool IsEigenPrimsetSleutel(const QString& rest) {
-    for (const char* k : {"CHK1=", "CHK2=", "CHK3=", "CHK4=", "CHKTL=", "CHKTZ=", "TXTKOP="})
-        if (rest.startsWith(QLatin1String(k))) return true;
+    if (VasteSleutelVan(rest) >= 0) return true;
     qsizetype i = 3;
     while (i < rest.size() && rest.at(i).isDigit()) ++i;
     return rest.startsWith(QLatin1String("TXT")) && i > 3 && i < rest.size() && rest.at(i) == u'=';
@@ -81,10 +94,19 @@ bool SchrijfPrimsetIni(const primavo::Staat& st, QString* fout) {
         if (!t.isEmpty() && (!t.startsWith(voor) || !IsEigenPrimsetSleutel(t.mid(voor.size()).trimmed()))) regels << t;
     }
     const auto n = [](int v) { return QString::number(v); };
-    regels << voor + "CHK1=" + n(st.GewogenGemiddelde != 0) << voor + "CHK2=" + n(st.ZitDetails != 0)
-           << voor + "CHK3=" + n(st.GemAlleLijnen != 0) << voor + "CHK4=" + n(st.BuiMed != 0)
-           << voor + "CHKTL=" + n(st.ToonLijn) << voor + "CHKTZ=" + n(st.ToonAantZit)
-           << voor + "TXTKOP=" + st.KopTekst;
+    for (int i = 0; i < kAantalVast; ++i) {
+        QString waarde;
+        switch (i) {
+        case Chk1: waarde = n(st.GewogenGemiddelde != 0); break;
+        case Chk2: waarde = n(st.ZitDetails != 0); break;
+        case Chk3: waarde = n(st.GemAlleLijnen != 0); break;
+        case Chk4: waarde = n(st.BuiMed != 0); break;
+        case ChkTL: waarde = n(st.ToonLijn); break;
+        case ChkTZ: waarde = n(st.ToonAantZit); break;
+        case TxtKop: waarde = st.KopTekst; break;
+        }
+        regels << voor + QLatin1String(kVasteSleutels[i]) + waarde;
+    }
     for (int k = 1; k <= st.L && static_cast<size_t>(k) < st.Minima.size(); ++k) {
         const QString m = st.Minima[static_cast<size_t>(k)].trimmed();
         if (!m.isEmpty()) regels << voor + QStringLiteral("TXT%1=").arg(k) + m;
@@ -97,6 +119,14 @@ QString PrimsetNietBewaard(const primavo::Staat& st, const QString& reden) {
                 QStringLiteral("': ") + reden;
     if (!t.endsWith(u'.')) t += u'.';
     return t;
+}
+
+bool BewaarPrimsetBijSluiten(primavo::Staat& st) {
+    QString fout;
+    return SchrijfPrimsetIni(st, &fout) ||
+           st.meldingen.vraagVerwijderen(PrimsetNietBewaard(st, fout) +
+                                         QStringLiteral("\r\n\r\nAls u het programma nu afsluit, gaan de instellingen van "
+                                                        "deze competitie verloren.\r\n\r\nWilt u het programma toch afsluiten?"));
 }
 
 QString MaakGeldigeNaam(const QString& naam) {

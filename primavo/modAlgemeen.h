@@ -22,6 +22,9 @@ void VerwerkIniVariabelen(primavo::Staat& st);
 // The sentence for settings that could not be written: the file's whole path and `reden`
 // (as SchrijfPrimsetIni gives it).
 QString PrimsetNietBewaard(const primavo::Staat& st, const QString& reden);
+// On closing: SchrijfPrimsetIni, and when that fails the question whether to close all the
+// same (the settings of this competition then are lost). True when the window may close.
+[[nodiscard]] bool BewaarPrimsetBijSluiten(primavo::Staat& st);
 
 // The name with each of \ / ? : * > < | and blank replaced by "_".
 QString MaakGeldigeNaam(const QString& naam);

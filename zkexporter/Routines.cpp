@@ -103,9 +103,8 @@ void ZetMappen(Staat& st, int modus, const QString& map) {
     // The deals are written in the session's deal folder: what a save killed while writing
     // left there goes, and files with the read-only mark there or in the session are said
     // once, with the way forward (not again for a club said already).
-    tlm::RuimTijdelijkeBestandenOp({sessie, st.SpelverdMap});
-    static_cast<void>(st.AlleenLezenGemeld.meld({sessie, st.SpelverdMap}, QStringLiteral("de zitting '") + st.ZittingNaam + u'\'',
-                                                st.meldingen));
+    static_cast<void>(tlm::OpenSchrijfmappen({sessie, st.SpelverdMap}, QStringLiteral("de zitting '") + st.ZittingNaam + u'\'',
+                                             st.meldingen, &st.AlleenLezenGemeld));
     // a deal folder that cannot be made is named when a line's deals are written into it
     if (!tlm::BestaatMap(st.SpelverdMap)) static_cast<void>(tlm::MaakMap(st.SpelverdMap));
 }

@@ -87,10 +87,7 @@ void frmInstellingen::cmdEinde_Click() {
     m_st.MeldingNaOphalen = m_meldOphalen->isChecked() ? 1 : 0;
     // The settings hold for this run all the same; only the next start does not find them
     // (closing the editor tries again, and asks before it lets them go).
-    QString fout;
     if (bewaarInstellingen) bewaarInstellingen();
-    else if (!modAbsentor::SchrijfSeatiniIni(m_st, &fout))
-        m_st.meldingen().waarschuwing(modAbsentor::SeatiniNietOpgeslagen(m_st, fout));
     accept();
 }
 

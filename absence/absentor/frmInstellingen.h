@@ -21,7 +21,8 @@ public:
     void cmbFontHo_Click(int index);
     void cmdEinde_Click();
     void cmdAnnuleren_Click();
-    // Writes the settings file on "OK en opslaan".
+    // Writes the settings file on "OK en opslaan" (the editor's window sets it, with its
+    // message on failure).
     std::function<void()> bewaarInstellingen;
 
 private:

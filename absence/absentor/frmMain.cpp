@@ -394,17 +394,7 @@ bool frmMain::BewaarInstellingen(bool bijSluiten) {
         bewaarInstellingen();
         return true;
     }
-    QString fout;
-    if (modAbsentor::SchrijfSeatiniIni(m_st, &fout)) return true;
-    const QString tekst = modAbsentor::SeatiniNietOpgeslagen(m_st, fout);
-    if (!bijSluiten) {
-        m_st.meldingen().waarschuwing(tekst);
-        return false;
-    }
-    // Settings that cannot be written are not let go unasked: "Nee" keeps the editor open, to
-    // be closed again once the cause is gone.
-    return m_st.meldingen().vraagVerwijderen(tekst + QStringLiteral("\r\n\r\nAls u Absentor nu afsluit, gaan de gewijzigde "
-                                                                     "instellingen verloren.\r\n\r\nWilt u Absentor toch afsluiten?"));
+    return modAbsentor::BewaarInstellingen(m_st, bijSluiten);
 }
 
 bool frmMain::cmdInstellingen_Click() {

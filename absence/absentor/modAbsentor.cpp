@@ -92,8 +92,8 @@ void StartInstellingen(Staat& st) {
     // The lists are saved in their folder and the settings (Seatini.ini) beside the program:
     // what a save killed while writing left there goes, and files with the read-only mark are
     // said once, with the way forward.
-    tlm::RuimTijdelijkeBestandenOp({st.AfmeldlijstenMap, st.ProgrammaMap});
-    static_cast<void>(tlm::MeldAlleenLezen({st.AfmeldlijstenMap, st.ProgrammaMap}, QStringLiteral("de afmeldlijsten"), st.meldingen()));
+    static_cast<void>(
+        tlm::OpenSchrijfmappen({st.AfmeldlijstenMap, st.ProgrammaMap}, QStringLiteral("de afmeldlijsten"), st.meldingen()));
     // The notice settings (Quellor.ini) and the notice files (AfmeldData) lie beside the editor.
     st.DataMap = st.ProgrammaMap;
     st.OntbrekendeNaamTekst = QStringLiteral("  ") + st.NaamOntbreekt;
@@ -171,6 +171,20 @@ QString SeatiniNietOpgeslagen(const Staat& st, const QString& reden) {
     t += reden.isEmpty() ? QString() : QStringLiteral(": ") + reden;
     if (!t.endsWith(u'.')) t += u'.';
     return t;
+}
+
+bool BewaarInstellingen(Staat& st, bool bijSluiten) {
+    QString fout;
+    if (SchrijfSeatiniIni(st, &fout)) return true;
+    const QString tekst = SeatiniNietOpgeslagen(st, fout);
+    if (!bijSluiten) {
+        st.meldingen().waarschuwing(tekst);
+        return false;
+    }
+    // Settings that cannot be written are not let go unasked: "Nee" keeps the editor open, to
+    // be closed again once the cause is gone.
+    return st.meldingen().vraagVerwijderen(tekst + QStringLiteral("\r\n\r\nAls u Absentor nu afsluit, gaan de gewijzigde "
+                                                                   "instellingen verloren.\r\n\r\nWilt u Absentor toch afsluiten?"));
 }
 
 std::vector<PopItem> PopMenu(const Staat& st, int regel) {

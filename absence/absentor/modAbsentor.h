@@ -30,6 +30,10 @@ QStringList EigenRegels(const Staat& st);
 [[nodiscard]] bool SchrijfSeatiniIni(const Staat& st, QString* fout = nullptr);
 // The sentence for settings that could not be written: the file's whole path and `reden`.
 QString SeatiniNietOpgeslagen(const Staat& st, const QString& reden);
+// Writes the settings file; on failure the file and the reason are said (on closing,
+// `bijSluiten`, with the question whether to close all the same). False when they were not
+// written and, on closing, the editor is to stay open.
+[[nodiscard]] bool BewaarInstellingen(Staat& st, bool bijSluiten);
 
 // The pop-up menu of a board row, composed anew for every showing.
 enum class PopActie { ToevLijnregel, ZetPaarAfwezig, SpelerTypen };

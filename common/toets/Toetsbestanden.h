@@ -1,6 +1,7 @@
 #pragma once
 // Files for the tests of every program: a copy of a folder (the demo club), a file that
 // cannot be changed for as long as a test wants and a file that cannot be read.
+#include <QByteArray>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -24,6 +25,13 @@ inline QStringList InhoudVan(const QString& map) {
     }
     s.sort();
     return s;
+}
+
+// The bytes of the file at `pad`, or "<geen bestand>" when it cannot be opened (it is not
+// there), so that a file that appears or goes shows in a comparison.
+inline QByteArray Bytes(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<geen bestand>");
 }
 
 // Copies every file below `van` (hidden ones too) to the same place below `naar`.

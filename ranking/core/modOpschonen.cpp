@@ -33,9 +33,15 @@ std::optional<std::vector<PaRecord>> LeesParen(const QString& pad, QString* fout
     return r;
 }
 
-bool SchrijfRankZitPa(RankStaat& st, const std::vector<PaRecord>& recs) {
+// The lines of RankZitPa.txt for the records `recs`.
+QStringList ParenRegels(const std::vector<PaRecord>& recs) {
     QStringList regels;
     for (const auto& p : recs) regels << tlm::WriteTekst(p.paar) + u',' + tlm::WriteTekst(p.code);
+    return regels;
+}
+
+bool SchrijfRankZitPa(RankStaat& st, const std::vector<PaRecord>& recs) {
+    const QStringList regels = ParenRegels(recs);
     QString fout;
     if (tlm::SchrijfRegelsAtomair(tlm::ZoekPad(st.RankZitPaPad), regels, &fout)) return true;
     st.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van '%1'.\r\n").arg(st.RankZitPaPad) + fout, st.titel);
@@ -56,12 +62,15 @@ bool Kopie(RankStaat& st, const QString& pad) {
     return false;
 }
 
-// True when RankZitPa.txt is not there or reads whole; else false after the message that
-// names the file and the line, before a clean-up changes anything.
-bool ParenLeesbaar(RankStaat& st) {
+// True when RankZitPa.txt is not there or reads whole, with its records in `paren` (none
+// when it is not there); else false after the message that names the file and the line,
+// before a clean-up changes anything.
+bool ParenLeesbaar(RankStaat& st, std::optional<std::vector<PaRecord>>& paren) {
+    paren.reset();
     if (!tlm::BestaatBestand(st.RankZitPaPad)) return true;
     QString fout;
-    if (LeesParen(st.RankZitPaPad, &fout)) return true;
+    paren = LeesParen(st.RankZitPaPad, &fout);
+    if (paren) return true;
     st.LeesFout = 1;
     st.meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van '%1'; er is niets gewijzigd.\r\n").arg(st.RankZitPaPad) + fout,
                               st.titel);
@@ -89,8 +98,7 @@ bool Schrijfbaar(RankStaat& st) {
 // the new state, or each holds what it held. False after the message naming the file.
 bool SchrijfTabelEnParen(RankStaat& st, const std::vector<PaRecord>& recs) {
     if (st.AlleenLezen) return modRKacties::SchrijfRankDim(st);  // refused there, with the reason
-    QStringList paren;
-    for (const auto& p : recs) paren << tlm::WriteTekst(p.paar) + u',' + tlm::WriteTekst(p.code);
+    const QStringList paren = ParenRegels(recs);
     std::vector<tlm::TeSchrijvenBestand> bestanden;
     bestanden.emplace_back(tlm::ZoekPad(st.RankDimPad), tlm::CodeerCp1252(tlm::VoegRegelsSamen(modRKacties::RankDimRegels(st))));
     bestanden.emplace_back(tlm::ZoekPad(st.RankZitPaPad), tlm::CodeerCp1252(tlm::VoegRegelsSamen(paren)));
@@ -172,16 +180,8 @@ bool MaakKolomLeeg(RankStaat& st, int zit, bool inschuiven, int n) {
     if (zit < 1 || c > t.C()) return false;
     // The pairs of the column go with it: a pair file that does not read whole stops the
     // clean-up before the table changes.
-    if (!ParenLeesbaar(st) || !Schrijfbaar(st)) return false;
     std::optional<std::vector<PaRecord>> paren;
-    if (tlm::BestaatBestand(st.RankZitPaPad)) {
-        QString fout;
-        paren = LeesParen(st.RankZitPaPad, &fout);
-        if (!paren) {
-            st.meldingen.waarschuwing(fout, st.titel);
-            return false;
-        }
-    }
+    if (!ParenLeesbaar(st, paren) || !Schrijfbaar(st)) return false;
     const RankTabel voor = t;
     const QStringList voorSpecs = st.lstToolTips;
     while (st.lstToolTips.size() <= t.C()) st.lstToolTips << QString::number(st.lstToolTips.size());
@@ -228,17 +228,10 @@ QStringList SpelerLijst(const RankStaat& st) {
 }
 
 bool VerwijderSpelers(RankStaat& st, const QStringList& sleutels) {
-    if (!ParenLeesbaar(st) || !Schrijfbaar(st) || !Kopie(st, st.RankDimPad) || !Kopie(st, st.RankZitPaPad)) return false;
+    // The pairs of the players would stay in a file that does not read: nothing goes.
     std::optional<std::vector<PaRecord>> paren;
-    if (tlm::BestaatBestand(st.RankZitPaPad)) {
-        paren = LeesParen(st.RankZitPaPad, nullptr);
-        if (!paren) {
-            // The pairs of the players would stay in a file that does not read: nothing goes.
-            st.meldingen.waarschuwing(QStringLiteral("Fout bij het lezen van '%1'; er is niets gewijzigd.").arg(st.RankZitPaPad),
-                                      st.titel);
-            return false;
-        }
-    }
+    if (!ParenLeesbaar(st, paren) || !Schrijfbaar(st) || !Kopie(st, st.RankDimPad) || !Kopie(st, st.RankZitPaPad))
+        return false;
     RankTabel& t = st.Tabel;
     const RankTabel bewaard = t;
     for (const QString& k : sleutels) {

@@ -260,29 +260,14 @@ void KiesSessie(frmMain& w, const char* naam) {
 void VerwerkLosseZitting(frmMain& w, const char* zitting, const char* kolom = nullptr) {
     BerekenLosseZitting(w, QString::fromUtf8(zitting));
     if (::testing::Test::HasFatalFailure()) return;
-    frmBereken* b = w.bereken();
-    ToonModaal() = [kolom](QDialog& d) {
-        auto& dia = static_cast<diaRankzit&>(d);
-        if (kolom) dia.cmbOpslagKol->setEditText(QString::fromLatin1(kolom));
-        dia.cmdOpslaan->click();
-    };
-    b->cmdVulRankingDim->click();
-    ToonModaal() = [](QDialog& d) { d.exec(); };
-    b->close();
+    SlaZittingOp(*w.bereken(), kolom);
 }
 
 // The main window on "Demo ranking" and its viewer opened, as a user opens them.
 frmToonRk* OpenOverzicht(frmMain& w) {
-    w.show();
-    w.Form_Load();
+    StartHoofdvenster(w);
     KiesSessie(w, "Demo ranking");
-    w.cmdToonRanking->click();
-    frmToonRk* v = w.viewer();
-    if (v) {
-        QApplication::setActiveWindow(v);
-        QApplication::processEvents();
-    }
-    return v;
+    return OpenViewer(w);
 }
 
 // The demo club with a damaged header in the table of "Demo ranking", the session Ranking

@@ -84,15 +84,9 @@ struct Vensters {
     frmMain w;
     frmToonRk* v = nullptr;
     explicit Vensters(Demo& d) : o(d), w(d.st) {
-        w.show();
-        w.Form_Load();
+        StartHoofdvenster(w);
         EXPECT_EQ(w.cmbRankComps->currentText(), QStringLiteral("Demo ranking"));
-        w.cmdToonRanking->click();
-        v = w.viewer();
-        if (v) {
-            QApplication::setActiveWindow(v);
-            QApplication::processEvents();
-        }
+        v = OpenViewer(w);
     }
     ~Vensters() {
         ToonModaal() = [](QDialog& d) { d.exec(); };
@@ -108,9 +102,7 @@ void HaalEnBereken(Vensters& s) { BerekenLosseZitting(s.w, QStringLiteral("Ranki
 void SlaAvondOp(Vensters& s) {
     frmBereken* b = s.w.bereken();
     ASSERT_NE(b, nullptr);
-    ToonModaal() = [](QDialog& d) { static_cast<diaRankzit&>(d).cmdOpslaan->click(); };
-    b->cmdVulRankingDim->click();
-    b->close();
+    SlaZittingOp(*b);
 }
 
 void VerwijderTweeSpelers(Vensters& s) {

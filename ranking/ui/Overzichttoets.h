@@ -2,6 +2,7 @@
 // What the window tests do in the ranking windows and read from them: a loose session's points
 // worked out, the table in memory, a row by its player, and a cell changed as a user changes it.
 
+#include "Modaal.h"
 #include "Raster.h"
 #include "RankStaat.h"
 #include "frmBereken.h"
@@ -36,6 +37,37 @@ inline void BerekenLosseZitting(frmMain& w, const QString& zitting) {
     ASSERT_TRUE(b->cmdBerekenRP->isEnabled());
     b->cmdBerekenRP->click();
     ASSERT_TRUE(b->cmdVulRankingDim->isEnabled());
+}
+
+// Step 3 of the result window `b` whose points are worked out: stored in the column offered,
+// or in the one typed (`kolom`); the window then closed.
+inline void SlaZittingOp(frmBereken& b, const char* kolom = nullptr) {
+    ToonModaal() = [kolom](QDialog& d) {
+        auto& dia = static_cast<diaRankzit&>(d);
+        if (kolom) dia.cmbOpslagKol->setEditText(QString::fromLatin1(kolom));
+        dia.cmdOpslaan->click();
+    };
+    b.cmdVulRankingDim->click();
+    ToonModaal() = [](QDialog& d) { d.exec(); };
+    b.close();
+}
+
+// The main window shown and loaded, as Ranking starts.
+inline void StartHoofdvenster(frmMain& w) {
+    w.show();
+    w.Form_Load();
+}
+
+// The viewer of the session chosen opened from the main window as a user opens it, and made
+// the active window; null when it does not open.
+inline frmToonRk* OpenViewer(frmMain& w) {
+    w.cmdToonRanking->click();
+    frmToonRk* v = w.viewer();
+    if (v) {
+        QApplication::setActiveWindow(v);
+        QApplication::processEvents();
+    }
+    return v;
 }
 
 // The size, cells and column texts of the table in memory.

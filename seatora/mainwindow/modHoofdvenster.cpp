@@ -185,12 +185,11 @@ bool Opstarten(Staat& st) {
     // with the way forward (not again for a club said already); the session is then shown as
     // its files hold it, and a save says why it fails.
     if (const QString map = modMDB::ZittingMap(st); !map.isEmpty()) {
-        tlm::RuimTijdelijkeBestandenOp({map});
         const QString wat = st.IsCompetitie == 1 && st.RondeIndeling == u"1"
                                 ? QStringLiteral("de ronde '") + st.ActueleCompetitie + QStringLiteral("  Ronde-") +
                                       QString::number(st.ActueleRonde) + u'\''
                                 : QStringLiteral("de zitting '") + ZittingNaam(st) + u'\'';
-        st.ZittingAlleenLezen = !st.AlleenLezenGemeld.meld({map}, wat, st.meldingen());
+        st.ZittingAlleenLezen = !tlm::OpenSchrijfmappen({map}, wat, st.meldingen(), &st.AlleenLezenGemeld);
     }
     st.MeldSpelersNiet = 1;
     if (QString fout, map = tlm::PadIn(st.DocumentenMap, QStringLiteral("NBB4-ZittingIndelingen"));

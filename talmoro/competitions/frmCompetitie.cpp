@@ -1,10 +1,8 @@
 #include "frmCompetitie.h"
 
 #include "Bestanden.h"
-#include "Clubmappen.h"
 #include "Getallen.h"
 #include "Melding.h"
-#include "Opstart.h"
 #include "Staat.h"
 #include "Vensteropener.h"
 #include "diaBWScompzitting.h"
@@ -305,11 +303,7 @@ void frmCompetitie::cmbActComp_Click() {
     m_actGelezen = true;
     // A competition whose files carry the read-only mark (copied from a CD) is said once, when
     // it is opened; its board shows what the files hold.
-    if (const auto cm = modComp::CompMap(m_st, cmbActComp->currentText())) {
-        tlm::RuimTijdelijkeBestandenOp({*cm});
-        static_cast<void>(talmoro::MeldAlleenLezenEenmaal(m_st, {*cm}, QStringLiteral("de competitie '") +
-                                                                            cmbActComp->currentText() + u'\''));
-    }
+    modComp::OpenCompetitieMap(m_st, cmbActComp->currentText());
     ZetSamenvatting(false);
     // The active competition, its round and session and the scoring flags change together,
     // when a session of this competition is chosen or seated: until then the paths,
@@ -447,11 +441,7 @@ void frmCompetitie::cmdZ1_Click(int n) {
     // What a save killed while writing left in the session's folder goes; files there with the
     // read-only mark are said once, when the session is chosen (not again for a competition
     // said already).
-    if (const auto zm = modComp::ZittingMap(m_st, cmbActComp->currentText(), r, z)) {
-        tlm::RuimTijdelijkeBestandenOp({*zm});
-        static_cast<void>(talmoro::MeldAlleenLezenEenmaal(
-            m_st, {*zm}, QStringLiteral("de zitting '") + modAlgemeen::CompZittingNaam(cmbActComp->currentText(), r, z) + u'\''));
-    }
+    modComp::OpenZittingMap(m_st, cmbActComp->currentText(), r, z);
     KiesVanLijst(r, z);
     m_st.BWSimportZitting = 0;
     for (size_t i = 1; i < cmdZ1.size(); ++i)

@@ -4,6 +4,7 @@
 #include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Opstart.h"
 #include "Spelersbestand.h"
 #include "Staat.h"
 #include "ZitdataBestand.h"
@@ -61,6 +62,17 @@ std::optional<QString> ZittingMap(const Staat& st, const QString& competitie, in
 
 std::optional<QString> ActieveRondeMap(const Staat& st) {
     return RondeMap(st, st.ActieveCompetitie, st.ActCompRonde);
+}
+
+void OpenCompetitieMap(Staat& st, const QString& competitie) {
+    if (const auto cm = CompMap(st, competitie))
+        static_cast<void>(talmoro::MeldAlleenLezenEenmaal(st, {*cm}, QStringLiteral("de competitie '") + competitie + u'\''));
+}
+
+void OpenZittingMap(Staat& st, const QString& competitie, int ronde, int zitting) {
+    if (const auto zm = ZittingMap(st, competitie, ronde, zitting))
+        static_cast<void>(talmoro::MeldAlleenLezenEenmaal(
+            st, {*zm}, QStringLiteral("de zitting '") + modAlgemeen::CompZittingNaam(competitie, ronde, zitting) + u'\''));
 }
 
 QString RondeTitel(const QString& competitie, int ronde) {

@@ -33,6 +33,13 @@ std::optional<QString> ZittingMap(const Staat& st, const QString& competitie, in
 // The active round's folder.
 std::optional<QString> ActieveRondeMap(const Staat& st);
 
+// When the competition is opened, and when one of its sessions is chosen: what a save killed
+// while writing left in its folder goes, and files there with the read-only mark are said
+// once (talmoro::MeldAlleenLezenEenmaal; a session is not said again for a competition said
+// already). Nothing for a name that is no plain folder name.
+void OpenCompetitieMap(Staat& st, const QString& competitie);
+void OpenZittingMap(Staat& st, const QString& competitie, int ronde, int zitting);
+
 // Titles of the line-table files: "Voorjaar_2024 Ro3" and "Voorjaar_2024 Ro-3 Zit-2".
 QString RondeTitel(const QString& competitie, int ronde);
 QString ZittingTitel(const QString& competitie, int ronde, int zitting);

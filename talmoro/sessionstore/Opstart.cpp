@@ -37,7 +37,7 @@ void ZetProgrammaMappen(Staat& st, const QString& programmaMap) {
 
 bool MeldAlleenLezenEenmaal(Staat& st, const QStringList& mappen, const QString& wat) {
     // A folder below one said already (a session of a club copied from a CD) is not said again.
-    return st.AlleenLezenGemeld.meld(mappen, wat, st.meldingen());
+    return tlm::OpenSchrijfmappen(mappen, wat, st.meldingen(), &st.AlleenLezenGemeld);
 }
 
 OpstartVerslag Opstarten(Staat& st) {
@@ -46,7 +46,6 @@ OpstartVerslag Opstarten(Staat& st) {
     // What a save killed while writing left behind goes; a club whose files carry the
     // read-only mark is told so once, before anything is written (its sessions then are not
     // told again).
-    tlm::RuimTijdelijkeBestandenOp({st.ProgrammaMap, st.SpelersMap});
     static_cast<void>(MeldAlleenLezenEenmaal(st, {st.ProgrammaMap, st.SpelersMap}, QStringLiteral("de clubmap")));
     modAlgemeen::LeesDocumentenMap(st);
     if (st.DocumentenMap.isEmpty()) return v;
@@ -108,7 +107,6 @@ bool KiesZitting(Staat& st, const QString& naam) {
     st.ContractenBestand = tlm::PadIn(*map, QStringLiteral("HandCtr.txt"));
     st.SpelersBestand = tlm::PadIn(*map, QStringLiteral("Spelers.txt"));
     st.SplitsingenBestand = tlm::PadIn(*map, QStringLiteral("SpelSplitsingen.txt"));
-    tlm::RuimTijdelijkeBestandenOp({*map});
     static_cast<void>(MeldAlleenLezenEenmaal(st, {*map}, QStringLiteral("de zitting '") + naam + u'\''));
     if (!modZitData::LeesZitdata(st)) return false;
     st.MaxParen = 0;

@@ -26,8 +26,9 @@ OpstartVerslag Opstarten(Staat& st);
 // that cannot be placed is said with a warning naming it.
 [[nodiscard]] bool KiesZitting(Staat& st, const QString& naam);
 
-// Files with the read-only mark (copied from a CD, a write-protected stick) in the folders
-// `mappen` that this program writes in: said once per folder in a run, in one sentence with
+// Opens the folders `mappen` that this program writes in: what a save killed while writing
+// left there is cleared, and files with the read-only mark (copied from a CD, a
+// write-protected stick) there are said once per folder in a run, in one sentence with
 // the way forward (`wat`: "de clubmap", "de zitting 'Demo dinsdag'"); a folder below one
 // said is not said again. True when nothing there carries the mark.
 bool MeldAlleenLezenEenmaal(Staat& st, const QStringList& mappen, const QString& wat);
