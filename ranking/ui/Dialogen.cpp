@@ -10,6 +10,7 @@
 #include "frmMain.h"
 #include "frmToonRk.h"
 #include "modAlgemeen.h"
+#include "modBereken.h"
 #include "modOpschonen.h"
 #include "modRKacties.h"
 
@@ -82,7 +83,7 @@ void diaClearKol::VulCmb() {
 
 void diaClearKol::cmdVerwijder_Click() {
     const QString tekst = cmbClearKol->currentText();
-    const int n = static_cast<int>(LeidendGetal(tekst.mid(tekst.indexOf(u'-') + 1)));
+    const int n = static_cast<int>(modBereken::KolomUitTekst(tekst));
     if (!m_st.meldingen.vraagVerwijderen(QStringLiteral("Weet u zeker dat alle gegevens van kolom '") + tekst +
                                              QStringLiteral("' gewist mogen worden?"),
                                          m_st.titel, tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren))

@@ -116,11 +116,7 @@ void TekenPaarNaam(tlm::Tekenvlak& v, double links, double breedte, double y, co
 double TekenSpeler(tlm::Tekenvlak& v, double links, double breedte, double y, const tlm::Naamdelen& speler,
                    const tlm::Passing& p, const QString& achter) {
     const auto teken = [&](const QString& tekst) {
-        const tlm::PassendeTekst plan = tlm::TekenPassend(v, links, breedte, y, tekst, p);
-        double rechts = links;
-        for (const QString& regel : plan.regels)
-            rechts = std::max(rechts, links + v.tekstBreedte(plan.lettertype, regel));
-        return rechts;
+        return links + tlm::Breedte(v, tlm::TekenPassend(v, links, breedte, y, tekst, p));
     };
     for (const QString& naam : {tlm::VolleNaam(speler), tlm::KorteNaam(speler), tlm::AfgekorteNaam(speler)}) {
         if (!tlm::PasTekst(v, naam + achter, breedte, p).ingekort) return teken(naam + achter);

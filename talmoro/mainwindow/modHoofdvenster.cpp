@@ -420,8 +420,8 @@ ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam)
     const auto map = modZitData::ZittingMap(st, mapNaam);
     if (!map) return b;
     const bool vast = !NeemZitting(st, *map, naam.isEmpty() ? mapNaam : naam);
-    // What a save killed while writing left in the session's folder goes.
-    if (!vast) tlm::RuimTijdelijkeBestandenOp({*map});
+    // What a save killed while writing left in the session's folder goes, and its read-only
+    // mark is said once.
     if (!vast) static_cast<void>(talmoro::MeldAlleenLezenEenmaal(st, {*map}, QStringLiteral("de zitting '") + (naam.isEmpty() ? mapNaam : naam) + u'\''));
     st.ZittingPad = *map;
     st.BWSimportZitting = 0;
