@@ -8,6 +8,8 @@
 #include "ToetsPaarnamen.h"
 
 #include <QDir>
+
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace modalphalijst_test {
@@ -18,6 +20,20 @@ using modAlphalijst::Deelnemer;
 
 class AlphaTest : public ::testing::Test {
 protected:
+    // The list of `d` drawn in every choice of the extra columns, on the screen and on paper,
+    // each drawing handed to `kijk`.
+    void ElkeKeuze(const modAlphalijst::Deelnemers& d,
+                   const std::function<void(const modAlphalijst::Kolommen&, bool papier, const tlm::Opnamevlak&)>& kijk) {
+        for (int keuze = 0; keuze < 8; ++keuze) {
+            const modAlphalijst::Kolommen k{(keuze & 1) != 0, (keuze & 2) != 0, (keuze & 4) != 0};
+            for (const bool papier : {false, true}) {
+                SCOPED_TRACE(testing::Message() << keuze << (papier ? " papier" : " scherm"));
+                tlm::Opnamevlak v;
+                tlm::TekenDocument(papier ? *modAlphalijst::MaakPrintDocument(st, d, k) : *modAlphalijst::MaakSchermDocument(d, k), v);
+                kijk(k, papier, v);
+            }
+        }
+    }
     void SetUp() override {
         st.SpelersMap = ts.pad("TLMspelers");
         st.ZittingenMap = ts.pad("Zittingen");
@@ -188,26 +204,20 @@ TEST_F(AlphaTest, ElkeNaamEindigtVoorDeVolgendeKolom) {
             p.email = "x@y.nl";
             d.lijst.push_back(p);
         }
-    for (int keuze = 0; keuze < 8; ++keuze) {
-        const modAlphalijst::Kolommen k{(keuze & 1) != 0, (keuze & 2) != 0, (keuze & 4) != 0};
-        for (const bool papier : {false, true}) {
-            SCOPED_TRACE(testing::Message() << keuze << (papier ? " papier" : " scherm"));
-            tlm::Opnamevlak v;
-            tlm::TekenDocument(papier ? *modAlphalijst::MaakPrintDocument(st, d, k) : *modAlphalijst::MaakSchermDocument(d, k), v);
-            // The left edges of the columns as drawn, and the page's right edge.
-            const double achter = papier ? 34 : 21, voor = papier ? 66 : 48;
-            const double na = papier ? (k.nbbnr ? 94 : k.telefoon ? 119 : k.email ? 145 : 188)
-                                     : (k.nbbnr ? 78 : k.telefoon ? 99 : k.email ? 123 : 190);
-            for (const auto& t : v.tekstenOpPagina(1)) {
-                if (t.y < 22) continue;   // the headings
-                if (t.links >= achter - 1e-9 && t.links < voor) EXPECT_LE(t.rechts(), voor) << t.tekst.toStdString();
-                if (t.links >= voor - 1e-9 && t.links < na) EXPECT_LE(t.rechts(), na) << t.tekst.toStdString();
-            }
-            for (const Deelnemer& p : d.lijst)
-                if (!p.achternaam.isEmpty())
-                    EXPECT_NE(v.zoekTekstMet(p.achternaam.left(3)), nullptr) << p.achternaam.toStdString();
+    ElkeKeuze(d, [&](const modAlphalijst::Kolommen& k, bool papier, const tlm::Opnamevlak& v) {
+        // The left edges of the columns as drawn, and the page's right edge.
+        const double achter = papier ? 34 : 21, voor = papier ? 66 : 48;
+        const double na = papier ? (k.nbbnr ? 94 : k.telefoon ? 119 : k.email ? 145 : 188)
+                                 : (k.nbbnr ? 78 : k.telefoon ? 99 : k.email ? 123 : 190);
+        for (const auto& t : v.tekstenOpPagina(1)) {
+            if (t.y < 22) continue;   // the headings
+            if (t.links >= achter - 1e-9 && t.links < voor) EXPECT_LE(t.rechts(), voor) << t.tekst.toStdString();
+            if (t.links >= voor - 1e-9 && t.links < na) EXPECT_LE(t.rechts(), na) << t.tekst.toStdString();
         }
-    }
+        for (const Deelnemer& p : d.lijst)
+            if (!p.achternaam.isEmpty())
+                EXPECT_NE(v.zoekTekstMet(p.achternaam.left(3)), nullptr) << p.achternaam.toStdString();
+    });
 }
 
 // The list with the club's longest names, a session named at length and the club's long name,
@@ -228,15 +238,9 @@ TEST_F(AlphaTest, LangeNamenOpmaak) {
         p.email = "johanna.van.barneveld-oudshoorn@bridgeclubhoekje.nl";
         d.lijst.push_back(p);
     }
-    for (int keuze = 0; keuze < 8; ++keuze) {
-        const modAlphalijst::Kolommen k{(keuze & 1) != 0, (keuze & 2) != 0, (keuze & 4) != 0};
-        for (const bool papier : {false, true}) {
-            SCOPED_TRACE(testing::Message() << keuze << (papier ? " papier" : " scherm"));
-            tlm::Opnamevlak v;
-            tlm::TekenDocument(papier ? *modAlphalijst::MaakPrintDocument(st, d, k) : *modAlphalijst::MaakSchermDocument(d, k), v);
-            EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
-        }
-    }
+    ElkeKeuze(d, [&](const modAlphalijst::Kolommen&, bool, const tlm::Opnamevlak& v) {
+        EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+    });
 }
 
 }  // namespace
