@@ -68,13 +68,13 @@ QString VTnaam(const QString& sessie, const QString& herkomst) {
     return n;
 }
 
-QStringList TeamMappen(const grandelo::Staat& st) {
-    QStringList mappen;
+std::vector<tlm::Schrijfmap> TeamMappen(const grandelo::Staat& st) {
+    std::vector<tlm::Schrijfmap> mappen;
     if (st.NBBSLMAP.isEmpty() || !tlm::IsEnkeleNaam(st.NBBSLMAP)) return mappen;
     const QString teams = tlm::ZoekPad(tlm::PadIn(st.VTbasis, st.NBBSLMAP));
-    mappen << teams;
+    mappen.push_back({teams, {}});
     for (const QString& n : QDir(teams).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        if (n.startsWith(QLatin1String("VT-"))) mappen << QDir(teams).filePath(n);
+        if (n.startsWith(QLatin1String("VT-"))) mappen.push_back({QDir(teams).filePath(n), {QStringLiteral("*")}});
     return mappen;
 }
 

@@ -2,6 +2,7 @@
 // Team sessions from the federation scoring program's BWS files: one "VT-" session folder per
 // file in the slam ranking's own team-session folder, with Zitdata.txt, Spelers.txt and a
 // HandCtr.txt of the file's slam contracts.
+#include "Alleenlezen.h"
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -34,9 +35,11 @@ int PaarNummer(int tafel, bool noordZuid);
 // The session folder name: "VT-" + session name + origin, made one plain name.
 QString VTnaam(const QString& sessie, const QString& herkomst);
 
-// The team-session folder and its "VT-" session folders, as they are on disk; none when the
-// folder name is empty or not one plain name.
-QStringList TeamMappen(const grandelo::Staat& st);
+// The team-session folder and its "VT-" session folders, as they are on disk, with what the
+// program writes there: in the team-session folder only its own "VT-" folders (any other file
+// there is not its business), in a "VT-" folder every file (it is removed and made anew);
+// none when the folder name is empty or not one plain name.
+std::vector<tlm::Schrijfmap> TeamMappen(const grandelo::Staat& st);
 
 // Removes the "VT-" folders of the team-session folder. False, without removing anything,
 // when the folder name is empty or not one plain name; false too when a folder cannot be

@@ -58,9 +58,13 @@ std::optional<QString> TelbareZitting(const QString& map) {
 }  // namespace
 
 bool LeesMappenIni(grandelo::Staat& st) {
-    // A folder of another computer is said, once; the club's files with the read-only mark too.
-    const auto m = tlm::LeesClubMappenIni(st.ProgrammaMap, QStringLiteral("slem"), st.meldingen,
-                                          {QStringLiteral("SpeMap="), QStringLiteral("ZITmap=")}, &st.AlleenLezenGemeld);
+    // A copied or moved club is said, and a folder of another computer, once; the read-only
+    // mark on the program's settings file too (its lists and team sessions are said by the
+    // window).
+    const auto m = tlm::LeesClubMappenIni(
+        st.ProgrammaMap, QStringLiteral("slem"), st.meldingen, {QStringLiteral("SpeMap="), QStringLiteral("ZITmap=")},
+        [&st](const tlm::MappenIni&) { return std::vector<tlm::Schrijfmap>{{st.ProgrammaMap, {grandelo::kSettingsNaam}}}; },
+        &st.AlleenLezenGemeld);
     if (!m) return false;
     st.DataMap = m->TLMMAP;
     st.SpelerMap = m->SPEMAP.isEmpty() ? tlm::PadIn(m->TLMMAP, QStringLiteral("TLMspelers")) : m->SPEMAP;

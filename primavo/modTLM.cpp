@@ -88,9 +88,12 @@ QString OntbrekendeParen(const QString& zittingMap, const QSet<QString>& codes) 
 }  // namespace
 
 bool LeesMappenIni(primavo::Staat& st) {
-    // A folder of another computer is said, once; the club's files with the read-only mark too.
-    const auto m = tlm::LeesClubMappenIni(st.ProgrammaMap, QStringLiteral("Primset"), st.meldingen, {QStringLiteral("COMMAP=")},
-                                          &st.AlleenLezenGemeld);
+    // A copied or moved club is said, and a folder of another computer, once; the read-only
+    // mark on the program's settings file too (its lists are said by the window).
+    const auto m = tlm::LeesClubMappenIni(
+        st.ProgrammaMap, QStringLiteral("Primset"), st.meldingen, {QStringLiteral("COMMAP=")},
+        [&st](const tlm::MappenIni&) { return std::vector<tlm::Schrijfmap>{{st.ProgrammaMap, {QStringLiteral("Primset.ini")}}}; },
+        &st.AlleenLezenGemeld);
     if (!m) return false;
     st.DataMap = m->TLMMAP;
     st.CompetitiesMap = m->COMMAP;

@@ -54,9 +54,11 @@ QString Naam(const tlmpublish::Staat& st, int k) {
 }  // namespace
 
 bool LeesMappenIni(tlmpublish::Staat& st) {
-    // A folder of another computer is said, once; the club's files with the read-only mark too.
-    const auto m = tlm::LeesClubMappenIni(st.ProgrammaMap, QStringLiteral("Source Publish"), st.meldingen,
-                                          {QStringLiteral("ZITmap=")});
+    // A copied or moved club is said, and a folder of another computer, once; the read-only
+    // mark on the program's settings file too.
+    const auto m = tlm::LeesClubMappenIni(
+        st.ProgrammaMap, QStringLiteral("Source Publish"), st.meldingen, {QStringLiteral("ZITmap=")},
+        [&st](const tlm::MappenIni&) { return std::vector<tlm::Schrijfmap>{{st.ProgrammaMap, {QStringLiteral("TLMpubl.ini")}}}; });
     if (!m) return false;
     st.ZittingenMap = m->ZITMAP;
     st.SpelersMap = m->SPEMAP;
@@ -135,6 +137,13 @@ void LeesZitdata(tlmpublish::Staat& st) {
         st.LeesFout = 1;
         st.LijnTabel.assign(1, {});
     };
+    if (st.ZittingMap.isEmpty()) {
+        // A club without a session chosen yet (a new club): nothing is missing.
+        st.meldingen.waarschuwing(QStringLiteral("Er is in Talmoro nog geen zitting gekozen.\r\n\r\nKies daar een zitting "
+                                                 "en start dit programma opnieuw."));
+        st.LeesFout = 1;
+        return;
+    }
     if (!inhoud) return fout(leesfout.isEmpty() ? QString() : QStringLiteral(": ") + leesfout);
     tlm::ItemLezer lezer(*inhoud);
     const auto naam = lezer.volgende();
@@ -161,6 +170,13 @@ void LeesSpelers(tlmpublish::Staat& st) {
         st.LeesFout = 1;
     };
     const auto inhoud = st.ZittingMap.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(pad, &leesfout);
+    if (st.ZittingMap.isEmpty()) {
+        // A club without a session chosen yet (a new club): nothing is missing.
+        st.meldingen.waarschuwing(QStringLiteral("Er is in Talmoro nog geen zitting gekozen.\r\n\r\nKies daar een zitting "
+                                                 "en start dit programma opnieuw."));
+        st.LeesFout = 1;
+        return;
+    }
     if (!inhoud) return fout(leesfout.isEmpty() ? QString() : QStringLiteral(": ") + leesfout);
     QStringList items;
     for (const QString& regel : tlm::SplitsRegels(*inhoud)) {

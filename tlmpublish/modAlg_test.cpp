@@ -313,6 +313,18 @@ TEST(Publiceren, MissingFilesGiveMessages) {
     EXPECT_FALSE(modAlg::LeesMappenIni(z.st));
 }
 
+// A club without a session chosen yet (a new club): said so, and no file is called missing.
+TEST(Zitdata, ZonderGekozenZittingGeenOntbrekendBestand) {
+    Zitting z({{"1", "A"}}, {}, {});
+    z.st.ZittingMap.clear();
+    modAlg::LeesZitdata(z.st);
+    EXPECT_EQ(z.st.LeesFout, 1);
+    ASSERT_FALSE(z.meldingen.teksten().isEmpty());
+    EXPECT_EQ(z.meldingen.teksten().back(),
+              "Er is in Talmoro nog geen zitting gekozen.\r\n\r\nKies daar een zitting en start dit programma opnieuw.");
+    EXPECT_EQ(z.st.L(), 0);
+}
+
 TEST(PublIni, DefaultsAndAPositionOutsideItsListEndsTheReading) {
     Zitting z({{"1", "A"}}, {}, {});
     ASSERT_TRUE(tlmpublish::SchrijfPublIni(z.st));

@@ -92,8 +92,11 @@ void StartInstellingen(Staat& st) {
     // The lists are saved in their folder and the settings (Seatini.ini) beside the program:
     // what a save killed while writing left there goes, and files with the read-only mark are
     // said once, with the way forward.
-    static_cast<void>(
-        tlm::OpenSchrijfmappen({st.AfmeldlijstenMap, st.ProgrammaMap}, QStringLiteral("de afmeldlijsten"), st.meldingen()));
+    static_cast<void>(tlm::OpenSchrijfmappen(
+        {{st.AfmeldlijstenMap, {QStringLiteral("*.") + st.AfmeldlijstExtensie}},
+         {st.ProgrammaMap, {QStringLiteral("Seatini.ini"), QStringLiteral("Quellor.ini")}},
+         {tlm::PadIn(st.ProgrammaMap, QStringLiteral("AfmeldData")), {QStringLiteral("*.txt")}}},
+        QStringLiteral("de afmeldlijsten"), st.meldingen()));
     // The notice settings (Quellor.ini) and the notice files (AfmeldData) lie beside the editor.
     st.DataMap = st.ProgrammaMap;
     st.OntbrekendeNaamTekst = QStringLiteral("  ") + st.NaamOntbreekt;

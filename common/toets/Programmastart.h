@@ -13,11 +13,13 @@ namespace tlm::toets {
 
 // Starts `programma` on `club`, writing its report to `verslag`; `zkArgumenten`: with the
 // command line the main program gives the deal exporter; `werkmap`: the folder it runs in
-// (where a relative path would land), else the test's. False when it does not start.
+// (where a relative path would land), else the test's; `omgeving`: the environment to start
+// from, else the test's. False when it does not start.
 inline bool StartProgramma(QProcess& p, const char* programma, const QString& club, const QString& verslag,
-                           bool zkArgumenten, const QString& werkmap = QString()) {
+                           bool zkArgumenten, const QString& werkmap = QString(),
+                           const QProcessEnvironment* omgeving = nullptr) {
     if (!werkmap.isEmpty()) p.setWorkingDirectory(werkmap);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = omgeving ? *omgeving : QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TLM_MAP"), club);
     env.insert(QStringLiteral("userprofile"), club + QStringLiteral("/Profiel"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=" TLM_TOETSSCHERM));

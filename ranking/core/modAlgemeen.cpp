@@ -1,6 +1,7 @@
 #include "modAlgemeen.h"
 
 #include "Bestanden.h"
+#include "Clubmappen.h"
 #include "Getal.h"
 #include "Instellingbestand.h"
 #include "Melding.h"
@@ -34,25 +35,27 @@ QString MappenIniMap(const QString& programmaMap) {
     return p;
 }
 
-bool LeesMappenIni(RankStaat& st, const QString& programmaMap) {
-    const auto regels = tlm::LeesRegels(tlm::PadIn(MappenIniMap(programmaMap), QStringLiteral("Mappen.ini")));
-    if (!regels) return false;
+bool LeesMappenIni(RankStaat& st, const QString& programmaMap, std::optional<tlm::Club>* club) {
+    const QString pad = tlm::PadIn(MappenIniMap(programmaMap), QStringLiteral("Mappen.ini"));
+    auto c = tlm::LeesClub(pad);
+    const auto regels = tlm::LeesRegels(tlm::ZoekPad(pad));
+    if (!c || !regels) return false;
+    // The folders as the club reader takes them; the other keys as the file gives them.
+    const tlm::MappenIni& m = c->mappen;
+    st.ProgrammaMap = m.TLMMAP;
+    st.SpelersMap = m.SPEMAP;
+    st.ZittingenMap = m.ZITMAP;
+    st.CompsMap = m.COMMAP;
+    st.PdfMap = m.TLMPDF;
+    st.DocumentenMap = m.WINMAP;
     bool goed = true;
-    const QString basis = MappenIniMap(programmaMap);
-    // A relative folder is taken from the folder that holds Mappen.ini.
-    const auto map = [&](const QString& w) { return !w.isEmpty() && QDir::isRelativePath(w) ? QDir::cleanPath(basis + u'/' + w) : w; };
     for (const QString& r : *regels) {
         const QString w = tlm::InstellingWaarde(r);
         const auto geheel = [&](int& v) { v = static_cast<int>(LeidendGetal(w)); };
-        if (Begint(r, QStringLiteral("TLMMAP="))) st.ProgrammaMap = map(w);
-        else if (Begint(r, QStringLiteral("SPEMAP="))) st.SpelersMap = map(w);
-        else if (Begint(r, QStringLiteral("ZITMAP="))) st.ZittingenMap = map(w);
-        else if (Begint(r, QStringLiteral("COMMAP="))) st.CompsMap = map(w);
-        else if (Begint(r, QStringLiteral("ACTZIT="))) st.ActieveZitting = w;
+        if (Begint(r, QStringLiteral("ACTZIT="))) st.ActieveZitting = w;
         else if (Begint(r, QStringLiteral("INDIVI="))) geheel(st.IndivSchema);
         else if (Begint(r, QStringLiteral("CLUBNA="))) st.ClubNaam = w;
         else if (Begint(r, QStringLiteral("NEWPAGR="))) geheel(st.ParenPerGroep);
-        else if (Begint(r, QStringLiteral("TLMPDF="))) st.PdfMap = map(w);
         else if (Begint(r, QStringLiteral("WIN2PDF="))) geheel(st.Win2PdfAan);
         else if (Begint(r, QStringLiteral("MAAKPDF="))) {
             if (!IsGetal(w)) goed = false;
@@ -60,8 +63,8 @@ bool LeesMappenIni(RankStaat& st, const QString& programmaMap) {
         } else if (Begint(r, QStringLiteral("PDFAUTO="))) geheel(st.PDFauto);
         else if (Begint(r, QStringLiteral("RANKDEC="))) geheel(st.RankDecimalen);
         else if (Begint(r, QStringLiteral("ZOD28UIT="))) geheel(st.ZOD28Uit);
-        else if (Begint(r, QStringLiteral("WINMAP="))) st.DocumentenMap = map(w);
     }
+    if (club) *club = std::move(c);
     return goed;
 }
 

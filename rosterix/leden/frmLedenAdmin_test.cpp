@@ -1,5 +1,6 @@
 #include "frmLedenAdmin.h"
 
+#include "Bestandskenmerk.h"
 #include "Rekenprogramma.h"
 #include "Tekst.h"
 #include "TestOmgeving.h"
@@ -739,6 +740,85 @@ TEST(frmLedenAdmin, DemoclubOpent) {
     diaIngave d(t.st, f.ToonGrTabel[2], 3, false, f.cmbGr->currentText(), f.Rubrieken, &f);
     d.show();
     Bewaar(d, "ingave.png");
+}
+
+// The read-only mark on the demo club: only the member file, or its folder, makes the register
+// one to look at. A foreign file with the mark (the terminals' program, a PDF, an old copy of
+// the member file) is no reason for a box or for looking only; another file the register
+// writes is named in the one box, and the players can still be added, changed and removed.
+TEST(frmLedenAdmin, AlleenHetLedenbestandMaaktHetRegisterAlleenTeBekijken) {
+    struct Geval {
+        const char* naam;
+        QStringList gemerkt;  // below the club; a folder ends in "/"
+        QString inBox;        // what the one box names; empty: no box
+        bool bekijken;        // only to look at
+    };
+    const std::vector<Geval> gevallen = {
+        {"vreemde bestanden", {"BMPro.exe", "Uitslag.pdf", "TLMspelers/TLMspelers-oud.txt", "TLMspelers/Leden.pdf"}, "", false},
+        {"het groepenbestand", {"TLMGroepen.txt"}, "TLMGroepen.txt", false},
+        {"de instellingen", {"SpAdm.ini"}, "SpAdm.ini", false},
+        {"de clubmap", {"/"}, "club", false},
+        {"het ledenbestand", {"TLMspelers/TLMspelers.txt"}, "TLMspelers.txt", true},
+        {"de ledenmap", {"TLMspelers/"}, "TLMspelers", true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        TestStaat t;
+        const QString club = t.pad("club");
+        KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), club);
+        const auto pad = [&club](const QString& n) { return n == u"/" ? club : club + u'/' + n; };
+        for (const QString& n : g.gemerkt) {
+            if (n == u"TLMGroepen.txt") {
+                // (in the member folder, beside the member file)
+                ASSERT_TRUE(platform::ZetAlleenLezen(club + "/TLMspelers/TLMGroepen.txt", true));
+                continue;
+            }
+            if (!QFileInfo::exists(pad(n))) Schrijf(pad(n), "van een ander programma");
+            ASSERT_TRUE(platform::ZetAlleenLezen(pad(n), true)) << n.toStdString();
+        }
+        const QByteArray leden = Lees(club + "/TLMspelers/TLMspelers.txt");
+        const QByteArray spadm = Lees(club + "/SpAdm.ini");
+        frmLedenAdmin f(t.st);
+        ASSERT_TRUE(f.Laden(club));
+        const QStringList boxen = t.env.meldingen.teksten();
+        if (g.inBox.isEmpty()) {
+            EXPECT_TRUE(boxen.isEmpty()) << boxen.join("|").toStdString();
+        } else {
+            ASSERT_EQ(boxen.size(), 1) << boxen.join("|").toStdString();
+            EXPECT_TRUE(boxen[0].startsWith("Er kan niets worden opgeslagen in de clubmap, want dit heeft het kenmerk Alleen-lezen"))
+                << boxen[0].toStdString();
+            EXPECT_TRUE(boxen[0].contains("stick): " + g.inBox + ";")) << boxen[0].toStdString();
+        }
+        EXPECT_EQ(t.st.AlleenBekijken, g.bekijken);
+        EXPECT_EQ(f.cmdAanm->isEnabled(), !g.bekijken);
+        EXPECT_EQ(f.cmdWijzig->isEnabled(), !g.bekijken);
+        // A save: the member file is written unless it is only to look at, and then the message
+        // names the member file.
+        t.env.meldingen.getoond.clear();
+        ASSERT_FALSE(t.st.SpelerTabel.empty());
+        t.st.SpelerTabel[0][kAchternaam] = QStringLiteral("Gewijzigd");
+        const bool geschreven = modLeden::SchrijfSpelerHoofdbestand(t.st);
+        EXPECT_EQ(geschreven, !g.bekijken);
+        EXPECT_EQ(Lees(club + "/TLMspelers/TLMspelers.txt") == leden, g.bekijken);
+        if (g.bekijken) {
+            ASSERT_FALSE(t.env.meldingen.teksten().isEmpty());
+            EXPECT_TRUE(t.env.meldingen.teksten().last().contains("TLMspelers.txt")) << t.env.meldingen.teksten().last().toStdString();
+        }
+        // The settings of a club whose settings file carries the mark are not written, nor said
+        // again.
+        t.env.meldingen.getoond.clear();
+        t.st.LaatsteGroep = 3;
+        const bool spadmGeschreven = modLeden::SchrijfSpAdmIni(t.st);
+        if (g.inBox == u"SpAdm.ini" || g.inBox == u"club") {
+            EXPECT_FALSE(spadmGeschreven);
+            EXPECT_TRUE(t.env.meldingen.getoond.empty()) << t.env.meldingen.teksten().join("|").toStdString();
+            EXPECT_EQ(Lees(club + "/SpAdm.ini"), spadm);
+        } else {
+            EXPECT_TRUE(spadmGeschreven);
+        }
+        for (const QString& n : g.gemerkt)
+            static_cast<void>(platform::ZetAlleenLezen(n == u"TLMGroepen.txt" ? club + "/TLMspelers/TLMGroepen.txt" : pad(n), false));
+    }
 }
 
 // The demo's member file as a copy tool or an editor leaves it: an end-of-file mark after the

@@ -110,7 +110,8 @@ TEST(frmMain, DemoOphalenSlepenAkkoord) {
 }
 
 // "Demo dinsdag" copied from a CD (its files carry the read-only mark; the club's do not):
-// the start says so once, naming the session, its files, the folder and the way forward; the
+// the start says so once, naming the session, the files of it that this program writes (not
+// the contracts or the results), the folder and the way forward; the
 // board shows the pairs of its pairs file; a seating changed and accepted is not saved: the
 // window stays, the board as the user left it, and no file of the session changes or is made.
 TEST(frmMain, EenZittingVanEenCdEenMeldingEnNietsGeschreven) {
@@ -128,7 +129,7 @@ TEST(frmMain, EenZittingVanEenCdEenMeldingEnNietsGeschreven) {
     ASSERT_EQ(t.meldingen.teksten().size(), 1) << t.meldingen.teksten().join("\n|").toStdString();
     EXPECT_TRUE(t.meldingen.teksten()[0].startsWith(
         "Er kan niets worden opgeslagen in de zitting 'Demo dinsdag', want deze hebben het kenmerk Alleen-lezen (zoals na "
-        "kopiëren van een cd of een beveiligde stick): HandCtr.txt, "))
+        "kopiëren van een cd of een beveiligde stick): Spelers.txt, Zitdata.txt;"))
         << t.meldingen.teksten()[0].toStdString();
     EXPECT_TRUE(t.meldingen.teksten()[0].contains("haal dat kenmerk weg (Verkenner, Eigenschappen van de map '" +
                                                   QDir::toNativeSeparators(zitting) + "' en de bestanden erin)"));

@@ -20,6 +20,7 @@
 #include "modCTroutines.h"
 #include "modSchemas.h"
 #include <QDir>
+#include <QFileInfo>
 
 namespace seatora::modHoofdvenster {
 
@@ -189,7 +190,13 @@ bool Opstarten(Staat& st) {
                                 ? QStringLiteral("de ronde '") + st.ActueleCompetitie + QStringLiteral("  Ronde-") +
                                       QString::number(st.ActueleRonde) + u'\''
                                 : QStringLiteral("de zitting '") + ZittingNaam(st) + u'\'';
-        st.ZittingAlleenLezen = !tlm::OpenSchrijfmappen({map}, wat, st.meldingen(), &st.AlleenLezenGemeld);
+        // What this program writes there: the line table and the pairs (with the reference of
+        // the pairs that played), the switch file, and a combination table's own schemas; a
+        // result, a PDF or any other file of the session is not its business.
+        const QStringList bestanden = {QFileInfo(modMDB::ZitdataPad(st)).fileName(), QFileInfo(modMDB::SpelersPad(st)).fileName(),
+                                       QStringLiteral("SpelersCtr.txt"), QStringLiteral("Zitini.txt"),
+                                       QStringLiteral("CTspecs-*.txt"), QStringLiteral("Schemas.txt")};
+        st.ZittingAlleenLezen = !tlm::OpenSchrijfmappen({{map, bestanden}}, wat, st.meldingen(), &st.AlleenLezenGemeld);
     }
     st.MeldSpelersNiet = 1;
     if (QString fout, map = tlm::PadIn(st.DocumentenMap, QStringLiteral("NBB4-ZittingIndelingen"));

@@ -66,13 +66,13 @@ std::optional<QString> ActieveRondeMap(const Staat& st) {
 
 void OpenCompetitieMap(Staat& st, const QString& competitie) {
     if (const auto cm = CompMap(st, competitie))
-        static_cast<void>(talmoro::MeldAlleenLezenEenmaal(st, {*cm}, QStringLiteral("de competitie '") + competitie + u'\''));
+        static_cast<void>(talmoro::MeldAlleenLezenEenmaal(st, {talmoro::CompetitieSchrijfmap(*cm)}, QStringLiteral("de competitie '") + competitie + u'\''));
 }
 
 void OpenZittingMap(Staat& st, const QString& competitie, int ronde, int zitting) {
     if (const auto zm = ZittingMap(st, competitie, ronde, zitting))
         static_cast<void>(talmoro::MeldAlleenLezenEenmaal(
-            st, {*zm}, QStringLiteral("de zitting '") + modAlgemeen::CompZittingNaam(competitie, ronde, zitting) + u'\''));
+            st, {talmoro::ZittingSchrijfmap(*zm)}, QStringLiteral("de zitting '") + modAlgemeen::CompZittingNaam(competitie, ronde, zitting) + u'\''));
 }
 
 QString RondeTitel(const QString& competitie, int ronde) {

@@ -422,7 +422,7 @@ ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam)
     const bool vast = !NeemZitting(st, *map, naam.isEmpty() ? mapNaam : naam);
     // What a save killed while writing left in the session's folder goes, and its read-only
     // mark is said once.
-    if (!vast) static_cast<void>(talmoro::MeldAlleenLezenEenmaal(st, {*map}, QStringLiteral("de zitting '") + (naam.isEmpty() ? mapNaam : naam) + u'\''));
+    if (!vast) static_cast<void>(talmoro::MeldAlleenLezenEenmaal(st, {talmoro::ZittingSchrijfmap(*map)}, QStringLiteral("de zitting '") + (naam.isEmpty() ? mapNaam : naam) + u'\''));
     st.ZittingPad = *map;
     st.BWSimportZitting = 0;
     // The name was checked above (ZittingMap).
