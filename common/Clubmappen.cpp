@@ -177,6 +177,14 @@ std::optional<MappenIni> LeesClubMappenIni(const QString& programmaMap, const QS
     return m;
 }
 
+QString PadVanafClub(const QString& basis, const QString& pad) {
+    if (basis.trimmed().isEmpty() || pad.trimmed().isEmpty() || !QDir::isAbsolutePath(pad)) return pad;
+    const QString b = Schoon(ZoekPad(basis)), p = Schoon(ZoekPad(pad));
+    if (p.compare(b, Qt::CaseInsensitive) == 0) return QStringLiteral(".");
+    const QString binnen = b.endsWith(u'/') ? b : b + u'/';
+    return p.startsWith(binnen, Qt::CaseInsensitive) ? p.mid(binnen.size()) : pad;
+}
+
 QByteArray MappenIniBytes(const QStringList& regels) {
     const QString tekst = VoegRegelsSamen(regels);
     if (const auto cp1252 = CodeerCp1252(tekst).bytes(); cp1252 && tekst == tekst.normalized(QString::NormalizationForm_C))

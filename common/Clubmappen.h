@@ -96,6 +96,13 @@ using Schrijfmappen = std::function<std::vector<Schrijfmap>(const MappenIni&)>;
                                                          Meldingen& meldingen, const QStringList& nodig,
                                                          const Schrijfmappen& schrijft, AlleenLezenGemeld* gemeld = nullptr);
 
+// A folder or file as a settings file of the club keeps it: relative to `basis` (the club
+// folder, a session's folder) when it lies there or below, with "/" between its parts, so
+// that a club copied or moved points into itself and not into the copy it came from; "."
+// for `basis` itself; any other path as it stands. Every reader of such a setting takes a
+// relative one from `basis` again.
+QString PadVanafClub(const QString& basis, const QString& pad);
+
 // The bytes of Mappen.ini for its lines: Windows-1252, as the suite writes its files, while
 // every line fits in it; else (a club folder "Łódź", a club name with such a letter) UTF-8
 // with its byte order mark, which every reader of the file decodes (tlm::VanBestandBytes), so

@@ -260,4 +260,25 @@ TEST(Club, EenVerplaatsteClubWordtEenKeerGenoemd) {
     }
 }
 
+// A folder kept in a settings file of the club: relative when it lies in the club, so that a
+// copy points into itself; elsewhere as it stands.
+TEST(Club, EenMapInDeClubWordtRelatiefBewaard) {
+    struct Geval {
+        const char* basis;
+        const char* pad;
+        const char* verwacht;
+    };
+    for (const Geval& g : {Geval{"/club", "/club/Documenten/Export", "Documenten/Export"},
+                           Geval{"/club/", "/club/Logos/", "Logos"},
+                           Geval{"/club", "/club", "."},
+                           Geval{"/club", "/clubje/Export", "/clubje/Export"},
+                           Geval{"/club", "/andere/club/Export", "/andere/club/Export"},
+                           Geval{"/club", "Documenten/Export", "Documenten/Export"},
+                           Geval{"/club", "", ""},
+                           Geval{"", "/club/Export", "/club/Export"}}) {
+        SCOPED_TRACE(std::string(g.basis) + " " + g.pad);
+        EXPECT_EQ(PadVanafClub(g.basis, g.pad), g.verwacht);
+    }
+}
+
 }  // namespace clubmappen_test

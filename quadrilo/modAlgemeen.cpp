@@ -37,7 +37,9 @@ void LeesVTalgdata(Staat& st) {
 }
 
 bool SchrijfVTalgdata(const Staat& st, QString* fout) {
-    const QStringList regels{QStringLiteral("CSVPAD=") + st.CSVPad, QStringLiteral("CSVFILE=") + st.CSVFile,
+    // A folder in the club is kept relative to it: a copied club reads its own exports.
+    const QStringList regels{QStringLiteral("CSVPAD=") + tlm::PadVanafClub(st.ProgrammaMap, st.CSVPad),
+                             QStringLiteral("CSVFILE=") + st.CSVFile,
                              QStringLiteral("CLUBN=") + st.VTClubNaam};
     return tlm::SchrijfEigenRegels(tlm::PadIn(st.ProgrammaMap, QStringLiteral("VTalgdata.ini")), regels, fout);
 }

@@ -378,4 +378,23 @@ TEST(PublAfb, RoundTripPerSession) {
     EXPECT_FALSE(tlmpublish::LeesPublAfb(z.map.filePath("Zittingen/Geen"), map, lijst));
 }
 
+// The picture folder inside the session is kept relative to it (as the demo holds it): a copy
+// of the club shows its own pictures.
+TEST(PublAfb, EenMapInDeZittingGaatMeeMetEenKopie) {
+    Zitting z({{"1", "A"}}, {}, {});
+    const QString zit = z.map.filePath("Zittingen/Dinsdag");
+    QDir().mkpath(zit + "/Afbeeldingen");
+    ASSERT_TRUE(tlmpublish::SchrijfPublAfb(zit + "/", zit + "/Afbeeldingen", {{"a.jpg", true}}));
+    const auto regels = tlm::LeesRegels(zit + "/PublAfb.txt");
+    ASSERT_TRUE(regels);
+    EXPECT_EQ(regels->value(0), "Afbeeldingen");
+    const QString kopie = z.map.filePath("Kopie/Dinsdag");
+    QDir().mkpath(kopie);
+    ASSERT_TRUE(QFile::copy(zit + "/PublAfb.txt", kopie + "/PublAfb.txt"));
+    QString map;
+    std::vector<tlmpublish::AfbeeldingKeuze> lijst;
+    ASSERT_TRUE(tlmpublish::LeesPublAfb(kopie, map, lijst));
+    EXPECT_EQ(map, kopie + "/Afbeeldingen");
+}
+
 }  // namespace modalg_test
