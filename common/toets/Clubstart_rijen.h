@@ -152,6 +152,7 @@ struct Clubrun {
     QString werkmap;
     bool zkArgumenten = false;
     QProcessEnvironment extra;  // further environment (a home folder for a club made from nothing)
+    QStringList zonder;         // names taken out of the environment
     // What came of it:
     bool gestart = false;
     bool geeindigd = false;
@@ -169,6 +170,7 @@ inline void StartAllemaal(std::vector<Clubrun*> runs) {
         QDir().mkpath(r->werkmap);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const QString& k : r->extra.keys()) env.insert(k, r->extra.value(k));
+        for (const QString& k : r->zonder) env.remove(k);
         p.back()->setProcessEnvironment(env);
         r->gestart = StartProgramma(*p.back(), r->programma.toUtf8().constData(), r->club, r->verslag, r->zkArgumenten,
                                     r->werkmap, &env);

@@ -83,6 +83,7 @@ struct Opzet {
     QStringList bewaakt;  // folders outside the club that are watched
     QStringList vast;     // files below the club (relative) that must stay byte for byte
     QProcessEnvironment extra;
+    QStringList zonder;   // names taken out of the environment
 };
 
 // What a program must do on a row.
@@ -187,6 +188,30 @@ struct Rij {
     // For a program that needs the main program to have run on the club first (a new club).
     bool eerstTalmoro = false;
 };
+
+// An empty club folder, on a computer whose home folder has a Documents folder or not; the
+// system's Documents folder is then the home folder's.
+void NieuweClub(Opzet& o, bool metDocuments) {
+    QDir().mkpath(o.club);
+    QDir().mkpath(o.map + QStringLiteral("/thuis"));
+    if (metDocuments) QDir().mkpath(o.map + QStringLiteral("/thuis/Documents"));
+    o.extra.insert(QStringLiteral("HOME"), o.map + QStringLiteral("/thuis"));
+    o.zonder << QStringLiteral("XDG_CONFIG_HOME") << QStringLiteral("XDG_DOCUMENTS_DIR");
+}
+
+// The main program comes up as a first start does, with the one warning of an empty member
+// file; every other program then starts on it without a word about its folders.
+Verwacht NieuweClubVerwacht(const Opzet&, const Programma& p) {
+    Verwacht v;
+    v.nooit = kMapfouten;
+    if (QLatin1StringView(p.naam) == QLatin1StringView("Talmoro")) {
+        v.boxen = {{QStringLiteral("Het 'Spelerbestand' is nog leeg.\nU moet als eerste zorgen dat er minimaal 1 spelernaam "
+                                   "bekend is. U kunt ook een BACKUP terugzetten.")}};
+    } else {
+        v.vastAantal = false;  // its own notices of a club without sessions
+    }
+    return v;
+}
 
 const std::vector<Rij>& Rijen() {
     static const std::vector<Rij> rijen = {
@@ -343,23 +368,12 @@ const std::vector<Rij>& Rijen() {
          [](const Opzet&, const Programma&) { return Verwacht{}; }},
 
         // A club made from nothing: the main program on an empty folder of a computer with a
-        // Documents folder; every other program then on what it made.
+        // Documents folder, and of one without (the administrator of a fresh system: the main
+        // program makes it); every other program then on what it made.
         {"een nieuwe club uit het niets",
-         [](Opzet& o, const Programma&) {
-             QDir().mkpath(o.club);
-             QDir().mkpath(o.map + QStringLiteral("/thuis/Documents"));
-             o.extra.insert(QStringLiteral("HOME"), o.map + QStringLiteral("/thuis"));
-         },
-         [](const Opzet&, const Programma& p) {
-             Verwacht v;
-             v.vastAantal = false;
-             v.nooit = kMapfouten;
-             if (QLatin1StringView(p.naam) == QLatin1StringView("Talmoro"))
-                 v.boxen = {{QStringLiteral("Het 'Spelerbestand' is nog leeg.\nU moet als eerste zorgen dat er minimaal 1 "
-                                            "spelernaam bekend is. U kunt ook een BACKUP terugzetten.")}};
-             return v;
-         },
-         true},
+         [](Opzet& o, const Programma&) { NieuweClub(o, true); }, NieuweClubVerwacht, true},
+        {"een nieuwe club op een computer zonder Documents-map",
+         [](Opzet& o, const Programma&) { NieuweClub(o, false); }, NieuweClubVerwacht, true},
     };
     return rijen;
 }
@@ -399,6 +413,7 @@ TEST_P(Clubtabel, ElkeRijVanDeTabel) {
         w->run.werkmap = w->o.map + QStringLiteral("/werkmap");
         w->run.zkArgumenten = p.zkArgumenten;
         w->run.extra = w->o.extra;
+        w->run.zonder = w->o.zonder;
         werk.push_back(std::move(w));
     }
     // A new club is made by the main program first.
