@@ -505,7 +505,7 @@ TEST(AbsentorMeldingen, SpelerKomtToch) {
 TEST(AbsentorLijst, KommaInGetypteTekstBlijftInZijnCel) {
     OpenLijst e;
     const QString links = e.st.BordTabel(2, 3), rechts = e.st.BordTabel(2, 5);
-    absentor::modAbsentor::TekstInCel(e.st, 2, 2, QStringLiteral(" Jan, invaller "));
+    ASSERT_TRUE(absentor::modAbsentor::TekstInCel(e.st, 2, 2, QStringLiteral(" Jan, invaller ")));
     EXPECT_EQ(e.st.BordTabel(2, 2), ":Jan; invaller");
     EXPECT_EQ(e.meldingen.teksten().last(),
               "Een komma kan niet in de afmeldlijst staan: hij is vervangen door een puntkomma (;).");

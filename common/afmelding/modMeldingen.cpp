@@ -95,6 +95,14 @@ QString Converteer(const QString& tekst) {
     return uit;
 }
 
+QString MeldingTekst(const QString& tekst, tlm::Cp1252Aanpassingen* aangepast, const QString& bestand) {
+    const QString t = Converteer(tekst);
+    if (tlm::LetterlijkInCp1252(t)) return t;
+    const QString uit = tlm::Cp1252Voorstel(t);
+    if (aangepast && uit != t.normalized(QString::NormalizationForm_C)) aangepast->noteer(bestand, t, uit);
+    return uit;
+}
+
 QString TLMid(const QString& ledenSleutels, const QString& bondsnummer) {
     if (bondsnummer.isEmpty()) return QString();
     const qsizetype p = ledenSleutels.indexOf(QStringLiteral(",Gr05-,") + bondsnummer + u'#');
@@ -106,6 +114,7 @@ void LeesBestandSorteren(AfmeldGegevens& g, const QString& inhoud, DatumOptie op
     const QString dag = MmDatum(vandaag), weekEinde = MmDatum(vandaag.addDays(6));
     g.lstA.clear();
     g.OnleesbareRegels.clear();
+    g.Aangepast = {};
     const QStringList regels = inhoud.split(QStringLiteral("\r\n"));
     for (qsizetype nr = 0; nr < regels.size(); ++nr) {
         const QString& r = regels[nr];
@@ -121,6 +130,11 @@ void LeesBestandSorteren(AfmeldGegevens& g, const QString& inhoud, DatumOptie op
         const QString sleutel = datum + u'_' + Extract(regel, QStringLiteral("verzonden")) + u'_' +
                                 Extract(regel, QStringLiteral("#absentie"));
         g.lstA.push_back({sleutel, regel});
+        // What the tables will show of it, noted where a letter changes.
+        for (const QString& veld : {QStringLiteral("zittingt"), QStringLiteral("#clubn"), QStringLiteral("#naverz"),
+                                    QStringLiteral("#napart"), QStringLiteral("#nainval1"), QStringLiteral("#nainval2"),
+                                    QStringLiteral("#nainval3")})
+            static_cast<void>(MeldingTekst(Extract(regel, veld), &g.Aangepast, g.Bestand));
     }
     std::stable_sort(g.lstA.begin(), g.lstA.end(), [](const Melding& a, const Melding& b) {
         const int c = QString::compare(a.sleutel, b.sleutel, Qt::CaseInsensitive);
@@ -168,7 +182,7 @@ void DataNaarDimC(AfmeldGegevens& g, int d, const QString& ledenSleutels) {
         if (m.sleutel.left(8) != dag || i >= n) continue;
         ++i;
         const QString& r = m.regel;
-        g.ZittingTekst = Extract(r, QStringLiteral("zittingt"));
+        g.ZittingTekst = MeldingTekst(Extract(r, QStringLiteral("zittingt")));
         const QString idinval1 = Extract(r, QStringLiteral("#idinval1")), nainval2 = Extract(r, QStringLiteral("#nainval2")),
                       idinval3 = Extract(r, QStringLiteral("#idinval3"));
         g.AfmeldDim(i, 1) = QString::number(i);
@@ -179,8 +193,8 @@ void DataNaarDimC(AfmeldGegevens& g, int d, const QString& ledenSleutels) {
         if (!geheel) continue;
         const QString absentie = Extract(r, QStringLiteral("#absentie"));
         g.AfmeldDim(i, 2) = absentie;
-        g.AfmeldDim(i, 3) = Converteer(Extract(r, QStringLiteral("#naverz")));
-        g.AfmeldDim(i, 4) = Converteer(Extract(r, QStringLiteral("#napart")));
+        g.AfmeldDim(i, 3) = MeldingTekst(Extract(r, QStringLiteral("#naverz")));
+        g.AfmeldDim(i, 4) = MeldingTekst(Extract(r, QStringLiteral("#napart")));
         QString invaller, soort;
         if (!MmGeenId(idinval1)) {
             invaller = Extract(r, QStringLiteral("#nainval1"));
@@ -191,10 +205,10 @@ void DataNaarDimC(AfmeldGegevens& g, int d, const QString& ledenSleutels) {
             soort = QStringLiteral("2");
         }
         if (!nainval2.isEmpty()) {
-            invaller = QStringLiteral("     ") + nainval2;
+            invaller = QStringLiteral("     ") + MeldingTekst(nainval2);
             soort = QStringLiteral("3");
         }
-        g.AfmeldDim(i, 5) = Converteer(invaller);
+        g.AfmeldDim(i, 5) = soort == u"3" ? invaller : MeldingTekst(invaller);
         g.AfmeldDim(i, 6) = Extract(r, QStringLiteral("#nbbnr"));
         g.AfmeldDim(i, 8) = soort;
 
@@ -216,12 +230,12 @@ void DataNaarDimC(AfmeldGegevens& g, int d, const QString& ledenSleutels) {
             else if (!MmGeenId(idinval3))
                 c5 = idinval3.trimmed();
             else if (!nainval2.trimmed().isEmpty())
-                c5 = QStringLiteral("###") + Converteer(nainval2);
+                c5 = QStringLiteral("###") + MeldingTekst(nainval2);
         } else {
             c5 = MmSleutel(false, QString(), Extract(r, QStringLiteral("#bnrinval1")), ledenSleutels);
             const QString k3 = MmSleutel(false, QString(), Extract(r, QStringLiteral("#bnrinval3")), ledenSleutels);
             if (!k3.isEmpty()) c5 = k3;
-            if (!nainval2.trimmed().isEmpty()) c5 = QStringLiteral("###") + Converteer(nainval2);
+            if (!nainval2.trimmed().isEmpty()) c5 = QStringLiteral("###") + MeldingTekst(nainval2);
         }
         g.AfmeldDimC(i, 5) = c5;
     }

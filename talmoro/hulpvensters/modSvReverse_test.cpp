@@ -754,14 +754,21 @@ TEST(SvReverseZitting, SchemasHeelOfGeweigerd) {
     }
 }
 
-// The club's member script writes every letter above 160 as "\u00XX", in either case: each
-// comes back as its letter; other escapes stay as they stand.
+// The club's member script writes every letter above 160 as "\u00XX", in either case, and a
+// letter above "\u00FF" as its own escape: each comes back as its letter, and one the
+// session's files cannot hold takes its nearest ("Ł" is "L", an emoji nothing). A blank of any
+// kind is an ordinary one in the pairs file, as the terminal import writes it. What is no
+// escape of four hexadecimal digits stays as it stands.
 TEST(SvReverseZitting, ElkeLetterTerug) {
     struct Geval {
         const char* site;
         const char* naam;
     };
     const Geval gevallen[] = {
+        {"\\u0141ukasz Nowak", "Lukasz Nowak"},
+        {"Ma\\u0142gorzata W\\u00f3jcik", "Malgorzata Wójcik"},
+        {"Ingrid \\ud83d\\ude00 Bakker", "Ingrid Bakker"},
+        {"Piet\\u000aJansen", "Piet Jansen"},
         {"Sjoerd Zo\\u00EBtmulder", "Sjoerd Zoëtmulder"},
         {"Sjoerd Zo\\u00ebtmulder", "Sjoerd Zoëtmulder"},
         {"Fran\\u00e7ois Ma\\u00EFs", "François Maïs"},
@@ -769,8 +776,8 @@ TEST(SvReverseZitting, ElkeLetterTerug) {
         {"J\\u00FCrgen M\\u00f6ller", "Jürgen Möller"},
         {"Ren\\u00e9e \\u00e0 la Fa\\u00E4\\u00f4", "Renée à la Faäô"},
         {"Gro\\u00DF \\u00FFmke", "Groß ÿmke"},
-        {"A\\u00A0B", "A\u00A0B"},
-        {"\\u0041nna \\u0141ukasz \\u00Zx \\u00", "\\u0041nna \\u0141ukasz \\u00Zx \\u00"},
+        {"A\\u00A0B", "A B"},
+        {"\\u0041nna \\u0141ukasz \\u00Zx \\u00", "Anna Lukasz \\u00Zx \\u00"},
     };
     for (const Geval& g : gevallen) {
         const QString zitinfo = ZiRegel(2, 1, 1, 1, 1) + "\r\n" + Y2Regel(QStringLiteral("A1 ") + QString::fromUtf8(g.site) + " - Bo") +
@@ -788,7 +795,8 @@ TEST(SvReverseZitting, ElkeLetterTerug) {
                                     Y2Regel("A2 Cor - Dia") + "\r\n";
             const auto s = sv::LeesSiteSessie(zitinfo, "Schemanr 001 lijn A,Tafels 01", "Avond", "17-12-2026", QString());
             ASSERT_TRUE(s.fout.isEmpty()) << escape.toStdString() << ": " << s.fout.toStdString();
-            EXPECT_EQ(QStringLiteral("A01 Zo") + QChar(static_cast<char16_t>(code)) + QStringLiteral("tmulder - Bo"),
+            EXPECT_EQ(QStringLiteral("A01 Zo") + QChar(static_cast<char16_t>(code == 0xA0 ? u' ' : code)) +
+                          QStringLiteral("tmulder - Bo"),
                       s.spelers.value(0))
                 << escape.toStdString();
         }
@@ -796,33 +804,41 @@ TEST(SvReverseZitting, ElkeLetterTerug) {
 }
 
 // The recovery writes no session file its own readers refuse: a line of more boards than a
-// line holds, or a name that would end the pair entry, is said naming the site's file; what
-// a club's site holds beside it is taken.
+// line holds is said naming the site's file; what a club's site holds beside it is taken. A
+// name with a comma or "#", which would end the pair entry, is taken with a blank in its place,
+// as the terminal import writes it, and noted to be said.
 TEST(SvReverseZitting, SchrijftGeenBestandDatDeLezerWeigert) {
     struct Geval {
         const char* wat;
         int perRonde;
         int ronden;
         const char* naam;
-        const char* fout;  // empty: taken
+        const char* fout;      // empty: taken
+        const char* geschreven = nullptr;   // the pair's line in Spelers.txt, when other than the site's name
+        const char* genoteerd = "";          // what is noted of it to be said
     };
     const Geval gevallen[] = {
         {"gewoon", 3, 7, "Jan de Vries", ""},
         {"99 spellen", 9, 11, "Jan de Vries", ""},
         {"streepjes, van der, 't en accenten", 3, 7, "Jan-Willem van der Berg-'t Hart", ""},
-        {"een apostrof", 3, 7, "Ren\\u00e9e d'Hondt", ""},
+        {"een apostrof", 3, 7, "Ren\\u00e9e d'Hondt", "", "A01 Renée d'Hondt - Bo"},
         {"105 spellen", 15, 7, "Jan de Vries",
          "'zitinfo.js' en 'schemas.html' geven een zitting die niet kan worden opgeslagen: Lijn A: het aantal spellen "
          "(kolom 4) wordt 105; een lijn kan ten hoogste 99 spellen hebben."},
         {"693 spellen", 99, 7, "Jan de Vries",
          "'zitinfo.js' en 'schemas.html' geven een zitting die niet kan worden opgeslagen: Lijn A: het aantal spellen "
          "(kolom 4) wordt 693; een lijn kan ten hoogste 99 spellen hebben."},
-        {"een komma in een naam", 3, 7, "Vries, Jan",
-         "'zitinfo.js' geeft een parenbestand dat niet kan worden gelezen zoals het geschreven zou worden: Regel 1 "
-         "('A01 Vries, Jan - Bo'): een komma, \"#\" of aanhalingsteken kan in een paar niet staan."},
-        {"een hekje in een naam", 3, 7, "Jan #2",
-         "'zitinfo.js' geeft een parenbestand dat niet kan worden gelezen zoals het geschreven zou worden: Regel 1 "
-         "('A01 Jan #2 - Bo'): een komma, \"#\" of aanhalingsteken kan in een paar niet staan."},
+        {"een komma in een naam", 3, 7, "Vries, Jan", "", "A01 Vries Jan - Bo",
+         "zitinfo.js:\r\n    'Vries, Jan - Bo' wordt 'Vries Jan - Bo' (een komma of '#' is een spatie geworden)"},
+        {"een hekje in een naam", 3, 7, "Jan #2", "", "A01 Jan 2 - Bo",
+         "zitinfo.js:\r\n    'Jan #2 - Bo' wordt 'Jan 2 - Bo' (een komma of '#' is een spatie geworden)"},
+        {"een aanhalingsteken in een naam", 3, 7, "Jan \"de Kat\" Smit", "", "A01 Jan 'de Kat' Smit - Bo",
+         "zitinfo.js:\r\n    'Jan \"de Kat\" Smit - Bo' wordt 'Jan 'de Kat' Smit - Bo' (een aanhalingsteken een apostrof)"},
+        {"een letter die de bestanden niet kennen", 3, 7, "\\u0141ukasz Nowak", "", "A01 Lukasz Nowak - Bo",
+         "zitinfo.js:\r\n    'Łukasz Nowak - Bo' wordt 'Lukasz Nowak - Bo'"},
+        {"een komma en een emoji", 3, 7, "Jansen, P. \\ud83d\\ude00", "", "A01 Jansen P. - Bo",
+         "zitinfo.js:\r\n    'Jansen, P. 😀 - Bo' wordt 'Jansen P. - Bo' (een komma of '#' is een spatie geworden) "
+         "('😀' weggelaten: daar lijkt geen letter op)"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);
@@ -841,6 +857,10 @@ TEST(SvReverseZitting, SchrijftGeenBestandDatDeLezerWeigert) {
         EXPECT_EQ(QString::number(g.perRonde * g.ronden), terug.tabel.waarde(1, 4));
         EXPECT_EQ(QString(), tlm::ParenRegelsSchrijffout(s.spelers));
         EXPECT_EQ(2, s.spelers.size());
+        const QString site = QStringLiteral("A01 ") + QString::fromUtf8(g.naam) + " - Bo";
+        EXPECT_EQ(g.geschreven ? QString::fromUtf8(g.geschreven) : site, s.spelers.value(0));
+        // What changed is noted under the site's file, as it was and as it is written.
+        EXPECT_EQ(QString::fromUtf8(g.genoteerd), s.aangepast.overzicht());
     }
 }
 
