@@ -1,5 +1,7 @@
 #include "modSvReverse.h"
 
+#include "Tekstbronnen.h"
+
 #include "Bestanden.h"
 #include "Downloader.h"
 #include "Opstart.h"
@@ -491,6 +493,46 @@ TEST(SvReverseStart, TweedeRunOpDeDemoVraagtEerstEnNeeLaatAllesStaan) {
     const auto spelers = tlm::LeesRegels(h.zitMap + "/Spelers.txt");
     ASSERT_TRUE(spelers.has_value());
     EXPECT_EQ(QStringLiteral("A01 Speler 1 - Speler 2"), spelers->value(0));
+}
+
+// Names as the site holds them, through the stand-in site: an escape above "\u00FF", a name
+// sent as its letters (the site's file in UTF-8), a name with a comma. The recovery ends with
+// "Klaar", Spelers.txt holds each name as a pairs file can (the nearest letters, a blank for
+// the comma) and the names changed are said once, naming the site's file; the next "Start"
+// fetches the same session and says nothing more of them.
+TEST(SvReverseStart, NamenZoalsDeSiteZeStuurt) {
+    const struct {
+        const char* site;          // as zitinfo.js holds it (UTF-8)
+        const char16_t* gezien;    // as the recovery reads it
+        const char16_t* spelers;   // as Spelers.txt holds it
+    } gevallen[] = {
+        {"\\u0141ukasz Nowak - Ma\\u0142gorzata W\\u00f3jcik", u"Łukasz Nowak - Małgorzata Wójcik",
+         u"Lukasz Nowak - Malgorzata Wójcik"},
+        {"Łukasz Nowak - Małgorzata Wójcik", u"Łukasz Nowak - Małgorzata Wójcik", u"Lukasz Nowak - Malgorzata Wójcik"},
+        {"Jansen, P. - Zo\\u00EB Gro\\u00DF", u"Jansen, P. - Zoë Groß", u"Jansen P. - Zoë Groß"},
+        {"Fran\\u00e7oise d'Ancona-Lef\\u00e9bure - Bo", nullptr, u"Françoise d'Ancona-Lefébure - Bo"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.site);
+        DemoHerstel h;
+        QString zitinfo = ZiRegel(8, 7, 3, 7, 7) + "\r\n" + Y2Regel("A1 " + QString::fromUtf8(g.site)) + "\r\n";
+        for (int p = 2; p <= 8; ++p) zitinfo += Y2Regel(QStringLiteral("A%1 Speler %2 - Speler %3").arg(p).arg(2 * p - 1).arg(2 * p)) + "\r\n";
+        ASSERT_TRUE(tlm::SchrijfAtomair(h.ctrMap + "/Proef/zitinfo.js", zitinfo.toUtf8()));
+        ASSERT_EQ(sv::Einde::Klaar, h.start()) << h.v.tekst().toStdString() << h.t.env.meldingen.teksten().join('|').toStdString();
+        const QByteArray spelers = tlm::toets::Bytes(h.zitMap + "/Spelers.txt");
+        EXPECT_TRUE(spelers.startsWith(tlm::toets::Cp1252("A01 " + QString::fromUtf16(g.spelers) + "\r\nA02 Speler 3 - Speler 4\r\n")))
+            << spelers.toStdString();
+        EXPECT_EQ(tlm::toets::Bytes(h.PcMap() + "/Spelers.txt"), spelers);
+        const QString gezien = g.gezien ? QString::fromUtf16(g.gezien) : QString::fromUtf16(g.spelers);
+        tlm::toets::ControleerGezegd(h.t.env.meldingen.teksten(), "zitinfo.js", {gezien}, {QString::fromUtf16(g.spelers)});
+        EXPECT_EQ(h.t.env.meldingen.teksten().last(), "Klaar, volgende acties.");
+        // "Start" again: the same names, said before.
+        h.t.env.meldingen.getoond.clear();
+        h.t.env.meldingen.antwoorden = {tlm::Antwoord::Ja};   // the earlier recovered session may go
+        ASSERT_EQ(sv::Einde::Klaar, h.start()) << h.t.env.meldingen.teksten().join('|').toStdString();
+        EXPECT_TRUE(h.t.env.meldingen.teksten().filter(tlm::AanpassingenInleiding()).isEmpty())
+            << h.t.env.meldingen.teksten().join('|').toStdString();
+    }
 }
 
 // A session in use is not rebuilt, whoever holds it: nothing is fetched, the lock and the
