@@ -1022,10 +1022,14 @@ TEST(SvReverseStart, LegePlekIsDeStilzitter) {
         paren.sort();
         EXPECT_EQ((QStringList{"A1", "A2", "A3", "A4", "A5", "A6", "A7"}), paren);
     }
-    // The same file with that slot empty, as the recovery wrote it before, is what the check refuses.
+    // The same file with that slot empty, as the recovery wrote it before, is taken as well: the
+    // line table names pair 8 the line's absent pair, which seats no pair. Without that, the
+    // check refuses it.
     QStringList leeg = *spelers;
     leeg.back().clear();
     ASSERT_TRUE(tlm::SchrijfRegelsAtomair(h.zitMap + "/Spelers.txt", leeg));
+    EXPECT_EQ(QString(), modHoofdvenster::ParenBestandFout(h.t.st));
+    h.t.st.LijnTabel(1, 15) = "0";
     EXPECT_TRUE(modHoofdvenster::ParenBestandFout(h.t.st).contains("(A08)"));
 }
 
