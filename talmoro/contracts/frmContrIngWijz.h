@@ -189,6 +189,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Escape while the composer is open works its "Sluiten".
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Form_Load();
