@@ -344,7 +344,8 @@ void cmdZittingUitslag_Click(Staat& st, UitslagVensters& vensters) {
     st.PercZitFout = 0;
     st.LeesStatus = 0;
     if (!HeeftContracten(st)) {
-        st.meldingen().waarschuwing(QStringLiteral("U moet eerst contracten ingeven in deze zitting!"));
+        // The monitor's silent result waits for the first contracts without a word.
+        if (st.UitslagStil != 1) st.meldingen().waarschuwing(QStringLiteral("U moet eerst contracten ingeven in deze zitting!"));
         st.LeesStatus = 1;
         return;
     }
@@ -358,12 +359,14 @@ void cmdZittingUitslag_Click(Staat& st, UitslagVensters& vensters) {
             if (Paren(st, c.unicode() - 64) != 0) gekozen += c;
         st.TIlijnen = gekozen;
     } else if (Paren(st, lijn) == 0) {
-        st.meldingen().waarschuwing(QStringLiteral("Lijn ") + Letter(lijn) + QStringLiteral(" heeft GEEN paren!"));
+        if (st.UitslagStil != 1)
+            st.meldingen().waarschuwing(QStringLiteral("Lijn ") + Letter(lijn) + QStringLiteral(" heeft GEEN paren!"));
         st.LeesStatus = 1;
         return;
     }
     if (!(st.CompOverzichtBezig == 1 || Verwijzing(st, lijn) != 0 || !IsCombiTafel(st, lijn))) {
-        st.meldingen().informatie(QStringLiteral("Deze lijn ") + Letter(lijn) + QStringLiteral(" is een combitafel!"));
+        if (st.UitslagStil != 1)
+            st.meldingen().informatie(QStringLiteral("Deze lijn ") + Letter(lijn) + QStringLiteral(" is een combitafel!"));
         st.LeesStatus = 1;
         return;
     }
