@@ -59,6 +59,61 @@ TEST(InternetAfmeldingen, MeldingUitSiteHaaltSpelerVanBord) {
     f->close();
 }
 
+// Three notices, of which two do nothing: members the register does not know, and a
+// substitute whose name is not the register's. The report counts only the notice that was
+// applied and names the rows that were not, with whom they concern.
+TEST(InternetAfmeldingen, NietVerwerkteRegelsWordenGenoemd) {
+    DemoStaat t;
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    ASSERT_GT(t.st.BordTabel.N(), 4);
+    const auto lid = [&](int rij, int kolom) {
+        const Naamlabel& l = t.st.lblN[static_cast<size_t>(modAlgemeen::LabelNummer(t.st.BordTabel(rij, kolom)))];
+        return std::pair{QString::number(modAlgemeen::HaalIdUitTekst(l.tekst)), BordTekening::LabelNaam(l)};
+    };
+    const auto [id1, naam1] = lid(1, 3);
+    const auto [id2, naam2] = lid(1, 5);
+    const auto [id3, naam3] = lid(2, 3);
+    const auto [id4, naam4] = lid(2, 5);
+    const auto [id5, naam5] = lid(3, 3);
+    const QString kop = QStringLiteral(" #zittingv=20261222#zittingt=dinsdag-avond 22 dec#verzonden=2026-12-17 10:0");
+    const QString bestand =
+        // Row 1's sender is absent: applied.
+        kop + QStringLiteral("0#absentie=1#idverz=%1#naverz=%2#idpart=%3#napart=%4#idinval1=0#idinval3=0#nainval2=#invalkeus=nee\n")
+                  .arg(id1, naam1, id2, naam2) +
+        // Two players the register does not know, both absent.
+        kop + QStringLiteral("1#absentie=0#idverz=199990#naverz=Onbekend Lid#idpart=199991#napart=Ander Lid\n") +
+        // Row 2's sender absent, his substitute under a name the register does not have.
+        kop + QStringLiteral("2#absentie=1#idverz=%1#naverz=%2#idpart=%3#napart=%4#idinval1=%5#nainval1=Verkeerde Naam#invalkeus=ja\n")
+                  .arg(id3, naam3, id4, naam4, id5);
+    platform::ProefSite site;
+    site.zetAntwoord("/afm/dinsdag-avond/afmelddata.txt", 200, bestand.toUtf8());
+    ASSERT_TRUE(site.start());
+    qputenv("http_proxy", site.proxyAdres().toLatin1());
+    platform::QtHttpHaler http;
+    w.http = &http;
+    auto* f = qobject_cast<afmelding::frmAfmHalen*>(w.cmdEmailAfm_Click());
+    ASSERT_NE(f, nullptr);
+    f->vandaag = [] { return QDate(2026, 12, 17); };
+    f->findChild<QComboBox*>("cmbSpeeldag")->setCurrentText("dinsdag-avond");
+    f->findChild<QLineEdit*>("txtDomeinNaam")->setText("democlub.nl");
+    ASSERT_TRUE(f->cmdToon_Click());
+    ASSERT_NE(f->overzicht(), nullptr);
+    t.meldingen.getoond.clear();
+    t.meldingen.antwoorden.clear();
+    f->overzicht()->cmdVerwerkEafm_Click();
+    const QStringList teksten = t.meldingen.teksten();
+    ASSERT_FALSE(teksten.isEmpty());
+    EXPECT_EQ(teksten.last(), "Alle 3 regels zijn doorlopen, 1 regels zijn verwerkt.\r\n\r\nNiet verwerkt (zie de "
+                              "kruisjes en de meldingen); verwerk deze met de hand:\r\nregel 2: Onbekend Lid en Ander "
+                              "Lid\r\nregel 3: invaller Verkeerde Naam")
+        << teksten.join("\n|").toStdString();
+    EXPECT_EQ(t.st.BordTabel(1, 3), "-" + naam1.left(30).trimmed());
+    qunsetenv("http_proxy");
+    f->close();
+}
+
 }  // namespace AfmeldVensters_test
 
 namespace AfmeldVensters_demo_test {

@@ -1,7 +1,6 @@
 #include "frmMonitor.h"
 
 #include "Bestanden.h"
-#include "Contractenbestand.h"
 #include "Document.h"
 #include "Melding.h"
 #include "Opnamevlak.h"
@@ -509,8 +508,9 @@ void frmMonitor::Teken() {
 }
 
 void frmMonitor::RunUitslag() {
-    // Before the first result the monitor waits quietly: there is nothing to compute yet.
-    if (!tlm::ContractenbestandHeeftContract(m_st.ContractenBestand)) return;
+    // Before the first contract the silent result waits without a word (it says nothing
+    // while UitslagStil is set).
+    if (!modAlgemeen::BestaatContractenBestand(m_st)) return;
     m_st.UitslagStil = 1;
     MonStilleUitslag stil;
     frmMainUitslag::cmdZittingUitslag_Click(m_st, stil);
