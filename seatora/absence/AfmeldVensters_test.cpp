@@ -16,6 +16,27 @@ namespace AfmeldVensters_test {
 
 using namespace seatora;
 
+// The notice file `bestand` served for "dinsdag-avond" of democlub.nl, fetched through the
+// board's "Internet afmeldingen" on 17 December: the fetch window, its overview shown.
+afmelding::frmAfmHalen* HaalMeldingen(frmMain& w, platform::ProefSite& site, platform::QtHttpHaler& http,
+                                      const QByteArray& bestand) {
+    site.zetAntwoord("/afm/dinsdag-avond/afmelddata.txt", 200, bestand);
+    EXPECT_TRUE(site.start());
+    qputenv("http_proxy", site.proxyAdres().toLatin1());
+    w.http = &http;
+    auto* f = qobject_cast<afmelding::frmAfmHalen*>(w.cmdEmailAfm_Click());
+    if (!f) {
+        ADD_FAILURE() << "no fetch window";
+        return nullptr;
+    }
+    f->vandaag = [] { return QDate(2026, 12, 17); };
+    f->findChild<QComboBox*>("cmbSpeeldag")->setCurrentText("dinsdag-avond");
+    f->findChild<QLineEdit*>("txtDomeinNaam")->setText("democlub.nl");
+    EXPECT_TRUE(f->cmdToon_Click());
+    EXPECT_NE(f->overzicht(), nullptr);
+    return f;
+}
+
 TEST(InternetAfmeldingen, MeldingUitSiteHaaltSpelerVanBord) {
     DemoStaat t;
     frmMain w(t.st);
@@ -34,19 +55,12 @@ TEST(InternetAfmeldingen, MeldingUitSiteHaaltSpelerVanBord) {
                                          "#idverz=%1#naverz=%2#idpart=%3#napart=%4#idinval1=0#idinval3=0#nainval2=#invalkeus=nee\n")
                               .arg(id, naam, idp, BordTekening::LabelNaam(lp));
     platform::ProefSite site;
-    site.zetAntwoord("/afm/dinsdag-avond/afmelddata.txt", 200, regel.toLatin1());
-    ASSERT_TRUE(site.start());
-    qputenv("http_proxy", site.proxyAdres().toLatin1());
     platform::QtHttpHaler http;
-    w.http = &http;
-    auto* f = qobject_cast<afmelding::frmAfmHalen*>(w.cmdEmailAfm_Click());
+    afmelding::frmAfmHalen* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(f = HaalMeldingen(w, site, http, regel.toLatin1()));
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(w.cmdEmailAfm_Click(), f);  // one fetch window at a time
-    f->vandaag = [] { return QDate(2026, 12, 17); };
-    f->findChild<QComboBox*>("cmbSpeeldag")->setCurrentText("dinsdag-avond");
-    f->findChild<QLineEdit*>("txtDomeinNaam")->setText("democlub.nl");
-    ASSERT_TRUE(f->cmdToon_Click());
     ASSERT_NE(f->overzicht(), nullptr);
+    EXPECT_EQ(w.cmdEmailAfm_Click(), f);  // one fetch window at a time
     t.meldingen.antwoorden.clear();
     f->overzicht()->cmdVerwerkEafm_Click();
     EXPECT_EQ(t.st.BordTabel(1, 3), "-" + naam.left(30).trimmed());
@@ -88,17 +102,10 @@ TEST(InternetAfmeldingen, NietVerwerkteRegelsWordenGenoemd) {
         kop + QStringLiteral("2#absentie=1#idverz=%1#naverz=%2#idpart=%3#napart=%4#idinval1=%5#nainval1=Verkeerde Naam#invalkeus=ja\n")
                   .arg(id3, naam3, id4, naam4, id5);
     platform::ProefSite site;
-    site.zetAntwoord("/afm/dinsdag-avond/afmelddata.txt", 200, bestand.toUtf8());
-    ASSERT_TRUE(site.start());
-    qputenv("http_proxy", site.proxyAdres().toLatin1());
     platform::QtHttpHaler http;
-    w.http = &http;
-    auto* f = qobject_cast<afmelding::frmAfmHalen*>(w.cmdEmailAfm_Click());
+    afmelding::frmAfmHalen* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(f = HaalMeldingen(w, site, http, bestand.toUtf8()));
     ASSERT_NE(f, nullptr);
-    f->vandaag = [] { return QDate(2026, 12, 17); };
-    f->findChild<QComboBox*>("cmbSpeeldag")->setCurrentText("dinsdag-avond");
-    f->findChild<QLineEdit*>("txtDomeinNaam")->setText("democlub.nl");
-    ASSERT_TRUE(f->cmdToon_Click());
     ASSERT_NE(f->overzicht(), nullptr);
     t.meldingen.getoond.clear();
     t.meldingen.antwoorden.clear();
