@@ -257,6 +257,20 @@ TEST(PBN, OpslaanTegenGoudenBestand) {
     EXPECT_EQ("\r\nDe spelverdelingen van lijn B zijn opgeslagen.\r\n\r\nin bestand: 'Voorjaar_Ro3_Zi2_LijnB.pbn'\r\n\r\n"
               "in de map:  '" + map + "'",
               o.meldingen.getoond[0].tekst);
+    // A file that cannot be written there (a folder in its place): the saving problem, naming
+    // the file, with the reason.
+    {
+        const QString pbn = map + "/Voorjaar_Ro3_Zi2_LijnB.pbn";
+        ASSERT_TRUE(QFile::remove(pbn));
+        ASSERT_TRUE(QDir().mkpath(pbn + "/bezet"));
+        modAlgemeen::BewaarPBN(o.st);
+        EXPECT_EQ(1, o.st.BackupStatus);
+        const QString tekst = o.meldingen.getoond.back().tekst;
+        EXPECT_TRUE(tekst.startsWith("Er is een probleem met het opslaan van de spelverdeling.\r\n\r\nDeze aktie wordt afgebroken!\r\n\r\n"
+                                     "Het bestand '" + QDir::toNativeSeparators(pbn) + "' kan niet worden geschreven: "))
+            << tekst.toStdString();
+        ASSERT_TRUE(QDir(pbn).removeRecursively());
+    }
     // A folder that cannot be made: the saving problem, with the folder and the reason.
     o.st.DataMap = o.tmp.path() + "/bestaat-niet-als-map";
     QFile blok(o.st.DataMap);

@@ -496,8 +496,8 @@ QString frmBereken::PercPad() const {
                               QStringLiteral(".txt"));
     if (optKiesLosseZit->isChecked())
         return tlm::PadIn(tlm::PadIn(m_st.ZittingenMap, cmbZittingen->currentText()), QStringLiteral("Perczit.txt"));
-    if (optUitslagNBBR4->isChecked()) return modFederatie::TussenPad(m_xmlBestand);
-    if (optKiesZOD28->isChecked()) return modFederatie::TussenPad(m_zod28Bestand);
+    if (optUitslagNBBR4->isChecked()) return modFederatie::TussenPad(m_st, m_xmlBestand);
+    if (optKiesZOD28->isChecked()) return modFederatie::TussenPad(m_st, m_zod28Bestand);
     return QString();
 }
 

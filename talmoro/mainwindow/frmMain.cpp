@@ -915,7 +915,8 @@ bool frmMain::Laden() {
     m_opstartMeldingen = v.meldingen;
     if (!m_documenten) {
         m_st.HulpRijenAan = 0;
-        m_st.meldingen().waarschuwing(QStringLiteral("Controleer of de DocumentenMap aanwezig is.\n\nU kunt nu niet verder!"));
+        // The folder looked for and how to give one, so that the user can go on.
+        m_st.meldingen().waarschuwing(modAlgemeen::GeenDocumentenMapTekst(m_st));
         Keuzeknoppen->setEnabled(false);
         cmdTLMinstellingen->setEnabled(false);
         cmdBackup->setEnabled(false);

@@ -199,7 +199,11 @@ TEST(frmMainOpstart, ZonderDocumentenAlleenEinde) {
     ZetProgrammaMappen(t.st, t.map.path());
     frmMain f(t.st);
     f.Laden();
-    EXPECT_EQ(QStringList({"Controleer of de DocumentenMap aanwezig is.\n\nU kunt nu niet verder!"}), t.env.meldingen.teksten());
+    // the way to give a folder: the line for the data folder's registry.ini
+    EXPECT_EQ(QStringList({"Controleer of de DocumentenMap aanwezig is.\n\nGeef de map op in het bestand '" +
+                           QDir::toNativeSeparators(t.pad("registry.ini")) +
+                           "' met de regel:\n" + QString::fromLatin1(kPersonal) + "=<de map>\n\nU kunt nu niet verder!"}),
+              t.env.meldingen.teksten());
     EXPECT_EQ(tlm::MeldingSoort::Waarschuwing, t.env.meldingen.getoond.at(0).soort);
     EXPECT_FALSE(f.Keuzeknoppen->isEnabled());
     EXPECT_FALSE(f.cmdTLMinstellingen->isEnabled());
@@ -209,6 +213,113 @@ TEST(frmMainOpstart, ZonderDocumentenAlleenEinde) {
     EXPECT_FALSE(f.HulpRij1->isVisibleTo(&f));
     f.close();
     EXPECT_FALSE(QFileInfo::exists(t.pad("TLM.ini")));  // nothing written after a failed start
+}
+
+// A Documents folder that cannot be made (a file of its name stands in the way): the warning
+// names the folder looked for with the reason, and how to give another; nothing goes further.
+TEST(frmMainOpstart, DocumentenmapDieNietKanWordenGemaaktWordtGenoemd) {
+    TestStaat t;
+    QTemporaryDir thuis;
+    const QString documenten = thuis.filePath("Documents");
+    {
+        QFile blok(documenten);
+        ASSERT_TRUE(blok.open(QIODevice::WriteOnly));
+    }
+    t.st.DocumentenMapFout = BereidDataMapVoor(t.env.register_, documenten, t.map.path(),
+                                               QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data"), t.env.meldingen);
+    EXPECT_TRUE(t.st.DocumentenMapFout.startsWith("De map '" + QDir::toNativeSeparators(documenten) + "' kan niet worden gemaakt"))
+        << t.st.DocumentenMapFout.toStdString();
+    ZetProgrammaMappen(t.st, t.map.path());
+    frmMain f(t.st);
+    f.Laden();
+    ASSERT_EQ(1, t.env.meldingen.teksten().size()) << t.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ("Controleer of de DocumentenMap aanwezig is.\n\n" + t.st.DocumentenMapFout + "\nGeef de map op in het bestand '" +
+                  QDir::toNativeSeparators(t.pad("registry.ini")) + "' met de regel:\n" + QString::fromLatin1(kPersonal) +
+                  "=<de map>\n\nU kunt nu niet verder!",
+              t.env.meldingen.teksten()[0]);
+    EXPECT_FALSE(f.Keuzeknoppen->isEnabled());
+    EXPECT_TRUE(f.cmdEinde->isEnabled());
+}
+
+// A new club from nothing on a computer without a Documents folder (the administrator of a
+// fresh system): an empty data folder and a home folder without Documents. The start makes
+// the Documents folder, as the data folder is made, and puts the program's schemas in the
+// data folder; the window starts as for a first start (the member file is empty), step 1 and
+// the main choice can be used; with a member entered (as the member register writes them)
+// step 3 makes a new individual session on the schemas that came with the program.
+TEST(frmMainOpstart, NieuweClubVanNietsZonderDocumentenmap) {
+    QTemporaryDir leeg, thuis;  // (they outlive the window, which holds its session)
+    Opstelling o;
+    o.t.env.register_.wis(QString::fromLatin1(kPersonal));  // a register that names no folder
+    const QString club = leeg.filePath("NieuweClub");
+    ASSERT_TRUE(QDir().mkpath(club));
+    const QString documenten = thuis.filePath("Documents");
+    ASSERT_FALSE(QFileInfo::exists(documenten));
+    o.t.st.DocumentenMapFout = BereidDataMapVoor(o.t.env.register_, documenten, club,
+                                                 QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data"), o.t.env.meldingen);
+    EXPECT_TRUE(o.t.st.DocumentenMapFout.isEmpty()) << o.t.st.DocumentenMapFout.toStdString();
+    EXPECT_TRUE(QFileInfo(documenten).isDir());
+    EXPECT_EQ(documenten, o.t.env.register_.lees(QString::fromLatin1(kPersonal)).value_or(QString()));
+    const auto schemas = tlm::LeesTekstBestand(club + "/Schemas.txt");
+    ASSERT_TRUE(schemas);
+    EXPECT_TRUE(schemas->contains("##Individueel_08IHOW07"));
+    ZetProgrammaMappen(o.t.st, club);
+    frmMain& f = o.start();
+    EXPECT_EQ(QStringList({"Het 'Spelerbestand' is nog leeg.\nU moet als eerste zorgen dat er minimaal 1 spelernaam "
+                           "bekend is. U kunt ook een BACKUP terugzetten."}),
+              o.teksten());
+    EXPECT_EQ(QDir::toNativeSeparators(documenten), QDir::toNativeSeparators(f.lblDocMap->text()));
+    EXPECT_TRUE(QFileInfo(documenten + "/Backups-TLM").isDir());
+    EXPECT_TRUE(QFileInfo(documenten + "/NBB4-Uitslagen").isDir());
+    EXPECT_TRUE(f.Keuzeknoppen->isEnabled());
+    EXPECT_TRUE(f.cmdRosterix->isEnabled());
+    EXPECT_TRUE(f.Frame1->isEnabled());
+    EXPECT_TRUE(f.cmdTLMinstellingen->isEnabled());
+    // Eight members, as the member register writes its file (a header with the highest key,
+    // one record of 18 fields per member).
+    QStringList leden{"HKEY=100008"};
+    for (int k = 1; k <= 8; ++k) {
+        QStringList velden(18);
+        velden[0] = QString::number(k);
+        velden[1] = QString::number(100000 + k);
+        velden[2] = "Gr05-";
+        velden[3] = "Speler";
+        velden[5] = QStringLiteral("Nummer%1").arg(k);
+        velden[12] = "M";
+        leden << velden.join(u',');
+    }
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(club + "/TLMspelers/TLMspelers.txt", leden));
+    f.Option1->click();
+    ASSERT_TRUE(f.cmdKiesZitting->isEnabled());
+    f.zetOpener(nullptr);  // the real new-session dialog
+    f.cmdKiesZitting->click();
+    ASSERT_TRUE(f.cmdZitNieuw->isEnabled());
+    QString gekozen;
+    o.naModaal = [&](QDialog& d) {
+        if (d.objectName() != u"dlgZittingOpzet") return;
+        auto* keuzes = d.findChild<QComboBox*>("cmbSchemas");
+        keuzes->setCurrentIndex(keuzes->findText("Individueel_08IHOW07, 7-ronden"));
+        ASSERT_GE(keuzes->currentIndex(), 0);
+        gekozen = keuzes->currentText();
+        d.findChild<QLineEdit*>("txtZitnaam")->setText("Eerste individueel");
+        d.findChild<QPushButton*>("cmdOK")->click();
+    };
+    f.cmdZitNieuw->click();
+    EXPECT_EQ("Individueel_08IHOW07, 7-ronden", gekozen);
+    ASSERT_TRUE(QFileInfo::exists(club + "/Zittingen/Eerste_individueel/Zitdata.txt"));
+    EXPECT_EQ(QStringLiteral("Eerste_individueel"), o.t.st.ActieveZitting);
+    EXPECT_EQ(1, o.t.st.IndivSchema);
+    EXPECT_EQ(QStringLiteral("Eerste_individueel"), f.txtZitting->text());
+    EXPECT_TRUE(f.lblActSchema->text().startsWith("Individueel_08IHOW07, 7-ronden")) << f.lblActSchema->text().toStdString();
+    // eight players, seven rounds of the schema that came with the program
+    EXPECT_EQ(QStringLiteral("8"), o.t.st.LijnTabel.waarde(1, 3));
+    EXPECT_EQ(QStringLiteral("908"), o.t.st.LijnTabel.waarde(1, 12));
+    EXPECT_EQ(QStringLiteral("7"), o.t.st.LijnTabel.waarde(1, 14));
+    EXPECT_EQ(QStringList({"Het 'Spelerbestand' is nog leeg.\nU moet als eerste zorgen dat er minimaal 1 spelernaam "
+                           "bekend is. U kunt ook een BACKUP terugzetten.",
+                           "U dient als eerste een nieuwe zitting aan te maken.",
+                           "Gekozen schema is:   Individueel_08IHOW07, 7-ronden\r\n\r\nIs dat akkoord?"}),
+              o.teksten());
 }
 
 TEST(frmMainOpstart, Zod28UitMaaktGeenUitslagenmap) {
