@@ -68,12 +68,16 @@ QString PaarNaam(const QString& eerste, const QString& tweede) {
     return a + QStringLiteral(" - ") + b;
 }
 
+bool EindigtOpApostrof(const QString& deel) {
+    return !deel.isEmpty() && (deel.back() == u'\'' || deel.back() == QChar(0x2019));
+}
+
 QString VoegNaamSamen(const QStringList& delen) {
     QString r;
     for (const QString& deel : delen) {
         const QString d = GewoneBlanco(deel);
         if (d.isEmpty()) continue;
-        if (!r.isEmpty()) r += u' ';
+        if (!r.isEmpty() && !EindigtOpApostrof(r)) r += u' ';
         r += d;
     }
     return r;

@@ -42,8 +42,12 @@ bool HeeftPaarStreep(const QString& paarNaam);
 QString PaarNaam(const QString& eerste, const QString& tweede);
 
 // The parts of a name that are not empty, joined with one blank: {"", "van", "Dam"} gives
-// "van Dam", never " van Dam" or "van  Dam". Blanks of any kind inside a part become one.
+// "van Dam", never " van Dam" or "van  Dam". Blanks of any kind inside a part become one. A
+// part that ends in an apostrophe joins the next without a blank: {"Françoise", "d'",
+// "Ancona"} gives "Françoise d'Ancona" ("van 't Veld" keeps its blanks).
 QString VoegNaamSamen(const QStringList& delen);
+// True when the text ends in an apostrophe (' or ’), as the infixes "d'" and "l'" do.
+bool EindigtOpApostrof(const QString& deel);
 
 // A member's name as the register keeps it: first name, infix ("van der") and surname apart.
 struct Naamdelen {

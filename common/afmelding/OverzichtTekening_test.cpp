@@ -205,7 +205,7 @@ TEST(OverzichtTekening, LangeNamenOpHetOverzicht) {
     for (const tlm::Opnamevlak* v : {&scherm, &papier}) {
         const QStringList fouten = tlm::toets::Opmaakfouten(*v);
         EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
-        EXPECT_NE(v->zoekTekstMet("Johanna"), nullptr) << tlm::toets::Teksten(*v).toStdString();
+        EXPECT_NE(v->zoekTekstMet("Hendrikus"), nullptr) << tlm::toets::Teksten(*v).toStdString();
         EXPECT_NE(v->zoekTekstMet("Bridgeclub"), nullptr);
     }
 }

@@ -96,21 +96,14 @@ void TekenPaarNaam(tlm::Tekenvlak& v, double links, double breedte, double y, co
 
 void TekenPaarNaam(tlm::Tekenvlak& v, double links, double breedte, double y, const tlm::Naamdelen& eerste,
                    const tlm::Naamdelen& tweede, Vorm vorm) {
-    // The fullest form that fits whole, narrower or smaller where it must.
-    QStringList vormen;
-    if (vorm == Vorm::Vol) vormen << tlm::PaarNaam(tlm::VolleNaam(eerste), tlm::VolleNaam(tweede));
-    if (vorm != Vorm::Afgekort) vormen << tlm::KortePaarNaam(eerste, tweede);
-    vormen << tlm::PaarNaam(tlm::AfgekorteNaam(eerste), tlm::AfgekorteNaam(tweede));
-    for (const QString& naam : vormen) {
-        if (tlm::PasTekst(v, naam, breedte).ingekort) continue;
-        tlm::TekenPassend(v, links, breedte, y, naam);
-        return;
-    }
-    // Too long even at the smallest size: the short name in the smallest size, each player
-    // cut to half the room.
-    const tlm::Lettertype vloer = tlm::PasTekst(v, vormen.back(), breedte).lettertype;
-    const tlm::Tekstmaat maat = [&](const QString& s) { return v.tekstBreedte(vloer, s); };
-    tlm::TekenPassend(v, links, breedte, y, tlm::KortePaarNaam(eerste, tweede, breedte, maat));
+    // The form the place shows; a place of short names takes the abbreviated infixes before
+    // it cuts. What does not fit even at the floor is cut per player with the mark.
+    const QString afgekort = tlm::PaarNaam(tlm::AfgekorteNaam(eerste), tlm::AfgekorteNaam(tweede));
+    QString naam = vorm == Vorm::Vol    ? tlm::PaarNaam(tlm::VolleNaam(eerste), tlm::VolleNaam(tweede))
+                   : vorm == Vorm::Kort ? tlm::KortePaarNaam(eerste, tweede)
+                                        : afgekort;
+    if (vorm == Vorm::Kort && tlm::PasTekst(v, naam, breedte).ingekort) naam = afgekort;
+    tlm::TekenPassend(v, links, breedte, y, naam);
 }
 
 double TekenSpeler(tlm::Tekenvlak& v, double links, double breedte, double y, const tlm::Naamdelen& speler,
@@ -118,15 +111,12 @@ double TekenSpeler(tlm::Tekenvlak& v, double links, double breedte, double y, co
     const auto teken = [&](const QString& tekst) {
         return links + tlm::Breedte(v, tlm::TekenPassend(v, links, breedte, y, tekst, p));
     };
-    for (const QString& naam : {tlm::VolleNaam(speler), tlm::KorteNaam(speler), tlm::AfgekorteNaam(speler)}) {
-        if (!tlm::PasTekst(v, naam + achter, breedte, p).ingekort) return teken(naam + achter);
-    }
-    // Infix and surname cut in the smallest font, the mark and `achter` after it.
-    const QString kort = tlm::AfgekorteNaam(speler);
-    const tlm::PassendeTekst vloer = tlm::PasTekst(v, kort + achter, breedte, p);
+    const QString naam = tlm::VolleNaam(speler);
+    if (!tlm::PasTekst(v, naam + achter, breedte, p).ingekort) return teken(naam + achter);
+    // Cut in the smallest font, the mark and `achter` after it.
+    const tlm::PassendeTekst vloer = tlm::PasTekst(v, naam + achter, breedte, p);
     const tlm::Tekstmaat maat = [&](const QString& s) { return v.tekstBreedte(vloer.lettertype, s); };
-    const QString geknipt = tlm::KnipNaam(kort, breedte - maat(achter), maat, p.teken) + achter;
-    return teken(geknipt);
+    return teken(tlm::KnipNaam(naam, breedte - maat(achter), maat, p.teken) + achter);
 }
 
 }  // namespace Paarnamen

@@ -249,15 +249,16 @@ TEST_F(VerzamelstaatTest, NaamPastInZijnKolom) {
             ASSERT_NE(score, rij.cend());
             const auto naam = std::find_if(rij.cbegin(), rij.cend(), [](const tlm::Tekenopdracht& d) { return d.tekst.contains(" - "); });
             ASSERT_NE(naam, rij.cend());
-            EXPECT_LT(naam->rechts(), score->links);
-            EXPECT_LE(naam->rechts(), kLinks + KolomLinks(3) + NaamBreedte(rank) + 1e-6);
+            // Up to 1.5 mm before the row's score: its column, and what the score leaves.
+            EXPECT_LE(naam->rechts(), score->links - 1.5 + 1e-6);
+            EXPECT_LE(naam->rechts(), std::max(kLinks + KolomLinks(3) + NaamBreedte(rank), score->links - 1.5) + 1e-6);
             if (rank) {
                 const auto punten = std::find_if(rij.cbegin(), rij.cend(), [](const tlm::Tekenopdracht& d) {
                     return d.tekst.contains(',') && d.uitlijning == tlm::Uitlijning::Rechts && d.tekst != "52,94%" &&
                            d.tekst != "66,7";
                 });
                 ASSERT_NE(punten, rij.cend());
-                EXPECT_LT(naam->rechts(), punten->links);
+                EXPECT_LE(naam->rechts(), punten->links - 1.5 + 1e-6);
             }
             // Both players show: text on each side of " - ".
             const QStringList delen = naam->tekst.split(QStringLiteral(" - "));
