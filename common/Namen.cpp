@@ -205,11 +205,12 @@ QString KortePaarNaam(const Naamdelen& eerste, const Naamdelen& tweede) {
     return PaarNaam(KorteNaam(eerste), KorteNaam(tweede));
 }
 
-QString KortePaarNaam(const Naamdelen& eerste, const Naamdelen& tweede, double ruimte, const Tekstmaat& maat) {
+QString KortePaarNaam(const Naamdelen& eerste, const Naamdelen& tweede, double ruimte, const Tekstmaat& maat,
+                      const QString& teken) {
     const QString heel = KortePaarNaam(eerste, tweede);
     if (maat(heel) <= ruimte) return heel;
     const QString a = AfgekorteNaam(eerste), b = AfgekorteNaam(tweede);
-    return KnipPaarHelften(a, b, ruimte, maat, QStringLiteral("."));
+    return KnipPaarHelften(a, b, ruimte, maat, teken);
 }
 
 QString KortePaarNaam(const Naamdelen& eerste, const Naamdelen& tweede, int tekens) {
@@ -222,10 +223,10 @@ QString KortePaarNaam(const QString& paarNaam) {
     return KortePaarNaam(NaamdelenUitTekst(a), NaamdelenUitTekst(b));
 }
 
-QString KortePaarNaam(const QString& paarNaam, double ruimte, const Tekstmaat& maat) {
+QString KortePaarNaam(const QString& paarNaam, double ruimte, const Tekstmaat& maat, const QString& teken) {
     const auto [a, b] = SplitsPaarNaam(paarNaam);
-    if (b.isEmpty()) return KnipNaam(a, ruimte, maat, QStringLiteral("."));
-    return KortePaarNaam(NaamdelenUitTekst(a), NaamdelenUitTekst(b), ruimte, maat);
+    if (b.isEmpty()) return KnipNaam(a, ruimte, maat, teken);
+    return KortePaarNaam(NaamdelenUitTekst(a), NaamdelenUitTekst(b), ruimte, maat, teken);
 }
 
 QString KortePaarNaam(const QString& paarNaam, int tekens) { return KortePaarNaam(paarNaam, tekens, Tekens()); }

@@ -79,13 +79,14 @@ QString KortePaarNaam(const talmoro::Staat& st, int lijn, int paar) {
     return tlm::KortePaarNaam(a, b);
 }
 
+// Drawn, a cut half ends in the mark of a cut on paper.
 QString KortePaarNaam(const talmoro::Staat& st, int lijn, int paar, const tlm::Tekenvlak& v, double breedte) {
     const auto [a, b] = Spelers(st, lijn, paar);
-    return tlm::KortePaarNaam(a, b, breedte, Maat(v));
+    return tlm::KortePaarNaam(a, b, breedte, Maat(v), QStringLiteral("\u2026"));
 }
 
 QString KortePaarNaam(const QString& paarNaam, const tlm::Tekenvlak& v, double breedte) {
-    return tlm::KortePaarNaam(paarNaam, breedte, Maat(v));
+    return tlm::KortePaarNaam(paarNaam, breedte, Maat(v), QStringLiteral("\u2026"));
 }
 
 void TekenPaarNaam(tlm::Tekenvlak& v, double links, double breedte, double y, const talmoro::Staat& st, int lijn,

@@ -7,7 +7,7 @@
 //
 //     const auto [a, b] = Paarnamen::Spelers(st, lijn, paar);
 //     Paarnamen::KortePaarNaam(st, lijn, paar);                 // "van Barneveld-Oudshoorn-Hoogendijk - Brink"
-//     Paarnamen::KortePaarNaam(st, lijn, paar, v, 27.0);        // cut to 27 mm, both players show
+//     Paarnamen::KortePaarNaam(st, lijn, paar, v, 27.0);        // cut to 27 mm with "…", both players show
 //     Paarnamen::TekenSpeler(v, x, 26.0, y, a);                 // the whole name, or cut with "…"
 
 #include "Namen.h"
@@ -42,11 +42,13 @@ QString PaarNaam(const talmoro::Staat& st, int lijn, int paar);
 
 // Infix and surname of each player, joined by " - "; a sit-out or an empty place as its text.
 QString KortePaarNaam(const talmoro::Staat& st, int lijn, int paar);
-// The same, cut to `breedte` mm in the surface's current font: each half to half the room.
+// The same, cut to `breedte` mm in the surface's current font: each half to half the room,
+// a cut half ending in "…".
 QString KortePaarNaam(const talmoro::Staat& st, int lijn, int paar, const tlm::Tekenvlak& v, double breedte);
 
 // The surnames of a pair whose name comes as text, cut to `breedte` mm in the surface's
-// current font (each half to half the room): "Oosterhout-van Schaijk - de la Fuente".
+// current font (each half to half the room, a cut half ending in "…"): "Oosterhout-van
+// Schaijk - de la Fuente".
 QString KortePaarNaam(const QString& paarNaam, const tlm::Tekenvlak& v, double breedte);
 
 // How much of a pair's name a place shows.
