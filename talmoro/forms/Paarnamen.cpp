@@ -55,7 +55,15 @@ std::pair<tlm::Naamdelen, tlm::Naamdelen> Spelers(const talmoro::Staat& st, int 
     const QString cel = st.PaarTabel.waarde(lijn, paar);
     if (cel.trimmed().isEmpty()) return {};
     if (tlm::IsGeenPaar(cel)) return {{QString(), QString(), kStilzit}, {}};
-    if (st.BWSimportZitting == 0) {
+    // A side that holds a name instead of a member key (a pairs file edited by hand): names
+    // as they stand, never a sit-out.
+    const auto isNaam = [](const QString& zijde) {
+        bool getal = false;
+        QLocale::c().toDouble(zijde.trimmed(), &getal);
+        return !getal && !zijde.trimmed().isEmpty();
+    };
+    const auto [z1, z2] = tlm::SplitsPaarNaam(cel);
+    if (st.BWSimportZitting == 0 && !isNaam(z1) && !isNaam(z2)) {
         // Keys: "100003 - 100004", or one key; key 0 is no player.
         const auto [een, twee] = tlm::SplitsPaarNaam(cel);
         const auto sleutel = [](const QString& t) { return tlm::NaarInt32(tlm::Val(t)).value_or(-1); };

@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include "Paarnamen.h"
+
 #include <algorithm>
 #include <map>
 
@@ -267,6 +269,27 @@ TEST_F(VerzamelstaatTest, NaamPastInZijnKolom) {
             EXPECT_FALSE(delen[1].trimmed().isEmpty());
         }
     }
+}
+
+// A pairs file edited by hand holds names instead of member keys for a pair that played its
+// 20 boards: the sheet shows its names (it showed "-- Stilzit --" beside the boards), and
+// keys and names mixed as they stand; "0 - 0" stays the sit-out.
+TEST_F(VerzamelstaatTest, NamenInPlaatsVanSleutelsZijnGeenStilzit) {
+    t.st.SpelerNamen.zet(100001, "Anneke Brouwer");
+    ZetUitslag(t.st, {{1, "Jan Smit - Els Bos", 61.25, 122.5, 20, "1", {}},
+                      {2, "100001 - Piet de Wit", 55.0, 110.0, 20, "2", {}},
+                      {3, "0 - 0", 50.0, 100.0, 20, "3", {}}},
+               5);
+    tlm::Opnamevlak v;
+    TekenVerzamelstaat(v, t.st, o);
+    EXPECT_NE(v.zoekTekst("Jan Smit - Els Bos"), nullptr) << tlm::toets::Teksten(v).toStdString();
+    EXPECT_NE(v.zoekTekst("Anneke Brouwer - Piet de Wit"), nullptr) << tlm::toets::Teksten(v).toStdString();
+    EXPECT_EQ(v.zoekTeksten("-- Stilzit --").size(), 1u) << tlm::toets::Teksten(v).toStdString();
+    // The players of the prints drawn by name fields the same way.
+    EXPECT_EQ(Paarnamen::PaarNaam(t.st, 1, 1), "Jan Smit - Els Bos");
+    EXPECT_EQ(Paarnamen::Spelers(t.st, 1, 1).second, (tlm::Naamdelen{"Els", "", "Bos"}));
+    EXPECT_EQ(Paarnamen::PaarNaam(t.st, 1, 2), "Anneke Brouwer - Piet de Wit");
+    EXPECT_EQ(Paarnamen::PaarNaam(t.st, 1, 3), "-- Stilzit --");
 }
 
 TEST_F(VerzamelstaatTest, SekseFilterEnRankpunten) {
