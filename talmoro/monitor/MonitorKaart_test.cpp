@@ -140,17 +140,8 @@ TEST(MonitorKaart, LangeNamenOpmaak) {
         KaartStaat s;
         s.ZetContract();
         const auto& lang = tlm::toets::LangeSpelers();
-        s.st.PaarTabel.maak(1, 16);
-        for (int p = 1; p <= 16; ++p) {
-            const int k = 100000 + 2 * p;
-            s.st.PaarTabel(1, p) = QString::number(k) + " - " + QString::number(k + 1);
-            for (const int sleutel : {k, k + 1}) {
-                const auto& d = lang[static_cast<size_t>(sleutel - 100002) % lang.size()];
-                s.st.SpelerNamen.zet(sleutel, tlm::VolleNaam(d));
-                s.st.SpelerNaamdelen.insert(sleutel, d);
-            }
-            s.st.ScoreTabel(1, 4, p, 1) = QString::number(p);
-        }
+        talmoro::toets::ZetLangeParen(s.st, 16);
+        for (int p = 1; p <= 16; ++p) s.st.ScoreTabel(1, 4, p, 1) = QString::number(p);
         s.st.ZittingTitel = tlm::toets::LangeZittingnaam();
         s.st.ClubNaam = tlm::toets::LangeClubnaam();
         tlm::Opnamevlak v;

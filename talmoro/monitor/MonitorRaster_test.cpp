@@ -241,16 +241,7 @@ TEST(MonitorRaster, LangeNamenOpmaak) {
         SCOPED_TRACE(tafels);
         RasterStaat s({{tafels, 3, 3}});
         const auto& lang = tlm::toets::LangeSpelers();
-        s.st.PaarTabel.maak(1, 2 * tafels);
-        for (int p = 1; p <= 2 * tafels; ++p) {
-            const int k = 100000 + 2 * p;
-            s.st.PaarTabel(1, p) = QString::number(k) + " - " + QString::number(k + 1);
-            for (const int sleutel : {k, k + 1}) {
-                const auto& d = lang[static_cast<size_t>(sleutel - 100002) % lang.size()];
-                s.st.SpelerNamen.zet(sleutel, tlm::VolleNaam(d));
-                s.st.SpelerNaamdelen.insert(sleutel, d);
-            }
-        }
+        talmoro::toets::ZetLangeParen(s.st, 2 * tafels);
         const RasterGeometrie g = s.teken("01", {true, true, true});
         tlm::Opnamevlak papier(s.vlak.formaatVanPagina(1));
         if (g.schaal < 1) SchaalOpname(s.vlak, g.schaal, papier);
