@@ -542,6 +542,8 @@ void frmMain::VulZittingen() {
     }
 }
 
+QString frmMain::Toestand() const { return modHoofdvenster::AlGestartToestand(m_st, m_zittingInfo, m_zittingVast); }
+
 void frmMain::cmbZittingen_Click() {
     m_zittingen->hide();
     if (auto* kop = findChild<QLabel*>(QStringLiteral("Label7"))) kop->hide();

@@ -34,6 +34,10 @@ QString ZittingVastMelding(const Staat& st, const tlm::ZittingHouder& houder);
 // session anyway), after `voorDeWaarschuwing` (the window then shows what stands behind
 // it), and the answer is false: nothing here may change the session.
 bool NeemZitting(Staat& st, const std::function<void()>& voorDeWaarschuwing = {});
+// What this Seatora works on, for a second start that it keeps out (the second one shows it
+// beside "Het programma is al gestart!..."): the session it seats, or shows without seating it
+// (`zittingVast`: another program held it when it was opened), and what to do.
+QString AlGestartToestand(const Staat& st, bool zittingGeladen, bool zittingVast);
 
 // --- The member-group list "SpelerGroepen".
 // Fills lstB in the stored order and selection; new groups at the end, unselected.

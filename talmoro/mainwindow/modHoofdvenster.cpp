@@ -403,8 +403,7 @@ QString ZittingVastMelding(const QString& naam, const tlm::ZittingHouder& houder
 bool NeemZitting(Staat& st, const QString& map, const QString& naam) {
     if (const auto houder = tlm::ZittingHouderVan(map)) {
         st.ZittingSlot.LaatLos();  // the session shown before is no longer the active one
-        if (!tlm::ZittingTochOpenen(st.meldingen(), *houder, ZittingVastMelding(naam, *houder))) return false;
-        return st.ZittingSlot.NeemOver(map) != tlm::ZittingSlot::Uitkomst::Bezet;
+        return tlm::NeemZittingTochOver(st.meldingen(), st.ZittingSlot, map, *houder, ZittingVastMelding(naam, *houder));
     }
     // No other program holds it (just asked): it is held now, or, for a folder that is not
     // there, nothing is to be held.
