@@ -89,6 +89,7 @@ std::optional<SlotInhoud> LeesSlotbestand(const QString& pad, bool wachtOpSchrij
 }
 
 bool ProgrammaLoopt(qint64 pid, const QString& programma) {
+    if (pid > 0 && pid == QCoreApplication::applicationPid()) return true;  // this program itself
 #ifdef Q_OS_UNIX
     if (pid <= 0 || pid > 0x7fffffff) return false;
     if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
@@ -121,7 +122,7 @@ Slotbestand::Uitkomst Slotbestand::Neem(QString* fout) {
     }
     const QByteArray bytes = QByteArray::number(QCoreApplication::applicationPid()) + '\n' + EigenProgrammaNaam().toUtf8() +
                              '\n' + ComputerNaam().toUtf8() + '\n' +
-                             QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + '\n';
+                             QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + '\n';
     const bool geschreven = f.write(bytes) == bytes.size() && f.flush();
     const QString reden = f.errorString();
     f.close();

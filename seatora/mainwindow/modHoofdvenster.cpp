@@ -159,6 +159,14 @@ QString ZittingVastMelding(const Staat& st, const tlm::ZittingHouder& houder) {
            QStringLiteral("Start het indelen vanuit Talmoro, of kies daar eerst een andere zitting.");
 }
 
+QString ZittingOvergenomenMelding(const Staat& st, const tlm::ZittingHouder& houder) {
+    return QStringLiteral("Let op. De zitting '") + ZittingNaam(st) + QStringLiteral("' is intussen toch geopend door ") +
+           tlm::HouderTekst(houder) +
+           QStringLiteral(".\r\n\r\nWat hier is ingedeeld, wordt niet meer naar de zitting geschreven: zo overschrijven de "
+                          "twee computers elkaars indeling niet.\r\nSluit Seatora, of sluit de zitting daar en start het "
+                          "indelen opnieuw.");
+}
+
 bool NeemZitting(Staat& st, const std::function<void()>& voorDeWaarschuwing) {
     const QString map = modMDB::ZittingMap(st);
     if (const auto houder = tlm::ZittingHouderVan(map)) {

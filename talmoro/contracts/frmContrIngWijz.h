@@ -114,6 +114,11 @@ public:
     void cmdOK_Click();
     // Writes the grid to the contracts file; false (reported) when refused or failed.
     [[nodiscard]] bool CtrW_naarBestand();
+    // The grid brought up to the contracts file as it is now, before an import places its
+    // contracts (modLeesCtrTbvWijz::WerkIngaveBij): what another program wrote in it since it
+    // was read here comes in, beside what was changed here. False (said, FaalVlag 1) when the
+    // file cannot be read whole now.
+    [[nodiscard]] bool WerkBij();
     // CtrW_naarBestand; when the file is not written, the grid gets back `voor` (what it held,
     // as the file holds it) and is drawn again: nothing shows as stored that is not.
     [[nodiscard]] bool BewaarOfHerstel(const modLeesCtrTbvWijz::CtrWTabelT& voor);

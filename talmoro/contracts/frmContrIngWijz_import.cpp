@@ -49,6 +49,12 @@ void frmContrIngWijz::MaakImportKoppelingen() {
     connect(cmdCtrNaarBWS, &QPushButton::clicked, this, &frmContrIngWijz::cmdCtrNaarBWS_Click);
 }
 
+bool frmContrIngWijz::WerkBij() {
+    if (v::WerkIngaveBij(m_st, m_st.CtrWTabel)) return true;
+    FaalVlag = 1;
+    return false;
+}
+
 bool frmContrIngWijz::WeigerIndividueel() {
     if (m_st.IndivSchema != 1) return false;
     m_st.meldingen().waarschuwing(modCtrImport::kMeldingIndividueel);
@@ -78,6 +84,7 @@ void frmContrIngWijz::cmdImpBwsCtr_Click() {
         if (m_st.BWSbestand.isEmpty()) return;
     }
     FaalVlag = 0;
+    if (!WerkBij()) return;
     const auto voor = m_st.CtrWTabel;
     const auto u = modCtrImport::ImporteerUitBWS(BCtabel, m_st.CtrWTabel, m_st.BWSbestand);
     if (u.fout) {
@@ -107,6 +114,10 @@ void frmContrIngWijz::cmdImportSiteCTR_Click() {
                                        modDeleteDir::VensterStijl::Verborgen);
     }
     FaalVlag = 0;
+    if (!WerkBij()) {
+        if (MonitorOphalen == 1) InternetOpgehaald = -1;
+        return;
+    }
     const auto voor = m_st.CtrWTabel;
     modCtrImport::FileUitkomst u;
     if (!rev && m_st.ScoreviaExe.isEmpty()) {
@@ -135,6 +146,7 @@ void frmContrIngWijz::cmdImportSiteCTR_Click() {
 
 void frmContrIngWijz::cmdImportCTR_Click() {
     if (WeigerIndividueel()) return;
+    if (!WerkBij()) return;
     const auto voor = m_st.CtrWTabel;
     const auto u = modCtrImport::ImporteerScannerBestand(m_st, m_st.CtrWTabel);
     FaalVlag = u.fout ? 1 : 0;
@@ -169,6 +181,7 @@ void frmContrIngWijz::cmdLogCtrImp_Click() {
     }
     LogLijnen = KiesLogLijnen ? KiesLogLijnen(LogKop, LogLijnen) : QString();
     if (LogLijnen.isEmpty() || FaalVlag == 1) return;
+    if (!WerkBij()) return;
     const auto voor = m_st.CtrWTabel;
     const auto u = modCtrImport::ImporteerLogBestand(m_st, m_st.CtrWTabel, pad, LogLijnen);
     if (u.fout) {

@@ -398,7 +398,11 @@ void frmMonitor::Ververs(bool repeterend) {
         m_bezig = false;
         return;
     }
-    if (bm->isChecked() && bm->isEnabled()) {
+    // The contract window's grid first gets what another program (on another computer with
+    // the session opened there too) saved since: the import places its contracts beside it,
+    // and only what was replaced here is named.
+    const bool bijgewerkt = !ophalen || contractVenster().WerkBij();
+    if (bm->isChecked() && bm->isEnabled() && bijgewerkt) {
         frmContrIngWijz& c = contractVenster();
         const auto voor = modMonitor::NeemMomentopname(m_st.CtrWTabel);
         c.MonitorOphalen = 1;
@@ -413,7 +417,7 @@ void frmMonitor::Ververs(bool repeterend) {
             MeldVervangen(voor, QStringLiteral("Bij het ophalen uit de Bridgemate-database"),
                           QStringLiteral("aan de tafel (op de Bridgemate)"));
     }
-    if (net->isChecked()) {
+    if (net->isChecked() && bijgewerkt) {
         frmContrIngWijz& c = contractVenster();
         const auto voor = modMonitor::NeemMomentopname(m_st.CtrWTabel);
         c.MonitorOphalen = 1;
