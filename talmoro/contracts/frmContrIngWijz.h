@@ -153,6 +153,7 @@ public:
     void cmdLogCtrImp_Click();
     void cmdCtrNaarBWS_Click();
     int FaalVlag = 0;        // 1 after a failed import
+    bool BWSinGebruik = false;  // the last import from the terminal database found it in use
     int AantalGeplaatst = 0; // contracts the last import placed
     modCtrImport::BCtabelT BCtabel;   // contracts last fetched from a terminal database
     int MonitorOphalen = 0;           // 1 while the session monitor fetches through an import

@@ -86,10 +86,18 @@ void frmContrIngWijz::cmdImpBwsCtr_Click() {
     FaalVlag = 0;
     if (!WerkBij()) return;
     const auto voor = m_st.CtrWTabel;
-    const auto u = modCtrImport::ImporteerUitBWS(BCtabel, m_st.CtrWTabel, m_st.BWSbestand);
+    BWSinGebruik = false;
+    auto u = modCtrImport::ImporteerUitBWS(BCtabel, m_st.CtrWTabel, m_st.BWSbestand);
+    // A database the terminal software writes at this moment: tried again when the user
+    // wishes; the monitor's refresh tries again at its next round and says so in its picture.
+    while (u.fout && u.inGebruik && MonitorOphalen == 0 &&
+           m_st.meldingen().vraagJaNee(u.melding + QStringLiteral("\r\n\r\nWilt u het nu opnieuw proberen?")))
+        u = modCtrImport::ImporteerUitBWS(BCtabel, m_st.CtrWTabel, m_st.BWSbestand);
     if (u.fout) {
         FaalVlag = 1;
-        m_st.meldingen().waarschuwing(u.melding);
+        BWSinGebruik = u.inGebruik;
+        // Asked about already, or for the monitor to show.
+        if (!u.inGebruik) m_st.meldingen().waarschuwing(u.melding);
         return;
     }
     AantalGeplaatst = u.geplaatst;

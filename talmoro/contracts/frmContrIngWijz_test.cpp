@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Bestandskenmerk.h"
+#include "Beschadigd.h"
 #include "BwsBestand.h"
 #include "Opnamevlak.h"
 #include "Opstart.h"
@@ -519,6 +520,56 @@ TEST(frmContrIngWijz, ImportUitDeBwsVanDeZittingWordtBewaard) {
     EXPECT_EQ(QStringLiteral("\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"Z\",\"3\",\"SA\",\"x\",\"C\",\"KV\""), r[0]);
     EXPECT_EQ(QStringLiteral("\"2_CONTRAZIT\",\"1\",\"1\",\"1\",\"8\",\"1\",\"2\",\"\",\"PAS\",\"\",\"\",\"\",\"\""), r[1]);
     EXPECT_EQ(QStringLiteral("\"3\",\"1\",\"1\",\"1\",\"8\",\"1\",\"3\",\"N\",\"5\",\"S\",\"x\",\"-1\",\"SA\""), r[2]);
+}
+
+// The terminal software writes the session's database just when its contracts are fetched:
+// said as in use, with the offer to try again; "Ja" tries again (still in use: asked again),
+// and once the write is done the contracts come in. "Nee" leaves the contracts as they were,
+// with nothing more said.
+TEST(frmContrIngWijz, EenBwsInGebruikWordtOpnieuwGeprobeerd) {
+    for (const bool opnieuw : {true, false}) {
+        SCOPED_TRACE(opnieuw ? "opnieuw" : "niet opnieuw");
+        DemoClub d;
+        const QString bws = d.sessie + "/TLM00.bws";
+        MaakSessieBws(bws);
+        d.st.BWSok1 = 1;
+        const QByteArray voor = d.contracten();
+        frmContrIngWijz f(d.st);
+        f.show();
+        auto terminal = std::make_unique<tlm::toets::SqliteSchrijver>(
+            bws, "INSERT INTO ReceivedData VALUES ('1','2','1','2','4','7','N','2 S','=',NULL,NULL)");
+        ASSERT_TRUE(terminal->bezig());
+        const QString vraag = QStringLiteral("Het bestand '") + bws +
+                              "' is in gebruik: een ander programma schrijft er nu in, zodat het nu niet helemaal kan "
+                              "worden gelezen.\r\nProbeer het over enkele seconden opnieuw.\r\n\r\nWilt u het nu opnieuw "
+                              "proberen?";
+        d.t.env.meldingen.antwoorden = opnieuw ? std::deque<tlm::Antwoord>{tlm::Antwoord::Ja, tlm::Antwoord::Ja}
+                                               : std::deque<tlm::Antwoord>{tlm::Antwoord::Nee};
+        // At the second question the write is done.
+        d.t.env.meldingen.bijTonen = [&](const tlm::TestMeldingen::Getoond&) {
+            if (d.t.env.meldingen.getoond.size() == 2) terminal.reset();
+        };
+        f.cmdImpBwsCtr->click();
+        const auto& getoond = d.t.env.meldingen.getoond;
+        if (!opnieuw) {
+            ASSERT_EQ(getoond.size(), 1u);
+            EXPECT_EQ(getoond[0].tekst.toStdString(), vraag.toStdString());
+            EXPECT_EQ(getoond[0].knoppen, tlm::Knoppen::JaNee);
+            EXPECT_EQ(f.FaalVlag, 1);
+            EXPECT_EQ(d.contracten(), voor);
+            continue;
+        }
+        ASSERT_EQ(getoond.size(), 3u) << d.t.env.meldingen.teksten().join("\n----\n").toStdString();
+        EXPECT_EQ(getoond[0].tekst.toStdString(), vraag.toStdString());
+        EXPECT_EQ(getoond[1].tekst.toStdString(), vraag.toStdString());
+        EXPECT_EQ(getoond[2].tekst.toStdString(), "Er zijn 3 contracten opgehaald uit het BWS-bestand.\n"
+                                                  "1 door de tafel gewist(e) resultaat/resultaten zijn overgeslagen.");
+        EXPECT_EQ(f.FaalVlag, 0);
+        // Board 7 at table 2, written by the terminal software meanwhile.
+        EXPECT_EQ(d.records().value(3), "\"4\",\"1\",\"2\",\"1\",\"2\",\"4\",\"7\",\"N\",\"2\",\"S\",\"\",\"C\",\"\"");
+        EXPECT_EQ(QStringLiteral("\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"Z\",\"3\",\"SA\",\"x\",\"C\",\"KV\""),
+                  d.records().value(0));
+    }
 }
 
 // A board the table erased after an import loses the contract that import placed, in the

@@ -410,8 +410,10 @@ void frmMonitor::Ververs(bool repeterend) {
         c.MonitorOphalen = 0;
         Data.zetTabel(c.BCtabel);
         // The boards placed: the database's rows hold corrections, repeats and erasures too.
-        status = QStringLiteral("Er zijn ") + QString::number(c.FaalVlag == 0 ? c.AantalGeplaatst : 0) +
-                 QStringLiteral(" BRIDGEMATE-contracten opgehaald.");
+        status = c.BWSinGebruik ? QStringLiteral("De Bridgemate-database is nu in gebruik (de Bridgemate-software schrijft "
+                                                 "erin): er is niets opgehaald. De volgende verversing probeert het opnieuw.")
+                                : QStringLiteral("Er zijn ") + QString::number(c.FaalVlag == 0 ? c.AantalGeplaatst : 0) +
+                                      QStringLiteral(" BRIDGEMATE-contracten opgehaald.");
         VernieuwOpenRij();
         if (c.FaalVlag == 0)
             MeldVervangen(voor, QStringLiteral("Bij het ophalen uit de Bridgemate-database"),
