@@ -221,29 +221,57 @@ QHash<QString, std::pair<int, int>> RecordsOpSleutel(const CtrWTabelT& t) {
 
 }  // namespace
 
+namespace {
+
+// True when both grids hold the same records at the same rows (what tells which record it is:
+// line, table, round, pairs and board), as two files of one session mostly do.
+bool ZelfdeRecords(const CtrWTabelT& a, const CtrWTabelT& b) {
+    if (a.bovenLijn() != b.bovenLijn() || a.bovenRecord() != b.bovenRecord()) return false;
+    for (int l = 1; l <= a.bovenLijn(); ++l)
+        for (int r = 1; r <= a.bovenRecord(); ++r)
+            for (int v = kVeldLijn; v <= kVeldSpel; ++v)
+                if (a(l, r, v) != b(l, r, v)) return false;
+    return true;
+}
+
+}  // namespace
+
 CtrWSamenvoeging VoegIngaveSamen(const Staat& st, const CtrWTabelT& basis, const CtrWTabelT& eigen, const CtrWTabelT& nu) {
     CtrWSamenvoeging s;
     s.tabel = nu;
-    const auto inBasis = RecordsOpSleutel(basis);
-    const auto inNu = RecordsOpSleutel(nu);
-    const auto inEigen = RecordsOpSleutel(eigen);
-    for (auto it = inEigen.cbegin(); it != inEigen.cend(); ++it) {
-        const auto [l, r] = it.value();
-        const auto b = inBasis.constFind(it.key());
+    // One record changed here: `b` where the basis has it (nullptr: not), `n` where the file
+    // has it now (nullptr: no longer).
+    const auto neem = [&](int l, int r, const std::pair<int, int>* b, const std::pair<int, int>* n) {
         // Not changed here: the file's record stands.
-        if (b != inBasis.cend() && ZelfdeInhoud(eigen, l, r, basis, b->first, b->second)) continue;
-        const auto n = inNu.constFind(it.key());
-        if (n == inNu.cend()) {
+        if (b && ZelfdeInhoud(eigen, l, r, basis, b->first, b->second)) return;
+        if (!n) {
             s.nietGeplaatst << RijTekst(st, eigen, l, r) + QStringLiteral(": ") + RijContract(eigen, l, r);
-            continue;
+            return;
         }
         const auto [nl, nr] = *n;
-        if (ZelfdeInhoud(nu, nl, nr, eigen, l, r)) continue;
+        if (ZelfdeInhoud(nu, nl, nr, eigen, l, r)) return;
         // Changed there as well, to something else.
-        if (b == inBasis.cend() || !ZelfdeInhoud(nu, nl, nr, basis, b->first, b->second))
+        if (!b || !ZelfdeInhoud(nu, nl, nr, basis, b->first, b->second))
             s.beideGewijzigd << RijTekst(st, eigen, l, r) + QStringLiteral(": daar ") + RijContract(nu, nl, nr) +
                                     QStringLiteral(", hier ") + RijContract(eigen, l, r);
         for (const int v : kInhoudVelden) s.tabel(nl, nr, v) = eigen(l, r, v);
+    };
+    if (ZelfdeRecords(eigen, basis) && ZelfdeRecords(eigen, nu)) {
+        for (int l = 1; l <= eigen.bovenLijn(); ++l)
+            for (int r = 1; r <= eigen.bovenRecord(); ++r) {
+                if (eigen(l, r, kVeldLijn).isEmpty()) continue;
+                const std::pair<int, int> hier{l, r};
+                neem(l, r, &hier, &hier);
+            }
+    } else {
+        const auto inBasis = RecordsOpSleutel(basis);
+        const auto inNu = RecordsOpSleutel(nu);
+        const auto inEigen = RecordsOpSleutel(eigen);
+        for (auto it = inEigen.cbegin(); it != inEigen.cend(); ++it) {
+            const auto b = inBasis.constFind(it.key());
+            const auto n = inNu.constFind(it.key());
+            neem(it.value().first, it.value().second, b == inBasis.cend() ? nullptr : &*b, n == inNu.cend() ? nullptr : &*n);
+        }
     }
     s.beideGewijzigd.sort();
     s.nietGeplaatst.sort();
