@@ -3,45 +3,27 @@
 // left, only a copy that runs keeps a second one out.
 #include "ProgrammaStart.h"
 #include "Slotbestand.h"
+#include "Toetsbestanden.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
 #include <unistd.h>
 
 namespace slotbestand_test {
 
-// The number of a process that ran and has ended.
-qint64 GeeindigdProces() {
-    QProcess p;
-    p.start(QStringLiteral("true"), {});
-    if (!p.waitForStarted()) return 0;
-    const qint64 id = p.processId();
-    p.waitForFinished();
-    return ::kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH ? id : 0;
-}
+using tlm::toets::GeeindigdProces;
 
 void Schrijf(const QString& pad, const QByteArray& bytes, qint64 secondenGeleden = 0) {
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << pad.toStdString();
-    f.write(bytes);
-    f.close();
-    if (secondenGeleden == 0) return;
-    QFile g(pad);
-    ASSERT_TRUE(g.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(g.setFileTime(QDateTime::currentDateTime().addSecs(-secondenGeleden), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(tlm::toets::SchrijfMetTijd(pad, bytes, secondenGeleden)) << pad.toStdString();
 }
 
-QByteArray Lees(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<geen bestand>");
-}
+using tlm::toets::Bytes;
 
 // For the time of a test: this process on a computer of that name.
 struct OpComputer {
@@ -59,8 +41,8 @@ TEST(Slotbestand, EenSlotNoemtZijnHouderEnLaatAlleenZichzelfLos) {
     EXPECT_TRUE(a.nogVanMij());
     // The number, the program file (as the C library names this process), the computer and
     // a mark of 36 signs.
-    const QList<QByteArray> regels = Lees(pad).split('\n');
-    ASSERT_EQ(regels.size(), 5) << Lees(pad).toStdString();
+    const QList<QByteArray> regels = Bytes(pad).split('\n');
+    ASSERT_EQ(regels.size(), 5) << Bytes(pad).toStdString();
     EXPECT_EQ(regels[0], QByteArray::number(::getpid()));
     EXPECT_EQ(regels[1], QByteArray(program_invocation_short_name));
     EXPECT_EQ(regels[2], "pc-zaal");
@@ -79,14 +61,14 @@ TEST(Slotbestand, EenSlotNoemtZijnHouderEnLaatAlleenZichzelfLos) {
     EXPECT_EQ(b.NeemOverVan(*gezien), tlm::Slotbestand::Uitkomst::Vast);
     EXPECT_FALSE(a.nogVanMij());
     EXPECT_TRUE(b.nogVanMij());
-    const QByteArray vanB = Lees(pad);
+    const QByteArray vanB = Bytes(pad);
     EXPECT_NE(vanB, gezien->bytes);
     a.LaatLos();
-    EXPECT_EQ(Lees(pad), vanB);
+    EXPECT_EQ(Bytes(pad), vanB);
     // Setting aside a lock seen before another took its place: refused.
     tlm::Slotbestand c(pad);
     EXPECT_EQ(c.NeemOverVan(*gezien), tlm::Slotbestand::Uitkomst::Bezet);
-    EXPECT_EQ(Lees(pad), vanB);
+    EXPECT_EQ(Bytes(pad), vanB);
     b.LaatLos();
     EXPECT_FALSE(QFileInfo::exists(pad));
 
@@ -226,11 +208,11 @@ TEST_F(ProgrammaSlot, AlleenEenLopendeKopieHoudtEenTweedeStartTegen) {
         EXPECT_EQ(gestart, !g.tegengehouden);
         EXPECT_TRUE(fout.isEmpty()) << fout.toStdString();
         if (g.tegengehouden) {
-            EXPECT_EQ(Lees(pad), g.bytes);  // left as it was
+            EXPECT_EQ(Bytes(pad), g.bytes);  // left as it was
             continue;
         }
         ASSERT_TRUE(s && s->vast());
-        EXPECT_TRUE(Lees(pad).startsWith(QByteArray::number(::getpid()) + '\n' + zelf + '\n'));
+        EXPECT_TRUE(Bytes(pad).startsWith(QByteArray::number(::getpid()) + '\n' + zelf + '\n'));
         s.reset();
         EXPECT_FALSE(QFileInfo::exists(pad));
     }

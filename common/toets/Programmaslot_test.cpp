@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -49,19 +50,10 @@ const Programma kProgrammas[] = {
 };
 
 void Schrijf(const QString& pad, const QByteArray& bytes, qint64 secondenGeleden) {
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << pad.toStdString();
-    f.write(bytes);
-    f.close();
-    QFile g(pad);
-    ASSERT_TRUE(g.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(g.setFileTime(QDateTime::currentDateTime().addSecs(-secondenGeleden), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(tlm::toets::SchrijfMetTijd(pad, bytes, secondenGeleden)) << pad.toStdString();
 }
 
-QByteArray Lees(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<geen bestand>");
-}
+using tlm::toets::Bytes;
 
 // The lock files below `map`, the locks of sessions aside (those belong in the session, where
 // every computer that shares it sees them).
@@ -141,8 +133,8 @@ TEST_P(Programmaslot, GeenAchtergelatenSlotHoudtDeStartTegen) {
     const QStringList sloten = Sloten(SlotMap(systeem()));
     ASSERT_EQ(sloten.size(), 1) << sloten.join(", ").toStdString();
     const QString slot = SlotMap(systeem()) + sloten[0];
-    EXPECT_TRUE(Lees(slot).startsWith(QByteArray::number(eerste.processId()) + '\n' + prog.naam + '\n'))
-        << Lees(slot).toStdString();
+    EXPECT_TRUE(Bytes(slot).startsWith(QByteArray::number(eerste.processId()) + '\n' + prog.naam + '\n'))
+        << Bytes(slot).toStdString();
     // Killed: its lock stays behind, naming a process that has ended.
     qint64 dood = eerste.processId();
     eerste.kill();
@@ -170,13 +162,13 @@ TEST_P(Programmaslot, GeenAchtergelatenSlotHoudtDeStartTegen) {
         const bool gestart = Start(p, boxen);
         for (const QString& b : boxen) EXPECT_FALSE(b.startsWith(QStringLiteral("Het programma is al gestart!"))) << b.toStdString();
         EXPECT_TRUE(gestart) << prog.naam << " toont geen venster:\n" << boxen.join("\n----\n").toStdString();
-        EXPECT_TRUE(Lees(slot).startsWith(QByteArray::number(p.processId()) + '\n')) << Lees(slot).toStdString();
+        EXPECT_TRUE(Bytes(slot).startsWith(QByteArray::number(p.processId()) + '\n')) << Bytes(slot).toStdString();
         p.kill();
         p.waitForFinished(10000);
     }
     // No lock was made in the club; the older one is left as it was.
     EXPECT_EQ(Sloten(club()), slotenInDeClub);
-    EXPECT_EQ(Lees(oud), QByteArray("4242\n") + prog.naam + "\nanderepc\n");
+    EXPECT_EQ(Bytes(oud), QByteArray("4242\n") + prog.naam + "\nanderepc\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Programmas, Programmaslot, ::testing::ValuesIn(kProgrammas),
