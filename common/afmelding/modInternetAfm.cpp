@@ -61,7 +61,7 @@ int EmailAfm_1(BordStaat& st, const Melding& m, const QString& id, bool verwerkt
                 continue;
             if (!IaZelfdeNaam(st, n, m.naam)) {
                 st.meldingen().waarschuwing(IaNietJuist(QStringLiteral("speler"), m.naam, m.regel, QStringLiteral("speler")));
-                return Niets;
+                return Geweigerd;
             }
             modBord::ZetLabelTerug(st, n);
             st.BordTabel(r, c) = u'-' + IaNaam(st, n);
@@ -155,7 +155,7 @@ int EmailAfm_3(BordStaat& st, const Melding& m, const QString& idAanwezig, const
     if (!IaZelfdeNaam(st, inv, m.invallerNaam)) {
         st.meldingen().waarschuwing(
             IaNietJuist(QStringLiteral("invaller"), m.invallerNaam, m.regel, QStringLiteral("invaller")));
-        return Niets;
+        return Geweigerd;
     }
     Naamlabel& il = st.lblN[static_cast<size_t>(inv)];
     const QString invSleutel = IaSleutel(inv);

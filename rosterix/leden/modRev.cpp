@@ -67,7 +67,7 @@ ZittingSpelers LeesZittingSpelers(const QString& pad) {
         while (auto item = items.volgende()) {
             if (item->isEmpty()) continue;
             const QString code = item->left(3);
-            const QString rest = item->mid(3).trimmed();
+            const QString rest = z.aangepast.pas(QDir::toNativeSeparators(tlm::ZoekPad(pad)), item->mid(3).trimmed());
             const auto fout = [&](const QString& wat) {
                 z.spelers.clear();
                 z.fout = QStringLiteral("regel %1: %2: %3").arg(n + 1).arg(wat, item->left(60));
@@ -168,7 +168,9 @@ RevOpslag SlaRevSpelersOp(Staat& st, const QString& zittingPad, const QString& p
         return RevOpslag::LedenNiet;
     }
     QString fout;
-    if (!tlm::SchrijfAtomair(zittingPad, tlm::CodeerCp1252(paren + QStringLiteral("\r\n")), &fout)) {
+    // One CR LF after every pair line, and no empty line after the last.
+    const QString tekst = paren.endsWith(QStringLiteral("\r\n")) ? paren : paren + QStringLiteral("\r\n");
+    if (!tlm::SchrijfAtomair(zittingPad, tlm::CodeerCp1252(tekst), &fout)) {
         st.env.meldingen.waarschuwing(QStringLiteral("De spelers staan in het ledenbestand (groep 'Gr08-'), maar het "
                                                      "bestand '") +
                                       zittingPad + QStringLiteral("' kon niet worden geschreven: ") + fout +

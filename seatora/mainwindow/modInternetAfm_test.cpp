@@ -66,8 +66,8 @@ TEST(InternetAfm, AfwezigeDieAlleenInvallerIsWordtNietGevonden) {
 
 TEST(InternetAfm, AndereNaamDanInHetLedenbestand) {
     AfmStaat t;
-    // The absence: message, no mark, nothing drawn in the overview.
-    EXPECT_EQ(modInternetAfm::EmailAfm_1(t.st, AfmMelding("Spelerr1"), "100001"), modInternetAfm::Niets);
+    // The absence: message, no mark, nothing drawn in the overview, and counted as refused.
+    EXPECT_EQ(modInternetAfm::EmailAfm_1(t.st, AfmMelding("Spelerr1"), "100001"), modInternetAfm::Geweigerd);
     ASSERT_EQ(t.meldingen.teksten().size(), 1);
     EXPECT_EQ(t.meldingen.teksten()[0], "Van speler 'Spelerr1' (regel 4) zijn de gegevens niet juist!\n"
                                         "Wellicht zijn er mutaties geweest in het ledenbestand.\n\n"
@@ -131,7 +131,7 @@ TEST(InternetAfm, PartnerNietOpHetBord) {
     EXPECT_EQ(t.meldingen.teksten().back(),
               "Speler 'Speler5' is niet te vinden, de invaller moet handmatig worden verwerkt!");
     EXPECT_EQ(modInternetAfm::EmailAfm_3(t.st, AfmMelding("Speler1", "2", false, "Iemand"), "100001", "100006"),
-              modInternetAfm::Niets);
+              modInternetAfm::Geweigerd);
     EXPECT_TRUE(t.meldingen.teksten().back().startsWith("Van invaller 'Iemand' (regel 4)"));
     EXPECT_EQ(t.rij(1), "|lbl1|lbl2|");
 }

@@ -84,9 +84,10 @@ void frmContrIngWijz::cmdImpBwsCtr_Click() {
         if (m_st.BWSbestand.isEmpty()) return;
     }
     FaalVlag = 0;
+    ImportNietBewaard = false;
+    BWSinGebruik = false;
     if (!WerkBij()) return;
     const auto voor = m_st.CtrWTabel;
-    BWSinGebruik = false;
     auto u = modCtrImport::ImporteerUitBWS(BCtabel, m_st.CtrWTabel, m_st.BWSbestand);
     // A database the terminal software writes at this moment: tried again when the user
     // wishes; the monitor's refresh tries again at its next round and says so in its picture.
@@ -103,7 +104,11 @@ void frmContrIngWijz::cmdImpBwsCtr_Click() {
     AantalGeplaatst = u.geplaatst;
     const bool bewaard = BewaarOfHerstel(voor);
     NaImportTekenen();
-    if (!bewaard) return;   // the writer has said why
+    if (!bewaard) {   // the writer has said why; what was fetched is in no file
+        FaalVlag = 1;
+        ImportNietBewaard = true;
+        return;
+    }
     // The monitor's "uit Bridgemate" boxes count as unticked: it reports through its own picture.
     if (m_st.BWSimportZitting == 0 && MonitorOphalen == 0)
         m_st.meldingen().informatie(modCtrImport::BWSImportTekst(u));
@@ -122,6 +127,7 @@ void frmContrIngWijz::cmdImportSiteCTR_Click() {
                                        modDeleteDir::VensterStijl::Verborgen);
     }
     FaalVlag = 0;
+    ImportNietBewaard = false;
     if (!WerkBij()) {
         if (MonitorOphalen == 1) InternetOpgehaald = -1;
         return;
@@ -147,6 +153,10 @@ void frmContrIngWijz::cmdImportSiteCTR_Click() {
     const bool bewaard = BewaarOfHerstel(voor);
     NaImportTekenen();
     InternetOpgehaald = u.aantal;
+    if (!bewaard) {   // the writer has said why; what was fetched is in no file
+        FaalVlag = 1;
+        ImportNietBewaard = true;
+    }
     if (bewaard && MonitorOphalen == 0)
         m_st.meldingen().informatie(QStringLiteral("%1 contract(en) ingelezen van Internet.").arg(u.aantal) +
                                     modCtrImport::ImportAanvulling(u.scores, u.zonderRij));
