@@ -141,8 +141,9 @@ int EmailAfm_3(BordStaat& st, const Melding& m, const QString& idAanwezig, const
         return NietVerwerkt;
     }
     if (idInvaller.startsWith(QStringLiteral("###"))) {
-        // A comma would split the row in the absence-list file.
-        st.BordTabel(doel, 6) = u':' + idInvaller.mid(3).left(30).replace(u',', u';');
+        // The outsider's name whole: the board fits it in its place (smaller, or cut with a
+        // mark) instead of losing its end. A comma would split the row in the absence-list file.
+        st.BordTabel(doel, 6) = u':' + idInvaller.mid(3).trimmed().replace(u',', u';');
         IaHerteken(st, verwerktDoorBeller);
         return Niets;
     }

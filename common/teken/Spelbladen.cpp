@@ -1,5 +1,7 @@
 #include "Spelbladen.h"
 
+#include "Naampassing.h"
+
 #include "Diagramtekens.h"
 #include "Getallen.h"
 #include "Kaartnotatie.h"
@@ -137,7 +139,13 @@ void PrintenZK(Tekenvlak& v, TekstTabel& tabel, int van, int tot, const Spelblad
                 const double W = v.paginaformaat().breedte;
                 v.zetLettertype({QStringLiteral("Arial"), 12, true});
                 const QString kop = s.koptekst.isEmpty() ? s.bestandsnaam : s.koptekst;
-                v.tekst(static_cast<double>(RondHalfEven(W - v.tekstBreedte(kop)) / 2), y - 9, kop);
+                // Centred over the page as it was; a heading wider than the sheets' columns is
+                // fitted to them (narrower, smaller, then cut with the mark), never off the paper.
+                const double breed = l.kolommen * l.celBreedte;
+                if (v.tekstBreedte(kop) <= breed)
+                    v.tekst(static_cast<double>(RondHalfEven(W - v.tekstBreedte(kop)) / 2), y - 9, kop);
+                else
+                    tlm::TekenPassend(v, l.linkerMarge, breed, y - 9, kop, {}, tlm::Uitlijning::Midden);
                 v.zetLettertype({QStringLiteral("Arial"), 8});
                 const QString datum = QLocale(QLocale::Dutch, QLocale::Netherlands).toString(s.datum, QLocale::ShortFormat);
                 v.tekst(static_cast<double>(RondHalfEven(W - v.tekstBreedte(datum)) / 2), y - 3.8, datum);

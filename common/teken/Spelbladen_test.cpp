@@ -360,4 +360,29 @@ TEST(Spelbladen, ElkeIndelingZonderOverlap) {
     }
 }
 
+// A heading ("Koptekst") of 117 characters, as a club types it: within the sheets' columns in
+// every layout, fitted (it ran off both edges of the page), its beginning shown.
+TEST(Spelbladen, LangeKoptekstBinnenHetBlad) {
+    const QString kop = toets::LangeZittingnaam() + QStringLiteral(" - ") + toets::LangeClubnaam().left(44);
+    ASSERT_EQ(kop.size(), 117);
+    TekstTabel t = GeschuddeTabel(8);
+    for (int layout = 0; layout <= 5; ++layout) {
+        SCOPED_TRACE(layout);
+        SpelbladInstelling s;
+        s.layout = layout;
+        s.koptekst = kop;
+        s.lijnLetter = "A";
+        s.datum = QDate(2026, 12, 30);
+        SpelbladDocument doc(t, 8, s);
+        Opnamevlak v;
+        TekenDocument(doc, v);
+        EXPECT_EQ(toets::Opmaakfouten(v), QStringList());
+        const Tekenopdracht* k = v.zoekTekstMet(toets::LangeZittingnaam().left(20));
+        ASSERT_NE(k, nullptr) << toets::Teksten(v).toStdString();
+        EXPECT_GE(k->links, 0.0);
+        EXPECT_LE(k->rechts(), v.formaatVanPagina(1).breedte);
+        EXPECT_TRUE(k->tekst == kop || k->tekst.endsWith(QChar(0x2026))) << k->tekst.toStdString();
+    }
+}
+
 }  // namespace spelbladen_test

@@ -1,5 +1,6 @@
 #include "modInternetAfm.h"
 
+#include "Opmaakkeuring.h"
 #include "TestStaat.h"
 #include "modAlgemeen.h"
 #include "modBord.h"
@@ -109,6 +110,19 @@ TEST(InternetAfm, InvallerVanBuitenDeClub) {
               modInternetAfm::NietVerwerkt);
     EXPECT_EQ(t.meldingen.teksten().back(), "Op regel 1 bij Speler1 staat al een invaller!");
     EXPECT_EQ(t.rij(1), "|lbl1|lbl2|lbl5");
+}
+
+// An outsider's long name keeps its end on the board (it was cut to 30 letters without a
+// mark); the board draws it in its place whole or cut with "…" (BordTekening's tests).
+TEST(InternetAfm, InvallerVanBuitenMetEenLangeNaamBlijftHeel) {
+    AfmStaat t;
+    const QString naam = tlm::VolleNaam(tlm::toets::LangeSpelers()[0]);   // 50 letters
+    ASSERT_EQ(naam.size(), 50);
+    EXPECT_EQ(modInternetAfm::EmailAfm_3(t.st, AfmMelding("Speler1"), "100001", "###" + naam), modInternetAfm::Niets);
+    EXPECT_EQ(t.rij(1), "|lbl1|lbl2|:" + naam);
+    // A comma would split the absence list's record.
+    EXPECT_EQ(modInternetAfm::EmailAfm_3(t.st, AfmMelding("Speler3"), "100003", "###Jansen, P."), modInternetAfm::Niets);
+    EXPECT_EQ(t.rij(2), "|lbl3|lbl4|:Jansen; P.");
 }
 
 TEST(InternetAfm, InvallerDieAlOpHetBordStaatVerhuist) {
