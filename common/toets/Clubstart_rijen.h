@@ -118,32 +118,6 @@ private:
     QHash<int, QString> m_paden;
 };
 
-// The message boxes a program showed, from its report: the text of each "modaal=" entry (a
-// box is closed at the report that shows it, so each box is there once).
-inline QStringList VerslagBoxen(const QString& verslag) {
-    QFile f(verslag);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QStringList regels = QString::fromUtf8(f.readAll()).split(u'\n');
-    QStringList boxen;
-    for (qsizetype i = 0; i < regels.size(); ++i) {
-        if (!regels[i].startsWith(QStringLiteral("modaal=QMessageBox|"))) continue;
-        QString tekst = regels[i].mid(19);
-        for (qsizetype j = i + 1; j < regels.size() && !regels[j].startsWith(u"--") && !regels[j].contains(u'='); ++j)
-            tekst += u'\n' + regels[j];
-        boxen << tekst;
-    }
-    return boxen;
-}
-
-// True when the report shows a window of the program other than a message box.
-inline bool VerslagHeeftVenster(const QString& verslag) {
-    QFile f(verslag);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    for (const QString& r : QString::fromUtf8(f.readAll()).split(u'\n'))
-        if (r.startsWith(u"venster=") && !r.startsWith(u"venster=QMessageBox")) return true;
-    return false;
-}
-
 // One start of a program on a club, and what it showed.
 struct Clubrun {
     QString programma;

@@ -26,7 +26,9 @@
 #include <cerrno>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace clubstart_test {
 
@@ -49,29 +51,31 @@ struct Programma {
     // mark), and a file it names there; none: it writes no file the demo holds.
     const char* cdWat;
     const char* cdBestand;
+    // The lock of its one running copy ("talmoro"); none: it may run more than once.
+    const char* slot;
 };
 
 void PrintTo(const Programma& p, std::ostream* os) { *os << p.naam; }
 
 const Programma kProgrammas[] = {
-    {"Talmoro", false, false, true, "de clubmap", "TLM.ini", "de clubmap", nullptr, "de clubmap", "Mappen.ini"},
+    {"Talmoro", false, false, true, "de clubmap", "TLM.ini", "de clubmap", nullptr, "de clubmap", "Mappen.ini", "talmoro"},
     {"Rosterix", true, false, true, "de clubmap", "TLMspelers/TLMspelers.txt", "de clubmap", nullptr, "de clubmap",
-     "TLMspelers.txt"},
+     "TLMspelers.txt", "rosterix"},
     {"Seatora", true, false, true, "de clubmap", "Zittingen/Demo dinsdag/Zitdata.txt", "de zitting 'Demo dinsdag'", nullptr,
-     "de zitting 'Demo dinsdag'", "Spelers.txt"},
-    {"Ranking", true, false, true, "de clubmap", "Ranks.ini", "de clubmap", nullptr, "de clubmap", "Ranks.ini"},
-    {"Primavo", true, false, true, "de clubmap", "Primset.ini", "de clubmap", "OPT1=1\r\n", nullptr, nullptr},
-    {"Grandelo", true, false, true, "de clubmap", "Slems.ini", "de clubmap", nullptr, "de clubmap", "Slems.ini"},
-    {"TLMpublish", true, false, true, "de clubmap", "TLMpubl.ini", "de clubmap", "SECONDEN=10\r\n", nullptr, nullptr},
+     "de zitting 'Demo dinsdag'", "Spelers.txt", "seatora"},
+    {"Ranking", true, false, true, "de clubmap", "Ranks.ini", "de clubmap", nullptr, "de clubmap", "Ranks.ini", "ranking"},
+    {"Primavo", true, false, true, "de clubmap", "Primset.ini", "de clubmap", "OPT1=1\r\n", nullptr, nullptr, "primavo"},
+    {"Grandelo", true, false, true, "de clubmap", "Slems.ini", "de clubmap", nullptr, "de clubmap", "Slems.ini", "grandelo"},
+    {"TLMpublish", true, false, true, "de clubmap", "TLMpubl.ini", "de clubmap", "SECONDEN=10\r\n", nullptr, nullptr, "tlmpublish"},
     {"Webkalo", true, false, false, "de clubmap", "AfmeldSiteScript/dinsdag-avond/dinsdag-avond.ini", "de clubmap", nullptr,
-     "de clubmap", "IniKop.ini"},
+     "de clubmap", "IniKop.ini", "webkalo"},
     {"ZKexporter", true, true, true, "de clubmap", "Zittingen/Demo dinsdag/Spelverd/SPVD-A.txt", "de zitting 'Demo dinsdag'",
-     nullptr, "de clubmap", "ZKD.ini"},
-    {"QuadriloNBB4", true, false, true, "de clubmap", "VTalgdata.ini", "de clubmap", nullptr, "de clubmap", "VTalgdata.ini"},
-    {"Vestrel-ZOD28", true, false, true, "de clubmap", nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"Absentfetch", true, false, true, "de clubmap", "Quellor.ini", "de clubmap", nullptr, "de clubmap", "Quellor.ini"},
+     nullptr, "de clubmap", "ZKD.ini", "zkexporter"},
+    {"QuadriloNBB4", true, false, true, "de clubmap", "VTalgdata.ini", "de clubmap", nullptr, "de clubmap", "VTalgdata.ini", nullptr},
+    {"Vestrel-ZOD28", true, false, true, "de clubmap", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"Absentfetch", true, false, true, "de clubmap", "Quellor.ini", "de clubmap", nullptr, "de clubmap", "Quellor.ini", nullptr},
     {"Absentor", false, false, true, "de afmeldlijsten", "Afmeldlijsten/Demo dinsdag.TLMafm", "de afmeldlijsten", nullptr,
-     "de afmeldlijsten", "Quellor.ini"},
+     "de afmeldlijsten", "Quellor.ini", "absentor"},
 };
 
 // Where a row's program starts: the club, an old copy of it when the row has one, and the
@@ -81,9 +85,14 @@ struct Opzet {
     QString club;     // the club the program is started for
     QString oud;      // the club it was copied from, when it is still there
     QStringList bewaakt;  // folders outside the club that are watched
-    QStringList vast;     // files below the club (relative) that must stay byte for byte
+    QStringList vast;     // files below the club (relative) with the mark: they stay byte for byte, marked
+    QStringList onveranderd;  // files below the club (relative) that stay byte for byte
     QProcessEnvironment extra;
     QStringList zonder;   // names taken out of the environment
+    // A lock the row left where the program looks for it, and its bytes: the start must not
+    // be stopped by it, and takes it over or clears it.
+    QString slot;
+    QByteArray slotBytes;
 };
 
 // What a program must do on a row.
@@ -211,6 +220,62 @@ Verwacht NieuweClubVerwacht(const Opzet&, const Programma& p) {
         v.vastAantal = false;  // its own notices of a club without sessions
     }
     return v;
+}
+
+// This computer's name as the programs of the table know it (TLM_COMPUTERNAAM), and another's.
+const char kDezeComputer[] = "clubpc";
+const char kAndereComputer[] = "anderepc";
+
+// The lock of the program's one running copy on this computer, where it looks for it: this
+// user's folder of locks in the row's own folder of temporary files, named after the program
+// and the club.
+QString ProgrammaSlot(const Opzet& o, const Programma& p) {
+    const QByteArray h = QCryptographicHash::hash(QFileInfo(o.club).canonicalFilePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return o.map + QStringLiteral("/systeem/tlm-slots-%1/").arg(::getuid()) + QString::fromLatin1(p.slot) + u'-' +
+           QString::fromLatin1(h) + QStringLiteral(".lock");
+}
+
+// A lock left by a program that ran before: its process, program and computer, `oud` seconds
+// ago; `bytes` when given (empty, garbage).
+void LaatSlot(Opzet& o, const QString& pad, const QByteArray& bytes, qint64 oud) {
+    QDir().mkpath(QFileInfo(pad).path());
+    ASSERT_TRUE(tlm::toets::SchrijfMetTijd(pad, bytes, oud)) << pad.toStdString();
+    o.slot = pad;
+    o.slotBytes = bytes;
+}
+
+QByteArray SlotVan(qint64 pid, const QString& programma, const char* computer) {
+    return QByteArray::number(pid) + '\n' + programma.toUtf8() + '\n' + computer + '\n';
+}
+
+// A lock of the program's one running copy: none stops its start, and nothing is said.
+Rij ProgrammaslotRij(const char* naam, const char* computer, qint64 oud, std::optional<QByteArray> bytes = std::nullopt) {
+    return {naam,
+            [=](Opzet& o, const Programma& p) {
+                MaakClub(o.club);
+                if (!p.slot) return;
+                LaatSlot(o, ProgrammaSlot(o, p),
+                         bytes ? *bytes : SlotVan(tlm::toets::GeeindigdProces(), QString::fromLatin1(p.naam), computer), oud);
+            },
+            [](const Opzet&, const Programma&) { return Verwacht{}; }};
+}
+
+// A lock of the session the seating program opens ("Demo dinsdag"), left by the main program.
+const char kZittingSlot[] = "/Zittingen/Demo dinsdag/.TLMactief.lock";
+Rij ZittingslotRij(const char* naam, const char* computer, qint64 oud, std::optional<QByteArray> bytes = std::nullopt) {
+    return {naam,
+            [=](Opzet& o, const Programma& p) {
+                MaakClub(o.club);
+                LaatSlot(o, o.club + QString::fromLatin1(kZittingSlot),
+                         bytes ? *bytes : SlotVan(tlm::toets::GeeindigdProces(), QStringLiteral("Talmoro"), computer), oud);
+                // Only the seating program opens the session at its start (and takes the lock
+                // over); the others leave it as it is.
+                if (QLatin1StringView(p.naam) != QLatin1StringView("Seatora")) {
+                    o.onveranderd << QString::fromLatin1(kZittingSlot).mid(1);
+                    o.slot.clear();
+                }
+            },
+            [](const Opzet&, const Programma&) { return Verwacht{}; }};
 }
 
 const std::vector<Rij>& Rijen() {
@@ -374,8 +439,67 @@ const std::vector<Rij>& Rijen() {
          [](Opzet& o, const Programma&) { NieuweClub(o, true); }, NieuweClubVerwacht, true},
         {"een nieuwe club op een computer zonder Documents-map",
          [](Opzet& o, const Programma&) { NieuweClub(o, false); }, NieuweClubVerwacht, true},
+
+        // The lock of one running copy, on this computer (never in the club): one its program
+        // left when it ended (killed, the power lost), one that names another computer (a
+        // copy of this computer's folder, as a club copied with it), fresh or a day old, one
+        // left empty and one of garbage. None keeps the program out ("Het programma is al
+        // gestart!").
+        ProgrammaslotRij("een slot van deze computer van een beeindigd programma", kDezeComputer, 0),
+        ProgrammaslotRij("een vers slot van een andere computer", kAndereComputer, 0),
+        ProgrammaslotRij("een slot van een andere computer van een dag oud", kAndereComputer, 25 * 3600),
+        ProgrammaslotRij("een leeg slot", kDezeComputer, 300, QByteArray()),
+        ProgrammaslotRij("een slot met onzin", kDezeComputer, 300, QByteArray("\x7f" "ELF\x02\x01 onzin", 12)),
+        // The lock an older version kept in the club folder, of another computer: nothing to
+        // this version, which leaves it as it is.
+        {"het slot van een oudere versie in de clubmap",
+         [](Opzet& o, const Programma& p) {
+             MaakClub(o.club);
+             if (!p.slot) return;
+             const QString rel = u'.' + QString::fromLatin1(p.slot) + QStringLiteral(".lock");
+             LaatSlot(o, o.club + u'/' + rel, SlotVan(4242, QString::fromLatin1(p.naam), kAndereComputer), 600);
+             o.onveranderd << rel;
+             o.slot.clear();
+         },
+         [](const Opzet&, const Programma&) { return Verwacht{}; }},
+
+        // The lock of the session the seating program opens: the main program on another
+        // computer has it open (fresh): the seating program names the holder and asks whether
+        // to open it anyway ("Nee" the default: the lock stays); a day old, one of an ended
+        // program of this computer, empty or garbage counts for nothing. The other programs
+        // open no session at their start.
+        {"het zittingsslot van Talmoro op een andere computer",
+         [](Opzet& o, const Programma&) {
+             MaakClub(o.club);
+             LaatSlot(o, o.club + QString::fromLatin1(kZittingSlot), SlotVan(4242, QStringLiteral("Talmoro"), kAndereComputer), 60);
+             o.onveranderd << QString::fromLatin1(kZittingSlot).mid(1);
+             o.slot.clear();
+         },
+         [](const Opzet&, const Programma& p) {
+             Verwacht v;
+             if (QLatin1StringView(p.naam) == QLatin1StringView("Seatora"))
+                 v.boxen = {{QStringLiteral("Let op. De zitting 'Demo dinsdag' is in Talmoro geopend"),
+                             QStringLiteral("De zitting is geopend door Talmoro op de computer 'anderepc'"),
+                             QStringLiteral("Wilt u de zitting toch openen?")}};
+             return v;
+         }},
+        ZittingslotRij("het zittingsslot van een andere computer van een dag oud", kAndereComputer, 25 * 3600),
+        ZittingslotRij("het zittingsslot van deze computer van een beeindigd programma", kDezeComputer, 0),
+        ZittingslotRij("een leeg zittingsslot", kDezeComputer, 300, QByteArray()),
+        ZittingslotRij("een zittingsslot met onzin", kDezeComputer, 300, QByteArray("\x7f" "ELF\x02\x01 onzin", 12)),
     };
     return rijen;
+}
+
+// The lock files in the club, the locks of sessions aside (those belong in a session, where every
+// computer that shares it sees them).
+QStringList SlotenInClub(const QString& club) {
+    QStringList s;
+    QDirIterator it(club, {QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        if (const QString f = it.next(); !f.endsWith(QStringLiteral("/.TLMactief.lock"))) s << f.mid(club.size());
+    s.sort();
+    return s;
 }
 
 class Clubtabel : public ::testing::TestWithParam<Programma> {
@@ -393,7 +517,7 @@ TEST_P(Clubtabel, ElkeRijVanDeTabel) {
         const Rij* rij;
         Opzet o;
         tlm::toets::Clubrun run;
-        QStringList voorBewaakt, voorClub, voorVast;
+        QStringList voorBewaakt, voorClub, voorVast, voorSloten;
         std::unique_ptr<tlm::toets::Mapwacht> wacht;
     };
     std::vector<std::unique_ptr<Werk>> werk;
@@ -412,6 +536,11 @@ TEST_P(Clubtabel, ElkeRijVanDeTabel) {
         w->run.verslag = w->o.map + QStringLiteral("/verslag.txt");
         w->run.werkmap = w->o.map + QStringLiteral("/werkmap");
         w->run.zkArgumenten = p.zkArgumenten;
+        // The row's own folder of temporary files (where this computer keeps the locks of one
+        // running copy) and this computer's name.
+        w->o.extra.insert(QStringLiteral("TMPDIR"), w->o.map + QStringLiteral("/systeem"));
+        w->o.extra.insert(QStringLiteral("TLM_COMPUTERNAAM"), QString::fromLatin1(kDezeComputer));
+        QDir().mkpath(w->o.map + QStringLiteral("/systeem"));
         w->run.extra = w->o.extra;
         w->run.zonder = w->o.zonder;
         werk.push_back(std::move(w));
@@ -435,7 +564,9 @@ TEST_P(Clubtabel, ElkeRijVanDeTabel) {
     for (auto& w : werk) {
         for (const QString& b : w->o.bewaakt) w->voorBewaakt << ClubStand(b);
         w->voorClub = ClubStand(w->o.club);
-        for (const QString& v : w->o.vast) w->voorVast << v + u'=' + QString::fromLatin1(tlm::toets::Bytes(w->o.club + u'/' + v).toHex());
+        w->voorSloten = SlotenInClub(w->o.club);
+        for (const QString& v : w->o.vast + w->o.onveranderd)
+            w->voorVast << v + u'=' + QString::fromLatin1(tlm::toets::Bytes(w->o.club + u'/' + v).toHex());
         w->wacht = std::make_unique<tlm::toets::Mapwacht>(w->o.bewaakt);
         ASSERT_TRUE(w->wacht->werkt());
     }
@@ -475,7 +606,8 @@ TEST_P(Clubtabel, ElkeRijVanDeTabel) {
         for (const QString& b : w->o.bewaakt) naBewaakt << ClubStand(b);
         EXPECT_TRUE(naBewaakt == w->voorBewaakt) << StandVerschil(w->voorBewaakt, naBewaakt);
         QStringList naVast;
-        for (const QString& f : w->o.vast) naVast << f + u'=' + QString::fromLatin1(tlm::toets::Bytes(w->o.club + u'/' + f).toHex());
+        for (const QString& f : w->o.vast + w->o.onveranderd)
+            naVast << f + u'=' + QString::fromLatin1(tlm::toets::Bytes(w->o.club + u'/' + f).toHex());
         EXPECT_TRUE(naVast == w->voorVast) << StandVerschil(w->voorVast, naVast);
         for (const QString& f : w->o.vast) EXPECT_TRUE(HeeftKenmerk(w->o.club + u'/' + f)) << f.toStdString();
         const QStringList naClub = ClubStand(w->o.club);
@@ -493,6 +625,11 @@ TEST_P(Clubtabel, ElkeRijVanDeTabel) {
                 if (!w->voorClub.contains(r) && !r.mid(1).contains(u'/')) nieuw << r;
             EXPECT_TRUE(nieuw.isEmpty()) << nieuw.join(u'\n').toStdString();
         }
+        // No program makes a lock of its one running copy in the club (a club read-only, on a
+        // stick, shared with another computer); a lock left where it looks is taken over or
+        // cleared.
+        EXPECT_EQ(SlotenInClub(w->o.club), w->voorSloten);
+        if (!w->o.slot.isEmpty()) EXPECT_NE(tlm::toets::Bytes(w->o.slot), w->o.slotBytes) << w->o.slot.toStdString();
         // The marks the test set are taken off again, so that the folder can be removed.
         Markeer(w->o.club, 0755);
     }
@@ -636,16 +773,6 @@ const Opruimstart kOpruimstarts[] = {
 
 class Opruimstartmap : public ClubstartBasis<Opruimstart> {};
 
-// The number of a process that ran and has ended (0 when none could be started).
-qint64 GeendigdProces() {
-    QProcess p;
-    p.start(QStringLiteral("true"), {});
-    if (!p.waitForStarted()) return 0;
-    const qint64 id = p.processId();
-    p.waitForFinished();
-    return ::kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH ? id : 0;
-}
-
 // A save killed while writing left its temporary file in each folder the program writes; beside
 // it lies the temporary file of a program that still runs (this test), and one of an ended
 // program in a folder no program writes. The program's start clears what the ended program left
@@ -653,7 +780,7 @@ qint64 GeendigdProces() {
 TEST_P(Opruimstartmap, EenAchtergeblevenTijdelijkBestandGaatBijDeStart) {
     const Opruimstart& o = GetParam();
     const QString club = MaakClub(QStringLiteral("club"));
-    const qint64 dood = GeendigdProces();
+    const qint64 dood = tlm::toets::GeeindigdProces();
     ASSERT_GT(dood, 0);
     const QString doodNaam = QStringLiteral(".HandCtr.txt.~tlm%1-aB3dE9").arg(dood);
     const QString levendNaam = QStringLiteral(".Spelers.txt.~tlm%1-Zz0000").arg(QCoreApplication::applicationPid());
