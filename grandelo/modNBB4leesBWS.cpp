@@ -3,6 +3,7 @@
 #include "Alleenlezen.h"
 #include "BwsBestand.h"
 #include "Bestanden.h"
+#include "Samenopslag.h"
 #include "Getallen.h"
 #include "Ledenbestand.h"
 #include "Mapverwijderen.h"
@@ -226,11 +227,10 @@ void SchrijfVTzitting(grandelo::Staat& st, const QString& teamMap, const QString
         }
         bestanden.emplace_back(tlm::PadIn(map, QStringLiteral("HandCtr.txt")), tlm::CodeerCp1252(tlm::VoegRegelsSamen(regels)));
     }
+    // A new session's folder is made whole with them: no empty session stays behind, also not
+    // after a power cut.
     QString fout;
-    const bool gemaakt = !tlm::BestaatMap(map);
-    if (tlm::MaakMap(map, &fout) && tlm::SchrijfAllesAtomair(bestanden, &fout)) return;
-    // A folder made for it goes again: no empty session stays behind.
-    if (gemaakt && tlm::BestaatMap(map)) static_cast<void>(tlm::VerwijderMapMetInhoud(map));
+    if (tlm::SchrijfAllesAtomair(tlm::Opslag::GrandeloBwsZitting, bestanden, &fout, map)) return;
     st.meldingen.waarschuwing(QStringLiteral("De teamzitting '") + naam + QStringLiteral("' kan niet worden geschreven.\r\n\r\n") +
                               fout);
     st.FoutVlag = 1;

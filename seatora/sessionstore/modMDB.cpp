@@ -6,6 +6,7 @@
 #include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Samenopslag.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "ZitdataBestand.h"
@@ -851,22 +852,14 @@ std::optional<NieuweSpelers> NieuweSpelersBytes(Staat& st, const QString& pad, Q
     return r;
 }
 
-// After the pairs are written: the reference of contracts that are no longer there goes.
-void RuimReferentieOp(Staat& st, const NieuweSpelers& n) {
-    if (!n.referentieWeg) return;
-    QString fout;
-    if (!tlm::VerwijderBestand(Referentiepad(st), &fout))
-        st.meldingen().waarschuwing(QStringLiteral("Het bestand '") + Toon(Referentiepad(st)) +
-                                    QStringLiteral("' (de paren van contracten die er niet meer zijn) kan niet worden "
-                                                   "verwijderd.") +
-                                    kCrLf + fout);
-}
-
-// The files a save of the pairs writes, beside the line table when it is written too.
-std::vector<tlm::TeSchrijvenBestand> SpelersBestanden(const Staat& st, const QString& pad, const NieuweSpelers& n) {
-    std::vector<tlm::TeSchrijvenBestand> b{{pad, n.spelers}};
-    if (n.referentie) b.push_back({Referentiepad(st), *n.referentie});
-    return b;
+// The files a save of the pairs writes (beside the line table when it is written too), and the
+// reference of contracts that are no longer there, which goes with them: one save.
+tlm::Samenopslag SpelersBestanden(const Staat& st, const QString& pad, const NieuweSpelers& n, bool spelers = true) {
+    tlm::Samenopslag s;
+    if (spelers) s.schrijven.push_back({pad, n.spelers});
+    if (n.referentie) s.schrijven.push_back({Referentiepad(st), *n.referentie});
+    if (n.referentieWeg) s.verwijderen << Referentiepad(st);
+    return s;
 }
 
 }  // namespace
@@ -881,14 +874,13 @@ bool SchrijfSpelers(Staat& st) {
         st.FoutVlag = 1;  // the user kept the pairs where they were
         return false;
     }
-    if (!nieuw || !tlm::SchrijfAllesAtomair(SpelersBestanden(st, pad, *nieuw), &fout)) {
+    if (!nieuw || !tlm::SlaSamenOp(tlm::Opslag::SeatoraParen, SpelersBestanden(st, pad, *nieuw), &fout)) {
         st.meldingen().waarschuwing(melding.isEmpty() ? QStringLiteral("Fout bij opslaan in Spelerbestand.") +
                                                             (fout.isEmpty() ? QString() : kCrLf + fout)
                                                       : melding);
         st.FoutVlag = 1;
         return false;
     }
-    RuimReferentieOp(st, *nieuw);
     return true;
 }
 
@@ -919,24 +911,24 @@ bool SchrijfIndeling(Staat& st, const TekstTabel& oud) {
         tlm::CodeerCp1252(tlm::VoegRegelsSamen(tlm::ZitdataRegels(st.ZittingNaam, st.ZittingDatum, st.LijnTabel)));
     // A file whose content stays the same is not written: the pairs file when it holds the
     // same pairs (its comments, line ends and empty lines stay as the club has them), the line
-    // table when it reads as the same table, name and date.
-    std::vector<tlm::TeSchrijvenBestand> teSchrijven;
+    // table when it reads as the same table, name and date. What is written is written as one:
+    // a power cut at any moment leaves the old or the new seating, never the line table of the
+    // one beside the pairs of the other.
     const auto inhoud = [](const QString& pad) {
         return tlm::BestaatBestand(pad) ? tlm::LeesBestand(tlm::ZoekPad(pad)) : std::nullopt;
     };
+    const auto oudeParen = inhoud(spelers);
+    tlm::Samenopslag teSchrijven = SpelersBestanden(
+        st, spelers, *paren, !oudeParen || tlm::PaarItems(tlm::VanBestandBytes(*oudeParen)) != tlm::PaarItems(st.SpelersTekst));
     const auto oudeLijnen = inhoud(zitdata);
     const tlm::LijnTabelGelezen gelezen = oudeLijnen ? tlm::LeesLijnTabel(tlm::VanBestandBytes(*oudeLijnen))
                                                      : tlm::LijnTabelGelezen{};
     if (!gelezen.ok || tlm::CodeerCp1252(tlm::VoegRegelsSamen(tlm::ZitdataRegels(gelezen.naam.value_or(QString()),
                                                                                  gelezen.datum.value_or(QString()),
                                                                                  gelezen.tabel))).bytes() != lijnen.bytes())
-        teSchrijven.push_back({zitdata, lijnen});
-    const auto oudeParen = inhoud(spelers);
-    if (!oudeParen || tlm::PaarItems(tlm::VanBestandBytes(*oudeParen)) != tlm::PaarItems(st.SpelersTekst))
-        teSchrijven.push_back({spelers, paren->spelers});
-    if (paren->referentie) teSchrijven.push_back({Referentiepad(st), *paren->referentie});
+        teSchrijven.schrijven.insert(teSchrijven.schrijven.begin(), {zitdata, lijnen});
     QString fout;
-    if (!teSchrijven.empty() && !tlm::SchrijfAllesAtomair(teSchrijven, &fout)) {
+    if (!tlm::SlaSamenOp(tlm::Opslag::SeatoraIndeling, teSchrijven, &fout)) {
         const bool paarFout = fout.contains(tlm::ZoekPad(spelers));
         st.meldingen().waarschuwing(
             (paarFout ? QStringLiteral("Fout bij opslaan in Spelerbestand.")
@@ -944,7 +936,6 @@ bool SchrijfIndeling(Staat& st, const TekstTabel& oud) {
             kCrLf + fout + kCrLf + QStringLiteral("De lijnen en paren van de zitting zijn gebleven zoals ze waren."));
         return terug();
     }
-    RuimReferentieOp(st, *paren);
     st.FoutVlag = 0;
     return true;
 }
