@@ -28,6 +28,14 @@
 namespace seatora::modMDB {
 
 namespace {
+// What a session that does not read whole leaves: nothing opened, nothing written; and what
+// the club can do about it (the suite keeps no copy of a single session).
+const QString kNietGeopend = QStringLiteral("De zitting wordt niet geopend en Seatora schrijft er niets naar.");
+const QString kHerstel = QStringLiteral("Herstel het bestand, of zet in het hoofdprogramma een backup van de club terug "
+                                        "als u die hebt.");
+}  // namespace
+
+namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 // The fields of a member line of the member file.
@@ -106,8 +114,7 @@ void LeesInfoMeld(Staat& st) {
     st.FoutVlag = LeesInfo(st, fout);
     if (st.FoutVlag != 1) return;
     st.ZittingFout = QStringLiteral("Fout bij het inlezen van de zittinggegevens.") + kCrLf + fout + kCrLf + kCrLf +
-                     QStringLiteral("De zitting wordt niet geopend en Seatora schrijft er niets naar. Zet een backup "
-                                    "van de zitting terug.");
+                     kNietGeopend + QStringLiteral(" ") + kHerstel;
     st.meldingen().waarschuwing(st.ZittingFout);
 }
 
@@ -517,15 +524,46 @@ void LeesZittingParen(Staat& st) {
     st.FoutVlag = 0;
     const QString pad = HuidigeSpelersPad(st);
     QString fout;
-    const auto regels = pad.isEmpty() ? std::nullopt : tlm::LeesRegels(pad, &fout);
+    auto regels = pad.isEmpty() ? std::nullopt : tlm::LeesRegels(pad, &fout);
     if (!regels) {
         st.meldingen().waarschuwing(kCrLf + QStringLiteral("Fout bij het lezen van de Zittingparen") + kCrLf +
                                     (fout.isEmpty() ? QString() : fout + kCrLf));
         st.FoutVlag = 1;
         return;
     }
+    // The places the file lacks, when the user chose at opening to seat them again, come in
+    // empty, each in its line's order.
+    if (!st.LegePlaatsen.isEmpty()) {
+        QStringList items = tlm::PaarItems(regels->join(kCrLf));
+        QSet<QString> aanwezig;
+        for (const QString& item : items) aanwezig.insert(item.left(3).toUpper());
+        for (const QString& plek : st.LegePlaatsen)
+            if (!aanwezig.contains(plek.left(3).toUpper())) items << plek;   // not seated since
+        std::stable_sort(items.begin(), items.end(),
+                         [](const QString& a, const QString& b) { return a.left(3).toUpper() < b.left(3).toUpper(); });
+        *regels = items;
+    }
     // The session's own pairs hold every pair of its lines, or none are taken.
     ParenNaarBord(st, *regels, true, QStringLiteral("'") + Toon(pad) + u'\'', &st.LijnTabel);
+}
+
+QStringList OntbrekendePlaatsen(const Staat& st) {
+    const QString pad = HuidigeSpelersPad(st);
+    if (pad.isEmpty() || !tlm::BestaatBestand(pad)) return {};
+    const auto regels = tlm::LeesRegels(pad);
+    if (!regels || !OngeldigePaarregel(*regels, st.IsIndividueel == 1).isEmpty()) return {};
+    QSet<QString> aanwezig;
+    for (const QString& item : tlm::PaarItems(regels->join(kCrLf))) aanwezig.insert(item.left(3).toUpper());
+    QStringList leeg;
+    for (int i = 1; i <= std::max(st.LijnTabel.bovenRij(), 0); ++i) {
+        if (st.LijnTabel.waarde(i, 7).trimmed() == u"1") continue;   // a combination table has no pairs of its own
+        const QString letter(QChar(static_cast<char16_t>(64 + i)));
+        for (int p = 1; p <= std::min(Geheel(st.LijnTabel.waarde(i, 3)), 99); ++p) {
+            const QString plek = letter + tlm::MetNullen(p, 2);
+            if (!aanwezig.contains(plek)) leeg << plek + (st.IsIndividueel == 1 ? QStringLiteral(" 230") : QStringLiteral(" 230 - 230"));
+        }
+    }
+    return leeg;
 }
 
 QString ParenbestandFout(const Staat& st) {
@@ -540,9 +578,8 @@ QString ParenbestandFout(const Staat& st) {
         if (ontbreekt.isEmpty()) return QString();
         fout = QStringLiteral("'") + Toon(pad) + QStringLiteral("': Het bestand mist de paren van ") + ontbreekt + u'.';
     }
-    return QStringLiteral("Fout bij het lezen van de Zittingparen.") + kCrLf + fout + kCrLf + kCrLf +
-           QStringLiteral("De zitting wordt niet geopend en Seatora schrijft er niets naar. Zet een backup van de "
-                          "zitting terug.");
+    return QStringLiteral("Fout bij het lezen van de Zittingparen.") + kCrLf + fout + kCrLf + kCrLf + kNietGeopend +
+           (regels ? QString() : QStringLiteral(" ") + kHerstel);
 }
 
 void LeesSpelersTxt(Staat& st) {
