@@ -126,12 +126,14 @@ void SoNaStap(Opslag opslag, SoStapsoort soort, const QString& pad) {
 
 // A write step as the test asks it: killed or the disk full halfway through the bytes. True
 // when the write is to go on as usual; false with `fout` when the disk is "full".
-bool SoSchrijfStap(Opslag opslag, SoStapsoort soort, const QString& pad, const std::function<void(const QByteArray&)>& helft,
+bool SoSchrijfStap(Opslag opslag, SoStapsoort soort, const QString& pad, const std::function<QString(const QByteArray&)>& helft,
                  const QByteArray& inhoud, QString* fout) {
     const SoProef p = SoStap(opslag, soort, pad);
     if (p == SoProef::Door) return true;
-    helft(inhoud.left(inhoud.size() / 2));
+    const QString deel = helft(inhoud.left(inhoud.size() / 2));
     if (p == SoProef::Dood) SoSterf();
+    // The disk full: the write's own file goes, as it goes when a real write fails.
+    static_cast<void>(platform::VerwijderBestandPad(deel));
     if (fout) *fout = platform::SysteemReden(ENOSPC);
     return false;
 }
@@ -213,27 +215,48 @@ bool SoMaakMapVan(const QString& pad, QString* fout) {
     return SoIsEchteMap(map) || platform::MaakMapPad(map, fout);
 }
 
+// What the next start does with the note of a save cut off.
+enum class SoAfloop { Afgemaakt, NietBegonnen, Opgeruimd, Mislukt };
+
 // Finishes the save of a note: the files not in their places yet take them, the files that go
-// go, and every copy of the note goes. False when a step fails: the note then stays for a later
-// start.
-bool SoVoltooi(const SoNotaInhoud& n, const QString& eigen) {
+// go, and every copy of the note goes. A note of which a copy is missing was cut off before the
+// save began (its copies are all written before the first file takes its place) or after it
+// ended (they go only after the last): when a file to take a place is still there, the save
+// never began and its new files go with the notes; else only the notes are left to go. Mislukt
+// when a step fails: the note then stays for a later start.
+SoAfloop SoVoltooi(const SoNotaInhoud& n, const QString& eigen) {
+    const auto notasWeg = [&] {
+        for (const QString& p : n.notas)
+            if (QDir::cleanPath(p) != QDir::cleanPath(eigen) && !platform::VerwijderBestandPad(p)) return false;
+        return platform::VerwijderBestandPad(eigen);
+    };
+    bool heel = true;
+    for (const QString& p : n.notas) heel = heel && SoBestaat(p);
+    if (!heel) {
+        bool begonnen = false;
+        for (const SoNotaStap& s : n.stappen) begonnen = begonnen || (!s.weg && SoBestaat(s.van));
+        if (begonnen)
+            for (const SoNotaStap& s : n.stappen)
+                if (!s.weg && platform::IsKlaarNaam(QFileInfo(s.van).fileName()))
+                    static_cast<void>(platform::VerwijderBestandPad(s.van));   // a moved file stays where it was
+        if (!notasWeg()) return SoAfloop::Mislukt;
+        return begonnen ? SoAfloop::NietBegonnen : SoAfloop::Opgeruimd;
+    }
     QStringList mappen;
     for (const SoNotaStap& s : n.stappen) {
         const QString map = QFileInfo(s.naar).absolutePath();
         if (!mappen.contains(map)) mappen << map;
         if (s.weg) {
-            if (SoBestaat(s.naar) && !platform::VerwijderBestandPad(s.naar)) return false;
+            if (SoBestaat(s.naar) && !platform::VerwijderBestandPad(s.naar)) return SoAfloop::Mislukt;
             continue;
         }
         if (!SoBestaat(s.van)) continue;   // in its place before the cut
         if (!SoMaakMapVan(s.naar, nullptr) || !platform::HernoemBestandPad(s.van, s.naar, nullptr, BestaandDoel::Vervangen))
-            return false;
+            return SoAfloop::Mislukt;
     }
     for (const QString& m : mappen)
-        if (!platform::SynchroniseerMap(m)) return false;
-    for (const QString& p : n.notas)
-        if (QDir::cleanPath(p) != QDir::cleanPath(eigen) && !platform::VerwijderBestandPad(p)) return false;
-    return platform::VerwijderBestandPad(eigen);
+        if (!platform::SynchroniseerMap(m)) return SoAfloop::Mislukt;
+    return notasWeg() ? SoAfloop::Afgemaakt : SoAfloop::Mislukt;
 }
 
 // A name for a note in `map` that is not taken.
@@ -288,7 +311,12 @@ bool SoMaakNieuweMap(Opslag opslag, const Samenopslag& s, const QString& map, QS
         if (!SoMaakMapVan(doel, &reden)) return mislukt(SoKanNietTekst(b.pad, reden));
         const QString m = QFileInfo(doel).absolutePath();
         if (!mappen.contains(m)) mappen << m;
-        const auto helft = [&doel](const QByteArray& deel) { static_cast<void>(platform::SchrijfViaTijdelijkPad(doel, deel)); };
+        const auto helft = [&doel](const QByteArray& deel) {
+            const QFileInfo info(doel);
+            QByteArray t = platform::TijdelijkSjabloon(info.absolutePath(), info.fileName());
+            static_cast<void>(platform::SchrijfNieuwBestand(t, deel, QString()));
+            return QFile::decodeName(t);
+        };
         if (!SoSchrijfStap(opslag, SoStapsoort::Schrijf, b.pad, helft, b.inhoud, &reden) ||
             !platform::SchrijfViaTijdelijkPad(doel, b.inhoud, &reden))
             return mislukt(SoKanNietTekst(b.pad, reden));
@@ -376,6 +404,7 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
         const auto helft = [&sjabloon, &a](const QByteArray& deel) {
             QByteArray kopie = sjabloon;
             static_cast<void>(platform::SchrijfNieuwBestand(kopie, deel, a.doel));
+            return QFile::decodeName(kopie);
         };
         if (!SoSchrijfStap(opslag, SoStapsoort::Schrijf, a.doel, helft, *a.inhoud, &reden) ||
             !platform::SchrijfNieuwBestand(sjabloon, *a.inhoud, a.doel, &reden)) {
@@ -416,6 +445,7 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
                 const QFileInfo info(pad);
                 QByteArray t = platform::TijdelijkSjabloon(info.absolutePath(), info.fileName());
                 static_cast<void>(platform::SchrijfNieuwBestand(t, deel, QString()));
+                return QFile::decodeName(t);
             };
             if (!SoSchrijfStap(opslag, SoStapsoort::Nota, pad, helft, bytes, &reden) ||
                 !platform::SchrijfViaTijdelijkPad(pad, bytes, &reden) || !platform::SynchroniseerMap(mappen.at(i), &reden)) {
@@ -497,11 +527,14 @@ QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen) {
                 onleesbaar = true;
                 continue;
             }
-            if (nota->proces != proces || platform::ProcesLeeft(nota->proces, nota->merk) || !SoVoltooi(*nota, pad)) {
+            const SoAfloop afloop = nota->proces != proces || platform::ProcesLeeft(nota->proces, nota->merk)
+                                        ? SoAfloop::Mislukt
+                                        : SoVoltooi(*nota, pad);
+            if (afloop == SoAfloop::Mislukt) {
                 for (const SoNotaStap& s : nota->stappen) genoemd << QDir::cleanPath(s.van);
                 continue;
             }
-            af << nota->opslag;
+            if (afloop == SoAfloop::Afgemaakt) af << nota->opslag;
         }
         if (onleesbaar) continue;   // what such a note names is not known: its files stay
         for (const QString& naam : namen) {
