@@ -37,6 +37,7 @@ const char* OpslagNaam(Opslag opslag) {
     case Opslag::TalmoroStepbridge: return "TalmoroStepbridge";
     case Opslag::TalmoroVolgendeRonde: return "TalmoroVolgendeRonde";
     case Opslag::TalmoroPercentageRaden: return "TalmoroPercentageRaden";
+    case Opslag::TalmoroSiteHerstel: return "TalmoroSiteHerstel";
     case Opslag::GrandeloBwsZitting: return "GrandeloBwsZitting";
     case Opslag::ZorkanHandgeschud: return "ZorkanHandgeschud";
     case Opslag::Aantal: break;
@@ -379,15 +380,29 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
     // missing (a session's deal folder), any other must be there: a session removed meanwhile is
     // not made anew by a save into it.
     const QString onder = s.nieuweMap.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(ZoekPad(s.nieuweMap)).absoluteFilePath()) + u'/';
-    QStringList mappen;
+    QStringList mappen, gemaakt;
     QString reden;
+    // A save that does not happen leaves no folder it made (the deepest first).
+    const auto zonderGemaakt = [&gemaakt](bool) {
+        for (auto it = gemaakt.crbegin(); it != gemaakt.crend(); ++it) static_cast<void>(platform::VerwijderLegeMapPad(*it));
+    };
     for (const Actie& a : acties) {
         const QString map = QFileInfo(a.doel).absolutePath();
         if (mappen.contains(map)) continue;
         if (a.soort != Actie::Weg && !SoIsEchteMap(map)) {
-            if (onder.isEmpty() || !(QDir::cleanPath(map) + u'/').startsWith(onder))
+            if (onder.isEmpty() || !(QDir::cleanPath(map) + u'/').startsWith(onder)) {
+                zonderGemaakt(false);
                 return SoZet(fout, SoKanNietTekst(a.doel, platform::SysteemReden(ENOENT)));
-            if (!platform::MaakMapPad(map, &reden)) return SoZet(fout, SoKanNietTekst(a.doel, reden));
+            }
+            // Each folder on the way that is not there yet, from the top down.
+            QStringList nieuw;
+            for (QString m = QDir::cleanPath(map); !SoIsEchteMap(m) && (m + u'/').startsWith(onder); m = QFileInfo(m).absolutePath())
+                nieuw.prepend(m);
+            if (!platform::MaakMapPad(map, &reden)) {
+                zonderGemaakt(false);
+                return SoZet(fout, SoKanNietTekst(a.doel, reden));
+            }
+            gemaakt += nieuw;
         }
         if (SoIsEchteMap(map)) mappen << map;
     }
@@ -409,6 +424,7 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
         if (!SoSchrijfStap(opslag, SoStapsoort::Schrijf, a.doel, helft, *a.inhoud, &reden) ||
             !platform::SchrijfNieuwBestand(sjabloon, *a.inhoud, a.doel, &reden)) {
             ruimOp();
+            zonderGemaakt(false);
             return SoZet(fout, SoKanNietTekst(a.doel, reden));
         }
         a.van = QFile::decodeName(sjabloon);
@@ -421,6 +437,7 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
     for (const QString& m : bronmappen)
         if (!platform::SynchroniseerMap(m, &reden)) {
             ruimOp();
+            zonderGemaakt(false);
             return SoZet(fout, SoKanNietTekst(m, reden));
         }
 
@@ -431,27 +448,43 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
     nota.proces = ::getpid();
     nota.merk = platform::Procesmerk(nota.proces);
     for (const Actie& a : acties) nota.stappen.push_back({a.soort == Actie::Weg, a.van, a.doel});
+    // The note lies in every folder the save writes in that lies in no other of them: a start
+    // that opens a session finds the save of its deal folder too (a folder directly below one
+    // opened is looked in), and a folder deeper down (a result's PDFs that go) is one no start
+    // opens by itself.
+    QStringList notaMappen;
+    for (const QString& m : mappen) {
+        bool onder = false;
+        for (const QString& ander : mappen) onder = onder || (ander != m && (QDir::cleanPath(m) + u'/').startsWith(QDir::cleanPath(ander) + u'/'));
+        if (!onder) notaMappen << m;
+    }
     if (metNota) {
-        for (const QString& m : mappen) nota.notas << SoNieuweNotaNaam(m);
+        for (const QString& m : notaMappen) nota.notas << SoNieuweNotaNaam(m);
         QStringList geschreven;
         const auto notasWeg = [&geschreven] {
             for (const QString& p : geschreven) static_cast<void>(platform::VerwijderBestandPad(p));
         };
-        for (qsizetype i = 0; i < mappen.size(); ++i) {
+        for (qsizetype i = 0; i < notaMappen.size(); ++i) {
             const QString& pad = nota.notas.at(i);
-            const QByteArray bytes = SoNotaBytes(nota, mappen.at(i));
-            const auto helft = [&pad](const QByteArray& deel) {
-                // Cut off in the write, as the note is written: a temporary file beside it.
-                const QFileInfo info(pad);
-                QByteArray t = platform::TijdelijkSjabloon(info.absolutePath(), info.fileName());
+            const QByteArray bytes = SoNotaBytes(nota, notaMappen.at(i));
+            // The note is written whole beside its place, under a name the next start clears
+            // when the write is cut off, and then takes its name.
+            const QFileInfo info(pad);
+            QByteArray sjabloon = platform::KlaarSjabloon(info.absolutePath(), QStringLiteral("opslag"));
+            const auto helft = [&sjabloon](const QByteArray& deel) {
+                QByteArray t = sjabloon;
                 static_cast<void>(platform::SchrijfNieuwBestand(t, deel, QString()));
                 return QFile::decodeName(t);
             };
             if (!SoSchrijfStap(opslag, SoStapsoort::Nota, pad, helft, bytes, &reden) ||
-                !platform::SchrijfViaTijdelijkPad(pad, bytes, &reden) || !platform::SynchroniseerMap(mappen.at(i), &reden)) {
+                !platform::SchrijfNieuwBestand(sjabloon, bytes, QString(), &reden) ||
+                !platform::HernoemBestandPad(QFile::decodeName(sjabloon), pad, &reden, BestaandDoel::Weigeren) ||
+                !platform::SynchroniseerMap(notaMappen.at(i), &reden)) {
+                static_cast<void>(platform::VerwijderBestandPad(QFile::decodeName(sjabloon)));
                 notasWeg();
                 static_cast<void>(platform::VerwijderBestandPad(pad));
                 ruimOp();
+                zonderGemaakt(false);
                 return SoZet(fout, SoKanNietTekst(acties.front().doel, reden));
             }
             geschreven << pad;
@@ -484,6 +517,7 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
             if (acties[j].soort == Actie::Schrijf) static_cast<void>(platform::VerwijderBestandPad(acties[j].van));
         if (terug || !metNota)
             for (const QString& p : nota.notas) static_cast<void>(platform::VerwijderBestandPad(p));
+        zonderGemaakt(false);
         return SoZet(fout, tekst);
     }
     for (const QString& m : mappen) static_cast<void>(platform::SynchroniseerMap(m));
@@ -506,48 +540,67 @@ bool SchrijfAllesAtomair(Opslag opslag, const std::vector<TeSchrijvenBestand>& b
 // ---------------------------------------------------------------- the next start
 
 QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen) {
-    QStringList af;
-    QStringList gedaan;
+    // Each folder and the folders directly in it (a session's deal folder): a save of files
+    // there alone is finished when the session is opened.
+    QStringList alle, gegeven;
     for (const QString& m : mappen) {
         const QString map = ZoekPad(m);
-        if (map.isEmpty() || gedaan.contains(map) || !SoIsEchteMap(map)) continue;
-        gedaan << map;
+        if (map.isEmpty() || !SoIsEchteMap(map) || gegeven.contains(map)) continue;
+        gegeven << map;
+        if (!alle.contains(map)) alle << map;
+        for (const QString& naam : QDir(map).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden)) {
+            long long proces = 0;
+            const QString sub = QDir(map).filePath(naam);
+            if (!platform::IsTijdelijkeNaam(naam, &proces) && !alle.contains(sub)) alle << sub;
+        }
+    }
+    // 1. The notes of saves cut off, in every folder: finished, before anything is cleared (a
+    //    file a save moves in may lie in a folder being cleared). Those that stay (a program
+    //    that still runs, a step that failed, a note that does not read) keep what they name.
+    QStringList af, genoemd, onleesbaar;
+    for (const QString& map : alle) {
         const QDir d(map);
-        const QStringList namen = d.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        // The notes of saves cut off: finished. Those that stay (a program that still runs, a
-        // step that failed) keep the files they name.
-        QStringList genoemd;
-        bool onleesbaar = false;
-        for (const QString& naam : namen) {
+        for (const QString& naam : d.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
             long long proces = 0;
             if (!platform::IsNotaNaam(naam, &proces)) continue;
             const QString pad = d.filePath(naam);
+            if (!SoBestaat(pad)) continue;   // a copy, gone with its save finished from another folder
             const auto nota = SoLeesNota(pad);
             if (!nota) {
-                onleesbaar = true;
+                onleesbaar << map;
                 continue;
             }
             const SoAfloop afloop = nota->proces != proces || platform::ProcesLeeft(nota->proces, nota->merk)
                                         ? SoAfloop::Mislukt
                                         : SoVoltooi(*nota, pad);
             if (afloop == SoAfloop::Mislukt) {
-                for (const SoNotaStap& s : nota->stappen) genoemd << QDir::cleanPath(s.van);
+                for (const SoNotaStap& st : nota->stappen) {
+                    genoemd << QDir::cleanPath(st.van);
+                    genoemd << QDir::cleanPath(QFileInfo(st.van).absolutePath()) + u'/';
+                }
                 continue;
             }
             if (afloop == SoAfloop::Afgemaakt) af << nota->opslag;
         }
-        if (onleesbaar) continue;   // what such a note names is not known: its files stay
-        for (const QString& naam : namen) {
+    }
+    // 2. What saves cut off left beside the files: the new files of a save cut off before its
+    //    note (and a note cut off in its write), and a folder being built. What a note that
+    //    stays names, and the folder of a note that does not read, stay.
+    for (const QString& map : alle) {
+        if (onleesbaar.contains(map)) continue;
+        const QDir d(map);
+        for (const QString& naam : d.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
             long long proces = 0;
-            const QString pad = QFileInfo(d.filePath(naam)).absoluteFilePath();
-            // A file written beside its place by a save cut off before its note.
+            const QString pad = QDir::cleanPath(QFileInfo(d.filePath(naam)).absoluteFilePath());
             if (platform::IsKlaarNaam(naam, &proces)) {
-                if (!platform::ProcesLeeft(proces, QString()) && !genoemd.contains(QDir::cleanPath(pad)) && SoIsGewoonBestand(pad))
+                if (!platform::ProcesLeeft(proces, QString()) && !genoemd.contains(pad) && SoIsGewoonBestand(pad))
                     static_cast<void>(platform::VerwijderBestandPad(pad));
                 continue;
             }
-            // A new folder a save cut off was building.
-            if (platform::IsTijdelijkeNaam(naam, &proces) && SoIsEchteMap(pad) && !platform::ProcesLeeft(proces, QString()))
+            // A folder being built goes only from a folder opened itself: the notes that may
+            // name files in it lie there or directly below, all read above.
+            if (gegeven.contains(map) && platform::IsTijdelijkeNaam(naam, &proces) && SoIsEchteMap(pad) &&
+                !platform::ProcesLeeft(proces, QString()) && !genoemd.contains(pad + u'/'))
                 static_cast<void>(platform::VerwijderMapBoom(pad, map));
         }
     }

@@ -5,7 +5,7 @@
 //
 // How: every new file is written in full beside the file it replaces, under a name of its own,
 // and put on disk. Then a note of the save (what is being replaced by what, and what goes) is
-// written and put on disk in every folder the save writes in; only then do the new files take
+// written and put on disk in the folders the save writes in; only then do the new files take
 // their places, one after another, and the note goes. A save cut off before its note leaves the
 // old files (and new ones beside them, which the next start clears); one cut off after it is
 // finished by the next start (MaakOnderbrokenOpslagenAf), whichever of its folders that start
@@ -39,6 +39,7 @@ enum class Opslag {
     TalmoroStepbridge,         // the Stepbridge import: a session's Step.txt, Zitdata.txt and PercZit.txt
     TalmoroVolgendeRonde,      // a competition's next round: Rondedata.txt and RondeSpelers.txt
     TalmoroPercentageRaden,    // the guessed percentages and the pairs they belong to
+    TalmoroSiteHerstel,        // the recovery of a session from the internet scoring site: its folder rebuilt
     GrandeloBwsZitting,        // Grandelo's BWS read: a team session's Zitdata.txt, Spelers.txt, HandCtr.txt
     ZorkanHandgeschud,         // Zorkan's hand-shuffled deal file with a board added
     Aantal
@@ -72,10 +73,11 @@ struct Samenopslag {
 [[nodiscard]] bool SchrijfAllesAtomair(Opslag opslag, const std::vector<TeSchrijvenBestand>& bestanden,
                                        QString* fout = nullptr, const QString& nieuweMap = QString());
 
-// At a start, for the folders a program opens: every save that a power cut or a kill cut off
-// after its note is finished (its files take their places, the note goes), the new files of a
-// save cut off before its note go, and so does a folder a cut-off save was building. Saves of a
-// program that still runs are left to it. The names of the saves finished (OpslagNaam).
+// At a start, for the folders a program opens and the folders directly in them (a session's
+// deal folder): every save that a power cut or a kill cut off after its note is finished (its
+// files take their places, the note goes), the new files of a save cut off before its note go,
+// and so does a folder a cut-off save was building. Saves of a program that still runs are
+// left to it. The names of the saves finished (OpslagNaam).
 QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen);
 
 // For the folders that hold sessions or competitions, one folder each (`ouders`: Zittingen,

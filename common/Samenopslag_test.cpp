@@ -79,8 +79,8 @@ struct Twee {
 
 }  // namespace
 
-// The steps of a save of four files in two folders: each new file written beside its place,
-// the note in both folders, the files in their places, the note gone.
+// The steps of a save of four files in a session and its deal folder: each new file written
+// beside its place, the note in the session, the files in their places, the note gone.
 TEST(Samenopslag, DeStappenVanEenOpslag) {
     Twee t;
     bool gelukt = false;
@@ -88,40 +88,41 @@ TEST(Samenopslag, DeStappenVanEenOpslag) {
     ASSERT_TRUE(gelukt);
     QStringList soorten;
     for (const auto& s : stappen) soorten << s.soort + u' ' + (s.soort.startsWith(u"nota") ? QString() : s.bestand);
-    EXPECT_EQ(soorten, QStringList({"schrijf Zitdata.txt", "schrijf Spelers.txt", "schrijf SPVD-B.txt", "nota ", "nota ",
+    EXPECT_EQ(soorten, QStringList({"schrijf Zitdata.txt", "schrijf Spelers.txt", "schrijf SPVD-B.txt", "nota ",
                                     "vervang Zitdata.txt", "vervang Spelers.txt", "vervang SPVD-B.txt", "weg Referentie.txt",
-                                    "notaweg ", "notaweg "}));
+                                    "notaweg "}));
     EXPECT_EQ(Stand(t.d.path()), t.nieuw());
     EXPECT_EQ(Verborgen(t.d.path()), "");
 }
 
 // A power cut at every step of the save (in the middle of the bytes where the step writes):
-// the next start that opens either folder of the save finds every file old or every file new,
-// and nothing of the save's own beside them once the start has cleared its folders.
+// the next start that opens the session, or the folder of the sessions (the main program's
+// start), finds every file old or every file new, and nothing of the save's own beside them
+// once the start has cleared its folders.
 TEST(Samenopslag, EenStroomuitvalBijElkeStapLaatOudOfNieuwHeel) {
     const auto stappen = [] {
         Twee t;
         return toets::StappenVan([&] { return SlaSamenOp(Opslag::Proef, t.opslag); });
     }();
-    ASSERT_EQ(stappen.size(), 11);
+    ASSERT_EQ(stappen.size(), 9);
     for (const auto& stap : stappen) {
         for (const bool deZitting : {true, false}) {
             SCOPED_TRACE(QStringLiteral("stap %1 (%2 %3), start in %4")
                              .arg(stap.nummer)
-                             .arg(stap.soort, stap.bestand, deZitting ? "de zitting" : "de spelverdelingen")
+                             .arg(stap.soort, stap.bestand, deZitting ? "de zitting" : "de map van de zittingen")
                              .toStdString());
             Twee t;
             const auto a = toets::DraaiInKind(stap.nummer, "dood", [&] { return SlaSamenOp(Opslag::Proef, t.opslag); });
             ASSERT_TRUE(a.gedood);
-            // The next start: the folder it opens, then the other.
-            const QStringList af = MaakOnderbrokenOpslagenAf({deZitting ? t.zitting : t.spelverd});
-            // Before both notes are whole the save has not begun (the old state); from then on
-            // it is finished (steps 6 to 9: a file took its place or not yet), or it was done
-            // and only its notes were still to go (10, 11).
-            const bool nieuw = stap.nummer > 5;
-            EXPECT_EQ(af, nieuw && stap.nummer <= 9 ? QStringList{"Proef"} : QStringList()) << af.join(' ').toStdString();
+            const QString map = deZitting ? t.zitting : QFileInfo(t.zitting).absolutePath();
+            const QStringList af = MaakOnderbrokenOpslagenAf({map});
+            // Before the note is whole the save has not begun (the old state); from then on it
+            // is finished (steps 5 to 8: a file took its place or not yet), or it was done and
+            // only its note was still to go (9).
+            const bool nieuw = stap.nummer > 4;
+            EXPECT_EQ(af, nieuw && stap.nummer <= 8 ? QStringList{"Proef"} : QStringList()) << af.join(' ').toStdString();
             EXPECT_EQ(Stand(t.d.path()), nieuw ? t.nieuw() : t.oud());
-            RuimTijdelijkeBestandenOp({t.zitting, t.spelverd});
+            RuimTijdelijkeBestandenOp({map, t.zitting, t.spelverd});
             EXPECT_EQ(Verborgen(t.d.path()), "");
         }
     }
@@ -159,7 +160,7 @@ TEST(Samenopslag, EenVolleSchijfBijElkeSchrijfstapLaatAllesZoalsHetWas) {
         EXPECT_EQ(Stand(t.d.path()), t.oud());
         EXPECT_EQ(Verborgen(t.d.path()), "");
     }
-    EXPECT_EQ(schrijfstappen, 5);   // three files, two notes
+    EXPECT_EQ(schrijfstappen, 4);   // three files, the note
 }
 
 // A note of a save that still runs is left to it, whichever program starts meanwhile: its files

@@ -251,18 +251,11 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
         return u;
     }
 
-    // Everything is built in a folder of its own first; a refusal or failure removes it and
-    // leaves the old session alone. For a session that is there it lies in the session (and is
-    // hidden); for a new one beside its place, under a name the next start clears, so that a
-    // power cut leaves no session folder that holds nothing but the import's work.
-    QString werk = QDir(map).filePath(kZitWerkmap);
-    if (bestond) {
-        // What an earlier import left behind must not mix with this one.
-        if (!tlm::VerwijderMapMetInhoud(werk, &fout) || !tlm::MaakMap(werk, &fout)) {
-            m.waarschuwing(fout + kZitCrLf + kZitCrLf + QStringLiteral("Er is niets opgehaald."));
-            return u;
-        }
-    } else {
+    // Everything is built in a folder of its own first, beside the session's place and under a
+    // name the next start clears; a refusal or failure removes it and leaves the old session
+    // alone, and a power cut leaves no session folder holding part of the import.
+    QString werk;
+    {
         const QFileInfo plek(map);
         QByteArray sjabloon = platform::TijdelijkSjabloon(plek.absolutePath(), plek.fileName());
         if (!tlm::MaakMap(plek.absolutePath(), &fout) || !platform::MaakNieuweMap(sjabloon, &fout)) {
@@ -270,6 +263,12 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
             return u;
         }
         werk = QFile::decodeName(sjabloon);
+    }
+    // What an earlier version's import left in the session goes before the new files go in.
+    if (bestond && tlm::BestaatIets(QDir(map).filePath(kZitWerkmap)) && !tlm::VerwijderMapMetInhoud(QDir(map).filePath(kZitWerkmap), &fout)) {
+        static_cast<void>(tlm::VerwijderMapMetInhoud(werk));
+        m.waarschuwing(fout + kZitCrLf + kZitCrLf + QStringLiteral("Er is niets opgehaald."));
+        return u;
     }
     // The work folder goes; what cannot be removed is named with the failure.
     const auto opruimen = [&]() -> QString {

@@ -3,6 +3,7 @@
 #include "Alleenlezen.h"
 #include "Bestandsacties.h"
 #include "Bestanden.h"
+#include "Clubmappen.h"
 #include "Samenopslag.h"
 #include "Handgeschud.h"
 #include "Melding.h"
@@ -99,6 +100,8 @@ void KiesBestand(Staat& st, HandgeschudStaat& h, const QString& gekozen) {
     // only the name counts: the file is taken from the deal folder
     h.txtPadBestand9 = QDir(st.ZKDMap).filePath(QFileInfo(gekozen).fileName());
     h.HandgeschudBestand = h.txtPadBestand9;
+    // What a store of a board that a power cut cut off left beside the file goes.
+    static_cast<void>(tlm::RuimTijdelijkeBestandenOp({st.ZKDMap}));
     h.HandgeschudSpelNr = 1;
     LeesBestaandeSpelnummers(st, h);
     // A deal file copied from a CD (the read-only mark on it or on the deal folder) is said
