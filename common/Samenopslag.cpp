@@ -39,6 +39,7 @@ const char* OpslagNaam(Opslag opslag) {
     case Opslag::TalmoroPercentageRaden: return "TalmoroPercentageRaden";
     case Opslag::TalmoroSiteHerstel: return "TalmoroSiteHerstel";
     case Opslag::GrandeloBwsZitting: return "GrandeloBwsZitting";
+    case Opslag::RosterixRevSpelers: return "RosterixRevSpelers";
     case Opslag::ZorkanHandgeschud: return "ZorkanHandgeschud";
     case Opslag::Aantal: break;
     }

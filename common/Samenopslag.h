@@ -40,7 +40,8 @@ enum class Opslag {
     TalmoroVolgendeRonde,      // a competition's next round: Rondedata.txt and RondeSpelers.txt
     TalmoroPercentageRaden,    // the guessed percentages and the pairs they belong to
     TalmoroSiteHerstel,        // the recovery of a session from the internet scoring site: its folder rebuilt
-    GrandeloBwsZitting,        // Grandelo's BWS read: a team session's Zitdata.txt, Spelers.txt, HandCtr.txt
+    GrandeloBwsZitting,        // Grandelo's read of the team databases: the team sessions replaced
+    RosterixRevSpelers,        // Rosterix, the names of a recovered session made members: the member file and the pairs
     ZorkanHandgeschud,         // Zorkan's hand-shuffled deal file with a board added
     Aantal
 };

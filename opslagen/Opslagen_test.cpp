@@ -25,7 +25,7 @@ namespace {
 
 std::vector<Rij> AlleRijen() {
     std::vector<Rij> r;
-    for (auto deel : {ProefRijen, SeatoraRijen, RankingRijen, TalmoroRijen, GrandeloRijen, ZorkanRijen})
+    for (auto deel : {ProefRijen, SeatoraRijen, RankingRijen, TalmoroRijen, GrandeloRijen, RosterixRijen, ZorkanRijen})
         for (Rij& rij : deel()) r.push_back(std::move(rij));
     return r;
 }

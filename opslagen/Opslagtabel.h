@@ -44,6 +44,7 @@ std::vector<Rij> SeatoraRijen();
 std::vector<Rij> RankingRijen();
 std::vector<Rij> TalmoroRijen();
 std::vector<Rij> GrandeloRijen();
+std::vector<Rij> RosterixRijen();
 std::vector<Rij> ZorkanRijen();
 
 }  // namespace opslagen
