@@ -74,6 +74,31 @@ void BM_ZkexporterFormaten(benchmark::State& state) {
 }
 BENCHMARK(BM_ZkexporterFormaten)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The deal choice alone on PBN files: 278 series of 36 written once, each read as the dealing
+// program and the deal exporter load a ".pbn" file (the copy step, the reader, the deal check).
+void BM_PbnLezen(benchmark::State& state) {
+    QTemporaryDir dir;
+    QRandomGenerator rng(2027);
+    QStringList paden;
+    for (int s = 0; s < kZkxSeries; ++s) {
+        paden << dir.filePath(QStringLiteral("serie%1.pbn").arg(s));
+        ZkxSchrijf(paden.back(), tlm::modConvertToPBN::ConvNaarPBN(zkexporter::ProefSerie(rng, 36)));
+    }
+    tlm::TestMeldingen m;
+    long long borden = 0;
+    for (auto _ : state) {
+        for (const QString& pad : paden) {
+            tlm::SpelTabel t;
+            benchopzet::Moet(tlm::LeesBigDealBestand(pad, t, m) == 0);
+            benchmark::DoNotOptimize(t.hoog);
+            borden += 36;
+        }
+    }
+    state.counters["deals"] = benchmark::Counter(static_cast<double>(borden), benchmark::Counter::kIsRate);
+    if (!m.getoond.empty()) state.SkipWithError(m.teksten().first().toUtf8().constData());
+}
+BENCHMARK(BM_PbnLezen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QProcess>
@@ -81,6 +83,74 @@ TEST(Downloader, HangendProgrammaWordtGestopt) {
     EXPECT_LT(klok.elapsed(), 15000);
     EXPECT_EQ(CurlDownloader::TijdOpMelding({"h", "u", "w"}, 1), fout);
 }
+
+// The proxy curl is given for an FTP address: the FTP and the general variable, each in either
+// case, the lower case first; no_proxy's hosts and domains go without one; the HTTP variables
+// are not for FTP.
+TEST(Downloader, ProxyUitDeOmgeving) {
+    struct Geval {
+        std::vector<std::pair<const char*, const char*>> omgeving;
+        const char* host;
+        const char* adres;      // "" for no proxy
+        const char* variabele;
+    };
+    const Geval gevallen[] = {
+        {{}, "web.example", "", ""},
+        {{{"http_proxy", "http://p:3128"}, {"HTTPS_PROXY", "http://p:3129"}}, "web.example", "", ""},
+        {{{"ftp_proxy", "http://p:3128"}}, "web.example", "http://p:3128", "ftp_proxy"},
+        {{{"FTP_PROXY", "http://p:3128"}}, "web.example", "http://p:3128", "FTP_PROXY"},
+        {{{"all_proxy", "socks5://p:1080"}}, "web.example", "socks5://p:1080", "all_proxy"},
+        {{{"ALL_PROXY", "p:8080"}}, "web.example:2121", "p:8080", "ALL_PROXY"},
+        {{{"ALL_PROXY", "http://b:1"}, {"ftp_proxy", "http://a:1"}, {"FTP_PROXY", "http://c:1"}}, "web.example", "http://a:1",
+         "ftp_proxy"},
+        // a variable set empty is no proxy, and the next is not looked at (as curl does)
+        {{{"ftp_proxy", ""}, {"all_proxy", "http://p:1"}}, "web.example", "", ""},
+        {{{"ftp_proxy", "http://p:1"}, {"no_proxy", "*"}}, "web.example", "", ""},
+        {{{"ftp_proxy", "http://p:1"}, {"no_proxy", "localhost, .example"}}, "web.example:21", "", ""},
+        {{{"ftp_proxy", "http://p:1"}, {"NO_PROXY", "Web.Example"}}, "web.example", "", ""},
+        {{{"ftp_proxy", "http://p:1"}, {"no_proxy", "example"}}, "ftp.web.example", "", ""},
+        {{{"ftp_proxy", "http://p:1"}, {"no_proxy", "eb.example,other"}}, "web.example", "http://p:1", "ftp_proxy"},
+        {{{"ftp_proxy", "http://p:1"}, {"no_proxy", "127.0.0.1"}}, "127.0.0.1:2121", "", ""},
+    };
+    for (const Geval& g : gevallen) {
+        QProcessEnvironment omgeving;
+        QString wat;
+        for (const auto& [n, w] : g.omgeving) {
+            omgeving.insert(QString::fromLatin1(n), QString::fromLatin1(w));
+            wat += QStringLiteral("%1=%2 ").arg(QLatin1String(n), QLatin1String(w));
+        }
+        SCOPED_TRACE((wat + QLatin1String(g.host)).toStdString());
+        const platform::FtpProxy p = CurlDownloader::ProxyVoor({QString::fromLatin1(g.host), "u", "w"}, omgeving);
+        EXPECT_EQ(QString::fromLatin1(g.adres), p.adres);
+        if (*g.adres) EXPECT_EQ(QString::fromLatin1(g.variabele), p.variabele);
+    }
+    // A proxy's own account is not shown.
+    EXPECT_EQ(QStringLiteral("http://proxy:3128"), (platform::FtpProxy{"http://naam:ge@heim@proxy:3128", "ftp_proxy"}.getoond()));
+    EXPECT_EQ(QStringLiteral("proxy:3128"), (platform::FtpProxy{"naam:w@proxy:3128", "ALL_PROXY"}.getoond()));
+    EXPECT_EQ(QStringLiteral("http://proxy:3128"), (platform::FtpProxy{"http://proxy:3128", "ALL_PROXY"}.getoond()));
+}
+
+// A stand-in HTTP proxy (testdata/ProxyProefServer.py) on a free port that writes every byte a
+// client sends it to `log`: as a tunnel, or refusing every tunnel.
+class ProxyServer {
+public:
+    ProxyServer(bool tunnel, const QString& log) {
+        m_p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TLM_BRONMAP "/platform/testdata/ProxyProefServer.py"),
+                                                        tunnel ? QStringLiteral("tunnel") : QStringLiteral("weiger"), log});
+        if (!m_p.waitForStarted(30000) || !m_p.waitForReadyRead(60000)) return;
+        m_poort = QString::fromLatin1(m_p.readLine()).trimmed().toInt();
+    }
+    ~ProxyServer() {
+        m_p.kill();
+        m_p.waitForFinished(5000);
+    }
+    int poort() const { return m_poort; }
+    QString adres() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_poort); }
+
+private:
+    QProcess m_p;
+    int m_poort = 0;
+};
 
 // A local FTP server on a free port with one account, serving `map` (testdata/FtpProefServer.py,
 // the Python standard library alone): with TLS on a certificate made for 127.0.0.1, or without.
@@ -189,6 +259,108 @@ TEST_F(FtpSite, ServerZonderTlsWordtGeweigerd) {
     const QStringList l = Log();
     EXPECT_FALSE(l.isEmpty());
     for (const QString& r : l) {
+        EXPECT_FALSE(r.startsWith("USER")) << r.toStdString();
+        EXPECT_FALSE(r.startsWith("PASS")) << r.toStdString();
+    }
+}
+
+// What a log file of the stand-in servers holds from byte `vanaf` on (the servers keep their
+// log open, so a test reads on from where it was rather than removing it).
+QByteArray LogVanaf(const QString& pad, qint64 vanaf) {
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll().mid(vanaf);
+}
+
+// The environment of the system without any proxy variable, and with `naam`=`waarde`.
+QProcessEnvironment MetProxy(const QString& naam, const QString& waarde) {
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    for (const char* n : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "ftp_proxy", "FTP_PROXY", "all_proxy",
+                          "ALL_PROXY", "no_proxy", "NO_PROXY"})
+        e.remove(QString::fromLatin1(n));
+    if (!naam.isEmpty()) e.insert(naam, waarde);
+    return e;
+}
+
+// The account in each form it could take past a proxy: as typed, in an address, and as an
+// HTTP authorisation.
+QList<QByteArray> AccountVormen() {
+    return {QByteArray("ge\"heim"), QByteArray("ge%22heim"), QByteArray("s12345:ge\"heim").toBase64(),
+            QByteArray("USER s12345"), QByteArray("s12345:")};
+}
+
+// Under each proxy variable (upper and lower case) the account goes only inside TLS: a proxy
+// for FTP (ftp_proxy, all_proxy) is used as a tunnel, the server sees AUTH before the account,
+// and no byte the proxy got holds the account; the HTTP variables do not send FTP through a
+// proxy at all.
+TEST_F(FtpSite, OnderElkeProxyAlleenBinnenTls) {
+    FtpServer server(site.path(), true, cert, sleutel, log);
+    ASSERT_NE(0, server.poort());
+    const QString proxyLog = lokaal.filePath("proxy.log");
+    ProxyServer proxy(true, proxyLog);
+    ASSERT_NE(0, proxy.poort());
+    const QString host = QStringLiteral("127.0.0.1:%1").arg(server.poort());
+    struct Geval {
+        const char* variabele;
+        bool viaProxy;
+    };
+    const Geval gevallen[] = {{"http_proxy", false}, {"HTTP_PROXY", false}, {"https_proxy", false}, {"HTTPS_PROXY", false},
+                              {"ftp_proxy", true},   {"FTP_PROXY", true},   {"all_proxy", true},    {"ALL_PROXY", true}};
+    int n = 0;
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.variabele);
+        const qint64 serverVanaf = QFileInfo(log).size(), proxyVanaf = QFileInfo(proxyLog).size();
+        d.zetOmgeving(MetProxy(QString::fromLatin1(g.variabele), proxy.adres()));
+        const QString doel = lokaal.filePath(QStringLiteral("zitinfo-%1.js").arg(++n));
+        QString fout;
+        ASSERT_TRUE(d.haal({host, "s12345", "ge\"heim"}, bron, doel, &fout)) << fout.toStdString();
+        QFile g2(doel);
+        ASSERT_TRUE(g2.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QByteArray("zi[0]=\r\n"), g2.readAll());
+        const QStringList l = QString::fromUtf8(LogVanaf(log, serverVanaf)).split('\n', Qt::SkipEmptyParts);
+        const auto auth = l.indexOf(QRegularExpression("^AUTH TLS$|^AUTH SSL$"));
+        ASSERT_GE(auth, 0) << l.join('|').toStdString();
+        EXPECT_LT(auth, l.indexOf("USER s12345")) << l.join('|').toStdString();
+        EXPECT_LT(auth, l.indexOf("PASS ***")) << l.join('|').toStdString();
+        const QByteArray langs = LogVanaf(proxyLog, proxyVanaf);
+        EXPECT_EQ(g.viaProxy, langs.startsWith("CONNECT 127.0.0.1:" + QByteArray::number(server.poort()) + " "))
+            << langs.left(200).toStdString();
+        for (const QByteArray& v : AccountVormen()) EXPECT_FALSE(langs.contains(v)) << v.toStdString();
+    }
+}
+
+// A proxy that lets no tunnel through: nothing is fetched, the message names the proxy and the
+// variable it is set in, and neither the proxy nor the server got the account.
+TEST_F(FtpSite, ProxyZonderTunnelWordtGeweigerd) {
+    FtpServer server(site.path(), true, cert, sleutel, log);
+    ASSERT_NE(0, server.poort());
+    const QString proxyLog = lokaal.filePath("proxy.log");
+    ProxyServer proxy(false, proxyLog);
+    ASSERT_NE(0, proxy.poort());
+    const platform::FtpAccount account{QStringLiteral("127.0.0.1:%1").arg(server.poort()), "s12345", "ge\"heim"};
+    for (const char* variabele : {"ftp_proxy", "ALL_PROXY"}) {
+        SCOPED_TRACE(variabele);
+        const qint64 proxyVanaf = QFileInfo(proxyLog).size();
+        // the proxy's own account in its address is not shown
+        const QString adres = proxy.adres().replace("http://", "http://wie:pw@");
+        d.zetOmgeving(MetProxy(QString::fromLatin1(variabele), adres));
+        const QString doel = lokaal.filePath("zitinfo.js");
+        QString fout;
+        EXPECT_FALSE(d.haal(account, bron, doel, &fout));
+        EXPECT_EQ(QStringLiteral("De proxy %1 (ingesteld in %2) laat geen tunnel naar de server %3 toe. Alleen door een "
+                                 "tunnel gaan de gebruikersnaam en het wachtwoord beveiligd (TLS) langs een proxy; daarom is "
+                                 "er niets opgehaald. Vraag de beheerder van het netwerk om een tunnel (CONNECT) naar deze "
+                                 "server toe te laten, of haal de proxy weg uit %2.")
+                      .arg(proxy.adres(), QString::fromLatin1(variabele), account.host),
+                  fout);
+        EXPECT_EQ(CurlDownloader::GeenTunnelMelding(account, CurlDownloader::ProxyVoor(account, MetProxy(variabele, adres))),
+                  fout);
+        EXPECT_FALSE(QFileInfo(doel).size() > 0);
+        const QByteArray langs = LogVanaf(proxyLog, proxyVanaf);
+        EXPECT_TRUE(langs.startsWith("CONNECT ")) << langs.toStdString();
+        for (const QByteArray& v : AccountVormen()) EXPECT_FALSE(langs.contains(v)) << v.toStdString();
+    }
+    for (const QString& r : Log()) {
         EXPECT_FALSE(r.startsWith("USER")) << r.toStdString();
         EXPECT_FALSE(r.startsWith("PASS")) << r.toStdString();
     }

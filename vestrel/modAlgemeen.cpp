@@ -175,8 +175,12 @@ void BewaarPBN(Staat& st) {
     const QString lijn = st.LijnLijst.value(st.HuidigeLijn - 1);
     const QString naam = PBNbestandsnaam(st.ZittingTekst, lijn, QStringLiteral("pbn"));
     QString fout;
-    if (naam.isEmpty() || !tlm::MaakMap(map, &fout) ||
-        !tlm::SchrijfAtomair(map + u'/' + naam, tlm::CodeerCp1252(tekst + kAlgCrLf), &fout)) {
+    const bool mapGemaakt = !naam.isEmpty() && tlm::MaakMap(map, &fout);
+    if (!mapGemaakt || !tlm::SchrijfAtomair(map + u'/' + naam, tlm::CodeerCp1252(tekst + kAlgCrLf), &fout)) {
+        // a file that could not be written is named with the reason
+        if (mapGemaakt)
+            fout = QStringLiteral("Het bestand '") + QDir::toNativeSeparators(map + u'/' + naam) +
+                   QStringLiteral("' kan niet worden geschreven: ") + fout;
         st.BackupStatus = 1;
         st.informatie(QStringLiteral("Er is een probleem met het opslaan van de spelverdeling.") + kAlgCrLf + kAlgCrLf +
                       QStringLiteral("Deze aktie wordt afgebroken!") + kAlgCrLf + kAlgCrLf + fout);

@@ -24,11 +24,12 @@ TEST(VerwerkSpelnrs, Spellijsten) {
         {20, "3,2,5-9,12", "-03--02--05--06--07--08--09--12-"},
         {20, "12,3,3", "-12--03-"},
         {20, "9-5", "-05--06--07--08--09-"},
-        {20, "-4", "-01--02--03--04-"},
-        {20, "4-", "-01--02--03--04-"},
-        {20, "3-5-7", "-03--04--05-"},
-        {24, "a1b,2", "-01--02-"},
-        {24, " 1 1 , 2", "-11--02-"},
+        {20, "-4", ""},  // no board typed but 4, and "-4" is no board
+        {20, "4-", ""},
+        {20, "3-5-7", ""},
+        {24, "a1b,2", "-02-"},
+        {24, " 1 1 , 2", "-02-"},  // "1 1" is no board, never 11
+        {24, "3, 2 ,5 - 9;12", "-03--02--05--06--07--08--09--12-"},
         {100, "100", "-100-"},
         {24, "99999999999999999999", ""},
         {24, "3,99,abc", "-03-"},
@@ -257,6 +258,20 @@ TEST(PBN, OpslaanTegenGoudenBestand) {
     EXPECT_EQ("\r\nDe spelverdelingen van lijn B zijn opgeslagen.\r\n\r\nin bestand: 'Voorjaar_Ro3_Zi2_LijnB.pbn'\r\n\r\n"
               "in de map:  '" + map + "'",
               o.meldingen.getoond[0].tekst);
+    // A file that cannot be written there (a folder in its place): the saving problem, naming
+    // the file, with the reason.
+    {
+        const QString pbn = map + "/Voorjaar_Ro3_Zi2_LijnB.pbn";
+        ASSERT_TRUE(QFile::remove(pbn));
+        ASSERT_TRUE(QDir().mkpath(pbn + "/bezet"));
+        modAlgemeen::BewaarPBN(o.st);
+        EXPECT_EQ(1, o.st.BackupStatus);
+        const QString tekst = o.meldingen.getoond.back().tekst;
+        EXPECT_TRUE(tekst.startsWith("Er is een probleem met het opslaan van de spelverdeling.\r\n\r\nDeze aktie wordt afgebroken!\r\n\r\n"
+                                     "Het bestand '" + QDir::toNativeSeparators(pbn) + "' kan niet worden geschreven: "))
+            << tekst.toStdString();
+        ASSERT_TRUE(QDir(pbn).removeRecursively());
+    }
     // A folder that cannot be made: the saving problem, with the folder and the reason.
     o.st.DataMap = o.tmp.path() + "/bestaat-niet-als-map";
     QFile blok(o.st.DataMap);

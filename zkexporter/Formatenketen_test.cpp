@@ -167,8 +167,10 @@ TEST(Formatenketen, EenKaartTweeKeerLaadtNietsUitElkeLezer) {
 
 // The digest of the record of odd files and cells below, taken likewise. (Renewed where the
 // record changed in two messages only: the too-many message of b.csv, which now says that no
-// board was taken, and the board of a.dlm given twice, now "met een andere verdeling".)
-constexpr const char* kVreemdDigest = "41c1cf90e340929e950c19d287b3f308cef042a3bb26261166fc9685b7c2d09a";
+// board was taken, and the board of a.dlm given twice, now "met een andere verdeling"; and
+// again where the record lost only the second message of b.csv, "Er zitten geen
+// spellenverdelingen in dit bestand.", which came after the one that says no board was taken.)
+constexpr const char* kVreemdDigest = "9fd6acd9db7fab3716417d5a1467c00d77a73829c75b1d689ec2baa5d8bdd5e9";
 
 // Files and cells off the beaten track: blanks, lower case, letters outside ASCII, more tens
 // than a deal holds, short and broken fields, boards twice.

@@ -23,7 +23,7 @@ using namespace zkexporter;
 
 const QString kDemo = QStringLiteral(TLM_BRONMAP "/demo/club");
 
-// The demo's deal files copied to a folder of the test (reading a PBN file writes a copy beside it).
+// The demo's deal files copied to a folder of the test.
 struct DemoSerie {
     QTemporaryDir dir;
     DemoSerie() {
@@ -144,7 +144,7 @@ TEST(Bronnen, DemoFormatsGiveThePbnDeals) {
         EXPECT_EQ(st.Bron.tabel(5, 2), pbn.Bron.tabel(5, 2)) << naam;
     }
     EXPECT_TRUE(m.getoond.empty()) << m.teksten().join('|').toStdString();
-    EXPECT_FALSE(QFile::exists(d.pad("serie24.pbntmp")));  // the copy of a PBN source is removed
+    EXPECT_FALSE(QFile::exists(d.pad("serie24.pbntmp")));  // a PBN source is only read: nothing beside it
 }
 
 TEST(Bronnen, SourceKindsAndConversion) {

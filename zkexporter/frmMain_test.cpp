@@ -323,6 +323,73 @@ TEST(frmConvert, OwnFormatDisabledAndDup1SavedOverTheSource) {
     BewaarBeeld(&v, "frmConvert.png");
 }
 
+// A series on a stick or a CD that cannot be written (its files read-only, nothing can be made
+// in its folder, not even by the administrator the tests run as): the PBN file and the saved
+// Playbridge page are read whole without a word, nothing appears beside them, and the series
+// converts into the club's deal folder.
+TEST(frmMain, ASeriesOnAStickThatCannotBeWrittenIsRead) {
+    Club c;
+    frmMain& f = c.start();
+    f.Laden();
+    QTemporaryDir stick;
+    for (const char* n : {"BridgeZK/Bigdeal/serie24.pbn", "BridgeZK/PlayBridge/playbridge-goulash.html"}) {
+        const QString doel = stick.filePath(QFileInfo(QString::fromLatin1(n)).fileName());
+        ASSERT_TRUE(QFile::copy(c.map(QString::fromLatin1(n)), doel));
+        ASSERT_TRUE(QFile::setPermissions(doel, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    }
+    const auto inhoud = [&] { return tlm::toets::InhoudVan(stick.path()); };
+    const QStringList voor = inhoud();
+    tlm::toets::Onveranderbaar vast(stick.path());
+    if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not available here";
+    c.m.gekozenBestanden.push_back(stick.filePath("serie24.pbn"));
+    f.cmdKiesSpellenbestand_Click();
+    EXPECT_EQ(c.st.HoogsteBronSpel(), 24);
+    EXPECT_EQ(f.lblLinks->text(), "Hoogste spelnummer: 24");
+    f.opt1[1]->click();
+    c.m.gekozenBestanden.push_back(stick.filePath("playbridge-goulash.html"));
+    f.cmdKiesSpellenbestand_Click();
+    EXPECT_EQ(c.st.HoogsteBronSpel(), 8);
+    EXPECT_EQ(c.st.BronFormaat, "TML");
+    EXPECT_TRUE(c.m.getoond.empty()) << c.m.teksten().join('|').toStdString();
+    EXPECT_EQ(voor, inhoud());
+    {
+        frmConvert v(c.st, &f);
+        v.opt1[0]->click();
+        v.cmdStartConv_Click();
+    }
+    EXPECT_TRUE(c.m.teksten().last().contains("en opgeslagen als  CSV-bestand:  'playbridge-goulash.csv'"))
+        << c.m.teksten().last().toStdString();
+    EXPECT_TRUE(QFile::exists(c.map("BridgeZK/Bigdeal/playbridge-goulash.csv")));
+}
+
+// A conversion whose file cannot be written into the deal folder names that file, the one it
+// could not write, not the source it was read from; nothing else is said after it.
+TEST(frmConvert, ATargetThatCannotBeWrittenIsNamed) {
+    Club c;
+    frmMain& f = c.start();
+    f.Laden();
+    c.laadBron("serie24.pbn");
+    ASSERT_EQ(c.st.HoogsteBronSpel(), 24);
+    // a folder where the file would go: no one can write the file there
+    const QString doel = c.map("BridgeZK/Bigdeal/serie24.csv");
+    ASSERT_TRUE(QFile::remove(doel));
+    ASSERT_TRUE(QDir().mkpath(doel + "/bezet"));
+    c.m.getoond.clear();
+    {
+        frmConvert v(c.st, &f);
+        v.opt1[0]->click();
+        v.cmdStartConv_Click();
+    }
+    ASSERT_EQ(c.m.teksten().size(), 1) << c.m.teksten().join('|').toStdString();
+    const QString tekst = c.m.teksten().first();
+    EXPECT_TRUE(tekst.startsWith("Er is een probleem met het bestand  '" + QDir::toNativeSeparators(doel) + "'\r\n\r\n"))
+        << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains("serie24.pbn")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.endsWith("Deze aktie wordt afgebroken!\r\n\r\n")) << tekst.toStdString();
+    EXPECT_EQ(c.st.FoutStatus, 1);
+    EXPECT_TRUE(QDir(doel + "/bezet").exists());
+}
+
 // A series converted to DUP loads again as the program starts, "Dup1" off: every board with
 // the hands it was written from.
 TEST(frmConvert, TheDupFileWrittenLoadsAgainWithDup1Off) {
@@ -431,7 +498,8 @@ TEST(frmMain, SpreadsheetAndPlaybridgeSources) {
     f.cmdKiesSpellenbestand_Click();
     EXPECT_EQ(c.st.HoogsteBronSpel(), 8);
     EXPECT_EQ(c.st.BronFormaat, "TML");
-    EXPECT_TRUE(QFile::exists(c.map("BridgeZK/PlayBridge/playbridge-goulash.htmltmp")));  // the copy of a page stays
+    // the page was only read: no copy of it stays beside it
+    EXPECT_FALSE(QFile::exists(c.map("BridgeZK/PlayBridge/playbridge-goulash.htmltmp")));
     EXPECT_TRUE(c.m.getoond.empty()) << c.m.teksten().join('|').toStdString();
 }
 

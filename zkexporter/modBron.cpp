@@ -45,10 +45,9 @@ int LeesBronBestand(Staat& st, const QString& pad) {
         status = tlm::modExcelCSV::LeesExcelCSV(pad, st.Bron, st.meldingen);
         if (status == 0) status = tlm::ControleerSpelTabel(pad, st.Bron, st.meldingen);
     } else if (boven.endsWith(QLatin1String(".HTML"))) {
-        QString kopie;
-        tlm::modBigDealPBN::PBNBron bron;
-        status = tlm::modBigDealPBN::ZetOmNaarBigDealPBN(pad, kopie, st.meldingen, &bron);
-        if (status == 0) status = tlm::modBigDealPBN::LeesPBN(kopie, st.Bron, st.meldingen, opties, &bron);
+        tlm::modBigDealPBN::PBNKopie kopie;
+        status = tlm::modBigDealPBN::ZetOmNaarBigDealPBN(pad, kopie, st.meldingen);
+        if (status == 0) status = tlm::modBigDealPBN::LeesPBN(kopie, st.Bron, st.meldingen, opties);
         if (status == 0) status = tlm::ControleerSpelTabel(pad, st.Bron, st.meldingen);
     } else {
         bool gelezen = false;

@@ -7,6 +7,8 @@
 #include "Staat.h"
 #include "Tekst.h"
 
+#include <QDir>
+
 namespace zkexporter::modConvert {
 
 QString Formaat(int keuze) {
@@ -51,7 +53,9 @@ int ConvOpslaan(Staat& st, const QString& tekst, const QString& extensie, const 
     QString fout;
     if (!tlm::IsEnkeleNaam(naam) || !tlm::SchrijfAtomair(tlm::PadIn(map, naam), tlm::CodeerCp1252(tekst + crlf), &fout)) {
         st.FoutStatus = 1;
-        st.meldingen.informatie(QStringLiteral("Er is een probleem met het bestand  '") + st.BronBestand + u'\'' + crlf + crlf + fout +
+        // The file that could not be written is named: the source was read, it is not the fault.
+        const QString doel = tlm::IsEnkeleNaam(naam) ? QDir::toNativeSeparators(tlm::PadIn(map, naam)) : naam;
+        st.meldingen.informatie(QStringLiteral("Er is een probleem met het bestand  '") + doel + u'\'' + crlf + crlf + fout +
                                 (fout.isEmpty() ? QString() : crlf + crlf) +
                                 QStringLiteral("Deze aktie wordt afgebroken!") + crlf + crlf);
         return 1;

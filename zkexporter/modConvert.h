@@ -19,7 +19,8 @@ std::optional<QString> MaakTekst(Staat& st, int keuze);
 // The target's name: the source file name up to its first ".", then "." and the extension
 // ("club.week1.pbn" as CSV gives "club.csv").
 QString DoelNaam(const QString& bronPad, const QString& extensie);
-// Saves the text and one CR LF (atomic, Windows-1252) in `map` and reports; 1 on failure.
+// Saves the text and one CR LF (atomic, Windows-1252) in `map` and reports; 1 on failure, with
+// a message that names the file that could not be written.
 [[nodiscard]] int ConvOpslaan(Staat& st, const QString& tekst, const QString& extensie, const QString& map);
 
 }  // namespace modConvert

@@ -233,6 +233,10 @@ int BewaarPBN(Staat& st) {
     QString fout;
     if (!tlm::IsEnkeleNaam(naam) || !tlm::SchrijfAtomair(tlm::PadIn(map, naam), tlm::CodeerCp1252(tekst + kTlmCrLf), &fout)) {
         st.FoutStatus = 1;
+        // the file that could not be written is named with the reason
+        if (tlm::IsEnkeleNaam(naam))
+            fout = QStringLiteral("Het bestand '") + QDir::toNativeSeparators(tlm::PadIn(map, naam)) +
+                   QStringLiteral("' kan niet worden geschreven: ") + fout;
         st.meldingen.informatie(QStringLiteral("Er is een probleem met het opslaan van de spelverdeling.") + kTlmCrLf + fout + kTlmCrLf +
                                 QStringLiteral("Deze aktie wordt afgebroken!") + kTlmCrLf);
         return 1;

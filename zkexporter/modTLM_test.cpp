@@ -234,6 +234,15 @@ TEST(modTLM, PbnOfALine) {
     ASSERT_TRUE(tekst);
     EXPECT_TRUE(tekst->contains("[Board \"3\"]\r\n[Dealer \"S\"]\r\n[Vulnerable \"EW\"]\r\n[Deal \"N:AKT.AKT.AKT.AKT QJ9.QJ9.QJ9.QJ9"));
     EXPECT_TRUE(s.m.teksten().last().contains("De spelverdelingen van lijn A zijn opgeslagen."));
+    // a file that cannot be written there (a folder in its place) is named, with the reason
+    const QString pbn = s.dir.path() + "/BridgeZK/BigDeal/Spelverdeling_UitZittingen/Dinsdag-12_LijnA.pbn";
+    ASSERT_TRUE(QFile::remove(pbn));
+    ASSERT_TRUE(QDir().mkpath(pbn + "/bezet"));
+    EXPECT_EQ(modTLM::BewaarPBN(s.st), 1);
+    EXPECT_TRUE(s.m.teksten().last().startsWith("Er is een probleem met het opslaan van de spelverdeling.\r\nHet bestand '" +
+                                                 QDir::toNativeSeparators(pbn) + "' kan niet worden geschreven: "))
+        << s.m.teksten().last().toStdString();
+    EXPECT_TRUE(s.m.teksten().last().endsWith("Deze aktie wordt afgebroken!\r\n")) << s.m.teksten().last().toStdString();
 
     Staat comp(s.m);
     comp.CompetitieModus = 1;

@@ -184,10 +184,19 @@ TEST(LeesExcelCSV, HeadingAndEmptyCells) {
     EXPECT_EQ(m.teksten().last(), "De inhoud van dit bestand is niet juist!\r\n\r\nKies een ander bestand.");
     EXPECT_EQ(t.tabel(1, 1), "");
 
+    // a board above 36 after board 1: board 1 is taken, and the message says so (not that 36
+    // boards were taken); with no board before it the load stops with that one message
     const QString teveel = map.schrijf("teveel.csv", "x\r\nSPEL\r\n" + rij + "\r\n40" + rij.mid(1) + "\r\n");
     EXPECT_EQ(modExcelCSV::LeesExcelCSV(teveel, t, m), 0);
-    EXPECT_TRUE(m.teksten().last().contains("Er zijn meer dan 36 spellen in dit bestand."));
+    EXPECT_EQ(m.teksten().last(), "\r\nIn het bestand 'teveel.csv' staat een spel met een nummer boven 36, het hoogste dat de "
+                                  "spellentabel kan houden; daar stopt het lezen.\r\nGenomen is spel 1.\r\n");
     EXPECT_EQ(t.tabel(1, 1), "1");
+    TestMeldingen m3;
+    const QString alleenTeHoog = map.schrijf("37-40.csv", "x\r\nSPEL\r\n37" + rij.mid(1) + "\r\n40" + rij.mid(1) + "\r\n");
+    EXPECT_EQ(modExcelCSV::LeesExcelCSV(alleenTeHoog, t, m3), 1);
+    EXPECT_EQ(m3.teksten(), QStringList{"\r\nIn het bestand '37-40.csv' staat een spel met een nummer boven 36, het hoogste dat "
+                                        "de spellentabel kan houden; daar stopt het lezen.\r\nEr is geen spel genomen.\r\n"});
+    EXPECT_EQ(t.hoog, 0);
 
     // the end-of-file character some editors leave after the last line is no row
     TestMeldingen m2;

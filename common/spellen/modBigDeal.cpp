@@ -340,6 +340,13 @@ QString VertaalKwetsbaarCSVNL(const QString& woord) {
     return VertaalKwetsbaarCSV(woord);
 }
 
+int StopBijSpelBovenTabel(const QString& pad, SpelTabel& t, Meldingen& m) {
+    m.waarschuwing(BigDealTeVeelGenomen(pad, t));
+    if (t.hoog > 0) return 0;
+    t.wis();
+    return 1;
+}
+
 void SpelTabel::begin() {
     tabel.maak(AantalSpellen, kBigDealKolommen);
     laag = AantalSpellen;
@@ -532,10 +539,7 @@ int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&
             const int regelNr = static_cast<int>(nr) + 1;
             if (bord < 0) return BigDealWeiger(pad, t, m, BigDealRegel(regelNr), BigDealGeenSpelnummer(veld));
             // a board beyond the table ends the read: the boards before it are taken
-            if (bord > SpelTabel::AantalSpellen) {
-                m.waarschuwing(BigDealTeVeelGenomen(pad, t));
-                return 0;
-            }
+            if (bord > SpelTabel::AantalSpellen) return StopBijSpelBovenTabel(pad, t, m);
             // a board given again is the same board when its deal is the same
             const int eerder = regelVan[static_cast<size_t>(bord)];
             std::optional<QStringList> vorige;
@@ -561,10 +565,7 @@ int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&
         }
     } catch (const BigDealLeesFout&) {
         // a line cut short (or with a field lost) is no board: nothing of the file is taken
-        if (bezig > SpelTabel::AantalSpellen) {
-            m.waarschuwing(BigDealTeVeelGenomen(pad, t));
-            return 0;
-        }
+        if (bezig > SpelTabel::AantalSpellen) return StopBijSpelBovenTabel(pad, t, m);
         return BigDealWeiger(pad, t, m, BigDealRegel(static_cast<int>(nr) + 1),
                              QStringLiteral("de regel heeft niet de zestien kleuren, het spelnummer en de gever, elk tussen "
                                             "aanhalingstekens en gescheiden door komma's"));
@@ -575,7 +576,8 @@ int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&
 
 namespace modBigDealPBN {
 
-int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m, PBNBron* bron) {
+int ZetOmNaarBigDealPBN(const QString& pad, PBNKopie& kopie, Meldingen& m) {
+    kopie = PBNKopie{};
     const QString fout = kBigDealCrLf + QStringLiteral("Bij het lezen van dit PBN-formaat is een fout opgetreden!") + kBigDealCrLf;
     QStringList lijst(200);
     std::vector<int> bronRegels(200, 0);
@@ -624,35 +626,22 @@ int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m, PBNBro
         lijst[vrij++] = r;
         inSpel = true;
     }
-    kopie = ZoekPad(pad) + QStringLiteral("tmp");
-    QFile f(kopie);
-    QString weigering;
-    const auto bytes = CodeerCp1252(VoegRegelsSamen(lijst)).bytes(kopie, &weigering);
-    if (!bytes || !f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(*bytes) < 0 || !f.flush()) {
-        m.waarschuwing(fout + QStringLiteral("De werkkopie '") + QDir::toNativeSeparators(kopie) +
-                       QStringLiteral("' kan niet worden geschreven (") + (bytes ? NederlandseReden(f.errorString()) : weigering) +
-                       QStringLiteral(").") + kBigDealCrLf);
-        return 1;
-    }
-    if (bron) {
-        bron->pad = pad;
-        bron->regels = std::move(bronRegels);
-    }
+    // The copy stays in memory: the file is only read, so a file on a stick or a CD that cannot
+    // be written is read all the same, and nothing is left beside it.
+    kopie.pad = pad;
+    kopie.regels = std::move(lijst);
+    kopie.bronRegels = std::move(bronRegels);
     return 0;
 }
 
-int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOpties&, const PBNBron* bron) {
+int LeesPBN(const PBNKopie& kopie, SpelTabel& t, Meldingen& m, const BigDealOpties&) {
     t.begin();
-    const auto regels = BigDealRegels(kopie);
-    if (!regels) {
-        m.waarschuwing(BigDealOpenTekst("PNB1.0"));
-        return 0;
-    }
+    const QStringList* const regels = &kopie.regels;
     // the file the user chose and the line a line of the copy stood on there
-    const QString pad = bron ? bron->pad : kopie;
+    const QString& pad = kopie.pad;
     auto bronRegel = [&](qsizetype i) {
-        return bron && i < static_cast<qsizetype>(bron->regels.size()) && bron->regels[static_cast<size_t>(i)] > 0
-                   ? bron->regels[static_cast<size_t>(i)]
+        return i < static_cast<qsizetype>(kopie.bronRegels.size()) && kopie.bronRegels[static_cast<size_t>(i)] > 0
+                   ? kopie.bronRegels[static_cast<size_t>(i)]
                    : static_cast<int>(i) + 1;
     };
     // The games: the tags Board, Dealer, Vulnerable and Deal in any order, a game ending at an
@@ -718,10 +707,7 @@ int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOptie
         const int bord = BigDealSpelnummer(g.tag[0].waarde);
         if (bord < 0) return BigDealWeiger(pad, t, m, BigDealRegel(g.tag[0].regel), BigDealGeenSpelnummer(g.tag[0].waarde));
         // a board beyond the table ends the read: the boards before it are taken
-        if (bord > SpelTabel::AantalSpellen) {
-            m.waarschuwing(BigDealTeVeelGenomen(pad, t));
-            return 0;
-        }
+        if (bord > SpelTabel::AantalSpellen) return StopBijSpelBovenTabel(pad, t, m);
         // a board given again (a game for every table that played it) is the same board when
         // its deal is the same; another deal under its number is refused
         const int eerder = regelVan[static_cast<size_t>(bord)];
@@ -762,14 +748,13 @@ int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOptie
 }
 
 int LeesPBNBestand(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o) {
-    QString kopie;
-    PBNBron bron;
-    int status = ZetOmNaarBigDealPBN(pad, kopie, m, &bron);
-    if (status == 0) status = LeesPBN(kopie, t, m, o, &bron);
-    else t.wis();  // a copy that failed leaves no table of an earlier file
-    // The converted copy was only read; one that stays is overwritten by the next conversion.
-    if (!kopie.isEmpty()) (void)VerwijderBestand(kopie);
-    return status;
+    PBNKopie kopie;
+    const int status = ZetOmNaarBigDealPBN(pad, kopie, m);
+    if (status != 0) {
+        t.wis();  // a copy that failed leaves no table of an earlier file
+        return status;
+    }
+    return LeesPBN(kopie, t, m, o);
 }
 
 }  // namespace modBigDealPBN

@@ -7,6 +7,7 @@
 #include "Tabel2.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -46,30 +47,33 @@ namespace modBigDealDGE {
 namespace modBigDealCSV {
 // One board a line, the board number and dealer at its end. A first line that names the columns
 // (no number in it) is passed over; a board number that is no number, or a board given twice, is
-// refused as in the PBN reader; a board above 36 ends the read with the too-many message. A
-// line cut short (fewer fields, a field whose closing quote is lost) is refused naming the
+// refused as in the PBN reader; a board above 36 ends the read with the too-many message (and
+// stops the load when no board came before it, as StopBijSpelBovenTabel). A line cut short (fewer fields, a field whose closing quote is lost) is refused naming the
 // file and the line: 1, and the table empty.
 [[nodiscard]] int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
 }
 namespace modBigDealPBN {
-// The file a PBN copy was made of, and for every line of the copy the line it stood on there
-// (0 for none), so that a fault is named where the user can find it.
-struct PBNBron {
+// The copy of a PBN file that its reader reads: the Board, Dealer, Vulnerable and Deal lines
+// of the file the user chose (`pad`), and for every line of the copy the line it stood on
+// there (0 for none), so that a fault is named where the user can find it.
+struct PBNKopie {
     QString pad;
-    std::vector<int> regels;
+    QStringList regels;
+    std::vector<int> bronRegels;
 };
 // The copy step: keeps the Board, Dealer, Vulnerable and Deal lines of `pad` in a list of
-// 200 lines, an empty line where the file ends a game, and writes it to pad + "tmp" (its path
-// in `kopie`). 1 on any failure; a tag line without its closing "]" (a file cut inside a tag)
-// is refused naming the file and the line.
-[[nodiscard]] int ZetOmNaarBigDealPBN(const QString& pad, QString& kopie, Meldingen& m, PBNBron* bron = nullptr);
+// (at least) 200 lines, an empty line where the file ends a game. The copy is kept in memory:
+// the file is only read, nothing is written beside it (a file on a stick or a CD that cannot
+// be written is read all the same). 1 on any failure; a tag line without its closing "]" (a
+// file cut inside a tag) is refused naming the file and the line.
+[[nodiscard]] int ZetOmNaarBigDealPBN(const QString& pad, PBNKopie& kopie, Meldingen& m);
 // Reads the copy into the table: per game the four tags in any order. A game without one of
 // them, a board number that is no number (a word, blank, 0 or below), a board given twice or a
-// deal that is no seat and four hands is refused, naming the line (in the file of `bron` when
-// given): 1, and the table empty. A board above 36 ends the read with the too-many message:
-// the boards before it are taken (0).
-[[nodiscard]] int LeesPBN(const QString& kopie, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {}, const PBNBron* bron = nullptr);
-// Both steps and the removal of the copy: what the deal choice does for a ".PBN" file.
+// deal that is no seat and four hands is refused, naming the line of the file: 1, and the
+// table empty. A board above 36 ends the read with the too-many message: the boards before it
+// are taken (0); with none before it the load stops (1).
+[[nodiscard]] int LeesPBN(const PBNKopie& kopie, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
+// Both steps: what the deal choice does for a ".PBN" file.
 [[nodiscard]] int LeesPBNBestand(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties& o = {});
 }  // namespace modBigDealPBN
 namespace modBigDealDLM {
@@ -85,6 +89,12 @@ namespace modBigDealDLM {
 // them, and the Dutch words "Niem", "Allen", "N-Z", "O-W" (in any case) as the deal exporter
 // writes them; any other word upper-cased and trimmed.
 QString VertaalKwetsbaarCSVNL(const QString& woord);
+
+// The too-many case of a file that numbers its own boards: the reading stopped at a board
+// above 36. One message names the boards taken before it: 0, and the load goes on with them.
+// With none taken the load stops there (1, the table empty), so that nothing after it says the
+// file holds no deals.
+[[nodiscard]] int StopBijSpelBovenTabel(const QString& pad, SpelTabel& t, Meldingen& m);
 
 // Stores one hand whose suits are separated by "." (spades, hearts, diamonds, clubs): the
 // seat letter into `kolom`, the suits into the next four columns of row t.gekozen.

@@ -195,7 +195,29 @@ TEST(LeesPBN, BordenGeverEnEersteHand) {
     EXPECT_EQ("AHVB1098765432", t.tabel(8, 12));
     EXPECT_EQ("AHVB1098765432", t.tabel(5, 4));
     EXPECT_TRUE(t.tabel(7, 1).isEmpty());
-    EXPECT_FALSE(QFile::exists(pad + "tmp"));  // the copy is gone
+    EXPECT_FALSE(QFile::exists(pad + "tmp"));  // nothing beside the file
+}
+
+// A series on a stick or a CD that cannot be written: its file read-only and nothing can be
+// made in its folder (not even by the administrator the tests run as). The file is read whole,
+// nothing is said, and the folder holds what it held.
+TEST(LeesPBN, VanEenMapDieNietKanWordenBeschreven) {
+    Map m;
+    const QString pad = m.schrijf("serie.pbn", "% PBN 2.1\r\n" + PbnBord(1, "N", "None", kDealN) + PbnBord(2, "E", "NS", kDealS));
+    ASSERT_TRUE(QFile::setPermissions(pad, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    tlm::toets::Onveranderbaar vast(m.dir.path());
+    if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not available here";
+    const auto inhoud = [&] { return QDir(m.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); };
+    const QStringList voor = inhoud();
+    TestMeldingen mel;
+    SpelTabel t;
+    EXPECT_EQ(0, LeesBigDealBestand(pad, t, mel));
+    EXPECT_TRUE(mel.getoond.empty()) << mel.teksten().join("|").toStdString();
+    EXPECT_EQ(1, t.laag);
+    EXPECT_EQ(2, t.hoog);
+    EXPECT_EQ("O / N-Z", t.tabel(2, 2));
+    EXPECT_EQ("AHVB1098765432", t.tabel(2, 14));  // the deal from S: its first hand is south's
+    EXPECT_EQ(voor, inhoud());
 }
 
 TEST(LeesPBN, KopieVanTweehonderdRegels) {
@@ -267,6 +289,11 @@ TEST(LeesBigDealBestand, BoardNumbersHeadingAndEndCharacter) {
                               "daar stopt het lezen.\r\nGenomen %2 %3.\r\n")
             .arg(QLatin1String(bestand), QLatin1String(QByteArray(welke).startsWith("spel ") ? "is" : "zijn"), QLatin1String(welke));
     };
+    auto geenGenomen = [](const char* bestand) {
+        return QStringLiteral("\r\nIn het bestand '%1' staat een spel met een nummer boven 36, het hoogste dat de spellentabel kan "
+                              "houden; daar stopt het lezen.\r\nEr is geen spel genomen.\r\n")
+            .arg(QLatin1String(bestand));
+    };
     auto geen = [](const char* bestand, int regel, const char* nummer) {
         return QStringLiteral("Regel %1 van het bestand '%2': het spelnummer '%3' is geen getal van 1 tot 36.\r\n\r\nEr worden geen spellen geladen.")
             .arg(regel)
@@ -293,6 +320,10 @@ TEST(LeesBigDealBestand, BoardNumbersHeadingAndEndCharacter) {
         {"25-48.pbn", reeks(pbn, 25, 48), 25, 36, {genomen("25-48.pbn", "de spellen 25 tot en met 36 (12 spellen)")}},
         {"25-48.csv", reeks(csv, 25, 48), 25, 36, {genomen("25-48.csv", "de spellen 25 tot en met 36 (12 spellen)")}},
         {"36-40.pbn", reeks(pbn, 36, 40), 36, 36, {genomen("36-40.pbn", "spel 36")}},
+        // the second part of a series of 60, none of whose boards fits the table: said once, that
+        // no board was taken, and nothing after it says the file holds no deals
+        {"37-60.pbn", reeks(pbn, 37, 60), 0, 0, {geenGenomen("37-60.pbn")}},
+        {"37-60.csv", reeks(csv, 37, 60), 0, 0, {geenGenomen("37-60.csv")}},
         // a board given again with the same deal (one game for every table that played it) is one board
         {"herhaald.pbn", reeks(pbn, 1, 3) + pbn("2") + pbn("1"), 1, 3, {}},
         {"herhaald.csv", reeks(csv, 1, 3) + csv("2"), 1, 3, {}},
@@ -646,10 +677,9 @@ TEST(LeesPlaybridge, CutInsideABoardIsRefusedBesideWhatSavedPagesHold) {
         const QString pad = m.schrijf("pagina.html", inhoud);
         TestMeldingen mel;
         SpelTabel t;
-        QString kopie;
-        modBigDealPBN::PBNBron bron;
-        int status = modBigDealPBN::ZetOmNaarBigDealPBN(pad, kopie, mel, &bron);
-        if (status == 0) status = modBigDealPBN::LeesPBN(kopie, t, mel, {}, &bron);
+        modBigDealPBN::PBNKopie kopie;
+        int status = modBigDealPBN::ZetOmNaarBigDealPBN(pad, kopie, mel);
+        if (status == 0) status = modBigDealPBN::LeesPBN(kopie, t, mel);
         if (status == 0) status = ControleerSpelTabel(pad, t, mel);
         if (fout.isEmpty()) {
             EXPECT_EQ(status, 0) << mel.teksten().join("|").toStdString();

@@ -47,10 +47,9 @@ int LeesExcelCSV(const QString& pad, SpelTabel& t, Meldingen& m) {
             }
         }
         if (fout) {
-            if (bord > SpelTabel::AantalSpellen) {
-                m.waarschuwing(crlf + QStringLiteral("Er zijn meer dan ") + QString::number(SpelTabel::AantalSpellen) +
-                               QStringLiteral(" spellen in dit bestand.") + crlf + QStringLiteral("Er worden 36 spellen genomen.") + crlf);
-            } else {
+            // said once, with the boards taken; with none the load stops here
+            if (bord > SpelTabel::AantalSpellen) return StopBijSpelBovenTabel(pad, t, m);
+            {
                 m.waarschuwing(QStringLiteral("Er is een fout opgetreden tijdens het lezen van het Excel-CSV-spellenbestand!") + crlf);
             }
             return 0;

@@ -85,13 +85,13 @@ Uitkomst Uitslag(const QString& pad) {
 Uitkomst FederatieXml(const QString& pad) {
     Ranking r;
     rk::modFederatie::LeesXmlKop(pad);
-    if (rk::modFederatie::LeesXmlUitslag(r.st, pad)) r.punten(rk::modFederatie::TussenPad(pad));
+    if (rk::modFederatie::LeesXmlUitslag(r.st, pad)) r.punten(rk::modFederatie::TussenPad(r.st, pad));
     return r.uitkomst();
 }
 
 Uitkomst Zod28(const QString& pad) {
     Ranking r;
-    if (rk::modFederatie::LeesZOD28Uitslag(r.st, pad)) r.punten(rk::modFederatie::TussenPad(pad));
+    if (rk::modFederatie::LeesZOD28Uitslag(r.st, pad)) r.punten(rk::modFederatie::TussenPad(r.st, pad));
     return r.uitkomst();
 }
 

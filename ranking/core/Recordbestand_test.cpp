@@ -130,7 +130,7 @@ std::vector<Formaat> Formaten() {
                                    for (int k = 1; k <= 4; ++k)
                                        o.st.SpelerNBBnrs[static_cast<size_t>(100000 + k)] = QString::number(1000000 + k);
                                    if (!modFederatie::LeesZOD28Uitslag(o.st, pad)) return Uitkomst{false, {}, Laatste(o)};
-                                   return Uitkomst{true, *tlm::LeesRegels(modFederatie::TussenPad(pad)), {}};
+                                   return Uitkomst{true, *tlm::LeesRegels(modFederatie::TussenPad(o.st, pad)), {}};
                                }});
     // The ranking table: its header says how many rows of how many cells it holds.
     f.push_back({"RankDim.txt", "Rankings/S/RankDim.txt",

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 
@@ -124,9 +125,10 @@ QString NBBnrVorm(const QString& nr) {
     return t.mid(i);
 }
 
-QString TussenPad(const QString& bestand) {
-    const qsizetype p = bestand.lastIndexOf(u'.');
-    return (p < 0 ? bestand + u'.' : bestand.left(p + 1)) + QStringLiteral("tmp");
+QString TussenPad(const RankStaat& st, const QString& bestand) {
+    const QString naam = QFileInfo(bestand).fileName();
+    const qsizetype p = naam.lastIndexOf(u'.');
+    return tlm::PadIn(st.RankingsMap, (p < 0 ? naam + u'.' : naam.left(p + 1)) + QStringLiteral("tmp"));
 }
 
 XmlKop LeesXmlKop(const QString& bestand) {
@@ -206,7 +208,7 @@ bool LeesXmlUitslag(RankStaat& st, const QString& bestand) {
         return false;
     }
     QString fout;
-    const QString tussen = TussenPad(bestand);
+    const QString tussen = TussenPad(st, bestand);
     if (!tlm::SchrijfRegelsAtomair(tussen, regels, &fout)) {
         // The export was read; the file the result is read through could not be made.
         st.LeesFout = 1;
@@ -259,7 +261,7 @@ QString NBBnrsNaarKeys(RankStaat& st, const QString& spelers, const QString& nam
 
 bool LeesZOD28Uitslag(RankStaat& st, const QString& bestand) {
     st.LeesFout = 0;
-    const QString tussen = TussenPad(bestand);
+    const QString tussen = TussenPad(st, bestand);
     QString fout;
     // An intermediate file of an earlier fetch that stays would be read as this result.
     if (!tlm::VerwijderBestand(tussen, &fout)) {

@@ -1,7 +1,8 @@
 #pragma once
 // Session results of the federation's scoring program: the XML export of version 4 and the
-// result text of version 2.8. Both are turned into an intermediate percentages file beside the
-// chosen file (extension "tmp"), in the layout of the main program's result file.
+// result text of version 2.8. Both are turned into an intermediate percentages file (extension
+// "tmp") in the club's rankings folder, in the layout of the main program's result file; the
+// chosen file is only read (it may lie on a stick or a CD where nothing can be written).
 
 #include <QString>
 
@@ -11,8 +12,8 @@ struct RankStaat;
 
 namespace ranking::modFederatie {
 
-// The chosen file's path up to its last "." followed by "tmp".
-QString TussenPad(const QString& bestand);
+// The chosen file's name up to its last "." followed by "tmp", in the rankings folder.
+QString TussenPad(const RankStaat& st, const QString& bestand);
 
 struct XmlKop {
     bool gelezen = false;

@@ -38,14 +38,45 @@ TEST(Federatie, XmlKopEnTussenbestandVeldVoorVeld) {
     EXPECT_EQ(kop.butler, 0);
     EXPECT_EQ(kop.label, "Clubavond    1-dec-2026");
     ASSERT_TRUE(modFederatie::LeesXmlUitslag(o.st, xml));
-    EXPECT_EQ(modFederatie::TussenPad(xml), o.pad("Clubavond_2026-12-01.tmp"));
-    const auto r = tlm::LeesRegels(o.pad("Clubavond_2026-12-01.tmp"));
+    // the intermediate file goes into the club's rankings folder, not beside the export
+    EXPECT_EQ(modFederatie::TussenPad(o.st, xml), o.pad("Rankings/Clubavond_2026-12-01.tmp"));
+    EXPECT_FALSE(QFile::exists(o.pad("Clubavond_2026-12-01.tmp")));
+    const auto r = tlm::LeesRegels(o.pad("Rankings/Clubavond_2026-12-01.tmp"));
     ASSERT_TRUE(r);
     // " 01000004 " is the number 1000004: the lower of its two keys.
     EXPECT_EQ(r->join(u'|'),
               "\"1\",\"1\",\"A1\",\"100001 - 100002\",\"58,75\",\"24\",\"0\"|"
               "\"1\",\"(2)\",\"A2\",\"100004 - 100003\",\"-1,25\",\"24\",\"0\"|"
               "\"1\",\"1\",\"B1\",\"100004 - 100001\",\"50\",\"21\",\"0\"");
+}
+
+// An export on a stick or a CD that cannot be written (read-only, nothing can be made in its
+// folder, not even by the administrator the tests run as), of either version: it is read,
+// nothing appears beside it, and the intermediate file lies in the rankings folder.
+TEST(Federatie, UitslagOpEenStickDieNietKanWordenBeschreven) {
+    Fed o;
+    QTemporaryDir stick;
+    const QString xml = stick.filePath("Clubavond_2026-12-01.xml");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(RANKING_TESTDATA "/Clubavond_2026-12-01.xml"), xml));
+    const QString txt = stick.filePath("Avond_01-12-2026_0.txt");
+    {
+        QFile f(txt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"1\",\"1\",\"A1\",\"1000001 - 1000002\",\"58,75\",\"24\",\"Anneke Brouwer - Bart de Vries\"\r\n");
+    }
+    for (const QString& b : {xml, txt})
+        ASSERT_TRUE(QFile::setPermissions(b, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QStringList voor = tlm::toets::InhoudVan(stick.path());
+    tlm::toets::Onveranderbaar vast(stick.path());
+    if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not available here";
+    ASSERT_TRUE(modFederatie::LeesXmlUitslag(o.st, xml)) << o.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(tlm::LeesRegels(o.pad("Rankings/Clubavond_2026-12-01.tmp"))->value(0),
+              "\"1\",\"1\",\"A1\",\"100001 - 100002\",\"58,75\",\"24\",\"0\"");
+    ASSERT_TRUE(modFederatie::LeesZOD28Uitslag(o.st, txt)) << o.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(tlm::LeesRegels(o.pad("Rankings/Avond_01-12-2026_0.tmp"))->value(0),
+              "\"1\",\"1\",\"A1\",\"100001 - 100002\",\"58,75\",\"24\",\"0\"");
+    EXPECT_TRUE(o.meldingen.getoond.empty()) << o.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(voor, tlm::toets::InhoudVan(stick.path()));
 }
 
 namespace {
@@ -88,11 +119,11 @@ TEST(Federatie, NummersAlsGetallen) {
         EXPECT_EQ(modFederatie::LeesXmlUitslag(o.st, o.pad("Een.xml")), gelezen);
         EXPECT_EQ(o.st.LeesFout, gelezen ? 0 : 2);
         if (gelezen) {
-            EXPECT_EQ(tlm::LeesRegels(o.pad("Een.tmp"))->value(0),
+            EXPECT_EQ(tlm::LeesRegels(o.pad("Rankings/Een.tmp"))->value(0),
                       "\"1\",\"1\",\"A1\",\"" + sleutel + " - 100001\",\"50\",\"24\",\"0\"");
             EXPECT_TRUE(o.meldingen.getoond.empty());
         } else {
-            EXPECT_FALSE(QFile::exists(o.pad("Een.tmp")));
+            EXPECT_FALSE(QFile::exists(o.pad("Rankings/Een.tmp")));
         }
         // The result text of version 2.8 takes the same comparison.
         o.meldingen.getoond.clear();
@@ -116,7 +147,7 @@ TEST(Federatie, XmlOnbekendeNummersGenoemdEnNietsGeschreven) {
     o.st.SpelerNBBnrs[100026] = QStringLiteral("2100006");
     o.st.SpelerNBBnrs[100027] = QStringLiteral("2100007");
     o.st.SpelerNBBnrs[100028] = QStringLiteral("2100008");
-    o.schrijf("Avond.tmp", {"oud"});
+    o.schrijf("Rankings/Avond.tmp", {"oud"});
     // A5's guest has no number: he is no member and no fault.
     SchrijfXml(o, "Avond.xml",
                {XmlPaar("A1", "2100001", "2100002"), XmlPaar("A2", "2100003", "9999999"),
@@ -132,7 +163,7 @@ TEST(Federatie, XmlOnbekendeNummersGenoemdEnNietsGeschreven) {
               "  paar A4, speler 1: NBBnr 2100004 (= DIRK VAN DAM)\r\n\r\n"
               "U kunt dit doen door in TLM (bij Speler-adm) die speler het juiste NBBnr te geven.\r\n"
               "De uitslag wordt niet verwerkt.");
-    EXPECT_EQ(o.bytes("Avond.tmp"), "oud\r\n");  // not written from a result that was not taken
+    EXPECT_EQ(o.bytes("Rankings/Avond.tmp"), "oud\r\n");  // not written from a result that was not taken
 }
 
 // An export cut short (or damaged) is no export without results: it is refused naming the
@@ -155,7 +186,7 @@ TEST(Federatie, XmlAfgebrokenWordtGenoemd) {
         EXPECT_TRUE(m.endsWith("is geen heel XML meer: het document houdt daar op of is daar beschadigd.\r\n"
                                "De uitslag wordt niet verwerkt."))
             << m.toStdString();
-        EXPECT_FALSE(QFile::exists(o.pad("Kort.tmp")));
+        EXPECT_FALSE(QFile::exists(o.pad("Rankings/Kort.tmp")));
     }
 }
 
@@ -165,7 +196,7 @@ TEST(Federatie, XmlZonderUitslagen) {
     EXPECT_FALSE(modFederatie::LeesXmlUitslag(o.st, o.pad("leeg.xml")));
     EXPECT_EQ(o.st.LeesFout, 1);
     EXPECT_EQ(o.meldingen.teksten().last(), "Er zijn geen uitslagen in dit bestand.");
-    EXPECT_FALSE(QFile::exists(o.pad("leeg.tmp")));
+    EXPECT_FALSE(QFile::exists(o.pad("Rankings/leeg.tmp")));
 }
 
 TEST(Federatie, Zod28TussenbestandVeldVoorVeld) {
@@ -180,7 +211,7 @@ TEST(Federatie, Zod28TussenbestandVeldVoorVeld) {
     EXPECT_EQ(naam, "Clubavond");
     EXPECT_EQ(datum, "01-12-2026");
     ASSERT_TRUE(modFederatie::LeesZOD28Uitslag(o.st, txt));
-    const auto r = tlm::LeesRegels(o.pad("Clubavond_01-12-2026_0.tmp"));
+    const auto r = tlm::LeesRegels(o.pad("Rankings/Clubavond_01-12-2026_0.tmp"));
     ASSERT_TRUE(r);
     EXPECT_EQ(r->join(u'|'),
               "\"1\",\"1\",\"A1\",\"100001 - 100002\",\"58,75\",\"24\",\"0\"|"
@@ -190,16 +221,16 @@ TEST(Federatie, Zod28TussenbestandVeldVoorVeld) {
 TEST(Federatie, Zod28TussenbestandDatNietKanWordenGeschrevenWordtGemeld) {
     Fed o;
     const QString txt = o.kopie("Clubavond_01-12-2026_0.txt");
-    tlm::toets::Onveranderbaar vast(QFileInfo(txt).path());
+    tlm::toets::Onveranderbaar vast(o.st.RankingsMap);
     if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not available here";
     EXPECT_FALSE(modFederatie::LeesZOD28Uitslag(o.st, txt));
     EXPECT_EQ(o.st.LeesFout, 1);
     ASSERT_EQ(o.meldingen.getoond.size(), 1u);
     EXPECT_TRUE(o.meldingen.teksten()[0].startsWith("Het tussenbestand '" +
-                                                    QDir::toNativeSeparators(o.pad("Clubavond_01-12-2026_0.tmp")) +
+                                                    QDir::toNativeSeparators(o.pad("Rankings/Clubavond_01-12-2026_0.tmp")) +
                                                     "' kan niet worden geschreven: "))
         << o.meldingen.teksten()[0].toStdString();
-    EXPECT_FALSE(QFile::exists(o.pad("Clubavond_01-12-2026_0.tmp")));
+    EXPECT_FALSE(QFile::exists(o.pad("Rankings/Clubavond_01-12-2026_0.tmp")));
 }
 
 TEST(Federatie, Zod28OnbekendNummerStoptVoorDatPaar) {
@@ -209,7 +240,7 @@ TEST(Federatie, Zod28OnbekendNummerStoptVoorDatPaar) {
     EXPECT_EQ(o.st.LeesFout, 2);
     ASSERT_EQ(o.meldingen.getoond.size(), 2u);
     EXPECT_TRUE(o.meldingen.teksten()[0].startsWith("Van de speler met NBBnr 5555555 (= ONBEKEND EEN) bestaat geen NBBnr"));
-    const auto r = tlm::LeesRegels(o.pad("Onbekend_01-12-2026_1.tmp"));
+    const auto r = tlm::LeesRegels(o.pad("Rankings/Onbekend_01-12-2026_1.tmp"));
     ASSERT_TRUE(r);
     EXPECT_EQ(r->size(), 1);
 }
@@ -225,7 +256,7 @@ TEST(Federatie, GastZonderNummerWordtGelezen) {
     ASSERT_TRUE(modFederatie::LeesXmlUitslag(o.st, o.pad("Gasten.xml"))) << o.meldingen.teksten().join('|').toStdString();
     EXPECT_EQ(o.st.LeesFout, 0);
     EXPECT_TRUE(o.meldingen.getoond.empty());
-    EXPECT_EQ(tlm::LeesRegels(o.pad("Gasten.tmp"))->join(u'|'),
+    EXPECT_EQ(tlm::LeesRegels(o.pad("Rankings/Gasten.tmp"))->join(u'|'),
               "\"1\",\"1\",\"A1\",\"100001 - 100002\",\"50\",\"24\",\"0\"|"
               "\"1\",\"1\",\"A2\",\"100003 - 0\",\"50\",\"24\",\"0\"|"
               "\"1\",\"1\",\"A3\",\"0 - 100004\",\"50\",\"24\",\"0\"|"
@@ -235,7 +266,7 @@ TEST(Federatie, GastZonderNummerWordtGelezen) {
     o.st.SpelerNamen[100003] = QStringLiteral("Carla Smit");
     SchrijfXml(o, "Gast.xml", {XmlPaar("A1", "", "1000003", "Jan \"Gast\" - de Wit")});
     ASSERT_TRUE(modFederatie::LeesXmlUitslag(o.st, o.pad("Gast.xml"))) << o.meldingen.teksten().join('|').toStdString();
-    EXPECT_EQ(tlm::LeesRegels(o.pad("Gast.tmp"))->join(u'|'),
+    EXPECT_EQ(tlm::LeesRegels(o.pad("Rankings/Gast.tmp"))->join(u'|'),
               "\"1\",\"1\",\"A1\",\"0 - 100003\",\"50\",\"24\",\"Jan 'Gast'-de Wit - Carla Smit\"");
     // Version 2.8: a guest numbered 0 and one without a number.
     o.schrijf("Gasten_01-12-2026_0.txt", {"\"1\",\"1\",\"A1\",\"1000001 - 0\",\"58,75\",\"24\",\"Anneke Brouwer - Gast\"",
@@ -243,7 +274,7 @@ TEST(Federatie, GastZonderNummerWordtGelezen) {
     ASSERT_TRUE(modFederatie::LeesZOD28Uitslag(o.st, o.pad("Gasten_01-12-2026_0.txt")))
         << o.meldingen.teksten().join('|').toStdString();
     EXPECT_TRUE(o.meldingen.getoond.empty());
-    EXPECT_EQ(tlm::LeesRegels(o.pad("Gasten_01-12-2026_0.tmp"))->join(u'|'),
+    EXPECT_EQ(tlm::LeesRegels(o.pad("Rankings/Gasten_01-12-2026_0.tmp"))->join(u'|'),
               "\"1\",\"1\",\"A1\",\"100001 - 0\",\"58,75\",\"24\",\"Anneke Brouwer - Gast\"|"
               "\"1\",\"2\",\"A2\",\"0 - 100002\",\"41,25\",\"24\",\"Gast - Bart de Vries\"");
     // Beside them a number no member holds: refused, naming him.
@@ -281,7 +312,7 @@ TEST(Federatie, XmlKopInWindows1252EnUtf8) {
         EXPECT_EQ(kop.naam, verwacht);
         EXPECT_EQ(kop.label, verwacht + "    1-dec-2026");
         ASSERT_TRUE(modFederatie::LeesXmlUitslag(o.st, o.pad(QString::fromLatin1(naam))));
-        EXPECT_EQ(tlm::LeesRegels(modFederatie::TussenPad(o.pad(QString::fromLatin1(naam))))->value(0),
+        EXPECT_EQ(tlm::LeesRegels(modFederatie::TussenPad(o.st, o.pad(QString::fromLatin1(naam))))->value(0),
                   "\"1\",\"1\",\"A1\",\"100001 - 100002\",\"55,5\",\"24\",\"0\"");
     }
 }
@@ -299,7 +330,7 @@ TEST(Federatie, Zod28AfgebrokenRecordWordtGenoemd) {
     EXPECT_EQ(o.meldingen.teksten()[0], "Fout bij het lezen van " + o.pad("Kort_01-12-2026_0.txt") + ".\r\nHet bestand '" +
                                             o.pad("Kort_01-12-2026_0.txt") +
                                             "' kan niet worden gelezen: regel 2 houdt 4 van de 7 velden van een regel.");
-    EXPECT_FALSE(QFile::exists(o.pad("Kort_01-12-2026_0.tmp")));
+    EXPECT_FALSE(QFile::exists(o.pad("Rankings/Kort_01-12-2026_0.tmp")));
 }
 
 }  // namespace modfederatie_test

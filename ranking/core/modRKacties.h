@@ -4,6 +4,7 @@
 
 #include "Samenopslag.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -59,6 +60,14 @@ bool ScoresZijnGetallen(RankStaat& st, int alleenRij = 0);
 bool BerekenGemiddelden(RankStaat& st, int n, bool leegZonderScores = true);
 // The same for one row only; the other rows keep their values and their +of-.
 bool BerekenRijGemiddelde(RankStaat& st, int rij, int n);
+// True when the player of row `rij` came into the table with the session columns `kolommen`:
+// he has a score in them and no other than the start rankings a store gave him (Zit-1 ..
+// Zit-AantRanks while they are on).
+bool AlleenDoor(const RankStaat& st, int rij, const QSet<int>& kolommen);
+// The Gemidd of row `rij` as the table would hold it without the session columns `zonder`
+// (over the last `n` scores left): Gemidd as it stands when the row has no score in them,
+// empty when it has no other or came into the table with them (AlleenDoor).
+QString GemiddeldeZonder(const RankStaat& st, int rij, int n, const QSet<int>& zonder);
 struct Kolommen {
     QString leeg;       // "6,7,8,"
     QString gebruikt;

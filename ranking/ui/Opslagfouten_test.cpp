@@ -207,8 +207,10 @@ TEST(RankOpslagfout, EenBestandAlleenLezenLaatAllesZoalsHetWas) {
     }
 }
 
-// A federation result is read through an intermediate file beside it: a folder where that
-// cannot be written is named with that file, and no result of it is shown.
+// A federation result is read through an intermediate file in the club's rankings folder: a
+// result in a folder with the read-only mark (a stick, a CD) is read and shown, and nothing
+// changes there; a rankings folder where that file cannot be written is named with that file,
+// and no result of it is shown.
 TEST(RankOpslagfout, FederatieUitslagInEenMapAlleenLezen) {
     struct Geval {
         const char* naam;
@@ -218,33 +220,43 @@ TEST(RankOpslagfout, FederatieUitslagInEenMapAlleenLezen) {
     const Geval gevallen[] = {{"NBB4", "NBB4-Uitslagen/Federatie avond.xml", true},
                               {"NBB2.8", "ZOD28-Uitslagen/Clubavond_10-12-2026_0.txt", false}};
     for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.naam);
-        Demo o;
-        o.schrijf(QStringLiteral("Documenten/ZOD28-Uitslagen/Clubavond_10-12-2026_0.txt"),
-                  {"\"1\",\"1\",\"A1\",\"2100001 - 2100002\",\"57,20\",\"24\",\"Anneke Brouwer - Bart de Vries\"",
-                   "\"1\",\"2\",\"A2\",\"2100003 - 2100004\",\"42,80\",\"24\",\"Carla Smit - Dirk van Dam\""});
-        Vensters s(o);
-        s.w.cmdVerwerkUitslag->click();
-        frmBereken* b = s.w.bereken();
-        ASSERT_NE(b, nullptr);
-        const QString bestand = o.pad(QStringLiteral("Documenten/") + QString::fromUtf8(g.bestand));
-        const QString map = QFileInfo(bestand).path();
-        b->KiesBestand = [&](const QString&, const QString&, const QString&) { return bestand; };
-        (g.xml ? b->optUitslagNBBR4 : b->optKiesZOD28)->click();
-        (g.xml ? b->cmdKiesXML : b->cmdKiesZOD28)->click();
-        const QStringList voor = InhoudVan(map);
-        o.meldingen.getoond.clear();
-        {
-            const tlm::toets::MetAlleenLezen mark(map);
-            b->cmdHaalZit->click();
+        for (const bool rankingsVast : {false, true}) {
+            SCOPED_TRACE(std::string(g.naam) + (rankingsVast ? ", rankings read-only" : ", result's folder read-only"));
+            Demo o;
+            o.schrijf(QStringLiteral("Documenten/ZOD28-Uitslagen/Clubavond_10-12-2026_0.txt"),
+                      {"\"1\",\"1\",\"A1\",\"2100001 - 2100002\",\"57,20\",\"24\",\"Anneke Brouwer - Bart de Vries\"",
+                       "\"1\",\"2\",\"A2\",\"2100003 - 2100004\",\"42,80\",\"24\",\"Carla Smit - Dirk van Dam\""});
+            Vensters s(o);
+            s.w.cmdVerwerkUitslag->click();
+            frmBereken* b = s.w.bereken();
+            ASSERT_NE(b, nullptr);
+            const QString bestand = o.pad(QStringLiteral("Documenten/") + QString::fromUtf8(g.bestand));
+            const QString naam = QFileInfo(bestand).fileName();
+            const QString tussen = tlm::PadIn(o.st.RankingsMap, naam.left(naam.lastIndexOf(u'.')) + QStringLiteral(".tmp"));
+            const QString map = rankingsVast ? o.st.RankingsMap : QFileInfo(bestand).path();
+            b->KiesBestand = [&](const QString&, const QString&, const QString&) { return bestand; };
+            (g.xml ? b->optUitslagNBBR4 : b->optKiesZOD28)->click();
+            (g.xml ? b->cmdKiesXML : b->cmdKiesZOD28)->click();
+            const QStringList voor = InhoudVan(map);
+            o.meldingen.getoond.clear();
+            {
+                const tlm::toets::MetAlleenLezen mark(map);
+                b->cmdHaalZit->click();
+            }
+            const QStringList m = o.meldingen.teksten();
+            if (rankingsVast) {
+                ASSERT_EQ(m.size(), 1) << m.join(u'|').toStdString();
+                EXPECT_TRUE(m[0].contains(tussen) && m[0].contains(QStringLiteral("Alleen-lezen"))) << m[0].toStdString();
+                EXPECT_FALSE(b->cmdBerekenRP->isEnabled());
+                EXPECT_TRUE(b->Text1->toPlainText().isEmpty());
+            } else {
+                EXPECT_TRUE(m.isEmpty()) << m.join(u'|').toStdString();
+                EXPECT_TRUE(b->cmdBerekenRP->isEnabled());
+                EXPECT_FALSE(b->Text1->toPlainText().isEmpty());
+                EXPECT_TRUE(QFile::exists(tussen));
+            }
+            EXPECT_EQ(Verschil(InhoudVan(map), voor), "");
         }
-        const QStringList m = o.meldingen.teksten();
-        const QString tussen = bestand.left(bestand.lastIndexOf(u'.')) + QStringLiteral(".tmp");
-        ASSERT_EQ(m.size(), 1) << m.join(u'|').toStdString();
-        EXPECT_TRUE(m[0].contains(tussen) && m[0].contains(QStringLiteral("Alleen-lezen"))) << m[0].toStdString();
-        EXPECT_FALSE(b->cmdBerekenRP->isEnabled());
-        EXPECT_TRUE(b->Text1->toPlainText().isEmpty());
-        EXPECT_EQ(Verschil(InhoudVan(map), voor), "");
     }
 }
 

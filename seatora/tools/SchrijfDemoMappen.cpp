@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
@@ -41,17 +42,18 @@ int main(int argc, char** argv) {
     talmoro::Omgeving omgeving{meldingen, register_, processen, vensters};
     talmoro::Staat st(omgeving);
     talmoro::ZetProgrammaMappen(st, map);
-    // A new data folder gets the movement schemas that ship with the programs.
-    const QString schemas = QDir(map).filePath(QStringLiteral("Schemas.txt"));
-    if (QString fout; !QFileInfo::exists(schemas) &&
-                      !tlm::KopieerBestand(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Schemas.txt")),
-                                           schemas, &fout)) {
-        std::fprintf(stderr, "%s\n", qPrintable(fout));
+    // What the main program's start does first: the Documents folder, and the movement schemas
+    // that ship with the programs for a new data folder.
+    const QString documentenFout =
+        talmoro::BereidDataMapVoor(register_, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), map,
+                                   QCoreApplication::applicationDirPath(), meldingen);
+    if (!meldingen.getoond.empty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(meldingen.teksten().join(u'\n')));
         return 1;
     }
     const auto verslag = talmoro::Opstarten(st);
     if (!verslag.documentenGevonden) {
-        std::fprintf(stderr, "geen Documenten-map in %s\n", qPrintable(map));
+        std::fprintf(stderr, "geen Documenten-map in %s %s\n", qPrintable(map), qPrintable(documentenFout));
         return 1;
     }
     if (!talmoro::KiesZitting(st, zitting)) {

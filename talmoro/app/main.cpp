@@ -29,28 +29,22 @@ int main(int argc, char** argv) {
                           [&meldingen] { meldingen.bericht(QStringLiteral("Het programma is al gestart!")); }))
         return 0;
 
-    // The register stand-in; the Documents folder defaults to the user's own.
+    // The register stand-in; the Documents folder defaults to the user's own, made when the
+    // account has none yet (what failed is said by the window, with the folder looked for),
+    // and a new data folder gets the movement schemas that ship with the program.
     platform::BestandRegister register_(QDir(map).filePath(QStringLiteral("registry.ini")));
     if (!register_.fout().isEmpty()) meldingen.waarschuwing(register_.fout());
-    modAlgemeen::ZetStandaardDocumentenMap(register_);
+    const QString documentenFout =
+        talmoro::BereidDataMapVoor(register_, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), map,
+                                   QCoreApplication::applicationDirPath(), meldingen);
     modRekprog::ZetPDFDriverAanwezig(register_);
     platform::EchteProcessen processen;
     platform::VensterZoeker vensters;
     talmoro::Omgeving omgeving{meldingen, register_, processen, vensters};
     talmoro::Staat st(omgeving);
     talmoro::ZetProgrammaMappen(st, map);
+    st.DocumentenMapFout = documentenFout;
     st.BinMap = QCoreApplication::applicationDirPath();  // the other programs of the suite
-
-    // A new data folder gets the movement schemas that ship with the program.
-    const QString schemas = QDir(map).filePath(QStringLiteral("Schemas.txt"));
-    if (!QFileInfo::exists(schemas)) {
-        QString fout;
-        // Without it the session choice says that no schema can be read; the reason is told here.
-        if (!tlm::KopieerBestand(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Schemas.txt")),
-                                 schemas, &fout))
-            meldingen.waarschuwing(QStringLiteral("De schema's van het programma konden niet in de gegevensmap worden "
-                                                  "gezet.\r\n") + fout);
-    }
 
     talmoro::frmMain venster(st);
     // A program started and waited for leaves the window repainting, saying what it waits for.

@@ -110,6 +110,7 @@ TEST(Nbbcr, MeegeleverdeSchemas) {
     // Nor one for the suite's own multi-line group (6 rounds 308..324, 7 rounds 408..428).
     for (int nr = 308; nr <= 324; nr += 2) verwacht[nr] = "";
     for (int nr = 408; nr <= 428; nr += 2) verwacht[nr] = "";
+    verwacht[908] = "";  // nor for the suite's own individual of 8 players
     const QStringList t = VulSchemaNamen();
     std::map<int, std::string> gevonden;
     int bekend = 0;

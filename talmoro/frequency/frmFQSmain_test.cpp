@@ -100,6 +100,12 @@ TEST_F(FQSmainTest, OngeldigeSpelnummers) {
     v.VerwerkSpelnrs();
     EXPECT_EQ(v.gegevens().GekozenSpelnummers, "-03--02--05--06--07--08--09--12-");
     EXPECT_TRUE(ts.env.meldingen.getoond.empty());
+    // Typed with blanks and a semicolon: the same boards, without a word (before, "5-9;12" was
+    // read as 5 to 912 and printed every board from 5 on).
+    v.txtSpelnr->setText("3, 2 ,5 - 9;12");
+    v.VerwerkSpelnrs();
+    EXPECT_EQ(v.gegevens().GekozenSpelnummers, "-03--02--05--06--07--08--09--12-");
+    EXPECT_TRUE(ts.env.meldingen.getoond.empty());
     // A board the line does not have and a text that is no board: said, the others used.
     v.txtSpelnr->setText("3,99,abc");
     v.VerwerkSpelnrs();

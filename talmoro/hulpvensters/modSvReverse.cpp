@@ -820,10 +820,12 @@ Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QS
         alles = alles && ok;
         v.voeg(QString::number(i + 2) + QStringLiteral(". '") + naam +
                (ok ? QStringLiteral("' gedownload.") : QStringLiteral("' niet gedownload (") + fout + QStringLiteral(").")));
-        // A site without TLS gets no account from here, and one that stalls past the time limit
-        // would stall the next file too: said as such, and no other file is tried.
+        // A site without TLS gets no account from here, nor does a proxy that lets no tunnel
+        // through, and a site that stalls past the time limit would stall the next file too:
+        // said as such, and no other file is tried.
         const int limiet = downloader.tijdslimiet();
         if (!ok && (fout == platform::CurlDownloader::GeenTlsMelding(account) ||
+                    platform::CurlDownloader::IsGeenTunnelMelding(fout) ||
                     (limiet > 0 && fout == platform::CurlDownloader::TijdOpMelding(account, limiet)))) {
             m.waarschuwing(fout + QStringLiteral("\r\n\r\nEr wordt afgebroken."));
             return Einde::DownloadMislukt;

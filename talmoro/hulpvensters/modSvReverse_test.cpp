@@ -326,8 +326,9 @@ TEST(SvReverseStart, MislukteDownloadBouwtNietsEnOudeBestandenTellenNiet) {
     EXPECT_FALSE(QFile::exists(h.t.st.ZittingenMap + "/Avond 12-3_Rev/Spelers.txt"));
 }
 
-// A site without TLS, and one that stalls past the time limit: the first file fails with
-// the reason, nothing else is tried, the message says why and nothing is built.
+// A site without TLS, one that stalls past the time limit, and a proxy that lets no tunnel
+// through: the first file fails with the reason, nothing else is tried, the message says why
+// and nothing is built.
 TEST(SvReverseStart, SiteZonderTlsOfZonderAntwoordZegtWaaromEnStopt) {
     const platform::FtpAccount site{"web.example", "a12345", "geheim"};
     struct Geval {
@@ -340,6 +341,8 @@ TEST(SvReverseStart, SiteZonderTlsOfZonderAntwoordZegtWaaromEnStopt) {
         {platform::CurlDownloader::TijdOpMelding(site, 60), 60,
          "De server web.example heeft het bestand niet binnen 60 seconden geleverd; het ophalen is afgebroken. "
          "Probeer het later opnieuw."},
+        {platform::CurlDownloader::GeenTunnelMelding(site, {"http://proxy.club:3128", "ftp_proxy"}), 0,
+         "De proxy http://proxy.club:3128 (ingesteld in ftp_proxy) laat geen tunnel naar de server web.example toe."},
     };
     for (const Geval& g : gevallen) {
         Herstel h;
@@ -957,10 +960,14 @@ TEST(SvReverseStart, LegePlekIsDeStilzitter) {
         paren.sort();
         EXPECT_EQ((QStringList{"A1", "A2", "A3", "A4", "A5", "A6", "A7"}), paren);
     }
-    // The same file with that slot empty, as the recovery wrote it before, is what the check refuses.
+    // The same file with that slot empty, as the recovery wrote it before, is taken as well: the
+    // line table names pair 8 the line's absent pair, which seats no pair. Without that, the
+    // check refuses it.
     QStringList leeg = *spelers;
     leeg.back().clear();
     ASSERT_TRUE(tlm::SchrijfRegelsAtomair(h.zitMap + "/Spelers.txt", leeg));
+    EXPECT_EQ(QString(), modHoofdvenster::ParenBestandFout(h.t.st));
+    h.t.st.LijnTabel(1, 15) = "0";
     EXPECT_TRUE(modHoofdvenster::ParenBestandFout(h.t.st).contains("(A08)"));
 }
 

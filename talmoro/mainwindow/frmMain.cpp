@@ -915,7 +915,8 @@ bool frmMain::Laden() {
     m_opstartMeldingen = v.meldingen;
     if (!m_documenten) {
         m_st.HulpRijenAan = 0;
-        m_st.meldingen().waarschuwing(QStringLiteral("Controleer of de DocumentenMap aanwezig is.\n\nU kunt nu niet verder!"));
+        // The folder looked for and how to give one, so that the user can go on.
+        m_st.meldingen().waarschuwing(modAlgemeen::GeenDocumentenMapTekst(m_st));
         Keuzeknoppen->setEnabled(false);
         cmdTLMinstellingen->setEnabled(false);
         cmdBackup->setEnabled(false);
@@ -1956,6 +1957,7 @@ void frmMain::cmdUitslagen_Click() {
     ToonFrame(3);
     Frame1->setEnabled(false);
     const bool comp = m_st.CompetitieModus == 1;
+    m_tiVoorUitslagen = m_st.TopIntegraal;
     chkUitslag_TI->setEnabled(true);
     zetVink(chkUitslag_TI, false, &frmMain::chkUitslag_TI_Click);
     chkImpScores->setEnabled(false);
@@ -2005,12 +2007,26 @@ void frmMain::cmdUitslagen_Click() {
         cmdMaakPdf_F->hide();
         cmdMaakPDF_ZR->hide();
     }
+    // The session's result file holds the kind of result the box shows, as a click on the box
+    // makes it (a top-integral look left behind by a closed program is undone here).
+    static_cast<void>(frmMainUitslag::ZetUitslagSoort(m_st, *m_uitslagen, chkUitslag_TI->isChecked()));
+}
+
+bool frmMain::uitslagTIbijOpenen() const {
+    if (m_st.CombiTafelLijnen.size() > 1) return false;
+    return m_st.CompetitieModus == 1 ? m_st.CompTopIntegraal == 1 : m_st.TopIntegraal == 1;
 }
 
 void frmMain::cmdOKUitsl_Click() {
     cmdTLMinstellingen->setEnabled(true);
-    if (m_st.BWSimportZitting == 1) m_st.TopIntegraal = 0;
     zetVink(chkUitslag_TI, false, &frmMain::chkUitslag_TI_Click);
+    // Unticking restores the panel; the session keeps its own setting, and a look at the
+    // top-integral result (the box ticked here, its sheet shown and closed) ends: the result
+    // file holds again what step 7 will show when it opens, which the other programs read.
+    if (m_tiVoorUitslagen >= 0) m_st.TopIntegraal = m_tiVoorUitslagen;
+    m_tiVoorUitslagen = -1;
+    if (m_st.BWSimportZitting == 1) m_st.TopIntegraal = 0;
+    static_cast<void>(frmMainUitslag::ZetUitslagSoort(m_st, *m_uitslagen, uitslagTIbijOpenen()));
     KnoppenVrij(QStringLiteral("1234567"));
     ToonFrame(4);
     Frame1->setEnabled(true);

@@ -199,7 +199,11 @@ TEST(frmMainOpstart, ZonderDocumentenAlleenEinde) {
     ZetProgrammaMappen(t.st, t.map.path());
     frmMain f(t.st);
     f.Laden();
-    EXPECT_EQ(QStringList({"Controleer of de DocumentenMap aanwezig is.\n\nU kunt nu niet verder!"}), t.env.meldingen.teksten());
+    // the way to give a folder: the line for the data folder's registry.ini
+    EXPECT_EQ(QStringList({"Controleer of de DocumentenMap aanwezig is.\n\nGeef de map op in het bestand '" +
+                           QDir::toNativeSeparators(t.pad("registry.ini")) +
+                           "' met de regel:\n" + QString::fromLatin1(kPersonal) + "=<de map>\n\nU kunt nu niet verder!"}),
+              t.env.meldingen.teksten());
     EXPECT_EQ(tlm::MeldingSoort::Waarschuwing, t.env.meldingen.getoond.at(0).soort);
     EXPECT_FALSE(f.Keuzeknoppen->isEnabled());
     EXPECT_FALSE(f.cmdTLMinstellingen->isEnabled());
@@ -209,6 +213,113 @@ TEST(frmMainOpstart, ZonderDocumentenAlleenEinde) {
     EXPECT_FALSE(f.HulpRij1->isVisibleTo(&f));
     f.close();
     EXPECT_FALSE(QFileInfo::exists(t.pad("TLM.ini")));  // nothing written after a failed start
+}
+
+// A Documents folder that cannot be made (a file of its name stands in the way): the warning
+// names the folder looked for with the reason, and how to give another; nothing goes further.
+TEST(frmMainOpstart, DocumentenmapDieNietKanWordenGemaaktWordtGenoemd) {
+    TestStaat t;
+    QTemporaryDir thuis;
+    const QString documenten = thuis.filePath("Documents");
+    {
+        QFile blok(documenten);
+        ASSERT_TRUE(blok.open(QIODevice::WriteOnly));
+    }
+    t.st.DocumentenMapFout = BereidDataMapVoor(t.env.register_, documenten, t.map.path(),
+                                               QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data"), t.env.meldingen);
+    EXPECT_TRUE(t.st.DocumentenMapFout.startsWith("De map '" + QDir::toNativeSeparators(documenten) + "' kan niet worden gemaakt"))
+        << t.st.DocumentenMapFout.toStdString();
+    ZetProgrammaMappen(t.st, t.map.path());
+    frmMain f(t.st);
+    f.Laden();
+    ASSERT_EQ(1, t.env.meldingen.teksten().size()) << t.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ("Controleer of de DocumentenMap aanwezig is.\n\n" + t.st.DocumentenMapFout + "\nGeef de map op in het bestand '" +
+                  QDir::toNativeSeparators(t.pad("registry.ini")) + "' met de regel:\n" + QString::fromLatin1(kPersonal) +
+                  "=<de map>\n\nU kunt nu niet verder!",
+              t.env.meldingen.teksten()[0]);
+    EXPECT_FALSE(f.Keuzeknoppen->isEnabled());
+    EXPECT_TRUE(f.cmdEinde->isEnabled());
+}
+
+// A new club from nothing on a computer without a Documents folder (the administrator of a
+// fresh system): an empty data folder and a home folder without Documents. The start makes
+// the Documents folder, as the data folder is made, and puts the program's schemas in the
+// data folder; the window starts as for a first start (the member file is empty), step 1 and
+// the main choice can be used; with a member entered (as the member register writes them)
+// step 3 makes a new individual session on the schemas that came with the program.
+TEST(frmMainOpstart, NieuweClubVanNietsZonderDocumentenmap) {
+    QTemporaryDir leeg, thuis;  // (they outlive the window, which holds its session)
+    Opstelling o;
+    o.t.env.register_.wis(QString::fromLatin1(kPersonal));  // a register that names no folder
+    const QString club = leeg.filePath("NieuweClub");
+    ASSERT_TRUE(QDir().mkpath(club));
+    const QString documenten = thuis.filePath("Documents");
+    ASSERT_FALSE(QFileInfo::exists(documenten));
+    o.t.st.DocumentenMapFout = BereidDataMapVoor(o.t.env.register_, documenten, club,
+                                                 QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data"), o.t.env.meldingen);
+    EXPECT_TRUE(o.t.st.DocumentenMapFout.isEmpty()) << o.t.st.DocumentenMapFout.toStdString();
+    EXPECT_TRUE(QFileInfo(documenten).isDir());
+    EXPECT_EQ(documenten, o.t.env.register_.lees(QString::fromLatin1(kPersonal)).value_or(QString()));
+    const auto schemas = tlm::LeesTekstBestand(club + "/Schemas.txt");
+    ASSERT_TRUE(schemas);
+    EXPECT_TRUE(schemas->contains("##Individueel_08IHOW07"));
+    ZetProgrammaMappen(o.t.st, club);
+    frmMain& f = o.start();
+    EXPECT_EQ(QStringList({"Het 'Spelerbestand' is nog leeg.\nU moet als eerste zorgen dat er minimaal 1 spelernaam "
+                           "bekend is. U kunt ook een BACKUP terugzetten."}),
+              o.teksten());
+    EXPECT_EQ(QDir::toNativeSeparators(documenten), QDir::toNativeSeparators(f.lblDocMap->text()));
+    EXPECT_TRUE(QFileInfo(documenten + "/Backups-TLM").isDir());
+    EXPECT_TRUE(QFileInfo(documenten + "/NBB4-Uitslagen").isDir());
+    EXPECT_TRUE(f.Keuzeknoppen->isEnabled());
+    EXPECT_TRUE(f.cmdRosterix->isEnabled());
+    EXPECT_TRUE(f.Frame1->isEnabled());
+    EXPECT_TRUE(f.cmdTLMinstellingen->isEnabled());
+    // Eight members, as the member register writes its file (a header with the highest key,
+    // one record of 18 fields per member).
+    QStringList leden{"HKEY=100008"};
+    for (int k = 1; k <= 8; ++k) {
+        QStringList velden(18);
+        velden[0] = QString::number(k);
+        velden[1] = QString::number(100000 + k);
+        velden[2] = "Gr05-";
+        velden[3] = "Speler";
+        velden[5] = QStringLiteral("Nummer%1").arg(k);
+        velden[12] = "M";
+        leden << velden.join(u',');
+    }
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(club + "/TLMspelers/TLMspelers.txt", leden));
+    f.Option1->click();
+    ASSERT_TRUE(f.cmdKiesZitting->isEnabled());
+    f.zetOpener(nullptr);  // the real new-session dialog
+    f.cmdKiesZitting->click();
+    ASSERT_TRUE(f.cmdZitNieuw->isEnabled());
+    QString gekozen;
+    o.naModaal = [&](QDialog& d) {
+        if (d.objectName() != u"dlgZittingOpzet") return;
+        auto* keuzes = d.findChild<QComboBox*>("cmbSchemas");
+        keuzes->setCurrentIndex(keuzes->findText("Individueel_08IHOW07, 7-ronden"));
+        ASSERT_GE(keuzes->currentIndex(), 0);
+        gekozen = keuzes->currentText();
+        d.findChild<QLineEdit*>("txtZitnaam")->setText("Eerste individueel");
+        d.findChild<QPushButton*>("cmdOK")->click();
+    };
+    f.cmdZitNieuw->click();
+    EXPECT_EQ("Individueel_08IHOW07, 7-ronden", gekozen);
+    ASSERT_TRUE(QFileInfo::exists(club + "/Zittingen/Eerste_individueel/Zitdata.txt"));
+    EXPECT_EQ(QStringLiteral("Eerste_individueel"), o.t.st.ActieveZitting);
+    EXPECT_EQ(1, o.t.st.IndivSchema);
+    EXPECT_EQ(QStringLiteral("Eerste_individueel"), f.txtZitting->text());
+    EXPECT_TRUE(f.lblActSchema->text().startsWith("Individueel_08IHOW07, 7-ronden")) << f.lblActSchema->text().toStdString();
+    // eight players, seven rounds of the schema that came with the program
+    EXPECT_EQ(QStringLiteral("8"), o.t.st.LijnTabel.waarde(1, 3));
+    EXPECT_EQ(QStringLiteral("908"), o.t.st.LijnTabel.waarde(1, 12));
+    EXPECT_EQ(QStringLiteral("7"), o.t.st.LijnTabel.waarde(1, 14));
+    EXPECT_EQ(QStringList({"Het 'Spelerbestand' is nog leeg.\nU moet als eerste zorgen dat er minimaal 1 spelernaam "
+                           "bekend is. U kunt ook een BACKUP terugzetten.",
+                           "U dient als eerste een nieuwe zitting aan te maken.",
+                           "Gekozen schema is:   Individueel_08IHOW07, 7-ronden\r\n\r\nIs dat akkoord?"}),
+              o.teksten());
 }
 
 TEST(frmMainOpstart, Zod28UitMaaktGeenUitslagenmap) {
@@ -2088,7 +2199,10 @@ frmMain& UitslagpaneelVanDemoDinsdag(Opstelling& o) {
     return f;
 }
 
-void TopintegraalUitslagVanDemoDinsdag(Opstelling& o) {
+// "Toon/print TopInt-Zittinguitslag" shows the group's sheet; `tijdensStaat` runs while it
+// is open (the session result file then holds the group's result). Its "Einde" takes the main
+// window back to the start page and ends the look: the file holds each line's own result again.
+void TopintegraalUitslagVanDemoDinsdag(Opstelling& o, const std::function<void()>& tijdensStaat = nullptr) {
     frmMain& f = *o.f;
     f.cmdKiesZitting->click();
     KiesInLijst(f, "Demo dinsdag");
@@ -2097,7 +2211,13 @@ void TopintegraalUitslagVanDemoDinsdag(Opstelling& o) {
     f.chkUitslag_TI->click();
     ASSERT_TRUE(f.frameTI->isVisible() || f.frameTI->isVisibleTo(&f));
     ASSERT_EQ(QStringLiteral("AB"), o.t.st.TIlijnen);
+    const auto naModaal = o.naModaal;
+    o.naModaal = [&](QDialog& d) {
+        if (naModaal) naModaal(d);
+        if (d.objectName() == u"frmToonVerzamelst_TI" && tijdensStaat) tijdensStaat();
+    };
     f.cmdZittingUitslag->click();
+    o.naModaal = naModaal;
 }
 
 // The records of the session's result file by pair ("B5"); empty when it cannot be read.
@@ -2110,6 +2230,14 @@ QMap<QString, QStringList> PercZitRijen(Opstelling& o) {
         if (const auto v = l.volgende(7)) rij[v->at(2)] = *v;
     }
     return rij;
+}
+
+// True when the session's result file holds the top-integral group's result (its scores with
+// six decimals), false for each line's own; nothing when it does not read.
+std::optional<bool> PercZitIsTopIntegraal(Opstelling& o) {
+    const auto records = modVerzamelstaat::LeesPercZitRecords(o.t.pad("Zittingen/Demo dinsdag/PercZit.txt"));
+    if (!records) return std::nullopt;
+    return modVerzamelstaat::IsTopIntegraal(*records);
 }
 
 // The top-integral slips of the result just made, drawn on `v`.
@@ -2145,9 +2273,20 @@ TEST(frmMainAvond, TopintegraalOverLijnenVanVerschillendeLengte) {
     }
     ASSERT_TRUE(tlm::SchrijfRegelsAtomair(ctr, regels));
     o.start();
-    ASSERT_NO_FATAL_FAILURE(TopintegraalUitslagVanDemoDinsdag(o));
-    EXPECT_EQ(7, o.t.st.AantalRondes);  // the longer line's rounds on the sheet
-    auto rij = PercZitRijen(o);
+    // The file and the slips while the group's sheet is shown.
+    QMap<QString, QStringList> rij;
+    ScorebriefTI::Opties opties;
+    opties.decimaalTeken = u',';
+    tlm::Opnamevlak v(tlm::Paginaformaat::A4(tlm::Stand::Staand));
+    int rondes = 0, spellen = 0;
+    ASSERT_NO_FATAL_FAILURE(TopintegraalUitslagVanDemoDinsdag(o, [&] {
+        EXPECT_EQ(7, o.t.st.AantalRondes);  // the longer line's rounds on the sheet
+        rij = PercZitRijen(o);
+        const auto b = TekenTIbriefjes(o.t.st, opties, v);
+        rondes = b.gegevens.R;
+        spellen = b.gegevens.B;
+    }));
+    EXPECT_EQ(std::optional<bool>(false), PercZitIsTopIntegraal(o));  // the look ended with the sheet
     ASSERT_EQ(14, rij.size());
     for (const char* p : {"B1", "B2", "B5", "B6"}) {
         EXPECT_NEAR(51.5, tlm::Val(QString(rij[p][4]).replace(',', '.')), 1e-6) << p;
@@ -2163,12 +2302,8 @@ TEST(frmMainAvond, TopintegraalOverLijnenVanVerschillendeLengte) {
         EXPECT_EQ(QStringLiteral("21"), rij[p][5]) << p.toStdString();
     }
     // The slips agree with the sheet and show each line's own rounds.
-    ScorebriefTI::Opties opties;
-    opties.decimaalTeken = u',';
-    tlm::Opnamevlak v(tlm::Paginaformaat::A4(tlm::Stand::Staand));
-    const auto b = TekenTIbriefjes(o.t.st, opties, v);
-    EXPECT_EQ(7, b.gegevens.R);
-    EXPECT_EQ(4, b.gegevens.B);
+    EXPECT_EQ(7, rondes);
+    EXPECT_EQ(4, spellen);
     // Four pairs share the first place, ten the fifth.
     EXPECT_EQ(4u, v.zoekTeksten("Zitting%: (TI:AB) 51,50%   Rang:(1)").size());
     EXPECT_EQ(10u, v.zoekTeksten("Zitting%: (TI:AB) 50,00%   Rang:(5)").size());
@@ -2182,12 +2317,21 @@ TEST(frmMainAvond, TopintegraalBriefjesEnStaatGelijkOpDeDemo) {
     // The demo's own contracts: every pair's slip shows the percentage the sheet wrote.
     Opstelling o(true);
     o.start();
-    ASSERT_NO_FATAL_FAILURE(TopintegraalUitslagVanDemoDinsdag(o));
+    // The file and the slips while the group's sheet is shown.
+    QMap<QString, QStringList> rijen;
+    ScorebriefTI::Opties opties;
+    opties.decimaalTeken = u',';
+    opties.chkZitRang = false;
+    tlm::Opnamevlak v(tlm::Paginaformaat::A4(tlm::Stand::Staand));
+    ASSERT_NO_FATAL_FAILURE(TopintegraalUitslagVanDemoDinsdag(o, [&] {
+        rijen = PercZitRijen(o);
+        TekenTIbriefjes(o.t.st, opties, v);
+    }));
     // The percentage of the file as the sheet holds it, in single precision: its first 7
     // digits, then two decimals with a half going up ("00046.124996" is 46.12500, shown 46,13).
     // Worked out on the file's digits.
     QStringList staat;
-    for (const QStringList& v : PercZitRijen(o)) {
+    for (const QStringList& v : rijen) {
         const QStringList delen = QString(v.at(4)).replace(u'.', u',').trimmed().split(u',');
         const QString heel = QString::number(delen.value(0).toLongLong());
         const long long miljoensten = heel.toLongLong() * 1000000 + delen.value(1).leftJustified(6, u'0').toLongLong();
@@ -2199,11 +2343,6 @@ TEST(frmMainAvond, TopintegraalBriefjesEnStaatGelijkOpDeDemo) {
                      QString::number(honderdsten % 100).rightJustified(2, u'0') + u'%';
     }
     ASSERT_EQ(14, staat.size());
-    ScorebriefTI::Opties opties;
-    opties.decimaalTeken = u',';
-    opties.chkZitRang = false;
-    tlm::Opnamevlak v(tlm::Paginaformaat::A4(tlm::Stand::Staand));
-    TekenTIbriefjes(o.t.st, opties, v);
     QStringList briefjes;
     for (const QString& t : v.tekstregels())
         if (t.startsWith(QStringLiteral("Zitting%:"))) briefjes << t;
@@ -2231,12 +2370,14 @@ TEST(frmMainAvond, TopintegraalBriefjesRangenEnBestandVanDeGroep) {
     o.t.st.MaakPDF = 1;
     frmMain& f = o.start();
     f.show();
-    ASSERT_NO_FATAL_FAILURE(TopintegraalUitslagVanDemoDinsdag(o));
-    const QMap<QString, QStringList> ti = PercZitRijen(o);
+    QMap<QString, QStringList> ti;
+    ASSERT_NO_FATAL_FAILURE(TopintegraalUitslagVanDemoDinsdag(o, [&] { ti = PercZitRijen(o); }));
     ASSERT_EQ(14, ti.size());
-    // Step 7 again: the box is unticked and the button names line A again.
+    // Step 7 again: the box is unticked, as the file holds each line's own result, and the
+    // button names line A again.
     f.cmdUitslagen->click();
     ASSERT_FALSE(f.chkUitslag_TI->isChecked());
+    EXPECT_EQ(std::optional<bool>(false), PercZitIsTopIntegraal(o));
     EXPECT_EQ(QStringLiteral("Toon/print Zittinguitslag van lijn A"), f.cmdZittingUitslag->text());
     f.chkUitslag_TI->click();
     EXPECT_EQ(QStringLiteral("Toon/print TopInt-Zittinguitslag"), f.cmdZittingUitslag->text());
@@ -2297,6 +2438,86 @@ TEST(frmMainAvond, TopintegraalBriefjesRangenEnBestandVanDeGroep) {
         const QRegularExpressionMatch a1 = QRegularExpression("A1 +[^\\n]*Rang:(\\S+)").match(tekst);
         ASSERT_TRUE(a1.hasMatch()) << tekst.left(400).toStdString();
         EXPECT_EQ(ti["A1"][1], a1.captured(1));
+    }
+}
+
+// Step 7's "Topintegraal uitslag" and the session result file agree on every path that sets
+// the box: "Demo dinsdag" is scored per line (A1 44,17 %, 7th of line A); a tick gives the file
+// the group's result (A1 49,33 %, 11th of 14), and leaving step 7 ("Terug", or the group's
+// sheet with its "Einde", which takes the main window to its start page) ends that look: the
+// file holds each line's own again, as the box shows when step 7 opens again, also after
+// another session was chosen in between. A file that still holds the group's result when
+// step 7 opens (left by a program that was closed during a look) follows the box as well. A
+// session set to be top-integral ("Deze zitting is Topintegraal") keeps its tick and its
+// file on every path.
+TEST(frmMainAvond, TopintegraalVakjeEnUitslagbestandOpElkPad) {
+    Opstelling o(true);
+    frmMain& f = UitslagpaneelVanDemoDinsdag(o);
+    const auto a1 = [&o] {
+        const QStringList r = PercZitRijen(o).value(QStringLiteral("A1"));
+        return std::make_pair(modVerzamelstaat::LeesWaarde(r.value(4)), r.value(1));
+    };
+    // The box as step 7 shows it, and the kind of result the file holds.
+    const auto zelfde = [&](const char* pad, bool ti) {
+        SCOPED_TRACE(pad);
+        EXPECT_TRUE(f.Fr[3]->isVisibleTo(&f));
+        EXPECT_EQ(ti, f.chkUitslag_TI->isChecked());
+        EXPECT_EQ(std::optional<bool>(ti), PercZitIsTopIntegraal(o));
+        EXPECT_NEAR(ti ? 49.33 : 44.17, a1().first, 0.005);
+        EXPECT_EQ(ti ? QStringLiteral("11") : QStringLiteral("7"), a1().second);
+    };
+    zelfde("step 7 opened", false);
+    f.chkUitslag_TI->click();
+    zelfde("ticked", true);
+    f.cmdOKUitsl->click();
+    EXPECT_TRUE(f.Fr[4]->isVisibleTo(&f));
+    EXPECT_EQ(std::optional<bool>(false), PercZitIsTopIntegraal(o));  // at once, for the other programs
+    f.cmdUitslagen->click();
+    zelfde("\"Terug\" and step 7 again", false);
+    f.chkUitslag_TI->click();
+    zelfde("ticked again", true);
+    f.cmdZittingUitslag->click();
+    EXPECT_EQ("frmToonVerzamelst_TI", o.modaal.back());
+    EXPECT_TRUE(f.Fr[4]->isVisibleTo(&f));  // the sheet's "Einde": the start page
+    EXPECT_EQ(std::optional<bool>(false), PercZitIsTopIntegraal(o));
+    f.cmdUitslagen->click();
+    zelfde("the group's sheet, \"Einde\" and step 7 again", false);
+    f.chkUitslag_TI->click();
+    f.cmdOKUitsl->click();
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Zomer week 1"));
+    f.cmdOK->click();
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag"));
+    f.cmdOK->click();
+    f.cmdUitslagen->click();
+    zelfde("another session and back", false);
+    // The group's result left in the file by a look that never ended.
+    f.chkUitslag_TI->click();
+    const QByteArray groep = Bytes(o.t.pad("Zittingen/Demo dinsdag/PercZit.txt"));
+    f.cmdOKUitsl->click();
+    ASSERT_TRUE(tlm::SchrijfAtomair(o.t.pad("Zittingen/Demo dinsdag/PercZit.txt"), groep));
+    f.cmdUitslagen->click();
+    zelfde("a file left with the group's result", false);
+
+    // The session set top-integral: ticked at opening, and so its file, also after "Terug".
+    f.cmdOKUitsl->click();
+    f.cmdKiesZitting->click();
+    f.chkZitTI->click();
+    ASSERT_TRUE(f.chkZitTI->isChecked());
+    f.cmdOK->click();
+    for (const char* pad : {"a top-integral session's step 7", "\"Terug\" and step 7 again", "its sheet, \"Einde\" and step 7 again"}) {
+        f.cmdUitslagen->click();
+        zelfde(pad, true);
+        if (QByteArray(pad).startsWith("\"Terug\"")) {
+            f.chkUitslag_TI->click();
+            zelfde("unticked: each line's own result", false);
+            f.chkUitslag_TI->click();
+            f.cmdZittingUitslag->click();  // the sheet and its "Einde"
+        } else {
+            f.cmdOKUitsl->click();
+        }
+        EXPECT_EQ(std::optional<bool>(true), PercZitIsTopIntegraal(o)) << pad;
     }
 }
 

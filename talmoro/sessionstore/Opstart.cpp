@@ -2,6 +2,7 @@
 #include "modRekprog.h"
 
 #include "Alleenlezen.h"
+#include "Bestandsacties.h"
 #include "Bestanden.h"
 #include "Clubmappen.h"
 #include "Getallen.h"
@@ -34,6 +35,21 @@ void ZetProgrammaMappen(Staat& st, const QString& programmaMap) {
     st.FormScannerMap = in("Blankora");
     st.AdminMap = programmaMap;
     st.IndelingMap = programmaMap;
+}
+
+QString BereidDataMapVoor(platform::GeheugenRegister& register_, const QString& documenten, const QString& dataMap,
+                          const QString& binMap, tlm::Meldingen& meldingen) {
+    const QString documentenFout = modAlgemeen::MaakStandaardDocumentenMap(register_, documenten);
+    // A new data folder gets the movement schemas that ship with the program.
+    const QString schemas = tlm::PadIn(dataMap, QStringLiteral("Schemas.txt"));
+    if (!tlm::BestaatBestand(schemas)) {
+        QString fout;
+        // Without it the session choice says that no schema can be read; the reason is told here.
+        if (!tlm::KopieerBestand(tlm::PadIn(binMap, QStringLiteral("Schemas.txt")), schemas, &fout))
+            meldingen.waarschuwing(QStringLiteral("De schema's van het programma konden niet in de gegevensmap worden "
+                                                  "gezet.\r\n") + fout);
+    }
+    return documentenFout;
 }
 
 bool MeldAlleenLezenEenmaal(Staat& st, const QStringList& mappen, const QString& wat) {

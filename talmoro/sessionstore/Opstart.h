@@ -5,9 +5,25 @@
 #include <QString>
 #include <QStringList>
 
+namespace platform {
+class GeheugenRegister;
+}
+namespace tlm {
+class Meldingen;
+}
+
 namespace talmoro {
 
 struct Staat;
+
+// What the program's start does on its data folder before its window opens, also on a club
+// that starts from nothing: a register that names no Documents folder gets `documenten` (the
+// system's), made when it is not there, as the data folder is; a data folder without movement
+// schemas gets those that ship with the program (Schemas.txt in `binMap`), told in `meldingen`
+// when that fails. Returns why there is no Documents folder (the folder and the reason), empty
+// when there is one: the window says it with the way to give one (DocumentenMapFout).
+[[nodiscard]] QString BereidDataMapVoor(platform::GeheugenRegister& register_, const QString& documenten,
+                                        const QString& dataMap, const QString& binMap, tlm::Meldingen& meldingen);
 
 // Sets the folder and file names under `programmaMap` (ProgrammaMap, ZittingenMap, ...).
 void ZetProgrammaMappen(Staat& st, const QString& programmaMap);

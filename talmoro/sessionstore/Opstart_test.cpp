@@ -53,7 +53,7 @@ TEST(Opstart, MaaktMappenEnMappenIni) {
     ZetProgrammaMappen(t.st, t.map.path());
     const auto v = Opstarten(t.st);
     EXPECT_TRUE(v.documentenGevonden);
-    EXPECT_EQ(429, t.st.SchemaIndex.size());  // schemas up to 428
+    EXPECT_EQ(909, t.st.SchemaIndex.size());  // schemas up to 908, the individual
     EXPECT_TRUE(QFileInfo::exists(t.pad("TLMspelers/TLMspelers.txt")));  // made empty
     EXPECT_TRUE(v.meldingen.isEmpty()) << v.meldingen.join("; ").toStdString();
     EXPECT_EQ(1, t.st.OpstartGereed);

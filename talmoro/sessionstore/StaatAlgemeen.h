@@ -58,6 +58,9 @@ struct StaatAlgemeen {
     QString InstellingenBestand;
     QString ScoreviaMap;
     QString DocumentenMap;
+    // Why the start found no Documents folder (the folder looked for and why it could not be
+    // made), for the message that says so; empty when nothing is known of it.
+    QString DocumentenMapFout;
     QStringList RankFormuleRijen{QString()};  // 1..n, element 0 empty
     int RankCompl = 0;
     int RankAantalLijnen = 0;

@@ -122,10 +122,27 @@ void BewaarOnleesbaar(Staat& st, const QString& pad) {
 
 }  // namespace
 
+QString MaakStandaardDocumentenMap(platform::GeheugenRegister& register_, const QString& standaard) {
+    if (register_.bestaat(kPersonal)) return QString();
+    if (standaard.isEmpty()) return QStringLiteral("Het systeem noemt geen map Documenten voor deze gebruiker.");
+    QString fout;
+    if (!QFileInfo(standaard).isDir() && !tlm::MaakMap(standaard, &fout)) return fout;
+    register_.zet(kPersonal, standaard);
+    return QString();
+}
+
 void ZetStandaardDocumentenMap(platform::GeheugenRegister& register_) {
-    if (register_.bestaat(kPersonal)) return;
-    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!docs.isEmpty() && QFileInfo(docs).isDir()) register_.zet(kPersonal, docs);
+    (void)MaakStandaardDocumentenMap(register_, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+QString DocumentenMapSleutel() { return kPersonal; }
+
+QString GeenDocumentenMapTekst(const Staat& st) {
+    return QStringLiteral("Controleer of de DocumentenMap aanwezig is.\n\n") +
+           (st.DocumentenMapFout.isEmpty() ? QString() : st.DocumentenMapFout + u'\n') +
+           QStringLiteral("Geef de map op in het bestand '") +
+           QDir::toNativeSeparators(tlm::PadIn(st.ProgrammaMap, QStringLiteral("registry.ini"))) +
+           QStringLiteral("' met de regel:\n") + kPersonal + QStringLiteral("=<de map>\n\nU kunt nu niet verder!");
 }
 
 void ZetStandaardInstellingen(Staat& st) {

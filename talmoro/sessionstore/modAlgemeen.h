@@ -29,8 +29,19 @@ void ZetStandaardInstellingen(Staat& st);
 int BestaatRegisterWaarde(const Staat& st, const QString& naam);
 // Sets DocumentenMap from the registry (empty when it has none).
 void LeesDocumentenMap(Staat& st);
-// A register that names no Documents folder gets the user's own, where there is one.
+// A register that names no Documents folder gets the user's own, `standaard` (the system's,
+// ~/Documents), which is made when it is not there, as the data folder is made (a new
+// computer's account may have none). Empty when the register names a folder now; otherwise
+// why not: the folder that could not be made, with the reason.
+[[nodiscard]] QString MaakStandaardDocumentenMap(platform::GeheugenRegister& register_, const QString& standaard);
+// The same with the system's Documents folder; a failure is told where the folder is needed
+// (the main program's start, which says which folder it looked for and how to give one).
 void ZetStandaardDocumentenMap(platform::GeheugenRegister& register_);
+// The name in the register (registry.ini) of the Documents folder.
+QString DocumentenMapSleutel();
+// The warning of a start without a Documents folder: what was looked for, and how to give one
+// (a line in the data folder's registry.ini).
+QString GeenDocumentenMapTekst(const Staat& st);
 // Makes the folder when nothing of that name exists; false when it cannot be made.
 [[nodiscard]] bool MaakMapAlsNodig(const QString& map, QString* fout = nullptr);
 

@@ -254,6 +254,51 @@ std::vector<Cel> Tafels(const QString& ronde) {
     return cellen;
 }
 
+// An individual schema: per round every player at one seat, "NN_ZZ-OO_WW:G" at each table
+// (North and South against East and West); every two players partner once and meet twice as
+// opponents, every player plays every board group once, and both tables of a round play its
+// group (its boards shared, as at a two-table Howell).
+void ControleerIndividueel(Staat& st, int nr, int spelers, int ronden, int tafels, int groepen) {
+    ASSERT_TRUE(modHaalSchemadata::LeesSchemaRondes(st, 1, nr));
+    ASSERT_EQ(ronden + 1, st.SchemaRondes.size());
+    EXPECT_EQ(spelers, 4 * tafels);  // nobody sits out
+    std::map<std::pair<int, int>, int> partners, tegenstanders;
+    std::map<int, std::set<QChar>> groepenVan;
+    for (int r = 1; r <= ronden; ++r) {
+        const QString rs = st.SchemaRondes[r];
+        EXPECT_TRUE(rs.startsWith(QString("01-%1-|").arg(r, 2, 10, QChar('0')))) << qPrintable(rs);
+        const QStringList cellen = rs.mid(7).split(u'|');
+        ASSERT_EQ(tafels, cellen.size()) << qPrintable(rs);
+        std::set<int> zit;
+        for (const QString& c : cellen) {
+            ASSERT_EQ(13, c.size()) << qPrintable(c);
+            EXPECT_EQ(u'_', c[2]);
+            EXPECT_EQ(u'-', c[5]);
+            EXPECT_EQ(u'_', c[8]);
+            EXPECT_EQ(u':', c[11]);
+            const int s[4] = {c.mid(0, 2).toInt(), c.mid(3, 2).toInt(), c.mid(6, 2).toInt(), c.mid(9, 2).toInt()};
+            for (int v : s) {
+                EXPECT_TRUE(v >= 1 && v <= spelers) << v;
+                EXPECT_TRUE(zit.insert(v).second) << "speler " << v << " twee keer in ronde " << r;
+                EXPECT_TRUE(groepenVan[v].insert(c[12]).second) << "speler " << v << " speelt groep twee keer";
+            }
+            EXPECT_EQ(QChar(u'A' + r - 1), c[12]) << "ronde " << r;
+            ++partners[{std::min(s[0], s[1]), std::max(s[0], s[1])}];
+            ++partners[{std::min(s[2], s[3]), std::max(s[2], s[3])}];
+            for (int i : {0, 1})
+                for (int j : {2, 3}) ++tegenstanders[{std::min(s[i], s[j]), std::max(s[i], s[j])}];
+        }
+        EXPECT_EQ(static_cast<size_t>(spelers), zit.size()) << "ronde " << r;
+    }
+    // 8 players: 28 pairs of players, each once partners (7 rounds x 4 partnerships) and twice
+    // opponents (7 rounds x 8 meetings = 56)
+    EXPECT_EQ(static_cast<size_t>(spelers * (spelers - 1) / 2), partners.size());
+    EXPECT_EQ(static_cast<size_t>(spelers * (spelers - 1) / 2), tegenstanders.size());
+    for (const auto& [paar, aantal] : partners) EXPECT_EQ(1, aantal) << paar.first << "-" << paar.second;
+    for (const auto& [paar, aantal] : tegenstanders) EXPECT_EQ(2, aantal) << paar.first << "-" << paar.second;
+    for (const auto& [speler, g] : groepenVan) EXPECT_EQ(static_cast<size_t>(groepen), g.size()) << "speler " << speler;
+}
+
 }  // namespace
 
 TEST(MeegeleverdSchemabestand, ElkeBewegingKlopt) {
@@ -275,6 +320,11 @@ TEST(MeegeleverdSchemabestand, ElkeBewegingKlopt) {
                       .arg(tafels, 2, 10, QChar('0')).arg(groepen, 2, 10, QChar('0')),
                   kop.mid(8, 14));
         const QString naam = kop.mid(22);
+        if (naam.startsWith("Individueel_")) {
+            ASSERT_NO_FATAL_FAILURE(ControleerIndividueel(st, nr, paren, ronden, tafels, groepen));
+            gevonden.insert(QString("Individueel %1").arg(paren));
+            continue;
+        }
         const bool howell = naam.startsWith("Howell_");
         const bool multi = naam == "MultiLijn";  // the first rounds of a Howell or, from 7 tables, a Mitchell
         const bool mitchell = naam.startsWith("Mitchell_") || (multi && tafels >= 7);
@@ -326,6 +376,7 @@ TEST(MeegeleverdSchemabestand, ElkeBewegingKlopt) {
     for (int ronden : {6, 7})
         for (int paren = 8; paren <= (ronden == 6 ? 24 : 28); paren += 2)
             verwacht.insert(QString("MultiLijn %1 %2r").arg(paren).arg(ronden));
+    verwacht.insert("Individueel 8");  // a new club can play an individual drive
     EXPECT_EQ(verwacht, gevonden);
     EXPECT_TRUE(t.env.meldingen.getoond.empty());
 }

@@ -83,9 +83,12 @@ QString OntbrekendeParen(const talmoro::Staat& st) {
             zonderParen.push_back(i);
             continue;
         }
+        // The line's absent pair (column 15) seats no pair: a file without its line (a
+        // session imported from a terminal database lists only the pairs that played) is whole.
+        const int afwezig = tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(i, 15)));
         std::vector<int> weg;
         for (int p = 1; p <= n; ++p)
-            if (st.PaarTabel.waarde(i, p).trimmed().isEmpty()) weg.push_back(p);
+            if (p != afwezig && st.PaarTabel.waarde(i, p).trimmed().isEmpty()) weg.push_back(p);
         if (weg.empty()) continue;
         delen << QString(letter) + QStringLiteral(" (") +
                      (static_cast<int>(weg.size()) == n ? QStringLiteral("alle %1 paren").arg(n) : ParenReeksen(letter, weg, 2)) +

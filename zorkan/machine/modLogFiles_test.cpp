@@ -109,7 +109,6 @@ TEST(Deals, SpellenVijfTotTien) {
 
 // The demo series in the five formats reads as the same 24 boards.
 TEST(DemoSerie, VijfFormatenGelijk) {
-    // Read from a copy: reading a PBN file writes a copy of it beside it.
     QTemporaryDir kopie;
     const QString map = kopie.path() + u'/';
     const QDir bron(QStringLiteral(TLM_BRONMAP "/demo/club/BridgeZK/Bigdeal"));
@@ -127,6 +126,45 @@ TEST(DemoSerie, VijfFormatenGelijk) {
             for (int k = 1; k <= 22; ++k) EXPECT_EQ(pbn.tabel(b, k), t.tabel(b, k)) << ext << " board " << b << " column " << k;
     }
     EXPECT_TRUE(m.getoond.empty()) << m.teksten().join("|").toStdString();
+}
+
+// The demo series on a stick or a CD that cannot be written (its files read-only, nothing can
+// be made in its folder, not even by the administrator the tests run as): the PBN file loads
+// its 24 boards without a word, and nothing appears beside it.
+TEST(DemoSerie, VanEenStickDieNietKanWordenBeschreven) {
+    TestMachine t;
+    QTemporaryDir stick;
+    const QDir bron(QStringLiteral(TLM_BRONMAP "/demo/club/BridgeZK/Bigdeal"));
+    for (const QString& n : bron.entryList({"serie24.*"}, QDir::Files)) {
+        ASSERT_TRUE(QFile::copy(bron.filePath(n), stick.filePath(n)));
+        ASSERT_TRUE(QFile::setPermissions(stick.filePath(n), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    }
+    const QStringList voor = tlm::toets::InhoudVan(stick.path());
+    tlm::toets::Onveranderbaar vast(stick.path());
+    if (!vast.gelukt) GTEST_SKIP() << "chattr +i is not available here";
+    ModSpelKeus::LaadSpellenbestand(t.st, stick.filePath("serie24.pbn"));
+    EXPECT_EQ(0, t.st.FoutStatus);
+    EXPECT_EQ(1, t.st.Spellen.laag);
+    EXPECT_EQ(24, t.st.Spellen.hoog);
+    EXPECT_TRUE(t.meldingen.getoond.empty()) << t.meldingen.teksten().join("|").toStdString();
+    EXPECT_EQ(voor, tlm::toets::InhoudVan(stick.path()));
+}
+
+// The second part of a series of 60 (boards 37 to 60), none of which the table holds: one
+// message, that no board was taken, and nothing is loaded.
+TEST(Deals, SpellenBovenDeTabelEenMelding) {
+    TestMachine t;
+    QByteArray pbn;
+    for (int b = 37; b <= 60; ++b)
+        pbn += QStringLiteral("[Board \"%1\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n[Deal \"N:AKQJT98765432... "
+                              ".AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432\"]\r\n\r\n").arg(b).toLatin1();
+    t.schrijf("37-60.pbn", pbn);
+    ModSpelKeus::LaadSpellenbestand(t.st, t.pad("37-60.pbn"));
+    EXPECT_EQ(1, t.st.FoutStatus);
+    EXPECT_EQ(0, t.st.Spellen.hoog);
+    EXPECT_EQ(QStringList{"\r\nIn het bestand '37-60.pbn' staat een spel met een nummer boven 36, het hoogste dat de spellentabel "
+                          "kan houden; daar stopt het lezen.\r\nEr is geen spel genomen.\r\n"},
+              t.meldingen.teksten());
 }
 
 }  // namespace modlogfiles_test

@@ -16,12 +16,17 @@
 //   the EW pairs skip one table after half the rounds, and the movement has n - 1 rounds.
 // - MultiLijn for 8 to 24 pairs in 6 rounds and 8 to 28 pairs in 7 rounds (numbers 3PP and
 //   4PP): the schema group from which the lines of a competition take their schemas.
+// - An individual for 8 players at 2 tables in 7 rounds (number 908): every player partners
+//   every other once and meets him twice as an opponent. Player 8 stays at table 1; the others
+//   are the elements of Z_7, the rounds the translates of a base round found by search; both
+//   tables play the round's board group, as the two-table Howells do.
 
 #include "Bestanden.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -250,15 +255,65 @@ Schema Multi(int paren, int ronden) {
     return s;
 }
 
+// An individual movement: per round and table the four players, the partnership North-South
+// (noord, zuid) against East-West (oost, west), and the board group.
+struct IndivTafel {
+    int noord = 0, zuid = 0, oost = 0, west = 0;
+    int groep = 0;
+};
+
+struct IndivSchema {
+    int nummer = 0;
+    QString naam;
+    int spelers = 0;
+    int groepen = 0;
+    std::vector<std::vector<IndivTafel>> rondes;  // [round][table]
+};
+
+// Eight players: player 8 and the player of Z_7 element x against y and z at table 1, a and b
+// against c and d at table 2, all moved on by one each round. The partnerships' differences
+// must be 1, 2 and 3 (so that every two players of Z_7 partner once; player 8 partners each in
+// turn), and the twelve opponent meetings' differences 1, 1, 2, 2, 3 and 3 between the seven
+// (so that every two meet twice; player 8 meets y and z, which run through Z_7 twice). The
+// first base in the order of the search.
+IndivSchema IndividueelAcht() {
+    const int m = 7;
+    const auto verschil = [m](int a, int b) { return std::min(Mod(a - b, m), Mod(b - a, m)); };
+    std::vector<int> e{1, 2, 3, 4, 5, 6};  // x = 0
+    do {
+        const int x = 0, y = e[0], z = e[1], a = e[2], b = e[3], c = e[4], d = e[5];
+        if (y > z || a > b || c > d || a > c) continue;  // each base once
+        std::multiset<int> partners{verschil(y, z), verschil(a, b), verschil(c, d)};
+        std::multiset<int> tegen{verschil(x, y), verschil(x, z), verschil(a, c), verschil(a, d), verschil(b, c), verschil(b, d)};
+        if (partners != std::multiset<int>{1, 2, 3} || tegen != std::multiset<int>{1, 1, 2, 2, 3, 3}) continue;
+        IndivSchema s;
+        s.nummer = 908;
+        s.naam = QStringLiteral("Individueel_08IHOW07");
+        s.spelers = 8;
+        s.groepen = m;
+        const auto speler = [m](int el, int r) { return Mod(el + r, m) + 1; };
+        for (int r = 0; r < m; ++r)
+            s.rondes.push_back({{8, speler(x, r), speler(y, r), speler(z, r), r},
+                                {speler(a, r), speler(b, r), speler(c, r), speler(d, r), r}});
+        return s;
+    } while (std::next_permutation(e.begin(), e.end()));
+    return {};
+}
+
 QString Twee(int v) { return QString::number(v).rightJustified(2, u' '); }
 QString TweeNullen(int v) { return QString::number(v).rightJustified(2, u'0'); }
+
+// The header of a schema: number, pairs (players), rounds, tables, board groups and name.
+QString KopRegel(int nummer, int paren, size_t ronden, int tafels, int groepen, const QString& naam) {
+    return QString::number(nummer).rightJustified(8, u'0') + u'P' + TweeNullen(paren) + u'R' +
+           TweeNullen(static_cast<int>(ronden)) + u'T' + TweeNullen(tafels) + u'G' + TweeNullen(groepen) +
+           QStringLiteral("##") + naam;
+}
 
 void VoegToe(QStringList& regels, const Schema& s) {
     const int tafels = static_cast<int>(s.rondes.front().size());
     regels << QString();
-    regels << QString::number(s.nummer).rightJustified(8, u'0') + u'P' + TweeNullen(s.paren) + u'R' +
-                  TweeNullen(static_cast<int>(s.rondes.size())) + u'T' + TweeNullen(tafels) + u'G' +
-                  TweeNullen(s.groepen) + QStringLiteral("##") + s.naam;
+    regels << KopRegel(s.nummer, s.paren, s.rondes.size(), tafels, s.groepen, s.naam);
     regels << QStringLiteral("Schemanr:") + QString::number(s.nummer) + u' ' + s.naam;
     QString kop(8, u' ');
     for (int t = 1; t <= tafels; ++t) kop += QStringLiteral("  T") + TweeNullen(t) + QStringLiteral("   ");
@@ -267,6 +322,28 @@ void VoegToe(QStringList& regels, const Schema& s) {
         QString regel = QStringLiteral("Ronde ") + QString::number(r + 1);
         for (const Tafel& t : s.rondes[r])
             regel += u'|' + Twee(t.ns) + u'-' + Twee(t.ow) + u':' + QChar(u'A' + t.groep);
+        regels << regel;
+    }
+}
+
+// An individual schema as the program writes one it takes from the federation program: the
+// header, the description, the table line and per round the tables as
+// "North_South-East_West:board group".
+void VoegToe(QStringList& regels, const IndivSchema& s) {
+    const int tafels = static_cast<int>(s.rondes.front().size());
+    regels << QString();
+    regels << KopRegel(s.nummer, s.spelers, s.rondes.size(), tafels, s.groepen, s.naam);
+    regels << QStringLiteral("Schemanr:") + QString::number(s.nummer) + QStringLiteral(" Individueel: voor ") +
+                  QString::number(s.spelers) + QStringLiteral(" spelers (= ") + QString::number(s.spelers / 2) +
+                  QStringLiteral(" paren) en ") + QString::number(tafels) + QStringLiteral(" tafels.");
+    QString kop;
+    for (int t = 1; t <= tafels; ++t) kop += QString(t == 1 ? 13 : 11, u' ') + u'T' + TweeNullen(t);
+    regels << kop;
+    for (size_t r = 0; r < s.rondes.size(); ++r) {
+        QString regel = QStringLiteral("Ronde ") + QString::number(r + 1);
+        for (const IndivTafel& t : s.rondes[r])
+            regel += u'|' + TweeNullen(t.noord) + u'_' + TweeNullen(t.zuid) + u'-' + TweeNullen(t.oost) + u'_' +
+                     TweeNullen(t.west) + u':' + QChar(u'A' + t.groep);
         regels << regel;
     }
 }
@@ -285,6 +362,7 @@ int main(int argc, char** argv) {
     for (int tafels = 5; tafels <= 10; ++tafels) VoegToe(regels, Mitchell(tafels));
     for (int paren = 8; paren <= 24; paren += 2) VoegToe(regels, Multi(paren, 6));
     for (int paren = 8; paren <= 28; paren += 2) VoegToe(regels, Multi(paren, 7));
+    VoegToe(regels, IndividueelAcht());
     regels << QString();  // one more line end closes the file
     QString fout;
     if (!tlm::SchrijfRegelsAtomair(args[1], regels, &fout)) {
