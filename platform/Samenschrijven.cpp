@@ -55,12 +55,22 @@ QByteArray KlaarSjabloon(const QString& map, const QString& doelNaam) {
                 QStringLiteral("-XXXXXX"));
 }
 
-bool IsKlaarNaam(const QString& naam, long long* proces) {
-    static const QRegularExpression patroon(QStringLiteral("^\\..+\\.~tlmnieuw(\\d{1,10})-[A-Za-z0-9]{6}$"));
+namespace {
+
+// True when `naam` matches `patroon`, whose first group is the number of the process that wrote
+// it; `proces` then holds that number.
+bool NaamVanProces(const QString& naam, const QRegularExpression& patroon, long long* proces) {
     const QRegularExpressionMatch m = patroon.match(naam);
     if (!m.hasMatch()) return false;
     if (proces) *proces = m.captured(1).toLongLong();
     return true;
+}
+
+}  // namespace
+
+bool IsKlaarNaam(const QString& naam, long long* proces) {
+    static const QRegularExpression patroon(QStringLiteral("^\\..+\\.~tlmnieuw(\\d{1,10})-[A-Za-z0-9]{6}$"));
+    return NaamVanProces(naam, patroon, proces);
 }
 
 QByteArray NotaSjabloon(const QString& map) {
@@ -69,10 +79,7 @@ QByteArray NotaSjabloon(const QString& map) {
 
 bool IsNotaNaam(const QString& naam, long long* proces) {
     static const QRegularExpression patroon(QStringLiteral("^\\.tlmopslag(\\d{1,10})-[A-Za-z0-9]{6}$"));
-    const QRegularExpressionMatch m = patroon.match(naam);
-    if (!m.hasMatch()) return false;
-    if (proces) *proces = m.captured(1).toLongLong();
-    return true;
+    return NaamVanProces(naam, patroon, proces);
 }
 
 bool SchrijfNieuwBestand(QByteArray& sjabloon, const QByteArray& inhoud, const QString& zoals, QString* fout) {
