@@ -3,6 +3,7 @@
 // the programs show real boxes, tests record the texts and give the answers they want.
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -88,6 +89,16 @@ public:
     bool vraagOKAnnuleren(const QString& tekst, const QString& titel = QString()) {
         return toon(MeldingSoort::Vraag, tekst, titel, Knoppen::OKAnnuleren) == Antwoord::OK;
     }
+    // True the first time it is asked of `wat` while the program runs (through this layer),
+    // false after: for what the user is told once, however often the program meets it (a
+    // file read on every refresh).
+    bool eersteKeer(const QString& wat) {
+        if (m_gezegd.contains(wat)) return false;
+        m_gezegd.insert(wat);
+        return true;
+    }
+private:
+    QSet<QString> m_gezegd;
 };
 
 // For tests: keeps every message and answers from a queue (OK or Ja when it is empty; with

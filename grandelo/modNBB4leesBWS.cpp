@@ -4,6 +4,7 @@
 #include "Bestandskenmerk.h"
 #include "BwsBestand.h"
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Samenopslag.h"
 #include "Getallen.h"
 #include "Ledenbestand.h"
@@ -185,7 +186,11 @@ std::optional<BwsSessie> LeesBwsSessie(grandelo::Staat& st, const QString& pad, 
         st.meldingen.waarschuwing(QStringLiteral("Fout bij het ophalen van de BWS-files."));
         st.FoutVlag = 1;
     } else if (!sessie->rijen.empty()) {
-        s.naam = sessie->waarde(0, QStringLiteral("Name"));
+        // The session's name goes into its folder's Zitdata.txt: a letter that file cannot
+        // hold takes its nearest, said once.
+        tlm::Cp1252Aanpassingen aangepast;
+        s.naam = aangepast.pas(QDir::toNativeSeparators(pad), sessie->waarde(0, QStringLiteral("Name")));
+        tlm::ZegAanpassingen(st.meldingen, aangepast);
         s.datum = sessie->waarde(0, QStringLiteral("Date"));
     }
     if (rd) {

@@ -1,6 +1,7 @@
 #include "modTLM.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Getallen.h"
 #include "Ledenbestand.h"
 #include "Clubmappen.h"
@@ -88,7 +89,10 @@ void LeesSpelerHoofdbestand(grandelo::Staat& st) {
     // The member file read whole, or nothing of it: the members after a cut would count no
     // slam, in a list that looks complete.
     QString fout;
-    const auto leden = tlm::LeesLedenHeel(tlm::PadIn(st.DataMap, QStringLiteral("TLMspelers")), &fout);
+    // A name the lists' files cannot hold takes its nearest letters, said once.
+    tlm::Cp1252Aanpassingen aangepast;
+    const auto leden = tlm::LeesLedenHeel(tlm::PadIn(st.DataMap, QStringLiteral("TLMspelers")), &fout, &aangepast);
+    tlm::ZegAanpassingen(st.meldingen, aangepast);
     if (!leden) {
         st.LedenFout = fout;
         st.meldingen.waarschuwing(QStringLiteral("\r\nFout bij het lezen van de Groepen!\r\n") + fout);

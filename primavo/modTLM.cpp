@@ -1,6 +1,7 @@
 #include "modTLM.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Getallen.h"
 #include "Ledenbestand.h"
 #include "Clubmappen.h"
@@ -177,7 +178,10 @@ void LeesSpelerHoofdbestand(primavo::Staat& st) {
     // The member file read whole, or nothing of it: a file cut short would leave the pairs of
     // its unread members without names in a list that looks complete.
     QString fout;
-    const auto leden = tlm::LeesLedenHeel(tlm::PadIn(st.DataMap, QStringLiteral("TLMspelers")), &fout);
+    // A name the lists' files cannot hold takes its nearest letters, said once.
+    tlm::Cp1252Aanpassingen aangepast;
+    const auto leden = tlm::LeesLedenHeel(tlm::PadIn(st.DataMap, QStringLiteral("TLMspelers")), &fout, &aangepast);
+    tlm::ZegAanpassingen(st.meldingen, aangepast);
     if (!leden) {
         st.LedenFout = fout;
         st.meldingen.waarschuwing(QStringLiteral("\nFout bij het lezen van de Groepen!\n") + fout);

@@ -1,6 +1,7 @@
 #include "modAlg.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Getallen.h"
 #include "Ledenbestand.h"
 #include "Clubmappen.h"
@@ -103,7 +104,10 @@ void LeesSpelerNamen(tlmpublish::Staat& st) {
     // named with its line, and no name of it is shown: the names around the fault can no
     // longer be trusted to be the register's.
     QString fout;
-    const auto leden = tlm::LeesLedenHeel(st.SpelersMap, &fout);
+    // A name the suite's files cannot hold takes its nearest letters, said once.
+    tlm::Cp1252Aanpassingen aangepast;
+    const auto leden = tlm::LeesLedenHeel(st.SpelersMap, &fout, &aangepast);
+    tlm::ZegAanpassingen(st.meldingen, aangepast);
     if (!leden) {
         st.meldingen.waarschuwing(fout + kNietGetoond);
         st.LeesFout = 1;

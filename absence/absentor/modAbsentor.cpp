@@ -3,7 +3,9 @@
 #include "Alleenlezen.h"
 #include "Bestanden.h"
 #include "Clubmappen.h"
+#include "AfmeldlijstBestand.h"
 #include "BordTekening.h"
+#include "Codepagina.h"
 #include "Getallen.h"
 #include "Instellingbestand.h"
 #include "Melding.h"
@@ -225,19 +227,26 @@ QString TypTekst(const Staat& st, int regel, int kolom) {
     return cel.startsWith(u':') ? cel.mid(1) : cel;
 }
 
-void TekstInCel(Staat& st, int regel, int kolom, const QString& tekst) {
-    if (regel < 1 || regel > st.BordTabel.N() || (kolom != 2 && kolom != 6)) return;
+bool TekstInCel(Staat& st, int regel, int kolom, const QString& tekst) {
+    if (regel < 1 || regel > st.BordTabel.N() || (kolom != 2 && kolom != 6)) return true;
+    // The list file holds Windows-1252: a letter outside it is asked about, as in every
+    // typed field, before anything of the cell changes.
+    const QString lijst = afmelding::AfmeldlijstBestandsnaam(st.Label5);
+    const auto getypt = tlm::ControleerCp1252(st.meldingen(), QStringLiteral("Spelernaam of Opmerking"), tekst.trimmed(),
+                                              lijst.isEmpty() ? QStringLiteral("Afmeldlijst") : lijst);
+    if (!getypt) return false;
     const int n = afmelding::LabelNummer(st.BordTabel(regel, kolom));
     // A player who stood in the cell goes back to the list.
     if (n > 0) afmelding::modBord::ZetLabelTerug(st, n);
     // The list file separates its cells by commas: a comma in the text would split the row.
-    QString t = tekst.trimmed();
+    QString t = *getypt;
     if (t.contains(u',')) {
         t.replace(u',', u';');
         st.meldingen().informatie(QStringLiteral("Een komma kan niet in de afmeldlijst staan: hij is vervangen door "
                                                  "een puntkomma (;)."));
     }
     st.BordTabel(regel, kolom) = u':' + t;
+    return true;
 }
 
 }  // namespace absentor::modAbsentor

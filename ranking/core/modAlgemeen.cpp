@@ -1,7 +1,9 @@
 #include "modAlgemeen.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Getal.h"
+#include "Ledenbestand.h"
 #include "Instellingbestand.h"
 #include "Melding.h"
 #include "Namen.h"
@@ -11,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -86,10 +89,13 @@ void LeesSpelerHoofdbestand(RankStaat& st) {
                               : QStringLiteral("Het bestand '%1' kan niet worden gelezen.").arg(QDir::toNativeSeparators(pad)));
         return;
     }
+    // A name the ranking's files cannot hold takes its nearest letters, said once.
+    tlm::Cp1252Aanpassingen aangepast;
+    const auto zeg = qScopeGuard([&] { tlm::ZegAanpassingen(st.meldingen, aangepast); });
     for (int i = 1; i < regels->size(); ++i) {
         const QString r = regels->at(i).trimmed();
         if (r.isEmpty()) continue;
-        const QStringList v = r.split(u',');
+        const QStringList v = tlm::LedenVeldenCp1252(r.split(u','), tlm::ZoekPad(pad), &aangepast);
         if (v.size() < 18)
             return fout(RecordFout(pad, i + 1, QStringLiteral("houdt %1 van de 18 velden van een speler").arg(v.size())));
         const long long k = LeidendGetal(v[1]);

@@ -89,6 +89,7 @@ void diaToevoegen::KiesZitting(int i) {
         lblAantal->setText(QStringLiteral("Aantal toe te voegen spelers: 0"));
         OKButton->setEnabled(false);
     } else {
+        tlm::ZegAanpassingen(m_st.env.meldingen, z.aangepast);
         m_spelers = z.spelers;
         for (const auto& s : m_spelers)
             lstN2->addItem(s.voornaam + u',' + s.tussen + u',' + s.achternaam + u',' + s.paarCode);

@@ -1,5 +1,6 @@
 #include "frmLedenAdmin.h"
 
+#include "Bestanden.h"
 #include "Rekenprogramma.h"
 #include "Tekst.h"
 #include "TestOmgeving.h"
@@ -7,6 +8,7 @@
 #include "Vensterkeuring.h"
 #include "diaGroepen.h"
 #include "diaIngave.h"
+#include "Tekstbronnen.h"
 #include "diaToevoegen.h"
 #include "diaRekProgkeus.h"
 #include "diaSortlijst.h"
@@ -310,6 +312,45 @@ TEST(frmLedenAdmin, NieuweSpelerMetLettersBuitenDeCodepagina) {
             EXPECT_TRUE(na.contains(tlm::CodeerCp1252(",Gr01-," + QString::fromUtf16(g.opgeslagen) + ",").bytes().value()))
                 << na.toStdString();
             EXPECT_FALSE(na.contains('?'));
+        }
+    }
+}
+
+// A register an editor saved as UTF-8 (with its mark) holding a member whose name has a
+// letter the file cannot keep: the member is read with the nearest letters, said once naming
+// the file, and every change is saved (adding "Wim Zonderdak"), the member then as read; a
+// register in Windows-1252 is read and saved as it stands, nothing said.
+TEST(frmLedenAdmin, LidUitEenRegisterMetLettersBuitenDeCodepagina) {
+    for (const tlm::toets::Tekstbron bron : {tlm::toets::Tekstbron::RegisterUtf8, tlm::toets::Tekstbron::Register1252}) {
+        for (const tlm::toets::Bronnaam& g : tlm::toets::kBronnamen) {
+            if (bron == tlm::toets::Tekstbron::Register1252 && !g.inCp1252) continue;
+            SCOPED_TRACE(std::string(tlm::toets::BronNaam(bron)) + ": " + g.naam().toStdString());
+            Venster v;
+            const QString lid = "1,100001,Gr01-," + QString::fromUtf16(g.voornaam) + ",," + QString::fromUtf16(g.achternaam) +
+                                ",,,,,,,M,,,,,\r\n";
+            v.Herlaad(tlm::toets::BronBytes(bron, "HKEY=100002\r\n" + lid + "2,100002,Gr01-,Piet,,Aal,,,,,,,M,,,,,\r\n"));
+            ASSERT_FALSE(v.st.LeesMislukt);
+            const QString pad = QDir::toNativeSeparators(tlm::ZoekPad(v.st.SpelerBestandPad));
+            tlm::toets::ControleerGezegd(v.t.env.meldingen.teksten(), pad, {g.naam()}, {g.geschreven()});
+            v.t.env.meldingen.getoond.clear();
+            v.f->toonModaal = [](QDialog& d) {
+                auto& ing = static_cast<diaIngave&>(d);
+                ing.txt1[kVoornaam]->setText(QStringLiteral("Wim"));
+                ing.txt1[kAchternaam]->setText(QStringLiteral("Zonderdak"));
+                ing.cmdOK->click();
+                return ing.result();
+            };
+            v.f->cmdAanm_Click();
+            EXPECT_TRUE(v.t.env.meldingen.teksten().isEmpty()) << v.t.env.meldingen.teksten().join('|').toStdString();
+            const QByteArray na = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+            EXPECT_TRUE(na.startsWith("HKEY=100003\r\n")) << na.toStdString();
+            EXPECT_TRUE(tlm::toets::HoudtTekst(na, ",100001,Gr01-," + QString::fromUtf16(g.voornaamGeschreven) + ",," +
+                                                       QString::fromUtf16(g.achternaamGeschreven) + ",")) << na.toStdString();
+            EXPECT_TRUE(na.contains(",100003,Gr01-,Wim,,Zonderdak,")) << na.toStdString();
+            EXPECT_TRUE(na.contains(",100002,Gr01-,Piet,,Aal,")) << na.toStdString();
+            // Read again: nothing more is said.
+            static_cast<void>(modLeden::LeesSpelerHoofdbestand(v.st));
+            EXPECT_TRUE(v.t.env.meldingen.teksten().isEmpty()) << v.t.env.meldingen.teksten().join('|').toStdString();
         }
     }
 }
@@ -831,6 +872,36 @@ TEST(diaToevoegen, DemoRevZittingKrijgtKeys) {
     EXPECT_TRUE(b.contains("\r\nA03 100047 - 0\r\nA04 "));
     EXPECT_TRUE(b.endsWith("A08 0 - 0\r\n\r\n"));
     EXPECT_TRUE(Lees(v.t.pad("TLMspelers/TLMspelers.txt")).startsWith("HKEY=100055\r\n"));
+}
+
+// A recovered session whose pairs file was saved again by an editor as UTF-8, holding names
+// with letters the member file cannot keep: the names become members with the nearest
+// letters, said once naming the session's file, and both files are written.
+TEST(diaToevoegen, NamenMetLettersBuitenDeCodepagina) {
+    for (const tlm::toets::Bronnaam& g : tlm::toets::kBronnamen) {
+        SCOPED_TRACE(g.naam().toStdString());
+        RevVenster v;
+        QString paren = tlm::VanCp1252(v.sessie);
+        ASSERT_TRUE(paren.contains("A01 Anne de Wit - Bert Zwart"));
+        paren.replace("A01 Anne de Wit - Bert Zwart", "A01 " + g.naam() + " - Bert Zwart");
+        Schrijf(v.t.pad("Zittingen/Proef_Rev/Spelers.txt"), tlm::toets::Utf8MetMerk(paren));
+        v.f.toonModaal = [](QDialog& d) {
+            auto& r = static_cast<diaToevoegen&>(d);
+            EXPECT_EQ(16, r.lstN2->count());
+            r.cmdStart->click();
+            r.OKButton->click();
+            return r.result();
+        };
+        v.f.cmdSpToevoegen_Click();
+        tlm::toets::ControleerGezegd(v.t.env.meldingen.teksten(),
+                                     QDir::toNativeSeparators(tlm::ZoekPad(v.t.pad("Zittingen/Proef_Rev/Spelers.txt"))),
+                                     {g.naam() + " - Bert Zwart"}, {g.geschreven() + " - Bert Zwart"});
+        const QByteArray leden = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+        EXPECT_TRUE(tlm::toets::HoudtTekst(leden, ",100043,Gr08-," + QString::fromUtf16(g.voornaamGeschreven) + ",," +
+                                                      QString::fromUtf16(g.achternaamGeschreven) + ","))
+            << leden.toStdString();
+        EXPECT_TRUE(Lees(v.t.pad("Zittingen/Proef_Rev/Spelers.txt")).startsWith("A01 100043 - 100044\r\n"));
+    }
 }
 
 // A recovered session whose names hold hyphens, as a Dutch club's register has them: each pair

@@ -1,7 +1,9 @@
 #include "modLeden.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Getallen.h"
+#include "Ledenbestand.h"
 #include "Instellingbestand.h"
 #include "MappenIni.h"
 #include "Melding.h"
@@ -9,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <cmath>
 
 namespace rosterix {
@@ -127,6 +130,11 @@ bool LeesSpelerHoofdbestand(Staat& st) {
     QStringList fouten;
     // (Blanks and tabs an editor left around a line are no part of it: a line of blanks is an
     // empty line, and the last field of a member ends at its text.)
+    // A register saved as UTF-8 by an editor may hold letters the file cannot keep (it holds
+    // Windows-1252): such a member takes the nearest letters when read, said once, so that
+    // every change can be saved.
+    tlm::Cp1252Aanpassingen aangepast;
+    const auto zeg = qScopeGuard([&] { tlm::ZegAanpassingen(st.env.meldingen, aangepast); });
     for (qsizetype n = 0; n < regels->size(); ++n) {
         const QString r = regels->at(n).trimmed();
         if (r.isEmpty()) continue;
@@ -135,7 +143,12 @@ bool LeesSpelerHoofdbestand(Staat& st) {
             hkey = std::max<long>(MinimumKey, static_cast<long>(tlm::RondHalfEven(v)));
             continue;
         }
-        const QStringList f = r.split(u',');
+        const QStringList ruw = r.split(u',');
+        QStringList f = tlm::LedenVeldenCp1252(ruw, pad, nullptr);
+        // A surname without one letter near the file's (all Cyrillic) would be left empty, and
+        // the member dropped: it stays as it stands, to be typed anew (a save names it).
+        if (f.size() >= 6 && f[5].trimmed().isEmpty() && !ruw[5].trimmed().isEmpty()) f = ruw;
+        else if (f != ruw) f = tlm::LedenVeldenCp1252(ruw, pad, &aangepast);
         // More fields than a member has: a comma inside a field has shifted the ones after it,
         // so no field can be trusted (the federation number would be lost on the next write).
         if (f.size() > 18) {

@@ -69,7 +69,7 @@ ZittingSpelers LeesZittingSpelers(const QString& pad) {
         while (auto item = items.volgende()) {
             if (item->isEmpty()) continue;
             const QString code = item->left(3);
-            const QString rest = item->mid(3).trimmed();
+            const QString rest = z.aangepast.pas(QDir::toNativeSeparators(tlm::ZoekPad(pad)), item->mid(3).trimmed());
             const auto fout = [&](const QString& wat) {
                 z.spelers.clear();
                 z.fout = QStringLiteral("regel %1: %2: %3").arg(n + 1).arg(wat, item->left(60));

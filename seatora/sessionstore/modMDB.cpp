@@ -2,6 +2,7 @@
 #include "modSchemas.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Bestandsacties.h"
 #include "Contractenbestand.h"
 #include "Getallen.h"
@@ -260,7 +261,11 @@ void ToonLijnInfo(Staat& st) {
 void LeesLedenbestand(Staat& st) {
     st.FoutVlag = 0;
     st.LedenTabel.maak(0, 0);
-    const auto leden = tlm::LeesLedenVelden(st.SpelersMap);
+    // A name the program's files cannot hold takes its nearest letters, said once: the
+    // member is found by key, the name only shows on the board.
+    tlm::Cp1252Aanpassingen aangepast;
+    const auto leden = tlm::LeesLedenVelden(st.SpelersMap, &aangepast);
+    tlm::ZegAanpassingen(st.meldingen(), aangepast);
     const QString bestaatNiet =
         QStringLiteral("Het spelers-bestand bestaat nog niet, u moet als eerste de spelers toevoegen!");
     if (!leden) {
@@ -461,8 +466,14 @@ bool ParenNaarBord(Staat& st, const QStringList& bron, bool individueelToegestaa
                                     QStringLiteral("Herstel die regel eerst."));
         return false;
     }
-    // The suite's reading of pair lines: a comment after "#" is no part of a pair line.
-    const QStringList regels = tlm::PaarItems(bron.join(QStringLiteral("\r\n")));
+    // The suite's reading of pair lines: a comment after "#" is no part of a pair line. A
+    // name the program's files cannot hold takes its nearest letters, said once.
+    tlm::Cp1252Aanpassingen aangepast;
+    const QString bestand = bronNaam.size() > 1 && bronNaam.startsWith(u'\'') && bronNaam.endsWith(u'\'')
+                                ? bronNaam.mid(1, bronNaam.size() - 2)
+                                : bronNaam;
+    const QStringList regels = tlm::PaarItems(bron.join(QStringLiteral("\r\n")), &aangepast, bestand);
+    tlm::ZegAanpassingen(st.meldingen(), aangepast);
     // A pairs file without all the pairs of its session's lines (cut short, a line gone) is
     // not taken either: a seating made from it would drop those pairs and their lines.
     if (lijnTabel) {

@@ -3,8 +3,11 @@
 #include "TestStaat.h"
 #include "modAlgemeen.h"
 #include "modBord.h"
+#include "modConcept.h"
 #include "modHoofdvenster.h"
+#include "Bestanden.h"
 #include "Spelersbestand.h"
+#include "Tekstbronnen.h"
 #include "Toetsbestanden.h"
 
 #include <QDir>
@@ -254,6 +257,47 @@ TEST(Leden, BeschikbareSpelersInDeNederlandseVolgorde) {
         << namen.join(" | ").toStdString();
     EXPECT_EQ(t.st.VolleNaamPerSpeler[100013], "Mulder");  // no blank before it
     EXPECT_EQ(t.st.VolleNaamPerSpeler[100003], "Jan van der Berg");
+}
+
+// A member of the register whose name holds a letter the concept file cannot (a register
+// an editor saved as UTF-8 with its mark): "Bewaar concept" writes the concept, the member
+// with the nearest letters under his key, and the register's name is said once, naming the
+// register; a register in Windows-1252 says nothing. (The member is found by key; the name
+// is its caption.)
+TEST(Tekstbronnen, ConceptVanLedenUitHetRegister) {
+    for (const tlm::toets::Tekstbron bron : {tlm::toets::Tekstbron::RegisterUtf8, tlm::toets::Tekstbron::Register1252}) {
+        for (const tlm::toets::Bronnaam& g : tlm::toets::kBronnamen) {
+            if (bron == tlm::toets::Tekstbron::Register1252 && !g.inCp1252) continue;
+            SCOPED_TRACE(std::string(tlm::toets::BronNaam(bron)) + ": " + g.naam().toStdString());
+            ZittingStaat t;
+            ASSERT_TRUE(tlm::MaakMap(t.pad("TLMspelers")));
+            QStringList lid(18), ander(18);
+            lid[0] = "1"; lid[1] = "100003"; lid[2] = "Gr01-"; lid[3] = QString::fromUtf16(g.voornaam);
+            lid[5] = QString::fromUtf16(g.achternaam);
+            ander[0] = "2"; ander[1] = "100004"; ander[2] = "Gr01-"; ander[3] = "Jan"; ander[5] = "Berg";
+            ASSERT_TRUE(tlm::SchrijfAtomair(t.pad("TLMspelers/TLMspelers.txt"),
+                                            tlm::toets::BronBytes(bron, "HKEY=100004\r\n" + lid.join(',') + "\r\n" +
+                                                                            ander.join(',') + "\r\n")));
+            modMDB::MaakLedengroepen(t.st);
+            t.st.lstB = t.st.LedenGroepLijst;
+            t.st.lstBGekozen = {true};
+            modMDB::VulSpelersTabel(t.st);
+            ASSERT_EQ(t.st.FoutVlag, 0);
+            ASSERT_EQ(t.st.lstHulp.size(), 2);
+            const QString naam = modAlgemeen::BewaarConcept(t.st);
+            ASSERT_FALSE(naam.isEmpty()) << t.meldingen.teksten().join('|').toStdString();
+            const QByteArray bestand = t.lees("SeatiniConcepten/" + naam);
+            EXPECT_TRUE(tlm::toets::HoudtTekst(bestand, "#n#" + g.geschreven())) << bestand.toStdString();
+            EXPECT_TRUE(bestand.contains("#2#100003^")) << bestand.toStdString();
+            tlm::toets::ControleerGezegd(t.meldingen.teksten(), QDir::toNativeSeparators(t.pad("TLMspelers/TLMspelers.txt")),
+                                         {g.naam()}, {g.geschreven()});
+            EXPECT_EQ(t.meldingen.teksten().last(), "De huidige indeling is bewaard onder de naam: \r\n\r\n" + naam);
+            // The board filled again from the register: nothing more is said.
+            const auto voor = t.meldingen.teksten().size();
+            modMDB::VulSpelersTabel(t.st);
+            EXPECT_EQ(t.meldingen.teksten().size(), voor) << t.meldingen.teksten().join('|').toStdString();
+        }
+    }
 }
 
 // A member whose key lies beyond the board's tables is named, with why, instead of being

@@ -3,6 +3,7 @@
 #include "AccessBestand.h"
 #include "Bestanden.h"
 #include "Bestandskenmerk.h"
+#include "Codepagina.h"
 #include "Samenopslag.h"
 #include "Samenschrijven.h"
 #include "BwsBestand.h"
@@ -320,8 +321,10 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
     // 7: the pairs.
     if (k.namen) {
         const auto p =
-            modBWSspelers::LeesBWSspelers(pn, s.CTlijnLetters, s.Ronde1Paren, leden, modBWSspelers::CombiParen(s));
+            modBWSspelers::LeesBWSspelers(pn, s.CTlijnLetters, s.Ronde1Paren, leden, modBWSspelers::CombiParen(s),
+                                          QDir::toNativeSeparators(bwsBestand));
         if (!p.gelezen) m.waarschuwing(modBWSspelers::kGeenNamen);
+        tlm::ZegAanpassingen(m, p.aangepast);
         if (!p.rapport.isEmpty()) m.waarschuwing(modBWSspelers::RapportMelding(p.rapport));
         // Only a pairs file its readers take back, each line ended by CR LF as before.
         if (!tlm::SchrijfParenBestand(in(QStringLiteral("Spelers.txt")), tlm::SplitsRegels(p.SpelersTekst), &fout))

@@ -2,6 +2,7 @@
 
 #include "Arbitraal.h"
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Samenopslag.h"
 #include "Contractenbestand.h"
 #include "Downloader.h"
@@ -61,6 +62,22 @@ bool SvrNaamGoed(const QString& naam) {
 const QString kSvrDataFout = QStringLiteral("Er is iets fout gegaan met het verzamelen van de data, zie hierna.");
 
 }  // namespace
+
+QString SiteTekst(const QString& tekst) {
+    static const QRegularExpression escape(QStringLiteral("\\\\u([0-9A-Fa-f]{4})"));
+    if (!tekst.contains(QStringLiteral("\\u"))) return tekst;
+    QString uit;
+    qsizetype vanaf = 0;
+    for (auto it = escape.globalMatch(tekst); it.hasNext();) {
+        const auto m = it.next();
+        // A letter outside the basic plane comes as its two halves, each an escape of its own:
+        // put side by side they are the letter. A control character (a line end) is a blank.
+        const auto code = static_cast<char16_t>(m.captured(1).toUShort(nullptr, 16));
+        uit += tekst.mid(vanaf, m.capturedStart() - vanaf) + (code < 0x20 ? QChar(u' ') : QChar(code));
+        vanaf = m.capturedEnd();
+    }
+    return uit + tekst.mid(vanaf);
+}
 
 // ---------------------------------------------------------------------------------------
 // Progress
@@ -331,6 +348,9 @@ SiteSessie LeesSiteSessie(const QString& zitinfo, const QString& schemasHtml, co
         lijnParen[paar] = i;
         QString naam = paarTekst.mid(3).trimmed();
         naam.chop(2);
+        // The names as a pairs file holds them: a comma or "#" a blank, a letter the session's
+        // files cannot hold its nearest, each noted to be said once.
+        naam = tlm::NaamVoorParenBestand(SiteTekst(naam), &s.aangepast, QStringLiteral("zitinfo.js"));
         QString regel = code + u' ' + naam;
         if (regel.toUpper().contains(QLatin1String("AFWEZIG")))
             regel.replace(QStringLiteral("Afwezig"), QStringLiteral("AFW Afwezig"));
@@ -380,18 +400,6 @@ SiteSessie LeesSiteSessie(const QString& zitinfo, const QString& schemasHtml, co
                                   .arg(totaal)
                                   .arg(aantalWeg == 1 ? QStringLiteral("ontbreekt") : QStringLiteral("ontbreken")) +
                               ontbreekt.join(QStringLiteral(", ")) + u'.');
-    // The site writes every letter above 160 as "\u00XX" (either case): each back as its letter.
-    static const QRegularExpression escape(QStringLiteral("\\\\u00([A-Fa-f][0-9A-Fa-f])"));
-    for (QString& r : paarRegels) {
-        QString uit;
-        qsizetype vanaf = 0;
-        for (auto it = escape.globalMatch(r); it.hasNext();) {
-            const auto m = it.next();
-            uit += r.mid(vanaf, m.capturedStart() - vanaf) + QChar(static_cast<char16_t>(m.captured(1).toUShort(nullptr, 16)));
-            vanaf = m.capturedEnd();
-        }
-        r = uit + r.mid(vanaf);
-    }
     // Never a pairs file its readers would read otherwise than written.
     if (const QString reden = tlm::ParenRegelsSchrijffout(paarRegels); !reden.isEmpty()) {
         s.fout = QStringLiteral("'zitinfo.js' geeft een parenbestand dat niet kan worden gelezen zoals het geschreven "
@@ -677,6 +685,7 @@ HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const 
     if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(pcMap, QStringLiteral("Spelers.txt")), s.spelers, &fout))
         return faal(fout);
     v.voeg(QStringLiteral("8. 'Spelers.txt' gemaakt en gevuld."));
+    tlm::ZegAanpassingen(m, s.aangepast);
     v.voeg(QStringLiteral("9. Datum onbetrouwbaar, neem vandaag."));
     if (!schemas) return faal(QStringLiteral("'schemas.html' kan niet worden gelezen."));
     if (s.foutInSchemas) return faal(s.fout);

@@ -1,6 +1,7 @@
 #include "modZitDefaults.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Namen.h"
@@ -187,7 +188,10 @@ bool LeesSpelersParen(talmoro::Staat& st) {
     if (!inhoud) return false;
     // A file cut off in its last pair is no pairs file of the session: no pair of it is taken.
     if (!AfgebrokenPaarregel(*inhoud).isEmpty()) return false;
-    const QStringList items = PaarItems(*inhoud);
+    // Names that the suite's files cannot hold take their nearest letters, said once.
+    tlm::Cp1252Aanpassingen aangepast;
+    const QStringList items = tlm::PaarItems(*inhoud, &aangepast, QDir::toNativeSeparators(tlm::ZoekPad(pad)));
+    tlm::ZegAanpassingen(st.meldingen(), aangepast);
     for (int i = 1; i <= lijnen; ++i) {
         const QChar letter(static_cast<char16_t>(64 + i));
         for (const QString& item : items) {
