@@ -53,9 +53,9 @@ QStringList Resten(const QStringList& mappen) {
 
 std::string Tekst(const QString& t) { return t.toStdString(); }
 
-class Opslagtabel : public testing::TestWithParam<size_t> {};
-
 }  // namespace
+
+class Opslagtabel : public testing::TestWithParam<size_t> {};
 
 // Every save the programs make has its row (and every row a save): a save added later, which
 // must name itself to the shared routine, fails here until the table runs it.
@@ -87,10 +87,13 @@ TEST_P(Opslagtabel, AfgebrokenOpslagLaatOudOfNieuwHeel) {
     bool eigen = false;
     for (const auto& s : stappen) eigen = eigen || s.opslag == QString::fromLatin1(naam.c_str());
     ASSERT_TRUE(eigen) << "the save does not go through the shared routine under its own name";
+    int gedood = 0, vol = 0;
+    for (const auto& s : stappen) vol += s.schrijft();
     for (const auto& stap : stappen) {
         for (const char* wijze : {"dood", "vol"}) {
             const bool vol = QByteArray(wijze) == "vol";
             if (vol && !stap.schrijft()) continue;
+            gedood += !vol;
             SCOPED_TRACE(QStringLiteral("stap %1 van %2 (%3 %4 %5), %6")
                              .arg(stap.nummer)
                              .arg(stappen.size())
@@ -123,6 +126,10 @@ TEST_P(Opslagtabel, AfgebrokenOpslagLaatOudOfNieuwHeel) {
             EXPECT_TRUE(Resten(g->mappen()).isEmpty()) << Tekst(Resten(g->mappen()).join(u' '));
         }
     }
+    // What the row ran, for the test's report (--gtest_output=xml).
+    RecordProperty("stappen", static_cast<int>(stappen.size()));
+    RecordProperty("gedood", gedood);
+    RecordProperty("volleSchijf", vol);
 }
 
 INSTANTIATE_TEST_SUITE_P(Opslagen, Opslagtabel, testing::Range<size_t>(0, Rijen().size()),
