@@ -97,6 +97,17 @@ public:
         m_gezegd.insert(wat);
         return true;
     }
+    // A window that holds work typed or placed by hand that is not saved, closed another way
+    // than by its own buttons (the title bar's close button, Escape): `werk` names the work
+    // ("Er staan 6 spelers op het bord die nog niet zijn bewaard."), `bewaren` the window's
+    // own way of keeping it ("'Bewaar concept'"). Asked as every question that loses data:
+    // "Nee", the default, keeps the window open with its work. True only for "Ja".
+    bool vraagSluitenZonderBewaren(const QString& werk, const QString& bewaren, const QString& titel = QString()) {
+        return vraagVerwijderen(werk + QStringLiteral("\r\n\r\nAls u het venster nu sluit, gaat dat verloren; met 'Nee' "
+                                                      "blijft het venster open en kunt u het bewaren met ") +
+                                    bewaren + QStringLiteral(".\r\n\r\nWilt u het venster toch sluiten?"),
+                                titel);
+    }
 private:
     QSet<QString> m_gezegd;
 };

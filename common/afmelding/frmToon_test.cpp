@@ -91,7 +91,9 @@ TEST(frmAfmHalen, HaaltToontEnVerwerkt) {
     EXPECT_EQ(o.bord.ops, QStringList({"1:100001", "1:100002", "1:100003", "3:100004100005", "klaar"}));
     ASSERT_EQ(t->vinken().size(), 4u);
     EXPECT_EQ(t->vinken()[2].vinkOfKruis, 2);
-    EXPECT_EQ(o.meldingen.getoond.back().tekst, "Alle 2 regels zijn doorlopen, 2 regels zijn verwerkt.");
+    // Cor (row 2) was not found on the board: the report says so, and counts his row out.
+    EXPECT_EQ(o.meldingen.getoond.back().tekst, "Alle 2 regels zijn doorlopen, 1 regels zijn verwerkt.\r\n\r\nNiet verwerkt (zie de kruisjes en de meldingen); "
+              "verwerk deze met de hand:\r\nregel 2: Cor");
     t->cmdVerwerkEafm_Click();
     EXPECT_EQ(o.meldingen.getoond.back().tekst, "U kunt niet nogmaals deze regels verwerken!");
     EXPECT_FALSE(verwerk->isEnabled());
@@ -361,8 +363,8 @@ TEST(frmToon, VerwerkNeemtDeMeldingenVanNu) {
     o.meldingen.getoond.clear();
     verwerk->click();
     EXPECT_EQ(o.bord.ops, QStringList({"1:100001", "1:100002", "1:100011", "1:100012", "klaar"}));
-    EXPECT_EQ(o.meldingen.teksten().value(o.meldingen.teksten().size() - 1),
-              "Alle 2 regels zijn doorlopen, 2 regels zijn verwerkt.");
+    EXPECT_EQ(o.meldingen.teksten().value(o.meldingen.teksten().size() - 1), "Alle 2 regels zijn doorlopen, 1 regels zijn verwerkt.\r\n\r\nNiet verwerkt (zie de kruisjes en de meldingen); "
+              "verwerk deze met de hand:\r\nregel 2: Gijs en Hans");
     EXPECT_EQ(t->opname().zoekTeksten("Gijs").size(), 1u);
     EXPECT_EQ(t->opname().zoekTeksten("Cor").size(), 0u);
 }
@@ -402,7 +404,8 @@ TEST(frmToon, VerwerkNeemtHetBordVanNu) {
     ASSERT_TRUE(verwerk->isEnabled());
     verwerk->click();
     EXPECT_EQ(o.bord.ops, QStringList({"1:100001", "1:100002", "1:100003", "3:100004100005", "klaar"}));
-    EXPECT_EQ(o.meldingen.getoond.back().tekst, "Alle 2 regels zijn doorlopen, 2 regels zijn verwerkt.");
+    EXPECT_EQ(o.meldingen.getoond.back().tekst, "Alle 2 regels zijn doorlopen, 1 regels zijn verwerkt.\r\n\r\nNiet verwerkt (zie de kruisjes en de meldingen); "
+              "verwerk deze met de hand:\r\nregel 2: Cor");
 }
 
 TEST(frmAfmHalen, EditorHoudtHetOverzichtBijOpnieuwHalen) {

@@ -1,4 +1,7 @@
 #include "modMeldingen.h"
+#include "modInternetAfm.h"
+
+#include <map>
 
 #include "Tekst.h"
 
@@ -364,6 +367,30 @@ std::vector<Vink> Verwerk(const AfmeldGegevens& g, AfmeldBord& bord, int* verwer
     bord.NaVerwerking();
     if (verwerkt) *verwerkt = teller;
     return vinken;
+}
+
+QStringList NietVerwerkt(const AfmeldGegevens& g, const std::vector<Vink>& vinken) {
+    std::map<int, QStringList> rijen;
+    for (const Vink& v : vinken) {
+        if (v.vinkOfKruis != modInternetAfm::NietVerwerkt && v.vinkOfKruis != modInternetAfm::Geweigerd) continue;
+        const QString naam = g.AfmeldDim.waarde(v.regel, v.kolom).trimmed();
+        rijen[v.regel] << (v.kolom == 5 ? QStringLiteral("invaller ") + naam : naam);
+    }
+    QStringList uit;
+    for (const auto& [regel, namen] : rijen)
+        uit << QStringLiteral("regel ") + QString::number(regel) + QStringLiteral(": ") + namen.join(QStringLiteral(" en "));
+    return uit;
+}
+
+QString VerwerkRapport(const AfmeldGegevens& g, const std::vector<Vink>& vinken, int doorlopen) {
+    const QStringList niet = NietVerwerkt(g, vinken);
+    QString rapport = QStringLiteral("Alle ") + QString::number(g.AfmeldDimC.bovenRij()) +
+                      QStringLiteral(" regels zijn doorlopen, ") + QString::number(doorlopen - niet.size()) +
+                      QStringLiteral(" regels zijn verwerkt.");
+    if (!niet.isEmpty())
+        rapport += QStringLiteral("\r\n\r\nNiet verwerkt (zie de kruisjes en de meldingen); verwerk deze met de hand:\r\n") +
+                   niet.join(QStringLiteral("\r\n"));
+    return rapport;
 }
 
 QString ParenAfwijking(const AfmeldGegevens& g, int i, const AfmeldBord::Paar& p) {

@@ -127,6 +127,13 @@ struct Vink {
 };
 // Processes the open rows of the tables; returns the marks and counts the rows processed.
 std::vector<Vink> Verwerk(const AfmeldGegevens& g, AfmeldBord& bord, int* verwerkt);
+// The rows of a run whose notice was not (wholly) applied: a person not found on the board
+// (a cross) or refused after a message. One text a row, "regel 3: Jan Jansen" or "regel 5:
+// invaller Piet Pieters", the persons of the row joined with " en ".
+QStringList NietVerwerkt(const AfmeldGegevens& g, const std::vector<Vink>& vinken);
+// The report after a run: "Alle 8 regels zijn doorlopen, 6 regels zijn verwerkt." and the
+// rows that were not, each with whom it concerns.
+QString VerwerkRapport(const AfmeldGegevens& g, const std::vector<Vink>& vinken, int doorlopen);
 // The pair check: for each open notice, the board rows where one of its players sits with
 // someone else give a message; `toon` shows it and returns false to end the check (Cancel).
 // True when some message was shown.

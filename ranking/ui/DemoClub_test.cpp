@@ -206,6 +206,10 @@ TEST(DemoClub, DeVenstersOpDeDemoclub) {
     w.cmdPrimset->click();
     ToonModaal() = [](QDialog& d) { d.exec(); };
     EXPECT_TRUE(o.meldingen.teksten().join('|').contains("ATTENTIE"));
+    // The notice reads "hebben/hadden", with a slash, not a backslash between the words.
+    EXPECT_TRUE(o.meldingen.teksten().join('|').contains(" - paren waarvan beide spelers een TLM-key hebben/hadden in de "
+                                                         "betreffende zittingen.\r\n"));
+    EXPECT_FALSE(o.meldingen.teksten().join('|').contains(u'\\'));
     ASSERT_NE(w.uitvoer(), nullptr);
     EXPECT_GT(w.uitvoer()->uitvoer().aantalRegels(), 0);
     EXPECT_EQ(w.uitvoer()->Label6->text(), QStringLiteral("Aantal paren: %1").arg(w.uitvoer()->uitvoer().aantalRegels()));

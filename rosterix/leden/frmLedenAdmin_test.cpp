@@ -870,7 +870,8 @@ TEST(diaToevoegen, DemoRevZittingKrijgtKeys) {
     // The new members get the keys after the highest, 100042.
     EXPECT_TRUE(b.startsWith("A01 100043 - 100044\r\n")) << b.toStdString();
     EXPECT_TRUE(b.contains("\r\nA03 100047 - 0\r\nA04 "));
-    EXPECT_TRUE(b.endsWith("A08 0 - 0\r\n\r\n"));
+    EXPECT_TRUE(b.endsWith("A08 0 - 0\r\n")) << b.toStdString();
+    EXPECT_FALSE(b.endsWith("\r\n\r\n")) << b.toStdString();   // no empty last line
     EXPECT_TRUE(Lees(v.t.pad("TLMspelers/TLMspelers.txt")).startsWith("HKEY=100055\r\n"));
 }
 
@@ -935,7 +936,8 @@ TEST(diaToevoegen, NamenMetStreepjesWordenHeleLeden) {
     const QByteArray b = Lees(v.t.pad("Zittingen/Proef_Rev/Spelers.txt"));
     EXPECT_TRUE(b.startsWith("A01 100043 - 100044\r\n")) << b.toStdString();
     EXPECT_TRUE(b.contains("\r\nA04 100048 - 100049\r\n")) << b.toStdString();
-    EXPECT_TRUE(b.endsWith("A08 0 - 0\r\n\r\n"));
+    EXPECT_TRUE(b.endsWith("A08 0 - 0\r\n")) << b.toStdString();
+    EXPECT_FALSE(b.endsWith("\r\n\r\n")) << b.toStdString();   // no empty last line
 }
 
 // As a user reaches it: Shift+Ctrl on a free place of the bottom panel shows the button on top
@@ -1175,7 +1177,7 @@ TEST(diaToevoegen, LegeNaamKrijgtGeenKey) {
     };
     v.f.cmdSpToevoegen_Click();
     const QByteArray sessie = Lees(v.t.pad("Zittingen/Proef_Rev/Spelers.txt"));
-    EXPECT_EQ(QByteArray("A01 100043 - 100044\r\nA03 100045 - 0\r\n\r\n"), sessie);
+    EXPECT_EQ(QByteArray("A01 100043 - 100044\r\nA03 100045 - 0\r\n"), sessie);   // no empty last line
     // The members as they were, and the three players with a name.
     const QByteArray leden = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
     EXPECT_TRUE(leden.startsWith("HKEY=100045\r\n"));

@@ -176,7 +176,9 @@ RevOpslag SlaRevSpelersOp(Staat& st, const QString& zittingPad, const QString& p
     std::vector<tlm::TeSchrijvenBestand> bestanden;
     if (nieuweLeden)
         bestanden.emplace_back(st.SpelerBestandPad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(modLeden::SpelerRegels(st))));
-    bestanden.emplace_back(zittingPad, tlm::CodeerCp1252(paren + QStringLiteral("\r\n")));
+    // One CR LF after every pair line, and no empty line after the last.
+    const QString tekst = paren.endsWith(QStringLiteral("\r\n")) ? paren : paren + QStringLiteral("\r\n");
+    bestanden.emplace_back(zittingPad, tlm::CodeerCp1252(tekst));
     QString fout;
     if (!tlm::SchrijfAllesAtomair(tlm::Opslag::RosterixRevSpelers, bestanden, &fout)) {
         const QString leden = tlm::ZoekPad(st.SpelerBestandPad);

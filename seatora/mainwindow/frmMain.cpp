@@ -613,6 +613,7 @@ void frmMain::cmdHaalParen_Click() {
 void frmMain::cmdIndelingAkkoord_Click() {
     m_st.GeenVraag = 0;
     if (modMDB::IndelingNaarZitting(m_st)) {
+        modHoofdvenster::BordBewaard(m_st);
         close();
         return;
     }
@@ -804,6 +805,11 @@ void frmMain::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    // Players seated by hand and not yet kept go only when the user says so.
+    if (m_st.AfmeldadresModus != 1 && !modHoofdvenster::MagSluiten(m_st)) {
+        e->ignore();
+        return;
+    }
     // Only the settings of the next start are lost; a Seatini.ini that cannot keep them is said there.
     if (bewaarInstellingen) bewaarInstellingen();
     else static_cast<void>(modAlgemeen::SchrijfSeatiniIni(m_st));
@@ -863,6 +869,8 @@ void frmMain::cmdHaalRankParen_Click() {
         Opt_Click(m_st.StandaardOphaalBron);
     }
     HaalRankAfmParen(m_st, keuze);
+    // The list's pairs are in its file: they are not lost with the window.
+    if (keuze >= 0) modHoofdvenster::BordBewaard(m_st);
     Ververs();
 }
 

@@ -343,6 +343,78 @@ TEST(frmMain, BronKiezenHoudtHetBordTotHetOphalenLukt) {
     EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
 }
 
+// Players seated by hand are kept until the user lets them go: the title bar's close button
+// on a board where six players were put elsewhere asks, naming them and the window's own ways
+// of keeping them; Enter ("Nee", the default) keeps the window open with the seating and the
+// pairs file untouched, "Ja" closes. A board as it was fetched, or as it was saved as a
+// concept, closes without a question.
+TEST(frmMain, SluitenMetHandwerkVraagtEerst) {
+    DemoStaat t;
+    const QString spelersPad = t.pad("Zittingen/Demo dinsdag/Spelers.txt");
+    const auto spelers = tlm::LeesBestand(spelersPad);
+    ASSERT_TRUE(spelers);
+    const QString vraag = QStringLiteral(
+        "Er staan 6 spelers op het bord die u daar met de hand hebt neergezet; deze indeling is nog niet bewaard, niet "
+        "in de zitting en niet als concept.\r\n\r\nAls u het venster nu sluit, gaat dat verloren; met 'Nee' blijft het "
+        "venster open en kunt u het bewaren met 'Bewaar concept' of met 'Indeling Akkoord'.\r\n\r\nWilt u het venster "
+        "toch sluiten?");
+    {
+        frmMain w(t.st);
+        w.show();
+        w.Form_Load();
+        ASSERT_GT(t.st.BordTabel.N(), 6);
+        // The first players of rows 1..3 change places with those of rows 4..6: taken off the
+        // board, and each put on the other's place.
+        std::vector<int> labels;
+        for (int r = 1; r <= 6; ++r) labels.push_back(modAlgemeen::LabelNummer(t.st.BordTabel(r, 3)));
+        for (int n : labels) w.LabelNaarBeschikbaar(n);
+        for (int r = 1; r <= 6; ++r) {
+            const int n = labels[static_cast<size_t>((r + 2) % 6)];
+            w.LabelOpBord(n, modBord::SlotLinks(t.st, 3) + 2, modBord::SlotBoven(t.st, r) + 1);
+            ASSERT_EQ(t.st.BordTabel(r, 3), "lbl" + QString::number(n));
+        }
+        const auto bord = t.st.BordTabel.rijen;
+        t.meldingen.getoond.clear();
+        t.meldingen.alsEnter = true;
+        EXPECT_FALSE(w.close());
+        ASSERT_EQ(t.meldingen.getoond.size(), 1u);
+        EXPECT_EQ(t.meldingen.getoond[0].tekst, vraag);
+        EXPECT_EQ(t.meldingen.getoond[0].knoppen, tlm::Knoppen::JaNeeStandaardNee);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(t.st.BordTabel.rijen, bord);
+        EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
+        EXPECT_EQ(tlm::LeesBestand(spelersPad), spelers);
+
+        t.meldingen.alsEnter = false;
+        t.meldingen.antwoorden = {tlm::Antwoord::Ja};
+        EXPECT_TRUE(w.close());
+        EXPECT_EQ(t.meldingen.getoond.size(), 2u);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(tlm::LeesBestand(spelersPad), spelers);  // let go: the session keeps its pairs
+    }
+    {
+        // As fetched: no question.
+        frmMain w(t.st);
+        w.show();
+        w.Form_Load();
+        t.meldingen.getoond.clear();
+        EXPECT_TRUE(w.close());
+        EXPECT_TRUE(t.meldingen.getoond.empty()) << t.meldingen.teksten().join("|").toStdString();
+    }
+    {
+        // Moved, then saved as a concept: nothing is lost, no question.
+        frmMain w(t.st);
+        w.show();
+        w.Form_Load();
+        const int n = modAlgemeen::LabelNummer(t.st.BordTabel(1, 3));
+        w.LabelOpBord(n, modBord::SlotLinks(t.st, 3) + 2, modBord::SlotBoven(t.st, 2) + 1);
+        w.findChild<QPushButton*>("cmdBewaren")->click();
+        t.meldingen.getoond.clear();
+        EXPECT_TRUE(w.close());
+        EXPECT_TRUE(t.meldingen.getoond.empty()) << t.meldingen.teksten().join("|").toStdString();
+    }
+}
+
 // The players left in "Beschikbare spelers" stand one under the other, in label order,
 // without the gaps of those seated ("Partner_van_Jan" of "Demo indeling" right above the
 // next name); a player taken off the board comes back in his order, one seated leaves no gap.

@@ -21,6 +21,8 @@
 #include "modSchemas.h"
 #include <QDir>
 
+#include <optional>
+
 namespace seatora::modHoofdvenster {
 
 namespace {
@@ -289,6 +291,7 @@ void BordLeegmaken(Staat& st) {
     st.lstLijn.clear();
     st.TopIntegraalLijst = 0;
     st.Label5 = QStringLiteral("...");
+    BordBewaard(st);
 }
 
 namespace {
@@ -466,6 +469,7 @@ bool HaalParen(Staat& st, const std::function<void()>& getekend) {
     const BordMoment voor(st);
     const bool gelukt = HaalParenUitBron(st, getekend);
     if (!gelukt) voor.terug(st);
+    else BordBewaard(st);   // what a source holds is not lost with the window
     return gelukt;
 }
 
@@ -474,7 +478,58 @@ bool BewaarConcept(Staat& st) {
         st.meldingen().waarschuwing(QStringLiteral("Er is nog geen indeling in de maak."));
         return false;
     }
-    return !modAlgemeen::BewaarConcept(st).isEmpty();
+    if (modAlgemeen::BewaarConcept(st).isEmpty()) return false;
+    BordBewaard(st);
+    return true;
+}
+
+QStringList BordStand(const Staat& st) {
+    QStringList stand;
+    for (int r = 1; r <= st.BordTabel.N(); ++r)
+        for (int k = 1; k <= 7; ++k) {
+            // A label by its member's key (its caption follows the settings), else by its text.
+            const QString& cel = st.BordTabel(r, k);
+            const int n = afmelding::LabelNummer(cel);
+            if (n > 0 && n < static_cast<int>(st.lblN.size())) {
+                const QString& tekst = st.lblN[static_cast<size_t>(n)].tekst;
+                const long long sleutel = afmelding::HaalIdUitTekst(tekst);
+                stand << u'#' + (sleutel > 0 ? QString::number(sleutel) : tekst);
+            } else {
+                stand << cel;
+            }
+        }
+    return stand;
+}
+
+void BordBewaard(Staat& st) { st.BewaardeBordStand = BordStand(st); }
+
+std::optional<int> OnbewaardeSpelers(const Staat& st) {
+    const QStringList nu = BordStand(st);
+    if (nu == st.BewaardeBordStand) return std::nullopt;
+    int spelers = 0, ergens = 0;
+    for (qsizetype i = 0; i < nu.size(); ++i) {
+        const int kolom = static_cast<int>(i % 7) + 1;
+        if (kolom != 2 && kolom != 3 && kolom != 5 && kolom != 6) continue;
+        if (!nu[i].startsWith(u'#')) continue;
+        ++ergens;
+        if (i >= st.BewaardeBordStand.size() || st.BewaardeBordStand[i] != nu[i]) ++spelers;
+    }
+    // A board without players holds nothing to lose.
+    if (ergens == 0) return std::nullopt;
+    return spelers;
+}
+
+bool MagSluiten(Staat& st) {
+    const auto spelers = OnbewaardeSpelers(st);
+    if (!spelers) return true;
+    const QString wat =
+        *spelers == 0 ? QStringLiteral("De indeling op het bord is gewijzigd")
+        : *spelers == 1
+            ? QStringLiteral("Er staat 1 speler op het bord die u daar met de hand hebt neergezet")
+            : QStringLiteral("Er staan %1 spelers op het bord die u daar met de hand hebt neergezet").arg(*spelers);
+    return st.meldingen().vraagSluitenZonderBewaren(
+        wat + QStringLiteral("; deze indeling is nog niet bewaard, niet in de zitting en niet als concept."),
+        QStringLiteral("'Bewaar concept' of met 'Indeling Akkoord'"));
 }
 
 Knoppen ToonKnoppen(const Staat& st) {

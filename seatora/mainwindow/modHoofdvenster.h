@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tlm {
@@ -71,6 +72,19 @@ void BordLeegmaken(Staat& st);
 
 // "Bewaar concept": refused on a board of fewer than two rows.
 [[nodiscard]] bool BewaarConcept(Staat& st);
+
+// --- What was seated by hand. The board as it stood when it was last filled from a source,
+// emptied, saved as a concept or handed to the session (BordBewaard) is kept; a board that
+// differs from it and holds players is work that only the window holds.
+// The board's players and auxiliary places with their labels' texts, row by row.
+QStringList BordStand(const Staat& st);
+void BordBewaard(Staat& st);
+// No value when the board holds no such work (it is as kept, or holds no player); else the
+// players that stand (in player or auxiliary places) where the kept board did not have them.
+std::optional<int> OnbewaardeSpelers(const Staat& st);
+// Closing the window otherwise than through its commands: true when nothing is lost, or
+// when the user lets the seating go ("Nee", the default, keeps the window open).
+bool MagSluiten(Staat& st);
 
 struct Knoppen {
     bool verwijderLeeg = false, foutHandm = false, evenParen = false, husselen = false, lijnen = false,

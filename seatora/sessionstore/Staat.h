@@ -155,6 +155,9 @@ struct Staat : afmelding::BordStaat {
     QString LedenSleutels;
 
     // --- Board.
+    // The board as it stood when it was last filled, emptied, saved as a concept or handed to
+    // the session (modHoofdvenster::BordStand): a board that differs holds work done by hand.
+    QStringList BewaardeBordStand;
     BordTabelT BordTabelVoorHusselen;
     // The name labels' texts when that board was kept: it names players by their labels.
     QStringList LabelsVoorHusselen;

@@ -354,7 +354,7 @@ void VulSpelersTabel(Staat& st) {
             }
             const QString voornaam = st.LedenTabel.waarde(r, 4), tusv = st.LedenTabel.waarde(r, 5);
             const QString kort = tusv.isEmpty() ? QString() : modSchemas::TussenvoegselInkorten(tusv);
-            st.NaamPerSpeler[static_cast<size_t>(sleutel)] = kort.isEmpty() ? achternaam : kort + u' ' + achternaam;
+            st.NaamPerSpeler[static_cast<size_t>(sleutel)] = tlm::VoegNaamSamen({kort, achternaam});
             // The parts that are there, one blank apart: a member without a first name is "Mulder".
             const QString volle = tlm::VolleNaam({voornaam, kort.isEmpty() ? QString() : tusv, achternaam});
             st.VolleNaamPerSpeler[static_cast<size_t>(sleutel)] = volle;

@@ -397,13 +397,11 @@ void TekenOverzicht(tlm::Tekenvlak& v, const Gegevens& g, const Opmaak& o,
                 prNaam(v, prX(k, 2), v.midden(y, kPrRij), rij.naam, naamGrens);
                 v.zetLettertype({QStringLiteral("Arial"), 10});
                 if (rij.geraden != 0) prMidden(v, k, 3, 4, t, GokTekst(rij.geraden));
-                if (papier) {
-                    prLijn(v, y);
-                    v.lijn(prX(k, 3) - 2, y, prX(k, 3) - 2, y + kPrRij);
-                    v.lijn(prX(k, 4) + 2, y, prX(k, 4) + 2, y + kPrRij);
-                } else if (invulRij) {
-                    invulRij(l, r, t);
-                }
+                // The guess box's sides, on the screen round the box that takes the guess.
+                v.lijn(prX(k, 3) - 2, y, prX(k, 3) - 2, y + kPrRij);
+                v.lijn(prX(k, 4) + 2, y, prX(k, 4) + 2, y + kPrRij);
+                if (papier) prLijn(v, y);
+                else if (invulRij) invulRij(l, r, t);
                 prLijn(v, y + kPrRij);
                 continue;
             }

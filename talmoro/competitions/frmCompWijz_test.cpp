@@ -258,6 +258,45 @@ TEST(frmCompWijz, MarkeringenMetEenDecimaalpunt) {
     EXPECT_FALSE(bums.contains("4.5"));
 }
 
+// After "Waarde te groot!" the refused text stays in the box, selected: the digits typed next
+// replace it instead of being added to it, and the new value is taken.
+TEST(frmCompWijz, GeweigerdeWaardeWordtVervangenDoorWatVolgt) {
+    DemoRonde t;
+    QFile::remove(t.ronde("CompBums.txt"));
+    frmCompWijz v(t.st, t.keuze);
+    v.show();
+    const int rij = Rij(t.st, "A", 5);
+    ASSERT_GT(rij, 0);
+    const auto& g = v.grid();
+    v.P1_MouseDown(Qt::RightButton, g.links[10] + 1, modCompGrid::kKopHoogte + g.regelHoogte * (rij - 0.5), false);
+    float s = 0;
+    modCompstand::LeesCel(t.st.CorrectieTabel(rij, 8), &s);
+    ASSERT_LT(s, 90);
+    v.mnuCorr_Click(true);   // a replacement score
+    v.txtCorr->clear();
+    const auto typ = [&](const QString& tekst) {
+        for (const QChar c : tekst) {
+            QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(v.txtCorr, &e);
+        }
+    };
+    const auto enter = [&] {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(v.txtCorr, &e);
+    };
+    typ("101");
+    enter();
+    EXPECT_EQ(t.env.meldingen.teksten().last(), "Waarde te groot!");
+    EXPECT_TRUE(v.txtCorr->isVisibleTo(&v));
+    EXPECT_EQ(v.txtCorr->text(), "101");
+    EXPECT_EQ(v.txtCorr->selectedText(), "101");
+    typ("55");
+    EXPECT_EQ(v.txtCorr->text(), "55");
+    enter();
+    EXPECT_FALSE(v.txtCorr->isVisibleTo(&v));
+    EXPECT_EQ(t.st.CorrectieTabel(rij, 10), "55");
+}
+
 TEST(frmCompWijz, MarkeringenEnCorrectievak) {
     DemoRonde t;
     QFile::remove(t.ronde("CompBums.txt"));

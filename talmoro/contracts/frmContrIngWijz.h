@@ -148,6 +148,9 @@ public:
     void cmdLogCtrImp_Click();
     void cmdCtrNaarBWS_Click();
     int FaalVlag = 0;        // 1 after a failed import
+    // The last import read its contracts but could not write them into the contracts file
+    // (the writer said why); FaalVlag is 1 then as well.
+    bool ImportNietBewaard = false;
     int AantalGeplaatst = 0; // contracts the last import placed
     modCtrImport::BCtabelT BCtabel;   // contracts last fetched from a terminal database
     int MonitorOphalen = 0;           // 1 while the session monitor fetches through an import
@@ -189,6 +192,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Escape while the composer is open works its "Sluiten".
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Form_Load();

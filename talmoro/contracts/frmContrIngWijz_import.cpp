@@ -78,6 +78,7 @@ void frmContrIngWijz::cmdImpBwsCtr_Click() {
         if (m_st.BWSbestand.isEmpty()) return;
     }
     FaalVlag = 0;
+    ImportNietBewaard = false;
     const auto voor = m_st.CtrWTabel;
     const auto u = modCtrImport::ImporteerUitBWS(BCtabel, m_st.CtrWTabel, m_st.BWSbestand);
     if (u.fout) {
@@ -88,7 +89,11 @@ void frmContrIngWijz::cmdImpBwsCtr_Click() {
     AantalGeplaatst = u.geplaatst;
     const bool bewaard = BewaarOfHerstel(voor);
     NaImportTekenen();
-    if (!bewaard) return;   // the writer has said why
+    if (!bewaard) {   // the writer has said why; what was fetched is in no file
+        FaalVlag = 1;
+        ImportNietBewaard = true;
+        return;
+    }
     // The monitor's "uit Bridgemate" boxes count as unticked: it reports through its own picture.
     if (m_st.BWSimportZitting == 0 && MonitorOphalen == 0)
         m_st.meldingen().informatie(modCtrImport::BWSImportTekst(u));
@@ -107,6 +112,7 @@ void frmContrIngWijz::cmdImportSiteCTR_Click() {
                                        modDeleteDir::VensterStijl::Verborgen);
     }
     FaalVlag = 0;
+    ImportNietBewaard = false;
     const auto voor = m_st.CtrWTabel;
     modCtrImport::FileUitkomst u;
     if (!rev && m_st.ScoreviaExe.isEmpty()) {
@@ -128,6 +134,10 @@ void frmContrIngWijz::cmdImportSiteCTR_Click() {
     const bool bewaard = BewaarOfHerstel(voor);
     NaImportTekenen();
     InternetOpgehaald = u.aantal;
+    if (!bewaard) {   // the writer has said why; what was fetched is in no file
+        FaalVlag = 1;
+        ImportNietBewaard = true;
+    }
     if (bewaard && MonitorOphalen == 0)
         m_st.meldingen().informatie(QStringLiteral("%1 contract(en) ingelezen van Internet.").arg(u.aantal) +
                                     modCtrImport::ImportAanvulling(u.scores, u.zonderRij));

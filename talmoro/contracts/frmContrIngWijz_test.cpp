@@ -11,6 +11,7 @@
 #include "Vensterkeuring.h"
 #include "Toetsbestanden.h"
 #include "modLeesCtrTbvWijz.h"
+#include "modGenereerCtr.h"
 #include "dlgArbScore.h"
 
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -350,6 +352,59 @@ TEST(frmContrIngWijz, WillekeurContractenNaBevestiging) {
     d.st.OnderdrukCodes = "#GGVGIRZO#";
     frmContrIngWijz g(d.st);
     EXPECT_TRUE(g.cmdGenereerCTR->isHidden());
+}
+
+// Escape in the composer works its "Sluiten": the composer closes and the contract begun in
+// it is not stored; Escape without the composer open leaves the window as it is.
+TEST(frmContrIngWijz, EscapeSluitDeComposer) {
+    DemoClub d;
+    const QByteArray voor = d.contracten();
+    frmContrIngWijz f(d.st);
+    f.show();
+    f.cmdS[1]->click();
+    ASSERT_TRUE(f.PP->isVisible());
+    f.cRi[1]->click();
+    f.cH[4]->click();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    QApplication::sendEvent(f.cH[4], &esc);
+    EXPECT_FALSE(f.PP->isVisible());
+    EXPECT_TRUE(f.isVisible());
+    QKeyEvent nogmaals(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    QApplication::sendEvent(&f, &nogmaals);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(d.contracten(), voor);
+    EXPECT_TRUE(d.t.env.meldingen.getoond.empty()) << d.t.env.meldingen.teksten().join('|').toStdString();
+}
+
+// Where there is nothing to fill (a new club: the schema file is not there, so the session's
+// contracts file has no records) "Vul willekeur contracten ..." says so instead of doing
+// nothing, and writes no file; an empty contracts file gets no "Klaar" either.
+TEST(frmContrIngWijz, WillekeurContractenZonderRegelsZegtWaarom) {
+    DemoClub d(true);
+    ASSERT_TRUE(QFile::remove(d.t.pad("Schemas.txt")));
+    frmContrIngWijz f(d.st);
+    f.show();
+    EXPECT_EQ(d.t.env.meldingen.teksten().last(), "Geen lijnen aanwezig in het contractenbestand!");
+    ASSERT_TRUE(f.cmdGenereerCTR->isVisible());
+    ASSERT_TRUE(f.cmdGenereerCTR->isEnabled());
+    d.t.env.meldingen.getoond.clear();
+    f.cmdGenereerCTR->click();
+    EXPECT_EQ(d.t.env.meldingen.teksten(),
+              QStringList{"Er zijn geen willekeurige contracten gemaakt: het contractenbestand van zitting 'Demo dinsdag' "
+                          "heeft geen contractregels om te vullen (geen lijn met tafels, rondes en spellen uit haar "
+                          "schema)."});
+    EXPECT_FALSE(QFile::exists(d.sessie + "/HandCtr-oud.txt"));
+
+    // The routine itself on an empty contracts file: refused, said, nothing written.
+    ASSERT_TRUE(tlm::SchrijfAtomair(d.st.ContractenBestand, QByteArray()));
+    d.t.env.meldingen.getoond.clear();
+    std::mt19937 toeval(3);
+    EXPECT_FALSE(modGenereerCtr::GenereerTestContracten(d.st, d.sessie, toeval));
+    EXPECT_EQ(d.t.env.meldingen.teksten(),
+              QStringList{"Er zijn geen willekeurige contracten gemaakt: het contractenbestand '" +
+                          QDir::toNativeSeparators(d.sessie + "/HandCtr.txt") + "' heeft geen contractregels om te vullen."});
+    EXPECT_FALSE(QFile::exists(d.sessie + "/HandCtr-oud.txt"));
+    EXPECT_EQ(d.contracten(), QByteArray());
 }
 
 // The contracts file with the read-only mark (copied from a CD): the contract typed and

@@ -260,10 +260,10 @@ TEST(FQSdemo, DemoDinsdag) {
 // performances, the home-bridge score cards in both layouts and the fill-in form, each for
 // the demo session under the long session name, with the long names of the register and the
 // club: no two texts over each other, none over a rule or past the paper.
-std::string FqFouten(tlm::Document& doc) {
+std::string FqFouten(tlm::Document& doc, const tlm::toets::Naamkeuring& namen = {}) {
     tlm::Opnamevlak v;
     tlm::TekenDocument(doc, v);
-    return talmoro::toets::Opmaakfouten(v);
+    return talmoro::toets::Opmaakfouten(v, namen);
 }
 
 TEST(FQSdemo, OpmaakMetLangeNamen) {
@@ -301,7 +301,8 @@ TEST(FQSdemo, OpmaakMetLangeNamen) {
         v.cmdAfdrukFS_Click();
         const auto o = v.afdrukOpties();
         auto doc = FQSafdrukken::MaakDocument(st, v.gegevens(), o, FQSafdrukken::BepaalIndeling(st, v.gegevens(), o));
-        EXPECT_EQ(FqFouten(*doc), "");
+        // Beside the deals the sheet names each pair by infix and surname.
+        EXPECT_EQ(FqFouten(*doc, {.korteVorm = spelverdelingen}), "");
     }
     v.cmdLP_Click();
     v.Option2->setChecked(true);
@@ -317,7 +318,8 @@ TEST(FQSdemo, OpmaakMetLangeNamen) {
         SCOPED_TRACE(lijn);
         auto pdf = FQSafdrukken::MaakPdfDocument(st, lijn);
         ASSERT_NE(pdf, nullptr);
-        EXPECT_EQ(FqFouten(*pdf), "");
+        // The demo session has its deals: the PDF prints them, each pair by its surnames.
+        EXPECT_EQ(FqFouten(*pdf, {.korteVorm = true}), "");
     }
 }
 

@@ -1449,13 +1449,42 @@ TEST(frmMainAvond, LeegContractenbestandLaatHetIndelenVrijEnVolgtDeNieuweIndelin
     c->cD[1]->click();
     c->cRes[1]->click();
     c->cmdOK->click();
-    c->close();
     // Line A, table 1 of round 1 of the six-pair movement (6 against 1), 4 hearts by North
     // made; the file holds line A's 60 records and line B's 84.
-    const QStringList records = tlm::SplitsRegels(*tlm::LeesTekstBestand(sessie + "/HandCtr.txt"));
+    QStringList records = tlm::SplitsRegels(*tlm::LeesTekstBestand(sessie + "/HandCtr.txt"));
     ASSERT_EQ(60 + 84, records.size());
     EXPECT_EQ(QStringLiteral(R"("1","1","1","1","6","1","1","N","4","H","","C","")"), records[0]);
     EXPECT_EQ(60, records.filter(QRegularExpression(R"(^"\d+","1",)")).size());
+    // Each line's board 1 at two tables, so that the result has a board to compare in both.
+    const auto speel = [&](int rij, int res) {
+        c->cmdS[static_cast<size_t>(rij)]->click();
+        c->cmdClearPP->click();
+        c->cRi[1]->click();
+        c->cH[4]->click();
+        c->cK[3]->click();
+        c->cD[1]->click();
+        c->cRes[static_cast<size_t>(res)]->click();
+        c->cmdOK->click();
+    };
+    const auto bordEen = [&](int van, int tot, int na) {
+        for (int i = std::max(van, na + 1); i < tot; ++i)
+            if (records[i].split(',').value(6) == QStringLiteral("\"1\"")) return i;
+        return -1;
+    };
+    const int tweede = bordEen(0, 60, 0);
+    ASSERT_GT(tweede, 0);
+    speel(tweede + 1, 8);   // one down
+    c->cmbIngW->setCurrentIndex(c->cmbIngW->findText("B"));
+    c->cmbIngW_Click("B");
+    const int b1 = bordEen(60, 144, -1), b2 = bordEen(60, 144, b1);
+    ASSERT_GT(b1, 0);
+    ASSERT_GT(b2, b1);
+    speel(b1 - 60 + 1, 1);
+    speel(b2 - 60 + 1, 8);
+    c->close();
+    records = tlm::SplitsRegels(*tlm::LeesTekstBestand(sessie + "/HandCtr.txt"));
+    for (int i : {tweede, b1, b2})
+        EXPECT_EQ(records[i].split(',').mid(6, 3).join(','), QStringLiteral(R"("1","N","4")")) << records[i].toStdString();
 
     f.cmdOKCtr->click();
     EXPECT_EQ(QStringLiteral("Actieve zitting: (er zijn al contracten)"), f.Frame11->title());

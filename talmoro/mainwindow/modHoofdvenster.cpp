@@ -123,13 +123,7 @@ bool ZoekScanner(Staat& st) {
 namespace {
 
 // The date in one of the forms a session date is read in; invalid otherwise.
-QDate LeesZitdatum(const QString& t) {
-    for (const char* vorm : {"d-M-yyyy", "yyyy-M-d", "d/M/yyyy", "d.M.yyyy"}) {
-        const QDate d = QDate::fromString(t, QString::fromLatin1(vorm));
-        if (d.isValid()) return d;
-    }
-    return {};
-}
+QDate LeesZitdatum(const QString& t) { return modZitData::LeesZittingDatum(t); }
 
 }  // namespace
 

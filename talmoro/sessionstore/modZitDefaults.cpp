@@ -219,6 +219,18 @@ QString PaarNaam(const talmoro::Staat& st, int lijn, int paar) {
 
 QString SpelersNaarNamen(const talmoro::Staat& st, QString& invoer) {
     const auto [een, twee] = tlm::SplitsPaarNaam(invoer);
+    // A side that holds a name instead of a member key (a pairs file edited by hand) is that
+    // name: a played pair is never taken for a sit-out.
+    const auto isNaam = [](const QString& zijde) {
+        bool getal = false;
+        QLocale::c().toDouble(zijde.trimmed(), &getal);
+        return !getal && !zijde.trimmed().isEmpty();
+    };
+    if (isNaam(een) || isNaam(twee)) {
+        invoer = tlm::HeeftPaarStreep(invoer) ? ZijdeNaarNaam(st, een) + QStringLiteral(" - ") + ZijdeNaarNaam(st, twee)
+                                              : ZijdeNaarNaam(st, een);
+        return invoer;
+    }
     if (!tlm::HeeftPaarStreep(invoer)) {
         invoer = NaamBijSleutel(st, tlm::Val(een));
         return invoer;
