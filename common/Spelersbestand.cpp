@@ -35,8 +35,10 @@ QStringList PaarItems(const QString& inhoud, Cp1252Aanpassingen* aangepast, cons
         // The pair code stays; the pair's text is what is noted.
         const qsizetype blank = t.indexOf(u' ');
         const QString code = blank < 0 ? QString() : t.left(blank + 1), paar = t.mid(code.size());
-        t = code + (aangepast ? aangepast->pas(bestand, paar) : Cp1252Voorstel(paar));
+        t = (code + (aangepast ? aangepast->pas(bestand, paar) : Cp1252Voorstel(paar))).trimmed();
     }
+    // An entry of only letters that have no near letter is no entry, as an empty one is not.
+    uit.removeIf([](const QString& t) { return t.isEmpty(); });
     return uit;
 }
 

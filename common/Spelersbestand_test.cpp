@@ -122,6 +122,16 @@ TEST(ParenItems, NamenUitEenUtf8BestandKrijgenDeLetterDieErOpLijkt) {
     EXPECT_EQ(tlm::PaarItems(tlm::VanCp1252(Lees(map.filePath("Spelers.txt")))), verwacht);
 }
 
+// A file read in the wrong code (a UTF-16 mark before Windows-1252 bytes) can hold entries of
+// only letters the suite's files have no near letter for: they are no entries, so a reader never
+// meets an empty one.
+TEST(ParenItems, EenItemZonderEnigeLetterDieErOpLijktIsErNiet) {
+    const QString inhoud = QString::fromUtf8("A01 1 - 2\r\n😀😀\r\n\xE4\xB8\xAD\xE6\x96\x87\r\nA02 3 - 4\r\n");
+    EXPECT_EQ(tlm::PaarItems(inhoud), (QStringList{"A01 1 - 2", "A02 3 - 4"}));
+    tlm::Cp1252Aanpassingen a;
+    EXPECT_EQ(tlm::PaarItems(inhoud, &a, "Spelers.txt"), (QStringList{"A01 1 - 2", "A02 3 - 4"}));
+}
+
 // A name from a terminal database or the internet-scoring site as a pairs file holds it, as
 // the terminal import has always made it: a comma or "#" a blank, a double quote an
 // apostrophe, a letter the suite's files cannot hold its nearest; each change noted with why.

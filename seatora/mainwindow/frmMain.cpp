@@ -74,6 +74,10 @@ QPushButton* Knop(const QString& naam, const QString& tekst, QWidget* ouder, con
 
 frmMain::frmMain(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     setObjectName(QStringLiteral("frmMain"));
+    // The session opened anyway on another computer: said here once.
+    m_st.ZittingSlot.BijVerlies([this](const tlm::ZittingHouder& h) {
+        m_st.meldingen().waarschuwing(modHoofdvenster::ZittingOvergenomenMelding(m_st, h));
+    });
     setWindowTitle(QStringLiteral("TLM-zittingindeling     Spelers/Paren indelen per lijn"));
     kiesLijnGrootte = [this]() {
         QStringList keuzes;
@@ -542,6 +546,8 @@ void frmMain::VulZittingen() {
     }
 }
 
+QString frmMain::Toestand() const { return modHoofdvenster::AlGestartToestand(m_st, m_zittingInfo, m_zittingVast); }
+
 void frmMain::cmbZittingen_Click() {
     m_zittingen->hide();
     if (auto* kop = findChild<QLabel*>(QStringLiteral("Label7"))) kop->hide();
@@ -819,6 +825,7 @@ void frmMain::closeEvent(QCloseEvent* e) {
 }
 
 frmMain::~frmMain() {
+    m_st.ZittingSlot.BijVerlies({});
     // The schema and combination-table windows act on this window and its state: they go
     // with it (having nothing to enable here any more).
     const QList<QPointer<QWidget>> vensters = m_vervolgVensters;

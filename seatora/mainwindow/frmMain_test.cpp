@@ -20,6 +20,8 @@
 #include "frmNBBCompDeeln.h"
 #include "ZittingHouders.h"
 #include "ZittingSlot.h"
+#include "Slotbestand.h"
+#include "modMDB.h"
 #include "SchemaVensters.h"
 #include "Spelersbestand.h"
 
@@ -575,6 +577,34 @@ TEST(frmMain, ZittingOpEenAndereComputerGeopend) {
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll().startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"), toch);
     }
+}
+
+// Seated here, the session is opened anyway by Talmoro on another computer: Seatora says so
+// once, naming that computer, and writes its seating no more (the other computer's stays).
+TEST(frmMain, ZittingElderTochGeopendWordtGemeld) {
+    DemoStaat t;
+    qputenv(tlm::kComputerNaamVar, "pc-zaal");
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    ASSERT_TRUE(t.meldingen.teksten().isEmpty()) << t.meldingen.teksten().join('|').toStdString();
+    const QString map = t.pad("Zittingen/Demo dinsdag");
+    ASSERT_EQ(t.st.ZittingSlot.map(), QDir::cleanPath(map));
+    EXPECT_TRUE(modMDB::MagZittingSchrijven(t.st));
+    tlm::ZittingSlot daar;
+    qputenv(tlm::kComputerNaamVar, "pc-bar");
+    ASSERT_EQ(daar.NeemOver(map), tlm::ZittingSlot::Uitkomst::Gehouden);
+    qputenv(tlm::kComputerNaamVar, "pc-zaal");
+    EXPECT_FALSE(t.st.ZittingSlot.Controleer());   // as its watch looks, every few seconds
+    EXPECT_FALSE(t.st.ZittingSlot.Controleer());
+    ASSERT_EQ(t.meldingen.teksten().size(), 1) << t.meldingen.teksten().join('|').toStdString();
+    const QString m = t.meldingen.teksten()[0];
+    EXPECT_TRUE(m.startsWith(QStringLiteral("Let op. De zitting 'Demo dinsdag' is intussen toch geopend door ") +
+                             QCoreApplication::applicationName() + QStringLiteral(" op de computer 'pc-bar' (sinds ")))
+        << m.toStdString();
+    EXPECT_TRUE(m.contains("Wat hier is ingedeeld, wordt niet meer naar de zitting geschreven")) << m.toStdString();
+    EXPECT_FALSE(modMDB::MagZittingSchrijven(t.st));
+    qunsetenv(tlm::kComputerNaamVar);
 }
 
 // Contracts that reach the session while it is seated here (Talmoro's step 6 wrote them)

@@ -161,17 +161,38 @@ QString ZittingVastMelding(const Staat& st, const tlm::ZittingHouder& houder) {
            QStringLiteral("Start het indelen vanuit Talmoro, of kies daar eerst een andere zitting.");
 }
 
+QString ZittingOvergenomenMelding(const Staat& st, const tlm::ZittingHouder& houder) {
+    return QStringLiteral("Let op. De zitting '") + ZittingNaam(st) + QStringLiteral("' is intussen toch geopend door ") +
+           tlm::HouderTekst(houder) +
+           QStringLiteral(".\r\n\r\nWat hier is ingedeeld, wordt niet meer naar de zitting geschreven: zo overschrijven de "
+                          "twee computers elkaars indeling niet.\r\nSluit Seatora, of sluit de zitting daar en start het "
+                          "indelen opnieuw.");
+}
+
 bool NeemZitting(Staat& st, const std::function<void()>& voorDeWaarschuwing) {
     const QString map = modMDB::ZittingMap(st);
     if (const auto houder = tlm::ZittingHouderVan(map)) {
         if (voorDeWaarschuwing) voorDeWaarschuwing();
-        if (!tlm::ZittingTochOpenen(st.meldingen(), *houder, ZittingVastMelding(st, *houder))) return false;
-        return st.ZittingSlot.NeemOver(map) != tlm::ZittingSlot::Uitkomst::Bezet;
+        return tlm::NeemZittingTochOver(st.meldingen(), st.ZittingSlot, map, *houder, ZittingVastMelding(st, *houder));
     }
     // Free, or held by the main program that started this one: then it stays held there
     // (Bezet), and this program seats it all the same, as it was handed over.
     static_cast<void>(st.ZittingSlot.Houd(map));
     return true;
+}
+
+QString AlGestartToestand(const Staat& st, bool zittingGeladen, bool zittingVast) {
+    const QString opnieuw = QStringLiteral("en kies daarna opnieuw 'Deze zitting indelen' in Talmoro.");
+    const QString naam = ZittingNaam(st);
+    if (!zittingGeladen || naam.trimmed().isEmpty())
+        return QStringLiteral("Er is al een Seatora geopend, zonder zitting.\r\nSluit die Seatora ") + opnieuw;
+    if (zittingVast)
+        return QStringLiteral("Er is al een Seatora geopend met de zitting '") + naam +
+               QStringLiteral("'; daar kan de indeling niet worden gewijzigd, want de zitting was in een ander programma "
+                              "geopend toen die Seatora startte.\r\nSluit die Seatora ") +
+               opnieuw;
+    return QStringLiteral("Er is al een Seatora geopend, die de zitting '") + naam +
+           QStringLiteral("' indeelt.\r\nMaak het indelen daar af (of sluit die Seatora) ") + opnieuw;
 }
 
 bool AlleenNamen(const Staat& st) { return modMDB::AlleenNamenZitting(st); }

@@ -30,11 +30,18 @@ bool AlleenNamen(const Staat& st);
 // The warning of the session box when another program holds the session open (the main
 // program has it active and did not hand it over by starting this program).
 QString ZittingVastMelding(const Staat& st, const tlm::ZittingHouder& houder);
+// The warning when a program on another computer (`houder`) has opened the session anyway,
+// taking over its lock from this program: what is seated here is no longer written to it.
+QString ZittingOvergenomenMelding(const Staat& st, const tlm::ZittingHouder& houder);
 // Holds the lock of the session while it is seated here. When another program holds it,
 // its warning is shown (for a lock from another computer with the offer to open the
 // session anyway), after `voorDeWaarschuwing` (the window then shows what stands behind
 // it), and the answer is false: nothing here may change the session.
 bool NeemZitting(Staat& st, const std::function<void()>& voorDeWaarschuwing = {});
+// What this Seatora works on, for a second start that it keeps out (the second one shows it
+// beside "Het programma is al gestart!..."): the session it seats, or shows without seating it
+// (`zittingVast`: another program held it when it was opened), and what to do.
+QString AlGestartToestand(const Staat& st, bool zittingGeladen, bool zittingVast);
 
 // --- The member-group list "SpelerGroepen".
 // Fills lstB in the stored order and selection; new groups at the end, unselected.

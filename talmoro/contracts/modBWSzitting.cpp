@@ -173,9 +173,11 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
     ImportUitkomst u;
     auto& m = st.meldingen();
     QString fout;
-    const auto db = platform::OpenBwsBestand(bwsBestand, &fout);
+    bool inGebruik = false;
+    const auto db = platform::OpenBwsBestand(bwsBestand, &fout, &inGebruik);
     if (!db) {
-        m.waarschuwing(kVerbindFout);
+        // A database the terminal software writes now: said so, to be tried again.
+        m.waarschuwing(inGebruik ? kVerbindFout + kZitCrLf + kZitCrLf + fout : kVerbindFout);
         return u;
     }
     const auto tabellen = LeesZitTabellen(*db, k, fout);

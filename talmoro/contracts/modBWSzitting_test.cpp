@@ -276,6 +276,23 @@ TEST(BWSzitting, OnleesbaarBestand) {
     EXPECT_EQ(kVerbindFout, t.env.meldingen.getoond[0].tekst);
 }
 
+// A database the terminal software writes at that moment is said to be in use, to be tried
+// again, not only that it cannot be connected to; nothing is fetched.
+TEST(BWSzitting, InGebruikBestand) {
+    talmoro::TestStaat t;
+    const QString bws = t.pad("TLM00.bws");
+    ASSERT_TRUE(platform::MaakSqliteBestand(bws, "[Session] Name|Date|Time\nDemo|2024-03-12 00:00:00|19:30\n"));
+    tlm::toets::SqliteSchrijver terminal(bws, "INSERT INTO Session VALUES ('Demo', '2024-03-12 00:00:00', '19:31')");
+    ASSERT_TRUE(terminal.bezig());
+    EXPECT_FALSE(HaalBWSzittingOp(t.st, bws, ImportKeuze{}).klaar);
+    ASSERT_EQ(1u, t.env.meldingen.getoond.size());
+    EXPECT_EQ(t.env.meldingen.getoond[0].tekst.toStdString(),
+              (kVerbindFout + "\r\n\r\nHet bestand '" + bws +
+               "' is in gebruik: een ander programma schrijft er nu in, zodat het nu niet helemaal kan worden "
+               "gelezen.\r\nProbeer het over enkele seconden opnieuw.")
+                  .toStdString());
+}
+
 }  // namespace modbwszitting_test
 
 namespace modbwszitting_test {

@@ -428,6 +428,10 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QMainWindow(ouder), m_st(st) {
     m_wacht = std::make_unique<Wacht>(*this);
     toonModaal = [](QDialog& d) { d.exec(); };
     kiesRekenprogramma = [this] { return tlm::KiesRekenprogramma(this); };
+    // The session opened anyway on another computer: said here once.
+    m_st.ZittingSlot.BijVerlies([this](const tlm::ZittingHouder& h) {
+        m_st.meldingen().waarschuwing(modHoofdvenster::ZittingOvergenomenMelding(modAlgemeen::SessieNaam(m_st), h));
+    });
 
     QFont f(QStringLiteral("Arial"));
     f.setPointSize(8);
@@ -441,7 +445,7 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QMainWindow(ouder), m_st(st) {
     InitSchermIndeling();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() { m_st.ZittingSlot.BijVerlies({}); }
 
 QString frmMain::VersieCode() { return modUpdating::VersieCode(); }
 

@@ -404,7 +404,11 @@ void frmMonitor::Ververs(bool repeterend) {
         m_bezig = false;
         return;
     }
-    if (bm->isChecked() && bm->isEnabled()) {
+    // The contract window's grid first gets what another program (on another computer with
+    // the session opened there too) saved since: the import places its contracts beside it,
+    // and only what was replaced here is named.
+    const bool bijgewerkt = !ophalen || contractVenster().WerkBij();
+    if (bm->isChecked() && bm->isEnabled() && bijgewerkt) {
         frmContrIngWijz& c = contractVenster();
         const auto voor = modMonitor::NeemMomentopname(m_st.CtrWTabel);
         c.MonitorOphalen = 1;
@@ -414,6 +418,11 @@ void frmMonitor::Ververs(bool repeterend) {
             // Fetched but not in the session: the grid shows what the contracts file holds.
             modMonitor::LeesHctrNaarDimBC(m_st, Data);
             status = NietBewaardTekst(QStringLiteral("BRIDGEMATE"), c.AantalGeplaatst);
+        } else if (c.BWSinGebruik) {
+            // The terminal software writes the database now: the next refresh tries again.
+            modMonitor::LeesHctrNaarDimBC(m_st, Data);
+            status = QStringLiteral("De Bridgemate-database is nu in gebruik (de Bridgemate-software schrijft erin): er is "
+                                    "niets opgehaald. De volgende verversing probeert het opnieuw.");
         } else if (c.FaalVlag != 0) {
             // The import failed and said why: the grid shows the session as it is.
             modMonitor::LeesHctrNaarDimBC(m_st, Data);
@@ -429,7 +438,7 @@ void frmMonitor::Ververs(bool repeterend) {
             MeldVervangen(voor, QStringLiteral("Bij het ophalen uit de Bridgemate-database"),
                           QStringLiteral("aan de tafel (op de Bridgemate)"));
     }
-    if (net->isChecked()) {
+    if (net->isChecked() && bijgewerkt) {
         frmContrIngWijz& c = contractVenster();
         const auto voor = modMonitor::NeemMomentopname(m_st.CtrWTabel);
         c.MonitorOphalen = 1;

@@ -1,11 +1,13 @@
 #include "frmMonitor.h"
 
 #include "Bestanden.h"
+#include "Beschadigd.h"
 #include "modMonitor.h"
 #include "modContrIngave.h"
 #include "Bestandskenmerk.h"
 #include "Contractenbestand.h"
 #include "BwsBestand.h"
+#include "Toetsbestanden.h"
 #include "Opnamevlak.h"
 #include "Tekst.h"
 #include "Opstart.h"
@@ -230,6 +232,36 @@ TEST(frmMonitor, EenGewistResultaatKomtBijHetOphalenNietTerug) {
     m.cmdToon_Click();
     EXPECT_EQ(m.Label2->text(), "Er zijn 1 BRIDGEMATE-contracten opgehaald.");
     EXPECT_EQ(tlm::LeesRegels(handctr)->value(1), bord2 + "\"W\",\"3\",\"SA\",\"\",\"-1\",\"\"");
+}
+
+// The terminal software writes the database just as the monitor refreshes: the monitor says
+// so in its picture, without a box (it refreshes again by itself), and fetches nothing; the
+// next refresh, the write done, fetches the contracts.
+TEST(frmMonitor, EenBwsInGebruikWordtBijDeVolgendeVerversingOpgehaald) {
+    MonitorClub c;
+    const QString bws = c.sessie + "/TLM00.bws";
+    ASSERT_TRUE(platform::MaakSqliteBestand(
+        bws, "[ReceivedData] Section|Table|Round|PairNS|PairEW|Board|NS/EW|Contract|Result|LeadCard|Remarks\n"
+             "1|1|1|8|1|2|N|2 H|+1|NULL|NULL\n"));
+    const QString handctr = c.sessie + "/HandCtr.txt";
+    const QByteArray voor = tlm::toets::Bytes(handctr);
+    c.st.MonitorUitgebreid = 1;
+    frmMonitor m(c.st, &c.printer, nullptr);
+    ASSERT_TRUE(m.chkBM1->isEnabled());
+    m.chkBM1->setChecked(true);
+    m.chkBron1_Click();
+    {
+        tlm::toets::SqliteSchrijver terminal(bws, "INSERT INTO ReceivedData VALUES ('1','1','1','8','1','3','W','3 NT','-1',NULL,NULL)");
+        ASSERT_TRUE(terminal.bezig());
+        m.cmdToon_Click();
+        EXPECT_EQ(m.Label2->text(), "De Bridgemate-database is nu in gebruik (de Bridgemate-software schrijft erin): er is niets "
+                                    "opgehaald. De volgende verversing probeert het opnieuw.");
+        EXPECT_TRUE(c.t.env.meldingen.getoond.empty()) << c.t.env.meldingen.teksten().join('\n').toStdString();
+        EXPECT_EQ(tlm::toets::Bytes(handctr), voor);
+    }
+    m.cmdToon_Click();
+    EXPECT_EQ(m.Label2->text(), "Er zijn 2 BRIDGEMATE-contracten opgehaald.");
+    EXPECT_EQ(tlm::LeesRegels(handctr)->value(2), "\"3\",\"1\",\"1\",\"1\",\"8\",\"1\",\"3\",\"W\",\"3\",\"SA\",\"\",\"-1\",\"\"");
 }
 
 // The contracts file has the read-only mark when the refresh fetches from the terminal

@@ -282,12 +282,7 @@ CtrMomentopname NeemMomentopname(const modLeesCtrTbvWijz::CtrWTabelT& t) {
 namespace {
 // The contract of a row (fields 8..13 at 6..11 of the snapshot) as a scorer reads it.
 QString MonContract(const QStringList& v) {
-    const QString decl = v.value(6), niveau = v.value(7), doublet = v.value(9), res = v.value(10);
-    const QString kleur = v.value(8) == u"N" ? QStringLiteral("SA") : v.value(8);   // the entry grid writes no-trump "N"
-    if (niveau.isEmpty() && decl.isEmpty()) return QStringLiteral("(leeg)");
-    QString t = niveau + kleur + doublet + (res.isEmpty() ? QString() : u' ' + res);
-    if (!decl.isEmpty()) t += QStringLiteral(" (") + decl + u')';
-    return t.trimmed();
+    return modLeesCtrTbvWijz::ContractTekst(v.value(6), v.value(7), v.value(8), v.value(9), v.value(10));
 }
 // The contract part of a row: declarer to lead.
 QStringList MonContractVelden(const QStringList& v) { return v.mid(6); }
