@@ -1,6 +1,7 @@
 #include "Alleenlezen.h"
 
 #include "Bestanden.h"
+#include "Samenopslag.h"
 #include "Bestandsacties.h"
 #include "Bestandskenmerk.h"
 #include "Melding.h"
@@ -77,7 +78,7 @@ TEST(AlleenLezen, DeSchrijfroutinesWeigerenAlsWindows) {
         {"SchrijfRegelsAtomair", "HandCtr.txt", [](const QString& z, QString* f) { return SchrijfRegelsAtomair(z + "/HandCtr.txt", {"nieuw"}, f); }},
         {"SchrijfAtomairAlsAnders", "HandCtr.txt", [](const QString& z, QString* f) { return SchrijfAtomairAlsAnders(z + "/HandCtr.txt", "nieuw", f); }},
         {"SchrijfAllesAtomair", "HandCtr.txt", [](const QString& z, QString* f) {
-             return SchrijfAllesAtomair({{z + "/Spelers.txt", "nieuw"}, {z + "/HandCtr.txt", "nieuw"}}, f);
+             return SchrijfAllesAtomair(Opslag::Proef, {{z + "/Spelers.txt", "nieuw"}, {z + "/HandCtr.txt", "nieuw"}}, f);
          }},
         {"VoegRegelToe", "HandCtr.txt", [](const QString& z, QString* f) { return VoegRegelToe(z + "/HandCtr.txt", "nieuw", f); }},
         {"KopieerBestand Vervangen", "HandCtr.txt", [](const QString& z, QString* f) {
@@ -147,7 +148,7 @@ TEST(AlleenLezen, AllesAtomairNoemtHetBestand) {
     ASSERT_TRUE(SchrijfAtomair(b, "b"));
     Markeer(b, 0444);
     QString fout;
-    EXPECT_FALSE(SchrijfAllesAtomair({{a, "nieuw a"}, {b, "nieuw b"}}, &fout));
+    EXPECT_FALSE(SchrijfAllesAtomair(Opslag::Proef, {{a, "nieuw a"}, {b, "nieuw b"}}, &fout));
     EXPECT_EQ(fout, "Het bestand '" + b + "' kan niet worden geschreven: het bestand heeft het kenmerk Alleen-lezen");
     EXPECT_EQ(Inhoud(a), "a");  // the first one was never written
 }

@@ -6,6 +6,7 @@
 #include "Codepagina.h"
 #include "MappenIni.h"
 #include "Melding.h"
+#include "Samenopslag.h"
 #include "Tekst.h"
 
 #include <QDir>
@@ -193,6 +194,7 @@ QByteArray MappenIniBytes(const QStringList& regels) {
 }
 
 int RuimTijdelijkeBestandenOp(const QStringList& mappen) {
+    static_cast<void>(MaakOnderbrokenOpslagenAf(mappen));
     int weg = 0;
     QStringList gedaan;
     for (const QString& m : mappen) {

@@ -119,7 +119,9 @@ QByteArray MappenIniBytes(const QStringList& regels);
                                      AlleenLezenGemeld* gemeld = nullptr, const QString& titel = QString());
 
 // Removes from each folder (not below) the suite's temporary files that a save killed while
-// writing left behind, and that no running program still writes. The number removed.
+// writing left behind, and that no running program still writes. A save of several files that
+// was cut off there is finished first (MaakOnderbrokenOpslagenAf). The number of temporary
+// files removed.
 int RuimTijdelijkeBestandenOp(const QStringList& mappen);
 
 }  // namespace tlm

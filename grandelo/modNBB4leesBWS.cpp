@@ -1,9 +1,11 @@
 #include "modNBB4leesBWS.h"
 
 #include "Alleenlezen.h"
+#include "Bestandskenmerk.h"
 #include "BwsBestand.h"
 #include "Bestanden.h"
 #include "Codepagina.h"
+#include "Samenopslag.h"
 #include "Getallen.h"
 #include "Ledenbestand.h"
 #include "Mapverwijderen.h"
@@ -13,8 +15,12 @@
 #include "Terminalinvoer.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QHash>
 #include <map>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace modNBB4leesBWS {
 
@@ -79,7 +85,33 @@ std::vector<tlm::Schrijfmap> TeamMappen(const grandelo::Staat& st) {
     return mappen;
 }
 
-bool WisVTzittingen(grandelo::Staat& st) {
+namespace {
+
+// True when everything in the folder `map` can be removed (as far as the system lets it be
+// known beforehand: no entry in it that cannot change); else false with `fout` naming it.
+bool Verwijderbaar(const QString& map, QString* fout) {
+    QStringList mappen{map};
+    for (QDirIterator it(map, QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        mappen << it.next();
+    for (const QString& p : mappen) {
+        // A folder that takes no change (its entries cannot go) stops the read.
+        QByteArray proef = platform::TijdelijkSjabloon(p, QStringLiteral("proef"));
+        const int fd = ::mkstemp(proef.data());
+        if (fd < 0) {
+            if (fout) *fout = QStringLiteral("de map '") + QDir::toNativeSeparators(p) + QStringLiteral("' kan niet worden gewijzigd");
+            return false;
+        }
+        ::close(fd);
+        ::unlink(proef.constData());
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WisVTzittingen(grandelo::Staat& st, bool alleenToetsen) {
     if (st.NBBSLMAP.isEmpty() || !tlm::IsEnkeleNaam(st.NBBSLMAP)) {
         st.meldingen.waarschuwing(QStringLiteral("De map voor de viertallenzittingen (NBBSLMAP in Mappen.ini) is niet "
                                                  "goed opgegeven; er worden geen BWS-bestanden ingelezen."));
@@ -91,7 +123,7 @@ bool WisVTzittingen(grandelo::Staat& st) {
     for (const QString& naam : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
         if (!naam.startsWith(QLatin1String("VT-"))) continue;
         QString fout;
-        if (!platform::VerwijderMapBoom(d.filePath(naam), d.path(), &fout)) {
+        if (!(alleenToetsen ? Verwijderbaar(d.filePath(naam), &fout) : platform::VerwijderMapBoom(d.filePath(naam), d.path(), &fout))) {
             st.meldingen.waarschuwing(QStringLiteral("De oude teamzitting '") + QDir::toNativeSeparators(d.filePath(naam)) +
                                       QStringLiteral("' kan niet worden verwijderd: ") + fout +
                                       QStringLiteral("\r\nEr worden geen BWS-bestanden ingelezen."));
@@ -213,10 +245,9 @@ std::optional<BwsSessie> LeesBwsSessie(grandelo::Staat& st, const QString& pad, 
     return s;
 }
 
-void SchrijfVTzitting(grandelo::Staat& st, const QString& teamMap, const QString& naam, const BwsSessie& s) {
+// The files of a team session.
+std::vector<tlm::TeSchrijvenBestand> VTbestanden(const QString& teamMap, const QString& naam, const BwsSessie& s) {
     const QString map = tlm::PadIn(teamMap, naam);
-    // The session's files are written as one: a session without its players or its contracts
-    // would be listed and counted as a session without slams.
     std::vector<tlm::TeSchrijvenBestand> bestanden;
     bestanden.emplace_back(tlm::PadIn(map, QStringLiteral("Zitdata.txt")), tlm::CodeerCp1252(tlm::VoegRegelsSamen({naam, naam, s.datum})));
     if (!s.spelers.isEmpty())
@@ -231,14 +262,7 @@ void SchrijfVTzitting(grandelo::Staat& st, const QString& teamMap, const QString
         }
         bestanden.emplace_back(tlm::PadIn(map, QStringLiteral("HandCtr.txt")), tlm::CodeerCp1252(tlm::VoegRegelsSamen(regels)));
     }
-    QString fout;
-    const bool gemaakt = !tlm::BestaatMap(map);
-    if (tlm::MaakMap(map, &fout) && tlm::SchrijfAllesAtomair(bestanden, &fout)) return;
-    // A folder made for it goes again: no empty session stays behind.
-    if (gemaakt && tlm::BestaatMap(map)) static_cast<void>(tlm::VerwijderMapMetInhoud(map));
-    st.meldingen.waarschuwing(QStringLiteral("De teamzitting '") + naam + QStringLiteral("' kan niet worden geschreven.\r\n\r\n") +
-                              fout);
-    st.FoutVlag = 1;
+    return bestanden;
 }
 
 }  // namespace
@@ -257,18 +281,47 @@ void LeesBWSbestanden(grandelo::Staat& st, const std::vector<BwsBestand>& bestan
         st.FoutVlag = 1;
         return;
     }
-    if (!WisVTzittingen(st)) {
+    if (!WisVTzittingen(st, true)) {
         st.FoutVlag = 1;
         return;
     }
-    const QString teamMap = tlm::PadIn(st.VTbasis, st.NBBSLMAP);
+    // The team sessions of before make way for those of the databases as one save: a power cut
+    // leaves the team sessions of before or the new ones, never a part of either.
+    const QString teamMap = tlm::ZoekPad(tlm::PadIn(st.VTbasis, st.NBBSLMAP));
+    tlm::Samenopslag opslag;
+    opslag.nieuweMap = teamMap;
+    QStringList nieuw;
     for (const BwsBestand& b : bestanden) {
         const auto s = LeesBwsSessie(st, b.pad, *leden);
         if (!s || s->naam.isEmpty()) continue;
         const QString naam = VTnaam(s->naam, b.herkomst);
-        if (!tlm::IsEnkeleNaam(naam)) continue;
-        SchrijfVTzitting(st, teamMap, naam, *s);
+        if (!tlm::IsEnkeleNaam(naam) || nieuw.contains(naam, Qt::CaseInsensitive)) continue;
+        nieuw << naam;
+        for (auto& f : VTbestanden(teamMap, naam, *s)) opslag.schrijven.push_back(std::move(f));
     }
+    QStringList oud;   // the old team sessions' folders
+    QStringList doelen;
+    for (const auto& f : opslag.schrijven) doelen << QDir::cleanPath(f.pad).toLower();
+    for (const QString& m : TeamMappen(st).mid(1)) {
+        oud << m;
+        for (QDirIterator it(m, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString f = it.next();
+            if (!doelen.contains(QDir::cleanPath(f).toLower())) opslag.verwijderen << f;
+        }
+    }
+    QString fout;
+    if (!tlm::SlaSamenOp(tlm::Opslag::GrandeloBwsZitting, opslag, &fout)) {
+        st.meldingen.waarschuwing(QStringLiteral("De teamzittingen kunnen niet worden geschreven; ze zijn gebleven zoals ze "
+                                                 "waren.\r\n\r\n") +
+                                  fout);
+        st.FoutVlag = 1;
+        return;
+    }
+    // The folders of team sessions that are no more, now empty, go too (one that stays is not
+    // counted: it holds no contracts).
+    for (const QString& m : oud)
+        if (!nieuw.contains(QFileInfo(m).fileName(), Qt::CaseInsensitive))
+            static_cast<void>(platform::VerwijderMapBoom(m, teamMap));
 }
 
 }  // namespace modNBB4leesBWS

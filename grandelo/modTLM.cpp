@@ -11,6 +11,7 @@
 #include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "modNBB4leesBWS.h"
 
 #include <QDate>
 #include <QDir>
@@ -78,6 +79,9 @@ bool LeesMappenIni(grandelo::Staat& st) {
     st.PdfMap = m->TLMPDF;
     st.Win2PdfKeuze = tlm::RondGeheel(tlm::Val(m->WIN2PDF));
     st.VTbasis = st.DocumentenMap;
+    // The team sessions, which this program writes: a read of the team databases that a power
+    // cut cut off is finished, and what it left beside them goes.
+    static_cast<void>(tlm::RuimTijdelijkeBestandenOp(modNBB4leesBWS::TeamMappen(st)));
     return true;
 }
 

@@ -972,29 +972,20 @@ OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QStri
     }
     while (st.lstToolTips.size() <= c) st.lstToolTips << QString::number(st.lstToolTips.size());
     st.lstToolTips[c] = kolomTekst;
-    switch (modRKacties::SchrijfRankDimEnDan(st, voorTabel, voorSpecs, [&] { return SchrijfZitParen(st, *zitParen); })) {
-    case modRKacties::SamenGeschreven::Beide:
-        break;
-    case modRKacties::SamenGeschreven::Niets:
-        st.meldingen.waarschuwing(QStringLiteral("Er is niets opgeslagen: de tabel is zoals zij was."), st.titel);
-        return r;
-    case modRKacties::SamenGeschreven::TabelTeruggezet:
-        // RankZitPa.txt could not take the pairs (said there): the points went back with them.
-        st.meldingen.waarschuwing(QStringLiteral("Er is niets opgeslagen: '%1' is teruggezet zoals het was.")
-                                      .arg(tlm::ZoekPad(st.RankDimPad)),
-                                  st.titel);
-        return r;
-    case modRKacties::SamenGeschreven::AlleenTabel:
+    // The points and the pairs of the evening as one save: a power cut leaves the week in both
+    // the player ranking and the pairs championship, or in neither.
+    tlm::Samenopslag paren;
+    if (zitParen->nieuw) paren.schrijven.push_back({tlm::ZoekPad(st.RankZitPaPad), tlm::CodeerCp1252(tlm::VoegRegelsSamen(zitParen->regels))});
+    QString fout;
+    if (!modRKacties::SchrijfRankDimSamen(st, tlm::Opslag::RankingOpslaan, paren, voorTabel, voorSpecs, &fout)) {
+        if (st.AlleenLezen) return r;   // said there
+        const QString dim = tlm::ZoekPad(st.RankDimPad);
         st.meldingen.waarschuwing(
-            QStringLiteral("Let op: '%1' bevat de rankingpunten van deze zitting in Zit-%2, maar '%3' bevat haar paren "
-                           "niet, en '%1' kon niet worden teruggezet.\r\nHet parenkampioenschap telt deze zitting "
-                           "daardoor niet mee. Maak Zit-%2 leeg in het Ranking-overzicht en sla de zitting opnieuw op "
-                           "als '%3' weer kan worden geschreven.")
-                .arg(tlm::ZoekPad(st.RankDimPad))
-                .arg(n)
-                .arg(tlm::ZoekPad(st.RankZitPaPad)),
+            (fout.contains(tlm::ZoekPad(st.RankZitPaPad))
+                 ? QStringLiteral("Er is niets opgeslagen: '%1' is teruggezet zoals het was.").arg(dim)
+                 : QStringLiteral("Er is niets opgeslagen: de tabel is zoals zij was.")) +
+                QStringLiteral("\r\n") + fout,
             st.titel);
-        r.aantal = aantal;
         return r;
     }
     r.aantal = aantal;

@@ -114,33 +114,22 @@ bool SchrijfRankDim(RankStaat& st) {
     return false;
 }
 
-SamenGeschreven SchrijfRankDimEnDan(RankStaat& st, const RankTabel& voor, const QStringList& voorSpecs,
-                                    const std::function<bool()>& daarna, QString* terugFout) {
-    // The file's bytes as they are, to be put back when the other file cannot follow (memory
-    // may hold names the member file corrected since, so writing `voor` would not give them).
-    const QString pad = tlm::ZoekPad(st.RankDimPad);
-    const bool bestond = tlm::BestaatIets(pad);
-    const std::optional<QByteArray> inhoud = bestond ? tlm::LeesBestand(pad) : std::nullopt;
+bool SchrijfRankDimSamen(RankStaat& st, tlm::Opslag opslag, tlm::Samenopslag erbij, const RankTabel& voor,
+                         const QStringList& voorSpecs, QString* fout) {
     const auto terug = [&] {
         st.Tabel = voor;
         st.lstToolTips = voorSpecs;
+        return false;
     };
-    if (!SchrijfRankDim(st)) {
-        terug();
-        return SamenGeschreven::Niets;
+    if (st.AlleenLezen) {
+        static_cast<void>(SchrijfRankDim(st));  // refused there, with the reason
+        if (fout) fout->clear();
+        return terug();
     }
-    if (daarna()) return SamenGeschreven::Beide;
-    QString fout;
-    bool teruggezet = false;
-    if (!bestond) teruggezet = tlm::VerwijderBestand(pad, &fout);
-    else if (!inhoud) fout = QStringLiteral("Het bestand '%1' kon vooraf niet worden gelezen.").arg(pad);
-    else teruggezet = tlm::SchrijfAtomair(pad, *inhoud, &fout);
-    if (teruggezet) {
-        terug();
-        return SamenGeschreven::TabelTeruggezet;
-    }
-    if (terugFout) *terugFout = fout;
-    return SamenGeschreven::AlleenTabel;
+    erbij.schrijven.insert(erbij.schrijven.begin(),
+                           {tlm::ZoekPad(st.RankDimPad), tlm::CodeerCp1252(tlm::VoegRegelsSamen(RankDimRegels(st)))});
+    if (tlm::SlaSamenOp(opslag, erbij, fout)) return true;
+    return terug();
 }
 
 std::optional<Cel> OngeldigeScore(const RankStaat& st, int alleenRij) {

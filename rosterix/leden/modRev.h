@@ -47,10 +47,10 @@ void VerwijderGroepSpelers(Staat& st, const QString& groep);
 std::optional<QString> RevNamenToevoegen(Staat& st, const std::vector<RevSpeler>& spelers,
                                          const std::vector<long>& hergebruik = {});
 
-// Stores what RevNamenToevoegen added: first the member file (not when nobody was added),
-// then the session's pair file (so that no pair file names keys the member file lacks). On a
-// failed member file the table and the highest key go back to `voor`/`voorKey`; every failure
-// has been told.
+// Stores what RevNamenToevoegen added: the member file (not when nobody was added) and the
+// session's pair file as one save, so that no pair file names keys the member file lacks and no
+// member is added whose session still holds the names. On a failure (told) neither file
+// changes, and the table and the highest key go back to `voor`/`voorKey` (LedenNiet).
 enum class RevOpslag { Opgeslagen, LedenNiet, ZittingNiet };
 RevOpslag SlaRevSpelersOp(Staat& st, const QString& zittingPad, const QString& paren, std::vector<Rij> voor,
                           long voorKey);

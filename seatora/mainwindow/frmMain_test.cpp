@@ -670,7 +670,9 @@ TEST(frmMain, AfgesnedenZittingOpentNiets) {
         frmMain w(t.st);
         w.VensterInstellen();
         w.show();
+        t.meldingen.alsEnter = true;   // "Nee" to opening the missing places empty, as Enter answers it
         w.Form_Load();
+        t.meldingen.alsEnter = false;
         ASSERT_FALSE(t.meldingen.teksten().isEmpty()) << g.bestand;
         EXPECT_TRUE(t.meldingen.teksten().first().contains(QDir::toNativeSeparators(pad) + g.melding))
             << t.meldingen.teksten().first().toStdString();

@@ -240,10 +240,23 @@ bool Opstarten(Staat& st) {
     }
     bool ok = st.ZittingFout.isEmpty() && !(st.FoutVlag == 2 && st.RondeIndeling != u"1" && st.CtrBestandBestaat == 0);
     // Its pairs as well: a pairs file without all the pairs of the lines opens nothing either.
+    st.LegePlaatsen.clear();
     if (ok) {
         st.ZittingFout = modMDB::ParenbestandFout(st);
-        if (!st.ZittingFout.isEmpty()) {
-            st.meldingen().waarschuwing(st.ZittingFout);
+        // Places that the pairs file lacks (the line table saved without its pairs) can be seated
+        // again: the session opens with them empty when the user says so ("Nee" the default), and
+        // nothing is written until the seating is saved.
+        const QStringList leeg = st.ZittingFout.isEmpty() ? QStringList() : modMDB::OntbrekendePlaatsen(st);
+        if (!leeg.isEmpty() &&
+            st.meldingen().vraagVerwijderen(st.ZittingFout.section(QStringLiteral("\r\n\r\n"), 0, 0) +
+                                            QStringLiteral("\r\n\r\nWilt u de zitting openen met deze plaatsen leeg, om ze "
+                                                           "opnieuw in te delen? Er wordt niets opgeslagen voordat u de "
+                                                           "indeling zelf opslaat.\r\nBij 'Nee' wordt de zitting niet "
+                                                           "geopend en schrijft Seatora er niets naar."))) {
+            st.LegePlaatsen = leeg;
+            st.ZittingFout.clear();
+        } else if (!st.ZittingFout.isEmpty()) {
+            if (leeg.isEmpty()) st.meldingen().waarschuwing(st.ZittingFout);
             ok = false;
         }
     }

@@ -3,6 +3,7 @@
 #include "Naampassing.h"
 
 #include "Bestanden.h"
+#include "Samenopslag.h"
 #include "Getallen.h"
 #include "Spelersbestand.h"
 #include "Staat.h"
@@ -134,7 +135,7 @@ bool SchrijfPercRa(const QString& pad, const Gegevens& g, QString* fout) {
                                               ? g.rij(l, k).paar
                                               : QString());
         }
-    return tlm::SchrijfAllesAtomair({{pad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(r))},
+    return tlm::SchrijfAllesAtomair(tlm::Opslag::TalmoroPercentageRaden, {{pad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(r))},
                                      {PercRaParenPad(pad), tlm::CodeerCp1252(tlm::VoegRegelsSamen(p))}},
                                     fout);
 }

@@ -3,6 +3,7 @@
 #include "Arbitraal.h"
 #include "Bestanden.h"
 #include "Codepagina.h"
+#include "Samenopslag.h"
 #include "Contractenbestand.h"
 #include "Downloader.h"
 #include "Instellingbestand.h"
@@ -18,6 +19,7 @@
 #include "modZitDefaults.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
@@ -517,44 +519,45 @@ SiteSessie LeesSiteSessie(const QString& zitinfo, const QString& schemasHtml, co
 
 namespace {
 
-// Builds folder `naam` in `binnen` whole under a temporary name, then puts it in the place
-// of an earlier one (found whatever its letter case). On a failure the earlier folder stays
-// as it was.
+// Makes folder `naam` in `binnen` (found whatever its letter case) hold exactly the files
+// `bestanden`, as one save: a new folder is built whole and put in its place in one step; one
+// that is there gets the new files and loses every other file (and the folders left empty) as
+// one, so that a power cut leaves the earlier session or the new one, never neither. On a
+// failure the earlier folder stays as it was.
 bool SvrBouwMap(const QString& binnen, const QString& naam, const QList<std::pair<QString, QStringList>>& bestanden,
                 QString* fout) {
     QDir d(binnen);
     if (!tlm::MaakMap(binnen, fout)) return false;
+    const QString doel = tlm::ZoekPad(d.filePath(naam));
+    // An earlier version built the folder beside it and swapped the two by renaming: cut off
+    // between those renames, the earlier session waits in ".naam.oud". It comes back first.
     const QString nieuw = d.filePath(u'.' + naam + QStringLiteral(".nieuw"));
     const QString oud = d.filePath(u'.' + naam + QStringLiteral(".oud"));
-    const QString doel = tlm::ZoekPad(d.filePath(naam));
-    const QString doelNaam = QFileInfo(doel).fileName();
-    // A temporary folder that cannot be removed does no harm: it is hidden, the next build
-    // removes it first, and one left in the way makes that build fail, said then.
-    const auto ruimOp = [&binnen](const QString& map) { static_cast<void>(platform::VerwijderMapBoom(map, binnen)); };
+    if (!QFileInfo::exists(doel) && QFileInfo(oud).isDir() && !tlm::HernoemBestand(oud, doel, fout)) return false;
     for (const QString& rest : {nieuw, oud})
-        if (QFileInfo::exists(rest)) ruimOp(rest);
-    if (!tlm::MaakMap(nieuw, fout)) return false;
-    for (const auto& [bestand, regels] : bestanden)
-        if (!tlm::SchrijfRegelsAtomair(QDir(nieuw).filePath(bestand), regels, fout)) {
-            ruimOp(nieuw);
-            return false;
+        if (QFileInfo::exists(rest)) static_cast<void>(platform::VerwijderMapBoom(rest, binnen));
+    tlm::Samenopslag opslag;
+    opslag.nieuweMap = doel;
+    QStringList blijft;
+    for (const auto& [bestand, regels] : bestanden) {
+        const QString pad = QDir(doel).filePath(bestand);
+        opslag.schrijven.emplace_back(pad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(regels)));
+        blijft << QDir::cleanPath(pad).toLower();
+    }
+    if (QFileInfo(doel).isDir())
+        for (QDirIterator it(doel, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString f = it.next();
+            if (!blijft.contains(QDir::cleanPath(f).toLower())) opslag.verwijderen << f;
         }
-    const bool hadOud = QFileInfo::exists(doel);
-    if (hadOud && !tlm::HernoemBestand(doel, oud, fout)) {
-        ruimOp(nieuw);
-        return false;
-    }
-    if (!tlm::HernoemBestand(nieuw, d.filePath(naam), fout)) {
-        // The earlier session back in its place; should even that fail, the message names
-        // the hidden folder that holds it.
-        QString terug;
-        if (hadOud && !tlm::HernoemBestand(oud, d.filePath(doelNaam), &terug))
-            *fout += QStringLiteral("\r\nDe eerdere zitting staat nog in '") + QDir::toNativeSeparators(oud) +
-                     QStringLiteral("': ") + terug;
-        ruimOp(nieuw);
-        return false;
-    }
-    if (hadOud) ruimOp(oud);
+    if (!tlm::SlaSamenOp(tlm::Opslag::TalmoroSiteHerstel, opslag, fout)) return false;
+    // The folders the earlier session had and the new one has not, now empty, go (the deepest
+    // first); one that cannot go is empty and does no harm.
+    QStringList mappen;
+    for (QDirIterator it(doel, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDirIterator::Subdirectories);
+         it.hasNext();)
+        mappen << it.next();
+    std::sort(mappen.begin(), mappen.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& m : mappen) static_cast<void>(tlm::VerwijderLegeMap(m));
     return true;
 }
 

@@ -201,9 +201,10 @@ void frmZitCorr::Vernieuw() {
     Line1->hide();
     Line2->hide();
     modZitCorr::BerekenGecorrigeerd(st);
-    // A corrected result that cannot be written is named by the writer, and written again at
-    // the next change or when the window closes.
-    if (!m_alleenTonen) m_gecorrBewaard = modZitCorr::SchrijfPercZitGecorr(st, m_map);
+    // The corrected result and the entries are stored with every change, as one: a power cut
+    // with the window open loses no correction typed. What cannot be written is named by the
+    // writer, and written again at the next change or when the window closes.
+    if (!m_alleenTonen) m_gecorrBewaard = modZitCorr::BewaarCorrecties(st, m_map);
     TekenGrid();
 }
 
@@ -380,11 +381,9 @@ bool frmZitCorr::eventFilter(QObject* o, QEvent* e) {
 
 bool frmZitCorr::Bewaar() {
     if (!m_geladen || m_alleenTonen) return true;
-    if (!m_gecorrBewaard && !(m_gecorrBewaard = modZitCorr::SchrijfPercZitGecorr(st, m_map))) return false;
-    if (m_bewaard) return true;
     if (!txtCorr->isHidden()) VoltooiInvoer();
-    if (!modZitCorr::BewaarPercZitCorr(st, m_map)) return false;  // said, naming the file
-    m_bewaard = true;
+    // Stored at every change; again only when that failed (said, naming the file).
+    if (!m_gecorrBewaard && !(m_gecorrBewaard = modZitCorr::BewaarCorrecties(st, m_map))) return false;
     st.OverzichtKopie.maak(0, 0);
     return true;
 }

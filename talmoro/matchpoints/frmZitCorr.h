@@ -91,8 +91,7 @@ private:
     QString m_map;
     bool m_geladen = false;
     bool m_alleenTonen = false;   // the saved corrections did not read: nothing is corrected or written
-    bool m_bewaard = false;
-    bool m_gecorrBewaard = true;  // PercZitGecorr.txt holds the scores on the screen
+    bool m_gecorrBewaard = true;  // PercZitGecorr.txt and PercZitCorr.txt hold what the screen shows
     bool m_laden = false;
     bool m_bezigMetInvoer = false;
     int m_rij = 0;

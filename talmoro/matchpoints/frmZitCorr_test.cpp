@@ -202,30 +202,36 @@ TEST_F(ZitCorrVenster, HintInDeNotatieVanDeMachine) {
     }
 }
 
-// The corrections cannot be saved when the window closes: the failure names the file, and
-// the window stays open with them ("Nee" to the question); once the folder can be written
-// again, closing saves them.
+// The corrections cannot be saved: the failure names the file when the correction is typed
+// (the window stores each one at once) and again when the window closes, and the window stays
+// open with them ("Nee" to the question); once the folder can be written again, closing saves
+// them.
 TEST_F(ZitCorrVenster, MislukteOpslagHoudtHetVensterOpen) {
     frmZitCorr v(st);
     v.show();
     ASSERT_TRUE(v.heeftGrid());
-    ASSERT_NO_FATAL_FAILURE(Corrigeer(v, 1, "1.5"));
     ASSERT_TRUE(ts.env.meldingen.getoond.empty());
-    const QByteArray voor = Lees(map + "/PercZitCorr.txt");
+    const QByteArray voor = Lees(map + "/PercZitCorr.txt"), voorGecorr = Lees(map + "/PercZitGecorr.txt");
+    const QString opslagFout = "Fout bij het opslaan van de correcties!\r\nHet bestand '" + map + "/PercZitGecorr.txt' kan niet";
     {
         tlm::toets::Onveranderbaar slot(map);
         ASSERT_TRUE(slot.gelukt);
+        ts.env.meldingen.antwoorden = {tlm::Antwoord::OK};  // the failure of the store with the correction
+        ASSERT_NO_FATAL_FAILURE(Corrigeer(v, 1, "1.5"));
+        ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u) << ts.env.meldingen.teksten().join('|').toStdString();
+        EXPECT_TRUE(ts.env.meldingen.getoond[0].tekst.startsWith(opslagFout)) << ts.env.meldingen.getoond[0].tekst.toStdString();
+        ts.env.meldingen.getoond.clear();
         ts.env.meldingen.antwoorden = {tlm::Antwoord::OK, tlm::Antwoord::Nee};  // the failure, the question
         ASSERT_TRUE(v.isVisible());
         v.accept();
         ASSERT_EQ(ts.env.meldingen.getoond.size(), 2u) << ts.env.meldingen.teksten().join('|').toStdString();
-        EXPECT_TRUE(ts.env.meldingen.getoond[0].tekst.startsWith("Fout bij het opslaan van '" + map + "/PercZitCorr.txt'"))
-            << ts.env.meldingen.getoond[0].tekst.toStdString();
+        EXPECT_TRUE(ts.env.meldingen.getoond[0].tekst.startsWith(opslagFout)) << ts.env.meldingen.getoond[0].tekst.toStdString();
         EXPECT_EQ(ts.env.meldingen.getoond[1].knoppen, tlm::Knoppen::JaNeeStandaardNee);  // "Nee" first
         EXPECT_TRUE(ts.env.meldingen.getoond[1].tekst.startsWith("De correcties in dit venster zijn niet bewaard."));
         EXPECT_TRUE(v.isVisible()) << ts.env.meldingen.teksten().join('|').toStdString();
         EXPECT_EQ(st.OverzichtTabel(1, 10), "+1,5");
         EXPECT_EQ(voor, Lees(map + "/PercZitCorr.txt"));
+        EXPECT_EQ(voorGecorr, Lees(map + "/PercZitGecorr.txt"));
         // Enter on the question keeps the window and what was typed in it.
         ts.env.meldingen.getoond.clear();
         ts.env.meldingen.antwoorden = {tlm::Antwoord::OK};  // the failure; the question as Enter answers it

@@ -7,6 +7,7 @@
 #include "Clubmappen.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Samenopslag.h"
 #include "Staat.h"
 #include "modAlgemeen.h"
 #include "modAlgemeen_Spelers.h"
@@ -100,6 +101,10 @@ OpstartVerslag Opstarten(Staat& st) {
     for (const QString& m : mappen) {
         if (!modAlgemeen::MaakMapAlsNodig(m)) v.meldingen << QStringLiteral("Map niet gemaakt: ") + m;
     }
+    // A session or competition (or a session of the Stepbridge copy) that a power cut cut off
+    // while it was made leaves no folder that holds nothing but its temporary files (its name
+    // would be taken by nothing).
+    static_cast<void>(tlm::RuimAfgebrokenMappenOp({st.ZittingenMap, st.CompsMap, tlm::PadIn(st.ProgrammaMap, QStringLiteral("SB"))}));
 
     st.BackupStandaardMap = tlm::PadIn(st.DocumentenMap, QStringLiteral("Backups-TLM"));
     if (st.StandaardImportGroep.isEmpty()) st.StandaardImportGroep = QStringLiteral("Gr05-");
