@@ -75,14 +75,22 @@ QString VTnaam(const QString& sessie, const QString& herkomst) {
     return n;
 }
 
-std::vector<tlm::Schrijfmap> TeamMappen(const grandelo::Staat& st) {
-    std::vector<tlm::Schrijfmap> mappen;
+QStringList TeamMappen(const grandelo::Staat& st) {
+    QStringList mappen;
     if (st.NBBSLMAP.isEmpty() || !tlm::IsEnkeleNaam(st.NBBSLMAP)) return mappen;
     const QString teams = tlm::ZoekPad(tlm::PadIn(st.VTbasis, st.NBBSLMAP));
-    mappen.push_back({teams, {}});
+    mappen << teams;
     for (const QString& n : QDir(teams).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        if (n.startsWith(QLatin1String("VT-"))) mappen.push_back({QDir(teams).filePath(n), {QStringLiteral("*")}});
+        if (n.startsWith(QLatin1String("VT-"))) mappen << QDir(teams).filePath(n);
     return mappen;
+}
+
+std::vector<tlm::Schrijfmap> TeamSchrijfmappen(const grandelo::Staat& st) {
+    const QStringList mappen = TeamMappen(st);
+    std::vector<tlm::Schrijfmap> s;
+    for (qsizetype i = 0; i < mappen.size(); ++i)
+        s.push_back({mappen[i], i == 0 ? QStringList() : QStringList{QStringLiteral("*")}});
+    return s;
 }
 
 namespace {
@@ -274,7 +282,7 @@ void LeesBWSbestanden(grandelo::Staat& st, const std::vector<BwsBestand>& bestan
     if (!leden) return;
     // Team sessions that cannot be written again (the read-only mark on their folder, or on a
     // session or its files) are not removed: they stay as they are, and that is said.
-    if (const QStringList vast = tlm::AlleenLezenIn(TeamMappen(st)); !vast.isEmpty()) {
+    if (const QStringList vast = tlm::AlleenLezenIn(TeamSchrijfmappen(st)); !vast.isEmpty()) {
         st.meldingen.waarschuwing(QStringLiteral("De teamzittingen kunnen niet worden vernieuwd: '") +
                                   QDir::toNativeSeparators(vast.first()) +
                                   QStringLiteral("' heeft het kenmerk Alleen-lezen.\r\nEr worden geen BWS-bestanden ingelezen."));

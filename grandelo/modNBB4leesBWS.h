@@ -35,11 +35,13 @@ int PaarNummer(int tafel, bool noordZuid);
 // The session folder name: "VT-" + session name + origin, made one plain name.
 QString VTnaam(const QString& sessie, const QString& herkomst);
 
-// The team-session folder and its "VT-" session folders, as they are on disk, with what the
-// program writes there: in the team-session folder only its own "VT-" folders (any other file
-// there is not its business), in a "VT-" folder every file (it is removed and made anew);
-// none when the folder name is empty or not one plain name.
-std::vector<tlm::Schrijfmap> TeamMappen(const grandelo::Staat& st);
+// The team-session folder and its "VT-" session folders, as they are on disk; none when the
+// folder name is empty or not one plain name.
+QStringList TeamMappen(const grandelo::Staat& st);
+// The same folders with what the program writes there, for its read-only check: in the
+// team-session folder only its own "VT-" folders (any other file there is not its business),
+// in a "VT-" folder every file (it is removed and made anew).
+std::vector<tlm::Schrijfmap> TeamSchrijfmappen(const grandelo::Staat& st);
 
 // Removes the "VT-" folders of the team-session folder (with `alleenToetsen`: only looks
 // whether each could go). False, without removing anything, when the folder name is empty or

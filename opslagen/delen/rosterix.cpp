@@ -52,6 +52,11 @@ struct RevLeden : Geval {
                                                     {{QStringLiteral("TLMmap="), n.st.ProgrammaMap},
                                                      {QStringLiteral("SpeMap="), n.st.SpelerMap},
                                                      {QStringLiteral("ADMMap="), n.st.AdminMap}},
+                                                    {{n.st.AdminMap, {QStringLiteral("SpAdm.ini")}},
+                                                     {n.st.SpelerMap,
+                                                      {QStringLiteral("TLMspelers.txt"), QStringLiteral("TLMGroepen.txt"),
+                                                       QStringLiteral("TLMparen.txt")}},
+                                                     {tlm::PadIn(n.st.SpelerMap, QStringLiteral("Parenmap")), {QStringLiteral("*.txt")}}},
                                                     n.env.meldingen));
         if (!rosterix::modLeden::LeesSpelerHoofdbestand(n.st)) return QStringLiteral("het ledenbestand leest niet");
         int gr08 = 0;

@@ -91,7 +91,7 @@ QString Zitting(Talmoro& t, const QString& naam) {
 // file, the deal files of its lines, its contracts.
 QString ZittingBestanden(Talmoro& t, const QString& naam) {
     const QString map = tlm::PadIn(t.st.ZittingenMap, naam);
-    static_cast<void>(talmoro::MeldAlleenLezenEenmaal(t.st, {map}, QStringLiteral("de zitting '") + naam + u'\''));
+    static_cast<void>(talmoro::MeldAlleenLezenEenmaal(t.st, {talmoro::ZittingSchrijfmap(map)}, QStringLiteral("de zitting '") + naam + u'\''));
     const auto zitdata = tlm::LeesTekstBestand(tlm::PadIn(map, QStringLiteral("Zitdata.txt")));
     const auto g = zitdata ? tlm::LeesLijnTabel(*zitdata) : tlm::LijnTabelGelezen{};
     QStringList lijnen;
@@ -490,7 +490,7 @@ struct SiteHerstel : Geval, Club {
     // The session as the main program opens it, and what else its folder holds.
     QString stand() override {
         Talmoro n{d.path()};
-        static_cast<void>(talmoro::MeldAlleenLezenEenmaal(n.st, {zitMap}, QStringLiteral("de zitting 'Proef_Rev'")));
+        static_cast<void>(talmoro::MeldAlleenLezenEenmaal(n.st, {talmoro::ZittingSchrijfmap(zitMap)}, QStringLiteral("de zitting 'Proef_Rev'")));
         QStringList bestanden;
         for (QDirIterator it(zitMap, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) bestanden << it.next().mid(zitMap.size() + 1);
         bestanden.sort();
