@@ -86,27 +86,6 @@ QString Zitting(Talmoro& t, const QString& naam) {
            QStringLiteral(", contracten ") + (tlm::BestaatBestand(tlm::PadIn(map, QStringLiteral("HandCtr.txt"))) ? QStringLiteral("ja") : QStringLiteral("nee"));
 }
 
-// A session's files as their readers read them, for a session the main program opens only
-// once its combination tables are set: the lines of its line table, the pairs of its pairs
-// file, the deal files of its lines, its contracts.
-QString ZittingBestanden(Talmoro& t, const QString& naam) {
-    const QString map = tlm::PadIn(t.st.ZittingenMap, naam);
-    static_cast<void>(talmoro::MeldAlleenLezenEenmaal(t.st, {talmoro::ZittingSchrijfmap(map)}, QStringLiteral("de zitting '") + naam + u'\''));
-    const auto zitdata = tlm::LeesTekstBestand(tlm::PadIn(map, QStringLiteral("Zitdata.txt")));
-    const auto g = zitdata ? tlm::LeesLijnTabel(*zitdata) : tlm::LijnTabelGelezen{};
-    QStringList lijnen;
-    for (int i = 1; g.ok && i <= g.tabel.bovenRij(); ++i) lijnen << g.tabel.waarde(i, 2) + u' ' + g.tabel.waarde(i, 3);
-    const auto paren = tlm::LeesRegels(tlm::PadIn(map, QStringLiteral("Spelers.txt")));
-    const QStringList items = tlm::PaarItems(paren.value_or(QStringList()).join(QStringLiteral("\r\n")));
-    const QStringList spelverd = QDir(tlm::PadIn(map, QStringLiteral("SpelVerd"))).entryList(QDir::Files, QDir::Name);
-    return naam + QStringLiteral(": lijnen ") + (g.ok ? lijnen.join(u',') : QStringLiteral("lezen niet")) + QStringLiteral(", paren ") +
-           (paren ? QString::number(items.size()) + (items.isEmpty() ? QString() : QStringLiteral(" (") + items.first() + QStringLiteral(" ...)"))
-                  : QStringLiteral("lezen niet")) +
-           QStringLiteral(", spelverdelingen ") + (spelverd.isEmpty() ? QStringLiteral("geen") : spelverd.join(u' ')) +
-           QStringLiteral(", contracten ") +
-           (tlm::BestaatBestand(tlm::PadIn(map, QStringLiteral("HandCtr.txt"))) ? QStringLiteral("ja") : QStringLiteral("nee"));
-}
-
 // ---------------------------------------------------------------- the corrections window
 
 void Typ(QLineEdit* vak, const QString& tekst) {
@@ -266,7 +245,7 @@ struct BwsZitting : Geval, Club {
             if (z.startsWith(QStringLiteral("BWS-"))) bws << z;
         if (bws.isEmpty()) return QStringLiteral("geen BWS-zitting") + n.gezegd();
         QStringList r;
-        for (const QString& z : bws) r << ZittingBestanden(n, z);
+        for (const QString& z : bws) r << Zitting(n, z);
         return r.join(QStringLiteral(" | ")) + n.gezegd();
     }
     QStringList mappen() override {
@@ -523,15 +502,15 @@ std::vector<Rij> TalmoroRijen() {
                         "Zitting-2/Zitdata.txt leest RondeSpelers.txt leest Zitting-1/Spelers.txt leest Zitting-2/Spelers.txt leest"),
          QString()},
         {tlm::Opslag::TalmoroBwsZitting, QStringLiteral("Talmoro, een BWS-zitting ophalen als nieuwe zitting"),
-         // The demo database: lines A and B of 6 pairs and the combination table C; 14 pairs, the
-         // deals of A and B.
+         // The demo database: lines A and B of 6 pairs in their movement and one each at the
+         // combination table C (A07, B07); 14 pairs, the deals of A and B; opened by the main program.
          [] { return std::make_unique<BwsZitting>(false); }, QStringLiteral("geen BWS-zitting"),
-         QStringLiteral("BWS-Demo BWS A_B: lijnen A 6,B 6,C 6, paren 14 (A01 100029 - 100030 ...), spelverdelingen SPVD-A.txt SPVD-B.txt, contracten nee"), modBWSzitting::kKlaar},
+         QStringLiteral("BWS-Demo BWS A_B: lijnen A 7,B 7,C 6, paren 14 (A01 100029 - 100030 ...), spelverdelingen SPVD-A.txt SPVD-B.txt, contracten nee"), modBWSzitting::kKlaar},
         {tlm::Opslag::TalmoroBwsZitting, QStringLiteral("Talmoro, een BWS-zitting opnieuw ophalen over de zitting met contracten"),
          [] { return std::make_unique<BwsZitting>(true); },
-         QStringLiteral("BWS-Demo BWS A_B: lijnen A 6,B 6,C 6, paren 14 (A01 100001 - 100002 ...), spelverdelingen SPVD-A.txt "
+         QStringLiteral("BWS-Demo BWS A_B: lijnen A 7,B 7,C 6, paren 14 (A01 100001 - 100002 ...), spelverdelingen SPVD-A.txt "
                         "SPVD-B.txt, contracten ja"),
-         QStringLiteral("BWS-Demo BWS A_B: lijnen A 6,B 6,C 6, paren 14 (A01 100029 - 100030 ...), spelverdelingen SPVD-A.txt SPVD-B.txt, contracten nee"), modBWSzitting::kKlaar},
+         QStringLiteral("BWS-Demo BWS A_B: lijnen A 7,B 7,C 6, paren 14 (A01 100029 - 100030 ...), spelverdelingen SPVD-A.txt SPVD-B.txt, contracten nee"), modBWSzitting::kKlaar},
         {tlm::Opslag::TalmoroBwsSpelverdelingen, QStringLiteral("Talmoro, de spelverdelingen van een BWS-bestand in de actieve zitting"),
          [] { return std::make_unique<BwsSpelverdelingen>(); },
          // The demo database deals 6 boards (3 rounds of 2) to each of lines A and B.

@@ -135,6 +135,26 @@ bool LeesBWSzitData(const platform::AccessTabel& sectie, const platform::AccessT
     return zit.gevonden;
 }
 
+namespace {
+
+// The highest number a pair of line `lijn` has at a combination table (0 when none): that pair
+// belongs to its own line (its result is counted there), so the line's pair count covers it.
+int HoogsteCombiPaar(const modBWSschemas::BWSschemas& s, int lijn) {
+    int hoogste = 0;
+    if (!s.heeftCombitafel()) return hoogste;
+    const QString letter(ZitLetter(lijn));
+    for (int c = 1; c < s.CombiTafelLijnen.size() && static_cast<size_t>(c) < s.CTspecsTabel.size(); ++c) {
+        if (s.CombiTafelLijnen[c].isEmpty()) continue;
+        for (const auto& rij : s.CTspecsTabel[static_cast<size_t>(c)]) {
+            if (rij[3] == letter) hoogste = std::max(hoogste, tlm::GeheelDeel(tlm::Val(rij[5])));
+            if (rij[4] == letter) hoogste = std::max(hoogste, tlm::GeheelDeel(tlm::Val(rij[6])));
+        }
+    }
+    return hoogste;
+}
+
+}  // namespace
+
 talmoro::TekstTabel BouwLijnTabel(const modBWSschemas::BWSschemas& s) {
     const int L = std::max(static_cast<int>(s.BWSlijnTabel.size()) - 1, 0);
     talmoro::TekstTabel t(L, 15);
@@ -154,6 +174,10 @@ talmoro::TekstTabel BouwLijnTabel(const modBWSschemas::BWSschemas& s) {
             t(i, 5) = t(i, 7) = QStringLiteral("1");
             t(i, 6) = QString::number(tlm::GeheelDeel(tlm::Val(rij1[10]) - tlm::Val(rij1[9])) + 1);
         } else {
+            // A pair that plays at a combination table all evening has no place in its line's
+            // movement but is a pair of that line: the pairs file holds it (A07 beside a line of
+            // 6), and the session's reader places only pairs within the line's count.
+            t(i, 3) = QString::number(std::max(b[3], HoogsteCombiPaar(s, i)));
             t(i, 4) = QString::number(b[1] * b[4]);
             t(i, 5) = QString::number(b[5]);
             t(i, 6) = QString::number(b[4]);

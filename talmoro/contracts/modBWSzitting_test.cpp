@@ -341,3 +341,49 @@ TEST(BWSzitting, NamenMetLettersBuitenDeCodepagina) {
 }
 
 }  // namespace modbwszitting_test
+
+#include "Opstart.h"
+#include "Toetsbestanden.h"
+#include "modHoofdvenster.h"
+
+namespace modbwszitting_demo_test {
+
+// The demo's terminal database (lines A and B of three tables, 6 pairs each, and the
+// combination table C: pair 7 of A, Kees and Karin Combi, North-South against pair 7 of B,
+// Bert and Bea Combi, East-West, three rounds of two boards) imported into the demo club: the
+// main program opens the session it made, every pair placed, the combination pairs in their
+// own lines.
+TEST(BWSzitting, DeDemoDatabaseGeeftEenZittingDieOpent) {
+    talmoro::TestStaat t;
+    tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
+    t.env.register_.zet("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal",
+                        t.pad("Documenten"));
+    talmoro::ZetProgrammaMappen(t.st, t.map.path());
+    ASSERT_TRUE(talmoro::Opstarten(t.st).documentenGevonden);
+    const QString bws = t.pad("Documenten/NBB-Rekenprogramma/BWSdata/Demo BWS.bws");
+    const auto u = modBWSzitting::HaalBWSzittingOp(t.st, bws, modBWSzitting::ImportKeuze{});
+    ASSERT_TRUE(u.klaar) << t.env.meldingen.teksten().join('|').toStdString();
+    t.env.meldingen.getoond.clear();
+    ASSERT_TRUE(talmoro::KiesZitting(t.st, "BWS-Demo BWS A_B")) << t.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(t.env.meldingen.getoond.empty()) << t.env.meldingen.teksten().join('|').toStdString();
+    ASSERT_EQ(t.st.LijnTabel.bovenRij(), 3);
+    QStringList lijnen;
+    for (int i = 1; i <= 3; ++i) lijnen << t.st.LijnTabel.waarde(i, 2) + ' ' + t.st.LijnTabel.waarde(i, 3);
+    // A and B: their six movement pairs and the one at the combination table; C: its three
+    // rounds, two pair rows each.
+    EXPECT_EQ(lijnen.join(','), "A 7,B 7,C 6");
+    QStringList paren;
+    for (int i = 1; i <= 2; ++i)
+        for (int p = 1; p <= 7; ++p) paren << t.st.PaarTabel.waarde(i, p);
+    // By hand from PlayerNumbers: pair n of a line is North-South at table n, pair n + 3
+    // East-West at table n; a player is his member key when the register holds his number
+    // (1234501-1234504: 100029-100032, 2234505/6: 100033/4, 99: 100036), else his name.
+    const QStringList verwacht{"100029 - 100030",           "100033 - 100034", "Gast Twee - Piet Gastspeler",
+                               "100031 - 100032",           "100036 - Gast Een", "Riet Gastspeler - 100029",
+                               "Kees Combi - Karin Combi",  "100030 - 100031", "100034 - 100036",
+                               "Piet Gastspeler - Riet Gastspeler", "100032 - 100033", "Gast Een - Gast Twee",
+                               "100029 - 100030",           "Bert Combi - Bea Combi"};
+    EXPECT_EQ(paren.join('|').toStdString(), verwacht.join('|').toStdString());
+}
+
+}  // namespace modbwszitting_demo_test
