@@ -323,4 +323,61 @@ TEST(GrandeloBws, EenVreemdBestandMetHetKenmerkInDeTeammapHoudtNietsTegen) {
     EXPECT_EQ(tlm::toets::Bytes(notitie), QByteArray("van de club\r\n"));
 }
 
+// A team database the terminal software writes at this moment is said to be in use, with a
+// retry: "Nee" reads nothing and leaves the team sessions of before as they were (the one of
+// that database included); "Ja" once the write is done reads it.
+TEST(GrandeloBws, EenTeamdatabaseInGebruikWordtOpnieuwGeprobeerd) {
+    for (const bool opnieuw : {false, true}) {
+        SCOPED_TRACE(opnieuw ? "opnieuw" : "niet opnieuw");
+        Import t;
+        const QString eerst = t.doc + "/vEerst.bws";
+        const QString tweede = t.doc + "/vTweede.bws";
+        ASSERT_TRUE(platform::MaakSqliteBestand(eerst, Bws("Eerst")));
+        ASSERT_TRUE(platform::MaakSqliteBestand(tweede, Bws("Tweede")));
+        modNBB4leesBWS::LeesBWSbestanden(t.st, modNBB4leesBWS::ZoekBwsBestanden(QString(), t.doc));
+        ASSERT_EQ(QDir(t.club.pad("Docs/Slems")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                  QStringList({"VT-EerstuitDoc", "VT-TweedeuitDoc"}));
+        // The first database's match is renamed meanwhile; the second is being written.
+        ASSERT_TRUE(platform::MaakSqliteBestand(eerst, Bws("Eerst bis")));
+        const QString voor = t.Teamzitting("VT-TweedeuitDoc", "HandCtr.txt");
+        auto terminal = std::make_unique<tlm::toets::SqliteSchrijver>(
+            tweede, "INSERT INTO ReceivedData VALUES ('1','1','1','1','3','8','N','6 S','=')");
+        ASSERT_TRUE(terminal->bezig());
+        t.m.getoond.clear();
+        t.m.antwoorden = opnieuw ? std::deque<tlm::Antwoord>{tlm::Antwoord::Ja, tlm::Antwoord::Ja}
+                                 : std::deque<tlm::Antwoord>{tlm::Antwoord::Nee};
+        // At the second question the write is done.
+        t.m.bijTonen = [&](const tlm::TestMeldingen::Getoond&) {
+            if (t.m.getoond.size() == 2) terminal.reset();
+        };
+        t.st.FoutVlag = 0;
+        modNBB4leesBWS::LeesBWSbestanden(t.st, modNBB4leesBWS::ZoekBwsBestanden(QString(), t.doc));
+        const std::string vraag = ("Fout met verbinden BWS-bestand.\r\n\r\nHet bestand '" + tweede +
+                                   "' is in gebruik: een ander programma schrijft er nu in, zodat het nu niet helemaal kan "
+                                   "worden gelezen.\r\nProbeer het over enkele seconden opnieuw.\r\n\r\nWilt u het nu "
+                                   "opnieuw proberen?")
+                                      .toStdString();
+        const auto& getoond = t.m.getoond;
+        ASSERT_EQ(getoond.size(), opnieuw ? 2u : 1u) << t.m.teksten().join("\n----\n").toStdString();
+        for (const auto& g : getoond) {
+            EXPECT_EQ(g.tekst.toStdString(), vraag);
+            EXPECT_EQ(g.knoppen, tlm::Knoppen::JaNee);
+        }
+        if (!opnieuw) {
+            // Nothing read, nothing written: both team sessions as the first read made them.
+            EXPECT_EQ(t.st.FoutVlag, 1);
+            EXPECT_EQ(QDir(t.club.pad("Docs/Slems")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                      QStringList({"VT-EerstuitDoc", "VT-TweedeuitDoc"}));
+            EXPECT_EQ(t.Teamzitting("VT-TweedeuitDoc", "HandCtr.txt"), voor);
+            continue;
+        }
+        EXPECT_EQ(t.st.FoutVlag, 0);
+        EXPECT_EQ(QDir(t.club.pad("Docs/Slems")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                  QStringList({"VT-Eerst bisuitDoc", "VT-TweedeuitDoc"}));
+        // The slam the terminal wrote meanwhile: board 8, 6S= by North of table 1 (pairs 1 and 3).
+        EXPECT_EQ(t.Teamzitting("VT-TweedeuitDoc", "HandCtr.txt"),
+                  voor + "\"3\",\"1\",\"1\",\"1\",\"1\",\"3\",\"8\",\"N\",\"6\",\"S\",\"\",\"C\",\"\"\r\n");
+    }
+}
+
 }  // namespace modbws_test

@@ -170,10 +170,18 @@ struct BwsSessie {
     std::vector<BwsSlem> slems;
 };
 
-std::optional<BwsSessie> LeesBwsSessie(grandelo::Staat& st, const QString& pad, const QHash<QString, QString>& leden) {
+// `inGebruik` is set, with the reason, when the terminal software writes the database at this
+// moment; the caller decides whether to try again, nothing is said here then.
+std::optional<BwsSessie> LeesBwsSessie(grandelo::Staat& st, const QString& pad, const QHash<QString, QString>& leden,
+                                       QString& inGebruik) {
     QString reden;
-    const auto db = platform::OpenBwsBestand(pad, &reden);
+    bool bezet = false;
+    const auto db = platform::OpenBwsBestand(pad, &reden, &bezet);
     if (!db || !db->open()) {
+        if (bezet) {
+            inGebruik = QStringLiteral("Fout met verbinden BWS-bestand.\r\n\r\n") + reden;
+            return std::nullopt;
+        }
         st.meldingen.waarschuwing(QStringLiteral("Fout met verbinden BWS-bestand."));
         st.FoutVlag = 1;
         return std::nullopt;
@@ -184,6 +192,11 @@ std::optional<BwsSessie> LeesBwsSessie(grandelo::Staat& st, const QString& pad, 
     const auto sessie = db->leesTabel(QStringLiteral("Session"));
     const auto rd = db->leesTabel(QStringLiteral("ReceivedData"));
     const auto pn = db->leesTabel(QStringLiteral("PlayerNumbers"));
+    for (const platform::TabelLezing* t : {&sessie, &rd, &pn})
+        if (t->inGebruik()) {
+            inGebruik = t->reden();
+            return std::nullopt;
+        }
     for (const platform::TabelLezing* t : {&sessie, &rd, &pn})
         if (t->beschadigd()) {
             st.meldingen.waarschuwing(t->reden());
@@ -300,7 +313,18 @@ void LeesBWSbestanden(grandelo::Staat& st, const std::vector<BwsBestand>& bestan
     opslag.nieuweMap = teamMap;
     QStringList nieuw;
     for (const BwsBestand& b : bestanden) {
-        const auto s = LeesBwsSessie(st, b.pad, *leden);
+        QString inGebruik;
+        auto s = LeesBwsSessie(st, b.pad, *leden, inGebruik);
+        // A database the terminal software writes now: tried again when the user wishes; else
+        // nothing is read and the team sessions stay as they were (its own would go otherwise).
+        while (!inGebruik.isEmpty()) {
+            if (!st.meldingen.vraagJaNee(inGebruik + QStringLiteral("\r\n\r\nWilt u het nu opnieuw proberen?"))) {
+                st.FoutVlag = 1;
+                return;
+            }
+            inGebruik.clear();
+            s = LeesBwsSessie(st, b.pad, *leden, inGebruik);
+        }
         if (!s || s->naam.isEmpty()) continue;
         const QString naam = VTnaam(s->naam, b.herkomst);
         if (!tlm::IsEnkeleNaam(naam) || nieuw.contains(naam, Qt::CaseInsensitive)) continue;
