@@ -208,6 +208,12 @@ void Cp1252Aanpassingen::noteer(const QString& bestand, const QString& was, cons
     if (!b.regels.contains(regel)) b.regels << regel;
 }
 
+void Cp1252Aanpassingen::noteerGehouden(const QString& bestand, const QString& tekst, const QString& waarom) {
+    const QString regel = QStringLiteral("    '") + tekst.normalized(QString::NormalizationForm_C) + QStringLiteral("' blijft zoals het is: ") + waarom;
+    Bestand& b = this->bestand(bestand);
+    if (!b.regels.contains(regel)) b.regels << regel;
+}
+
 void Cp1252Aanpassingen::voegToe(const Cp1252Aanpassingen& ander) {
     for (const Bestand& a : ander.m_bestanden) {
         Bestand& b = bestand(a.naam);

@@ -51,6 +51,9 @@ public:
     // saying between brackets what else changed (a comma that would end the entry); the
     // letters without any near letter are named as pas names them.
     void noteer(const QString& bestand, const QString& was, const QString& wordt, const QString& waarom = QString());
+    // Notes a text kept as it stood although the file cannot hold it (none of its letters comes
+    // near one it holds, so the nearest form would leave it empty), `waarom` saying what now.
+    void noteerGehouden(const QString& bestand, const QString& tekst, const QString& waarom);
     // Takes over what `ander` noted, after what this one holds.
     void voegToe(const Cp1252Aanpassingen& ander);
     bool leeg() const { return m_bestanden.empty(); }

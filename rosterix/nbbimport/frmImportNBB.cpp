@@ -340,7 +340,8 @@ bool frmImportNBB::ImportUitCSV(const QString& lijstTekst) {
     std::optional<QString> tekst;
     // The letters the member file cannot hold, replaced by the nearest ones, are said once for
     // the file, with the members they changed.
-    std::vector<modImportNBB::Vervanging> vervangen;
+    tlm::Cp1252Aanpassingen aangepast;
+    QHash<QString, QStringList> bewaard;
     QString bronNaam = QDir::toNativeSeparators(tlm::ZoekPad(tlm::PadIn(ExportMap, lijstTekst)));
     if (bron == Bron::Csv) {
         tekst = tlm::LeesTekstBestand(tlm::PadIn(ExportMap, lijstTekst));
@@ -372,7 +373,7 @@ bool frmImportNBB::ImportUitCSV(const QString& lijstTekst) {
             }
         }
         if (bron == Bron::Mdb) bronNaam = lijstTekst.left(lijstTekst.indexOf(u' '));
-        vervangen = modImportNBB::MaakPassendVoorCp1252(*regels, u';', 2, 4, 5);
+        bewaard = modImportNBB::MaakPassendVoorCp1252(*regels, u';', 2, 4, 5, 0, bronNaam, aangepast);
         // The converted members go through the temporary member CSV, as an export would.
         if (!tlm::SchrijfAtomair(TempCSVbestand, tlm::CodeerCp1252(tlm::VoegRegelsSamen(*regels) + QStringLiteral("\r\n")))) {
             m_st.env.meldingen.waarschuwing(QStringLiteral("Het tijdelijke bestand '") + TempCSVbestand +
@@ -387,8 +388,10 @@ bool frmImportNBB::ImportUitCSV(const QString& lijstTekst) {
                                         QStringLiteral("'.\r\nWaarschijnlijk is de inhoud niet juist."));
         return false;
     }
-    if (bron == Bron::Csv) vervangen = modImportNBB::MaakPassendVoorCp1252(Items, u',', 0, 1, 2);
-    if (!vervangen.empty()) m_st.env.meldingen.informatie(modImportNBB::VervangingTekst(bronNaam, vervangen));
+    if (bron == Bron::Csv) bewaard = modImportNBB::MaakPassendVoorCp1252(Items, u',', 0, 1, 2, 10, bronNaam, aangepast);
+    modImportNBB::ZetBewaardeNamen(Items, bewaard);
+    // Said once for the file while the program runs, not at each import of it again.
+    tlm::ZegAanpassingen(m_st.env.meldingen, aangepast);
     return true;
 }
 

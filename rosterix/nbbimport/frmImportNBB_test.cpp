@@ -175,18 +175,20 @@ TEST(frmImportNBB, LettersBuitenWindows1252UitUtf8) {
     };
     const QStringList csv = importeer(true, "Oost.csv");
     ASSERT_GE(csv.size(), 3);
-    EXPECT_EQ(csv[0], QString::fromUtf8("In '") + QDir::toNativeSeparators(v.leden + "/Oost.csv") +
-                          QString::fromUtf8("' staan letters die het spelerbestand niet kan bewaren (het kent alleen de letters van "
-                                            "Windows-1252). Ze zijn vervangen door de letter die er het meest op lijkt:\r\n"
-                                            "\r\nŁukasz Kowalczyk: 'Łukasz' wordt 'Lukasz'"
-                                            "\r\nAgnieszka Wiśniewska: 'Wiśniewska' wordt 'Wisniewska'"));
+    EXPECT_EQ(csv[0].toStdString(), (tlm::AanpassingenInleiding() + "\r\n\r\n" + QDir::toNativeSeparators(v.leden + "/Oost.csv") +
+                                     ":\r\n    'Łukasz Kowalczyk' wordt 'Lukasz Kowalczyk'"
+                                     "\r\n    'Agnieszka Wiśniewska' wordt 'Agnieszka Wisniewska'")
+                                        .toStdString());
     EXPECT_EQ(csv[1], "U gaat van 'Oost.csv' 3 spelers importeren naar groep 'Gr05-'.");
     const QStringList xml = importeer(false, "Zuid.xml");
     ASSERT_GE(xml.size(), 3);
-    EXPECT_EQ(xml[0], QString::fromUtf8("In '") + QDir::toNativeSeparators(v.leden + "/Zuid.xml") +
-                          QString::fromUtf8("' staan letters die het spelerbestand niet kan bewaren (het kent alleen de letters van "
-                                            "Windows-1252). Ze zijn vervangen door de letter die er het meest op lijkt:\r\n"
-                                            "\r\nĐorđe Petrović: 'Đorđe' wordt 'Dorde', 'Petrović' wordt 'Petrovic'"));
+    EXPECT_EQ(xml[0].toStdString(), (tlm::AanpassingenInleiding() + "\r\n\r\n" + QDir::toNativeSeparators(v.leden + "/Zuid.xml") +
+                                     ":\r\n    'Đorđe Petrović' wordt 'Dorde Petrovic'")
+                                        .toStdString());
+    // The same file imported again while the program runs: its letters are not said again.
+    const QStringList opnieuw = importeer(true, "Oost.csv");
+    ASSERT_GE(opnieuw.size(), 1);
+    EXPECT_EQ(opnieuw[0], "U gaat van 'Oost.csv' 3 spelers importeren naar groep 'Gr05-'.");
     EXPECT_FALSE(QFile::exists(v.t.pad("Zuid Temp-NBBXMLtoCSV.csv")));
     QStringList namen;
     for (const Rij& r : v.st.SpelerTabel) namen << r[kVoornaam] + u' ' + r[kAchternaam] + u'/' + r[kMV] + u'/' + r[kNBBnr];

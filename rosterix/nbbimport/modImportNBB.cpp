@@ -150,38 +150,48 @@ bool LeesLedenCsv(const QString& tekst, const Keuzes& k, QStringList& items) {
     return true;
 }
 
-std::vector<Vervanging> MaakPassendVoorCp1252(QStringList& regels, QChar scheiding, int voornaam, int tusv, int achternaam) {
-    std::vector<Vervanging> uit;
+QHash<QString, QStringList> MaakPassendVoorCp1252(QStringList& regels, QChar scheiding, int voornaam, int tusv, int achternaam,
+                                                  int nummer, const QString& bestand, tlm::Cp1252Aanpassingen& aangepast) {
+    QHash<QString, QStringList> bewaard;
+    const std::array<int, 3> naamVelden{voornaam, tusv, achternaam};
     for (QString& regel : regels) {
-        if (tlm::PastInCp1252(regel)) continue;
+        if (tlm::LetterlijkInCp1252(regel)) continue;
         QStringList velden = regel.split(scheiding);
-        Vervanging v;
-        v.naam = tlm::VoegNaamSamen({velden.value(voornaam), velden.value(tusv), velden.value(achternaam)});
-        for (QString& veld : velden) {
-            if (tlm::PastInCp1252(veld)) continue;
-            QString nieuw = veld.normalized(QString::NormalizationForm_C);
-            for (const tlm::VreemdTeken& t : tlm::TekensBuitenCp1252(nieuw))
-                nieuw.replace(t.teken, t.voorstel.isEmpty() ? QStringLiteral("?") : t.voorstel);
-            v.was << veld.trimmed();
-            v.wordt << nieuw.trimmed();
-            veld = nieuw;
+        const QString wie = tlm::VoegNaamSamen({velden.value(voornaam), velden.value(tusv), velden.value(achternaam)});
+        // A name part of which no letter comes near one of the file's would be left empty (the
+        // member without a surname lost): it is kept as read, and said so.
+        QStringList delen;
+        bool houden = false;
+        for (const int v : naamVelden) {
+            const QString deel = velden.value(v);
+            delen << ImportVeld(deel.trimmed());
+            houden = houden || (!deel.trimmed().isEmpty() && tlm::Cp1252Voorstel(deel).trimmed().isEmpty());
         }
+        if (!houden) {
+            velden = aangepast.pasVelden(bestand, velden, wie);
+            regel = velden.join(scheiding);
+            continue;
+        }
+        for (QString& v : velden) v = tlm::Cp1252Voorstel(v);
         regel = velden.join(scheiding);
-        uit.push_back(std::move(v));
+        bewaard.insert(SchoonNummer(velden.value(nummer)), delen);
+        aangepast.noteerGehouden(bestand, wie,
+                                 QStringLiteral("geen letter van de naam lijkt op een letter die het spelerbestand kan "
+                                                "bewaren. Typ de naam opnieuw in het ledenoverzicht; tot dan kan het "
+                                                "spelerbestand niet worden opgeslagen."));
     }
-    return uit;
+    return bewaard;
 }
 
-QString VervangingTekst(const QString& bestand, const std::vector<Vervanging>& vervangen) {
-    QString t = QStringLiteral("In '") + bestand +
-                QStringLiteral("' staan letters die het spelerbestand niet kan bewaren (het kent alleen de letters van "
-                               "Windows-1252). Ze zijn vervangen door de letter die er het meest op lijkt:\r\n");
-    for (const Vervanging& v : vervangen) {
-        t += QStringLiteral("\r\n") + v.naam + QStringLiteral(": ");
-        for (qsizetype i = 0; i < v.was.size(); ++i)
-            t += (i ? QStringLiteral(", '") : QStringLiteral("'")) + v.was[i] + QStringLiteral("' wordt '") + v.wordt[i] + u'\'';
+void ZetBewaardeNamen(QStringList& items, const QHash<QString, QStringList>& bewaard) {
+    if (bewaard.isEmpty()) return;
+    for (QString& item : items) {
+        QStringList f = item.split(u',');
+        const auto it = bewaard.constFind(SchoonNummer(f.value(10)));
+        if (it == bewaard.cend() || f.size() < 3) continue;
+        for (int i = 0; i < 3; ++i) f[i] = it->value(i);
+        item = f.join(u',');
     }
-    return t;
 }
 
 XmlSoort SoortXml(const QString& tekst) {

@@ -4,6 +4,9 @@
 // and the refresh-or-add of those items into the collecting group of the member table.
 
 #include "Staat.h"
+#include "Codepagina.h"
+
+#include <QHash>
 
 #include <optional>
 #include <vector>
@@ -46,20 +49,19 @@ bool IsOverslaanRegel(const QString& csvRegel);
 // items read before it are in `items`.
 bool LeesLedenCsv(const QString& tekst, const Keuzes& k, QStringList& items);
 
-// A member of an imported file whose values held letters that the member file (Windows-1252)
-// cannot hold: its name as the file gives it, and each value as it was and as it is taken.
-struct Vervanging {
-    QString naam;
-    QStringList was;
-    QStringList wordt;
-};
 // The fields of the lines (separated by `scheiding`; the name in the fields `voornaam`, `tusv`
-// and `achternaam`) with every letter that Windows-1252 cannot hold replaced by the nearest
-// letter it holds ("Ł" by "L"; "?" where none comes near); letters it holds ("ë", "ß", "Ç")
-// stay as they are. The members whose values changed, in file order.
-std::vector<Vervanging> MaakPassendVoorCp1252(QStringList& regels, QChar scheiding, int voornaam, int tusv, int achternaam);
-// What the window says once for a file whose letters were replaced: the file and each member.
-QString VervangingTekst(const QString& bestand, const std::vector<Vervanging>& vervangen);
+// and `achternaam`, the federation number in `nummer`) with every letter that Windows-1252
+// cannot hold replaced by the nearest letter it holds ("Ł" by "L"), a letter with none near
+// left out; letters it holds ("ë", "ß", "Ç") stay as they are. Each member changed is noted in
+// `aangepast` under `bestand`, by its name as read, to be said once (tlm::ZegAanpassingen). A
+// name part that would be left empty (not one letter of it near one the file holds) is never
+// emptied: that member's name parts as read (first name, infix, surname) are given by number,
+// for ZetBewaardeNamen, and noted as kept.
+QHash<QString, QStringList> MaakPassendVoorCp1252(QStringList& regels, QChar scheiding, int voornaam, int tusv, int achternaam,
+                                                  int nummer, const QString& bestand, tlm::Cp1252Aanpassingen& aangepast);
+// Puts the name parts kept by MaakPassendVoorCp1252 back into the import items (name in
+// fields 0 to 2, number in field 10).
+void ZetBewaardeNamen(QStringList& items, const QHash<QString, QStringList>& bewaard);
 
 // Which source an XML export belongs to.
 enum class XmlSoort { Geen, NBBR3, NBBR4 };

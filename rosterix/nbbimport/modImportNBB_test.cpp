@@ -97,34 +97,50 @@ TEST(modImportNBB, CsvUitEenRekenblad) {
 }
 
 // Letters the member file (Windows-1252) cannot hold take the nearest letter it holds, and
-// each member they changed is named; letters it holds stay without a word.
+// each member they changed is named once for the file; letters it holds stay without a word.
+// A letter with no near letter is left out ("😀"), but a name part of which no letter comes
+// near is kept as read and said so, never emptied.
 TEST(modImportNBB, LettersBuitenWindows1252) {
     QStringList items{QString::fromUtf8("Łukasz,,Kowalczyk,,,,,,,M,1001"), QString::fromUtf8("Agnieszka,,Wiśniewska,,,,,,,V,1002"),
                       QString::fromUtf8("Đorđe,,Petrović,Łódźweg 1,,,,,,M,1003"), QString::fromUtf8("Zoë,van der,Groß,,,,,,,V,1004"),
-                      QString::fromUtf8("Ayşe,,Çelik,,,,,,,V,1005"), QString::fromUtf8("Jan,,Jansen,,,,,,,M,1006")};
-    const auto v = imp::MaakPassendVoorCp1252(items, u',', 0, 1, 2);
+                      QString::fromUtf8("Ayşe,,Çelik,,,,,,,V,1005"), QString::fromUtf8("Jan,,Jansen,,,,,,,M,1006"),
+                      QString::fromUtf8("Ingrid 😀,,Bakker,,,,,,,V,1007"), QString::fromUtf8("Иван,,Петров,,,,,,,M,1008")};
+    tlm::Cp1252Aanpassingen aangepast;
+    const auto bewaard = imp::MaakPassendVoorCp1252(items, u',', 0, 1, 2, 10, "Leden.csv", aangepast);
+    imp::ZetBewaardeNamen(items, bewaard);
     EXPECT_EQ((QStringList{"Lukasz,,Kowalczyk,,,,,,,M,1001", "Agnieszka,,Wisniewska,,,,,,,V,1002",
                            QString::fromUtf8("Dorde,,Petrovic,Lódzweg 1,,,,,,M,1003"), QString::fromUtf8("Zoë,van der,Groß,,,,,,,V,1004"),
-                           QString::fromUtf8("Ayse,,Çelik,,,,,,,V,1005"), "Jan,,Jansen,,,,,,,M,1006"}),
+                           QString::fromUtf8("Ayse,,Çelik,,,,,,,V,1005"), "Jan,,Jansen,,,,,,,M,1006",
+                           "Ingrid,,Bakker,,,,,,,V,1007", QString::fromUtf8("Иван,,Петров,,,,,,,M,1008")}),
               items);
-    ASSERT_EQ(v.size(), 4u);
-    EXPECT_EQ(v[0].naam, QString::fromUtf8("Łukasz Kowalczyk"));
-    EXPECT_EQ(v[0].was, QStringList{QString::fromUtf8("Łukasz")});
-    EXPECT_EQ(v[0].wordt, QStringList{"Lukasz"});
-    EXPECT_EQ(v[2].naam, QString::fromUtf8("Đorđe Petrović"));
-    EXPECT_EQ(v[2].wordt, (QStringList{"Dorde", "Petrovic", QString::fromUtf8("Lódzweg 1")}));   // "ó" it holds
-    EXPECT_EQ(v[3].naam, QString::fromUtf8("Ayşe Çelik"));
-    EXPECT_EQ(imp::VervangingTekst("Leden.csv", {v[0], v[1]}),
-              QString::fromUtf8("In 'Leden.csv' staan letters die het spelerbestand niet kan bewaren (het kent alleen de letters van "
-                                "Windows-1252). Ze zijn vervangen door de letter die er het meest op lijkt:\r\n"
-                                "\r\nŁukasz Kowalczyk: 'Łukasz' wordt 'Lukasz'"
-                                "\r\nAgnieszka Wiśniewska: 'Wiśniewska' wordt 'Wisniewska'"));
-    // The converted lines of an XML export: the name in columns 2, 4 and 5.
-    QStringList regels{QString::fromUtf8("1001;M;Łukasz;Ł.;;Kowalczyk;;;;;;;;;;;")};
-    const auto x = imp::MaakPassendVoorCp1252(regels, u';', 2, 4, 5);
-    EXPECT_EQ(regels, QStringList{"1001;M;Lukasz;L.;;Kowalczyk;;;;;;;;;;;"});
-    ASSERT_EQ(x.size(), 1u);
-    EXPECT_EQ(x[0].naam, QString::fromUtf8("Łukasz Kowalczyk"));
+    tlm::TestMeldingen m;
+    EXPECT_TRUE(tlm::ZegAanpassingen(m, aangepast));
+    ASSERT_EQ(m.teksten().size(), 1);
+    EXPECT_EQ(m.teksten()[0].toStdString(),
+              (tlm::AanpassingenInleiding() + "\r\n\r\nLeden.csv:"
+               "\r\n    'Łukasz Kowalczyk' wordt 'Lukasz Kowalczyk'"
+               "\r\n    'Agnieszka Wiśniewska' wordt 'Agnieszka Wisniewska'"
+               "\r\n    'Đorđe Petrović' wordt 'Dorde Petrovic', 'Łódźweg 1' wordt 'Lódzweg 1'"
+               "\r\n    'Ayşe Çelik' wordt 'Ayse Çelik'"
+               "\r\n    'Ingrid 😀 Bakker' wordt 'Ingrid Bakker' ('😀' weggelaten: daar lijkt geen letter op)"
+               "\r\n    'Иван Петров' blijft zoals het is: geen letter van de naam lijkt op een letter die het spelerbestand kan "
+               "bewaren. Typ de naam opnieuw in het ledenoverzicht; tot dan kan het spelerbestand niet worden opgeslagen.")
+                  .toStdString());
+    // The same file imported again in this run says nothing new.
+    QStringList nogEens{QString::fromUtf8("Łukasz,,Kowalczyk,,,,,,,M,1001")};
+    tlm::Cp1252Aanpassingen tweede;
+    static_cast<void>(imp::MaakPassendVoorCp1252(nogEens, u',', 0, 1, 2, 10, "Leden.csv", tweede));
+    EXPECT_FALSE(tlm::ZegAanpassingen(m, tweede));
+    EXPECT_EQ(m.teksten().size(), 1);
+    // The converted lines of an XML export: the number in column 0, the name in columns 2, 4
+    // and 5; a kept name goes back into the item made of its line (number in field 10).
+    QStringList regels{QString::fromUtf8("1001;M;Łukasz;Ł.;;Kowalczyk;;;;;;;;;;;"), QString::fromUtf8("1008;M;Иван;И.;;Петров;;;;;;;;;;;")};
+    tlm::Cp1252Aanpassingen xml;
+    const auto x = imp::MaakPassendVoorCp1252(regels, u';', 2, 4, 5, 0, "Club.xml", xml);
+    EXPECT_EQ(regels, (QStringList{"1001;M;Lukasz;L.;;Kowalczyk;;;;;;;;;;;", "1008;M;;.;;;;;;;;;;;;;"}));
+    QStringList uitXml{"Lukasz,,Kowalczyk,,,,,,,M,1001", ",,,,,,,,,M,1008"};
+    imp::ZetBewaardeNamen(uitXml, x);
+    EXPECT_EQ(uitXml, (QStringList{"Lukasz,,Kowalczyk,,,,,,,M,1001", QString::fromUtf8("Иван,,Петров,,,,,,,M,1008")}));
 }
 
 TEST(modImportNBB, SubgroepEnTijdelijkBestand) {
