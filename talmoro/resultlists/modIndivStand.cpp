@@ -462,12 +462,9 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
         st.meldingen().waarschuwing(QStringLiteral("Van de volgende uitslag(en) kon de zitting niet worden geschreven; wat een "
                                                    "eerdere inlezing ervan schreef, is gebleven zoals het was:\r\n\r\n") +
                                     mislukt.join(QStringLiteral("\r\n")));
-    if (!aangepast.leeg())
-        st.meldingen().informatie(QStringLiteral("In de volgende uitslag(en) van Stepbridge staan letters die de bestanden van "
-                                                 "het programma (Windows-1252) niet kennen. Die namen hebben de letter gekregen "
-                                                 "die er het meest op lijkt, zodat een speler in elke uitslag dezelfde naam "
-                                                 "heeft:\r\n\r\n") +
-                                  aangepast.overzicht());
+    // The names that took the nearest letter, said once for each list while the program runs
+    // (an import of the same lists again says nothing new).
+    tlm::ZegAanpassingen(st.meldingen(), aangepast);
     // The session is still listed, without a date; the user learns which file lacks one.
     if (!zonderDatum.isEmpty())
         st.meldingen().waarschuwing(

@@ -1,5 +1,7 @@
 #include "modIndivStand.h"
 
+#include "Codepagina.h"
+
 #include "Bestanden.h"
 #include "TestOmgeving.h"
 #include "Toetsbestanden.h"
@@ -420,6 +422,11 @@ TEST(Stepbridge, NamenBuitenDeCodepaginaKrijgenDeDichtstbijzijndeLetter) {
     EXPECT_EQ(m.count(lijst1), 1);
     EXPECT_FALSE(m.contains("Zomer 2")) << m.toStdString();
     EXPECT_FALSE(m.contains("Zomer 3")) << m.toStdString();
+    EXPECT_TRUE(m.startsWith(tlm::AanpassingenInleiding() + "\r\n\r\n" + lijst1 + ":\r\n")) << m.toStdString();
+    // The same lists imported again while the program runs: their names are not said again.
+    ts.env.meldingen.getoond.clear();
+    ASSERT_TRUE(modIndivStand::ImporteerStepZittingen(ts.st, false, true));
+    EXPECT_TRUE(ts.env.meldingen.getoond.empty()) << ts.env.meldingen.teksten().join("|").toStdString();
 
     // One player over both lists: Lukasz Kowalski (61,25 + 50) / 2 = 55,625; Dorde Petrovic
     // and Emre Sahin (55 + 40) / 2 = 47,5. Seven players, not ten.
