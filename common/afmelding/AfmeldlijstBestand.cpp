@@ -1,9 +1,11 @@
 #include "AfmeldlijstBestand.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Tekst.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 
@@ -91,6 +93,47 @@ QString AfmeldlijstLeesfout(const QString& pad, const QString& reden) {
     if (!pad.isEmpty()) t += QStringLiteral("\r\n\r\n'") + QDir::toNativeSeparators(pad) + u'\'';
     if (!reden.isEmpty()) t += (pad.isEmpty() ? QStringLiteral("\r\n\r\n") : QStringLiteral(", ")) + reden;
     return t;
+}
+
+QString AfmeldlijstInCp1252(const QString& inhoud, const QString& bestand, tlm::Cp1252Aanpassingen& aangepast) {
+    if (tlm::LetterlijkInCp1252(inhoud)) return inhoud;
+    static const QRegularExpression regeleinde(QStringLiteral("(\r\n|\n|\r)"));
+    QString uit;
+    uit.reserve(inhoud.size());
+    qsizetype begin = 0;
+    // Line by line, each line end kept as it stood.
+    for (auto it = regeleinde.globalMatch(inhoud);; ) {
+        const bool einde = !it.hasNext();
+        const auto m = einde ? QRegularExpressionMatch() : it.next();
+        const qsizetype tot = einde ? inhoud.size() : m.capturedStart();
+        const QString regel = inhoud.mid(begin, tot - begin);
+        if (tlm::LetterlijkInCp1252(regel)) {
+            uit += regel;
+        } else {
+            QStringList waarden = regel.split(u',');
+            for (QString& w : waarden) {
+                if (tlm::LetterlijkInCp1252(w)) continue;
+                const QString nieuw = tlm::Cp1252Voorstel(w);
+                // What the user knows the value by: the name of a label ("...#n#Łukasz
+                // Wiśniewski   #1#..."), else the text itself (a helper text ":Łukasz").
+                const auto naam = [](const QString& v) {
+                    const qsizetype n = v.indexOf(QStringLiteral("#n#"));
+                    QString t = n >= 0 ? v.mid(n + 3).section(u'#', 0, 0) : v;
+                    t = t.trimmed();
+                    if (t.startsWith(u':')) t = t.mid(1).trimmed();
+                    return t;
+                };
+                if (naam(w) != naam(nieuw)) aangepast.noteer(bestand, naam(w), naam(nieuw));
+                else aangepast.noteer(bestand, w.trimmed(), nieuw.trimmed());
+                w = nieuw;
+            }
+            uit += waarden.join(u',');
+        }
+        if (einde) break;
+        uit += m.captured(1);
+        begin = m.capturedEnd();
+    }
+    return uit;
 }
 
 bool LeesAfmeldlijstTekst(const QString& inhoud, const QString& secties, bool adresModus, Afmeldlijst& l, QString* fout) {

@@ -10,6 +10,10 @@
 #include <QStringList>
 #include <optional>
 
+namespace tlm {
+class Cp1252Aanpassingen;
+}
+
 namespace afmelding {
 
 struct Afmeldlijst {
@@ -53,6 +57,12 @@ inline constexpr int kMaxAfmGroepen = 999;
 bool LijstMetBondsnummers(const QStringList& lstHulp);
 bool LeesAfmeldlijstTekst(const QString& inhoud, const QString& secties, bool adresModus, Afmeldlijst& l,
                           QString* fout = nullptr);
+// The text of a list as the suite's files can hold it (they hold Windows-1252): a list saved
+// by another program with letters outside it (sent by e-mail, saved as UTF-8) takes the nearest
+// letter for each (one with none near left out), each name changed noted in `aangepast` under
+// `bestand`, the name of a label as the board shows it, to be said once
+// (tlm::ZegAanpassingen). A text that fits is given back as it is.
+QString AfmeldlijstInCp1252(const QString& inhoud, const QString& bestand, tlm::Cp1252Aanpassingen& aangepast);
 // The message of a list that could not be read: "Fout bij het lezen van HV-afmeldlijst!", the
 // file and the reason.
 QString AfmeldlijstLeesfout(const QString& pad, const QString& reden);

@@ -1,6 +1,7 @@
 #include "modClient.h"
 
 #include "AfmeldlijstBestand.h"
+#include "Codepagina.h"
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
@@ -65,7 +66,11 @@ bool AfmeldlijstOphalen(BordStaat& st) {
     }
     st.FoutVlag = 0;
     Afmeldlijst l;
-    const auto inhoud = tlm::LeesTekstBestand(gekozen);
+    auto inhoud = tlm::LeesTekstBestand(gekozen);
+    // Letters a list from elsewhere holds that the suite's files cannot: the nearest, said once,
+    // so that the list can be saved again.
+    tlm::Cp1252Aanpassingen aangepast;
+    if (inhoud) inhoud = AfmeldlijstInCp1252(*inhoud, QDir::toNativeSeparators(gekozen), aangepast);
     QString reden;
     if (!inhoud || !LeesAfmeldlijstTekst(*inhoud, QStringLiteral("1,2,3,4,5,6,7,"), true, l, &reden)) {
         // Nothing of a half-read list stays open to be saved under the old name.
@@ -74,6 +79,7 @@ bool AfmeldlijstOphalen(BordStaat& st) {
         st.FoutVlag = 1;
         return false;
     }
+    tlm::ZegAanpassingen(m, aangepast);
     st.AfmeldlijstNaam = naam;
     st.BordTabel.maak(std::max(l.RE.bovenRij(), 0));
     for (int r = 1; r <= st.BordTabel.N(); ++r)

@@ -1,5 +1,7 @@
 #include "modClient.h"
 
+#include "Bestanden.h"
+#include "Codepagina.h"
 #include "TestStaat.h"
 #include "modAfmeldlijst.h"
 #include "modAlgemeen.h"
@@ -91,6 +93,42 @@ TEST(modClient, FoutenEnLeegBord) {
     EXPECT_EQ(t.st.AfmeldadresModus, 0);
     ASSERT_TRUE(modAlgemeen::SchrijfSeatiniIni(t.st));
     EXPECT_TRUE(t.lees("Seatini.ini").contains("CLIENT=0\r\n"));
+}
+
+// A list saved again by a mail program or an editor as UTF-8 (with its byte-order mark), its
+// label of Piet Bakker now "Łukasz Wiśniewski" and a helper text ":Zoë Łoś" typed beside A2:
+// read with the nearest letters, said once naming the file and both names, and saved again
+// (before, the save was refused for the letters).
+TEST(modClient, EenLijstMetLettersBuitenDeCodepagina) {
+    ClientStaat t;
+    const QString pad = t.pad("Afmeldlijsten/Demo dinsdag.TLMafm");
+    QString tekst = QString::fromLatin1(t.lees("Afmeldlijsten/Demo dinsdag.TLMafm"));   // its letters are all Latin-1's
+    ASSERT_TRUE(tekst.contains("#n#Piet Bakker ") && tekst.contains("\r\nA2,,lbl13,"));
+    tekst.replace("#n#Piet Bakker ", QString::fromUtf8("#n#Łukasz Wiśniewski "));
+    tekst.replace("\r\nA2,,lbl13,", QString::fromUtf8("\r\nA2,:Zoë Łoś,lbl13,"));
+    ASSERT_TRUE(tlm::SchrijfAtomair(pad, QByteArray("\xEF\xBB\xBF") + tekst.toUtf8()));
+    t.antwoord = pad;
+    ASSERT_TRUE(modClient::AfmeldlijstOphalen(t.st));
+    ASSERT_EQ(t.meldingen.teksten().size(), 1) << t.meldingen.teksten().join("|").toStdString();
+    EXPECT_EQ(t.meldingen.getoond[0].soort, tlm::MeldingSoort::Informatie);
+    EXPECT_EQ(t.meldingen.teksten()[0].toStdString(),
+              (tlm::AanpassingenInleiding() + "\r\n\r\n" + QDir::toNativeSeparators(pad) +
+               QString::fromUtf8(":\r\n    'Zoë Łoś' wordt 'Zoë Los'\r\n    'Łukasz Wiśniewski' wordt 'Lukasz Wisniewski'"))
+                  .toStdString());
+    EXPECT_EQ(t.st.BordTabel(2, 2), QString::fromUtf8(":Zoë Los"));
+    ASSERT_TRUE(modClient::MeldAfmeldlijstOpgeslagen(t.st)) << t.meldingen.teksten().join("|").toStdString();
+    EXPECT_TRUE(t.meldingen.teksten().last().startsWith("De Afmeldlijst is opgeslagen."));
+    // Written in the suite's code page: "ë" is byte EB.
+    const QByteArray terug = t.lees("Afmeldlijsten/Demo dinsdag.TLMafm");
+    EXPECT_TRUE(terug.contains("#n#Lukasz Wisniewski ")) << terug.toStdString();
+    EXPECT_TRUE(terug.contains("\r\nA2,:Zo\xEB Los,lbl13,")) << terug.toStdString();
+    // Fetched again: nothing more to say about its letters.
+    t.meldingen.getoond.clear();
+    ASSERT_TRUE(tlm::SchrijfAtomair(pad, QByteArray("\xEF\xBB\xBF") + tekst.toUtf8()));
+    t.meldingen.antwoorden.push_back(tlm::Antwoord::OK);
+    ASSERT_TRUE(modClient::AfmeldlijstOphalen(t.st));
+    ASSERT_EQ(t.meldingen.teksten().size(), 1) << t.meldingen.teksten().join("|").toStdString();   // only "are you sure"
+    EXPECT_TRUE(t.meldingen.teksten()[0].startsWith("Let op: Eventuele wijzigingen worden niet bewaard!"));
 }
 
 }  // namespace modClient_test

@@ -7,12 +7,17 @@
 #include "AfmeldlijstBestand.h"
 #include "modClient.h"
 
+#include "Codepagina.h"
+
 #include <QDir>
 
 namespace seatora::modAfmeldlijst {
 
 bool LeesAfmeldlijst(Staat& st, const QString& pad, const QString& secties) {
-    const auto inhoud = tlm::LeesTekstBestand(pad);
+    auto inhoud = tlm::LeesTekstBestand(pad);
+    // Letters a list from elsewhere holds that the suite's files cannot: the nearest, said once.
+    tlm::Cp1252Aanpassingen aangepast;
+    if (inhoud) inhoud = afmelding::AfmeldlijstInCp1252(*inhoud, QDir::toNativeSeparators(pad), aangepast);
     afmelding::Afmeldlijst l;
     l.KleurVolgordeLijnen = st.KleurVolgordeLijnen;
     l.KleurVolgordeGroepen = st.KleurVolgordeGroepen;
@@ -26,6 +31,7 @@ bool LeesAfmeldlijst(Staat& st, const QString& pad, const QString& secties) {
         st.FoutVlag = 1;
         return false;
     }
+    tlm::ZegAanpassingen(st.meldingen(), aangepast);
     st.BordTabel.maak(std::max(l.RE.bovenRij(), 0));
     for (int r = 1; r <= st.BordTabel.N(); ++r)
         for (int c = 1; c <= 7; ++c) st.BordTabel(r, c) = l.RE.waarde(r, c);
