@@ -40,6 +40,7 @@ const char* OpslagNaam(Opslag opslag) {
     case Opslag::TalmoroSiteHerstel: return "TalmoroSiteHerstel";
     case Opslag::GrandeloBwsZitting: return "GrandeloBwsZitting";
     case Opslag::RosterixRevSpelers: return "RosterixRevSpelers";
+    case Opslag::RosterixKoppelen: return "RosterixKoppelen";
     case Opslag::ZorkanHandgeschud: return "ZorkanHandgeschud";
     case Opslag::Aantal: break;
     }

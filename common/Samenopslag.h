@@ -42,6 +42,7 @@ enum class Opslag {
     TalmoroSiteHerstel,        // the recovery of a session from the internet scoring site: its folder rebuilt
     GrandeloBwsZitting,        // Grandelo's read of the team databases: the team sessions replaced
     RosterixRevSpelers,        // Rosterix, the names of a recovered session made members: the member file and the pairs
+    RosterixKoppelen,          // Rosterix, a floating player linked to his member key in every session's pairs and results
     ZorkanHandgeschud,         // Zorkan's hand-shuffled deal file with a board added
     Aantal
 };

@@ -1,5 +1,6 @@
-// Rosterix's save: the names of a session recovered from the site made members (group Gr08-),
-// the member file and the session's pairs as one, on the demo club's "Proef_Rev".
+// Rosterix's saves: the names of a session recovered from the site made members (group Gr08-),
+// the member file and the session's pairs as one, on the demo club's "Proef_Rev"; and a floating
+// player linked to his member key in every session of a competition.
 #include "Opslagtabel.h"
 
 #include "Bestanden.h"
@@ -7,6 +8,7 @@
 #include "Spelersbestand.h"
 #include "TestOmgeving.h"
 #include "Toetsbestanden.h"
+#include "modKoppelNBB.h"
 #include "modLeden.h"
 #include "modRev.h"
 
@@ -72,6 +74,62 @@ struct RevLeden : Geval {
     QStringList mappen() override { return {t.pad(QStringLiteral("TLMspelers"))}; }
 };
 
+// The demo's "Demo Voorjaarscompetitie" (two rounds of two sessions) as an import from the
+// federation left it: Bart de Vries (member 100002) stands by his name beside Anneke Brouwer
+// (100001) in A01 of every session's pairs and A1 of its result. Linked to 100002.
+struct Koppelen : Geval {
+    QTemporaryDir d;
+    QString comp;
+    std::vector<rosterix::modKoppelNBB::Plek> plekken;
+    Koppelen() {
+        tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), d.path());
+        comp = tlm::PadIn(d.path(), QStringLiteral("Comps/Demo Voorjaarscompetitie"));
+        for (int r = 1; r <= 2; ++r)
+            for (int z = 1; z <= 2; ++z)
+                for (const QString& f : {QStringLiteral("Spelers.txt"), QStringLiteral("PercZit-%1.txt").arg(z)}) {
+                    const QString pad = tlm::PadIn(rosterix::modKoppelNBB::CompZittingMap(comp, r, z), f);
+                    QByteArray b = tlm::LeesBestand(pad).value();
+                    if (!b.contains("100001 - 100002")) throw std::runtime_error("the demo's A01");
+                    b.replace("100001 - 100002", "100001 - Bart de Vries");
+                    if (!tlm::SchrijfAtomair(pad, b)) throw std::runtime_error("the floating player");
+                }
+        for (const auto& v : rosterix::modKoppelNBB::ZoekCompetitie(comp))
+            if (v.id == u"Bart de Vries")
+                plekken.push_back({rosterix::modKoppelNBB::CompZittingMap(comp, v.ronde, v.zitting), v.zitting, v.label});
+        if (plekken.size() != 8) throw std::runtime_error("the floating player is not found in the 4 pairs and 4 results");
+    }
+    rosterix::modKoppelNBB::Koppeling k;
+    bool opslaan() override {
+        k = rosterix::modKoppelNBB::Koppel(plekken, QStringLiteral("Bart de Vries"), QStringLiteral("100002"));
+        return k.fout.isEmpty() && k.mislukt.isEmpty();
+    }
+    QStringList meldingen() override { return k.fout.isEmpty() ? QStringList() : QStringList{k.fout}; }
+    // The next search: the floating sides it finds, and per session A01 of its pairs and A1 of
+    // its result as their readers read them.
+    QString stand() override {
+        // The window's search, as the next link starts it.
+        const auto zwevend = rosterix::modKoppelNBB::ZoekCompetitie(comp);
+        QStringList r{QStringLiteral("%1 zwevend").arg(zwevend.size())};
+        for (int ronde = 1; ronde <= 2; ++ronde)
+            for (int z = 1; z <= 2; ++z) {
+                const QString map = rosterix::modKoppelNBB::CompZittingMap(comp, ronde, z);
+                const auto paren = tlm::LeesRegels(rosterix::modKoppelNBB::SpelersPad(map));
+                const auto perc = tlm::LeesRegels(rosterix::modKoppelNBB::PercZitPad(map, z));
+                r << QStringLiteral("R%1Z%2 ").arg(ronde).arg(z) +
+                         (paren ? tlm::PaarItems(paren->join(QStringLiteral("\r\n"))).value(0) : QStringLiteral("geen paren")) +
+                         QStringLiteral(" / ") + (perc ? tlm::LeesItems(perc->value(0)).value(3) : QStringLiteral("geen uitslag"));
+            }
+        return r.join(QStringLiteral(" | "));
+    }
+    // The session folders, as the programs that open a session clear them.
+    QStringList mappen() override {
+        QStringList m;
+        for (int r = 1; r <= 2; ++r)
+            for (int z = 1; z <= 2; ++z) m << rosterix::modKoppelNBB::CompZittingMap(comp, r, z);
+        return m;
+    }
+};
+
 }  // namespace
 
 std::vector<Rij> RosterixRijen() {
@@ -82,7 +140,15 @@ std::vector<Rij> RosterixRijen() {
              QStringLiteral("Gr08-: 0 leden, hoogste key 100041 | Proef_Rev: namen, A01 Anne de Wit - Bert Zwart"),
              // Its 14 names less "AFW Afwezig" (absent, no member): 13 members, keys 100042 to
              // 100054; A01 gets the first two.
-             QStringLiteral("Gr08-: 13 leden, hoogste key 100054 | Proef_Rev: keys, A01 100042 - 100043"), QString()}};
+             QStringLiteral("Gr08-: 13 leden, hoogste key 100054 | Proef_Rev: keys, A01 100042 - 100043"), QString()},
+            {tlm::Opslag::RosterixKoppelen, QStringLiteral("Rosterix, een zwevende speler koppelen in alle zittingen van een competitie"),
+             [] { return std::make_unique<Koppelen>(); },
+             QStringLiteral("8 zwevend | R1Z1 A01 100001 - Bart de Vries / 100001 - Bart de Vries | R1Z2 A01 100001 - Bart de Vries / 100001 - "
+                            "Bart de Vries | R2Z1 A01 100001 - Bart de Vries / 100001 - Bart de Vries | R2Z2 A01 100001 - Bart de "
+                            "Vries / 100001 - Bart de Vries"),
+             QStringLiteral("0 zwevend | R1Z1 A01 100001 - 100002 / 100001 - 100002 | R1Z2 A01 100001 - 100002 / 100001 - 100002 | R2Z1 A01 "
+                            "100001 - 100002 / 100001 - 100002 | R2Z2 A01 100001 - 100002 / 100001 - 100002"),
+             QString()}};
 }
 
 }  // namespace opslagen

@@ -286,44 +286,41 @@ void frmKoppelNBBnr::cmdStartKoppelen_Click() {
         }
         Vondsten = std::move(nu);
     }
-    QStringList status, mislukt;
-    auto koppel = [&](const QString& map, int zitting, const QString& label) {
-        using modKoppelNBB::Aanpassing;
-        const QString sp = modKoppelNBB::SpelersPad(map);
-        const QString pz = modKoppelNBB::PercZitPad(map, zitting);
-        const Aanpassing a = modKoppelNBB::PasSpelersbestandAan(sp, label, gekozen.id, sleutel);
-        if (a == Aanpassing::Aangepast) status = QStringList{gekozen.id + QStringLiteral(" aangepast in Spelerbestand.")};
-        if (a == Aanpassing::Mislukt) mislukt << sp;
-        const Aanpassing b = modKoppelNBB::PasPercentagebestandAan(pz, label, gekozen.id, sleutel);
-        if (b == Aanpassing::Aangepast) status << gekozen.id + QStringLiteral(" aangepast in Percentagebestand.");
-        if (b == Aanpassing::Mislukt) mislukt << pz;
-    };
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Every session where the player stands, linked as one save.
+    std::vector<modKoppelNBB::Plek> plekken;
     QString slot;
     if (Losse()) {
-        koppel(HuidigeMap(), 0, gekozen.label);
+        plekken.push_back({HuidigeMap(), 0, gekozen.label});
         slot = QStringLiteral("Speler ") + gekozen.id + QStringLiteral(" is gekoppeld.");
     } else {
-        int aantal = 0;
-        for (const auto& v : Vondsten) {
-            if (v.id != gekozen.id) continue;
-            koppel(modKoppelNBB::CompZittingMap(HuidigeMap(), v.ronde, v.zitting), v.zitting, v.label);
-            ++aantal;
-        }
+        for (const auto& v : Vondsten)
+            if (v.id == gekozen.id) plekken.push_back({modKoppelNBB::CompZittingMap(HuidigeMap(), v.ronde, v.zitting), v.zitting, v.label});
         slot = QStringLiteral("Speler ") + gekozen.id + QStringLiteral(" is in alle competitie-zittingen gekoppeld (") +
-               QString::number(aantal) + QStringLiteral(" keer)");
+               QString::number(plekken.size()) + QStringLiteral(" keer)");
     }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const modKoppelNBB::Koppeling k = modKoppelNBB::Koppel(plekken, gekozen.id, sleutel);
     QApplication::restoreOverrideCursor();
+    QStringList status;
+    if (k.spelers) status << gekozen.id + QStringLiteral(" aangepast in Spelerbestand.");
+    if (k.percentages) status << gekozen.id + QStringLiteral(" aangepast in Percentagebestand.");
+    QStringList mislukt = k.mislukt;
     mislukt.removeDuplicates();
     for (const QString& m : mislukt) status << QStringLiteral("Niet aangepast: ") + m;
     Label8->setText(status.join(QStringLiteral("\r\n")));
     if (mislukt.isEmpty())
         m_st.env.meldingen.informatie(slot);
     else
-        m_st.env.meldingen.waarschuwing(QStringLiteral("Speler ") + gekozen.id +
-                                        QStringLiteral(" kon niet overal gekoppeld worden.\r\nDeze bestanden konden niet "
-                                                       "gelezen of geschreven worden:\r\n") +
-                                        mislukt.join(QStringLiteral("\r\n")));
+        m_st.env.meldingen.waarschuwing(
+            k.fout.isEmpty()
+                ? QStringLiteral("Speler ") + gekozen.id +
+                      QStringLiteral(" kon niet overal gekoppeld worden.\r\nDeze bestanden konden niet "
+                                     "gelezen of geschreven worden:\r\n") +
+                      mislukt.join(QStringLiteral("\r\n"))
+                : QStringLiteral("Speler ") + gekozen.id +
+                      QStringLiteral(" is nergens gekoppeld: de zittingbestanden konden niet worden geschreven en zijn "
+                                     "gebleven zoals ze waren.\r\n\r\n") +
+                      k.fout);
     txtSpeler->clear();
     const QString bewaard = Label8->text();
     cmdZoekNamen_Click();

@@ -1,12 +1,15 @@
 #include "modKoppelNBB.h"
 
 #include "Bestanden.h"
+#include "Clubmappen.h"
 #include "Namen.h"
+#include "Samenopslag.h"
 #include "Tekst.h"
 
 #include <QDate>
 #include <QDir>
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 namespace rosterix::modKoppelNBB {
@@ -140,6 +143,8 @@ QString CompZittingMap(const QString& compMap, int ronde, int zitting) {
 
 std::vector<Vondst> ZoekLosseZitting(const QString& zittingMap, QStringList* onleesbaar) {
     std::vector<Vondst> uit;
+    // A link cut off by a power cut is finished (or undone) before the files are read.
+    if (tlm::BestaatMap(zittingMap)) static_cast<void>(tlm::RuimTijdelijkeBestandenOp({tlm::ZoekPad(zittingMap)}));
     const QString sp = SpelersPad(zittingMap), pz = PercZitPad(zittingMap, 0);
     if (!ZoekInSpelers(sp, 0, 0, uit) && onleesbaar) *onleesbaar << sp;
     if (!ZoekInPercZit(pz, 0, 0, uit) && onleesbaar) *onleesbaar << pz;
@@ -149,6 +154,13 @@ std::vector<Vondst> ZoekLosseZitting(const QString& zittingMap, QStringList* onl
 
 std::vector<Vondst> ZoekCompetitie(const QString& compMap, QStringList* onleesbaar) {
     std::vector<Vondst> uit;
+    // A link cut off by a power cut is finished (or undone) in every session before the files
+    // are read.
+    QStringList mappen;
+    for (int r = 1; r <= MaxRonde; ++r)
+        for (int z = 1; z <= MaxZitting; ++z)
+            if (const QString map = CompZittingMap(compMap, r, z); tlm::BestaatMap(map)) mappen << tlm::ZoekPad(map);
+    if (!mappen.isEmpty()) static_cast<void>(tlm::RuimTijdelijkeBestandenOp(mappen));
     for (int soort = 0; soort < 2; ++soort)
         for (int r = 1; r <= MaxRonde; ++r)
             for (int z = 1; z <= MaxZitting; ++z) {
@@ -239,6 +251,94 @@ Aanpassing PasPercentagebestandAan(const QString& pad, const QString& label, con
         uit << q.join(u',');
     }
     return tlm::SchrijfRegelsAtomair(echt, uit) ? Aanpassing::Aangepast : Aanpassing::Mislukt;
+}
+
+namespace {
+
+// The lines of a pairs file as linking writes them (blank lines dropped), with the pair of
+// `label` linked.
+bool KplPasSpelersAan(QStringList& regels, const QString& label, const QString& id, const QString& sleutel) {
+    const QString gezocht = SpelersLabel(label);
+    QStringList uit;
+    bool gevonden = false;
+    for (const QString& r : regels) {
+        const QString regel = r.trimmed();
+        if (regel.isEmpty()) continue;
+        if (!gevonden && regel.left(3).trimmed() == gezocht) {
+            gevonden = true;
+            uit << regel.left(3) + u' ' + VervangInPaar(regel.mid(3).trimmed(), id, sleutel);
+        } else {
+            uit << regel;
+        }
+    }
+    regels = uit;
+    return gevonden;
+}
+
+void KplPasPercZitAan(std::vector<QStringList>& rijen, const QString& label, const QString& id, const QString& sleutel) {
+    const QString gezocht = PercLabel(label);
+    for (QStringList& r : rijen)
+        if (r[2] == gezocht) {
+            r[3] = VervangInPaar(r[3], id, sleutel);
+            break;
+        }
+}
+
+QStringList KplPercZitRegels(const std::vector<QStringList>& rijen) {
+    QStringList uit;
+    for (const QStringList& r : rijen) {
+        QStringList q;
+        for (const QString& v : r) q << tlm::WriteTekst(v);
+        uit << q.join(u',');
+    }
+    return uit;
+}
+
+}  // namespace
+
+Koppeling Koppel(const std::vector<Plek>& plekken, const QString& id, const QString& sleutel) {
+    Koppeling k;
+    // Each file read once (a session's pairs and results may be met more than once), every
+    // link made in memory, and then all written together.
+    std::map<QString, QStringList> spelers;
+    std::map<QString, std::vector<QStringList>> percentages;
+    for (const Plek& p : plekken) {
+        const QString sp = SpelersPad(p.map);
+        if (tlm::BestaatBestand(sp)) {
+            const QString echt = tlm::ZoekPad(sp);
+            auto it = spelers.find(echt);
+            if (it == spelers.end() && !k.mislukt.contains(sp)) {
+                if (auto regels = tlm::LeesRegels(echt)) it = spelers.emplace(echt, std::move(*regels)).first;
+                else k.mislukt << sp;
+            }
+            if (it != spelers.end()) KplPasSpelersAan(it->second, p.label, id, sleutel);
+        }
+        const QString pz = PercZitPad(p.map, p.zitting);
+        if (tlm::BestaatBestand(pz)) {
+            const QString echt = tlm::ZoekPad(pz);
+            auto it = percentages.find(echt);
+            if (it == percentages.end() && !k.mislukt.contains(pz)) {
+                const auto tekst = tlm::LeesTekstBestand(echt);
+                std::vector<QStringList> rijen;
+                if (tekst && KplLeesPercZit(*tekst, rijen)) it = percentages.emplace(echt, std::move(rijen)).first;
+                else k.mislukt << pz;
+            }
+            if (it != percentages.end()) KplPasPercZitAan(it->second, p.label, id, sleutel);
+        }
+    }
+    tlm::Samenopslag opslag;
+    for (const auto& [pad, regels] : spelers) opslag.schrijven.emplace_back(pad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(regels)));
+    for (const auto& [pad, rijen] : percentages)
+        if (!rijen.empty()) opslag.schrijven.emplace_back(pad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(KplPercZitRegels(rijen))));
+    if (!tlm::SlaSamenOp(tlm::Opslag::RosterixKoppelen, opslag, &k.fout)) {
+        if (k.fout.isEmpty()) k.fout = QStringLiteral("de bestanden konden niet worden geschreven");
+        for (const auto& [pad, regels] : spelers) k.mislukt << pad;
+        for (const auto& [pad, rijen] : percentages) k.mislukt << pad;
+        return k;
+    }
+    k.spelers = !spelers.empty();
+    k.percentages = !percentages.empty();
+    return k;
 }
 
 }  // namespace rosterix::modKoppelNBB

@@ -73,4 +73,24 @@ enum class Aanpassing { Ontbreekt, Aangepast, Mislukt };
 Aanpassing PasSpelersbestandAan(const QString& pad, const QString& label, const QString& id, const QString& sleutel);
 Aanpassing PasPercentagebestandAan(const QString& pad, const QString& label, const QString& id, const QString& sleutel);
 
+// One place where a floating side is linked: the session's folder, its number in its round
+// (0: a loose session, whose result is PercZit.txt) and the side's label.
+struct Plek {
+    QString map;
+    int zitting = 0;
+    QString label;
+};
+// What linking did: the files it changed, those that could not be read (left as they were, the
+// others linked all the same), and when the save itself failed its reason (then no file changed).
+struct Koppeling {
+    bool spelers = false;       // a pairs file changed
+    bool percentages = false;   // a percentage file changed
+    QStringList mislukt;        // the files not changed for a failure
+    QString fout;               // why the save failed; empty when it did not
+};
+// Links the floating side `id` to the member key `sleutel` in the pairs file and the
+// percentage file of every place, as the two routines above do one file, but as one save: a
+// power cut leaves every session linked or none. A missing file is no failure.
+Koppeling Koppel(const std::vector<Plek>& plekken, const QString& id, const QString& sleutel);
+
 }  // namespace rosterix::modKoppelNBB

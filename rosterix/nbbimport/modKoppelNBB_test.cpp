@@ -1,5 +1,6 @@
 #include "modKoppelNBB.h"
 
+#include "Bestandskenmerk.h"
 #include "TestOmgeving.h"
 
 #include <QDir>
@@ -147,6 +148,49 @@ TEST(modKoppelNBB, CompetitieZoektRonden1Tot16EnZittingen1Tot20) {
     const auto comps = k::Competities(d.path() + "/Comps");
     ASSERT_EQ(1u, comps.size());
     EXPECT_EQ("Najaar", comps[0].naam);
+}
+
+// Linking in every session of a competition is one save: Piet in the pairs and the results of
+// three sessions becomes 100001 in all six files; with one result file carrying the read-only
+// mark, none of the six changes, and the message names that file.
+TEST(modKoppelNBB, KoppelenInAlleZittingenIsEenOpslag) {
+    for (const bool vast : {false, true}) {
+        SCOPED_TRACE(vast ? "een bestand alleen-lezen" : "alles schrijfbaar");
+        QTemporaryDir d;
+        const QString comp = d.path() + "/Comps/Najaar";
+        QStringList bestanden;
+        for (int z = 1; z <= 3; ++z) {
+            const QString m = k::CompZittingMap(comp, 1, z);
+            bestanden << m + "/Spelers.txt" << m + QStringLiteral("/PercZit-%1.txt").arg(z);
+            ASSERT_TRUE(SchrijfTestBestand(bestanden[bestanden.size() - 2], "A01 Piet - 100002\r\n\r\nA02 Pieter - 100004\r\n"));
+            ASSERT_TRUE(SchrijfTestBestand(bestanden.last(), "\"" + QByteArray::number(z) +
+                                                                 "\",\"1\",\"A1\",\"Piet - 100002\",\"50,00\",\"21\",\"0\"\r\n"));
+        }
+        if (vast) ASSERT_TRUE(platform::ZetAlleenLezen(bestanden[3], true));
+        std::vector<k::Plek> plekken;
+        for (const auto& v : k::ZoekCompetitie(comp))
+            if (v.id == "Piet") plekken.push_back({k::CompZittingMap(comp, v.ronde, v.zitting), v.zitting, v.label});
+        ASSERT_EQ(plekken.size(), 6u);
+        const auto uit = k::Koppel(plekken, "Piet", "100001");
+        for (int z = 1; z <= 3; ++z) {
+            SCOPED_TRACE(z);
+            EXPECT_EQ(LeesTestBestand(bestanden[2 * (z - 1)]),
+                      vast ? "A01 Piet - 100002\r\n\r\nA02 Pieter - 100004\r\n" : "A01 100001 - 100002\r\nA02 Pieter - 100004\r\n");
+            EXPECT_EQ(LeesTestBestand(bestanden[2 * (z - 1) + 1]),
+                      "\"" + QByteArray::number(z) + "\",\"1\",\"A1\",\"" + (vast ? "Piet" : "100001") +
+                          " - 100002\",\"50,00\",\"21\",\"0\"\r\n");
+        }
+        EXPECT_EQ(uit.spelers, !vast);
+        EXPECT_EQ(uit.percentages, !vast);
+        if (!vast) {
+            EXPECT_TRUE(uit.fout.isEmpty()) << uit.fout.toStdString();
+            EXPECT_TRUE(uit.mislukt.isEmpty());
+        } else {
+            EXPECT_TRUE(uit.fout.contains(QDir::toNativeSeparators(bestanden[3]))) << uit.fout.toStdString();
+            EXPECT_EQ(uit.mislukt.size(), 6);
+            ASSERT_TRUE(platform::ZetAlleenLezen(bestanden[3], false));
+        }
+    }
 }
 
 TEST(modKoppelNBB, SessieLijstNieuwsteEerstEnLedenVanDeVerzamelgroep) {
