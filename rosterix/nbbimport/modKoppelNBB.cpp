@@ -209,50 +209,6 @@ QString VervangInPaar(const QString& paar, const QString& id, const QString& sle
     return paar;
 }
 
-Aanpassing PasSpelersbestandAan(const QString& pad, const QString& label, const QString& id, const QString& sleutel) {
-    if (!tlm::BestaatBestand(pad)) return Aanpassing::Ontbreekt;
-    const QString echt = tlm::ZoekPad(pad);
-    const auto regels = tlm::LeesRegels(echt);
-    if (!regels) return Aanpassing::Mislukt;
-    const QString gezocht = SpelersLabel(label);
-    QStringList uit;
-    bool gevonden = false;
-    for (const QString& r : *regels) {
-        const QString regel = r.trimmed();
-        if (regel.isEmpty()) continue;
-        if (!gevonden && regel.left(3).trimmed() == gezocht) {
-            gevonden = true;
-            uit << regel.left(3) + u' ' + VervangInPaar(regel.mid(3).trimmed(), id, sleutel);
-        } else {
-            uit << regel;
-        }
-    }
-    return tlm::SchrijfRegelsAtomair(echt, uit) ? Aanpassing::Aangepast : Aanpassing::Mislukt;
-}
-
-Aanpassing PasPercentagebestandAan(const QString& pad, const QString& label, const QString& id, const QString& sleutel) {
-    if (!tlm::BestaatBestand(pad)) return Aanpassing::Ontbreekt;
-    const QString echt = tlm::ZoekPad(pad);
-    const auto tekst = tlm::LeesTekstBestand(echt);
-    if (!tekst) return Aanpassing::Mislukt;
-    std::vector<QStringList> rijen;
-    if (!KplLeesPercZit(*tekst, rijen)) return Aanpassing::Mislukt;
-    if (rijen.empty()) return Aanpassing::Aangepast;
-    const QString gezocht = PercLabel(label);
-    for (QStringList& r : rijen)
-        if (r[2] == gezocht) {
-            r[3] = VervangInPaar(r[3], id, sleutel);
-            break;
-        }
-    QStringList uit;
-    for (const QStringList& r : rijen) {
-        QStringList q;
-        for (const QString& v : r) q << tlm::WriteTekst(v);
-        uit << q.join(u',');
-    }
-    return tlm::SchrijfRegelsAtomair(echt, uit) ? Aanpassing::Aangepast : Aanpassing::Mislukt;
-}
-
 namespace {
 
 // The lines of a pairs file as linking writes them (blank lines dropped), with the pair of
@@ -295,6 +251,27 @@ QStringList KplPercZitRegels(const std::vector<QStringList>& rijen) {
 }
 
 }  // namespace
+
+Aanpassing PasSpelersbestandAan(const QString& pad, const QString& label, const QString& id, const QString& sleutel) {
+    if (!tlm::BestaatBestand(pad)) return Aanpassing::Ontbreekt;
+    const QString echt = tlm::ZoekPad(pad);
+    auto regels = tlm::LeesRegels(echt);
+    if (!regels) return Aanpassing::Mislukt;
+    KplPasSpelersAan(*regels, label, id, sleutel);
+    return tlm::SchrijfRegelsAtomair(echt, *regels) ? Aanpassing::Aangepast : Aanpassing::Mislukt;
+}
+
+Aanpassing PasPercentagebestandAan(const QString& pad, const QString& label, const QString& id, const QString& sleutel) {
+    if (!tlm::BestaatBestand(pad)) return Aanpassing::Ontbreekt;
+    const QString echt = tlm::ZoekPad(pad);
+    const auto tekst = tlm::LeesTekstBestand(echt);
+    if (!tekst) return Aanpassing::Mislukt;
+    std::vector<QStringList> rijen;
+    if (!KplLeesPercZit(*tekst, rijen)) return Aanpassing::Mislukt;
+    if (rijen.empty()) return Aanpassing::Aangepast;
+    KplPasPercZitAan(rijen, label, id, sleutel);
+    return tlm::SchrijfRegelsAtomair(echt, KplPercZitRegels(rijen)) ? Aanpassing::Aangepast : Aanpassing::Mislukt;
+}
 
 Koppeling Koppel(const std::vector<Plek>& plekken, const QString& id, const QString& sleutel) {
     Koppeling k;
