@@ -115,12 +115,13 @@ QString AfmeldlijstInCp1252(const QString& inhoud, const QString& bestand, tlm::
                 if (tlm::LetterlijkInCp1252(w)) continue;
                 const QString nieuw = tlm::Cp1252Voorstel(w);
                 // What the user knows the value by: the name of a label ("...#n#Łukasz
-                // Wiśniewski   #1#..."), else the text itself (a helper text ":Łukasz").
+                // Wiśniewski   #1#..."), else the text itself without the board's mark (a
+                // helper text ":Łukasz", an absent player "-Łukasz").
                 const auto naam = [](const QString& v) {
                     const qsizetype n = v.indexOf(QStringLiteral("#n#"));
                     QString t = n >= 0 ? v.mid(n + 3).section(u'#', 0, 0) : v;
                     t = t.trimmed();
-                    if (t.startsWith(u':')) t = t.mid(1).trimmed();
+                    if (t.startsWith(u':') || t.startsWith(u'-')) t = t.mid(1).trimmed();
                     return t;
                 };
                 if (naam(w) != naam(nieuw)) aangepast.noteer(bestand, naam(w), naam(nieuw));

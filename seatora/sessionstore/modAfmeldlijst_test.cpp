@@ -1,5 +1,7 @@
 #include "modAfmeldlijst.h"
 
+#include "Bestanden.h"
+#include "Codepagina.h"
 #include "TestStaat.h"
 #include "modAlgemeen.h"
 #include "modBord.h"
@@ -61,6 +63,36 @@ TEST(Afmeldlijst, RijenNaarHunRegelnummerEnLabelsOpNaam) {
     EXPECT_EQ(t.st.FoutVlag, 0);
     EXPECT_EQ(t.st.KleurVolgordeLijnen, "654321");
     EXPECT_EQ(t.st.lstB, QStringList{"Gr01-"});
+}
+
+// A list saved again as UTF-8 by an editor, an absent "Łukasz Wiśniewski" on A2 and a helper
+// text ":Zoë Łoś": read with the nearest letters (the board as the suite's files hold it), said
+// once naming the file and the names; read again, nothing more is said.
+TEST(Afmeldlijst, LettersBuitenDeCodepaginaKrijgenDeDichtstbijzijndeLetter) {
+    AfmLijstStaat t;
+    const QString pad = t.pad("Afmeldlijsten/Les.TLMafm");
+    ASSERT_TRUE(QDir().mkpath(t.pad("Afmeldlijsten")));
+    const QString tekst = AfmLijst({QString::fromUtf8("A1,,lbl1,+,lbl2,,1,"), QString::fromUtf8("A2,,-Łukasz Wiśniewski,+,lbl1,:Zoë Łoś,2,")})
+                              .join("\r\n") + "\r\n";
+    ASSERT_TRUE(tlm::SchrijfAtomair(pad, QByteArray("\xEF\xBB\xBF") + tekst.toUtf8()));
+    for (int keer = 0; keer < 2; ++keer) {
+        SCOPED_TRACE(keer);
+        t.meldingen.getoond.clear();
+        EXPECT_TRUE(modAfmeldlijst::LeesAfmeldlijst(t.st, pad, "1,2,3,4,5,6,7,"));
+        EXPECT_EQ(t.st.FoutVlag, 0);
+        ASSERT_EQ(t.st.BordTabel.N(), 2);
+        EXPECT_EQ(t.st.BordTabel(2, 3), "-Lukasz Wisniewski");
+        EXPECT_EQ(t.st.BordTabel(2, 6), QString::fromUtf8(":Zoë Los"));
+        if (keer == 1) {
+            EXPECT_TRUE(t.meldingen.getoond.empty()) << t.meldingen.teksten().join("|").toStdString();
+            continue;
+        }
+        ASSERT_EQ(t.meldingen.teksten().size(), 1) << t.meldingen.teksten().join("|").toStdString();
+        EXPECT_EQ(t.meldingen.teksten()[0].toStdString(),
+                  (tlm::AanpassingenInleiding() + "\r\n\r\n" + QDir::toNativeSeparators(pad) +
+                   QString::fromUtf8(":\r\n    'Łukasz Wiśniewski' wordt 'Lukasz Wisniewski'\r\n    'Zoë Łoś' wordt 'Zoë Los'"))
+                      .toStdString());
+    }
 }
 
 TEST(Afmeldlijst, FoutenWordenGemeld) {
