@@ -273,7 +273,8 @@ void BerekenCTtafels(Staat& st, int ctLijn) {
             const QString& tekst = t(ctLijn, b, bron, 12);
             const QString leider = tekst.left(1);
             QString contract = tekst.mid(1);
-            if (tekst != u"NG") ++gespeeld;
+            // A board of the round with no contract in (an empty record) was not played there.
+            if (!tekst.isEmpty() && tekst != u"NG") ++gespeeld;
             const qsizetype dubbel = contract.indexOf(QLatin1String("  "));
             if (dubbel >= 0) contract.remove(dubbel, 1);
             const float nz = static_cast<float>(LeesWaarde(t(ctLijn, b, nzRij, 7)));
@@ -294,10 +295,26 @@ void BerekenCTtafels(Staat& st, int ctLijn) {
         ctRijen(r, 14) = detail;
     }
 
-    // The board group that each line's missing-pair position plays in every round.
+    // The board group that each line's missing-pair position plays in every round. A line
+    // without a missing pair (a terminal database's line whose extra pair plays at the
+    // combination table all evening) has no such place: its pair's round there takes the
+    // board group the combination table itself plays in that round.
     for (int k = 0; k <= 1; ++k) {
         const int n = ingang.at(k).unicode() - 64;
         if (n < 1 || n > modCTroutines::kBovenLijn) return fout();
+        if (Geheel(st.LijnTabel.waarde(n, 15)) <= 0) {
+            if (!modHaalSchemadata::LeesSchemaRondes(st, ctLijn, Geheel(st.LijnTabel.waarde(ctLijn, 12)))) return fout();
+            if (st.SchemaRondes.size() - 1 > modCTroutines::kBovenRij) return fout();
+            for (int i = 1; i < st.SchemaRondes.size(); ++i) {
+                const QString& s = st.SchemaRondes.at(i);
+                // "Ronde 1| 7- 7:A": the group follows the first table's colon.
+                const qsizetype p = s.indexOf(u':', std::max<qsizetype>(0, s.indexOf(u'|')));
+                const QChar groep = p < 0 ? QChar() : Teken(s, p + 1);
+                if (groep < u'A' || groep > u'Z') return fout();
+                ctRijen(i, 7 + k) = QString::number(groep.unicode() - 64);
+            }
+            continue;
+        }
         // A movement that cannot be read was said by the reader: no table from half of it.
         if (!modHaalSchemadata::LeesSchemaRondes(st, n, Geheel(st.LijnTabel.waarde(n, 12)))) return fout();
         QString sleutel = st.LijnTabel.waarde(n, 15);

@@ -317,7 +317,8 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
             arbitraal = sommen->arbitraal[static_cast<size_t>(p)] != 0;
         }
         if (e > 0) {
-            // Credit for the round the pair played at the combination table.
+            // Credit for the rounds the pair played at the combination table: one round for a
+            // line's sit-out, every round for a pair that plays there all evening.
             for (int i = 1; i <= modCTroutines::kBovenRij; ++i) {
                 const QString paar = modCTroutines::CTspecsWaarde(st, e, i, 5 + s);
                 if (paar.isEmpty() || Geheel(paar) != p) continue;
@@ -332,7 +333,6 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
                 }
                 totaal += som;
                 gespeeld += borden;
-                break;
             }
         }
         double score =
