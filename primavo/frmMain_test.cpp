@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -402,12 +403,12 @@ TEST(frmMain, LangeNamenInRoosterEnControlelijst) {
     ASSERT_LT(smal, zichtbaar);
     EXPECT_LE(rechterrand(5), smal);
     EXPECT_TRUE(v.f.P20->rijen().at(0).at(3).tekst.contains(QChar(0x2026)));
-    // (As wide as the screen lets it: 1366 px is wide enough, the 1024 px of 1280 x 720 at 125 %
-    // is not, and there the pair keeps its "…".)
+    // (As wide as the screen lets it: 1366 and 1280 px are wide enough, the 1093 px of 1366 x 768
+    // and the 1024 px of 1280 x 720 at 125 % are not, and there the pair keeps its "…".)
     const double breed = opBreedte(2400);
     EXPECT_LE(rechterrand(5), breed);
     EXPECT_TRUE(tlm::toets::ToontPaar(v.f.P20->rijen().at(0).at(3).tekst, lang));
-    if (!tlm::toets::OpKleinsteScherm())
+    if (QGuiApplication::primaryScreen()->availableGeometry().width() >= 1280)
         EXPECT_FALSE(v.f.P20->rijen().at(0).at(3).tekst.contains(QChar(0x2026))) << v.f.P20->rijen().at(0).at(3).tekst.toStdString();
     opBreedte(1100);
 

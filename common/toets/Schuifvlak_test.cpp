@@ -72,7 +72,7 @@ TEST(Schuifvlak, EenVastVensterGroterDanHetKleinsteSchermKrijgtEenSchuifvlak) {
     EXPECT_EQ(w.einde->geometry(), QRect(980, 650, 100, 30));
     EXPECT_EQ(w.kop->geometry(), QRect(20, 20, 200, 20));
     EXPECT_EQ(tlm::toets::PastOpHetScherm(&w), QString());
-    if (!tlm::toets::OpKleinsteScherm()) {
+    if (const QSize ruimte = tlm::toets::Schermruimte(&w); ruimte.width() >= 1100 && ruimte.height() >= 700) {
         EXPECT_EQ(w.size(), QSize(1100, 700));
         EXPECT_FALSE(vlak->verticalScrollBar()->isVisible());
         EXPECT_FALSE(vlak->horizontalScrollBar()->isVisible());
@@ -171,9 +171,10 @@ TEST(Schuifvlak, EenSchikkendVensterSchiktOpZijnWerkvlak) {
     w.show();
     ASSERT_TRUE(tlm::HeeftSchuifvlak(&w));
     QApplication::processEvents();
-    // 1200 x 700 fits the 1366 x 768 screen: the page is the window's inside, "Einde" in its
-    // corner. A smaller screen holds less than the least size: the page keeps that.
-    if (!tlm::toets::OpKleinsteScherm()) {
+    // 1200 x 700 fits a screen of 1366 x 768 at 100 %: the page is the window's inside, "Einde" in
+    // its corner. A screen that holds less than the least size (1366 x 768 or 1280 x 720 at
+    // 125 %): the page keeps that.
+    if (const QSize ruimte = tlm::toets::Schermruimte(&w); ruimte.width() >= 1200 && ruimte.height() >= 700) {
         EXPECT_EQ(tlm::Werkvlak(&w)->size(), QSize(1200, 700));
         EXPECT_EQ(w.einde->geometry(), QRect(1090, 660, 100, 30));
     } else {
@@ -187,7 +188,7 @@ TEST(Schuifvlak, EenSchikkendVensterSchiktOpZijnWerkvlak) {
     EXPECT_EQ(w.einde->geometry(), QRect(990, 610, 100, 30));
     EXPECT_TRUE(Bereikbaar(w.findChild<QScrollArea*>("Schuifvlak"), w.einde));
     // Larger (where the screen holds it): the page follows the window again.
-    if (!tlm::toets::OpKleinsteScherm()) {
+    if (const QSize ruimte = tlm::toets::Schermruimte(&w); ruimte.width() >= 1300 && ruimte.height() >= 720) {
         w.resize(1300, 720);
         QApplication::processEvents();
         EXPECT_EQ(tlm::Werkvlak(&w)->size(), QSize(1300, 720));

@@ -206,6 +206,24 @@ void KeurBereik(const QWidget* ouder, const QWidget* venster, const QString& naa
     }
 }
 
+// Where a window that fits its screen, placed by its code or framed by a window manager, stands
+// over the screen's edge, readable; empty when it does not.
+QString Plaatsing(const QWidget* venster) {
+    const QScreen* scherm = venster->screen() ? venster->screen() : QGuiApplication::primaryScreen();
+    if (!scherm || venster->isMaximized() || venster->isFullScreen()) return {};
+    if (!venster->testAttribute(Qt::WA_Moved) && venster->frameGeometry() == venster->geometry()) return {};
+    QRect k = venster->frameGeometry();
+    if (k == venster->geometry()) k = k.marginsAdded(tlm::VerwachtKader(venster));
+    const QRect vrij = scherm->availableGeometry();
+    if (vrij.contains(k) || k.width() > vrij.width() || k.height() > vrij.height()) return {};
+    return QStringLiteral("%1: staat op %2,%3 (%4 x %5 met kader) buiten het scherm %6 x %7: links %8, boven %9, rechts %10, onder %11 px")
+        .arg(Naam(venster))
+        .arg(k.x()).arg(k.y()).arg(k.width()).arg(k.height())
+        .arg(vrij.width()).arg(vrij.height())
+        .arg(std::max(0, vrij.left() - k.left())).arg(std::max(0, vrij.top() - k.top()))
+        .arg(std::max(0, k.right() - vrij.right())).arg(std::max(0, k.bottom() - vrij.bottom()));
+}
+
 }  // namespace
 
 void WachtOpVensterbeheer() {
@@ -251,6 +269,10 @@ QString PastOpHetScherm(const QWidget* venster) {
 
 QStringList KeurVenster(QWidget* venster, const std::vector<Uitzondering>& uitzonderingen) {
     ActiveerIndelingen(venster);
+    // A window that fits, placed by its code (or framed by a window manager), stands whole on its
+    // screen, with the frame it has or, before a window manager gave one, the frame it will get;
+    // unless a resize has the window rules fit it again once the events have run.
+    const QString plaatsing = venster->property("tlmPasOpnieuw").toBool() ? QString() : Plaatsing(venster);
     // What the user sees once the window's events have run: a window its layout made larger than
     // the screen is fitted again.
     tlm::PasGegroeidVensterInScherm(venster);
@@ -268,6 +290,7 @@ QStringList KeurVenster(QWidget* venster, const std::vector<Uitzondering>& uitzo
                       .arg(maat.height())
                       .arg(ruimte.width())
                       .arg(ruimte.height());
+    if (heel && !plaatsing.isEmpty()) fouten << plaatsing;
     // The smallest a window can be made, with its frame, on the smallest screen the programs are
     // made for: 1280 x 720 at 125 %.
     const QSize kader = maat - venster->size();

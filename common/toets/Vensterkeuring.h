@@ -46,7 +46,9 @@ bool OpKleinsteScherm();
 // what sticks out, readable.
 QString PastOpHetScherm(const QWidget* venster);
 
-// The faults of one top-level window, each a readable line; empty when there are none.
+// The faults of one top-level window, each a readable line; empty when there are none: larger
+// than its screen, placed over its edge, not to be made as small as the smallest screen, a
+// control cut by the window or its frame, a caption cut.
 QStringList KeurVenster(QWidget* venster, const std::vector<Uitzondering>& uitzonderingen = {});
 
 // The same for every visible top-level window of the program.

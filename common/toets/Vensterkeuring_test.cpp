@@ -111,6 +111,27 @@ TEST(Vensterkeuring, TeGrootVensterZonderSchuifvlak) {
     w.hide();
 }
 
+// A window that fits, moved by its code (after it was shown) 15 px over the bottom of the screen:
+// the inspection names the edge and by how much.
+TEST(Vensterkeuring, VensterOnderHetSchermWordtGemeld) {
+    QWidget w;
+    w.setObjectName("proef");
+    w.resize(400, 300);
+    w.show();
+    QApplication::processEvents();
+    const QRect ruimte = w.screen()->availableGeometry();
+    const QSize kader = w.frameGeometry().size();
+    w.move(100, ruimte.bottom() + 1 - kader.height() + 15);
+    const QStringList f = KeurVenster(&w);
+    ASSERT_EQ(1, f.size()) << f.join(u'\n').toStdString();
+    EXPECT_TRUE(f[0].startsWith(QStringLiteral("proef: staat op 100,"))) << f[0].toStdString();
+    EXPECT_TRUE(f[0].endsWith(QStringLiteral("links 0, boven 0, rechts 0, onder 15 px"))) << f[0].toStdString();
+    // moved back inside, nothing to say
+    w.move(100, ruimte.bottom() + 1 - kader.height());
+    EXPECT_EQ(KeurVenster(&w), QStringList());
+    w.hide();
+}
+
 TEST(Vensterregels, EenTeGrootVensterKrimptEnEenVensterNaastHetSchermKomtErop) {
     const QRect ruimte = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget groot;
