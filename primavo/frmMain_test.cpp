@@ -410,7 +410,8 @@ TEST(frmMain, LangeNamenInRoosterEnControlelijst) {
     EXPECT_TRUE(tlm::toets::ToontPaar(v.f.P20->rijen().at(0).at(3).tekst, lang));
     if (QGuiApplication::primaryScreen()->availableGeometry().width() >= 1280)
         EXPECT_FALSE(v.f.P20->rijen().at(0).at(3).tekst.contains(QChar(0x2026))) << v.f.P20->rijen().at(0).at(3).tekst.toStdString();
-    opBreedte(1100);
+    // (1100 px, or as wide as the screen lets it)
+    const double terug = opBreedte(1100);
 
     // The member's control list: the pair code whole in its column, the names in the window.
     v.f.txtPersoon->setText("barneveld");
@@ -425,7 +426,7 @@ TEST(frmMain, LangeNamenInRoosterEnControlelijst) {
         EXPECT_TRUE(tlm::toets::ToontPaar(rij[8].tekst, lang) || tlm::toets::ToontPaar(rij[8].tekst, {lang.tweede, lang.eerste}))
             << rij[8].tekst.toStdString();
     }
-    EXPECT_LE(rechterrand(8), zichtbaar);
+    EXPECT_LE(rechterrand(8), terug);
     const auto doc = v.f.Controlelijst();
     tlm::Opnamevlak opname;
     tlm::TekenDocument(*doc, opname);

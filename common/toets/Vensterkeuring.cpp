@@ -212,6 +212,8 @@ QString Plaatsing(const QWidget* venster) {
     const QScreen* scherm = venster->screen() ? venster->screen() : QGuiApplication::primaryScreen();
     if (!scherm || venster->isMaximized() || venster->isFullScreen()) return {};
     if (!venster->testAttribute(Qt::WA_Moved) && venster->frameGeometry() == venster->geometry()) return {};
+    // A window a window manager has let go (hidden) has no frame and no place of its own there.
+    if (!venster->isVisible() && QGuiApplication::platformName() != QLatin1String("offscreen")) return {};
     QRect k = venster->frameGeometry();
     if (k == venster->geometry()) k = k.marginsAdded(tlm::VerwachtKader(venster));
     const QRect vrij = scherm->availableGeometry();
