@@ -2,6 +2,7 @@
 // every one with a contract), building the empty contracts file of a session, and the
 // imports from a terminal database.
 
+#include "Bestanden.h"
 #include "Opzet.h"
 #include "Staat.h"
 #include "TestOmgeving.h"
@@ -52,6 +53,28 @@ void BM_ConfirmedContractAndSave(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ConfirmedContractAndSave)->Unit(benchmark::kMillisecond);
+
+// The same save while another program (a Talmoro on another computer with the session opened
+// there too) wrote the file in between: it changed one record of its own.
+void BM_BewaarNaEenWijzigingElders(benchmark::State& state) {
+    talmoro::TestStaat ts;
+    ts.st.ContractenBestand = ts.pad("HandCtr.txt");
+    MaakRooster(ts.st);
+    benchopzet::Moet(modLeesCtrTbvWijz::SchrijfContractenUitIngave(ts.st, ts.st.CtrWTabel));
+    int r = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QStringList elders = modLeesCtrTbvWijz::ContractRegelsUitIngave(ts.st.CtrWTabel);
+        const int ander = (r * 7 + 200) % 2000;
+        elders[ander].replace(QStringLiteral("\"S10\""), QStringLiteral("\"H%1\"").arg(r % 9 + 2));
+        benchopzet::Moet(tlm::SchrijfRegelsAtomair(ts.st.ContractenBestand, elders));
+        state.ResumeTiming();
+        modContrIngave::PPvakjes b{"N", "4", "Ha", "", "C", ""};
+        modContrIngave::BewaarContract(ts.st, ts.st.CtrWTabel, 3, r++ % 400 + 1, b, false, false);
+        benchmark::DoNotOptimize(modLeesCtrTbvWijz::SchrijfContractenUitIngave(ts.st, ts.st.CtrWTabel));
+    }
+}
+BENCHMARK(BM_BewaarNaEenWijzigingElders)->Unit(benchmark::kMillisecond);
 
 // 2,000 ReceivedData rows of the grid above (as text, as the reader gives them) placed
 // through the key map.

@@ -38,15 +38,27 @@ QString AlleenLezenRedenNieuweMap(const QString& pad) {
     return MapZin(map);
 }
 
-QStringList AlleenLezenIn(const QStringList& mappen) {
+QStringList AlleenLezenIn(const std::vector<Schrijfmap>& mappen) {
     QStringList gevonden;
-    for (const QString& m : mappen) {
-        if (m.isEmpty()) continue;
-        const QString map = ZoekPad(m);
-        if (!QFileInfo(map).isDir()) continue;
+    for (const Schrijfmap& m : mappen) {
+        if (m.map.trimmed().isEmpty()) continue;
+        const QString map = ZoekPad(m.map);
+        if (!QFileInfo(map).isDir()) {
+            // A folder the program will make: the folder it is to be made in counts.
+            if (QFileInfo::exists(map)) continue;
+            QString boven = QDir::cleanPath(QFileInfo(map).absoluteFilePath());
+            while (!QFileInfo::exists(boven) && QFileInfo(boven).absolutePath() != boven) boven = QFileInfo(boven).absolutePath();
+            if (QFileInfo(boven).isDir() && platform::IsAlleenLezen(boven) && !gevonden.contains(boven)) gevonden << boven;
+            continue;
+        }
         if (platform::IsAlleenLezen(map) && !gevonden.contains(map)) gevonden << map;
+        QStringList namen = m.bestanden;
+        namen.removeAll(QString());
+        if (namen.isEmpty()) continue;
+        // The name filters of a folder listing compare without regard to letter case, as
+        // Windows finds a file.
         const QDir d(map);
-        for (const QString& naam : d.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase)) {
+        for (const QString& naam : d.entryList(namen, QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase)) {
             const QString pad = d.filePath(naam);
             if (platform::IsAlleenLezen(pad) && !gevonden.contains(pad)) gevonden << pad;
         }
@@ -67,7 +79,8 @@ QString AlleenLezenTekst(const QString& wat, const QString& map, const QStringLi
            QStringLiteral("' en de bestanden erin) en open het opnieuw, of bekijk het nu alleen: wat u wijzigt, wordt niet opgeslagen.");
 }
 
-bool MeldAlleenLezen(const QStringList& mappen, const QString& wat, Meldingen& meldingen, const QString& titel) {
+bool MeldAlleenLezen(const std::vector<Schrijfmap>& mappen, const QString& wat, Meldingen& meldingen,
+                     const QString& titel) {
     const QStringList gevonden = AlleenLezenIn(mappen);
     if (gevonden.isEmpty()) return true;
     // The folder to take the mark off: the one the first entry found is, or lies in.
@@ -85,17 +98,18 @@ bool AlleenLezenGemeld::isGemeldPad(const QString& pad) const {
     return false;
 }
 
-bool AlleenLezenGemeld::meld(const QStringList& mappen, const QString& wat, Meldingen& meldingen, const QString& titel) {
-    QStringList nieuw, oud;
-    for (const QString& m : mappen) {
-        if (m.trimmed().isEmpty()) continue;
-        const QString pad = QDir::cleanPath(ZoekPad(m));
-        (isGemeldPad(pad) ? oud : nieuw) << pad;
+bool AlleenLezenGemeld::meld(const std::vector<Schrijfmap>& mappen, const QString& wat, Meldingen& meldingen,
+                             const QString& titel) {
+    std::vector<Schrijfmap> nieuw, oud;
+    for (const Schrijfmap& m : mappen) {
+        if (m.map.trimmed().isEmpty()) continue;
+        const QString pad = QDir::cleanPath(ZoekPad(m.map));
+        (isGemeldPad(pad) ? oud : nieuw).push_back({pad, m.bestanden});
     }
     const bool oudVrij = AlleenLezenIn(oud).isEmpty();
-    if (nieuw.isEmpty()) return oudVrij;
+    if (nieuw.empty()) return oudVrij;
     if (MeldAlleenLezen(nieuw, wat, meldingen, titel)) return oudVrij;
-    m_mappen << nieuw;
+    for (const Schrijfmap& m : nieuw) m_mappen << m.map;
     return false;
 }
 

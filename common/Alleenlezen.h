@@ -6,9 +6,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace tlm {
 
 class Meldingen;
+
+// A folder a program writes in, and the files it writes there: their names as the program
+// spells them, or patterns of them ("PercZit*.txt"; "*" for a folder the program holds whole,
+// removing what it does not write again). Empty: the program only makes files there that are
+// not there yet, so only the folder's own mark counts. Any other file of the folder (a PDF,
+// an old backup, a program) is none of the program's business, whatever mark it carries.
+struct Schrijfmap {
+    QString map;
+    QStringList bestanden;
+};
 
 // Why the file at `pad` (as spelled) cannot be written, made, replaced or removed as Windows
 // would refuse it: the file carries the read-only mark, or the folder it lies in does (nothing
@@ -19,9 +31,11 @@ QString AlleenLezenReden(const QString& pad);
 QString AlleenLezenRedenNieuweMap(const QString& pad);
 
 // Of the folders `mappen` (each looked up without regard to letter case), the ones that carry
-// the read-only mark and the files directly in them that do; with their paths. A folder that
-// is not there is passed over.
-QStringList AlleenLezenIn(const QStringList& mappen);
+// the read-only mark and, directly in them, the files the program writes there (names and
+// patterns without regard to letter case) that do; with their paths. For a folder that is not
+// there yet, the nearest folder above it that is there, when it carries the mark (nothing can
+// be made in it).
+QStringList AlleenLezenIn(const std::vector<Schrijfmap>& mappen);
 
 // The one sentence a program says when it opens what it writes in (`wat`: "de zitting 'Demo
 // dinsdag'", "de clubmap") and finds entries with the read-only mark (`gevonden`, as
@@ -30,8 +44,8 @@ QString AlleenLezenTekst(const QString& wat, const QString& map, const QStringLi
 
 // Looks in `mappen` and, when something there carries the mark, says so once with
 // AlleenLezenTekst. True when nothing does (the program can save there).
-[[nodiscard]] bool MeldAlleenLezen(const QStringList& mappen, const QString& wat, Meldingen& meldingen,
-                     const QString& titel = QString());
+[[nodiscard]] bool MeldAlleenLezen(const std::vector<Schrijfmap>& mappen, const QString& wat, Meldingen& meldingen,
+                                   const QString& titel = QString());
 
 // What a program has said of the mark in this run, so that it says each folder once: a
 // folder below one said (a session of a club copied from a CD, after the club was said) is
@@ -41,7 +55,7 @@ public:
     // MeldAlleenLezen on those of `mappen` not said yet (with `wat` and `titel`); when it says
     // something, those folders count as said. True when nothing in `mappen`, said before or
     // now, carries the mark (the program can save there).
-    [[nodiscard]] bool meld(const QStringList& mappen, const QString& wat, Meldingen& meldingen,
+    [[nodiscard]] bool meld(const std::vector<Schrijfmap>& mappen, const QString& wat, Meldingen& meldingen,
                             const QString& titel = QString());
     // True when `map` is a folder said, or lies below one.
     bool isGemeld(const QString& map) const;

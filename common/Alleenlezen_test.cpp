@@ -1,6 +1,7 @@
 #include "Alleenlezen.h"
 
 #include "Bestanden.h"
+#include "Samenopslag.h"
 #include "Bestandsacties.h"
 #include "Bestandskenmerk.h"
 #include "Melding.h"
@@ -77,7 +78,7 @@ TEST(AlleenLezen, DeSchrijfroutinesWeigerenAlsWindows) {
         {"SchrijfRegelsAtomair", "HandCtr.txt", [](const QString& z, QString* f) { return SchrijfRegelsAtomair(z + "/HandCtr.txt", {"nieuw"}, f); }},
         {"SchrijfAtomairAlsAnders", "HandCtr.txt", [](const QString& z, QString* f) { return SchrijfAtomairAlsAnders(z + "/HandCtr.txt", "nieuw", f); }},
         {"SchrijfAllesAtomair", "HandCtr.txt", [](const QString& z, QString* f) {
-             return SchrijfAllesAtomair({{z + "/Spelers.txt", "nieuw"}, {z + "/HandCtr.txt", "nieuw"}}, f);
+             return SchrijfAllesAtomair(Opslag::Proef, {{z + "/Spelers.txt", "nieuw"}, {z + "/HandCtr.txt", "nieuw"}}, f);
          }},
         {"VoegRegelToe", "HandCtr.txt", [](const QString& z, QString* f) { return VoegRegelToe(z + "/HandCtr.txt", "nieuw", f); }},
         {"KopieerBestand Vervangen", "HandCtr.txt", [](const QString& z, QString* f) {
@@ -147,7 +148,7 @@ TEST(AlleenLezen, AllesAtomairNoemtHetBestand) {
     ASSERT_TRUE(SchrijfAtomair(b, "b"));
     Markeer(b, 0444);
     QString fout;
-    EXPECT_FALSE(SchrijfAllesAtomair({{a, "nieuw a"}, {b, "nieuw b"}}, &fout));
+    EXPECT_FALSE(SchrijfAllesAtomair(Opslag::Proef, {{a, "nieuw a"}, {b, "nieuw b"}}, &fout));
     EXPECT_EQ(fout, "Het bestand '" + b + "' kan niet worden geschreven: het bestand heeft het kenmerk Alleen-lezen");
     EXPECT_EQ(Inhoud(a), "a");  // the first one was never written
 }
@@ -159,14 +160,15 @@ TEST(AlleenLezen, EenMeldingMetDeWegVooruit) {
     const QString z = d.path() + "/Demo dinsdag";
     ASSERT_TRUE(MaakMap(z));
     for (const char* n : {"HandCtr.txt", "Spelers.txt", "Zitdata.txt"}) ASSERT_TRUE(SchrijfAtomair(z + u'/' + n, "x"));
+    const QStringList sessie = {"HandCtr.txt", "Spelers.txt", "Zitdata.txt"};
     TestMeldingen m;
-    EXPECT_TRUE(MeldAlleenLezen({z}, "de zitting 'Demo dinsdag'", m));
+    EXPECT_TRUE(MeldAlleenLezen({{z, sessie}}, "de zitting 'Demo dinsdag'", m));
     EXPECT_TRUE(m.getoond.empty());
     Markeer(z + "/HandCtr.txt", 0444);
     Markeer(z + "/Zitdata.txt", 0444);
-    EXPECT_EQ(AlleenLezenIn({d.path() + "/demo DINSDAG", d.path() + "/bestaat-niet"}),
+    EXPECT_EQ(AlleenLezenIn({{d.path() + "/demo DINSDAG", sessie}, {d.path() + "/bestaat-niet", sessie}}),
               QStringList({z + "/HandCtr.txt", z + "/Zitdata.txt"}));
-    EXPECT_FALSE(MeldAlleenLezen({z}, "de zitting 'Demo dinsdag'", m, "Talmoro"));
+    EXPECT_FALSE(MeldAlleenLezen({{z, sessie}}, "de zitting 'Demo dinsdag'", m, "Talmoro"));
     ASSERT_EQ(m.getoond.size(), 1u);
     EXPECT_EQ(m.getoond[0].soort, MeldingSoort::Waarschuwing);
     EXPECT_EQ(m.getoond[0].tekst,
@@ -180,10 +182,53 @@ TEST(AlleenLezen, EenMeldingMetDeWegVooruit) {
         Markeer(z + u'/' + n, 0444);
     }
     Markeer(z, 0555);
-    const QString t = AlleenLezenTekst("de zitting", z, AlleenLezenIn({z}));
+    const QString t = AlleenLezenTekst("de zitting", z, AlleenLezenIn({{z, {"*.txt"}}}));
     EXPECT_TRUE(t.contains("Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): Demo dinsdag, A.txt, B.txt, C.txt en nog 2;"))
         << t.toStdString();
     Markeer(z, 0755);
+}
+
+// Only what the program writes counts. A foreign file with the mark (the scoring terminals'
+// program, a PDF, an old backup, the movement file of a program that does not write it, the
+// terminal database template, a hidden file) is never found, whatever the folder; a file the
+// program writes is found by its name or pattern in any letter case; a folder the program is
+// to make is found when the folder it is to be made in carries the mark.
+TEST(AlleenLezen, AlleenWatHetProgrammaSchrijftTelt) {
+    QTemporaryDir d;
+    const QString club = d.path() + "/club";
+    ASSERT_TRUE(MaakMap(club + "/Zittingen/Avond"));
+    const QStringList vreemd = {"BMPro.exe", "Uitslag.pdf", "Backup 2025.zip", "Schemas.txt", "TLM00.bws", ".verborgen"};
+    for (const QString& n : vreemd + QStringList{"TLM.ini", "percZIT-3.TXT"}) {
+        ASSERT_TRUE(SchrijfAtomair(club + u'/' + n, "x"));
+        Markeer(club + u'/' + n, 0444);
+    }
+    struct Geval {
+        const char* naam;
+        std::vector<Schrijfmap> mappen;
+        QStringList verwacht;
+    };
+    const std::vector<Geval> gevallen = {
+        {"alleen vreemde bestanden", {{club, {"Mappen.ini", "Seatini.ini"}}}, {}},
+        {"alleen de map", {{club, {}}}, {}},
+        {"een eigen bestand", {{club, {"Mappen.ini", "TLM.ini"}}}, {club + "/TLM.ini"}},
+        {"een patroon in andere letters", {{club, {"PercZit*.txt"}}}, {club + "/percZIT-3.TXT"}},
+        {"een map in de club", {{club + "/Zittingen/Avond", {"*"}}}, {}},
+        {"een nieuwe map in een map zonder kenmerk", {{club + "/Primavo", {"*.csv"}}}, {}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(AlleenLezenIn(g.mappen), g.verwacht);
+        TestMeldingen m;
+        EXPECT_EQ(MeldAlleenLezen(g.mappen, "de clubmap", m), g.verwacht.isEmpty());
+        EXPECT_EQ(m.getoond.size(), g.verwacht.isEmpty() ? 0u : 1u);
+    }
+    // The folder itself carries the mark: it is found for what is written there or made in it,
+    // and not for a folder below it that is already there.
+    Markeer(club, 0555);
+    EXPECT_EQ(AlleenLezenIn({{club, {"Mappen.ini"}}}), QStringList{club});
+    EXPECT_EQ(AlleenLezenIn({{club + "/Primavo/Lijsten", {"*.csv"}}}), QStringList{club});
+    EXPECT_EQ(AlleenLezenIn({{club + "/Zittingen/Avond", {"Zitdata.txt"}}}), QStringList{});
+    Markeer(club, 0755);
 }
 
 // A program that opens a club, then a session in it, then another: the club copied from a
@@ -202,19 +247,19 @@ TEST(AlleenLezen, ElkeMapWordtEenKeerGemeld) {
     for (const QString& f : {club + "/Mappen.ini", zitting + "/Zitdata.txt", ander + "/Zitdata.txt"}) Markeer(f, 0444);
     TestMeldingen m;
     AlleenLezenGemeld gemeld;
-    EXPECT_FALSE(gemeld.meld({club}, "de clubmap", m));
+    EXPECT_FALSE(gemeld.meld({{club, {"Mappen.ini"}}}, "de clubmap", m));
     EXPECT_EQ(m.getoond.size(), 1u);
     EXPECT_TRUE(gemeld.isGemeld(zitting));
-    EXPECT_FALSE(gemeld.meld({zitting}, "de zitting 'Demo dinsdag'", m));
+    EXPECT_FALSE(gemeld.meld({{zitting, {"Zitdata.txt"}}}, "de zitting 'Demo dinsdag'", m));
     EXPECT_EQ(m.getoond.size(), 1u);
-    EXPECT_FALSE(gemeld.meld({ander + "/"}, "de zitting 'Avond'", m));
+    EXPECT_FALSE(gemeld.meld({{ander + "/", {"Zitdata.txt"}}}, "de zitting 'Avond'", m));
     ASSERT_EQ(m.getoond.size(), 2u);
     EXPECT_TRUE(m.getoond[1].tekst.startsWith("Er kan niets worden opgeslagen in de zitting 'Avond', want dit heeft het "
                                               "kenmerk Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): "
                                               "Zitdata.txt;"))
         << m.getoond[1].tekst.toStdString();
-    EXPECT_FALSE(gemeld.meld({ander}, "de zitting 'Avond'", m));
-    EXPECT_TRUE(gemeld.meld({vrij}, "de zitting 'Vrij'", m));
+    EXPECT_FALSE(gemeld.meld({{ander, {"Zitdata.txt"}}}, "de zitting 'Avond'", m));
+    EXPECT_TRUE(gemeld.meld({{vrij, {"Zitdata.txt"}}}, "de zitting 'Vrij'", m));
     EXPECT_EQ(m.getoond.size(), 2u);
     EXPECT_FALSE(gemeld.isGemeld(vrij));
     EXPECT_FALSE(gemeld.isGemeld(d.path() + "/clubje"));

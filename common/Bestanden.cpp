@@ -40,40 +40,6 @@ bool SchrijfAtomair(const QString& pad, const Cp1252Codering& tekst, QString* fo
 TeSchrijvenBestand::TeSchrijvenBestand(QString p, const Cp1252Codering& tekst)
     : pad(std::move(p)), inhoud(tekst.bytes().value_or(QByteArray())), weigering(tekst.weigering(pad)) {}
 
-bool SchrijfAllesAtomair(const std::vector<TeSchrijvenBestand>& bestanden, QString* fout) {
-    for (const TeSchrijvenBestand& b : bestanden)
-        if (!b.weigering.isEmpty()) {
-            if (fout) *fout = b.weigering;
-            return false;
-        }
-    // What each file held, to put back when a later one fails (a file that was there but
-    // does not read keeps its new bytes: there is nothing to put back).
-    std::vector<std::optional<QByteArray>> oud;
-    std::vector<bool> bestond;
-    std::vector<QString> doelen;
-    for (const TeSchrijvenBestand& b : bestanden) {
-        doelen.push_back(ZoekPad(b.pad));
-        // A file that cannot be written as Windows refuses it: none of them is written.
-        if (const QString reden = AlleenLezenReden(doelen.back()); !reden.isEmpty()) {
-            if (fout) *fout = QStringLiteral("Het bestand '") + doelen.back() + QStringLiteral("' kan niet worden geschreven: ") + reden;
-            return false;
-        }
-        bestond.push_back(QFileInfo::exists(doelen.back()));
-        oud.push_back(bestond.back() ? LeesBestand(doelen.back()) : std::nullopt);
-    }
-    for (size_t i = 0; i < bestanden.size(); ++i) {
-        QString reden;
-        if (SchrijfAtomairNaar(doelen[i], bestanden[i].inhoud, &reden)) continue;
-        if (fout) *fout = QStringLiteral("Het bestand '") + doelen[i] + QStringLiteral("' kan niet worden geschreven: ") + reden;
-        for (size_t j = 0; j < i; ++j) {
-            if (oud[j]) (void)SchrijfAtomairNaar(doelen[j], *oud[j], nullptr);   // as good as it gets
-            else if (!bestond[j]) (void)VerwijderBestand(doelen[j]);   // as good as it gets too
-        }
-        return false;
-    }
-    return true;
-}
-
 bool HeeftInhoud(const QString& pad, const QByteArray& inhoud) {
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || f.size() != inhoud.size()) return false;

@@ -23,11 +23,9 @@ namespace tlm {
 [[nodiscard]] bool SchrijfAtomair(const QString& pad, const Cp1252Codering& tekst, QString* fout = nullptr);
 // Lines in Windows-1252 with CR LF after each, written atomically; refused as above.
 [[nodiscard]] bool SchrijfRegelsAtomair(const QString& pad, const QStringList& regels, QString* fout = nullptr);
-// Writes several files as one: each atomically, one after another; when one cannot be
-// written, the files written before it get their old bytes back (or go, when they were not
-// there), so either every file holds its new bytes or each holds what it held. False with
-// `fout` (the file and the reason) on failure. A text for a Windows-1252 file that holds a
-// letter it cannot hold is refused as SchrijfAtomair refuses it, before any file is written.
+// A file of a save of several files as one (SchrijfAllesAtomair, common/Samenopslag.h): its
+// path and its new bytes. A text for a Windows-1252 file that holds a letter it cannot hold is
+// refused as SchrijfAtomair refuses it, before any file of the save is written.
 struct TeSchrijvenBestand {
     TeSchrijvenBestand(QString p, QByteArray b) : pad(std::move(p)), inhoud(std::move(b)) {}
     TeSchrijvenBestand(QString p, const Cp1252Codering& tekst);
@@ -35,7 +33,6 @@ struct TeSchrijvenBestand {
     QByteArray inhoud;
     QString weigering;   // why the text is not written; empty for bytes and a whole text
 };
-[[nodiscard]] bool SchrijfAllesAtomair(const std::vector<TeSchrijvenBestand>& bestanden, QString* fout = nullptr);
 // As SchrijfAtomair, but a file that already holds exactly these bytes is left as it is (no
 // new file, no wait for the disk): for a file rewritten on every refresh, which mostly comes
 // out the same.

@@ -1,4 +1,5 @@
 #include "Bestanden.h"
+#include "Samenopslag.h"
 
 #include "Tekst.h"
 #include "Toetsbestanden.h"
@@ -133,13 +134,13 @@ TEST(Atomair, AllesOfNiets) {
         toets::Onveranderbaar vast(c);
         if (!vast.gelukt) GTEST_SKIP() << "chattr +i is hier niet mogelijk";
         QString fout;
-        EXPECT_FALSE(SchrijfAllesAtomair({{a, "nieuw A"}, {b, "nieuw B"}, {c, "nieuw C"}}, &fout));
+        EXPECT_FALSE(SchrijfAllesAtomair(Opslag::Proef, {{a, "nieuw A"}, {b, "nieuw B"}, {c, "nieuw C"}}, &fout));
         EXPECT_TRUE(fout.startsWith("Het bestand '" + c + "' kan niet worden geschreven: ")) << fout.toStdString();
         EXPECT_FALSE(QFile::exists(a));
         EXPECT_EQ(LeesBestand(b), QByteArray("oud B"));
         EXPECT_EQ(LeesBestand(c), QByteArray("oud C"));
     }
-    EXPECT_TRUE(SchrijfAllesAtomair({{a, "nieuw A"}, {b, "nieuw B"}, {c, "nieuw C"}}));
+    EXPECT_TRUE(SchrijfAllesAtomair(Opslag::Proef, {{a, "nieuw A"}, {b, "nieuw B"}, {c, "nieuw C"}}));
     EXPECT_EQ(LeesBestand(a), QByteArray("nieuw A"));
     EXPECT_EQ(LeesBestand(c), QByteArray("nieuw C"));
     EXPECT_EQ(QDir(d.path()).entryList(QDir::Files).size(), 3);   // no temporary left
@@ -163,7 +164,7 @@ TEST(Atomair, LetterBuitenWindows1252WordtGeweigerd) {
          [](const QString& p, const QString& t, QString* f) { return SchrijfAtomairAlsAnders(p, CodeerCp1252(t + "\r\n"), f); }},
         {"SchrijfAllesAtomair", false,
          [](const QString& p, const QString& t, QString* f) {
-             return SchrijfAllesAtomair({{p + ".eerst", QByteArray("eerst")}, {p, CodeerCp1252(t + "\r\n")}}, f);
+             return SchrijfAllesAtomair(Opslag::Proef, {{p + ".eerst", QByteArray("eerst")}, {p, CodeerCp1252(t + "\r\n")}}, f);
          }},
         {"VoegRegelToe", true, [](const QString& p, const QString& t, QString* f) { return VoegRegelToe(p, t, f); }},
     };

@@ -6,6 +6,7 @@
 #include "Codepagina.h"
 #include "MappenIni.h"
 #include "Melding.h"
+#include "Samenopslag.h"
 #include "Tekst.h"
 
 #include <QDir>
@@ -45,30 +46,119 @@ QString OntbrekendeMappenTekst(const QString& mappenIni, const std::vector<Mappe
     return tekst;
 }
 
-Clubstart ControleerClubMappen(const QString& mappenIni, const std::vector<MappenIniMap>& mappen, Meldingen& meldingen,
-                               const QString& titel, AlleenLezenGemeld* gemeld) {
+namespace {
+
+// A path with either separator, cleaned, for comparing.
+QString Schoon(const QString& pad) { return QDir::cleanPath(QString(pad).replace(u'\\', u'/')); }
+
+// True when both name the same folder: as spelled (after the lookup of the letter case), or,
+// when both are there, as the system resolves them (a link to the club).
+bool ZelfdeMap(const QString& a, const QString& b) {
+    const QString x = Schoon(ZoekPad(a)), y = Schoon(ZoekPad(b));
+    if (x == y) return true;
+    const QFileInfo fx(x), fy(y);
+    return fx.isDir() && fy.isDir() && fx.canonicalFilePath() == fy.canonicalFilePath();
+}
+
+// `pad` when it lies in the folder `van` (or is it), at the same place in `naar`; else as it
+// stands. The letter case is not compared (a club from Windows), either separator counts.
+QString Herwortel(const QString& pad, const QString& van, const QString& naar) {
+    if (pad.trimmed().isEmpty() || van.isEmpty()) return pad;
+    const QString p = Schoon(pad), v = Schoon(van);
+    if (p.compare(v, Qt::CaseInsensitive) == 0) return naar;
+    const QString binnen = v.endsWith(u'/') ? v : v + u'/';
+    if (!p.startsWith(binnen, Qt::CaseInsensitive)) return pad;
+    return ZoekPad(QDir::cleanPath(naar + u'/' + p.mid(binnen.size())));
+}
+
+}  // namespace
+
+QString Club::Map(const QString& waarde) const {
+    const QString m = MapVanuitBestand(mappenIni, waarde);
+    return genoemd.isEmpty() ? m : Herwortel(m, genoemd, map);
+}
+
+std::optional<Club> LeesClub(const QString& mappenIni) {
+    const QString ini = ZoekPad(mappenIni);
+    auto m = LeesMappenIni(ini);
+    if (!m) return std::nullopt;
+    Club club;
+    club.mappenIni = ini;
+    club.map = QDir::cleanPath(QFileInfo(ini).absolutePath());
+    club.mappen = *m;
+    if (!m->TLMMAP.trimmed().isEmpty() && !ZelfdeMap(m->TLMMAP, club.map)) {
+        club.genoemd = m->TLMMAP;
+        for (QString MappenIni::*veld : MappenIniMapvelden())
+            club.mappen.*veld = Herwortel(club.mappen.*veld, club.genoemd, club.map);
+    }
+    return club;
+}
+
+QString VerplaatsteClubTekst(const Club& club, const QString& ontbrekend) {
+    const bool oudErNog = QFileInfo(ZoekPad(club.genoemd)).isDir();
+    QString tekst = QStringLiteral("Deze clubmap is gekopieerd of verplaatst: het bestand '") +
+                    QDir::toNativeSeparators(club.mappenIni) + QStringLiteral("' noemt als clubmap '") +
+                    QDir::toNativeSeparators(club.genoemd) +
+                    (oudErNog ? QStringLiteral("', een andere map (de oude kopie)")
+                              : QStringLiteral("', die er op deze computer niet is"));
+    if (club.genoemd.contains(u'?'))
+        tekst += QStringLiteral("; een '?' in een naam staat voor een letter die daarin niet werd bewaard");
+    tekst += u'.';
+    if (!ontbrekend.isEmpty()) return tekst + QStringLiteral("\r\n") + ontbrekend;
+    return tekst + QStringLiteral("\r\nDit programma werkt in de map waarvoor het is gestart, '") +
+           QDir::toNativeSeparators(club.map) + QStringLiteral("', en leest of schrijft niets in '") +
+           QDir::toNativeSeparators(club.genoemd) +
+           QStringLiteral("'.\r\nStart Talmoro in deze clubmap: het schrijft Mappen.ini opnieuw met deze map, en dan "
+                          "komt deze melding niet meer.");
+}
+
+Clubstart ControleerClubMappen(const QString& mappenIni, const std::vector<MappenIniMap>& mappen,
+                               const std::vector<Schrijfmap>& schrijft, Meldingen& meldingen, const QString& titel,
+                               AlleenLezenGemeld* gemeld) {
     const QString tekst = OntbrekendeMappenTekst(mappenIni, mappen);
     if (!tekst.isEmpty()) {
         meldingen.waarschuwing(tekst, titel);
         return Clubstart::MapOntbreekt;
     }
-    QStringList schrijf;
-    for (const MappenIniMap& m : mappen)
-        if (m.schrijft && !m.pad.trimmed().isEmpty()) schrijf << m.pad;
-    return OpenSchrijfmappen(schrijf, QStringLiteral("de clubmap"), meldingen, gemeld, titel) ? Clubstart::Goed
+    return OpenSchrijfmappen(schrijft, QStringLiteral("de clubmap"), meldingen, gemeld, titel) ? Clubstart::Goed
                                                                                                : Clubstart::AlleenLezen;
 }
 
-bool OpenSchrijfmappen(const QStringList& mappen, const QString& wat, Meldingen& meldingen, AlleenLezenGemeld* gemeld,
-                       const QString& titel) {
-    RuimTijdelijkeBestandenOp(mappen);
+Clubstart ControleerClub(const Club& club, const std::vector<MappenIniMap>& mappen, const std::vector<Schrijfmap>& schrijft,
+                         Meldingen& meldingen, const QString& titel, AlleenLezenGemeld* gemeld) {
+    if (!club.genoemd.isEmpty()) {
+        // Only a folder outside the club can be missing now: the club's own were taken into
+        // the folder the program was started for.
+        std::vector<MappenIniMap> metClub{{QStringLiteral("TLMmap="), club.map}};
+        metClub.insert(metClub.end(), mappen.begin(), mappen.end());
+        const QString ontbrekend = OntbrekendeMappenTekst(club.mappenIni, metClub);
+        meldingen.waarschuwing(VerplaatsteClubTekst(club, ontbrekend), titel);
+        if (!ontbrekend.isEmpty()) return Clubstart::MapOntbreekt;
+        return OpenSchrijfmappen(schrijft, QStringLiteral("de clubmap"), meldingen, gemeld, titel) ? Clubstart::Goed
+                                                                                                   : Clubstart::AlleenLezen;
+    }
+    return ControleerClubMappen(club.mappenIni, mappen, schrijft, meldingen, titel, gemeld);
+}
+
+bool OpenSchrijfmappen(const std::vector<Schrijfmap>& mappen, const QString& wat, Meldingen& meldingen,
+                       AlleenLezenGemeld* gemeld, const QString& titel) {
+    QStringList mapnamen;
+    for (const Schrijfmap& m : mappen) mapnamen << m.map;
+    RuimTijdelijkeBestandenOp(mapnamen);
     return gemeld ? gemeld->meld(mappen, wat, meldingen, titel) : MeldAlleenLezen(mappen, wat, meldingen, titel);
 }
 
 std::optional<MappenIni> LeesClubMappenIni(const QString& programmaMap, const QString& ontwikkelMerk, Meldingen& meldingen,
-                                           const QStringList& nodig, AlleenLezenGemeld* gemeld) {
-    auto m = LeesMappenIniVoor(programmaMap, ontwikkelMerk, meldingen);
-    if (!m) return std::nullopt;
+                                           const QStringList& nodig, const Schrijfmappen& schrijft,
+                                           AlleenLezenGemeld* gemeld) {
+    const QString pad = MappenIniPad(programmaMap, ontwikkelMerk);
+    const auto club = LeesClub(pad);
+    if (!club) {
+        meldingen.waarschuwing(QStringLiteral("Het bestand '") + pad +
+                               QStringLiteral("' ontbreekt of kan niet worden gelezen.\r\nStart dit programma vanuit Talmoro."));
+        return std::nullopt;
+    }
+    const MappenIni& m = club->mappen;
     struct Veld {
         const char* sleutel;
         QString MappenIni::*waarde;
@@ -77,15 +167,23 @@ std::optional<MappenIni> LeesClubMappenIni(const QString& programmaMap, const QS
                                    {"COMMAP=", &MappenIni::COMMAP}, {"TLMPDF=", &MappenIni::TLMPDF},
                                    {"WINMAP=", &MappenIni::WINMAP}, {"ADMMap=", &MappenIni::ADMMAP},
                                    {"INDmap=", &MappenIni::INDMAP}};
-    std::vector<MappenIniMap> mappen{{QStringLiteral("TLMmap="), m->TLMMAP}};
+    std::vector<MappenIniMap> mappen{{QStringLiteral("TLMmap="), m.TLMMAP}};
     for (const QString& n : nodig)
         for (const Veld& v : kVelden)
             if (n.compare(QLatin1StringView(v.sleutel), Qt::CaseInsensitive) == 0)
-                mappen.push_back({QLatin1StringView(v.sleutel), (*m).*(v.waarde), false});
-    if (ControleerClubMappen(MappenIniPad(programmaMap, ontwikkelMerk), mappen, meldingen, QString(), gemeld) ==
+                mappen.push_back({QLatin1StringView(v.sleutel), m.*(v.waarde)});
+    if (ControleerClub(*club, mappen, schrijft ? schrijft(m) : std::vector<Schrijfmap>{}, meldingen, QString(), gemeld) ==
         Clubstart::MapOntbreekt)
         return std::nullopt;
     return m;
+}
+
+QString PadVanafClub(const QString& basis, const QString& pad) {
+    if (basis.trimmed().isEmpty() || pad.trimmed().isEmpty() || !QDir::isAbsolutePath(pad)) return pad;
+    const QString b = Schoon(ZoekPad(basis)), p = Schoon(ZoekPad(pad));
+    if (p.compare(b, Qt::CaseInsensitive) == 0) return QStringLiteral(".");
+    const QString binnen = b.endsWith(u'/') ? b : b + u'/';
+    return p.startsWith(binnen, Qt::CaseInsensitive) ? p.mid(binnen.size()) : pad;
 }
 
 QByteArray MappenIniBytes(const QStringList& regels) {
@@ -96,6 +194,7 @@ QByteArray MappenIniBytes(const QStringList& regels) {
 }
 
 int RuimTijdelijkeBestandenOp(const QStringList& mappen) {
+    static_cast<void>(MaakOnderbrokenOpslagenAf(mappen));
     int weg = 0;
     QStringList gedaan;
     for (const QString& m : mappen) {

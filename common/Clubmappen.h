@@ -1,13 +1,18 @@
 #pragma once
-// The folders a program takes from Mappen.ini, checked when it starts: a folder that is not
-// there (a Mappen.ini from another computer, a club path with a letter the file could not
-// hold) is said once, naming the folder and where the setting comes from, and the program
-// makes nothing beside the real club. The temporary files a killed save left in the folders
-// it writes are cleared.
+// The folders a program takes from Mappen.ini, from the club folder it was started for, checked
+// when it starts: a club copied or moved (the file names another club folder) is said once,
+// naming both, and the program works in its own club, nothing of the other; a folder that is
+// not there is said once, naming the folder and where the setting comes from, and the program
+// makes nothing beside the real club; the read-only mark is looked for on what the program
+// itself writes. The temporary files a killed save left in the folders it writes are cleared.
+
+#include "Alleenlezen.h"
+#include "MappenIni.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,12 +20,11 @@ namespace tlm {
 
 class Meldingen;
 
-// One folder of Mappen.ini: its key as the main program writes it ("ZITmap="), its value as
-// the program uses it, and whether the program writes there.
+// One folder of Mappen.ini: its key as the main program writes it ("ZITmap="), and its value
+// as the program uses it.
 struct MappenIniMap {
     QString sleutel;
     QString pad;
-    bool schrijft = true;
 };
 
 // The message for the folders of `mappen` that are not there, naming each with its key and
@@ -29,34 +33,75 @@ struct MappenIniMap {
 // make their own folders in the club.
 QString OntbrekendeMappenTekst(const QString& mappenIni, const std::vector<MappenIniMap>& mappen);
 
+// The club a program was started for, as its Mappen.ini hands it over.
+struct Club {
+    QString map;        // the folder that holds Mappen.ini: the club the program was started for
+    QString mappenIni;  // Mappen.ini as found there
+    MappenIni mappen;   // its values; each folder of the club as it lies in `map`
+    // The club folder the file names ("TLMmap="), when that is another folder than `map`: a
+    // club copied or moved (onto a stick, from another computer), whether the old copy is
+    // still there or not. Empty when the file names `map`, or no folder.
+    QString genoemd;
+
+    // A folder value of the file, of a key the program reads itself, as the program uses it:
+    // a relative one taken from `map`, one inside the named club at its place in `map`.
+    QString Map(const QString& waarde) const;
+};
+
+// Reads the Mappen.ini at `mappenIni`: every folder of the club it names is taken at its place
+// in the folder that holds the file, so that a copied or moved club reads and writes nothing
+// of the copy it came from. Empty when the file is missing or cannot be read (the caller says
+// so, as its start does).
+[[nodiscard]] std::optional<Club> LeesClub(const QString& mappenIni);
+
+// The message of a copied or moved club, naming both folders: the program works in the one it
+// was started for, and reads or writes nothing in the other. With `ontbrekend` (the message of
+// OntbrekendeMappenTekst for folders outside the club that are not on this computer) the
+// program stops instead, as for a missing folder.
+QString VerplaatsteClubTekst(const Club& club, const QString& ontbrekend = QString());
+
 // What a program finds when it starts on the folders of its Mappen.ini.
 enum class Clubstart {
-    Goed,          // every folder is there, and nothing it writes in carries the read-only mark
-    AlleenLezen,   // the program can show what the files hold, but save nothing (said once)
+    Goed,          // every folder is there, and nothing it writes carries the read-only mark
+    AlleenLezen,   // the program can show what the files hold, but not save all of it (said once)
     MapOntbreekt,  // a folder is not there (said once): the program makes nothing and ends
 };
-// At a program's start: a folder that is not there is said once (OntbrekendeMappenTekst), and
-// the program then makes no folder or file. When every folder is there, the temporary files
-// a killed save left in the folders the program writes are cleared, and those folders are
-// looked at for the read-only mark, said once with the way forward (MeldAlleenLezen, as
-// `wat`: "de clubmap").
+// At a program's start: a folder of `mappen` (the folders it reads or makes things in) that is
+// not there is said once (OntbrekendeMappenTekst), and the program then makes no folder or
+// file. When every folder is there, the folders and files it writes (`schrijft`) are opened
+// (OpenSchrijfmappen, as `wat`: "de clubmap"): what a killed save left there goes, and the
+// read-only mark on them, and only on them, is said once with the way forward.
 // With `gemeld`, the folders said count as said there (a session below them is not said
 // again).
-class AlleenLezenGemeld;
 [[nodiscard]] Clubstart ControleerClubMappen(const QString& mappenIni, const std::vector<MappenIniMap>& mappen,
-                                             Meldingen& meldingen, const QString& titel = QString(),
-                                             AlleenLezenGemeld* gemeld = nullptr);
+                                             const std::vector<Schrijfmap>& schrijft, Meldingen& meldingen,
+                                             const QString& titel = QString(), AlleenLezenGemeld* gemeld = nullptr);
+// The same on a club as LeesClub gives it: a copied or moved club is said first, once, in one
+// message with the folders that are not there (VerplaatsteClubTekst); the program then works
+// in the folder it was started for, or, when a folder outside the club is not there, stops.
+[[nodiscard]] Clubstart ControleerClub(const Club& club, const std::vector<MappenIniMap>& mappen,
+                                       const std::vector<Schrijfmap>& schrijft, Meldingen& meldingen,
+                                       const QString& titel = QString(), AlleenLezenGemeld* gemeld = nullptr);
 
-// For a program that reads Mappen.ini through the shared reader: LeesMappenIniVoor (a
-// missing file said), then ControleerClubMappen on the club folder ("TLMmap=", where the
-// program keeps its settings) and on the folders of `nodig` (by their keys: "SpeMap=",
-// "ZITmap=", "COMMAP=", "TLMPDF=", "WINMAP=", "ADMMap=", "INDmap=") that the program reads
-// or makes things in at its start. Empty when the file is missing or a folder is not there
-// (said once); files with the read-only mark are said, and the file is given.
-struct MappenIni;
+// For a program that takes its folders from the MappenIni: LeesClub on the Mappen.ini of
+// its folder (MappenIniPad; a missing file is said, "Start dit programma vanuit Talmoro."),
+// then ControleerClub on the club folder ("TLMmap="), the folders of `nodig` (by their keys:
+// "SpeMap=", "ZITmap=", "COMMAP=", "TLMPDF=", "WINMAP=", "ADMMap=", "INDmap=") that it reads
+// or makes things in at its start, and what `schrijft` gives for the folders read (the
+// folders and files it writes). Empty when the file is missing or a folder is not there
+// (said once); a copied club and files with the read-only mark are said, and the file is
+// given.
+using Schrijfmappen = std::function<std::vector<Schrijfmap>(const MappenIni&)>;
 [[nodiscard]] std::optional<MappenIni> LeesClubMappenIni(const QString& programmaMap, const QString& ontwikkelMerk,
-                                                         Meldingen& meldingen, const QStringList& nodig = {},
-                                                         AlleenLezenGemeld* gemeld = nullptr);
+                                                         Meldingen& meldingen, const QStringList& nodig,
+                                                         const Schrijfmappen& schrijft, AlleenLezenGemeld* gemeld = nullptr);
+
+// A folder or file as a settings file of the club keeps it: relative to `basis` (the club
+// folder, a session's folder) when it lies there or below, with "/" between its parts, so
+// that a club copied or moved points into itself and not into the copy it came from; "."
+// for `basis` itself; any other path as it stands. Every reader of such a setting takes a
+// relative one from `basis` again.
+QString PadVanafClub(const QString& basis, const QString& pad);
 
 // The bytes of Mappen.ini for its lines: Windows-1252, as the suite writes its files, while
 // every line fits in it; else (a club folder "Łódź", a club name with such a letter) UTF-8
@@ -65,15 +110,18 @@ struct MappenIni;
 QByteArray MappenIniBytes(const QStringList& regels);
 
 // When a program opens folders it writes in (`mappen`): the temporary files a killed save left
-// there are cleared (RuimTijdelijkeBestandenOp), then the read-only mark there is said once
+// there are cleared (RuimTijdelijkeBestandenOp), then the read-only mark on those folders and
+// on the files it writes there (and on no other file) is said once
 // with the way forward (`wat`: "de clubmap", "de zitting 'Demo dinsdag'"): through `gemeld`
 // when given (a folder below one said already is not said again), else MeldAlleenLezen. True
 // when nothing there carries the mark (the program can save there).
-[[nodiscard]] bool OpenSchrijfmappen(const QStringList& mappen, const QString& wat, Meldingen& meldingen,
+[[nodiscard]] bool OpenSchrijfmappen(const std::vector<Schrijfmap>& mappen, const QString& wat, Meldingen& meldingen,
                                      AlleenLezenGemeld* gemeld = nullptr, const QString& titel = QString());
 
 // Removes from each folder (not below) the suite's temporary files that a save killed while
-// writing left behind, and that no running program still writes. The number removed.
+// writing left behind, and that no running program still writes. A save of several files that
+// was cut off there is finished first (MaakOnderbrokenOpslagenAf). The number of temporary
+// files removed.
 int RuimTijdelijkeBestandenOp(const QStringList& mappen);
 
 }  // namespace tlm

@@ -110,7 +110,7 @@ TEST(MappenIniMappen, EenOntbrekendeMapWordtEenKeerGenoemd) {
         SCOPED_TRACE(g.naam);
         const QStringList voor = Alles(d.path());
         TestMeldingen m;
-        const Clubstart start = ControleerClubMappen(ini, g.mappen, m, "Rosterix");
+        const Clubstart start = ControleerClubMappen(ini, g.mappen, {}, m, "Rosterix");
         EXPECT_EQ(Alles(d.path()), voor);
         if (g.verwacht.isEmpty()) {
             EXPECT_EQ(start, Clubstart::Goed);
@@ -131,23 +131,154 @@ TEST(MappenIniMappen, EenOntbrekendeMapWordtEenKeerGenoemd) {
 }
 
 // The folders are there, but the club's files carry the read-only mark: said once, with the
-// way forward; only the folders the program writes in are looked at.
+// way forward; only the folders and files the program writes are looked at (a session's file,
+// or the terminals' program beside the club, is no reason).
 TEST(MappenIniMappen, AlleenLezenInDeClubWordtEenKeerGenoemd) {
     QTemporaryDir d;
     ASSERT_TRUE(MaakMap(d.path() + "/Zittingen"));
-    ASSERT_TRUE(SchrijfAtomair(d.path() + "/Zittingen/HandCtr.txt", "x"));
-    ASSERT_TRUE(platform::ZetAlleenLezen(d.path() + "/Zittingen/HandCtr.txt", true));
+    for (const QString& f : {d.path() + "/Zittingen/HandCtr.txt", d.path() + "/BMPro.exe"}) {
+        ASSERT_TRUE(SchrijfAtomair(f, "x"));
+        ASSERT_TRUE(platform::ZetAlleenLezen(f, true));
+    }
     TestMeldingen m;
-    const std::vector<MappenIniMap> mappen = {{"TLMmap=", d.path()}, {"ZITmap=", d.path() + "/Zittingen", false}};
-    EXPECT_EQ(ControleerClubMappen(d.path() + "/Mappen.ini", mappen, m), Clubstart::Goed);
+    const std::vector<MappenIniMap> mappen = {{"TLMmap=", d.path()}, {"ZITmap=", d.path() + "/Zittingen"}};
+    const std::vector<Schrijfmap> schrijft = {{d.path(), {"Seatini.ini"}}};
+    EXPECT_EQ(ControleerClubMappen(d.path() + "/Mappen.ini", mappen, schrijft, m), Clubstart::Goed);
     EXPECT_TRUE(m.getoond.empty());
     ASSERT_TRUE(SchrijfAtomair(d.path() + "/Seatini.ini", "x"));
     ASSERT_TRUE(platform::ZetAlleenLezen(d.path() + "/Seatini.ini", true));
-    EXPECT_EQ(ControleerClubMappen(d.path() + "/Mappen.ini", mappen, m, "Seatora"), Clubstart::AlleenLezen);
+    EXPECT_EQ(ControleerClubMappen(d.path() + "/Mappen.ini", mappen, schrijft, m, "Seatora"), Clubstart::AlleenLezen);
     ASSERT_EQ(m.getoond.size(), 1u);
     EXPECT_TRUE(m.getoond[0].tekst.startsWith("Er kan niets worden opgeslagen in de clubmap, want dit heeft het kenmerk "
                                               "Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): Seatini.ini;"))
         << m.getoond[0].tekst.toStdString();
+}
+
+// A club read from the folder it was started for. Its Mappen.ini names, by "TLMmap=", the
+// club folder the main program last ran in: when that is another folder the club was copied
+// or moved, and every folder of the club is taken at its place in this one (in either
+// separator, any letter case), a folder outside it (the computer's Documents) as it stands.
+TEST(Club, EenGekopieerdeOfVerplaatsteClubWerktInZijnEigenMap) {
+    QTemporaryDir d;
+    const QString oud = d.path() + "/a", nieuw = d.path() + "/b", docs = d.path() + "/Documenten";
+    for (const QString& m : {oud + "/Zittingen", nieuw + "/Zittingen", nieuw + "/TLMspelers", docs})
+        ASSERT_TRUE(MaakMap(m));
+    ASSERT_TRUE(QFile::link(nieuw, d.path() + "/koppeling"));
+    struct Geval {
+        const char* naam;
+        QString tlmmap;        // as the file holds it
+        QStringList overig;    // further lines
+        QString genoemd;       // expected: the other club folder, or empty
+        QString zitmap, spemap, winmap;  // expected folders
+    };
+    const std::vector<Geval> gevallen = {
+        {"dezelfde map", nieuw, {"ZITmap=" + nieuw + "/Zittingen", "WINMAP=" + docs}, "", nieuw + "/Zittingen", "", docs},
+        {"relatief", ".", {"ZITmap=Zittingen", "SpeMap=TLMspelers"}, "", nieuw + "/Zittingen", nieuw + "/TLMspelers", ""},
+        {"via een koppeling", d.path() + "/koppeling", {"ZITmap=" + d.path() + "/koppeling/Zittingen"}, "",
+         d.path() + "/koppeling/Zittingen", "", ""},
+        {"gekopieerd, de oude er nog", oud,
+         {"ZITmap=" + oud + "/Zittingen", "SpeMap=" + oud + "/TLMSPELERS", "WINMAP=" + docs}, oud, nieuw + "/Zittingen",
+         nieuw + "/TLMspelers", docs},
+        {"verplaatst van een andere computer", "C:\\Bridge\\TLM",
+         {"ZITmap=C:\\Bridge\\TLM\\Zittingen", "SpeMap=c:\\bridge\\tlm\\TLMspelers", "WINMAP=C:\\Users\\Piet\\Documents"},
+         "C:\\Bridge\\TLM", nieuw + "/Zittingen", nieuw + "/TLMspelers", "C:\\Users\\Piet\\Documents"},
+        {"een oude map met een naam die begint als de nieuwe", oud, {"ZITmap=" + oud + "x/Zittingen"}, oud, oud + "x/Zittingen",
+         "", ""},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ASSERT_TRUE(SchrijfRegelsAtomair(nieuw + "/Mappen.ini", QStringList{"TLMmap=" + g.tlmmap} + g.overig));
+        const auto club = LeesClub(nieuw + "/MAPPEN.INI");
+        ASSERT_TRUE(club);
+        EXPECT_EQ(club->map, nieuw);
+        EXPECT_EQ(club->genoemd, g.genoemd);
+        EXPECT_EQ(club->mappen.TLMMAP, g.genoemd.isEmpty() ? MapVanuitBestand(nieuw + "/Mappen.ini", g.tlmmap) : nieuw);
+        EXPECT_EQ(club->mappen.ZITMAP, g.zitmap);
+        EXPECT_EQ(club->mappen.SPEMAP, g.spemap);
+        EXPECT_EQ(club->mappen.WINMAP, g.winmap);
+        // A key a program reads itself is taken the same way.
+        EXPECT_EQ(club->Map(g.overig.value(0).section(u'=', 1)), g.zitmap);
+    }
+    EXPECT_FALSE(LeesClub(d.path() + "/geen/Mappen.ini"));
+}
+
+// What a program says of a copied or moved club: one message that names both folders and the
+// way forward, after which it works in its own folder (the read-only mark there said after);
+// a folder outside the club that is not on this computer is said in the same message, and the
+// program stops, having made nothing.
+TEST(Club, EenVerplaatsteClubWordtEenKeerGenoemd) {
+    QTemporaryDir d;
+    const QString oud = d.path() + "/a", nieuw = d.path() + "/Bridgeclub \u0141\u00f3d\u017a";
+    ASSERT_TRUE(MaakMap(oud));
+    ASSERT_TRUE(MaakMap(nieuw + "/Zittingen"));
+    struct Geval {
+        const char* naam;
+        QString tlmmap, winmap;
+        QString begin;   // the message begins so
+        bool stopt;
+    };
+    const QString ini = QDir::toNativeSeparators(nieuw + "/Mappen.ini");
+    const std::vector<Geval> gevallen = {
+        {"de oude er nog", oud, "", "Deze clubmap is gekopieerd of verplaatst: het bestand '" + ini + "' noemt als clubmap '" +
+                                        QDir::toNativeSeparators(oud) + "', een andere map (de oude kopie).\r\nDit programma werkt in de map waarvoor het is gestart, '" +
+                                        QDir::toNativeSeparators(nieuw) + "', en leest of schrijft niets in '" + QDir::toNativeSeparators(oud) + "'.",
+         false},
+        {"een letter als ?", d.path() + "/Bridgeclub ?\u00f3d?", "",
+         "Deze clubmap is gekopieerd of verplaatst: het bestand '" + ini + "' noemt als clubmap '" +
+             QDir::toNativeSeparators(d.path() + "/Bridgeclub ?\u00f3d?") +
+             "', die er op deze computer niet is; een '?' in een naam staat voor een letter die daarin niet werd bewaard.\r\n",
+         false},
+        {"Documenten van de andere computer", "C:\\Bridge\\TLM", "C:\\Users\\Piet\\Documents",
+         "Deze clubmap is gekopieerd of verplaatst: het bestand '" + ini +
+             "' noemt als clubmap 'C:\\Bridge\\TLM', die er op deze computer niet is.\r\nDeze map bestaat niet op deze computer: "
+             "'C:\\Users\\Piet\\Documents' (WINMAP=).",
+         true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QStringList regels{"TLMmap=" + g.tlmmap, "ZITmap=" + g.tlmmap + "/Zittingen"};
+        if (!g.winmap.isEmpty()) regels << "WINMAP=" + g.winmap;
+        ASSERT_TRUE(SchrijfRegelsAtomair(nieuw + "/Mappen.ini", regels));
+        ASSERT_TRUE(SchrijfAtomair(nieuw + "/Seatini.ini", "x"));
+        ASSERT_TRUE(platform::ZetAlleenLezen(nieuw + "/Seatini.ini", true));
+        const auto club = LeesClub(nieuw + "/Mappen.ini");
+        ASSERT_TRUE(club);
+        const QStringList voorOud = Alles(oud), voorNieuw = Alles(nieuw);
+        TestMeldingen m;
+        const Clubstart start =
+            ControleerClub(*club, {{"TLMmap=", club->mappen.TLMMAP}, {"ZITmap=", club->mappen.ZITMAP}, {"WINMAP=", club->mappen.WINMAP}},
+                           {{club->mappen.TLMMAP, {"Seatini.ini"}}}, m, "Seatora");
+        EXPECT_EQ(start, g.stopt ? Clubstart::MapOntbreekt : Clubstart::AlleenLezen);
+        ASSERT_EQ(m.getoond.size(), g.stopt ? 1u : 2u);
+        EXPECT_EQ(m.getoond[0].titel, "Seatora");
+        EXPECT_TRUE(m.getoond[0].tekst.startsWith(g.begin)) << m.getoond[0].tekst.toStdString();
+        EXPECT_TRUE(m.getoond[0].tekst.contains("Start Talmoro in deze clubmap")) << m.getoond[0].tekst.toStdString();
+        if (!g.stopt) EXPECT_TRUE(m.getoond[1].tekst.startsWith("Er kan niets worden opgeslagen in de clubmap, want dit heeft"));
+        EXPECT_EQ(Alles(oud), voorOud);
+        EXPECT_EQ(Alles(nieuw), voorNieuw);
+        ASSERT_TRUE(platform::ZetAlleenLezen(nieuw + "/Seatini.ini", false));
+    }
+}
+
+// A folder kept in a settings file of the club: relative when it lies in the club, so that a
+// copy points into itself; elsewhere as it stands.
+TEST(Club, EenMapInDeClubWordtRelatiefBewaard) {
+    struct Geval {
+        const char* basis;
+        const char* pad;
+        const char* verwacht;
+    };
+    for (const Geval& g : {Geval{"/club", "/club/Documenten/Export", "Documenten/Export"},
+                           Geval{"/club/", "/club/Logos/", "Logos"},
+                           Geval{"/club", "/club", "."},
+                           Geval{"/club", "/clubje/Export", "/clubje/Export"},
+                           Geval{"/club", "/andere/club/Export", "/andere/club/Export"},
+                           Geval{"/club", "Documenten/Export", "Documenten/Export"},
+                           Geval{"/club", "", ""},
+                           Geval{"", "/club/Export", "/club/Export"}}) {
+        SCOPED_TRACE(std::string(g.basis) + " " + g.pad);
+        EXPECT_EQ(PadVanafClub(g.basis, g.pad), g.verwacht);
+    }
 }
 
 }  // namespace clubmappen_test

@@ -103,6 +103,12 @@ QString Opsomming(const QStringList& delen) {
 
 bool PastInCp1252(const QString& tekst) { return PastHeel(tekst.normalized(QString::NormalizationForm_C)); }
 
+bool LetterlijkInCp1252(const QString& tekst) {
+    for (const QChar c : tekst)
+        if (!Cp1252Byte(c)) return false;
+    return true;
+}
+
 std::vector<VreemdTeken> TekensBuitenCp1252(const QString& tekst) {
     std::vector<VreemdTeken> uit;
     for (char32_t c : tekst.normalized(QString::NormalizationForm_C).toUcs4()) {
@@ -116,32 +122,125 @@ std::vector<VreemdTeken> TekensBuitenCp1252(const QString& tekst) {
 
 QString Cp1252Voorstel(const QString& tekst) {
     QString uit;
-    for (char32_t c : tekst.normalized(QString::NormalizationForm_C).toUcs4())
-        uit += InCp1252(c) ? QString::fromUcs4(&c, 1) : TegenhangerVan(c);
+    std::vector<qsizetype> weg;   // where a character was left out
+    for (char32_t c : tekst.normalized(QString::NormalizationForm_C).toUcs4()) {
+        const QString t = InCp1252(c) ? QString::fromUcs4(&c, 1) : TegenhangerVan(c);
+        if (t.isEmpty() && (weg.empty() || weg.back() != uit.size())) weg.push_back(uit.size());
+        uit += t;
+    }
+    // A character left out leaves no blank doubled, nor one at the text's start or end that it
+    // had not ("Ingrid 😀 Bakker" is "Ingrid Bakker", "Иван Łoś" "Los").
+    for (auto p = weg.rbegin(); p != weg.rend(); ++p) {
+        const qsizetype i = *p;
+        const bool ervoor = i > 0 && uit.at(i - 1) == u' ', erna = i < uit.size() && uit.at(i) == u' ';
+        if (ervoor && erna) uit.remove(i, 1);
+        else if (erna && i == 0) uit.remove(0, 1);
+        else if (ervoor && i == uit.size()) uit.chop(1);
+    }
     return uit;
 }
+
+Cp1252Aanpassingen::Bestand& Cp1252Aanpassingen::bestand(const QString& naam) {
+    auto b = std::find_if(m_bestanden.begin(), m_bestanden.end(), [&naam](const Bestand& x) { return x.naam == naam; });
+    if (b == m_bestanden.end()) b = m_bestanden.insert(m_bestanden.end(), Bestand{naam, {}, {}});
+    return *b;
+}
+
+namespace {
+
+// What the overview adds of the letters of a text that took no letter at all.
+QString Weggelaten(const QString& samengesteld) {
+    QStringList weg;
+    for (const VreemdTeken& v : TekensBuitenCp1252(samengesteld))
+        if (v.voorstel.isEmpty()) weg << u'\'' + v.teken + u'\'';
+    return weg.isEmpty() ? QString()
+                         : QStringLiteral(" (") + Opsomming(weg) + QStringLiteral(" weggelaten: daar lijkt geen letter op)");
+}
+
+QString WordtRegel(const QString& was, const QString& wordt) {
+    return u'\'' + was + QStringLiteral("' wordt '") + wordt + u'\'';
+}
+
+}  // namespace
 
 QString Cp1252Aanpassingen::pas(const QString& bestand, const QString& tekst) {
     const QString samengesteld = tekst.normalized(QString::NormalizationForm_C);
     if (PastHeel(samengesteld)) return samengesteld;
     const QString voorstel = Cp1252Voorstel(samengesteld);
-    auto b = std::find_if(m_bestanden.begin(), m_bestanden.end(), [&bestand](const Bestand& x) { return x.naam == bestand; });
-    if (b == m_bestanden.end()) b = m_bestanden.insert(m_bestanden.end(), Bestand{bestand, {}, {}});
-    if (b->teksten.contains(samengesteld)) return voorstel;
-    QStringList weg;
-    for (const VreemdTeken& v : TekensBuitenCp1252(samengesteld))
-        if (v.voorstel.isEmpty()) weg << u'\'' + v.teken + u'\'';
-    b->teksten << samengesteld;
-    b->regels << QStringLiteral("    '") + samengesteld + QStringLiteral("' wordt '") + voorstel + u'\'' +
-                     (weg.isEmpty() ? QString()
-                                    : QStringLiteral(" (") + Opsomming(weg) + QStringLiteral(" weggelaten: daar lijkt geen letter op)"));
+    Bestand& b = this->bestand(bestand);
+    if (b.teksten.contains(samengesteld)) return voorstel;
+    b.teksten << samengesteld;
+    b.regels << QStringLiteral("    ") + WordtRegel(samengesteld, voorstel) + Weggelaten(samengesteld);
     return voorstel;
+}
+
+QStringList Cp1252Aanpassingen::pasVelden(const QString& bestand, const QStringList& velden, const QString& wie) {
+    QStringList uit;
+    uit.reserve(velden.size());
+    const QString naam = wie.normalized(QString::NormalizationForm_C);
+    QStringList anders;   // the changed fields that are no part of the name
+    QString vreemd = PastHeel(naam) ? QString() : naam;   // every text that changed, for the letters left out
+    for (const QString& v : velden) {
+        const QString samengesteld = v.normalized(QString::NormalizationForm_C);
+        if (PastHeel(samengesteld)) {
+            uit << samengesteld;
+            continue;
+        }
+        uit << Cp1252Voorstel(samengesteld);
+        vreemd += samengesteld;
+        if (!naam.contains(samengesteld.trimmed())) anders << WordtRegel(samengesteld, uit.last());
+    }
+    if (vreemd.isEmpty()) return uit;
+    QString regel = QStringLiteral("    ");
+    if (PastHeel(naam)) regel += naam + QStringLiteral(": ");
+    else regel += WordtRegel(naam, Cp1252Voorstel(naam)) + (anders.isEmpty() ? QString() : QStringLiteral(", "));
+    regel += anders.join(QStringLiteral(", ")) + Weggelaten(vreemd);
+    Bestand& b = this->bestand(bestand);
+    if (!b.regels.contains(regel)) b.regels << regel;
+    return uit;
+}
+
+void Cp1252Aanpassingen::noteer(const QString& bestand, const QString& was, const QString& wordt, const QString& waarom) {
+    const QString samengesteld = was.normalized(QString::NormalizationForm_C);
+    const QString regel = QStringLiteral("    ") + WordtRegel(samengesteld, wordt) +
+                          (waarom.isEmpty() ? QString() : QStringLiteral(" (") + waarom + u')') + Weggelaten(samengesteld);
+    Bestand& b = this->bestand(bestand);
+    if (!b.regels.contains(regel)) b.regels << regel;
+}
+
+void Cp1252Aanpassingen::voegToe(const Cp1252Aanpassingen& ander) {
+    for (const Bestand& a : ander.m_bestanden) {
+        Bestand& b = bestand(a.naam);
+        for (qsizetype i = 0; i < a.regels.size(); ++i)
+            if (!b.regels.contains(a.regels[i])) b.regels << a.regels[i];
+        for (const QString& t : a.teksten)
+            if (!b.teksten.contains(t)) b.teksten << t;
+    }
 }
 
 QString Cp1252Aanpassingen::overzicht() const {
     QStringList uit;
     for (const Bestand& b : m_bestanden) uit << b.naam + u':' << b.regels;
     return uit.join(QStringLiteral("\r\n"));
+}
+
+QString AanpassingenInleiding() {
+    return QStringLiteral("De volgende namen zijn overgenomen met een andere letter: de bestanden van het programma kennen "
+                          "alleen de letters van Windows-1252, en een letter daarbuiten is de letter geworden die er het "
+                          "meest op lijkt.");
+}
+
+bool ZegAanpassingen(Meldingen& meldingen, const Cp1252Aanpassingen& aanpassingen) {
+    QStringList uit;
+    for (const Cp1252Aanpassingen::Bestand& b : aanpassingen.m_bestanden) {
+        QStringList nieuw;
+        for (const QString& r : b.regels)
+            if (meldingen.eersteKeer(b.naam + u'\n' + r)) nieuw << r;
+        if (!nieuw.isEmpty()) uit << b.naam + u':' << nieuw;
+    }
+    if (uit.isEmpty()) return false;
+    meldingen.informatie(AanpassingenInleiding() + QStringLiteral("\r\n\r\n") + uit.join(QStringLiteral("\r\n")));
+    return true;
 }
 
 QString Cp1252Codering::weigering(const QString& pad) const {

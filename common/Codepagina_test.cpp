@@ -106,14 +106,91 @@ TEST(Codepagina, AanpassingenPerBestand) {
     EXPECT_EQ(a.pas("lijst2.csv", QString::fromUtf8("Emre Şahin")), "Emre Sahin");
     EXPECT_EQ(a.pas("lijst1.csv", QString::fromUtf8("Đorđe Ivanov")), "Dorde Ivanov");
     EXPECT_EQ(a.pas("lijst1.csv", QString::fromUtf8("Łukasz Nowak")), "Lukasz Nowak");   // once noted
-    EXPECT_EQ(a.pas("lijst2.csv", QString::fromUtf8("Иван Łoś")), " Los");
+    EXPECT_EQ(a.pas("lijst2.csv", QString::fromUtf8("Иван Łoś")), "Los");   // no blank left before it
     EXPECT_FALSE(a.leeg());
     EXPECT_EQ(a.overzicht(), QString::fromUtf8("lijst1.csv:\r\n"
                                                "    'Łukasz Nowak' wordt 'Lukasz Nowak'\r\n"
                                                "    'Đorđe Ivanov' wordt 'Dorde Ivanov'\r\n"
                                                "lijst2.csv:\r\n"
                                                "    'Emre Şahin' wordt 'Emre Sahin'\r\n"
-                                               "    'Иван Łoś' wordt ' Los' ('И', 'в', 'а' en 'н' weggelaten: daar lijkt geen letter op)"));
+                                               "    'Иван Łoś' wordt 'Los' ('И', 'в', 'а' en 'н' weggelaten: daar lijkt geen letter op)"));
+}
+
+// A character without any near letter is left out without leaving a doubled blank, or one at
+// an end the text did not have; the proposals written by hand.
+TEST(Codepagina, WeggelatenTekenLaatGeenDubbeleSpatie) {
+    const struct {
+        const char16_t* tekst;
+        const char16_t* voorstel;
+    } gevallen[] = {
+        {u"Ingrid 😀 Bakker", u"Ingrid Bakker"},
+        {u"Jan 😀", u"Jan"},
+        {u"😀 Jan", u"Jan"},
+        {u"Jan😀Smit", u"JanSmit"},
+        {u"Jan 😀👍  Smit", u"Jan  Smit"},   // the blanks it had stay
+        {u" Jan 😀", u" Jan"},
+        {u"Łoś 😀", u"Los"},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(tlm::Cp1252Voorstel(QString::fromUtf16(g.tekst)), QString::fromUtf16(g.voorstel))
+            << QString::fromUtf16(g.tekst).toStdString();
+}
+
+// A member line read from a register an editor saved as UTF-8: every field as Windows-1252
+// holds it, and the member noted once under the file by the name it had, with a field that
+// is no part of the name beside it.
+TEST(Codepagina, VeldenVanEenLid) {
+    tlm::Cp1252Aanpassingen a;
+    const QStringList lid{"1", "100003", "Gr01-", QString::fromUtf8("Łukasz"), "", QString::fromUtf8("Wiśniewski"),
+                          QString::fromUtf8("Łódź")};
+    EXPECT_EQ(a.pasVelden("TLMspelers.txt", lid, QString::fromUtf8("Łukasz Wiśniewski")),
+              (QStringList{"1", "100003", "Gr01-", "Lukasz", "", "Wisniewski", QString::fromUtf8("Lódz")}));   // "ó" it holds
+    EXPECT_EQ(a.pasVelden("TLMspelers.txt", lid, QString::fromUtf8("Łukasz Wiśniewski")).value(3), "Lukasz");   // noted once
+    // A member whose name fits but whose town does not; one that fits whole is not noted.
+    EXPECT_EQ(a.pasVelden("TLMspelers.txt", {"2", "100004", "Gr01-", QString::fromUtf8("Zoë"), "", QString::fromUtf8("Groß"),
+                                            QString::fromUtf8("Kraków 😀")},
+                          QString::fromUtf8("Zoë Groß"))
+                  .value(6),
+              QString::fromUtf8("Kraków"));
+    EXPECT_EQ(a.pasVelden("TLMspelers.txt", {"3", "100005", "Gr01-", QString::fromUtf8("Françoise"), "d'", "Ancona"},
+                          QString::fromUtf8("Françoise d' Ancona")),
+              (QStringList{"3", "100005", "Gr01-", QString::fromUtf8("Françoise"), "d'", "Ancona"}));
+    EXPECT_EQ(a.overzicht(), QString::fromUtf8("TLMspelers.txt:\r\n"
+                                               "    'Łukasz Wiśniewski' wordt 'Lukasz Wisniewski', 'Łódź' wordt 'Lódz'\r\n"
+                                               "    Zoë Groß: 'Kraków 😀' wordt 'Kraków' ('😀' weggelaten: daar lijkt geen letter op)"));
+}
+
+// What was taken otherwise than it stood is said in one message, each file's texts once while
+// the program runs: a file read again says nothing, a text not said before is said alone.
+TEST(Codepagina, AanpassingenEenmaalGezegd) {
+    tlm::TestMeldingen m;
+    tlm::Cp1252Aanpassingen a;
+    static_cast<void>(a.pas("C:\\Club\\Spelers.txt", QString::fromUtf8("Łukasz Kowalski - Zoë Groß")));
+    a.noteer("zitinfo.js", "Jansen, P. - Bo", "Jansen P. - Bo", "een komma of '#' is een spatie geworden");
+    EXPECT_TRUE(tlm::ZegAanpassingen(m, a));
+    ASSERT_EQ(m.getoond.size(), 1u);
+    EXPECT_EQ(m.getoond[0].soort, tlm::MeldingSoort::Informatie);
+    EXPECT_EQ(m.getoond[0].tekst,
+              QString::fromUtf8("De volgende namen zijn overgenomen met een andere letter: de bestanden van het programma kennen "
+                                "alleen de letters van Windows-1252, en een letter daarbuiten is de letter geworden die er het "
+                                "meest op lijkt.\r\n\r\n"
+                                "C:\\Club\\Spelers.txt:\r\n"
+                                "    'Łukasz Kowalski - Zoë Groß' wordt 'Lukasz Kowalski - Zoë Groß'\r\n"
+                                "zitinfo.js:\r\n"
+                                "    'Jansen, P. - Bo' wordt 'Jansen P. - Bo' (een komma of '#' is een spatie geworden)"));
+    // Read again, on the next refresh: nothing to say.
+    tlm::Cp1252Aanpassingen weer;
+    static_cast<void>(weer.pas("C:\\Club\\Spelers.txt", QString::fromUtf8("Łukasz Kowalski - Zoë Groß")));
+    EXPECT_FALSE(tlm::ZegAanpassingen(m, weer));
+    // A pair added to the file since: only that one.
+    static_cast<void>(weer.pas("C:\\Club\\Spelers.txt", QString::fromUtf8("Ewa Łęcka - Bo")));
+    EXPECT_TRUE(tlm::ZegAanpassingen(m, weer));
+    ASSERT_EQ(m.getoond.size(), 2u);
+    EXPECT_TRUE(m.getoond[1].tekst.endsWith(QString::fromUtf8("\r\n\r\nC:\\Club\\Spelers.txt:\r\n    'Ewa Łęcka - Bo' wordt 'Ewa Lecka - Bo'")))
+        << m.getoond[1].tekst.toStdString();
+    // Nothing noted: nothing said.
+    EXPECT_FALSE(tlm::ZegAanpassingen(m, tlm::Cp1252Aanpassingen{}));
+    EXPECT_EQ(m.getoond.size(), 2u);
 }
 
 // An accent typed as a mark of its own after the letter is that accented letter.

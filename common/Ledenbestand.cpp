@@ -1,24 +1,39 @@
 #include "Ledenbestand.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
+#include "Namen.h"
 #include "Tekst.h"
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace tlm {
 
-std::optional<std::vector<QStringList>> LeesLedenVelden(const QString& spelersMap) {
-    const auto regels = LeesRegels(PadIn(spelersMap, kLedenBestandNaam));
+QStringList LedenVeldenCp1252(const QStringList& velden, const QString& pad, Cp1252Aanpassingen* aangepast) {
+    // A file of the suite holds nothing else: at once.
+    if (std::all_of(velden.cbegin(), velden.cend(), [](const QString& v) { return LetterlijkInCp1252(v); })) return velden;
+    const QString wie = VolleNaam(NaamdelenUitLedenregel(velden));
+    if (aangepast) return aangepast->pasVelden(QDir::toNativeSeparators(pad), velden, wie);
+    QStringList uit;
+    for (const QString& v : velden) uit << Cp1252Voorstel(v);   // composed, and fit
+    return uit;
+}
+
+std::optional<std::vector<QStringList>> LeesLedenVelden(const QString& spelersMap, Cp1252Aanpassingen* aangepast) {
+    const QString pad = ZoekPad(PadIn(spelersMap, kLedenBestandNaam));
+    const auto regels = LeesRegels(pad);
     if (!regels) return std::nullopt;
     std::vector<QStringList> uit;
     for (qsizetype i = 1; i < regels->size(); ++i) {
         const QString r = regels->at(i).trimmed();
-        if (!r.isEmpty()) uit.push_back(r.split(u','));
+        if (!r.isEmpty()) uit.push_back(LedenVeldenCp1252(r.split(u','), pad, aangepast));
     }
     return uit;
 }
 
-std::optional<LedenGelezen> LeesLedenHeel(const QString& spelersMap, QString* fout) {
+std::optional<LedenGelezen> LeesLedenHeel(const QString& spelersMap, QString* fout, Cp1252Aanpassingen* aangepast) {
     const QString pad = ZoekPad(PadIn(spelersMap, kLedenBestandNaam));
     const QString naam = QDir::toNativeSeparators(pad);
     const auto weiger = [&](const QString& reden) -> std::optional<LedenGelezen> {
@@ -58,7 +73,7 @@ std::optional<LedenGelezen> LeesLedenHeel(const QString& spelersMap, QString* fo
                               .arg(naam)
                               .arg(regel)
                               .arg(v[1].left(20)));
-        uit.leden.push_back(v);
+        uit.leden.push_back(LedenVeldenCp1252(v, pad, aangepast));
         uit.regels.push_back(regel);
     }
     if (!kopGelezen)

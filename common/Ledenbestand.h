@@ -9,12 +9,22 @@
 
 namespace tlm {
 
+class Cp1252Aanpassingen;
+
 inline const QString kLedenBestandNaam = QStringLiteral("TLMspelers.txt");
 
 // The member lines of <spelersMap>\TLMspelers.txt after its header line, blanks and tabs
 // around each line dropped, empty lines left out, each split at its commas. Empty optional
 // when the file cannot be read.
-[[nodiscard]] std::optional<std::vector<QStringList>> LeesLedenVelden(const QString& spelersMap);
+// A register saved by a text editor as UTF-8 may hold letters the suite's files cannot
+// (Windows-1252): each field comes as those files can hold it (its nearest letters,
+// Cp1252Aanpassingen::pasVelden), so that nothing the program writes of a member is
+// refused, and each member that changed is noted in `aangepast` under the file's path, to
+// be said to the user (ZegAanpassingen). The member is found by key; the name is a caption.
+[[nodiscard]] std::optional<std::vector<QStringList>> LeesLedenVelden(const QString& spelersMap,
+                                                                      Cp1252Aanpassingen* aangepast = nullptr);
+// The fields of one member line as LeesLedenVelden gives them (`pad` names the file).
+QStringList LedenVeldenCp1252(const QStringList& velden, const QString& pad, Cp1252Aanpassingen* aangepast);
 
 // The fields of a member line that the member register writes.
 inline constexpr int kLedenVelden = 18;
@@ -29,7 +39,9 @@ struct LedenGelezen {
 // holds at least the 18 fields of a member and a key of digits. A line with fewer (the file
 // ends inside it, or it is damaged) or without a key refuses the whole file: empty optional,
 // and `fout` names the file and the line (as it does when the file cannot be read or holds no
-// header line). Blanks and tabs around a line and empty lines are passed over.
-[[nodiscard]] std::optional<LedenGelezen> LeesLedenHeel(const QString& spelersMap, QString* fout = nullptr);
+// header line). Blanks and tabs around a line and empty lines are passed over. The fields
+// come, and are noted, as LeesLedenVelden gives them.
+[[nodiscard]] std::optional<LedenGelezen> LeesLedenHeel(const QString& spelersMap, QString* fout = nullptr,
+                                                        Cp1252Aanpassingen* aangepast = nullptr);
 
 }  // namespace tlm

@@ -4,6 +4,8 @@
 
 #include "Ledenbestand.h"
 
+#include "Codepagina.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -84,6 +86,44 @@ TEST(LedenbestandHeel, LeestWatHetRegisterHoudtEnWeigertEenAfgebrokenBestand) {
     EXPECT_EQ(gelezen->leden[0][3], QString::fromUtf8("Renée"));
     EXPECT_EQ(gelezen->leden[1][3], QString::fromUtf8("Zoë"));
     EXPECT_EQ(gelezen->regels[1], 3);
+}
+
+// A register saved by an editor as UTF-8 with its byte-order mark, holding a letter the
+// suite's files cannot: both readers give the member with the nearest letters (so that no
+// program's save of it is refused) and note the member once under the file, by name; a
+// register in Windows-1252 is read as it stands, nothing noted.
+TEST(LedenbestandHeel, EenLetterUitEenUtf8RegisterWordtDeLetterDieErOpLijkt) {
+    const QByteArray kop = "HKEY=100004\r\n";
+    const QByteArray lid = "1,100003,Gr01-,\xC5\x81ukasz,,Wi\xC5\x9Bniewski,,,,,,,M,,,,,2100003\r\n";   // "Łukasz Wiśniewski"
+    const QByteArray zoe = "2,100004,Gr01-,Zo\xC3\xAB,van der,Gro\xC3\x9F,,,,,,,V,,,,,\r\n";            // "Zoë van der Groß"
+    for (const bool bom : {true, false}) {
+        SCOPED_TRACE(bom ? "met byte-order mark" : "zonder");
+        QTemporaryDir map;
+        Schrijf(map.path(), (bom ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + kop + lid + zoe);
+        const QString pad = QDir::toNativeSeparators(map.filePath("TLMspelers.txt"));
+        tlm::Cp1252Aanpassingen a, b;
+        const auto velden = tlm::LeesLedenVelden(map.path(), &a);
+        const auto heel = tlm::LeesLedenHeel(map.path(), nullptr, &b);
+        ASSERT_TRUE(velden && heel);
+        for (const auto* leden : {&*velden, &heel->leden}) {
+            ASSERT_EQ(leden->size(), 2u);
+            EXPECT_EQ((*leden)[0].mid(3, 3), (QStringList{"Lukasz", "", "Wisniewski"}));
+            EXPECT_EQ((*leden)[0][1], "100003");   // the key, by which the member is found
+            EXPECT_EQ((*leden)[1].mid(3, 3), (QStringList{QString::fromUtf8("Zoë"), "van der", QString::fromUtf8("Groß")}));
+        }
+        const QString gezegd = pad + QString::fromUtf8(":\r\n    'Łukasz Wiśniewski' wordt 'Lukasz Wisniewski'");
+        EXPECT_EQ(a.overzicht(), gezegd);
+        EXPECT_EQ(b.overzicht(), gezegd);
+        // Without a place to note it the letters are taken all the same.
+        EXPECT_EQ(tlm::LeesLedenVelden(map.path())->front()[3], "Lukasz");
+    }
+    QTemporaryDir map;
+    Schrijf(map.path(), kop + "2,100004,Gr01-,Zo\xEB,van der,Gro\xDF,,,,,,,V,,,,,\r\n");
+    tlm::Cp1252Aanpassingen a;
+    const auto velden = tlm::LeesLedenVelden(map.path(), &a);
+    ASSERT_TRUE(velden);
+    EXPECT_EQ(velden->front()[5], QString::fromUtf8("Groß"));
+    EXPECT_TRUE(a.leeg());
 }
 
 TEST(LedenbestandHeel, EenOntbrekendBestandWordtGenoemd) {

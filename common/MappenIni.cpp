@@ -3,7 +3,6 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Instellingbestand.h"
-#include "Melding.h"
 #include "Tekst.h"
 
 #include <QDir>
@@ -30,6 +29,7 @@ const Sleutel kSleutels[] = {
     {"APPEXE=", &MappenIni::APPEXE},   {"ADMMAP=", &MappenIni::ADMMAP},
     {"INDMAP=", &MappenIni::INDMAP},   {"NEWPAGR=", &MappenIni::NEWPAGR},
     {"ZOD28UIT=", &MappenIni::ZOD28UIT}, {"ODKEYS=", &MappenIni::ODKEYS},
+    {"RANKMAP=", &MappenIni::RANKMAP}, {"PLINTOMAP=", &MappenIni::PLINTOMAP},
 };
 
 }  // namespace
@@ -66,24 +66,18 @@ std::optional<MappenIni> LeesMappenIni(const QString& pad) {
     const auto regels = LeesRegels(gevonden);
     if (!regels) return std::nullopt;
     MappenIni m = LeesMappenIniRegels(*regels);
-    for (QString* map : {&m.TLMMAP, &m.COMMAP, &m.ZITMAP, &m.SPEMAP, &m.WINMAP, &m.TLMPDF, &m.ADMMAP, &m.INDMAP})
-        *map = MapVanuitBestand(gevonden, *map);
+    for (QString MappenIni::*veld : MappenIniMapvelden()) m.*veld = MapVanuitBestand(gevonden, m.*veld);
     return m;
+}
+
+std::vector<QString MappenIni::*> MappenIniMapvelden() {
+    return {&MappenIni::TLMMAP, &MappenIni::COMMAP, &MappenIni::ZITMAP, &MappenIni::SPEMAP, &MappenIni::WINMAP,
+            &MappenIni::TLMPDF, &MappenIni::ADMMAP, &MappenIni::INDMAP, &MappenIni::RANKMAP, &MappenIni::PLINTOMAP};
 }
 
 QString MapVanuitBestand(const QString& bestand, const QString& map) {
     if (map.isEmpty() || !QDir::isRelativePath(map) || map.contains(u':') || map.startsWith(u'\\')) return map;
     return QDir::cleanPath(QFileInfo(bestand).absoluteDir().filePath(map));
-}
-
-std::optional<MappenIni> LeesMappenIniVoor(const QString& programmaMap, const QString& ontwikkelMerk,
-                                           Meldingen& meldingen) {
-    const QString pad = MappenIniPad(programmaMap, ontwikkelMerk);
-    auto m = LeesMappenIni(pad);
-    if (!m)
-        meldingen.waarschuwing(QStringLiteral("Het bestand '") + pad +
-                               QStringLiteral("' ontbreekt of kan niet worden gelezen.\r\nStart dit programma vanuit Talmoro."));
-    return m;
 }
 
 }  // namespace tlm

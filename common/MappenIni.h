@@ -4,10 +4,9 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace tlm {
-
-class Meldingen;
 
 struct MappenIni {
     QString TLMMAP;    // the suite's data folder
@@ -32,6 +31,8 @@ struct MappenIni {
     QString NEWPAGR;   // "1" when fixed pairs are kept in one file per group-subgroup
     QString ZOD28UIT;  // "1" when the federation program's member database is not offered
     QString ODKEYS;    // codes of the options the club has switched off
+    QString RANKMAP;   // folder with one folder per ranking session
+    QString PLINTOMAP; // folder of the seating optimiser
 
     bool competitie() const;   // COMPET is 1
     int ronde() const;         // ACTCRO as a whole number (0 when absent)
@@ -57,9 +58,7 @@ QString MapVanuitBestand(const QString& bestand, const QString& map);
 // the folder that holds the file.
 [[nodiscard]] std::optional<MappenIni> LeesMappenIni(const QString& pad);
 
-// For a program: Mappen.ini from its folder (or the parent of a development folder); a
-// missing file is reported ("Start dit programma vanuit Talmoro.").
-[[nodiscard]] std::optional<MappenIni> LeesMappenIniVoor(const QString& programmaMap, const QString& ontwikkelMerk,
-                                           Meldingen& meldingen);
+// The folder values of the file, for a routine that takes each of them elsewhere.
+std::vector<QString MappenIni::*> MappenIniMapvelden();
 
 }  // namespace tlm

@@ -3,6 +3,7 @@
 // the programs show real boxes, tests record the texts and give the answers they want.
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -88,6 +89,27 @@ public:
     bool vraagOKAnnuleren(const QString& tekst, const QString& titel = QString()) {
         return toon(MeldingSoort::Vraag, tekst, titel, Knoppen::OKAnnuleren) == Antwoord::OK;
     }
+    // True the first time it is asked of `wat` while the program runs (through this layer),
+    // false after: for what the user is told once, however often the program meets it (a
+    // file read on every refresh).
+    bool eersteKeer(const QString& wat) {
+        if (m_gezegd.contains(wat)) return false;
+        m_gezegd.insert(wat);
+        return true;
+    }
+    // A window that holds work typed or placed by hand that is not saved, closed another way
+    // than by its own buttons (the title bar's close button, Escape): `werk` names the work
+    // ("Er staan 6 spelers op het bord die nog niet zijn bewaard."), `bewaren` the window's
+    // own way of keeping it ("'Bewaar concept'"). Asked as every question that loses data:
+    // "Nee", the default, keeps the window open with its work. True only for "Ja".
+    bool vraagSluitenZonderBewaren(const QString& werk, const QString& bewaren, const QString& titel = QString()) {
+        return vraagVerwijderen(werk + QStringLiteral("\r\n\r\nAls u het venster nu sluit, gaat dat verloren; met 'Nee' "
+                                                      "blijft het venster open en kunt u het bewaren met ") +
+                                    bewaren + QStringLiteral(".\r\n\r\nWilt u het venster toch sluiten?"),
+                                titel);
+    }
+private:
+    QSet<QString> m_gezegd;
 };
 
 // For tests: keeps every message and answers from a queue (OK or Ja when it is empty; with

@@ -68,12 +68,16 @@ QString PaarNaam(const QString& eerste, const QString& tweede) {
     return a + QStringLiteral(" - ") + b;
 }
 
+bool EindigtOpApostrof(const QString& deel) {
+    return !deel.isEmpty() && (deel.back() == u'\'' || deel.back() == QChar(0x2019));
+}
+
 QString VoegNaamSamen(const QStringList& delen) {
     QString r;
     for (const QString& deel : delen) {
         const QString d = GewoneBlanco(deel);
         if (d.isEmpty()) continue;
-        if (!r.isEmpty()) r += u' ';
+        if (!r.isEmpty() && !EindigtOpApostrof(r)) r += u' ';
         r += d;
     }
     return r;
@@ -201,11 +205,12 @@ QString KortePaarNaam(const Naamdelen& eerste, const Naamdelen& tweede) {
     return PaarNaam(KorteNaam(eerste), KorteNaam(tweede));
 }
 
-QString KortePaarNaam(const Naamdelen& eerste, const Naamdelen& tweede, double ruimte, const Tekstmaat& maat) {
+QString KortePaarNaam(const Naamdelen& eerste, const Naamdelen& tweede, double ruimte, const Tekstmaat& maat,
+                      const QString& teken) {
     const QString heel = KortePaarNaam(eerste, tweede);
     if (maat(heel) <= ruimte) return heel;
     const QString a = AfgekorteNaam(eerste), b = AfgekorteNaam(tweede);
-    return KnipPaarHelften(a, b, ruimte, maat, QStringLiteral("."));
+    return KnipPaarHelften(a, b, ruimte, maat, teken);
 }
 
 QString KortePaarNaam(const Naamdelen& eerste, const Naamdelen& tweede, int tekens) {
@@ -218,10 +223,10 @@ QString KortePaarNaam(const QString& paarNaam) {
     return KortePaarNaam(NaamdelenUitTekst(a), NaamdelenUitTekst(b));
 }
 
-QString KortePaarNaam(const QString& paarNaam, double ruimte, const Tekstmaat& maat) {
+QString KortePaarNaam(const QString& paarNaam, double ruimte, const Tekstmaat& maat, const QString& teken) {
     const auto [a, b] = SplitsPaarNaam(paarNaam);
-    if (b.isEmpty()) return KnipNaam(a, ruimte, maat, QStringLiteral("."));
-    return KortePaarNaam(NaamdelenUitTekst(a), NaamdelenUitTekst(b), ruimte, maat);
+    if (b.isEmpty()) return KnipNaam(a, ruimte, maat, teken);
+    return KortePaarNaam(NaamdelenUitTekst(a), NaamdelenUitTekst(b), ruimte, maat, teken);
 }
 
 QString KortePaarNaam(const QString& paarNaam, int tekens) { return KortePaarNaam(paarNaam, tekens, Tekens()); }

@@ -42,8 +42,12 @@ bool HeeftPaarStreep(const QString& paarNaam);
 QString PaarNaam(const QString& eerste, const QString& tweede);
 
 // The parts of a name that are not empty, joined with one blank: {"", "van", "Dam"} gives
-// "van Dam", never " van Dam" or "van  Dam". Blanks of any kind inside a part become one.
+// "van Dam", never " van Dam" or "van  Dam". Blanks of any kind inside a part become one. A
+// part that ends in an apostrophe joins the next without a blank: {"Françoise", "d'",
+// "Ancona"} gives "Françoise d'Ancona" ("van 't Veld" keeps its blanks).
 QString VoegNaamSamen(const QStringList& delen);
+// True when the text ends in an apostrophe (' or ’), as the infixes "d'" and "l'" do.
+bool EindigtOpApostrof(const QString& deel);
 
 // A member's name as the register keeps it: first name, infix ("van der") and surname apart.
 struct Naamdelen {
@@ -83,15 +87,18 @@ using Tekstmaat = std::function<double(const QString&)>;
 // room given it is whole. With room (`ruimte` in the unit of `maat`), when the whole does
 // not fit, the infixes are abbreviated ("van der" -> "vd", "van" -> "v") and then each half
 // is cut to half the room (a half that needs less leaves the rest to the other), a cut
-// half ending in "."; so both players always show. A player without a name is left out.
+// half ending in `teken` ("." in a text of characters, "…" on paper); so both players always
+// show. A player without a name is left out.
 QString KortePaarNaam(const Naamdelen& eerste, const Naamdelen& tweede);
-QString KortePaarNaam(const Naamdelen& eerste, const Naamdelen& tweede, double ruimte, const Tekstmaat& maat);
+QString KortePaarNaam(const Naamdelen& eerste, const Naamdelen& tweede, double ruimte, const Tekstmaat& maat,
+                      const QString& teken = QStringLiteral("."));
 QString KortePaarNaam(const Naamdelen& eerste, const Naamdelen& tweede, int tekens);
 // The same for a pair's name that comes as text: split with SplitsPaarNaam, each player
 // through NaamdelenUitTekst. A text that is no pair ("-- Stilzit --", one player) stays as
 // it is, cut to the room with a "." when it is too long.
 QString KortePaarNaam(const QString& paarNaam);
-QString KortePaarNaam(const QString& paarNaam, double ruimte, const Tekstmaat& maat);
+QString KortePaarNaam(const QString& paarNaam, double ruimte, const Tekstmaat& maat,
+                      const QString& teken = QStringLiteral("."));
 QString KortePaarNaam(const QString& paarNaam, int tekens);
 
 // The text cut at its end until it with `teken` behind it fits `ruimte` (blanks and hyphens

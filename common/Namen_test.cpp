@@ -94,6 +94,12 @@ TEST(Namen, DelenMetEenBlancoSamengevoegd) {
         {{"Sjoerd", "", ""}, u"Sjoerd"},
         {{"", " ", ""}, u""},
         {{}, u""},
+        // An infix that ends in an apostrophe joins the surname; one that begins with it not.
+        {{"Françoise", "d'", "Ancona-Lefébure"}, u"Françoise d'Ancona-Lefébure"},
+        {{"Lucie", "l’", "Espérance"}, u"Lucie l’Espérance"},
+        {{"", "d'", "Ancona"}, u"d'Ancona"},
+        {{"Hendrikus", "van 't", "Veld"}, u"Hendrikus van 't Veld"},
+        {{"Piet", "'t", "Hart"}, u"Piet 't Hart"},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.delen.join(u'|').toStdString());
@@ -114,6 +120,13 @@ TEST(Namen, DelenMetEenBlancoSamengevoegd) {
     EXPECT_EQ(tlm::AfgekorteNaam({"Kees", "Van den", "Berg"}), "Van den Berg");
     EXPECT_EQ(tlm::AfgekorteNaam({"Carmen", "de la", "Fuente"}), "de la Fuente");
     EXPECT_EQ(tlm::AfgekorteNaam({"Piet", "'t", "Hart"}), "'t Hart");
+    // The same joining in the short forms and in a pair's name read back as text.
+    const tlm::Naamdelen francoise{QString::fromUtf16(u"Françoise"), "d'", QString::fromUtf16(u"Ancona-Lefébure")};
+    EXPECT_EQ(tlm::KorteNaam(francoise), QString::fromUtf16(u"d'Ancona-Lefébure"));
+    EXPECT_EQ(tlm::AfgekorteNaam(francoise), QString::fromUtf16(u"d'Ancona-Lefébure"));
+    EXPECT_EQ(tlm::KortePaarNaam(francoise, {"Jan", "", "Smit"}), QString::fromUtf16(u"d'Ancona-Lefébure - Smit"));
+    EXPECT_EQ(tlm::VolleNaam(tlm::NaamdelenUitTekst(QString::fromUtf16(u"Françoise d' Ancona-Lefébure"))),
+              QString::fromUtf16(u"Françoise d'Ancona-Lefébure"));
 }
 
 TEST(Namen, DelenUitLedenregel) {

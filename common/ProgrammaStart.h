@@ -2,9 +2,9 @@
 // What every program of the suite does first: find the club's data folder and make sure only
 // one copy of itself runs on it.
 #include "Bestandsacties.h"
+#include "Slotbestand.h"
 
 #include <QDir>
-#include <QLockFile>
 #include <QString>
 #include <memory>
 
@@ -19,12 +19,19 @@ inline QString DataMapUitOmgeving(QString* fout = nullptr) {
     return map;
 }
 
-// Holds the lock file `naam` in the data folder while the program runs; false when another
-// copy holds it.
-[[nodiscard]] inline bool EnkeleStart(std::unique_ptr<QLockFile>& slot, const QString& map, const QString& naam) {
-    slot = std::make_unique<QLockFile>(QDir(map).filePath(naam));
-    slot->setStaleLockTime(0);
-    return slot->tryLock(0);
-}
+// The folder in which this computer keeps the programs' locks of one running copy: this
+// user's own in the system's folder of temporary files. Not the club's folder: that may be
+// read-only, shared with another computer, or copied to a stick with a lock in it.
+QString ProgrammaSlotMap();
+// The lock of one running copy of program `naam` (".talmoro.lock") on the club in `clubMap`.
+QString ProgrammaSlotPad(const QString& clubMap, const QString& naam);
+
+// Holds the lock of one running copy of program `naam` on the club in `clubMap` while the
+// program runs; false when a copy of the program runs on it on this computer. A lock whose
+// program has ended (whatever computer it names: the folder is this computer's own) and one
+// left empty or unreadable count for nothing, and are taken over. When no lock can be made
+// (`fout` then says why), the program starts all the same: true, with `slot` empty.
+[[nodiscard]] bool EnkeleStart(std::unique_ptr<Slotbestand>& slot, const QString& clubMap, const QString& naam,
+                               QString* fout = nullptr);
 
 }  // namespace tlm

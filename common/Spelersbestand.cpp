@@ -1,6 +1,7 @@
 #include "Spelersbestand.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Namen.h"
 #include "Tekst.h"
 
@@ -10,7 +11,10 @@
 
 namespace tlm {
 
-QStringList PaarItems(const QString& inhoud) {
+namespace {
+
+// The entries as they stand in the text.
+QStringList PaarItemsLetterlijk(const QString& inhoud) {
     QStringList uit;
     ItemLezer lezer(inhoud);
     while (const auto item = lezer.volgende()) {
@@ -19,6 +23,37 @@ QStringList PaarItems(const QString& inhoud) {
         if (hekje >= 0) t = t.left(hekje).trimmed();
         if (!t.isEmpty()) uit.append(t);
     }
+    return uit;
+}
+
+}  // namespace
+
+QStringList PaarItems(const QString& inhoud, Cp1252Aanpassingen* aangepast, const QString& bestand) {
+    QStringList uit = PaarItemsLetterlijk(inhoud);
+    for (QString& t : uit) {
+        if (LetterlijkInCp1252(t)) continue;
+        // The pair code stays; the pair's text is what is noted.
+        const qsizetype blank = t.indexOf(u' ');
+        const QString code = blank < 0 ? QString() : t.left(blank + 1), paar = t.mid(code.size());
+        t = (code + (aangepast ? aangepast->pas(bestand, paar) : Cp1252Voorstel(paar))).trimmed();
+    }
+    // An entry of only letters that have no near letter is no entry, as an empty one is not.
+    uit.removeIf([](const QString& t) { return t.isEmpty(); });
+    return uit;
+}
+
+QString NaamVoorParenBestand(const QString& naam, Cp1252Aanpassingen* aangepast, const QString& bestand) {
+    QString t = naam;
+    const bool scheiding = t.contains(u',') || t.contains(u'#'), aanhaling = t.contains(u'"');
+    t.replace(u',', u' ').replace(u'#', u' ').replace(u'"', u'\'');
+    // (A letter left out leaves no double blank.)
+    const QString uit = GewoneBlanco(Cp1252Voorstel(t));
+    if (!aangepast || uit == GewoneBlanco(naam)) return uit;
+    QStringList waarom;
+    if (scheiding) waarom << QStringLiteral("een komma of '#' is een spatie geworden");
+    if (aanhaling) waarom << QStringLiteral("een aanhalingsteken een apostrof");
+    if (waarom.isEmpty() && PastInCp1252(naam)) return uit;   // only its blanks, or accents stored apart
+    aangepast->noteer(bestand, GewoneBlanco(naam), uit, waarom.join(QStringLiteral(", ")));
     return uit;
 }
 
@@ -117,7 +152,7 @@ QString ParenRegelsSchrijffout(const QStringList& regels) {
             return plaats + QStringLiteral("een paar begint met een lijnletter en een paarnummer van twee cijfers (A01 tot en met Z99).");
         if (t.contains(u',') || t.contains(u'#') || t.contains(u'"'))
             return plaats + QStringLiteral("een komma, \"#\" of aanhalingsteken kan in een paar niet staan.");
-        if (PaarItems(t) != QStringList{t}) return plaats + QStringLiteral("het paar zou anders worden gelezen dan het er staat.");
+        if (PaarItemsLetterlijk(t) != QStringList{t}) return plaats + QStringLiteral("het paar zou anders worden gelezen dan het er staat.");
         if (codes.contains(code)) return plaats + QStringLiteral("paar ") + code + QStringLiteral(" staat er twee keer in.");
         codes.insert(code);
     }

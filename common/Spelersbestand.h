@@ -10,9 +10,25 @@
 
 namespace tlm {
 
+class Cp1252Aanpassingen;
+
 // The pair entries of the file's text, read item by item (an item ends at a comma or a
-// line end): comments cut off, blanks around dropped, empty entries left out.
-QStringList PaarItems(const QString& inhoud);
+// line end): comments cut off, blanks around dropped, empty entries left out. A pair that
+// names its players instead of giving their keys may hold, in a file an editor saved as
+// UTF-8, letters the suite's files cannot (Windows-1252): its text comes as they can hold it
+// (the nearest letters), so that no result, list or seating written of it is refused; with
+// `aangepast`, each pair that changed is noted there under `bestand`, to be said to the
+// user (ZegAanpassingen).
+QStringList PaarItems(const QString& inhoud, Cp1252Aanpassingen* aangepast = nullptr, const QString& bestand = QString());
+
+// A player's or a pair's name from outside (a terminal database, the internet-scoring site)
+// as a pairs file holds it: a comma would end the entry and a "#" begin a comment there, so
+// each becomes a blank ("Brink, J.P." is "Brink J.P."), a run of blanks one, a double quote
+// (which would open a quoted item) an apostrophe; a letter the
+// suite's files cannot hold (Windows-1252) takes its nearest. With `aangepast`, a name that
+// changed is noted there under `bestand`, to be said to the user (ZegAanpassingen).
+QString NaamVoorParenBestand(const QString& naam, Cp1252Aanpassingen* aangepast = nullptr,
+                             const QString& bestand = QString());
 
 // True when the pair of an entry (the text after its pair code) or of a pair table's cell
 // seats no pair: an empty place, the sit-out "0 - 0" (every side empty or key 0: "0-0",

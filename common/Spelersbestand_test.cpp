@@ -3,6 +3,7 @@
 #include "Spelersbestand.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Tekst.h"
 
 #include <QFile>
@@ -96,6 +97,70 @@ TEST(ParenBestandSchrijven, CommentaarNaEenByteOrderMark) {
         SCOPED_TRACE(g.wat);
         EXPECT_EQ(QByteArray("# Dinsdag bij Ren\xE9" "e\r\nA01 5 - 6\r\nA02 3 - 4\r\n\r\n"),
                   tlm::MetCommentaarRegels(g.oud, "A01 5 - 6\r\nA02 3 - 4\r\n\r\n"));
+    }
+}
+
+// A pairs file an editor saved as UTF-8, its pairs named instead of keyed: every reader gets
+// each pair as the suite's files can hold it, the pair code as it stands; with a place to note
+// them, the pairs changed are noted once under the file.
+TEST(ParenItems, NamenUitEenUtf8BestandKrijgenDeLetterDieErOpLijkt) {
+    const QString inhoud = QString::fromUtf8("A01 Łukasz Kowalski - Zoë Groß\r\nA02 100001 - 100002 # Ślęzak\r\n"
+                                             "A03 Małgorzata Wójcik - Ingrid \U0001F600 Bakker\r\nA04 Łukasz Kowalski - Zoë Groß\r\n");
+    const QStringList verwacht{QString::fromUtf8("A01 Lukasz Kowalski - Zoë Groß"), "A02 100001 - 100002",
+                               QString::fromUtf8("A03 Malgorzata Wójcik - Ingrid Bakker"),
+                               QString::fromUtf8("A04 Lukasz Kowalski - Zoë Groß")};
+    EXPECT_EQ(tlm::PaarItems(inhoud), verwacht);
+    tlm::Cp1252Aanpassingen a;
+    EXPECT_EQ(tlm::PaarItems(inhoud, &a, "Spelers.txt"), verwacht);
+    EXPECT_EQ(a.overzicht(), QString::fromUtf8("Spelers.txt:\r\n"
+                                               "    'Łukasz Kowalski - Zoë Groß' wordt 'Lukasz Kowalski - Zoë Groß'\r\n"
+                                               "    'Małgorzata Wójcik - Ingrid 😀 Bakker' wordt 'Malgorzata Wójcik - Ingrid Bakker' "
+                                               "('😀' weggelaten: daar lijkt geen letter op)"));
+    // What is read so is written and read back the same.
+    QTemporaryDir map;
+    ASSERT_TRUE(tlm::SchrijfParenBestand(map.filePath("Spelers.txt"), tlm::PaarItems(inhoud)));
+    EXPECT_EQ(tlm::PaarItems(tlm::VanCp1252(Lees(map.filePath("Spelers.txt")))), verwacht);
+}
+
+// A file read in the wrong code (a UTF-16 mark before Windows-1252 bytes) can hold entries of
+// only letters the suite's files have no near letter for: they are no entries, so a reader never
+// meets an empty one.
+TEST(ParenItems, EenItemZonderEnigeLetterDieErOpLijktIsErNiet) {
+    const QString inhoud = QString::fromUtf8("A01 1 - 2\r\n😀😀\r\n\xE4\xB8\xAD\xE6\x96\x87\r\nA02 3 - 4\r\n");
+    EXPECT_EQ(tlm::PaarItems(inhoud), (QStringList{"A01 1 - 2", "A02 3 - 4"}));
+    tlm::Cp1252Aanpassingen a;
+    EXPECT_EQ(tlm::PaarItems(inhoud, &a, "Spelers.txt"), (QStringList{"A01 1 - 2", "A02 3 - 4"}));
+}
+
+// A name from a terminal database or the internet-scoring site as a pairs file holds it, as
+// the terminal import has always made it: a comma or "#" a blank, a double quote an
+// apostrophe, a letter the suite's files cannot hold its nearest; each change noted with why.
+TEST(ParenItems, EenNaamVanBuitenAlsHetParenbestandHemHoudt) {
+    const struct {
+        const char16_t* naam;
+        const char16_t* wordt;
+        const char16_t* genoteerd;   // null: nothing noted
+    } gevallen[] = {
+        {u"Jan de Vries", u"Jan de Vries", nullptr},
+        {u"  Jan   de Vries ", u"Jan de Vries", nullptr},
+        {u"Françoise d'Ancona-Lefébure", u"Françoise d'Ancona-Lefébure", nullptr},
+        {u"Brink, J.P.", u"Brink J.P.", u"'Brink, J.P.' wordt 'Brink J.P.' (een komma of '#' is een spatie geworden)"},
+        {u"Jan #2", u"Jan 2", u"'Jan #2' wordt 'Jan 2' (een komma of '#' is een spatie geworden)"},
+        {u"Jan \"Kat\" Smit", u"Jan 'Kat' Smit", u"'Jan \"Kat\" Smit' wordt 'Jan 'Kat' Smit' (een aanhalingsteken een apostrof)"},
+        {u"Łukasz Nowak", u"Lukasz Nowak", u"'Łukasz Nowak' wordt 'Lukasz Nowak'"},
+        {u"Nowak, Ł.", u"Nowak L.", u"'Nowak, Ł.' wordt 'Nowak L.' (een komma of '#' is een spatie geworden)"},
+        {u"Ingrid \U0001F600 Bakker", u"Ingrid Bakker",
+         u"'Ingrid \U0001F600 Bakker' wordt 'Ingrid Bakker' ('\U0001F600' weggelaten: daar lijkt geen letter op)"},
+    };
+    for (const auto& g : gevallen) {
+        const QString naam = QString::fromUtf16(g.naam);
+        SCOPED_TRACE(naam.toStdString());
+        EXPECT_EQ(tlm::NaamVoorParenBestand(naam), QString::fromUtf16(g.wordt));
+        tlm::Cp1252Aanpassingen a;
+        EXPECT_EQ(tlm::NaamVoorParenBestand(naam, &a, "PlayerNumbers"), QString::fromUtf16(g.wordt));
+        EXPECT_EQ(a.overzicht(), g.genoteerd ? "PlayerNumbers:\r\n    " + QString::fromUtf16(g.genoteerd) : QString());
+        // A pairs file holds it as it is.
+        EXPECT_EQ(tlm::ParenRegelsSchrijffout({"A01 " + QString::fromUtf16(g.wordt) + " - Bo"}), QString());
     }
 }
 

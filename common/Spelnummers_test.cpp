@@ -24,16 +24,21 @@ TEST(Spelnummers, GekozenEnOvergeslagen) {
         {"0,30", "", {"0" + bereik, "30" + bereik}},
         {"30-40", "", {"30-40" + bereik}},
         {"-", "", {"- (geen spelnummer)"}},
-        // Blanks go before the items are cut: "3 4" is 34, above the last board.
-        {"3 4", "", {"34" + bereik}},
-        {"2 4", "-24-", {}},
-        // Letters are dropped, a missing end counts as 0, a second hyphen ends the range: read
-        // so, and said how.
-        {"a7", "-07-", {"a7 (gelezen als 7)"}},
-        {"a1b,2", "-01--02-", {"a1b (gelezen als 1)"}},
-        {"-4", "-01--02--03--04-", {"-4 (gelezen als 1-4)"}},
-        {"4-", "-01--02--03--04-", {"4- (gelezen als 1-4)"}},
-        {"3-5-7", "-03--04--05-", {"3-5-7 (gelezen als 3-5)"}},
+        // An item is read as typed or not at all: a blank between digits, letters, a range
+        // without one of its ends or with two hyphens give no board (before, "2 4" gave 24,
+        // "a7" 7, "-4" 1 to 4 and "3-5-7" 3 to 5: boards that were never typed).
+        {"3 4", "", {"3 4 (geen spelnummer)"}},
+        {"2 4", "", {"2 4 (geen spelnummer)"}},
+        {"a7", "", {"a7 (geen spelnummer)"}},
+        {"a1b,2", "-02-", {"a1b (geen spelnummer)"}},
+        {"-4", "", {"-4 (geen spelnummer)"}},
+        {"4-", "", {"4- (geen spelnummer)"}},
+        {"3-5-7", "", {"3-5-7 (geen spelnummer)"}},
+        {"5.6", "", {"5.6 (geen spelnummer)"}},
+        // Blanks around an item and around a range's hyphen, a semicolon between items and
+        // the dash a word processor makes of a hyphen: read as typed.
+        {"3, 2 ,5 - 9;12", "-03--02--05--06--07--08--09--12-", {}},
+        {" 7 ;; 1\u2013 3 ", "-07--01--02--03-", {}},
         // A range past the last board gives the boards up to it, without a word.
         {"20-99999999999", "-20--21--22--23--24-", {}},
     };
@@ -45,6 +50,9 @@ TEST(Spelnummers, GekozenEnOvergeslagen) {
     EXPECT_EQ(tlm::OvergeslagenRegels(tlm::LeesSpelnummers("3,99,abc", 24)),
               "  99 (deze lijn heeft de spellen 1 t/m 24)\r\n  abc (geen spelnummer)");
     EXPECT_EQ(tlm::OvergeslagenRegels(tlm::LeesSpelnummers("3", 24)), "");
+    // A line of 21 boards: "5-9;12" is 5 to 9 and 12, never 5 to 21 (as "5-912").
+    EXPECT_EQ(tlm::LeesSpelnummers("3, 2 ,5 - 9;12", 21).gekozen, "-03--02--05--06--07--08--09--12-");
+    EXPECT_EQ(tlm::LeesSpelnummers("3, 2 ,5 - 9;12", 21).overgeslagen, QStringList{});
     // 100 boards: at least two digits, not exactly two.
     EXPECT_EQ(tlm::LeesSpelnummers("100", 100).gekozen, "-100-");
 }

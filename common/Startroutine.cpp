@@ -3,6 +3,7 @@
 #include "ProgrammaStart.h"
 #include "SchermMeldingen.h"
 #include "Schuifvlak.h"
+#include "Slotbestand.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -17,7 +18,6 @@
 #include <QLibraryInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -298,25 +298,40 @@ QString Startroutine::SocketNaam(const QString& slotPad) {
 }
 
 bool Startroutine::EnigeKopie(const QString& slotNaam, const std::function<void()>& melding) {
-    const QString pad = QDir(m_dataMap).filePath(slotNaam);
-    const QString socket = SocketNaam(pad);
+    return EnigeKopie(slotNaam, [&melding](const QString&) {
+        if (melding) melding();
+    });
+}
+
+bool Startroutine::EnigeKopie(const QString& slotNaam, const std::function<void(const QString&)>& melding) {
     if (!m_dataMapFout.isEmpty()) {
         // Without its data folder no program can start: that is what the user hears, not
         // that another copy would run.
         SchermMeldingen().waarschuwing(m_dataMapFout);
         return false;
     }
-    if (!EnkeleStart(m_slot, m_dataMap, slotNaam)) {
-        if (melding) melding();
+    const QString pad = ProgrammaSlotPad(m_dataMap, slotNaam);
+    const QString socket = SocketNaam(pad);
+    QString fout;
+    if (!EnkeleStart(m_slot, m_dataMap, slotNaam, &fout)) {
+        // The running copy comes forward and says what it works on.
+        QString toestand;
         QLocalSocket andere;
         andere.connectToServer(socket);
         if (andere.waitForConnected(2000)) {
             andere.write("voren\n");
             andere.waitForBytesWritten(2000);
+            QByteArray antwoord;
+            while (andere.state() == QLocalSocket::ConnectedState && andere.waitForReadyRead(2000)) antwoord += andere.readAll();
+            antwoord += andere.readAll();
+            toestand = QString::fromUtf8(antwoord).trimmed();
             andere.disconnectFromServer();
         }
+        if (melding) melding(toestand);
         return false;
     }
+    // Without a lock (none could be made on this computer) the program runs all the same.
+    m_zonderSlot = !m_slot;
     // A copy that crashed may have left its socket behind: the lock says it is gone.
     QLocalServer::removeServer(socket);
     m_server = new QLocalServer(this);
@@ -324,7 +339,11 @@ bool Startroutine::EnigeKopie(const QString& slotNaam, const std::function<void(
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* s = m_server->nextPendingConnection()) {
             connect(s, &QLocalSocket::readyRead, this, [this, s] {
-                if (s->readAll().startsWith("voren")) NaarVorenGevraagd();
+                if (s->readAll().startsWith("voren")) {
+                    NaarVorenGevraagd();
+                    if (m_toestand) s->write(m_toestand().toUtf8());
+                    s->flush();
+                }
                 s->disconnectFromServer();
             });
             connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
@@ -334,7 +353,7 @@ bool Startroutine::EnigeKopie(const QString& slotNaam, const std::function<void(
     return true;
 }
 
-bool Startroutine::slotVast() const { return m_slot && m_slot->isLocked(); }
+bool Startroutine::slotVast() const { return m_zonderSlot || (m_slot && m_slot->vast()); }
 
 void Startroutine::NaarVorenGevraagd() {
     QWidget* w = m_hoofdvenster;

@@ -13,9 +13,10 @@
 
 class QApplication;
 class QLocalServer;
-class QLockFile;
 
 namespace tlm {
+
+class Slotbestand;
 
 // Qt's standard dialogs and buttons in Dutch ("Annuleren", "Bestandsnaam:"). False when the
 // catalogue is not installed.
@@ -55,12 +56,19 @@ public:
 
     const QString& dataMap() const { return m_dataMap; }
 
-    // Holds the lock file `slotNaam` in the data folder while the program runs. When another
-    // copy holds it, `melding` tells the user, the other copy is asked to bring its window
-    // forward, and the answer is false: this copy ends.
+    // Holds the lock of one running copy `slotNaam` of the program on the data folder while
+    // the program runs (a lock of this computer, ProgrammaSlotPad). When another copy holds
+    // it, that copy is asked to bring its window forward, `melding` tells the user, with what
+    // that copy works on (its Toestand; empty when it does not say), and the answer is false:
+    // this copy ends.
+    [[nodiscard]] bool EnigeKopie(const QString& slotNaam, const std::function<void(const QString& andere)>& melding);
     [[nodiscard]] bool EnigeKopie(const QString& slotNaam, const std::function<void()>& melding);
     // True while this copy holds its lock.
     bool slotVast() const;
+
+    // What this copy works on, in a sentence that a second start shows beside its "already
+    // started" (Seatora: the session it seats).
+    void zetToestand(std::function<QString()> toestand) { m_toestand = std::move(toestand); }
 
     // The window that comes forward when the program is started again (else the first
     // visible window).
@@ -74,8 +82,10 @@ private:
 
     QString m_dataMap;
     QString m_dataMapFout;   // why the data folder could not be made, when it could not
-    std::unique_ptr<QLockFile> m_slot;
+    std::unique_ptr<Slotbestand> m_slot;
+    bool m_zonderSlot = false;  // no lock could be made: the program runs without
     QLocalServer* m_server = nullptr;
+    std::function<QString()> m_toestand;
     QPointer<QWidget> m_hoofdvenster;
 };
 

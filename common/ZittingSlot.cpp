@@ -1,12 +1,11 @@
 #include "ZittingSlot.h"
 
 #include "Bestanden.h"
+#include "Slotbestand.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSysInfo>
 #include <QTimer>
 
 namespace tlm {
@@ -18,48 +17,60 @@ constexpr char kZsHouderVar[] = "TLM_ZITTING_HOUDER";
 
 QString ZsPad(const QString& zittingMap) { return QDir(ZoekPad(zittingMap)).filePath(QLatin1String(kZittingSlotBestand)); }
 
-// What the lock in `pad` says of its holder, when it is held and not stale; `slot` has
-// failed to take it.
-std::optional<ZittingHouder> LeesHouder(QLockFile& slot, const QString& pad) {
-    const QFileInfo info(pad);
-    const QDateTime sinds = info.lastModified();
-    const bool oud = sinds.isValid() && sinds.secsTo(QDateTime::currentDateTime()) > kZittingSlotVerouderd;
+// The holder a lock names, when it holds the session still: a program on this computer that
+// runs, or one on another computer whose lock is less than a day old (whether it still runs
+// cannot be told from here). A lock that does not say who holds it counts for nothing.
+std::optional<ZittingHouder> HouderUit(const SlotInhoud& s) {
+    if (!s.leesbaar) return std::nullopt;
     ZittingHouder h;
-    h.sinds = sinds;
-    QString computer;
-    if (!slot.getLockInfo(&h.pid, &computer, &h.programma)) {
-        // A lock that does not say who holds it cannot be checked either: it goes with age.
-        if (oud) return std::nullopt;
-        h.andereComputer = true;
-        return h;
+    h.pid = s.pid;
+    h.programma = s.programma;
+    h.computer = s.computer;
+    h.sinds = s.sinds;
+    h.andereComputer = s.andereComputer();
+    if (h.andereComputer) {
+        if (s.ouderdom() > kZittingSlotVerouderd) return std::nullopt;
+    } else if (!ProgrammaLoopt(s.pid, s.programma)) {
+        return std::nullopt;
     }
-    h.computer = computer;
-    h.andereComputer = !computer.isEmpty() && computer != QSysInfo::machineHostName();
-    // Whether a program on another computer still runs cannot be told: after a day it does not.
-    if (h.andereComputer && oud) return std::nullopt;
     return h;
 }
 
-// Tries `slot` once, setting a stale lock aside; the holder when another one keeps it.
-std::optional<ZittingHouder> Probeer(QLockFile& slot, const QString& pad, bool vreemdOpzij, bool& gelukt) {
-    slot.setStaleLockTime(0);  // a holder on this computer is stale only when it is gone
-    gelukt = slot.tryLock(0);
-    if (gelukt || slot.error() != QLockFile::LockFailedError) return std::nullopt;
-    std::optional<ZittingHouder> h = LeesHouder(slot, pad);
-    if (h && !(vreemdOpzij && h->andereComputer)) return h;
-    // Stale, or set aside by the user: the lock is taken over.
-    slot.removeStaleLockFile();
-    gelukt = slot.tryLock(0);
-    if (gelukt || slot.error() != QLockFile::LockFailedError) return std::nullopt;
-    return LeesHouder(slot, pad);  // another program was just quicker
+// Tries the lock `slot` once, setting a stale lock aside (and one of another computer, with
+// `vreemdOpzij`); the holder when another one keeps it. `gelukt` tells whether it is held now.
+std::optional<ZittingHouder> Probeer(Slotbestand& slot, bool vreemdOpzij, bool& gelukt) {
+    gelukt = false;
+    for (int poging = 0; poging < 3; ++poging) {
+        const Slotbestand::Uitkomst u = slot.Neem();
+        if (u == Slotbestand::Uitkomst::Vast) {
+            gelukt = true;
+            return std::nullopt;
+        }
+        if (u == Slotbestand::Uitkomst::Fout) return std::nullopt;
+        const std::optional<SlotInhoud> gezien = LeesSlotbestand(slot.pad());
+        if (!gezien) continue;  // gone meanwhile: tried again
+        std::optional<ZittingHouder> h = HouderUit(*gezien);
+        if (h && !(vreemdOpzij && h->andereComputer)) return h;
+        // Stale, or set aside by the user: the lock is taken over.
+        const Slotbestand::Uitkomst o = slot.NeemOverVan(*gezien);
+        if (o == Slotbestand::Uitkomst::Vast) {
+            gelukt = true;
+            return std::nullopt;
+        }
+        if (o == Slotbestand::Uitkomst::Fout) return std::nullopt;
+        // Another program was just quicker: looked at again.
+    }
+    if (const auto gezien = LeesSlotbestand(slot.pad())) return HouderUit(*gezien);
+    return std::nullopt;
 }
 
 }  // namespace
 
 ZittingSlot::ZittingSlot() = default;
 ZittingSlot::~ZittingSlot() {
-    // The watch goes first: nothing is taken back by a slot that ends.
+    // The watches go first: nothing is taken back or said by a slot that ends.
     m_wacht.reset();
+    m_controle.reset();
 }
 
 ZittingSlot::Uitkomst ZittingSlot::Houd(const QString& zittingMap) { return Neem(zittingMap, false); }
@@ -68,21 +79,65 @@ ZittingSlot::Uitkomst ZittingSlot::NeemOver(const QString& zittingMap) { return 
 
 ZittingSlot::Uitkomst ZittingSlot::Neem(const QString& zittingMap, bool vreemdOpzij) {
     const QString map = zittingMap.isEmpty() ? QString() : QDir::cleanPath(ZoekPad(zittingMap));
-    if (m_slot && map == m_map) return Uitkomst::Gehouden;
+    // Held still, unless another program took it over meanwhile: then it is asked for anew.
+    if (m_slot && map == m_map && !m_overgenomen && m_slot->nogVanMij()) return Uitkomst::Gehouden;
     Vrij();
     // Another session is this program's now: the one handed over is not taken back.
     if (map != m_overgedragen) StopTerugname();
     if (map.isEmpty() || !QFileInfo(map).isDir()) return Uitkomst::Geen;
-    const QString pad = ZsPad(map);
-    auto slot = std::make_unique<QLockFile>(pad);
+    auto slot = std::make_unique<Slotbestand>(ZsPad(map));
     bool gelukt = false;
-    const std::optional<ZittingHouder> houder = Probeer(*slot, pad, vreemdOpzij, gelukt);
+    const std::optional<ZittingHouder> houder = Probeer(*slot, vreemdOpzij, gelukt);
     if (!gelukt) return houder ? Uitkomst::Bezet : Uitkomst::Geen;  // Geen: the folder takes no lock
     StopTerugname();  // held again
     m_slot = std::move(slot);
     m_map = map;
     qputenv(kZsHouderVar, QByteArray::number(QCoreApplication::applicationPid()));
+    StartControle();
     return Uitkomst::Gehouden;
+}
+
+void ZittingSlot::StartControle() {
+    if (!m_bijVerlies || !m_slot || m_overgenomen || !QCoreApplication::instance()) return;
+    if (!m_controle) {
+        m_controle = std::make_unique<QTimer>();
+        m_controle->setInterval(5000);
+        QObject::connect(m_controle.get(), &QTimer::timeout, [this] { static_cast<void>(Controleer()); });
+    }
+    m_controle->start();
+}
+
+void ZittingSlot::BijVerlies(std::function<void(const ZittingHouder&)> bijVerlies) {
+    m_bijVerlies = std::move(bijVerlies);
+    StartControle();
+}
+
+bool ZittingSlot::Controleer() {
+    if (!m_slot) return true;
+    if (m_overgenomen) return false;
+    if (m_slot->nogVanMij()) return true;
+    // A lock that is gone (removed by hand) is made again: no other program has the session.
+    if (!QFileInfo::exists(m_slot->pad())) {
+        auto nieuw = std::make_unique<Slotbestand>(m_slot->pad());
+        if (nieuw->Neem() == Slotbestand::Uitkomst::Vast) {
+            m_slot = std::move(nieuw);
+            return true;
+        }
+    }
+    m_overgenomen = true;
+    if (m_controle) m_controle->stop();
+    ZittingHouder nieuw;
+    if (const auto s = LeesSlotbestand(m_slot->pad()); s && s->leesbaar) {
+        nieuw.pid = s->pid;
+        nieuw.programma = s->programma;
+        nieuw.computer = s->computer;
+        nieuw.sinds = s->sinds;
+        nieuw.andereComputer = s->andereComputer();
+    } else {
+        nieuw.andereComputer = true;
+    }
+    if (m_bijVerlies) m_bijVerlies(nieuw);
+    return false;
 }
 
 void ZittingSlot::DraagOver() {
@@ -125,8 +180,10 @@ void ZittingSlot::StopTerugname() {
 }
 
 void ZittingSlot::Vrij() {
-    m_slot.reset();  // unlocks and removes the file
+    if (m_controle) m_controle->stop();
+    m_slot.reset();  // removes the file, when it is this program's own still
     m_map.clear();
+    m_overgenomen = false;
 }
 
 void ZittingSlot::LaatLos() {
@@ -136,15 +193,9 @@ void ZittingSlot::LaatLos() {
 
 std::optional<ZittingHouder> ZittingHouderVan(const QString& zittingMap) {
     if (zittingMap.isEmpty()) return std::nullopt;
-    const QString pad = ZsPad(zittingMap);
-    if (!QFileInfo::exists(pad)) return std::nullopt;
-    QLockFile slot(pad);
-    bool gelukt = false;
-    std::optional<ZittingHouder> h = Probeer(slot, pad, false, gelukt);
-    if (gelukt) {  // free, or stale
-        slot.unlock();
-        return std::nullopt;
-    }
+    const std::optional<SlotInhoud> s = LeesSlotbestand(ZsPad(zittingMap));
+    if (!s) return std::nullopt;
+    std::optional<ZittingHouder> h = HouderUit(*s);  // nothing: stale
     if (!h || h->andereComputer) return h;
     if (h->pid == QCoreApplication::applicationPid()) return std::nullopt;
     if (qEnvironmentVariableIntValue(kZsHouderVar) == h->pid) return std::nullopt;
@@ -174,6 +225,18 @@ bool ZittingTochOpenen(Meldingen& m, const ZittingHouder& h, const QString& waar
                        "Maar werkt het daar nog met deze zitting, dan overschrijven de twee computers elkaars "
                        "indeling, paren en contracten.\r\n\r\nWilt u de zitting toch openen?");
     return m.vraagVerwijderen(vraag);
+}
+
+bool NeemZittingTochOver(Meldingen& m, ZittingSlot& slot, const QString& zittingMap, const ZittingHouder& houder,
+                         const QString& waarschuwing) {
+    if (!ZittingTochOpenen(m, houder, waarschuwing)) return false;
+    if (slot.NeemOver(zittingMap) != ZittingSlot::Uitkomst::Bezet) return true;
+    const std::optional<ZittingHouder> nu = ZittingHouderVan(zittingMap);
+    m.waarschuwing(QStringLiteral("De zitting kon niet worden overgenomen: ") +
+                   (nu ? HouderTekst(*nu) : QStringLiteral("een ander programma")) +
+                   QStringLiteral(" heeft haar zojuist geopend.\r\nKies de zitting opnieuw zodra dat programma haar "
+                                  "heeft gesloten."));
+    return false;
 }
 
 }  // namespace tlm

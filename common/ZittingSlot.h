@@ -4,7 +4,12 @@
 // it seats. Holding another session, LaatLos and the end of the holder release it. A lock
 // whose holder is gone counts for nothing; so does a lock written on another computer
 // (clubs share session folders between computers) more than a day ago, as no one there can
-// be asked whether it still runs.
+// be asked whether it still runs, and a lock left empty or unreadable (its program ended
+// while it made it).
+//
+// The user may open a session anyway that a program on another computer holds (NeemOver):
+// that program, should it still run, is told once it sees its lock taken (BijVerlies), and
+// both then work on the session.
 //
 //     if (auto h = tlm::ZittingHouderVan(map)) ...    // another program has it: say so
 //     st.ZittingSlot.Houd(map);                       // hold it while working on it
@@ -28,10 +33,11 @@
 #include <memory>
 #include <optional>
 
-class QLockFile;
 class QTimer;
 
 namespace tlm {
+
+class Slotbestand;
 
 inline constexpr char kZittingSlotBestand[] = ".TLMactief.lock";
 // A lock from another computer older than this is stale.
@@ -60,8 +66,9 @@ public:
     // Holds the session in `zittingMap`, releasing the one held before. A session another
     // running program holds is not taken; a stale lock is taken over.
     [[nodiscard]] Uitkomst Houd(const QString& zittingMap);
-    // Holds the session whatever lock another computer left on it: the user chose to open
-    // it anyway. A program on this computer that holds it is not set aside.
+    // Holds the session whatever lock another computer left on it, also while the program
+    // there still runs: the user chose to open it anyway. A program on this computer that
+    // holds it is not set aside.
     [[nodiscard]] Uitkomst NeemOver(const QString& zittingMap);
     // Releases the session for the program this one starts on it, which takes it over.
     void DraagOver();
@@ -78,14 +85,28 @@ public:
     // The folder held; empty when none.
     QString map() const { return m_map; }
 
+    // `bijVerlies` is told, once for each session held, when a program on another computer
+    // has taken over the session held here (it opened it anyway), with that program: the lock
+    // is looked at every five seconds while this program's events run, and at Controleer.
+    void BijVerlies(std::function<void(const ZittingHouder& nieuw)> bijVerlies);
+    // Looks at once whether the session held is still held here; false, after telling
+    // BijVerlies (the first time), when another program took it over.
+    bool Controleer();
+    // True once the session held here was taken over by another program.
+    bool overgenomen() const { return m_overgenomen; }
+
 private:
     Uitkomst Neem(const QString& zittingMap, bool vreemdOpzij);
     void Vrij();
     void StopTerugname();
     void KijkOfTerug();
+    void StartControle();
 
-    std::unique_ptr<QLockFile> m_slot;
+    std::unique_ptr<Slotbestand> m_slot;
     QString m_map;
+    bool m_overgenomen = false;
+    std::function<void(const ZittingHouder&)> m_bijVerlies;
+    std::unique_ptr<QTimer> m_controle;
     // The session handed over and the watch for the end of the program that has it.
     QString m_overgedragen;
     std::function<bool()> m_loopt, m_nogActief;
@@ -107,5 +128,12 @@ QString HouderTekst(const ZittingHouder& houder);
 // For a holder on another computer it also asks whether to open the session anyway, naming
 // the risk; true when the user answers "Ja" (the caller then takes the lock with NeemOver).
 bool ZittingTochOpenen(Meldingen& meldingen, const ZittingHouder& houder, const QString& waarschuwing);
+
+// ZittingTochOpenen, and on "Ja" the session in `zittingMap` taken over with `slot`. True when
+// this program may work on the session now: held here, or in a folder that takes no lock.
+// False after "Nee", after the warning alone (a holder on this computer), and when another
+// program took the lock that very moment (said, naming it).
+bool NeemZittingTochOver(Meldingen& meldingen, ZittingSlot& slot, const QString& zittingMap, const ZittingHouder& houder,
+                         const QString& waarschuwing);
 
 }  // namespace tlm

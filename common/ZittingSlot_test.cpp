@@ -1,6 +1,8 @@
 // The lock of a session, as the programs that hold one and the programs kept out see it.
 #include "ZittingSlot.h"
 
+#include "Slotbestand.h"
+
 #include "ZittingHouders.h"
 
 #include <QCoreApplication>
@@ -238,6 +240,95 @@ TEST(ZittingSlot, SlotVanEenAndereComputer) {
     SchrijfVreemdSlot(m.slot(m.dinsdag), 25);
     EXPECT_FALSE(tlm::ZittingVastgehouden(m.dinsdag));
     EXPECT_EQ(slot.Houd(m.dinsdag), tlm::ZittingSlot::Uitkomst::Gehouden);
+}
+
+// A program on another computer that still runs holds the session; the user opens it here
+// anyway: the lock is taken over (also while the holder keeps its file open), the holder sees
+// that its lock was taken and by which computer, and its end leaves this program's lock.
+TEST(ZittingSlot, TochOpenenNeemtHetSlotOverVanEenProgrammaDatNogLoopt) {
+    ASSERT_NE(QSysInfo::machineHostName(), "anderepc");
+    Mappen m;
+    ZittingHouderProces daar(kTalmoroHouder, m.dinsdag, QStringLiteral("anderepc"));
+    const auto houder = tlm::ZittingHouderVan(m.dinsdag);
+    ASSERT_TRUE(houder.has_value());
+    EXPECT_TRUE(houder->andereComputer);
+    EXPECT_EQ(houder->computer, "anderepc");
+    EXPECT_EQ(houder->pid, daar.p.processId());
+    EXPECT_EQ(daar.Kijk(), "vast");
+    tlm::ZittingSlot hier;
+    EXPECT_EQ(hier.Houd(m.dinsdag), tlm::ZittingSlot::Uitkomst::Bezet);
+    EXPECT_EQ(daar.Kijk(), "vast");
+    EXPECT_EQ(hier.NeemOver(m.dinsdag), tlm::ZittingSlot::Uitkomst::Gehouden);
+    EXPECT_EQ(hier.map(), QDir::cleanPath(m.dinsdag));
+    EXPECT_FALSE(tlm::ZittingVastgehouden(m.dinsdag));  // this program's own now
+    EXPECT_EQ(daar.Kijk(), QStringLiteral("kwijt ") + QSysInfo::machineHostName());
+    EXPECT_EQ(daar.Kijk(), QStringLiteral("kwijt ") + QSysInfo::machineHostName());  // and stays so
+    const QByteArray vanHier = [&] {
+        QFile f(m.slot(m.dinsdag));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    EXPECT_TRUE(vanHier.startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+    daar.Stop();
+    QFile f(m.slot(m.dinsdag));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vanHier);
+    EXPECT_TRUE(hier.Controleer());
+}
+
+// Two programs on two computers, one session: the first holds it, the second opens it anyway.
+// The first is told once, naming the second's computer, and asking for the session again it
+// finds the other holding it; letting go leaves the other's lock.
+TEST(ZittingSlot, EenOvergenomenSlotWordtEenmaalGemeld) {
+    Mappen m;
+    const auto opComputer = [](const char* naam) { qputenv(tlm::kComputerNaamVar, naam); };
+    tlm::ZittingSlot eerste, tweede;
+    std::vector<tlm::ZittingHouder> gemeld;
+    eerste.BijVerlies([&gemeld](const tlm::ZittingHouder& h) { gemeld.push_back(h); });
+    opComputer("pc-zaal");
+    ASSERT_EQ(eerste.Houd(m.dinsdag), tlm::ZittingSlot::Uitkomst::Gehouden);
+    EXPECT_TRUE(eerste.Controleer());
+    opComputer("pc-bar");
+    const auto houder = tlm::ZittingHouderVan(m.dinsdag);
+    ASSERT_TRUE(houder.has_value());
+    EXPECT_EQ(houder->computer, "pc-zaal");
+    ASSERT_EQ(tweede.NeemOver(m.dinsdag), tlm::ZittingSlot::Uitkomst::Gehouden);
+    opComputer("pc-zaal");
+    EXPECT_TRUE(gemeld.empty());
+    EXPECT_FALSE(eerste.Controleer());
+    EXPECT_FALSE(eerste.Controleer());
+    ASSERT_EQ(gemeld.size(), 1u);
+    EXPECT_EQ(gemeld[0].computer, "pc-bar");
+    EXPECT_TRUE(gemeld[0].andereComputer);
+    EXPECT_TRUE(eerste.overgenomen());
+    EXPECT_EQ(eerste.Houd(m.dinsdag), tlm::ZittingSlot::Uitkomst::Bezet);
+    eerste.LaatLos();
+    opComputer("pc-bar");
+    EXPECT_TRUE(tweede.Controleer());
+    EXPECT_TRUE(QFile::exists(m.slot(m.dinsdag)));
+    tweede.LaatLos();
+    EXPECT_FALSE(QFile::exists(m.slot(m.dinsdag)));
+    qunsetenv(tlm::kComputerNaamVar);
+}
+
+// A lock that does not say who holds it (its program ended while it made it, or garbage)
+// keeps no one out: it is taken without a question. So is one removed by hand under the
+// holder: that holds it again at its next look.
+TEST(ZittingSlot, EenLeegOfOnleesbaarSlotTeltNiet) {
+    Mappen m;
+    for (const QByteArray& inhoud : {QByteArray(), QByteArray("12345\nTal"), QByteArray("\x01\x02 onzin \xff")}) {
+        SCOPED_TRACE(inhoud.toHex().toStdString());
+        {
+            QFile f(m.slot(m.dinsdag));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(inhoud);
+        }
+        EXPECT_FALSE(tlm::ZittingHouderVan(m.dinsdag).has_value());
+        tlm::ZittingSlot slot;
+        EXPECT_EQ(slot.Houd(m.dinsdag), tlm::ZittingSlot::Uitkomst::Gehouden);
+        EXPECT_TRUE(QFile::remove(m.slot(m.dinsdag)));
+        EXPECT_TRUE(slot.Controleer());
+        EXPECT_TRUE(QFile::exists(m.slot(m.dinsdag)));
+    }
 }
 
 }  // namespace zittingslot_test

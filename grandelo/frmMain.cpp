@@ -237,9 +237,10 @@ void frmMain::Laden() {
     // What the program writes: the team sessions it reads in from the terminal databases, and
     // its lists. Files there with the read-only mark are said once, with the way forward (not
     // again for a club said already).
-    static_cast<void>(m_st.AlleenLezenGemeld.meld(modNBB4leesBWS::TeamMappen(m_st) + QStringList{tlm::PadIn(m_st.DataMap, QStringLiteral("Grandelo")),
-                                                                             tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Grandelo"))},
-                                                  QStringLiteral("de teamzittingen en lijsten van Grandelo"), m_st.meldingen));
+    std::vector<tlm::Schrijfmap> mappen = modNBB4leesBWS::TeamSchrijfmappen(m_st);
+    const QStringList lijsten = {grandelo::kCsvNaam, grandelo::kHtmlNaam, QStringLiteral("Grandelo.pdf")};
+    for (const QString& map : {m_st.DataMap, m_st.ProgrammaMap}) mappen.push_back({tlm::PadIn(map, QStringLiteral("Grandelo")), lijsten});
+    static_cast<void>(m_st.AlleenLezenGemeld.meld(mappen, QStringLiteral("de teamzittingen en lijsten van Grandelo"), m_st.meldingen));
     modAlgemeen::LeesSlemsIni(m_st);
     for (auto [box, pos] : {std::pair{cmb6, m_st.CMB6}, {cmb7, m_st.CMB7}, {cmb6down, m_st.CMB6D}, {cmb7down, m_st.CMB7D}})
         box->setCurrentIndex(pos);
@@ -337,7 +338,7 @@ void frmMain::chk4_Click() {
 void frmMain::cmdVerwerkVT_Click() {
     // Team sessions that cannot be written again are taken as they are: the read-only mark is
     // looked for as they are now (it may have come, or gone, since the start), and said once.
-    if (!m_st.AlleenLezenGemeld.meld(modNBB4leesBWS::TeamMappen(m_st), QStringLiteral("de teamzittingen en lijsten van Grandelo"), m_st.meldingen))
+    if (!m_st.AlleenLezenGemeld.meld(modNBB4leesBWS::TeamSchrijfmappen(m_st), QStringLiteral("de teamzittingen en lijsten van Grandelo"), m_st.meldingen))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto bestanden = modNBB4leesBWS::ZoekBwsBestanden(lokaleBwsMap, modNBB4leesBWS::DocumentenBwsMap(m_st));

@@ -300,4 +300,27 @@ TEST(GrandeloBws, TeamzittingenMetHetKenmerkAlleenLezenBlijvenStaan) {
     }
 }
 
+// A file of another program in the team-session folder (a note, as the demo holds one) with the
+// read-only mark is not the program's: the sessions are read in anew, and the file stays.
+TEST(GrandeloBws, EenVreemdBestandMetHetKenmerkInDeTeammapHoudtNietsTegen) {
+    Import t;
+    ASSERT_TRUE(platform::MaakSqliteBestand(t.doc + "/vMatch.bws", Bws("Match 1")));
+    const QString notitie = t.club.pad("Docs/Slems/Lees mij.txt");
+    QDir().mkpath(QFileInfo(notitie).path());
+    {
+        QFile f(notitie);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("van de club\r\n");
+    }
+    ASSERT_TRUE(platform::ZetAlleenLezen(notitie, true));
+    modNBB4leesBWS::LeesBWSbestanden(t.st, modNBB4leesBWS::ZoekBwsBestanden(QString(), t.doc));
+    const bool nogVast = platform::IsAlleenLezen(notitie);
+    ASSERT_TRUE(platform::ZetAlleenLezen(notitie, false));
+    EXPECT_TRUE(t.m.teksten().isEmpty()) << t.m.teksten().join('|').toStdString();
+    EXPECT_EQ(t.st.FoutVlag, 0);
+    EXPECT_TRUE(nogVast);
+    EXPECT_TRUE(QFileInfo(t.club.pad("Docs/Slems/VT-Match 1uitDoc/HandCtr.txt")).isFile());
+    EXPECT_EQ(tlm::toets::Bytes(notitie), QByteArray("van de club\r\n"));
+}
+
 }  // namespace modbws_test

@@ -1,8 +1,11 @@
 #include "modNBB4leesBWS.h"
 
 #include "Alleenlezen.h"
+#include "Bestandskenmerk.h"
 #include "BwsBestand.h"
 #include "Bestanden.h"
+#include "Codepagina.h"
+#include "Samenopslag.h"
 #include "Getallen.h"
 #include "Ledenbestand.h"
 #include "Mapverwijderen.h"
@@ -12,8 +15,12 @@
 #include "Terminalinvoer.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QHash>
 #include <map>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace modNBB4leesBWS {
 
@@ -78,7 +85,41 @@ QStringList TeamMappen(const grandelo::Staat& st) {
     return mappen;
 }
 
-bool WisVTzittingen(grandelo::Staat& st) {
+std::vector<tlm::Schrijfmap> TeamSchrijfmappen(const grandelo::Staat& st) {
+    const QStringList mappen = TeamMappen(st);
+    std::vector<tlm::Schrijfmap> s;
+    for (qsizetype i = 0; i < mappen.size(); ++i)
+        s.push_back({mappen[i], i == 0 ? QStringList() : QStringList{QStringLiteral("*")}});
+    return s;
+}
+
+namespace {
+
+// True when everything in the folder `map` can be removed (as far as the system lets it be
+// known beforehand: no entry in it that cannot change); else false with `fout` naming it.
+bool Verwijderbaar(const QString& map, QString* fout) {
+    QStringList mappen{map};
+    for (QDirIterator it(map, QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        mappen << it.next();
+    for (const QString& p : mappen) {
+        // A folder that takes no change (its entries cannot go) stops the read.
+        QByteArray proef = platform::TijdelijkSjabloon(p, QStringLiteral("proef"));
+        const int fd = ::mkstemp(proef.data());
+        if (fd < 0) {
+            if (fout) *fout = QStringLiteral("de map '") + QDir::toNativeSeparators(p) + QStringLiteral("' kan niet worden gewijzigd");
+            return false;
+        }
+        ::close(fd);
+        ::unlink(proef.constData());
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WisVTzittingen(grandelo::Staat& st, bool alleenToetsen) {
     if (st.NBBSLMAP.isEmpty() || !tlm::IsEnkeleNaam(st.NBBSLMAP)) {
         st.meldingen.waarschuwing(QStringLiteral("De map voor de viertallenzittingen (NBBSLMAP in Mappen.ini) is niet "
                                                  "goed opgegeven; er worden geen BWS-bestanden ingelezen."));
@@ -90,7 +131,7 @@ bool WisVTzittingen(grandelo::Staat& st) {
     for (const QString& naam : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
         if (!naam.startsWith(QLatin1String("VT-"))) continue;
         QString fout;
-        if (!platform::VerwijderMapBoom(d.filePath(naam), d.path(), &fout)) {
+        if (!(alleenToetsen ? Verwijderbaar(d.filePath(naam), &fout) : platform::VerwijderMapBoom(d.filePath(naam), d.path(), &fout))) {
             st.meldingen.waarschuwing(QStringLiteral("De oude teamzitting '") + QDir::toNativeSeparators(d.filePath(naam)) +
                                       QStringLiteral("' kan niet worden verwijderd: ") + fout +
                                       QStringLiteral("\r\nEr worden geen BWS-bestanden ingelezen."));
@@ -153,7 +194,11 @@ std::optional<BwsSessie> LeesBwsSessie(grandelo::Staat& st, const QString& pad, 
         st.meldingen.waarschuwing(QStringLiteral("Fout bij het ophalen van de BWS-files."));
         st.FoutVlag = 1;
     } else if (!sessie->rijen.empty()) {
-        s.naam = sessie->waarde(0, QStringLiteral("Name"));
+        // The session's name goes into its folder's Zitdata.txt: a letter that file cannot
+        // hold takes its nearest, said once.
+        tlm::Cp1252Aanpassingen aangepast;
+        s.naam = aangepast.pas(QDir::toNativeSeparators(pad), sessie->waarde(0, QStringLiteral("Name")));
+        tlm::ZegAanpassingen(st.meldingen, aangepast);
         s.datum = sessie->waarde(0, QStringLiteral("Date"));
     }
     if (rd) {
@@ -208,10 +253,9 @@ std::optional<BwsSessie> LeesBwsSessie(grandelo::Staat& st, const QString& pad, 
     return s;
 }
 
-void SchrijfVTzitting(grandelo::Staat& st, const QString& teamMap, const QString& naam, const BwsSessie& s) {
+// The files of a team session.
+std::vector<tlm::TeSchrijvenBestand> VTbestanden(const QString& teamMap, const QString& naam, const BwsSessie& s) {
     const QString map = tlm::PadIn(teamMap, naam);
-    // The session's files are written as one: a session without its players or its contracts
-    // would be listed and counted as a session without slams.
     std::vector<tlm::TeSchrijvenBestand> bestanden;
     bestanden.emplace_back(tlm::PadIn(map, QStringLiteral("Zitdata.txt")), tlm::CodeerCp1252(tlm::VoegRegelsSamen({naam, naam, s.datum})));
     if (!s.spelers.isEmpty())
@@ -226,14 +270,7 @@ void SchrijfVTzitting(grandelo::Staat& st, const QString& teamMap, const QString
         }
         bestanden.emplace_back(tlm::PadIn(map, QStringLiteral("HandCtr.txt")), tlm::CodeerCp1252(tlm::VoegRegelsSamen(regels)));
     }
-    QString fout;
-    const bool gemaakt = !tlm::BestaatMap(map);
-    if (tlm::MaakMap(map, &fout) && tlm::SchrijfAllesAtomair(bestanden, &fout)) return;
-    // A folder made for it goes again: no empty session stays behind.
-    if (gemaakt && tlm::BestaatMap(map)) static_cast<void>(tlm::VerwijderMapMetInhoud(map));
-    st.meldingen.waarschuwing(QStringLiteral("De teamzitting '") + naam + QStringLiteral("' kan niet worden geschreven.\r\n\r\n") +
-                              fout);
-    st.FoutVlag = 1;
+    return bestanden;
 }
 
 }  // namespace
@@ -245,25 +282,54 @@ void LeesBWSbestanden(grandelo::Staat& st, const std::vector<BwsBestand>& bestan
     if (!leden) return;
     // Team sessions that cannot be written again (the read-only mark on their folder, or on a
     // session or its files) are not removed: they stay as they are, and that is said.
-    if (const QStringList vast = tlm::AlleenLezenIn(TeamMappen(st)); !vast.isEmpty()) {
+    if (const QStringList vast = tlm::AlleenLezenIn(TeamSchrijfmappen(st)); !vast.isEmpty()) {
         st.meldingen.waarschuwing(QStringLiteral("De teamzittingen kunnen niet worden vernieuwd: '") +
                                   QDir::toNativeSeparators(vast.first()) +
                                   QStringLiteral("' heeft het kenmerk Alleen-lezen.\r\nEr worden geen BWS-bestanden ingelezen."));
         st.FoutVlag = 1;
         return;
     }
-    if (!WisVTzittingen(st)) {
+    if (!WisVTzittingen(st, true)) {
         st.FoutVlag = 1;
         return;
     }
-    const QString teamMap = tlm::PadIn(st.VTbasis, st.NBBSLMAP);
+    // The team sessions of before make way for those of the databases as one save: a power cut
+    // leaves the team sessions of before or the new ones, never a part of either.
+    const QString teamMap = tlm::ZoekPad(tlm::PadIn(st.VTbasis, st.NBBSLMAP));
+    tlm::Samenopslag opslag;
+    opslag.nieuweMap = teamMap;
+    QStringList nieuw;
     for (const BwsBestand& b : bestanden) {
         const auto s = LeesBwsSessie(st, b.pad, *leden);
         if (!s || s->naam.isEmpty()) continue;
         const QString naam = VTnaam(s->naam, b.herkomst);
-        if (!tlm::IsEnkeleNaam(naam)) continue;
-        SchrijfVTzitting(st, teamMap, naam, *s);
+        if (!tlm::IsEnkeleNaam(naam) || nieuw.contains(naam, Qt::CaseInsensitive)) continue;
+        nieuw << naam;
+        for (auto& f : VTbestanden(teamMap, naam, *s)) opslag.schrijven.push_back(std::move(f));
     }
+    QStringList oud;   // the old team sessions' folders
+    QStringList doelen;
+    for (const auto& f : opslag.schrijven) doelen << QDir::cleanPath(f.pad).toLower();
+    for (const QString& m : TeamMappen(st).mid(1)) {
+        oud << m;
+        for (QDirIterator it(m, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString f = it.next();
+            if (!doelen.contains(QDir::cleanPath(f).toLower())) opslag.verwijderen << f;
+        }
+    }
+    QString fout;
+    if (!tlm::SlaSamenOp(tlm::Opslag::GrandeloBwsZitting, opslag, &fout)) {
+        st.meldingen.waarschuwing(QStringLiteral("De teamzittingen kunnen niet worden geschreven; ze zijn gebleven zoals ze "
+                                                 "waren.\r\n\r\n") +
+                                  fout);
+        st.FoutVlag = 1;
+        return;
+    }
+    // The folders of team sessions that are no more, now empty, go too (one that stays is not
+    // counted: it holds no contracts).
+    for (const QString& m : oud)
+        if (!nieuw.contains(QFileInfo(m).fileName(), Qt::CaseInsensitive))
+            static_cast<void>(platform::VerwijderMapBoom(m, teamMap));
 }
 
 }  // namespace modNBB4leesBWS

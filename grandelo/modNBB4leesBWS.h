@@ -2,6 +2,7 @@
 // Team sessions from the federation scoring program's BWS files: one "VT-" session folder per
 // file in the slam ranking's own team-session folder, with Zitdata.txt, Spelers.txt and a
 // HandCtr.txt of the file's slam contracts.
+#include "Alleenlezen.h"
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -37,14 +38,19 @@ QString VTnaam(const QString& sessie, const QString& herkomst);
 // The team-session folder and its "VT-" session folders, as they are on disk; none when the
 // folder name is empty or not one plain name.
 QStringList TeamMappen(const grandelo::Staat& st);
+// The same folders with what the program writes there, for its read-only check: in the
+// team-session folder only its own "VT-" folders (any other file there is not its business),
+// in a "VT-" folder every file (it is removed and made anew).
+std::vector<tlm::Schrijfmap> TeamSchrijfmappen(const grandelo::Staat& st);
 
-// Removes the "VT-" folders of the team-session folder. False, without removing anything,
-// when the folder name is empty or not one plain name; false too when a folder cannot be
-// removed. Each failure is shown, naming the folder.
-[[nodiscard]] bool WisVTzittingen(grandelo::Staat& st);
+// Removes the "VT-" folders of the team-session folder (with `alleenToetsen`: only looks
+// whether each could go). False, without removing anything, when the folder name is empty or
+// not one plain name; false too when a folder cannot be removed. Each failure is shown,
+// naming the folder.
+[[nodiscard]] bool WisVTzittingen(grandelo::Staat& st, bool alleenToetsen = false);
 
-// Empties the store and imports every file, each session's files as one (a session that
-// cannot be written whole is not left in part). Team sessions with the read-only mark (their
+// Replaces the team sessions by those of every file, as one save: a power cut or a failure
+// leaves the team sessions of before, or all the new ones, whole. Team sessions with the read-only mark (their
 // folder, a session or a file in it) are left as they are: said, and nothing is read in.
 void LeesBWSbestanden(grandelo::Staat& st, const std::vector<BwsBestand>& bestanden);
 

@@ -1,6 +1,7 @@
 #include "modTLM.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Getallen.h"
 #include "Ledenbestand.h"
 #include "Clubmappen.h"
@@ -10,6 +11,7 @@
 #include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "modNBB4leesBWS.h"
 
 #include <QDate>
 #include <QDir>
@@ -58,9 +60,13 @@ std::optional<QString> TelbareZitting(const QString& map) {
 }  // namespace
 
 bool LeesMappenIni(grandelo::Staat& st) {
-    // A folder of another computer is said, once; the club's files with the read-only mark too.
-    const auto m = tlm::LeesClubMappenIni(st.ProgrammaMap, QStringLiteral("slem"), st.meldingen,
-                                          {QStringLiteral("SpeMap="), QStringLiteral("ZITmap=")}, &st.AlleenLezenGemeld);
+    // A copied or moved club is said, and a folder of another computer, once; the read-only
+    // mark on the program's settings file too (its lists and team sessions are said by the
+    // window).
+    const auto m = tlm::LeesClubMappenIni(
+        st.ProgrammaMap, QStringLiteral("slem"), st.meldingen, {QStringLiteral("SpeMap="), QStringLiteral("ZITmap=")},
+        [&st](const tlm::MappenIni&) { return std::vector<tlm::Schrijfmap>{{st.ProgrammaMap, {grandelo::kSettingsNaam}}}; },
+        &st.AlleenLezenGemeld);
     if (!m) return false;
     st.DataMap = m->TLMMAP;
     st.SpelerMap = m->SPEMAP.isEmpty() ? tlm::PadIn(m->TLMMAP, QStringLiteral("TLMspelers")) : m->SPEMAP;
@@ -73,6 +79,9 @@ bool LeesMappenIni(grandelo::Staat& st) {
     st.PdfMap = m->TLMPDF;
     st.Win2PdfKeuze = tlm::RondGeheel(tlm::Val(m->WIN2PDF));
     st.VTbasis = st.DocumentenMap;
+    // The team sessions, which this program writes: a read of the team databases that a power
+    // cut cut off is finished, and what it left beside them goes.
+    static_cast<void>(tlm::RuimTijdelijkeBestandenOp(modNBB4leesBWS::TeamMappen(st)));
     return true;
 }
 
@@ -84,7 +93,10 @@ void LeesSpelerHoofdbestand(grandelo::Staat& st) {
     // The member file read whole, or nothing of it: the members after a cut would count no
     // slam, in a list that looks complete.
     QString fout;
-    const auto leden = tlm::LeesLedenHeel(tlm::PadIn(st.DataMap, QStringLiteral("TLMspelers")), &fout);
+    // A name the lists' files cannot hold takes its nearest letters, said once.
+    tlm::Cp1252Aanpassingen aangepast;
+    const auto leden = tlm::LeesLedenHeel(tlm::PadIn(st.DataMap, QStringLiteral("TLMspelers")), &fout, &aangepast);
+    tlm::ZegAanpassingen(st.meldingen, aangepast);
     if (!leden) {
         st.LedenFout = fout;
         st.meldingen.waarschuwing(QStringLiteral("\r\nFout bij het lezen van de Groepen!\r\n") + fout);

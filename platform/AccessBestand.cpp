@@ -1,5 +1,6 @@
 #include "AccessBestand.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <locale.h>
@@ -63,6 +64,34 @@ TabelLezing TabelLezing::Beschadigd(QString reden) {
     return l;
 }
 
+TabelLezing TabelLezing::InGebruik(QString reden) {
+    TabelLezing l = Beschadigd(std::move(reden));
+    l.m_inGebruik = true;
+    return l;
+}
+
+QString InGebruikTekst(const QString& pad, const QString& slot) {
+    return QStringLiteral("Het bestand '") + pad + QStringLiteral("' is in gebruik: een ander programma ") +
+           (slot.isEmpty() ? QStringLiteral("schrijft er nu in")
+                           : QStringLiteral("heeft het open ('") + slot + QStringLiteral("') en schrijft erin")) +
+           QStringLiteral(", zodat het nu niet helemaal kan worden gelezen.\r\nProbeer het over enkele seconden opnieuw") +
+           (slot.isEmpty() ? QStringLiteral(".") : QStringLiteral("; lukt het dan nog niet, dan is het bestand beschadigd."));
+}
+
+namespace {
+
+// The lock file the database engine of the terminal software keeps beside a file it has open
+// ("TLM00.ldb" beside "TLM00.bws", in any letter case); empty when there is none.
+QString JetSlotBestand(const QString& pad) {
+    const QFileInfo info(pad);
+    const QStringList namen = info.dir().entryList({info.completeBaseName() + QStringLiteral(".ldb"),
+                                                     info.completeBaseName() + QStringLiteral(".laccdb")},
+                                                    QDir::Files | QDir::Hidden);
+    return namen.isEmpty() ? QString() : namen.front();
+}
+
+}  // namespace
+
 QString BeschadigdeTabel(const QString& pad, const QString& tabel, const QString& oorzaak) {
     return QStringLiteral("Het bestand '") + pad + QStringLiteral("' is beschadigd: de tabel '") + tabel +
            QStringLiteral("' kan niet helemaal worden gelezen") +
@@ -89,7 +118,10 @@ AccessBestand::AccessBestand(const QString& pad) : m_h(std::make_unique<Handvat>
     mdb_set_date_fmt(m_h->mdb, "%Y-%m-%d %H:%M:%S");
     mdb_set_boolean_fmt_numbers(m_h->mdb);
     if (!mdb_read_catalog(m_h->mdb, MDB_TABLE)) {
-        m_fout = QStringLiteral("Het bestand '") + pad + QStringLiteral("' is beschadigd: de inhoud kan niet worden gelezen.");
+        const QString slot = JetSlotBestand(pad);
+        m_inGebruik = !slot.isEmpty();
+        m_fout = m_inGebruik ? InGebruikTekst(pad, slot)
+                             : QStringLiteral("Het bestand '") + pad + QStringLiteral("' is beschadigd: de inhoud kan niet worden gelezen.");
         mdb_close(m_h->mdb);
         m_h->mdb = nullptr;
     }
@@ -127,7 +159,7 @@ TabelLezing AccessBestand::leesTabel(const QString& naam) const {
     const CGetallen cGetallen;
     // The catalogue names the table: a definition that cannot be read is a damaged file.
     MdbTableDef* tabel = mdb_read_table(gevonden);
-    if (!tabel) return TabelLezing::Beschadigd(BeschadigdeTabel(m_pad, echt, QStringLiteral("geen tabeldefinitie")));
+    if (!tabel) return Beschadigd(BeschadigdeTabel(m_pad, echt, QStringLiteral("geen tabeldefinitie")));
     mdb_read_columns(tabel);
     mdb_rewind_table(tabel);
 
@@ -161,9 +193,14 @@ TabelLezing AccessBestand::leesTabel(const QString& naam) const {
     const size_t verwacht = tabel->num_rows;
     mdb_free_tabledef(tabel);
     if (t.rijen.size() != verwacht)
-        return TabelLezing::Beschadigd(BeschadigdeTabel(
+        return Beschadigd(BeschadigdeTabel(
             m_pad, echt, QStringLiteral("%1 van de %2 rijen gelezen").arg(t.rijen.size()).arg(verwacht)));
     return t;
+}
+
+TabelLezing AccessBestand::Beschadigd(const QString& reden) const {
+    const QString slot = JetSlotBestand(m_pad);
+    return slot.isEmpty() ? TabelLezing::Beschadigd(reden) : TabelLezing::InGebruik(InGebruikTekst(m_pad, slot));
 }
 
 QString AccessBestand::SchrijfWeigering(const QString& pad) {

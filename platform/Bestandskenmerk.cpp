@@ -1,5 +1,6 @@
 #include "Bestandskenmerk.h"
 
+#include "Samenschrijven.h"
 #include "Schijfacties.h"
 
 #include <QDir>
@@ -23,17 +24,6 @@ QByteArray Naam(const QString& pad) { return QFile::encodeName(pad); }
 bool Zet(QString* fout, int e) {
     if (fout) *fout = SysteemReden(e);
     return false;
-}
-
-// The permissions a new file gets: those of a file made by the runtime (0666 less the
-// process's mask).
-mode_t NieuweRechten() {
-    static const mode_t masker = [] {
-        const mode_t m = ::umask(0);
-        ::umask(m);
-        return m;
-    }();
-    return 0666 & ~masker;
 }
 
 }  // namespace
@@ -83,20 +73,13 @@ bool SchrijfViaTijdelijkPad(const QString& pad, const QByteArray& inhoud, QStrin
     const QFileInfo info(pad);
     const QString doel = info.isSymLink() ? info.symLinkTarget() : pad;
     struct stat bestaand;
-    const bool bestond = ::stat(Naam(doel).constData(), &bestaand) == 0;
-    if (bestond && S_ISDIR(bestaand.st_mode)) return Zet(fout, EISDIR);
+    if (::stat(Naam(doel).constData(), &bestaand) == 0 && S_ISDIR(bestaand.st_mode)) return Zet(fout, EISDIR);
     const QFileInfo doelInfo(doel);
     QByteArray tijdelijk = TijdelijkSjabloon(doelInfo.absolutePath(), doelInfo.fileName());
-    const int fd = ::mkostemp(tijdelijk.data(), O_CLOEXEC);
-    if (fd < 0) return Zet(fout, errno);
-    int e = 0;
-    if (!SchrijfAlles(fd, inhoud.constData(), static_cast<size_t>(inhoud.size()))) e = errno;
-    if (e == 0 && ::fchmod(fd, bestond ? (bestaand.st_mode & 07777) : NieuweRechten()) != 0) e = errno;
-    // On disk before the name changes; a file system that cannot say so is taken as it is.
-    if (e == 0 && ::fdatasync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) e = errno;
-    if (::close(fd) != 0 && e == 0) e = errno;
-    if (e == 0 && ::rename(tijdelijk.constData(), Naam(doel).constData()) != 0) e = errno;
-    if (e != 0) {
+    // On disk before the name changes, with the permissions of the file it replaces.
+    if (!SchrijfNieuwBestand(tijdelijk, inhoud, doel, fout)) return false;
+    if (::rename(tijdelijk.constData(), Naam(doel).constData()) != 0) {
+        const int e = errno;
         ::unlink(tijdelijk.constData());
         return Zet(fout, e);
     }

@@ -15,6 +15,18 @@ namespace platform {
 
 namespace {
 std::atomic<int> bwsVerbindingTeller{0};
+
+// How long a reading waits for a write of another program to end, in ms: a terminal's result
+// is written in a moment; a file that stays locked longer is said to be in use.
+constexpr int kBezetWacht = 500;
+
+// The driver's answer when another program holds the file for its write: SQLite's "busy" and
+// "locked" (5 and 6, also as the first byte of an extended code).
+bool IsBezet(const QSqlError& e) {
+    bool ok = false;
+    const int code = e.nativeErrorCode().toInt(&ok);
+    return ok && ((code & 0xff) == 5 || (code & 0xff) == 6);
+}
 }
 
 bool IsSqliteBestand(const QString& pad) {
@@ -31,7 +43,7 @@ SqliteBestand::SqliteBestand(const QString& pad)
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_verbinding);
     db.setDatabaseName(pad);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(kBezetWacht));
     if (!db.open()) {
         m_fout = QStringLiteral("Het bestand '") + pad + QStringLiteral("' kon niet worden geopend: ") +
                  db.lastError().text();
@@ -40,9 +52,10 @@ SqliteBestand::SqliteBestand(const QString& pad)
     // A file with the header but a damaged catalogue, or one cut short, fails here rather
     // than on a table.
     QString oorzaak;
-    if (!catalogus(&oorzaak)) {
-        m_fout = QStringLiteral("Het bestand '") + pad + QStringLiteral("' is beschadigd: de inhoud kan niet worden gelezen") +
-                 (oorzaak.isEmpty() ? QString() : QStringLiteral(" (") + oorzaak + u')') + u'.';
+    if (!catalogus(&oorzaak, &m_inGebruik)) {
+        m_fout = m_inGebruik ? InGebruikTekst(pad)
+                             : QStringLiteral("Het bestand '") + pad + QStringLiteral("' is beschadigd: de inhoud kan niet worden gelezen") +
+                                   (oorzaak.isEmpty() ? QString() : QStringLiteral(" (") + oorzaak + u')') + u'.';
         db.close();
         return;
     }
@@ -57,10 +70,15 @@ SqliteBestand::~SqliteBestand() {
     if (QSqlDatabase::contains(m_verbinding)) QSqlDatabase::removeDatabase(m_verbinding);
 }
 
-std::optional<QStringList> SqliteBestand::catalogus(QString* fout) const {
+std::optional<QStringList> SqliteBestand::catalogus(QString* fout, bool* bezet) const {
     QSqlQuery q(QSqlDatabase::database(m_verbinding, false));
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? ORDER BY rowid"));
+    // The catalogue is read at the preparing already: a file another program holds fails there.
+    if (!q.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? ORDER BY rowid"))) {
+        if (fout) *fout = q.lastError().databaseText();
+        if (bezet) *bezet = IsBezet(q.lastError());
+        return std::nullopt;
+    }
     q.addBindValue(QStringLiteral("table"));
     QStringList namen;
     if (q.exec())
@@ -71,6 +89,7 @@ std::optional<QStringList> SqliteBestand::catalogus(QString* fout) const {
     // A walk that stops on an error has not seen every name.
     if (!q.isActive() || q.lastError().isValid()) {
         if (fout) *fout = q.lastError().databaseText();
+        if (bezet) *bezet = IsBezet(q.lastError());
         return std::nullopt;
     }
     return namen;
@@ -85,8 +104,9 @@ TabelLezing SqliteBestand::leesTabel(const QString& naam) const {
     if (!m_open) return std::nullopt;
     // Only a name from the file's own catalogue reaches the statement, quoted as an identifier.
     QString oorzaak;
-    const auto namen = catalogus(&oorzaak);
-    if (!namen) return TabelLezing::Beschadigd(BeschadigdeTabel(m_pad, naam, oorzaak));
+    bool bezet = false;
+    const auto namen = catalogus(&oorzaak, &bezet);
+    if (!namen) return bezet ? TabelLezing::InGebruik(InGebruikTekst(m_pad)) : TabelLezing::Beschadigd(BeschadigdeTabel(m_pad, naam, oorzaak));
     QString echt;
     for (const QString& n : *namen)
         if (n.compare(naam, Qt::CaseInsensitive) == 0) {
@@ -102,7 +122,7 @@ TabelLezing SqliteBestand::leesTabel(const QString& naam) const {
     // statement itself, so a damaged first page fails both.
     if (!q.exec(QStringLiteral("SELECT * FROM \"") + quoted + QStringLiteral("\" ORDER BY rowid")) &&
         !q.exec(QStringLiteral("SELECT * FROM \"") + quoted + u'"'))
-        return TabelLezing::Beschadigd(BeschadigdeTabel(m_pad, echt, q.lastError().databaseText()));
+        return Beschadigd(echt, q.lastError());
     AccessTabel t;
     t.naam = echt;
     const QSqlRecord rec = q.record();
@@ -118,25 +138,34 @@ TabelLezing SqliteBestand::leesTabel(const QString& naam) const {
         t.rijen.push_back(std::move(rij));
     }
     // The walk ends at the last row and at a page it cannot read alike: only the error tells.
-    if (q.lastError().isValid()) return TabelLezing::Beschadigd(BeschadigdeTabel(m_pad, echt, q.lastError().databaseText()));
+    if (q.lastError().isValid()) return Beschadigd(echt, q.lastError());
     return t;
 }
 
-std::unique_ptr<AccessBron> OpenBwsBestand(const QString& pad, QString* fout) {
+TabelLezing SqliteBestand::Beschadigd(const QString& tabel, const QSqlError& e) const {
+    if (IsBezet(e)) return TabelLezing::InGebruik(InGebruikTekst(m_pad));
+    return TabelLezing::Beschadigd(BeschadigdeTabel(m_pad, tabel, e.databaseText()));
+}
+
+std::unique_ptr<AccessBron> OpenBwsBestand(const QString& pad, QString* fout, bool* inGebruik) {
     QString reden;
+    bool bezet = false;
     std::unique_ptr<AccessBron> uit;
     if (!QFileInfo(pad).isFile()) {
         reden = QStringLiteral("Het bestand '") + pad + QStringLiteral("' is niet gevonden.");
     } else if (IsSqliteBestand(pad)) {
         auto s = std::make_unique<SqliteBestand>(pad);
+        bezet = s->inGebruik();
         if (s->open()) uit = std::move(s);
         else reden = s->fout();
     } else {
         auto a = std::make_unique<AccessBestand>(pad);
+        bezet = a->inGebruik();
         if (a->open()) uit = std::move(a);
         else reden = a->fout();
     }
     if (fout) *fout = reden;
+    if (inGebruik) *inGebruik = !uit && bezet;
     return uit;
 }
 

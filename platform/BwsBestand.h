@@ -16,6 +16,8 @@
 #include <QString>
 #include <memory>
 
+class QSqlError;
+
 namespace platform {
 
 // SQLite files through Qt Sql, opened read-only; the connection closes with the object.
@@ -28,26 +30,35 @@ public:
 
     [[nodiscard]] bool open() const override { return m_open; }
     QString fout() const { return m_fout; }
+    // True when it did not open because another program writes it at this moment.
+    bool inGebruik() const { return m_inGebruik; }
     QStringList tabellen() const override;
     [[nodiscard]] TabelLezing leesTabel(const QString& naam) const override;
 
 private:
     // The names of the file's tables; nothing, with what the driver said, when the catalogue
-    // cannot be read whole.
-    [[nodiscard]] std::optional<QStringList> catalogus(QString* fout = nullptr) const;
+    // cannot be read whole (`bezet`: because another program writes the file now).
+    [[nodiscard]] std::optional<QStringList> catalogus(QString* fout = nullptr, bool* bezet = nullptr) const;
+
+    // A table that cannot be read whole, with what the driver said: in use, or damaged.
+    TabelLezing Beschadigd(const QString& tabel, const QSqlError& fout) const;
 
     QString m_verbinding;
     QString m_pad;
     bool m_open = false;
     QString m_fout;
+    bool m_inGebruik = false;
 };
 
 // True when the file begins with the SQLite header.
 bool IsSqliteBestand(const QString& pad);
 
 // Opens the database at `pad` with the reader its first bytes call for. Null, with the
-// reason in `fout`, when the file is missing or cannot be opened as either kind.
-std::unique_ptr<AccessBron> OpenBwsBestand(const QString& pad, QString* fout = nullptr);
+// reason in `fout`, when the file is missing or cannot be opened as either kind; `inGebruik`
+// then tells whether that is because another program writes it at this moment (the reason
+// says so, and a later try may succeed). A file another program writes is waited for half a
+// second at most, at the opening and at each table.
+std::unique_ptr<AccessBron> OpenBwsBestand(const QString& pad, QString* fout = nullptr, bool* inGebruik = nullptr);
 
 // Makes a SQLite file in the shape of a terminal database from a small text, for tests,
 // benchmarks and demos: a line "[Table] col|col|..." starts a table (text columns), every

@@ -201,6 +201,84 @@ TEST(BwsBestand, BeschadigdeDatabaseGeeftGeenDeelVanEenTabel) {
     }
 }
 
+// While another program writes the terminal database, it is said to be in use, with the way
+// forward, not to be damaged: at the opening and at a table of a file opened before. Once the
+// write is done, it reads whole, the new row with it.
+TEST(BwsBestand, EenDatabaseDieWordtGeschrevenIsInGebruik) {
+    const QString kNieuweRij = QStringLiteral("INSERT INTO ReceivedData VALUES ('r-nieuw', 'nog niet af')");
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("TLM00.bws"));
+    MaakTweeTabellen(pad);
+    const QString inGebruik = QStringLiteral("Het bestand '") + pad +
+                              QStringLiteral("' is in gebruik: een ander programma schrijft er nu in, zodat het nu niet "
+                                             "helemaal kan worden gelezen.\r\nProbeer het over enkele seconden opnieuw.");
+    {
+        tlm::toets::SqliteSchrijver terminal(pad, kNieuweRij);
+        ASSERT_TRUE(terminal.bezig());
+        QString fout;
+        bool bezet = false;
+        EXPECT_FALSE(OpenBwsBestand(pad, &fout, &bezet));
+        EXPECT_TRUE(bezet);
+        EXPECT_EQ(fout.toStdString(), inGebruik.toStdString());
+    }
+    QString fout;
+    bool bezet = true;
+    const auto db = OpenBwsBestand(pad, &fout, &bezet);
+    ASSERT_TRUE(db) << fout.toStdString();
+    EXPECT_FALSE(bezet);
+    {
+        tlm::toets::SqliteSchrijver terminal(pad, kNieuweRij);
+        ASSERT_TRUE(terminal.bezig());
+        const auto t = db->leesTabel(QStringLiteral("ReceivedData"));
+        EXPECT_FALSE(t.has_value());
+        EXPECT_TRUE(t.inGebruik());
+        EXPECT_TRUE(t.beschadigd());   // nothing of it is used
+        EXPECT_EQ(t.reden().toStdString(), inGebruik.toStdString());
+        terminal.Klaar();
+        const auto weer = db->leesTabel(QStringLiteral("ReceivedData"));
+        ASSERT_TRUE(weer.has_value()) << weer.reden().toStdString();
+        EXPECT_EQ(weer->rijen.size(), size_t(kRijen + 2));   // the rows of both writes
+    }
+    // A file that is damaged, with no write going on, is damaged still.
+    const auto heel = db->leesTabel(QStringLiteral("HandRecord"));
+    EXPECT_FALSE(heel.inGebruik());
+}
+
+// A Jet file that cannot be read whole while the program that has it open keeps its lock file
+// beside it ("TLM00.ldb", in any letter case) is said to be in use; without that lock file it
+// is damaged.
+TEST(BwsBestand, EenJetBestandMetZijnSlotbestandIsInGebruik) {
+    const QString bron = QDir::cleanPath(QStringLiteral(TLM_BRONMAP "/../shared/data/access/nwind.mdb"));
+    if (!QFileInfo::exists(bron)) GTEST_SKIP() << "Access test files absent";
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "met slotbestand" : "zonder slotbestand");
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("TLM00.bws"));
+        QFile in(bron);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        QFile uit(pad);
+        ASSERT_TRUE(uit.open(QIODevice::WriteOnly));
+        uit.write(in.read(4096 * 2));   // the header and one page: the catalogue is not there
+        uit.close();
+        if (open) {
+            QFile slot(map.filePath(QStringLiteral("TLM00.LDB")));
+            ASSERT_TRUE(slot.open(QIODevice::WriteOnly));
+        }
+        QString fout;
+        bool bezet = !open;
+        EXPECT_FALSE(OpenBwsBestand(pad, &fout, &bezet));
+        EXPECT_EQ(bezet, open);
+        if (open)
+            EXPECT_EQ(fout, QStringLiteral("Het bestand '") + pad +
+                                QStringLiteral("' is in gebruik: een ander programma heeft het open ('TLM00.LDB') en schrijft "
+                                               "erin, zodat het nu niet helemaal kan worden gelezen.\r\nProbeer het over enkele "
+                                               "seconden opnieuw; lukt het dan nog niet, dan is het bestand beschadigd."));
+        else
+            EXPECT_TRUE(fout.startsWith(QStringLiteral("Het bestand '") + pad + QStringLiteral("' is "))) << fout.toStdString();
+        EXPECT_FALSE(fout.contains(QStringLiteral("in gebruik")) && !open) << fout.toStdString();
+    }
+}
+
 // The fake source of the logic tests reads a table as damaged when told so.
 TEST(BwsBestand, GeheugenbronKentBeschadigdeTabellen) {
     GeheugenAccess db;

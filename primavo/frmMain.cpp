@@ -249,7 +249,7 @@ void frmMain::Laden() {
     // The lists are written in the program's own folder of the club: files there with the
     // read-only mark are said once, with the way forward (not again for a club said already).
     if (mappen)
-        static_cast<void>(m_st.AlleenLezenGemeld.meld({tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Primavo"))},
+        static_cast<void>(m_st.AlleenLezenGemeld.meld({{tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("Primavo")), {QStringLiteral("Primset_*")}}},
                                                       QStringLiteral("de map met de lijsten van Primavo"), m_st.meldingen));
     if (!mappen || m_st.ActueleCompetitie.isEmpty()) {
         Frame1->hide();

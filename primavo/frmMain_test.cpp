@@ -257,7 +257,8 @@ TEST(frmMain, OutputWindowsMakeFilesAndPdf) {
     v.f.cmd1_Click(0);
     v.f.cmdPrinten_Click();
     ASSERT_NE(v.f.printen(), nullptr);
-    EXPECT_EQ(v.f.printen()->venster->windowTitle(), "Zittinguitslag");
+    // Its own title, not a session's result.
+    EXPECT_EQ(v.f.printen()->venster->windowTitle(), "Uitvoerlijsten - Lijnkampioenen");
     EXPECT_EQ(v.f.printen()->venster->aantalPaginas(), 1);
     v.f.printen()->cmdMaakCSV->click();
     v.f.printen()->cmdMaakHtml->click();
@@ -270,6 +271,7 @@ TEST(frmMain, OutputWindowsMakeFilesAndPdf) {
     v.f.cmd1_Click(0);
     v.f.cmdPrinten_Click();
     ASSERT_NE(v.f.printenTI(), nullptr);
+    EXPECT_EQ(v.f.printenTI()->venster->windowTitle(), "Uitvoerlijsten - Clubkampioenen (alle lijnen)");
     v.f.printenTI()->chkToonLijn->click();
     EXPECT_EQ(v.c.st.ToonLijn, 1);
     v.f.printenTI()->cmdMaakCSV->click();

@@ -54,7 +54,7 @@ private:
 };
 
 tlm::Voorbeeldvenster* MaakVenster(tlm::Document& doc, tlm::Printerkeuze& keuze, QWidget* ouder, Staat& st,
-                                   double minBreedteMm, int breedteTwips) {
+                                   double minBreedteMm, int breedteTwips, const QString& titel) {
     auto* v = new tlm::Voorbeeldvenster(doc, keuze, ouder);
     new PrMaatBewaker(v, minBreedteMm, breedteTwips);
     // 13000 twips wide, the screen height less 2000 twips.
@@ -62,7 +62,7 @@ tlm::Voorbeeldvenster* MaakVenster(tlm::Document& doc, tlm::Printerkeuze& keuze,
     if (QScreen* s = QApplication::primaryScreen())
         hoogte = std::max(hoogte, s->availableGeometry().height() - PrTwipsNaarPixels(v, 2000, false));
     v->resize(PrTwipsNaarPixels(v, 13000, true), hoogte);
-    v->setWindowTitle(QStringLiteral("Zittinguitslag"));
+    v->setWindowTitle(titel);
     v->setModal(false);
     v->zetMeldingen(&st.meldingen);
     v->printopdracht().documentnaam = QStringLiteral("Primavo");
@@ -81,7 +81,9 @@ QPushButton* Knop(const QString& tekst, const char* naam, tlm::Voorbeeldvenster*
 
 frmPrinten::frmPrinten(Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder)
     : m_st(st), m_doc(std::make_unique<modLijsten::PerLijnDocument>(st)) {
-    venster = MaakVenster(*m_doc, keuze, ouder, st, 130, 9360);
+    // The championship per line, named as the main window's button and caption name it (it was
+    // titled "Zittinguitslag", as a session's result).
+    venster = MaakVenster(*m_doc, keuze, ouder, st, 130, 9360, QStringLiteral("Uitvoerlijsten - Lijnkampioenen"));
     venster->printopdracht().paginabereik = true;
     cmdMaakCSV = Knop(QStringLiteral("MaakCSV"), "cmdMaakCSV", venster);
     cmdMaakHtml = Knop(QStringLiteral("MaakHTML"), "cmdMaakHtml", venster);
@@ -112,7 +114,7 @@ void frmPrinten::close() { venster->close(); }
 
 frmPrintenTI::frmPrintenTI(Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder)
     : m_st(st), m_doc(std::make_unique<modLijsten::AlleLijnenDocument>(st)) {
-    venster = MaakVenster(*m_doc, keuze, ouder, st, 160, 11520);
+    venster = MaakVenster(*m_doc, keuze, ouder, st, 160, 11520, QStringLiteral("Uitvoerlijsten - Clubkampioenen (alle lijnen)"));
     auto* frame = new QGroupBox(QStringLiteral("Instellingen"), venster);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* l = new QHBoxLayout(frame);

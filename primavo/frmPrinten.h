@@ -1,5 +1,6 @@
 #pragma once
-// The output-list windows ("Zittinguitslag"): the per-line list and the list over all
+// The output-list windows ("Uitvoerlijsten - Lijnkampioenen" and "Uitvoerlijsten -
+// Clubkampioenen (alle lijnen)"): the per-line list and the list over all
 // lines, each a preview with print, "MaakCSV" and "MaakHTML"; and the help window.
 #include <QWidget>
 #include <memory>

@@ -5,6 +5,8 @@
 #include "Staat.h"
 #include "Tekenvlak.h"
 
+#include <algorithm>
+
 namespace modLijsten {
 
 namespace {
@@ -71,8 +73,9 @@ void DrukLijnBlok(tlm::Tekenvlak& v, const primavo::Staat& st, const Blok& b) {
         ++k;
         v.zetVet(false);
         Centreer(v, kol[0], kol[1], ty, u->rang);
-        // The pair fits its column, left of the sessions' count.
-        tlm::TekenPassend(v, kX0 + kol[1], kol[2] - kol[1] - 1, ty, u->paar);
+        // The pair fits its column, and up to the sessions' count where that leaves more.
+        const double telLinks = kX0 + kol[2] + (kol[3] - kol[2] - v.tekstBreedte(u->aantal)) / 2;
+        tlm::TekenPassend(v, kX0 + kol[1], std::max(kol[2] - kol[1] - 1, telLinks - 1.5 - (kX0 + kol[1])), ty, u->paar);
         Centreer(v, kol[2], kol[3], ty, u->aantal);
         v.zetVet(true);
         Centreer(v, kol[3], kol[4], ty, Perc(u->gemiddelde));
@@ -166,7 +169,10 @@ void AlleLijnenDocument::tekenPagina(tlm::Tekenvlak& v, int pagina) {
         const primavo::UitslagRij& u = *rijen[i];
         v.zetLettertype({QStringLiteral("Arial"), 10, false});
         Centreer(v, kol[0], kol[1], y, u.rang);
-        tlm::TekenPassend(v, kX0 + kol[1], kol[2] - kol[1] - 1, y, m_st.ToonLijn ? u.lijn + QStringLiteral("   ") + u.paar : u.paar);
+        // The pair fits its column, and up to the average where that leaves more.
+        const double percLinks = kX0 + kol[2] + (kol[3] - kol[2] - v.tekstBreedte({QStringLiteral("Arial"), 10, true}, Perc(u.gemiddelde))) / 2;
+        tlm::TekenPassend(v, kX0 + kol[1], std::max(kol[2] - kol[1] - 1, percLinks - 1.5 - (kX0 + kol[1])), y,
+                          m_st.ToonLijn ? u.lijn + QStringLiteral("   ") + u.paar : u.paar);
         if (m_st.ToonAantZit) Centreer(v, kol[3], kol[4], y, u.aantal);
         v.zetVet(true);
         Centreer(v, kol[2], kol[3], y, Perc(u.gemiddelde));

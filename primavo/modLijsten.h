@@ -26,7 +26,7 @@ struct Blok {
 std::vector<Blok> PaginaStroom(const primavo::Staat& st);
 int TelPaginas(const primavo::Staat& st);
 
-// The per-line list ("Zittinguitslag").
+// The per-line list ("Uitvoerlijsten - Lijnkampioenen").
 class PerLijnDocument : public tlm::Document {
 public:
     explicit PerLijnDocument(const primavo::Staat& st) : m_st(st) {}

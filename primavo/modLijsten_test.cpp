@@ -115,12 +115,21 @@ TEST(Lijsten, EenNaamPastInZijnKolom) {
             const auto r = std::find_if(teksten.begin(), teksten.end(),
                                         [&](const tlm::Tekenopdracht& t) { return t.tekst == rang && t.links < 20 + 14; });
             ASSERT_NE(r, teksten.end());
+            // The name up to 1.5 mm before the row's next figure (the count or the average,
+            // centred in the column from 96), in its column or beyond where that leaves room.
             QString naam;
-            for (const auto& t : teksten)
-                if (std::abs(t.y - r->y) < 2.0 && t.links >= 20 + 14 - 1e-6 && t.links < 20 + 96) {
+            double naamRechts = 0, figuur = 20 + 170;
+            for (const auto& t : teksten) {
+                if (std::abs(t.y - r->y) >= 2.0) continue;
+                if (t.links >= 20 + 14 - 1e-6 && t.links < 20 + 60) {
                     naam += t.tekst;
-                    EXPECT_LE(t.rechts(), 20 + 96 + 1e-6) << t.tekst.toStdString();
+                    naamRechts = std::max(naamRechts, t.rechts());
+                } else if (t.links >= 20 + 60) {
+                    figuur = std::min(figuur, t.links);
                 }
+            }
+            EXPECT_LE(naamRechts, figuur - 1.5 + 1e-6) << naam.toStdString();
+            EXPECT_LE(naamRechts, std::max(20.0 + 96, figuur - 1.5) + 1e-6) << naam.toStdString();
             if (paar.naam().size() <= 25) EXPECT_EQ(naam, paar.naam());
             EXPECT_TRUE(naam.startsWith(tlm::VolleNaam(paar.eerste).left(3))) << naam.toStdString();
             EXPECT_TRUE(naam.contains(" - ")) << naam.toStdString();

@@ -1,6 +1,7 @@
 #include "modTLM.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Getallen.h"
 #include "Ledenbestand.h"
 #include "Clubmappen.h"
@@ -88,9 +89,12 @@ QString OntbrekendeParen(const QString& zittingMap, const QSet<QString>& codes) 
 }  // namespace
 
 bool LeesMappenIni(primavo::Staat& st) {
-    // A folder of another computer is said, once; the club's files with the read-only mark too.
-    const auto m = tlm::LeesClubMappenIni(st.ProgrammaMap, QStringLiteral("Primset"), st.meldingen, {QStringLiteral("COMMAP=")},
-                                          &st.AlleenLezenGemeld);
+    // A copied or moved club is said, and a folder of another computer, once; the read-only
+    // mark on the program's settings file too (its lists are said by the window).
+    const auto m = tlm::LeesClubMappenIni(
+        st.ProgrammaMap, QStringLiteral("Primset"), st.meldingen, {QStringLiteral("COMMAP=")},
+        [&st](const tlm::MappenIni&) { return std::vector<tlm::Schrijfmap>{{st.ProgrammaMap, {QStringLiteral("Primset.ini")}}}; },
+        &st.AlleenLezenGemeld);
     if (!m) return false;
     st.DataMap = m->TLMMAP;
     st.CompetitiesMap = m->COMMAP;
@@ -177,7 +181,10 @@ void LeesSpelerHoofdbestand(primavo::Staat& st) {
     // The member file read whole, or nothing of it: a file cut short would leave the pairs of
     // its unread members without names in a list that looks complete.
     QString fout;
-    const auto leden = tlm::LeesLedenHeel(tlm::PadIn(st.DataMap, QStringLiteral("TLMspelers")), &fout);
+    // A name the lists' files cannot hold takes its nearest letters, said once.
+    tlm::Cp1252Aanpassingen aangepast;
+    const auto leden = tlm::LeesLedenHeel(tlm::PadIn(st.DataMap, QStringLiteral("TLMspelers")), &fout, &aangepast);
+    tlm::ZegAanpassingen(st.meldingen, aangepast);
     if (!leden) {
         st.LedenFout = fout;
         st.meldingen.waarschuwing(QStringLiteral("\nFout bij het lezen van de Groepen!\n") + fout);

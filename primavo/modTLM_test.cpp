@@ -197,7 +197,7 @@ namespace modtlm_test {
 
 TEST(Start, ASecondCopyOnTheSameDataFolderIsRefused) {
     QTemporaryDir map;
-    std::unique_ptr<QLockFile> eerste, tweede;
+    std::unique_ptr<tlm::Slotbestand> eerste, tweede;
     EXPECT_TRUE(tlm::EnkeleStart(eerste, map.path(), QStringLiteral(".primavo.lock")));
     EXPECT_FALSE(tlm::EnkeleStart(tweede, map.path(), QStringLiteral(".primavo.lock")));
     eerste.reset();

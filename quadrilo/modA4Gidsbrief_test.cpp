@@ -347,7 +347,7 @@ TEST(modA4Gidsbrief, LangeNamenOpElkSoortBlad) {
         const int lijnA = 1;
         for (int p = 1; p <= 4; ++p) {
             const QString label = "A" + QString::number(p);
-            vel.st.List2.push_back(QStringList{"", "", label, LangePaarnaam(p), "3", "Klaverjagers Noord"});
+            vel.st.List2.push_back(QStringList{"", "", label, LangePaarnaam(p - 1), "3", "Klaverjagers Noord"});
             vel.st.List3.push_back(QStringList{"", "", label, LangePaarnaam(p + 1), "3"});
             vel.st.ParenXMLTabel[static_cast<size_t>((lijnA * 33 + p) * 3 + 1)] = "Klaverjagers Noord";
         }
@@ -374,7 +374,7 @@ TEST(modA4Gidsbrief, LangeNamenOpElkSoortBlad) {
             auto v = vel.teken(1, o, papier);
             const QStringList fouten = tlm::toets::Opmaakfouten(*v);
             EXPECT_TRUE(fouten.isEmpty()) << g.wat << (papier ? " on paper: " : " on screen: ") << fouten.join("\n").toStdString();
-            EXPECT_NE(v->zoekTekstMet("Johanna"), nullptr) << g.wat;
+            EXPECT_NE(v->zoekTekstMet("Hendrikus"), nullptr) << g.wat;
         }
     }
 }

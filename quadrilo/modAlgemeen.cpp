@@ -11,8 +11,11 @@
 namespace quadrilo::modAlgemeen {
 
 bool LeesMapInstellingen(Staat& st) {
-    // A folder of another computer is said, once; the club's files with the read-only mark too.
-    const auto m = tlm::LeesClubMappenIni(st.ProgrammaMap, QStringLiteral("Quadril"), st.meldingen, {QStringLiteral("ZITmap=")});
+    // A copied or moved club is said, and a folder of another computer, once; the read-only
+    // mark on the program's settings file too.
+    const auto m = tlm::LeesClubMappenIni(
+        st.ProgrammaMap, QStringLiteral("Quadril"), st.meldingen, {QStringLiteral("ZITmap=")},
+        [&st](const tlm::MappenIni&) { return std::vector<tlm::Schrijfmap>{{st.ProgrammaMap, {QStringLiteral("VTalgdata.ini")}}}; });
     if (!m) return false;
     st.ActueleZitting = m->ACTZIT;
     st.IsCompetitie = m->COMPET.trimmed().toInt();
@@ -34,7 +37,9 @@ void LeesVTalgdata(Staat& st) {
 }
 
 bool SchrijfVTalgdata(const Staat& st, QString* fout) {
-    const QStringList regels{QStringLiteral("CSVPAD=") + st.CSVPad, QStringLiteral("CSVFILE=") + st.CSVFile,
+    // A folder in the club is kept relative to it: a copied club reads its own exports.
+    const QStringList regels{QStringLiteral("CSVPAD=") + tlm::PadVanafClub(st.ProgrammaMap, st.CSVPad),
+                             QStringLiteral("CSVFILE=") + st.CSVFile,
                              QStringLiteral("CLUBN=") + st.VTClubNaam};
     return tlm::SchrijfEigenRegels(tlm::PadIn(st.ProgrammaMap, QStringLiteral("VTalgdata.ini")), regels, fout);
 }

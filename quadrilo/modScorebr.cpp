@@ -175,19 +175,30 @@ void TekenBriefje(tlm::Tekenvlak& v, const Gegevens& g, int L, int p, double y) 
 
     // Header
     const SbPaar eigen = SbPaarVan(st, L, p);
-    QString kop = QStringLiteral("Paar ") + eigen.label + QStringLiteral("  ") + eigen.naam;
-    if (tlm::HeeftPaarStreep(eigen.naam)) kop += QStringLiteral("  (") + st.ParenXML(L, p, 1) + u')';
-    // The competition line at the right: the room the pair leaves, at least half the slip; the pair
-    // takes what the competition line leaves.
-    v.zetLettertype({QStringLiteral("Arial"), 8});
+    const QString paarKop = QStringLiteral("Paar ") + eigen.label + QStringLiteral("  ");
+    const QString team = tlm::HeeftPaarStreep(eigen.naam) ? QStringLiteral("  (") + st.ParenXML(L, p, 1) + u')' : QString();
+    const QString kop = paarKop + eigen.naam + team;
+    // The pair with its team at the left, the competition line at the right: each the room it
+    // needs, or what the other leaves when it fits in the narrow face or smaller; the pair's
+    // name takes what its label and its team leave, so the team always shows.
+    const tlm::Lettertype kopLetter{QStringLiteral("Arial"), 10, true}, compLetter{QStringLiteral("Arial"), 8};
     const QString ronde = QString::number(st.XMLCompRondeNr);
     const QString comp = twee ? st.CompNaam + QStringLiteral("   CompRo:") + ronde + QStringLiteral("  Zitting:") + st.XMLZittingNr +
                                     QStringLiteral("  ") + st.ZitDatum
                               : st.CompNaam + QStringLiteral(" CompRo") + ronde + QStringLiteral("   ") + st.ZitDatum;
-    const double compRuimte = std::max(W / 2, W - v.tekstBreedte({QStringLiteral("Arial"), 10, true}, kop) - 2);
-    const auto compPlan = tlm::TekenPassend(v, X0 + W - compRuimte, compRuimte, y + 0.6, comp, {}, tlm::Uitlijning::Rechts);
-    v.zetLettertype({QStringLiteral("Arial"), 10, true});
-    tlm::TekenPassend(v, X0, W - tlm::Breedte(v, compPlan) - 2, y, kop);
+    const auto ruimte = tlm::VerdeelBreedte(v, {{kop, kopLetter}, {comp, compLetter}}, W - 2);
+    v.zetLettertype(compLetter);
+    const auto compPlan = tlm::TekenPassend(v, X0 + W - ruimte[1], ruimte[1], y + 0.6, comp, {}, tlm::Uitlijning::Rechts);
+    const double kopRuimte = W - tlm::Breedte(v, compPlan) - 2;
+    v.zetLettertype(kopLetter);
+    if (v.tekstBreedte(kop) <= kopRuimte || eigen.naam.isEmpty()) {
+        tlm::TekenPassend(v, X0, kopRuimte, y, kop);
+    } else {
+        const double naamX = v.tekst(X0, y, paarKop);
+        const double teamBreedte = v.tekstBreedte(team);
+        const auto naamPlan = tlm::TekenPassend(v, naamX, std::max(1.0, kopRuimte - (naamX - X0) - teamBreedte), y, eigen.naam);
+        if (!team.isEmpty()) v.tekst(naamX + tlm::Breedte(v, naamPlan), y, team);
+    }
     v.zetLettertype({QStringLiteral("Arial"), 8});
 
     // Rounds

@@ -5,6 +5,8 @@
 #include "Opnamevlak.h"
 #include "modScorebr.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace modscorebr_test {
@@ -248,7 +250,8 @@ TEST(modScorebr, LangeNamenOpElkSoortBriefje) {
     for (const Geval& g : {Geval{"one match", 1, 0, 2}, Geval{"two matches", 2, 0, 4}, Geval{"cup match", 1, 1, 6}}) {
         SCOPED_TRACE(g.wat);
         Sessie s("A", 4, 4, g.wedstrijden, g.beker);
-        for (PaarRegel& e : s.st.List2) e[3] = tlm::toets::LangePaarnaam(e.value(1).toInt());
+        // Pair 1 the longest, 101 characters.
+        for (PaarRegel& e : s.st.List2) e[3] = tlm::toets::LangePaarnaam(e.value(1).toInt() - 1);
         for (int p = 1; p <= 4; ++p) s.st.ParenXMLTabel[static_cast<size_t>((33 + p) * 3 + 1)] = "Klaverjagers Noord";
         s.st.CompNaam = tlm::toets::LangeZittingnaam();
         s.st.VTClubNaam = tlm::toets::LangeClubnaam();
@@ -266,10 +269,21 @@ TEST(modScorebr, LangeNamenOpElkSoortBriefje) {
         const sb::Gegevens gg{s.st, u, sb::SoortVan(s.st), ind.regels};
         tlm::Opnamevlak v(tlm::Paginaformaat::A4(ind.BladHoogte < 297 ? tlm::Stand::Liggend : tlm::Stand::Staand));
         sb::TekenPagina(v, gg, ind, 1);
-        const QStringList fouten = tlm::toets::Opmaakfouten(v);
+        // Two matches a slip: the rounds' rows write "v" and "vd" for the infixes.
+        const QStringList fouten = tlm::toets::Opmaakfouten(v, {.korteVorm = g.wedstrijden == 2});
         EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
-        EXPECT_NE(v.zoekTekstMet("Johanna"), nullptr) << tlm::toets::Teksten(v).toStdString();
-        EXPECT_NE(v.zoekTekstMet("Cornelis"), nullptr) << tlm::toets::Teksten(v).toStdString();
+        EXPECT_NE(v.zoekTekstMet("Hendrikus"), nullptr) << tlm::toets::Teksten(v).toStdString();
+        EXPECT_NE(v.zoekTekstMet(QString::fromUtf16(u"Françoise")), nullptr) << tlm::toets::Teksten(v).toStdString();
+        // Each pair's heading keeps its team, after the name whole or cut with the mark.
+        int koppen = 0;
+        for (const auto& t : v.tekstenOpPagina(1)) {
+            if (!t.tekst.startsWith("Paar ")) continue;
+            ++koppen;
+            const auto rij = v.tekstenInBand(1, t.y - 0.1, t.y + 0.1);
+            EXPECT_TRUE(std::any_of(rij.begin(), rij.end(), [](const auto& o) { return o.tekst.endsWith("(Klaverjagers Noord)"); }))
+                << tlm::toets::Teksten(v).toStdString();
+        }
+        EXPECT_GT(koppen, 0);
     }
 }
 

@@ -135,14 +135,14 @@ TEST(modZitlijst, LangeNamenOpDeDeelnemerslijst) {
         l.st.ZitKopTabel[3] = tlm::toets::LangeClubnaam();
         for (int lijn = 1; lijn <= 2; ++lijn)
             for (int k = 1; k <= 4; ++k) {
-                l.z.wed1[static_cast<size_t>(lijn)][static_cast<size_t>(k)].naam = tlm::toets::LangePaarnaam(k);
-                l.z.wed2[static_cast<size_t>(lijn)][static_cast<size_t>(k)].naam = tlm::toets::LangePaarnaam(k);
+                l.z.wed1[static_cast<size_t>(lijn)][static_cast<size_t>(k)].naam = tlm::toets::LangePaarnaam(k - 1);
+                l.z.wed2[static_cast<size_t>(lijn)][static_cast<size_t>(k)].naam = tlm::toets::LangePaarnaam(k - 1);
                 l.st.ParenXMLTabel[static_cast<size_t>((lijn * 33 + k) * 3 + 1)] = "Klaverjagers Noord";
             }
         const auto v = l.teken();
         const QStringList fouten = tlm::toets::Opmaakfouten(*v);
         EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
-        EXPECT_NE(v->zoekTekstMet("Johanna"), nullptr);
+        EXPECT_NE(v->zoekTekstMet("Hendrikus"), nullptr);
         EXPECT_NE(v->zoekTekstMet("Klaverjagers"), nullptr);
     }
 }

@@ -1,3 +1,4 @@
+#include "Bestanden.h"
 #include "Melding.h"
 #include "modAlgemeen.h"
 #include "modZitspec.h"
@@ -181,6 +182,26 @@ TEST(modAlgemeen, VTalgdataHeenEnTerug) {
     EXPECT_EQ(terug.CSVPad, o.st.CSVPad);
     EXPECT_EQ(terug.CSVFile, o.st.CSVFile);
     EXPECT_EQ(terug.VTClubNaam, o.st.VTClubNaam);
+}
+
+// The export folder chosen inside the club is kept relative to it: a copy of the club reads its
+// own exports, not those of the club it was copied from.
+TEST(modAlgemeen, VTalgdataInDeClubWordtMetDeClubGekopieerd) {
+    Opstelling o;
+    const QString oud = o.map.filePath("oud"), nieuw = o.map.filePath("nieuw");
+    for (const QString& c : {oud, nieuw}) QDir().mkpath(c + "/Documenten/Export");
+    o.st.ProgrammaMap = oud;
+    o.st.CSVPad = oud + "/Documenten/Export";
+    o.st.CSVFile = "Beker.csv";
+    ASSERT_TRUE(modAlgemeen::SchrijfVTalgdata(o.st));
+    const auto regels = tlm::LeesRegels(oud + "/VTalgdata.ini");
+    ASSERT_TRUE(regels);
+    EXPECT_EQ(regels->value(0), "CSVPAD=Documenten/Export");
+    ASSERT_TRUE(QFile::copy(oud + "/VTalgdata.ini", nieuw + "/VTalgdata.ini"));
+    Staat kopie(o.meldingen);
+    kopie.ProgrammaMap = nieuw;
+    modAlgemeen::LeesVTalgdata(kopie);
+    EXPECT_EQ(QDir::cleanPath(kopie.CSVPad), nieuw + "/Documenten/Export");
 }
 
 }  // namespace modzitspec_test

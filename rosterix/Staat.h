@@ -54,9 +54,12 @@ struct Staat {
     // Set when the member file could not be read whole: the table then lacks rows, so
     // nothing may be written back from it.
     bool LeesMislukt = false;
-    // Set when the files carry the read-only mark (said at the start): they are shown, and
-    // nothing is written.
+    // Set when the member file, or its folder, carries the read-only mark (said at the start):
+    // the players are shown, and nothing is written.
     bool AlleenBekijken = false;
+    // Set when the settings file SpAdm.ini cannot be written (said at the start): the choices
+    // hold for this run.
+    bool SpAdmAlleenLezen = false;
 
     QStringList GroepTeksten;  // own text of group i at index i-1
 

@@ -1,6 +1,7 @@
 #include "Instellingen.h"
 
 #include "Bestanden.h"
+#include "Clubmappen.h"
 #include "Getallen.h"
 #include "Instellingbestand.h"
 #include "Staat.h"
@@ -75,7 +76,9 @@ bool LeesPublAfb(const QString& zittingMap, QString& map, std::vector<Afbeelding
 
 bool SchrijfPublAfb(const QString& zittingMap, const QString& map, const std::vector<AfbeeldingKeuze>& lijst,
                     QString* fout) {
-    QStringList regels = {map};
+    // A folder in the session is kept relative to it (as the demo has it): a copied club
+    // shows its own pictures.
+    QStringList regels = {tlm::PadVanafClub(zittingMap, map)};
     for (const auto& a : lijst) regels << QString::number(a.gekozen ? 1 : 0) + QStringLiteral("  ") + a.naam;
     return tlm::SchrijfRegelsAtomair(tlm::PadIn(zittingMap, QStringLiteral("PublAfb.txt")), regels, fout);
 }

@@ -8,6 +8,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 namespace tlmpublish {
 
 Maten InitMaten(const Keuzes& k, bool sessie) {
@@ -86,13 +88,15 @@ int ToonRegels(tlm::Tekenvlak& v, Staat& st, const Maten& m, int lijn) {
         v.zetVet(false);
         v.tekst(m.M + m.c[2] + 4 * m.S, y, QChar(64 + it->lijn) + QString::number(it->paar));
         v.zetVet(true);
-        // The name fits its column, left of the percentage: narrower, smaller, then each
-        // player cut to half the room with a mark.
-        tlm::Passing passing;
-        passing.minPunten = 6 * m.S;
-        tlm::TekenPassend(v, m.M + m.c[3], m.c[4] - m.c[3] - m.S, y, modAlg::PaarNaam(st, it->lijn, it->paar), passing);
+        // The name fits its column, and up to the percentage where that leaves more: narrower,
+        // smaller, then each player cut to half the room with a mark.
         const QString score = st.Butler ? tlm::FormatVast(rec.score - 10000, 2, u',')
                                         : tlm::FormatVast(rec.score, 2, u',') + u'%';
+        const double scoreLinks = m.M + m.c[5] - 2 * m.S - v.tekstBreedte(score);
+        tlm::Passing passing;
+        passing.minPunten = 6 * m.S;
+        tlm::TekenPassend(v, m.M + m.c[3], std::max(m.c[4] - m.c[3] - m.S, scoreLinks - 1.5 * m.S - (m.M + m.c[3])), y,
+                          modAlg::PaarNaam(st, it->lijn, it->paar), passing);
         v.tekst(m.M + m.c[5] - 2 * m.S, y, score, tlm::Uitlijning::Rechts);
         v.zetVet(false);
         if (st.keuzes.toonSp)

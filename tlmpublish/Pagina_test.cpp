@@ -80,8 +80,9 @@ TEST(Pagina, EenNaamPastInZijnKolom) {
                     rechts = std::max(rechts, t.rechts());
                     naam += t.tekst;
                 }
-            EXPECT_LE(rechts, m.M + m.c[4] + 1e-6);
-            EXPECT_LT(rechts, score->links);
+            // In its column, or up to the score where that leaves more.
+            EXPECT_LE(rechts, std::max(m.M + m.c[4], score->links - 1.5 * m.S) + 1e-6);
+            EXPECT_LE(rechts, score->links - 1.5 * m.S + 1e-6);
             if (paar.naam().size() <= 20) EXPECT_EQ(naam, paar.naam());
             for (const tlm::Naamdelen* d : {&paar.eerste, &paar.tweede})
                 EXPECT_TRUE(naam.contains(d->achternaam.left(4)) || naam.contains(d->voornaam.left(3))) << naam.toStdString();
@@ -290,9 +291,10 @@ TEST(Pagina, RegelsMetLangeNamen) {
             f.hoogte = std::max(tlmpublish::PaginaHoogte(z.st, m, 1), 1.0);
             tlm::Opnamevlak v(f);
             ASSERT_EQ(tlmpublish::ToonRegels(v, z.st, m, 1), n);
-            const QString fouten = tlm::toets::Opmaakfouten(v).join(u'\n');
+            // The display's sizes follow its scale, the readable floor and the room that counts too.
+            const QString fouten = tlm::toets::Opmaakfouten(v, {.vloer = 6 * m.S, .ruimte = 5 * m.S}).join(u'\n');
             EXPECT_TRUE(fouten.isEmpty()) << fouten.toStdString() << "\nschaal " << schaal << ", spelers " << toonSp;
-            EXPECT_NE(v.zoekTekstMet("Johanna"), nullptr) << tlm::toets::Teksten(v).toStdString();
+            EXPECT_NE(v.zoekTekstMet("Hendrikus"), nullptr) << tlm::toets::Teksten(v).toStdString();
         }
     }
 }

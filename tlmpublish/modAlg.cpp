@@ -1,6 +1,7 @@
 #include "modAlg.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Getallen.h"
 #include "Ledenbestand.h"
 #include "Clubmappen.h"
@@ -54,9 +55,11 @@ QString Naam(const tlmpublish::Staat& st, int k) {
 }  // namespace
 
 bool LeesMappenIni(tlmpublish::Staat& st) {
-    // A folder of another computer is said, once; the club's files with the read-only mark too.
-    const auto m = tlm::LeesClubMappenIni(st.ProgrammaMap, QStringLiteral("Source Publish"), st.meldingen,
-                                          {QStringLiteral("ZITmap=")});
+    // A copied or moved club is said, and a folder of another computer, once; the read-only
+    // mark on the program's settings file too.
+    const auto m = tlm::LeesClubMappenIni(
+        st.ProgrammaMap, QStringLiteral("Source Publish"), st.meldingen, {QStringLiteral("ZITmap=")},
+        [&st](const tlm::MappenIni&) { return std::vector<tlm::Schrijfmap>{{st.ProgrammaMap, {QStringLiteral("TLMpubl.ini")}}}; });
     if (!m) return false;
     st.ZittingenMap = m->ZITMAP;
     st.SpelersMap = m->SPEMAP;
@@ -103,7 +106,10 @@ void LeesSpelerNamen(tlmpublish::Staat& st) {
     // named with its line, and no name of it is shown: the names around the fault can no
     // longer be trusted to be the register's.
     QString fout;
-    const auto leden = tlm::LeesLedenHeel(st.SpelersMap, &fout);
+    // A name the suite's files cannot hold takes its nearest letters, said once.
+    tlm::Cp1252Aanpassingen aangepast;
+    const auto leden = tlm::LeesLedenHeel(st.SpelersMap, &fout, &aangepast);
+    tlm::ZegAanpassingen(st.meldingen, aangepast);
     if (!leden) {
         st.meldingen.waarschuwing(fout + kNietGetoond);
         st.LeesFout = 1;
@@ -135,6 +141,13 @@ void LeesZitdata(tlmpublish::Staat& st) {
         st.LeesFout = 1;
         st.LijnTabel.assign(1, {});
     };
+    if (st.ZittingMap.isEmpty()) {
+        // A club without a session chosen yet (a new club): nothing is missing.
+        st.meldingen.waarschuwing(QStringLiteral("Er is in Talmoro nog geen zitting gekozen.\r\n\r\nKies daar een zitting "
+                                                 "en start dit programma opnieuw."));
+        st.LeesFout = 1;
+        return;
+    }
     if (!inhoud) return fout(leesfout.isEmpty() ? QString() : QStringLiteral(": ") + leesfout);
     tlm::ItemLezer lezer(*inhoud);
     const auto naam = lezer.volgende();
@@ -161,6 +174,13 @@ void LeesSpelers(tlmpublish::Staat& st) {
         st.LeesFout = 1;
     };
     const auto inhoud = st.ZittingMap.isEmpty() ? std::nullopt : tlm::LeesTekstBestand(pad, &leesfout);
+    if (st.ZittingMap.isEmpty()) {
+        // A club without a session chosen yet (a new club): nothing is missing.
+        st.meldingen.waarschuwing(QStringLiteral("Er is in Talmoro nog geen zitting gekozen.\r\n\r\nKies daar een zitting "
+                                                 "en start dit programma opnieuw."));
+        st.LeesFout = 1;
+        return;
+    }
     if (!inhoud) return fout(leesfout.isEmpty() ? QString() : QStringLiteral(": ") + leesfout);
     QStringList items;
     for (const QString& regel : tlm::SplitsRegels(*inhoud)) {

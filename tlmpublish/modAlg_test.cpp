@@ -313,6 +313,18 @@ TEST(Publiceren, MissingFilesGiveMessages) {
     EXPECT_FALSE(modAlg::LeesMappenIni(z.st));
 }
 
+// A club without a session chosen yet (a new club): said so, and no file is called missing.
+TEST(Zitdata, ZonderGekozenZittingGeenOntbrekendBestand) {
+    Zitting z({{"1", "A"}}, {}, {});
+    z.st.ZittingMap.clear();
+    modAlg::LeesZitdata(z.st);
+    EXPECT_EQ(z.st.LeesFout, 1);
+    ASSERT_FALSE(z.meldingen.teksten().isEmpty());
+    EXPECT_EQ(z.meldingen.teksten().back(),
+              "Er is in Talmoro nog geen zitting gekozen.\r\n\r\nKies daar een zitting en start dit programma opnieuw.");
+    EXPECT_EQ(z.st.L(), 0);
+}
+
 TEST(PublIni, DefaultsAndAPositionOutsideItsListEndsTheReading) {
     Zitting z({{"1", "A"}}, {}, {});
     ASSERT_TRUE(tlmpublish::SchrijfPublIni(z.st));
@@ -364,6 +376,25 @@ TEST(PublAfb, RoundTripPerSession) {
     ASSERT_TRUE(tlmpublish::LeesPublAfb(ander, map, lijst));
     EXPECT_EQ(map, "/andere");
     EXPECT_FALSE(tlmpublish::LeesPublAfb(z.map.filePath("Zittingen/Geen"), map, lijst));
+}
+
+// The picture folder inside the session is kept relative to it (as the demo holds it): a copy
+// of the club shows its own pictures.
+TEST(PublAfb, EenMapInDeZittingGaatMeeMetEenKopie) {
+    Zitting z({{"1", "A"}}, {}, {});
+    const QString zit = z.map.filePath("Zittingen/Dinsdag");
+    QDir().mkpath(zit + "/Afbeeldingen");
+    ASSERT_TRUE(tlmpublish::SchrijfPublAfb(zit + "/", zit + "/Afbeeldingen", {{"a.jpg", true}}));
+    const auto regels = tlm::LeesRegels(zit + "/PublAfb.txt");
+    ASSERT_TRUE(regels);
+    EXPECT_EQ(regels->value(0), "Afbeeldingen");
+    const QString kopie = z.map.filePath("Kopie/Dinsdag");
+    QDir().mkpath(kopie);
+    ASSERT_TRUE(QFile::copy(zit + "/PublAfb.txt", kopie + "/PublAfb.txt"));
+    QString map;
+    std::vector<tlmpublish::AfbeeldingKeuze> lijst;
+    ASSERT_TRUE(tlmpublish::LeesPublAfb(kopie, map, lijst));
+    EXPECT_EQ(map, kopie + "/Afbeeldingen");
 }
 
 }  // namespace modalg_test

@@ -252,7 +252,7 @@ TEST(Contractanalyse, LangeZittingnaamZonderOverlap) {
             contractanalyse::TekenAnalyse(v, a.st, t, breedte, hoogte);
             const QStringList fouten = tlm::toets::Opmaakfouten(v);
             EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
-            EXPECT_NE(nullptr, v.zoekTekstMet("Voorjaarscompetitie"));
+            EXPECT_NE(nullptr, v.zoekTekstMet(tlm::toets::LangeZittingnaam().left(20))) << tlm::toets::Teksten(v).toStdString();
         }
 }
 

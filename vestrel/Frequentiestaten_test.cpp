@@ -183,7 +183,7 @@ TEST(FrequentiestaatTekening, LangeNamenOpDeStaten) {
         for (auto it = s.st.LedenNamen.begin(); it != s.st.LedenNamen.end(); ++it, ++k) {
             const tlm::Naamdelen& n = tlm::toets::LangeSpelers()[static_cast<size_t>(k % 4)];
             it.value() = tlm::VolleNaam(n);
-            s.st.LedenAchternamen[it.key()] = n.tussenvoegsel.isEmpty() ? n.achternaam : n.tussenvoegsel + u' ' + n.achternaam;
+            s.st.LedenAchternamen[it.key()] = tlm::KorteNaam(n);
         }
         s.st.ZittingTitel = tlm::toets::LangeZittingnaam() + "  Ronde-3  Zitting-2  15-mrt-2008";
         const frequentiestaten::Opties o{true, QString(), deals};
@@ -191,9 +191,10 @@ TEST(FrequentiestaatTekening, LangeNamenOpDeStaten) {
         auto doc = frequentiestaten::MaakDocument(s.st, o, ind);
         tlm::Opnamevlak v;
         tlm::TekenDocument(*doc, v);
-        const QStringList fouten = tlm::toets::Opmaakfouten(v);
+        // Beside the deal each pair by its surnames.
+        const QStringList fouten = tlm::toets::Opmaakfouten(v, {.korteVorm = deals});
         EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
-        EXPECT_NE(nullptr, v.zoekTekstMet(deals ? "van Barn" : "Johanna")) << tlm::toets::Teksten(v).toStdString();
+        EXPECT_NE(nullptr, v.zoekTekstMet(deals ? "van 't Veld" : "Hendrikus")) << tlm::toets::Teksten(v).toStdString();
     }
 }
 

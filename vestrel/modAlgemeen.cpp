@@ -40,8 +40,10 @@ void MaakSchrijfbaar(const QString& map) {
 }  // namespace
 
 bool LeesMapInstellingen(Staat& st, const QString& programmaMap) {
-    // A folder of another computer is said, once; the club's files with the read-only mark too.
-    const auto m = tlm::LeesClubMappenIni(programmaMap, QString::fromLatin1(kOntwikkelMap), st.melding());
+    // A copied or moved club is said, and a folder of another computer, once; the read-only
+    // mark on the club folder too, where the program unpacks a backup and keeps its deal files.
+    const auto m = tlm::LeesClubMappenIni(programmaMap, QString::fromLatin1(kOntwikkelMap), st.melding(), {},
+                                          [](const tlm::MappenIni& m) { return std::vector<tlm::Schrijfmap>{{m.TLMMAP, {}}}; });
     if (!m) return false;
     st.DataMap = m->TLMMAP;
     while (st.DataMap.size() > 1 && (st.DataMap.endsWith(u'/') || st.DataMap.endsWith(u'\\'))) st.DataMap.chop(1);

@@ -1,5 +1,7 @@
 #include "modLeesNBBzittingen.h"
 
+#include "Namen.h"
+
 #include "Bestanden.h"
 #include "BwsBestand.h"
 #include "Getallen.h"
@@ -513,8 +515,9 @@ void LeesLeden(Staat& st) {
                               ? QString()
                               : TussenvoegselInkorten(t->waarde(r, "tussenvoegsel"));
         const QString v = t->waarde(r, "voornaam"), a = t->waarde(r, "achternaam");
-        st.LedenNamen.insert(id, i.isEmpty() ? v + u' ' + a : v + u' ' + i + u' ' + a);
-        st.LedenAchternamen.insert(id, i.isEmpty() ? a : i + u' ' + a);
+        // Joined as every list joins a name: an infix "d'" without a blank after it.
+        st.LedenNamen.insert(id, tlm::VoegNaamSamen({v, i, a}));
+        st.LedenAchternamen.insert(id, tlm::VoegNaamSamen({i, a}));
         st.HoogsteLidId = std::max(st.HoogsteLidId, id);
     }
 }

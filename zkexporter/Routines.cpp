@@ -59,14 +59,22 @@ void ZetMappen(Staat& st, int modus, const QString& map) {
     st.ZKDiniPad = tlm::PadIn(st.ProgrammaMap, QStringLiteral("ZKD.ini"));
 
     const QString pad = tlm::PadIn(map, QStringLiteral("Mappen.ini"));
-    const auto m = tlm::LeesMappenIni(pad);
-    const auto regels = tlm::LeesRegels(pad);
-    st.MappenGelezen = m && regels;
+    // The club's folders as they lie in the club the program was started for: a club copied or
+    // moved reads and writes nothing of the copy it came from.
+    const auto club = tlm::LeesClub(pad);
+    const auto regels = tlm::LeesRegels(tlm::ZoekPad(pad));
+    st.MappenGelezen = club && regels;
     if (!st.MappenGelezen) return;
-    // Folders of another computer are said, and nothing is made beside the club; the club's
-    // files with the read-only mark are said once.
-    st.MappenOntbreken = tlm::ControleerClubMappen(pad, {{QStringLiteral("TLMmap="), m->TLMMAP}, {QStringLiteral("ZITmap="), m->ZITMAP, false}},
-                                                   st.meldingen, QString(), &st.AlleenLezenGemeld) == tlm::Clubstart::MapOntbreekt;
+    const tlm::MappenIni* m = &club->mappen;
+    // A copied or moved club is said, and folders of another computer; nothing is made beside
+    // the club. The read-only mark is said once, on what the program writes in the club: its
+    // settings and the PDF log.
+    const QString pdfLog = RoutNaam(RoutWaarde(*regels, QStringLiteral("PDFLOGN=")).value_or(st.PdfLogNaam));
+    st.MappenOntbreken =
+        tlm::ControleerClub(*club, {{QStringLiteral("TLMmap="), m->TLMMAP}, {QStringLiteral("ZITmap="), m->ZITMAP}},
+                            {{m->TLMMAP, pdfLog.isEmpty() ? QStringList() : QStringList{pdfLog}},
+                             {st.ProgrammaMap, {QStringLiteral("ZKD.ini")}}},
+                            st.meldingen, QString(), &st.AlleenLezenGemeld) == tlm::Clubstart::MapOntbreekt;
     if (st.MappenOntbreken) return;
     if (!m->TLMMAP.isEmpty()) st.HoofdMap = m->TLMMAP;
     st.ZittingenMap = m->ZITMAP;
@@ -103,7 +111,8 @@ void ZetMappen(Staat& st, int modus, const QString& map) {
     // The deals are written in the session's deal folder: what a save killed while writing
     // left there goes, and files with the read-only mark there or in the session are said
     // once, with the way forward (not again for a club said already).
-    static_cast<void>(tlm::OpenSchrijfmappen({sessie, st.SpelverdMap}, QStringLiteral("de zitting '") + st.ZittingNaam + u'\'',
+    static_cast<void>(tlm::OpenSchrijfmappen({{sessie, {}}, {st.SpelverdMap, {QStringLiteral("SPVD-*.txt")}}},
+                                             QStringLiteral("de zitting '") + st.ZittingNaam + u'\'',
                                              st.meldingen, &st.AlleenLezenGemeld));
     // a deal folder that cannot be made is named when a line's deals are written into it
     if (!tlm::BestaatMap(st.SpelverdMap)) static_cast<void>(tlm::MaakMap(st.SpelverdMap));

@@ -301,6 +301,33 @@ TEST(frmPrintSpelverd, SourceAndLinesPrints) {
     EXPECT_EQ(c.st.DoelLijn, "A");  // the window keeps its line
 }
 
+// "Maak PDFs" with an extra top margin of 99999 mm: refused with what the layout can take;
+// no PDF is written and nothing says "is klaar" or "Gemaakt". "Tonen/Printen" refuses it too.
+TEST(frmPrintSpelverd, ExtraBovenmargeDieNietPastMaaktGeenPdf) {
+    Club c({"MAAKPDF=1", "WIN2PDF=1"});
+    frmMain& f = c.start();
+    f.Laden();
+    f.cmdPrintenDoel_Click();
+    ASSERT_TRUE(f.printDoel);
+    frmPrintSpelverd& v = *f.printDoel;
+    v.txtExtraMarge->setText("99999");
+    int getoond = 0;
+    v.voorTonen = [&getoond](tlm::Voorbeeldvenster&) { ++getoond; };
+    c.m.getoond.clear();
+    v.cmdMaakPDF_S_Click();
+    v.cmdToon_Click();
+    const QString fout = "De extra bovenmarge van 99999 mm past niet op het blad: bij de layout '4x8' moet ze tussen -3 en "
+                         "13 mm liggen.\r\nEr is niets getoond, geprint of gemaakt.";
+    EXPECT_EQ(c.m.teksten(), QStringList({fout, fout}));
+    EXPECT_EQ(getoond, 0);
+    EXPECT_FALSE(QFile::exists(c.map("Zittingen/Demo dinsdag/USS/PDFs/2026-12-01_Spelverd_lijn-A.pdf")));
+    v.txtExtraMarge->setText("5");
+    c.m.getoond.clear();
+    v.cmdMaakPDF_S_Click();
+    EXPECT_TRUE(QFile::exists(c.map("Zittingen/Demo dinsdag/USS/PDFs/2026-12-01_Spelverd_lijn-A.pdf")));
+    EXPECT_TRUE(c.m.teksten().contains("Gemaakt: PDF-Spelverdelingen voor lijn: AB"));
+}
+
 TEST(frmConvert, OwnFormatDisabledAndDup1SavedOverTheSource) {
     Club c;
     frmMain& f = c.start();

@@ -195,7 +195,17 @@ tlm::SpelbladInstelling frmPrintSpelverd::Instelling() const {
     return s;
 }
 
+bool frmPrintSpelverd::MargePast() {
+    const QString fout = tlm::SpelbladMargeFout(Instelling());
+    if (fout.isEmpty()) return true;
+    st.meldingen.waarschuwing(fout);
+    txtExtraMarge->setFocus();
+    txtExtraMarge->selectAll();
+    return false;
+}
+
 void frmPrintSpelverd::cmdToon_Click() {
+    if (!MargePast()) return;
     Staat w = st;
     if (Bron == u"DOEL") modTLM::KiesLijn(w, m_lijn);
     int aantal = 0;
@@ -212,6 +222,7 @@ void frmPrintSpelverd::cmdToon_Click() {
 }
 
 void frmPrintSpelverd::cmdMaakPDF_S_Click() {
+    if (!MargePast()) return;
     st.PDFsoort = QStringLiteral("S");
     static_cast<void>(MaakPDFperLijn(st, Instelling(), keuze));  // the report, or the failure, is said there
 }

@@ -40,6 +40,8 @@ public:
     frmPrintSpelverd(Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder = nullptr);
 
     tlm::SpelbladInstelling Instelling() const;
+    // False, after the warning, when the page cannot hold the extra top margin typed.
+    bool MargePast();
     void cmbLijn_Click();
     void cmdToon_Click();
     void cmdMaakPDF_S_Click();

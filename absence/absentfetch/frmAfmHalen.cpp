@@ -148,6 +148,7 @@ bool frmAfmHalen::HaalEnLees() {
     if (r != modAlg::Inlezing::Gelezen) m_m.waarschuwing(QStringLiteral("Geen Afmeld-bestand aanwezig."));
     const QString onleesbaar = afmelding::OnleesbaarBericht(m_g, QDir::toNativeSeparators(m_afmeldBestand));
     if (!onleesbaar.isEmpty()) m_m.waarschuwing(onleesbaar);
+    tlm::ZegAanpassingen(m_m, m_g.Aangepast);
     return true;
 }
 
@@ -189,7 +190,7 @@ bool frmAfmHalen::cmdToon_Click() {
     // The club name of the last notice that names it.
     QString clubNaam;
     for (auto it = m_g.lstA.crbegin(); it != m_g.lstA.crend() && clubNaam.isEmpty(); ++it)
-        clubNaam = afmelding::Extract(it->regel, QStringLiteral("#clubn"));
+        clubNaam = afmelding::MeldingTekst(afmelding::Extract(it->regel, QStringLiteral("#clubn")));
 
     afmelding::OverzichtOmgeving omgeving{&m_m, nullptr, printerkeuze, QString(), clubNaam, nullptr};
     omgeving.indeling = Indeling(modOverzicht::BladIndelingInstellen());

@@ -67,11 +67,16 @@ struct Opstelling {
 
 TEST(modAbsentfetch, MappenIniUitDeOuderMapVanDeOntwikkelmap) {
     QTemporaryDir d(QDir::tempPath() + "/mappen-XXXXXX");  // the default name holds the marker
-    QDir(d.path()).mkpath("Bron/absentFETCH");
-    Schrijf(d.filePath("Bron/Mappen.ini"), "tlmmap=/eerst\r\nAppExe=x\r\nTLMMAP=/club=A\r\n");
-    EXPECT_EQ(absentfetch::modAbsentfetch::DataMap(d.filePath("Bron/absentFETCH")), "/club=A");
-    EXPECT_EQ(absentfetch::modAbsentfetch::DataMap(d.filePath("Bron")), "/club=A");
+    QDir(d.path()).mkpath("club=A/absentFETCH");
+    const QString club = d.filePath("club=A");
+    Schrijf(club + "/Mappen.ini", ("tlmmap=/eerst\r\nAppExe=x\r\nTLMMAP=" + club + "\r\n").toUtf8());
+    EXPECT_EQ(absentfetch::modAbsentfetch::DataMap(club + "/absentFETCH"), club);
+    EXPECT_EQ(absentfetch::modAbsentfetch::DataMap(club), club);
     EXPECT_TRUE(absentfetch::modAbsentfetch::DataMap(d.path()).isEmpty());
+    // A Mappen.ini that names another club folder (the club was copied or moved here): the
+    // data folder is the one the file lies in.
+    Schrijf(club + "/Mappen.ini", "TLMMAP=/elders/club=A\r\n");
+    EXPECT_EQ(absentfetch::modAbsentfetch::DataMap(club), club);
 }
 
 TEST(frmAfmHalen, EersteStartZonderInstellingen) {

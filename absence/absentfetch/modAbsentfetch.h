@@ -13,14 +13,16 @@ namespace absentfetch::modAbsentfetch {
 // "Absentfetch" in any case (a copy run from its development folder).
 QString MappenIniPad(const QString& programmaMap);
 // The data folder: the value of the last "TLMmap=" line (relative to the file's folder when
-// it is a relative path); empty when the file or the line is missing or the value empty.
+// it is a relative path; the folder of the file when it names another club folder, of a club
+// copied or moved); empty when the file or the line is missing or the value empty.
 QString DataMap(const QString& programmaMap);
-// The folders of Mappen.ini as the start finds them: a data folder that is not there (a file
-// of another computer) is said, and false: the program then makes nothing and ends. The
-// club's files with the read-only mark are said once. True without a Mappen.ini.
+// The folders of Mappen.ini as the start finds them: a club copied or moved is said once (the
+// program then works in its own folder); a folder that is not there is said, and false: the
+// program then makes nothing and ends. The read-only mark on what the program writes (its
+// settings and the notices fetched) is said once. True without a Mappen.ini.
 bool ControleerMappen(const QString& programmaMap, tlm::Meldingen& meldingen);
-// The suite's PDF folder: the value of "TLMPDF=" (relative to the file's folder when it is a
-// relative path); empty when the file or the line is missing.
+// The suite's PDF folder: the value of "TLMPDF=" (as the data folder is taken); empty when
+// the file or the line is missing.
 QString PdfMap(const QString& programmaMap);
 
 }  // namespace absentfetch::modAbsentfetch

@@ -27,6 +27,8 @@
 #include "Vensterkeuring.h"
 #include "Bestandskenmerk.h"
 #include "Schuifvlak.h"
+#include "Codepaginagevallen.h"
+#include "Tekstbronnen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -506,7 +508,7 @@ TEST(AbsentorMeldingen, SpelerKomtToch) {
 TEST(AbsentorLijst, KommaInGetypteTekstBlijftInZijnCel) {
     OpenLijst e;
     const QString links = e.st.BordTabel(2, 3), rechts = e.st.BordTabel(2, 5);
-    absentor::modAbsentor::TekstInCel(e.st, 2, 2, QStringLiteral(" Jan, invaller "));
+    ASSERT_TRUE(absentor::modAbsentor::TekstInCel(e.st, 2, 2, QStringLiteral(" Jan, invaller ")));
     EXPECT_EQ(e.st.BordTabel(2, 2), ":Jan; invaller");
     EXPECT_EQ(e.meldingen.teksten().last(),
               "Een komma kan niet in de afmeldlijst staan: hij is vervangen door een puntkomma (;).");
@@ -893,6 +895,45 @@ TEST(AbsentorPopup, MenuAfwezigTypenEnToevoegen) {
     leegVenster.f.kiesUitMenu = e.f.kiesUitMenu;
     leegVenster.klik(Qt::RightButton, 1, 2);
     EXPECT_TRUE(getoond.isEmpty());
+}
+
+// A text typed into a help cell as a club types it: the letters of the list's code page are
+// kept without a question; one it cannot hold is asked about at the end of typing, naming the
+// field, the list file and the nearest letters, as in every typed field. "Ja" stores the
+// proposal and "Afmeldlijst BEWAREN" saves the list with it; "Nee" (the default) stores
+// nothing and leaves the text in its box to be put right. No save quotes the file's record.
+TEST(AbsentorPopup, GetypteTekstMetLettersBuitenDeCodepagina) {
+    auto gevallen = std::vector<tlm::toets::Typgeval>(std::begin(tlm::toets::kTypgevallen), std::end(tlm::toets::kTypgevallen));
+    gevallen.push_back({u"Łukasz Wiśniewski", "Lukasz Wisniewski", u"De letters 'Ł' en 'ś' kunnen",
+                        u"Voorstel: 'Ł' wordt 'L' en 'ś' wordt 's', zodat er 'Lukasz Wisniewski' staat."});
+    tlm::toets::VoorElkGeval(gevallen, QString(), [](const tlm::toets::Typgeval& g, const QString& getypt, tlm::Antwoord antwoord) {
+        OpenVenster e;
+        auto& b = e.st.BordTabel;
+        e.f.kiesUitMenu = [](const QStringList&, const QPoint&) { return 1; };   // "Type in dit vak ..."
+        const QString voor = b(2, 2);
+        e.klik(Qt::RightButton, 2, 2);
+        QLineEdit* box = e.f.txtSpNaam();
+        ASSERT_TRUE(box->isVisibleTo(&e.f));
+        box->setText(getypt);
+        e.meldingen.getoond.clear();
+        e.meldingen.antwoorden = {antwoord};
+        emit box->editingFinished();
+        tlm::toets::ControleerVraag(e.meldingen.teksten(), g, "Spelernaam of Opmerking", getypt, "Demo dinsdag.TLMafm");
+        if (antwoord == tlm::Antwoord::Nee) {
+            EXPECT_EQ(b(2, 2), voor);
+            EXPECT_TRUE(box->isVisibleTo(&e.f));
+            EXPECT_EQ(box->text(), getypt);
+            return;
+        }
+        EXPECT_FALSE(box->isVisibleTo(&e.f));
+        EXPECT_EQ(tlm::toets::Cp1252(b(2, 2)), ':' + QByteArray(g.bytes));
+        e.meldingen.getoond.clear();
+        ASSERT_TRUE(e.f.cmdAfmeldlijstBewaren_Click()) << e.meldingen.teksten().join('|').toStdString();
+        const QByteArray lijst = Lees(e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm"));
+        EXPECT_TRUE(lijst.contains(",:" + QByteArray(g.bytes) + ",")) << lijst.toStdString();
+        ASSERT_EQ(e.meldingen.teksten().size(), 1);
+        EXPECT_TRUE(e.meldingen.teksten()[0].startsWith("De Afmeldlijst is opgeslagen.")) << e.meldingen.teksten()[0].toStdString();
+    });
 }
 
 TEST(AbsentorInstellingen, LezenRijhoogteEnSluiten) {

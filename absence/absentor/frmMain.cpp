@@ -395,7 +395,15 @@ void frmMain::TypenKlaar() {
     const int regel = m_typRegel, kolom = m_typKolom;
     m_typRegel = m_typKolom = 0;
     m_spNaam->hide();
-    modAbsentor::TekstInCel(m_st, regel, kolom, m_spNaam->text());
+    if (!modAbsentor::TekstInCel(m_st, regel, kolom, m_spNaam->text())) {
+        // "Nee" to the letters: the typed text stays in its box, to be put right.
+        m_typRegel = regel;
+        m_typKolom = kolom;
+        m_spNaam->show();
+        m_spNaam->raise();
+        m_spNaam->setFocus();
+        return;
+    }
     afmelding::modBord::ToonDim(m_st);
     afmelding::modBord::FoutControle(m_st);
     Ververs();

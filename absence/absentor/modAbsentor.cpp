@@ -3,7 +3,9 @@
 #include "Alleenlezen.h"
 #include "Bestanden.h"
 #include "Clubmappen.h"
+#include "AfmeldlijstBestand.h"
 #include "BordTekening.h"
+#include "Codepagina.h"
 #include "Getallen.h"
 #include "Instellingbestand.h"
 #include "Melding.h"
@@ -92,8 +94,11 @@ void StartInstellingen(Staat& st) {
     // The lists are saved in their folder and the settings (Seatini.ini) beside the program:
     // what a save killed while writing left there goes, and files with the read-only mark are
     // said once, with the way forward.
-    static_cast<void>(
-        tlm::OpenSchrijfmappen({st.AfmeldlijstenMap, st.ProgrammaMap}, QStringLiteral("de afmeldlijsten"), st.meldingen()));
+    static_cast<void>(tlm::OpenSchrijfmappen(
+        {{st.AfmeldlijstenMap, {QStringLiteral("*.") + st.AfmeldlijstExtensie}},
+         {st.ProgrammaMap, {QStringLiteral("Seatini.ini"), QStringLiteral("Quellor.ini")}},
+         {tlm::PadIn(st.ProgrammaMap, QStringLiteral("AfmeldData")), {QStringLiteral("*.txt")}}},
+        QStringLiteral("de afmeldlijsten"), st.meldingen()));
     // The notice settings (Quellor.ini) and the notice files (AfmeldData) lie beside the editor.
     st.DataMap = st.ProgrammaMap;
     st.OntbrekendeNaamTekst = QStringLiteral("  ") + st.NaamOntbreekt;
@@ -225,19 +230,26 @@ QString TypTekst(const Staat& st, int regel, int kolom) {
     return cel.startsWith(u':') ? cel.mid(1) : cel;
 }
 
-void TekstInCel(Staat& st, int regel, int kolom, const QString& tekst) {
-    if (regel < 1 || regel > st.BordTabel.N() || (kolom != 2 && kolom != 6)) return;
+bool TekstInCel(Staat& st, int regel, int kolom, const QString& tekst) {
+    if (regel < 1 || regel > st.BordTabel.N() || (kolom != 2 && kolom != 6)) return true;
+    // The list file holds Windows-1252: a letter outside it is asked about, as in every
+    // typed field, before anything of the cell changes.
+    const QString lijst = afmelding::AfmeldlijstBestandsnaam(st.Label5);
+    const auto getypt = tlm::ControleerCp1252(st.meldingen(), QStringLiteral("Spelernaam of Opmerking"), tekst.trimmed(),
+                                              lijst.isEmpty() ? QStringLiteral("Afmeldlijst") : lijst);
+    if (!getypt) return false;
     const int n = afmelding::LabelNummer(st.BordTabel(regel, kolom));
     // A player who stood in the cell goes back to the list.
     if (n > 0) afmelding::modBord::ZetLabelTerug(st, n);
     // The list file separates its cells by commas: a comma in the text would split the row.
-    QString t = tekst.trimmed();
+    QString t = *getypt;
     if (t.contains(u',')) {
         t.replace(u',', u';');
         st.meldingen().informatie(QStringLiteral("Een komma kan niet in de afmeldlijst staan: hij is vervangen door "
                                                  "een puntkomma (;)."));
     }
     st.BordTabel(regel, kolom) = u':' + t;
+    return true;
 }
 
 }  // namespace absentor::modAbsentor

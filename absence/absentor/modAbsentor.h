@@ -49,9 +49,11 @@ std::vector<PopItem> PopMenu(const Staat& st, int regel);
 // the right auxiliary column. False (with its message) when not both places hold a player.
 bool ZetPaarAfwezig(Staat& st, int regel);
 // The text of an auxiliary cell as the typing box shows it (without its leading ":"), and
-// what typing stores there (":" + the trimmed text).
+// what typing stores there (":" + the trimmed text). A letter the list file cannot hold
+// (Windows-1252) is asked about with the nearest one (ControleerCp1252): "Ja" stores that,
+// "Nee" stores nothing and gives false, the text to be put right in the typing box.
 QString TypTekst(const Staat& st, int regel, int kolom);
-void TekstInCel(Staat& st, int regel, int kolom, const QString& tekst);
+[[nodiscard]] bool TekstInCel(Staat& st, int regel, int kolom, const QString& tekst);
 
 }  // namespace modAbsentor
 }  // namespace absentor

@@ -3,6 +3,7 @@
 #include "frmHulpvensters.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Ledenbestand.h"
 #include "Codepagina.h"
 #include "Melding.h"
@@ -362,7 +363,9 @@ void frmAfmelden::Form_Load() {
 
     // A member file that is not whole gives no groups: no script is made from half of it.
     QString ledenFout;
-    const auto leden = modMaakSript::LeesLeden(m_st.SpelerMap, &ledenFout);
+    tlm::Cp1252Aanpassingen aangepast;   // a name the suite's files cannot hold: its nearest letters, said once
+    const auto leden = modMaakSript::LeesLeden(m_st.SpelerMap, &ledenFout, &aangepast);
+    tlm::ZegAanpassingen(m_st.meldingen, aangepast);
     if (!leden && tlm::BestaatBestand(tlm::ZoekPad(tlm::PadIn(m_st.SpelerMap, tlm::kLedenBestandNaam))))
         m_st.meldingen.waarschuwing(ledenFout + QStringLiteral("\r\n\r\nEr kan geen scriptbestand worden gemaakt tot het "
                                                                "ledenbestand hersteld is (in Rosterix)."));

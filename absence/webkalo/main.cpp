@@ -1,5 +1,6 @@
 // Webkalo: makes, per playing moment, the data script of the club's absence web site.
 #include "Clubmappen.h"
+#include "Bestanden.h"
 #include "MappenIni.h"
 #include "Startroutine.h"
 #include "SchermMeldingen.h"
@@ -7,6 +8,7 @@
 #include "frmStart.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -18,15 +20,21 @@ int main(int argc, char** argv) {
                           [&meldingen] { meldingen.bericht(QStringLiteral("Het programma is al gestart!...")); }))
         return 0;
     const QString mappenIni = tlm::MappenIniPad(map, QStringLiteral("WEBKALO"));
-    const auto mappen = tlm::LeesMappenIni(mappenIni);
-    if (!mappen || mappen->TLMMAP.isEmpty()) {
+    const auto club = tlm::LeesClub(mappenIni);
+    if (!club || club->mappen.TLMMAP.isEmpty()) {
         meldingen.waarschuwing(QStringLiteral("Het bestand Mappen.ini ontbreekt of noemt geen datamap.\r\nStart dit programma vanuit Talmoro."));
         return 1;
     }
-    // Folders of another computer are said, and nothing is made beside the club; the club's
-    // files with the read-only mark are said once.
-    if (tlm::ControleerClubMappen(mappenIni, {{QStringLiteral("TLMmap="), mappen->TLMMAP}, {QStringLiteral("SpeMap="), mappen->SPEMAP, false}},
-                                  meldingen) == tlm::Clubstart::MapOntbreekt)
+    const tlm::MappenIni* mappen = &club->mappen;
+    // A copied or moved club is said, and folders of another computer; nothing is made beside
+    // the club. The read-only mark is said once, on what the program writes: the settings in
+    // the folder of the site scripts and, per playing moment, its settings and script.
+    const QString scripts = tlm::PadIn(mappen->TLMMAP, QStringLiteral("AfmeldSiteScript"));
+    std::vector<tlm::Schrijfmap> schrijft{{scripts, {QStringLiteral("AfmScript.ini")}}};
+    for (const QString& moment : QDir(tlm::ZoekPad(scripts)).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        schrijft.push_back({tlm::PadIn(scripts, moment), {QStringLiteral("*.ini"), QStringLiteral("webkalo.js")}});
+    if (tlm::ControleerClub(*club, {{QStringLiteral("TLMmap="), mappen->TLMMAP}, {QStringLiteral("SpeMap="), mappen->SPEMAP}},
+                            schrijft, meldingen) == tlm::Clubstart::MapOntbreekt)
         return 1;
     webkalo::Staat st(meldingen);
     st.ProgrammaMap = map;

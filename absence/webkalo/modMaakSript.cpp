@@ -97,8 +97,8 @@ QString ToonLedenlijst(const std::vector<Lid>& leden, int groepBreedte) {
     return t;
 }
 
-std::optional<std::vector<QStringList>> LeesLeden(const QString& spelerMap, QString* fout) {
-    auto gelezen = tlm::LeesLedenHeel(spelerMap, fout);
+std::optional<std::vector<QStringList>> LeesLeden(const QString& spelerMap, QString* fout, tlm::Cp1252Aanpassingen* aangepast) {
+    auto gelezen = tlm::LeesLedenHeel(spelerMap, fout, aangepast);
     if (!gelezen) return std::nullopt;
     return std::move(gelezen->leden);
 }

@@ -9,6 +9,10 @@
 #include <optional>
 #include <vector>
 
+namespace tlm {
+class Cp1252Aanpassingen;
+}
+
 namespace webkalo {
 
 // The site header (IniKop.ini), kept for the whole run.
@@ -66,7 +70,9 @@ QString ToonLedenlijst(const std::vector<Lid>& leden, int groepBreedte);
 // out, each split at its commas), only when the file is whole (tlm::LeesLedenHeel). Otherwise
 // empty, and `fout` is a Dutch sentence naming the file and the line (or why it could not be
 // read).
-[[nodiscard]] std::optional<std::vector<QStringList>> LeesLeden(const QString& spelerMap, QString* fout = nullptr);
+// The fields come as tlm::LeesLedenHeel gives them, noted in `aangepast`.
+[[nodiscard]] std::optional<std::vector<QStringList>> LeesLeden(const QString& spelerMap, QString* fout = nullptr,
+                                                                tlm::Cp1252Aanpassingen* aangepast = nullptr);
 // The pair file's entries: its first line up to a comma, split at "#" (the empty entry after
 // the last "#" kept). A file that is not there holds no pairs (an empty list). Every entry is
 // a pair of two six-digit keys ("100001-100002") followed by "#": an entry cut short or

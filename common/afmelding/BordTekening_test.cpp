@@ -214,7 +214,8 @@ TEST(BordTekening, LangeNamenOpDeSchermvlakken) {
     for (int i = 1; i <= 8; ++i)
         b.st.lblN.push_back(Naamlabel{tlm::VolleNaam(spelers[static_cast<size_t>((i - 1) % 4)]) + " #1#Gr01- #2#" +
                                       QString::number(100000 + i) + " #3#" + QString::number(i)});
-    VulBord(b.st, {"A1||lbl1|lbl2|:" + tlm::VolleNaam(spelers[2]), "A2||lbl3|lbl4|-" + tlm::VolleNaam(spelers[3]),
+    // A substitute from outside the club with the longest name (50 letters) beside row A1.
+    VulBord(b.st, {"A1||lbl1|lbl2|:" + tlm::VolleNaam(spelers[0]), "A2||lbl3|lbl4|-" + tlm::VolleNaam(spelers[3]),
                    "A3|:" + tlm::toets::LangePaarnaam(1) + "|||", ""});
     afmelding::modBord::LabelsTerugNaarP2(b.st);
     for (int n = 1; n <= 4; ++n) ASSERT_TRUE(afmelding::modBord::PlaatsLabel(b.st, n, (n + 1) / 2, n % 2 ? 2 : 3));
@@ -229,8 +230,15 @@ TEST(BordTekening, LangeNamenOpDeSchermvlakken) {
         const QStringList fouten = tlm::toets::Opmaakfouten(*v);
         EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
     }
-    EXPECT_NE(bord.zoekTekstMet("Johanna"), nullptr) << tlm::toets::Teksten(bord).toStdString();
-    EXPECT_NE(lijst.zoekTekstMet("Cornelis"), nullptr) << tlm::toets::Teksten(lijst).toStdString();
+    EXPECT_NE(bord.zoekTekstMet(spelers[0].voornaam), nullptr) << tlm::toets::Teksten(bord).toStdString();
+    // The substitute whole or cut with the mark, in no smaller type than the floor.
+    std::vector<tlm::Tekenopdracht> zij;
+    for (const auto& o : bord.tekstenOpPagina(1))
+        if (o.tekst.startsWith(spelers[0].voornaam) && o.lettertype.vet) zij.push_back(o);
+    ASSERT_EQ(zij.size(), 1u) << tlm::toets::Teksten(bord).toStdString();
+    EXPECT_TRUE(zij[0].tekst == tlm::VolleNaam(spelers[0]) || zij[0].tekst.endsWith(QChar(0x2026))) << zij[0].tekst.toStdString();
+    EXPECT_GE(zij[0].lettertype.punten, 6.0);
+    EXPECT_NE(lijst.zoekTekstMet(spelers[2].voornaam), nullptr) << tlm::toets::Teksten(lijst).toStdString();
 }
 
 }  // namespace BordTekening_test

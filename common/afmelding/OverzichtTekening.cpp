@@ -159,8 +159,12 @@ void Print_Speeldag(tlm::Tekenvlak& v, AfmeldGegevens& g, double bb, const Optie
             if (k == 1) {
                 eind = v.tekstInKolom(links * s, breed * s, y, tekst);
             } else {
-                // A name fits its column: narrower, smaller, then cut with a mark.
-                const tlm::PassendeTekst p = tlm::TekenPassend(v, (links + 0.8) * s, (breed - 1.0) * s, y, tekst);
+                // A name fits its column: narrower, smaller, then cut with a mark. The indent of
+                // an outsider substitute ("     " before the name) goes first, so that it never
+                // makes the name smaller.
+                QString naam = tekst;
+                if (naam.startsWith(u' ') && v.tekstBreedte(naam) > (breed - 1.0) * s) naam = naam.trimmed();
+                const tlm::PassendeTekst p = tlm::TekenPassend(v, (links + 0.8) * s, (breed - 1.0) * s, y, naam);
                 eind = (links + 0.8) * s + tlm::Breedte(v, p);
             }
             if (afwezig && !tekst.isEmpty()) {

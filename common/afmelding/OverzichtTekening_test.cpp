@@ -205,9 +205,35 @@ TEST(OverzichtTekening, LangeNamenOpHetOverzicht) {
     for (const tlm::Opnamevlak* v : {&scherm, &papier}) {
         const QStringList fouten = tlm::toets::Opmaakfouten(*v);
         EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
-        EXPECT_NE(v->zoekTekstMet("Johanna"), nullptr) << tlm::toets::Teksten(*v).toStdString();
+        EXPECT_NE(v->zoekTekstMet("Hendrikus"), nullptr) << tlm::toets::Teksten(*v).toStdString();
         EXPECT_NE(v->zoekTekstMet("Bridgeclub"), nullptr);
     }
+}
+
+// A substitute from outside the club with the longest name (50 letters) in the overview:
+// whole or cut with the mark in its column, the indent the list gives it left out where it
+// would make the name smaller, no smaller than the floor.
+TEST(OverzichtTekening, LangeInvallerVanBuitenLeesbaarInZijnKolom) {
+    const QString inval = tlm::VolleNaam(tlm::toets::LangeSpelers()[0]);
+    const QString b = QStringLiteral(" #zittingv=20261217#zittingt=dinsdag#verzonden=0001#absentie=1#idverz=100002"
+                                     "#naverz=Jan Smit#idpart=100003#napart=Els Bos#idinval1=0#idinval3=0#nainval2=%1\r\n")
+                          .arg(inval);
+    AfmeldGegevens g;
+    LeesBestandSorteren(g, b, DatumOptie::C, QDate(2026, 1, 1));
+    MaakDagenDim(g);
+    ASSERT_EQ(AantalMeldingen(g), 1);
+    const OverzichtTekening::Opties o{QStringLiteral("BC Troef"), false, 1.0};
+    auto doc = OverzichtTekening::PrintDocument(g, QString(), {}, false, o);
+    tlm::Opnamevlak v;
+    tlm::TekenDocument(*doc, v);
+    EXPECT_EQ(tlm::toets::Opmaakfouten(v), QStringList());
+    const tlm::Tekenopdracht* t = v.zoekTekstMet(QStringLiteral("Hendrikus"));
+    ASSERT_NE(t, nullptr) << tlm::toets::Teksten(v).toStdString();
+    EXPECT_TRUE(t->tekst == inval || (t->tekst.endsWith(QChar(0x2026)) && inval.startsWith(t->tekst.chopped(1))))
+        << t->tekst.toStdString();
+    EXPECT_GE(t->lettertype.punten, 6.0);
+    // It stands from the column's left, the indent gone: the column from 110 mm of the table.
+    EXPECT_LE(t->links, OverzichtTekening::kMarge + OverzichtTekening::KolomPos[5] + 1.0);
 }
 
 }  // namespace OverzichtTekening_test

@@ -169,6 +169,7 @@ bool frmAfmHalen::cmdToon_Click() {
     if (r == modAlg::Inlezing::Ontbreekt) m.waarschuwing(QStringLiteral("Geen Afmeld-bestand aanwezig."));
     const QString onleesbaar = OnleesbaarBericht(m_g, QDir::toNativeSeparators(pad));
     if (!onleesbaar.isEmpty()) m.waarschuwing(onleesbaar);
+    tlm::ZegAanpassingen(m, m_g.Aangepast);
 
     if (houden) {
         m_toon->raise();

@@ -217,8 +217,8 @@ void frmToon::cmdVerwerkEafm_Click() {
     m_vinken = Verwerk(m_g, *m_o.bord, &verwerkt);
     m_pagina->update();
     m_overzichtVerwerkt = 1;
-    m.informatie(QStringLiteral("Alle ") + QString::number(m_g.AfmeldDimC.bovenRij()) + QStringLiteral(" regels zijn doorlopen, ") +
-                 QString::number(verwerkt) + QStringLiteral(" regels zijn verwerkt."));
+    // Which notices did nothing is said, not only how many were gone through.
+    m.informatie(VerwerkRapport(m_g, m_vinken, verwerkt));
 }
 
 bool frmToon::cmdPrinten_Click() {

@@ -6,10 +6,12 @@
 #include "Opnamevlak.h"
 #include "Printen.h"
 #include "ProefSite.h"
+#include "Tekstbronnen.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,7 +91,9 @@ TEST(frmAfmHalen, HaaltToontEnVerwerkt) {
     EXPECT_EQ(o.bord.ops, QStringList({"1:100001", "1:100002", "1:100003", "3:100004100005", "klaar"}));
     ASSERT_EQ(t->vinken().size(), 4u);
     EXPECT_EQ(t->vinken()[2].vinkOfKruis, 2);
-    EXPECT_EQ(o.meldingen.getoond.back().tekst, "Alle 2 regels zijn doorlopen, 2 regels zijn verwerkt.");
+    // Cor (row 2) was not found on the board: the report says so, and counts his row out.
+    EXPECT_EQ(o.meldingen.getoond.back().tekst, "Alle 2 regels zijn doorlopen, 1 regels zijn verwerkt.\r\n\r\nNiet verwerkt (zie de kruisjes en de meldingen); "
+              "verwerk deze met de hand:\r\nregel 2: Cor");
     t->cmdVerwerkEafm_Click();
     EXPECT_EQ(o.meldingen.getoond.back().tekst, "U kunt niet nogmaals deze regels verwerken!");
     EXPECT_FALSE(verwerk->isEnabled());
@@ -99,6 +103,40 @@ TEST(frmAfmHalen, HaaltToontEnVerwerkt) {
     EXPECT_EQ(q.readAll(), "SPEELD=17\r\nDOMNAAM=mijnclub.nl\r\nZOOM=1\r\nGEENVS=0\r\n");
     // A look at the page.
     if (qEnvironmentVariableIsSet("TLM_SCHERMAFDRUK")) t->grab().save(qEnvironmentVariable("TLM_SCHERMAFDRUK"));
+}
+
+// Notices as the site sends them (UTF-8): a name with an emoji, one with a letter the suite's
+// files cannot hold, an outsider typed with an emoji. The overview shows each with the
+// nearest text (an emoji as nothing), never a box, and says once which names of the notice
+// file changed; fetched again, nothing more is said.
+TEST(frmAfmHalen, MeldingMetEmojiOfLetterBuitenDeCodepagina) {
+    for (const tlm::toets::Bronnaam& g : tlm::toets::kBronnamen) {
+        SCOPED_TRACE(g.naam().toStdString());
+        Opstelling o;
+        const QString bestand = " #zittingv=20261217#zittingt=donderdag 17 dec#verzonden=1#absentie=0#idverz=100001#naverz=Ad \U0001F600"
+                                "#idpart=100002#napart=" + g.naam() + "\n"
+                                " #zittingv=20261217#zittingt=donderdag 17 dec#verzonden=2#absentie=1#idverz=100003#naverz=Cor"
+                                "#idpart=100004#napart=Dirk#idinval1=0#idinval3=0#nainval2=Gé \U0001F44D Buiten#invalkeus=ja\n";
+        o.site.zetAntwoord("/afm/donderdag-middag/afmelddata.txt", 200, bestand.toUtf8());
+        frmAfmHalen f(o.map.path(), o.http, o.omgeving());
+        f.vandaag = [] { return QDate(2026, 12, 15); };
+        ASSERT_TRUE(f.cmdToon_Click());
+        frmToon* t = f.overzicht();
+        ASSERT_NE(t, nullptr);
+        for (const QString& getoond : {QStringLiteral("Ad"), g.geschreven(), QString::fromUtf8("     Gé Buiten")})
+            EXPECT_NE(t->opname().zoekTekst(getoond), nullptr) << getoond.toStdString();
+        const QString pad = QDir::toNativeSeparators(o.map.filePath("AfmeldData/donderdag-middag.txt"));
+        tlm::toets::ControleerGezegd(o.meldingen.teksten(), pad,
+                                     {QString::fromUtf8("Ad 😀"), g.naam(), QString::fromUtf8("Gé 👍 Buiten")},
+                                     {"Ad", g.geschreven(), QString::fromUtf8("Gé Buiten")});
+        EXPECT_TRUE(o.meldingen.teksten().filter(tlm::AanpassingenInleiding()).value(0).contains(
+            QString::fromUtf8("'Ad 😀' wordt 'Ad' ('😀' weggelaten: daar lijkt geen letter op)")));
+        // Fetched again: the same names, said before.
+        t->close();
+        o.meldingen.getoond.clear();
+        ASSERT_TRUE(f.cmdToon_Click());
+        EXPECT_TRUE(o.meldingen.teksten().filter(tlm::AanpassingenInleiding()).isEmpty()) << o.meldingen.teksten().join('|').toStdString();
+    }
 }
 
 TEST(frmAfmHalen, MisluktDownloadLaatInstellingen) {
@@ -325,8 +363,8 @@ TEST(frmToon, VerwerkNeemtDeMeldingenVanNu) {
     o.meldingen.getoond.clear();
     verwerk->click();
     EXPECT_EQ(o.bord.ops, QStringList({"1:100001", "1:100002", "1:100011", "1:100012", "klaar"}));
-    EXPECT_EQ(o.meldingen.teksten().value(o.meldingen.teksten().size() - 1),
-              "Alle 2 regels zijn doorlopen, 2 regels zijn verwerkt.");
+    EXPECT_EQ(o.meldingen.teksten().value(o.meldingen.teksten().size() - 1), "Alle 2 regels zijn doorlopen, 1 regels zijn verwerkt.\r\n\r\nNiet verwerkt (zie de kruisjes en de meldingen); "
+              "verwerk deze met de hand:\r\nregel 2: Gijs en Hans");
     EXPECT_EQ(t->opname().zoekTeksten("Gijs").size(), 1u);
     EXPECT_EQ(t->opname().zoekTeksten("Cor").size(), 0u);
 }
@@ -366,7 +404,8 @@ TEST(frmToon, VerwerkNeemtHetBordVanNu) {
     ASSERT_TRUE(verwerk->isEnabled());
     verwerk->click();
     EXPECT_EQ(o.bord.ops, QStringList({"1:100001", "1:100002", "1:100003", "3:100004100005", "klaar"}));
-    EXPECT_EQ(o.meldingen.getoond.back().tekst, "Alle 2 regels zijn doorlopen, 2 regels zijn verwerkt.");
+    EXPECT_EQ(o.meldingen.getoond.back().tekst, "Alle 2 regels zijn doorlopen, 1 regels zijn verwerkt.\r\n\r\nNiet verwerkt (zie de kruisjes en de meldingen); "
+              "verwerk deze met de hand:\r\nregel 2: Cor");
 }
 
 TEST(frmAfmHalen, EditorHoudtHetOverzichtBijOpnieuwHalen) {

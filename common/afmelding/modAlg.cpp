@@ -87,6 +87,7 @@ Inlezing MeldingenInlezen(AfmeldGegevens& g, const QString& pad, DatumOptie opti
         uitkomst = Inlezing::Onleesbaar;
     }
     g.lstA.clear();
+    g.Bestand = QDir::toNativeSeparators(echt);
     LeesBestandSorteren(g, inhoud, optie, vandaag);
     MaakDagenDim(g);
     return uitkomst;

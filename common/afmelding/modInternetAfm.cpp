@@ -61,7 +61,7 @@ int EmailAfm_1(BordStaat& st, const Melding& m, const QString& id, bool verwerkt
                 continue;
             if (!IaZelfdeNaam(st, n, m.naam)) {
                 st.meldingen().waarschuwing(IaNietJuist(QStringLiteral("speler"), m.naam, m.regel, QStringLiteral("speler")));
-                return Niets;
+                return Geweigerd;
             }
             modBord::ZetLabelTerug(st, n);
             st.BordTabel(r, c) = u'-' + IaNaam(st, n);
@@ -141,8 +141,9 @@ int EmailAfm_3(BordStaat& st, const Melding& m, const QString& idAanwezig, const
         return NietVerwerkt;
     }
     if (idInvaller.startsWith(QStringLiteral("###"))) {
-        // A comma would split the row in the absence-list file.
-        st.BordTabel(doel, 6) = u':' + idInvaller.mid(3).left(30).replace(u',', u';');
+        // The outsider's name whole: the board fits it in its place (smaller, or cut with a
+        // mark) instead of losing its end. A comma would split the row in the absence-list file.
+        st.BordTabel(doel, 6) = u':' + idInvaller.mid(3).trimmed().replace(u',', u';');
         IaHerteken(st, verwerktDoorBeller);
         return Niets;
     }
@@ -155,7 +156,7 @@ int EmailAfm_3(BordStaat& st, const Melding& m, const QString& idAanwezig, const
     if (!IaZelfdeNaam(st, inv, m.invallerNaam)) {
         st.meldingen().waarschuwing(
             IaNietJuist(QStringLiteral("invaller"), m.invallerNaam, m.regel, QStringLiteral("invaller")));
-        return Niets;
+        return Geweigerd;
     }
     Naamlabel& il = st.lblN[static_cast<size_t>(inv)];
     const QString invSleutel = IaSleutel(inv);

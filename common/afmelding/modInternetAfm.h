@@ -22,7 +22,9 @@ struct Melding {
 };
 
 // Outcome for the overview: 0 nothing to mark, 1 applied (check mark), 2 not applied (cross).
-enum Status { Niets = 0, Verwerkt = 1, NietVerwerkt = 2 };
+// Geweigerd: refused after a message, with no mark in the overview (as Niets), but the
+// notice person was not applied.
+enum Status { Niets = 0, Verwerkt = 1, NietVerwerkt = 2, Geweigerd = 3 };
 
 // When `verwerktDoorBeller` is false each operation redraws and checks the board itself.
 int EmailAfm_1(BordStaat& st, const Melding& m, const QString& id, bool verwerktDoorBeller = false);

@@ -1,6 +1,11 @@
 #include "modMeldingen.h"
+#include "modInternetAfm.h"
+
+#include <map>
 
 #include "Tekst.h"
+
+#include <QtCore/qstringalgorithms.h>
 
 #include <algorithm>
 
@@ -63,35 +68,84 @@ QString Extract(const QString& regel, const QString& naam) {
     return is < 0 ? QString() : stuk.mid(is + 1);
 }
 
+namespace {
+
+// The byte a character stood for when the text was read as Windows-1252; -1 for a character
+// no byte gives (a letter already repaired).
+int MmByteVan(QChar ch) {
+    const char16_t u = ch.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
+    const auto b = tlm::Cp1252Byte(ch);
+    return b ? *b : -1;
+}
+
+// The letter of the valid UTF-8 sequence that starts at character i of a text read one byte
+// a character, and the number of characters it takes; none (0) where no valid sequence starts
+// (no overlong form, no surrogate, nothing above U+10FFFF: as tlm::IsUtf8 judges it).
+struct MmLetter {
+    char32_t code = 0;
+    int lengte = 0;
+};
+MmLetter MmUtf8Letter(const QString& t, qsizetype i) {
+    const int lead = MmByteVan(t[i]);
+    int lengte = 0;
+    int laag = 0x80, hoog = 0xBF;
+    char32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) lengte = 2, code = static_cast<char32_t>(lead & 0x1F);
+    else if (lead >= 0xE0 && lead <= 0xEF) lengte = 3, code = static_cast<char32_t>(lead & 0x0F), laag = lead == 0xE0 ? 0xA0 : 0x80,
+                                           hoog = lead == 0xED ? 0x9F : 0xBF;
+    else if (lead >= 0xF0 && lead <= 0xF4) lengte = 4, code = static_cast<char32_t>(lead & 0x07), laag = lead == 0xF0 ? 0x90 : 0x80,
+                                           hoog = lead == 0xF4 ? 0x8F : 0xBF;
+    if (lengte == 0 || i + lengte > t.size()) return {};
+    for (int k = 1; k < lengte; ++k) {
+        const int b = MmByteVan(t[i + k]);
+        if (b < (k == 1 ? laag : 0x80) || b > (k == 1 ? hoog : 0xBF)) return {};
+        code = (code << 6) | static_cast<char32_t>(b & 0x3F);
+    }
+    return {code, lengte};
+}
+
+// True when Converteer of the text holds a character Windows-1252 cannot hold.
+bool MmVreemd(const QString& t) {
+    for (qsizetype i = 0; i < t.size();) {
+        if (t[i].unicode() < 0x80) {
+            ++i;
+            continue;
+        }
+        if (const MmLetter l = MmUtf8Letter(t, i); l.lengte > 0) {
+            if (l.code > 0xFFFF || !tlm::Cp1252Byte(QChar(static_cast<char16_t>(l.code)))) return true;
+            i += l.lengte;
+            continue;
+        }
+        if (!tlm::Cp1252Byte(t[i])) return true;
+        ++i;
+    }
+    return false;
+}
+
+}  // namespace
+
 QString Converteer(const QString& tekst) {
-    // The byte a character stood for when the text was read as Windows-1252; -1 for a
-    // character no byte gives (a letter already repaired).
-    const auto byteVan = [](QChar ch) -> int {
-        const char16_t u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
-        const auto b = tlm::Cp1252Byte(ch);
-        return b ? *b : -1;
-    };
     QString uit;
     uit.reserve(tekst.size());
     for (qsizetype i = 0; i < tekst.size();) {
-        const int lead = byteVan(tekst[i]);
-        const int lengte = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-        if (lengte > 0 && i + lengte <= tekst.size()) {
-            QByteArray reeks(1, static_cast<char>(lead));
-            for (qsizetype k = 1; k < lengte; ++k) {
-                const int b = byteVan(tekst[i + k]);
-                if (b < 0x80 || b > 0xBF) break;
-                reeks += static_cast<char>(b);
-            }
-            if (reeks.size() == lengte && tlm::IsUtf8(reeks)) {
-                uit += QString::fromUtf8(reeks);
-                i += lengte;
+        if (tekst[i].unicode() >= 0x80) {
+            if (const MmLetter l = MmUtf8Letter(tekst, i); l.lengte > 0) {
+                uit += QString::fromUcs4(&l.code, 1);
+                i += l.lengte;
                 continue;
             }
         }
         uit += tekst[i++];
     }
+    return uit;
+}
+
+QString MeldingTekst(const QString& tekst, tlm::Cp1252Aanpassingen* aangepast, const QString& bestand) {
+    const QString t = Converteer(tekst);
+    if (tlm::LetterlijkInCp1252(t)) return t;
+    const QString uit = tlm::Cp1252Voorstel(t);
+    if (aangepast && uit != t.normalized(QString::NormalizationForm_C)) aangepast->noteer(bestand, t, uit);
     return uit;
 }
 
@@ -106,6 +160,7 @@ void LeesBestandSorteren(AfmeldGegevens& g, const QString& inhoud, DatumOptie op
     const QString dag = MmDatum(vandaag), weekEinde = MmDatum(vandaag.addDays(6));
     g.lstA.clear();
     g.OnleesbareRegels.clear();
+    g.Aangepast = {};
     const QStringList regels = inhoud.split(QStringLiteral("\r\n"));
     for (qsizetype nr = 0; nr < regels.size(); ++nr) {
         const QString& r = regels[nr];
@@ -121,6 +176,13 @@ void LeesBestandSorteren(AfmeldGegevens& g, const QString& inhoud, DatumOptie op
         const QString sleutel = datum + u'_' + Extract(regel, QStringLiteral("verzonden")) + u'_' +
                                 Extract(regel, QStringLiteral("#absentie"));
         g.lstA.push_back({sleutel, regel});
+        // What the tables will show of it, noted where a letter changes (looked at field by
+        // field only in a notice that holds such a letter).
+        if (!QtPrivate::isAscii(QStringView(regel)) && MmVreemd(regel))
+            for (const QString& veld : {QStringLiteral("zittingt"), QStringLiteral("#clubn"), QStringLiteral("#naverz"),
+                                        QStringLiteral("#napart"), QStringLiteral("#nainval1"), QStringLiteral("#nainval2"),
+                                        QStringLiteral("#nainval3")})
+                static_cast<void>(MeldingTekst(Extract(regel, veld), &g.Aangepast, g.Bestand));
     }
     std::stable_sort(g.lstA.begin(), g.lstA.end(), [](const Melding& a, const Melding& b) {
         const int c = QString::compare(a.sleutel, b.sleutel, Qt::CaseInsensitive);
@@ -168,7 +230,7 @@ void DataNaarDimC(AfmeldGegevens& g, int d, const QString& ledenSleutels) {
         if (m.sleutel.left(8) != dag || i >= n) continue;
         ++i;
         const QString& r = m.regel;
-        g.ZittingTekst = Extract(r, QStringLiteral("zittingt"));
+        g.ZittingTekst = MeldingTekst(Extract(r, QStringLiteral("zittingt")));
         const QString idinval1 = Extract(r, QStringLiteral("#idinval1")), nainval2 = Extract(r, QStringLiteral("#nainval2")),
                       idinval3 = Extract(r, QStringLiteral("#idinval3"));
         g.AfmeldDim(i, 1) = QString::number(i);
@@ -179,8 +241,8 @@ void DataNaarDimC(AfmeldGegevens& g, int d, const QString& ledenSleutels) {
         if (!geheel) continue;
         const QString absentie = Extract(r, QStringLiteral("#absentie"));
         g.AfmeldDim(i, 2) = absentie;
-        g.AfmeldDim(i, 3) = Converteer(Extract(r, QStringLiteral("#naverz")));
-        g.AfmeldDim(i, 4) = Converteer(Extract(r, QStringLiteral("#napart")));
+        g.AfmeldDim(i, 3) = MeldingTekst(Extract(r, QStringLiteral("#naverz")));
+        g.AfmeldDim(i, 4) = MeldingTekst(Extract(r, QStringLiteral("#napart")));
         QString invaller, soort;
         if (!MmGeenId(idinval1)) {
             invaller = Extract(r, QStringLiteral("#nainval1"));
@@ -191,10 +253,10 @@ void DataNaarDimC(AfmeldGegevens& g, int d, const QString& ledenSleutels) {
             soort = QStringLiteral("2");
         }
         if (!nainval2.isEmpty()) {
-            invaller = QStringLiteral("     ") + nainval2;
+            invaller = QStringLiteral("     ") + MeldingTekst(nainval2);
             soort = QStringLiteral("3");
         }
-        g.AfmeldDim(i, 5) = Converteer(invaller);
+        g.AfmeldDim(i, 5) = soort == u"3" ? invaller : MeldingTekst(invaller);
         g.AfmeldDim(i, 6) = Extract(r, QStringLiteral("#nbbnr"));
         g.AfmeldDim(i, 8) = soort;
 
@@ -216,12 +278,12 @@ void DataNaarDimC(AfmeldGegevens& g, int d, const QString& ledenSleutels) {
             else if (!MmGeenId(idinval3))
                 c5 = idinval3.trimmed();
             else if (!nainval2.trimmed().isEmpty())
-                c5 = QStringLiteral("###") + Converteer(nainval2);
+                c5 = QStringLiteral("###") + MeldingTekst(nainval2);
         } else {
             c5 = MmSleutel(false, QString(), Extract(r, QStringLiteral("#bnrinval1")), ledenSleutels);
             const QString k3 = MmSleutel(false, QString(), Extract(r, QStringLiteral("#bnrinval3")), ledenSleutels);
             if (!k3.isEmpty()) c5 = k3;
-            if (!nainval2.trimmed().isEmpty()) c5 = QStringLiteral("###") + Converteer(nainval2);
+            if (!nainval2.trimmed().isEmpty()) c5 = QStringLiteral("###") + MeldingTekst(nainval2);
         }
         g.AfmeldDimC(i, 5) = c5;
     }
@@ -305,6 +367,30 @@ std::vector<Vink> Verwerk(const AfmeldGegevens& g, AfmeldBord& bord, int* verwer
     bord.NaVerwerking();
     if (verwerkt) *verwerkt = teller;
     return vinken;
+}
+
+QStringList NietVerwerkt(const AfmeldGegevens& g, const std::vector<Vink>& vinken) {
+    std::map<int, QStringList> rijen;
+    for (const Vink& v : vinken) {
+        if (v.vinkOfKruis != modInternetAfm::NietVerwerkt && v.vinkOfKruis != modInternetAfm::Geweigerd) continue;
+        const QString naam = g.AfmeldDim.waarde(v.regel, v.kolom).trimmed();
+        rijen[v.regel] << (v.kolom == 5 ? QStringLiteral("invaller ") + naam : naam);
+    }
+    QStringList uit;
+    for (const auto& [regel, namen] : rijen)
+        uit << QStringLiteral("regel ") + QString::number(regel) + QStringLiteral(": ") + namen.join(QStringLiteral(" en "));
+    return uit;
+}
+
+QString VerwerkRapport(const AfmeldGegevens& g, const std::vector<Vink>& vinken, int doorlopen) {
+    const QStringList niet = NietVerwerkt(g, vinken);
+    QString rapport = QStringLiteral("Alle ") + QString::number(g.AfmeldDimC.bovenRij()) +
+                      QStringLiteral(" regels zijn doorlopen, ") + QString::number(doorlopen - niet.size()) +
+                      QStringLiteral(" regels zijn verwerkt.");
+    if (!niet.isEmpty())
+        rapport += QStringLiteral("\r\n\r\nNiet verwerkt (zie de kruisjes en de meldingen); verwerk deze met de hand:\r\n") +
+                   niet.join(QStringLiteral("\r\n"));
+    return rapport;
 }
 
 QString ParenAfwijking(const AfmeldGegevens& g, int i, const AfmeldBord::Paar& p) {

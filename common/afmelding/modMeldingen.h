@@ -4,6 +4,7 @@
 // the blocking rules between notices and the processing into a seating board. The seating
 // program and the absence-list editor share these routines.
 
+#include "Codepagina.h"
 #include "Tabel2.h"
 
 #include <QDate>
@@ -42,7 +43,19 @@ struct AfmeldGegevens {
     // that is no date, an absence kind other than 0 to 3, a sender key that is no whole
     // number or none (a line cut short). They are left out of the list.
     QList<int> OnleesbareRegels;
+    // The notice file (MeldingenInlezen sets it), and the texts of its notices that hold a
+    // letter the suite's files cannot (an emoji, a "Ł"): the tables show and the board takes
+    // them with the nearest letter (MeldingTekst), and each is noted here, under the file, to
+    // be said once (ZegAanpassingen).
+    QString Bestand;
+    tlm::Cp1252Aanpassingen Aangepast;
 };
+
+// A name or text of a notice as the tables show it and the board takes it: UTF-8 read one
+// byte a character repaired (Converteer), then each letter the suite's files cannot hold as
+// its nearest (Cp1252Voorstel: an emoji, without any near one, is left out). With
+// `aangepast`, a text that changed is noted under `bestand`.
+QString MeldingTekst(const QString& tekst, tlm::Cp1252Aanpassingen* aangepast = nullptr, const QString& bestand = QString());
 
 // A line feed without its carriage return becomes CR LF, and a repaired text ends with CR LF;
 // a text without such line feeds comes back as it was.
@@ -114,6 +127,13 @@ struct Vink {
 };
 // Processes the open rows of the tables; returns the marks and counts the rows processed.
 std::vector<Vink> Verwerk(const AfmeldGegevens& g, AfmeldBord& bord, int* verwerkt);
+// The rows of a run whose notice was not (wholly) applied: a person not found on the board
+// (a cross) or refused after a message. One text a row, "regel 3: Jan Jansen" or "regel 5:
+// invaller Piet Pieters", the persons of the row joined with " en ".
+QStringList NietVerwerkt(const AfmeldGegevens& g, const std::vector<Vink>& vinken);
+// The report after a run: "Alle 8 regels zijn doorlopen, 6 regels zijn verwerkt." and the
+// rows that were not, each with whom it concerns.
+QString VerwerkRapport(const AfmeldGegevens& g, const std::vector<Vink>& vinken, int doorlopen);
 // The pair check: for each open notice, the board rows where one of its players sits with
 // someone else give a message; `toon` shows it and returns false to end the check (Cancel).
 // True when some message was shown.

@@ -53,8 +53,12 @@ std::vector<std::pair<QString, QString>> Breuken(const QString& t) {
 }  // namespace
 
 PassendeTekst PasTekst(const Tekenvlak& v, const QString& tekst, double breedte, const Passing& p) {
+    return PasTekst(v, v.lettertype(), tekst, breedte, p);
+}
+
+PassendeTekst PasTekst(const Tekenvlak& v, const Lettertype& huidig, const QString& tekst, double breedte,
+                       const Passing& p) {
     PassendeTekst uit;
-    const Lettertype huidig = v.lettertype();
     uit.lettertype = huidig;
     uit.regelHoogte = v.tekstHoogte(huidig);
     if (tekst.isEmpty()) return uit;
@@ -138,6 +142,61 @@ PassendeTekst TekenPassend(Tekenvlak& v, double links, double breedte, double y,
     }
     v.zetLettertype(was);
     return plan;
+}
+
+std::vector<double> VerdeelBreedte(const Tekenvlak& v, const std::vector<Banddeel>& delen, double beschikbaar) {
+    const size_t n = delen.size();
+    std::vector<double> nodig(n, 0.0), ruimte(n, 0.0);
+    std::vector<bool> open(n, false);
+    double som = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (delen[i].tekst.isEmpty()) continue;
+        nodig[i] = v.tekstBreedte(delen[i].lettertype, delen[i].tekst);
+        som += nodig[i];
+        open[i] = true;
+    }
+    beschikbaar = std::max(0.0, beschikbaar);
+    if (som <= beschikbaar + 1e-9) return nodig;
+    // Shares `rest` among the texts marked `open`: who needs less than an equal share keeps
+    // what it needs, the others share what is left.
+    const auto verdeel = [&](std::vector<bool> deelt, double rest) {
+        size_t aantal = static_cast<size_t>(std::count(deelt.begin(), deelt.end(), true));
+        for (bool veranderd = true; veranderd && aantal > 0;) {
+            veranderd = false;
+            const double deel = rest / static_cast<double>(aantal);
+            for (size_t i = 0; i < n; ++i) {
+                if (!deelt[i] || nodig[i] > deel) continue;
+                ruimte[i] = nodig[i];
+                rest -= nodig[i];
+                deelt[i] = false;
+                --aantal;
+                veranderd = true;
+            }
+        }
+        for (size_t i = 0; i < n; ++i)
+            if (deelt[i]) ruimte[i] = rest / static_cast<double>(aantal);
+    };
+    verdeel(open, beschikbaar);
+    // What a text fitted whole leaves goes to the texts that are cut.
+    for (int ronde = 0; ronde < 4; ++ronde) {
+        std::vector<bool> geknipt(n, false);
+        double vrij = 0, geknipteRuimte = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (!open[i]) continue;
+            const PassendeTekst plan = PasTekst(v, delen[i].lettertype, delen[i].tekst, ruimte[i], delen[i].passing);
+            if (plan.ingekort) {
+                geknipt[i] = true;
+                geknipteRuimte += ruimte[i];
+            } else {
+                const double gebruikt = std::min(ruimte[i], Breedte(v, plan));
+                vrij += ruimte[i] - gebruikt;
+                ruimte[i] = gebruikt;
+            }
+        }
+        if (vrij < 0.05 || std::none_of(geknipt.begin(), geknipt.end(), [](bool b) { return b; })) break;
+        verdeel(geknipt, geknipteRuimte + vrij);
+    }
+    return ruimte;
 }
 
 double Breedte(const Tekenvlak& v, const PassendeTekst& plan) {

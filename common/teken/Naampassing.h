@@ -15,6 +15,8 @@
 //     tlm::TekenPassend(v, kolom + 1, 28.0, top, naam, twee);
 //     const auto p = tlm::PasTekst(v, naam, 70.0);               // only the plan, to measure
 //     const double eind = 35.0 + tlm::Breedte(v, p);             // the right edge of what was drawn
+//     const auto w = tlm::VerdeelBreedte(v, {{paar, {"Arial", 12, true}}, {zitting, {"Arial Narrow", 10}}}, 176);
+//                                                                 // the room each of two texts on a line gets
 //
 // The surface's font is the same after drawing as before.
 
@@ -22,6 +24,8 @@
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace tlm {
 
@@ -43,8 +47,24 @@ struct PassendeTekst {
 };
 
 // The plan for `tekst` in a column `breedte` mm wide, starting from the surface's current
-// font. Every line of it is at most `breedte` wide in the font it names.
+// font (or from `l`). Every line of it is at most `breedte` wide in the font it names.
 PassendeTekst PasTekst(const Tekenvlak& v, const QString& tekst, double breedte, const Passing& p = {});
+PassendeTekst PasTekst(const Tekenvlak& v, const Lettertype& l, const QString& tekst, double breedte,
+                       const Passing& p = {});
+
+// One of the texts that share a band (VerdeelBreedte).
+struct Banddeel {
+    QString tekst;
+    Lettertype lettertype;
+    Passing passing = {};
+};
+
+// The widths the texts of one band get of `beschikbaar` mm (the gaps between them the caller
+// keeps apart): each its own width when they all fit; else a text that needs less than an
+// equal share keeps what it needs and the others share the rest; then what a text fitted
+// whole in its share leaves (drawn narrower or smaller) goes to those that would still be
+// cut, so no text is cut while another leaves room. An empty text gets 0.
+std::vector<double> VerdeelBreedte(const Tekenvlak& v, const std::vector<Banddeel>& delen, double beschikbaar);
 
 // Draws `tekst` in the column from `links`, `breedte` wide, its first line's top at `y`
 // (a smaller font is centred on the line the current font would take), aligned in the column

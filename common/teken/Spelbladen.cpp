@@ -1,5 +1,7 @@
 #include "Spelbladen.h"
 
+#include "Naampassing.h"
+
 #include "Diagramtekens.h"
 #include "Getallen.h"
 #include "Kaartnotatie.h"
@@ -89,6 +91,24 @@ Printlayout GeefPrintlayout(int index, bool kofferbridge, double E) {
     return l;
 }
 
+QString SpelbladMargeFout(const SpelbladInstelling& s) {
+    const int index = s.layout >= 0 && s.layout < 6 ? s.layout : 1;
+    const bool koffer = index == 5 && s.kofferbridge;
+    const Printlayout basis = GeefPrintlayout(index, koffer, 0);
+    const double hoogte = index == 4 ? 210 : 297;
+    // The grid ends above the page's bottom; the page heading (9 mm above the grid, not on
+    // the strips for Kofferbridge) starts below its top.
+    const double meest = hoogte - (basis.bovenMarge + basis.rijen * basis.celHoogte);
+    const double minst = -(basis.bovenMarge - (koffer ? 0 : 9));
+    const double marge = Val(s.extraMarge);
+    if (marge >= minst && marge <= meest) return QString();
+    const auto mm = [](double v) { return QString::number(RondHalfEven(v, 1)); };
+    return QStringLiteral("De extra bovenmarge van ") + s.extraMarge.trimmed() +
+           QStringLiteral(" mm past niet op het blad: bij de layout '") + PrintlayoutNaam(index) +
+           (koffer ? QStringLiteral(" (Kofferbridge)") : QString()) + QStringLiteral("' moet ze tussen ") + mm(minst) +
+           QStringLiteral(" en ") + mm(meest) + QStringLiteral(" mm liggen.\r\nEr is niets getoond, geprint of gemaakt.");
+}
+
 void PrintenZK(Tekenvlak& v, TekstTabel& tabel, int van, int tot, const SpelbladInstelling& s) {
     const int index = s.layout >= 0 && s.layout < 6 ? s.layout : 1;
     const bool compact = index == 5;
@@ -119,7 +139,13 @@ void PrintenZK(Tekenvlak& v, TekstTabel& tabel, int van, int tot, const Spelblad
                 const double W = v.paginaformaat().breedte;
                 v.zetLettertype({QStringLiteral("Arial"), 12, true});
                 const QString kop = s.koptekst.isEmpty() ? s.bestandsnaam : s.koptekst;
-                v.tekst(static_cast<double>(RondHalfEven(W - v.tekstBreedte(kop)) / 2), y - 9, kop);
+                // Centred over the page as it was; a heading wider than the sheets' columns is
+                // fitted to them (narrower, smaller, then cut with the mark), never off the paper.
+                const double breed = l.kolommen * l.celBreedte;
+                if (v.tekstBreedte(kop) <= breed)
+                    v.tekst(static_cast<double>(RondHalfEven(W - v.tekstBreedte(kop)) / 2), y - 9, kop);
+                else
+                    tlm::TekenPassend(v, l.linkerMarge, breed, y - 9, kop, {}, tlm::Uitlijning::Midden);
                 v.zetLettertype({QStringLiteral("Arial"), 8});
                 const QString datum = QLocale(QLocale::Dutch, QLocale::Netherlands).toString(s.datum, QLocale::ShortFormat);
                 v.tekst(static_cast<double>(RondHalfEven(W - v.tekstBreedte(datum)) / 2), y - 3.8, datum);

@@ -54,6 +54,11 @@ struct SpelbladInstelling {
     double kaartjeInsprong = 0.5; // the compact strips: inset of the board and dealer lines
 };
 
+// Why the sheets of `s` cannot be drawn with its extra top margin: the grid of its layout
+// would run off the bottom of the page, or its heading off the top. A Dutch sentence naming
+// the margin and what the layout can take ("... tussen -3 en 13 mm ..."); empty when it fits.
+QString SpelbladMargeFout(const SpelbladInstelling& s);
+
 // Draws boards van..tot of the deal table (rows by board number, the deal-row columns 1..22)
 // on the surface, turning pages as the layout fills. Empty suit cells become "-".
 void PrintenZK(Tekenvlak& v, TekstTabel& tabel, int van, int tot, const SpelbladInstelling& s);

@@ -1,6 +1,7 @@
 #include "Spelbladen.h"
 
 #include "Diagramtekens.h"
+#include "Getallen.h"
 #include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "PdfBestand.h"
@@ -24,6 +25,55 @@ TekstTabel Tabel(int van, int tot) {
         t(b, 22) = "";
     }
     return t;
+}
+
+// The extra top margin the page can take per layout, from the layout's geometry: the grid
+// (rows x cell height below the top margin) ends on the A4 page (297 mm, 210 mm for the
+// landscape "4x3"), the heading 9 mm above the grid starts on it. "4x8": 12 + 8 x 34 = 284,
+// so 13 mm at most, and at least -(12 - 9) = -3; "3x6": 297 - (12 + 6 x 45) = 15; "2x5":
+// 297 - (12 + 5 x 53) = 20; "4x3": 210 - (20 + 3 x 53) = 31, at least -11; compact: 297 -
+// (12 + 14 x 19) = 19; its strips for Kofferbridge have no heading: at least -12.
+TEST(Spelbladen, ExtraBovenmargeDieHetBladNietKanHebben) {
+    struct Geval {
+        int layout;
+        bool koffer;
+        const char* marge;
+        const char* fout;   // empty: it fits
+    };
+    const Geval gevallen[] = {
+        {1, false, "0", ""},
+        {1, false, "13", ""},
+        {1, false, "13.5", "De extra bovenmarge van 13.5 mm past niet op het blad: bij de layout '4x8' moet ze tussen -3 en 13 mm liggen."},
+        {1, false, "13,5", ""},    // read as the drawing reads it: 13
+        {1, false, "99999", "De extra bovenmarge van 99999 mm past niet op het blad: bij de layout '4x8' moet ze tussen -3 en 13 mm liggen."},
+        {1, false, "-3", ""},
+        {1, false, "-4", "De extra bovenmarge van -4 mm past niet op het blad: bij de layout '4x8' moet ze tussen -3 en 13 mm liggen."},
+        {0, false, "13", ""},
+        {2, false, "15", ""},
+        {2, false, "16", "De extra bovenmarge van 16 mm past niet op het blad: bij de layout '3x6' moet ze tussen -3 en 15 mm liggen."},
+        {3, false, "20", ""},
+        {4, false, "31", ""},
+        {4, false, "-11", ""},
+        {4, false, "32", "De extra bovenmarge van 32 mm past niet op het blad: bij de layout '4x3' moet ze tussen -11 en 31 mm liggen."},
+        {5, false, "19", ""},
+        {5, true, "-12", ""},
+        {5, true, "20", "De extra bovenmarge van 20 mm past niet op het blad: bij de layout 'Compact (Kofferbridge)' moet ze tussen -12 en 19 mm liggen."},
+        {1, false, "", ""},        // nothing typed: no extra margin
+        {1, false, "abc", ""},     // read as a number, as before: 0
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.marge) + " layout " + std::to_string(g.layout));
+        SpelbladInstelling s;
+        s.layout = g.layout;
+        s.kofferbridge = g.koffer;
+        s.extraMarge = QString::fromUtf8(g.marge);
+        const QString verwacht = *g.fout ? QString::fromUtf8(g.fout) + "\r\nEr is niets getoond, geprint of gemaakt." : QString();
+        EXPECT_EQ(SpelbladMargeFout(s), verwacht);
+        if (!verwacht.isEmpty()) continue;
+        // What fits is drawn on the page: the last row's bottom edge on it.
+        const Printlayout l = GeefPrintlayout(g.layout, g.koffer, Val(s.extraMarge));
+        EXPECT_LE(l.bovenMarge + l.rijen * l.celHoogte, g.layout == 4 ? 210.0 : 297.0);
+    }
 }
 
 TEST(Spelbladen, GeometryOfEveryLayout) {
@@ -307,6 +357,31 @@ TEST(Spelbladen, ElkeIndelingZonderOverlap) {
             EXPECT_TRUE(fouten.isEmpty()) << "layout " << g.layout << (g.koffer ? " kofferbridge" : "")
                                           << (papier ? " on paper: " : ": ") << fouten.join("\n").toStdString();
         }
+    }
+}
+
+// A heading ("Koptekst") of 117 characters, as a club types it: within the sheets' columns in
+// every layout, fitted (it ran off both edges of the page), its beginning shown.
+TEST(Spelbladen, LangeKoptekstBinnenHetBlad) {
+    const QString kop = toets::LangeZittingnaam() + QStringLiteral(" - ") + toets::LangeClubnaam().left(44);
+    ASSERT_EQ(kop.size(), 117);
+    TekstTabel t = GeschuddeTabel(8);
+    for (int layout = 0; layout <= 5; ++layout) {
+        SCOPED_TRACE(layout);
+        SpelbladInstelling s;
+        s.layout = layout;
+        s.koptekst = kop;
+        s.lijnLetter = "A";
+        s.datum = QDate(2026, 12, 30);
+        SpelbladDocument doc(t, 8, s);
+        Opnamevlak v;
+        TekenDocument(doc, v);
+        EXPECT_EQ(toets::Opmaakfouten(v), QStringList());
+        const Tekenopdracht* k = v.zoekTekstMet(toets::LangeZittingnaam().left(20));
+        ASSERT_NE(k, nullptr) << toets::Teksten(v).toStdString();
+        EXPECT_GE(k->links, 0.0);
+        EXPECT_LE(k->rechts(), v.formaatVanPagina(1).breedte);
+        EXPECT_TRUE(k->tekst == kop || k->tekst.endsWith(QChar(0x2026))) << k->tekst.toStdString();
     }
 }
 

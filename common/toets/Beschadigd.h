@@ -1,7 +1,7 @@
 #pragma once
 // Damaged databases for the tests of every reader: the page and table layout of a SQLite
 // file, a page overwritten with zeros as a failing disk leaves it, a file cut short as an
-// interrupted copy leaves it.
+// interrupted copy leaves it; and a database another program writes at that moment.
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -49,5 +49,38 @@ inline SqlitePaginas LeesSqlitePaginas(const QString& pad) {
 
 // Cuts the file short after `lengte` bytes.
 [[nodiscard]] inline bool KapAf(const QString& pad, qint64 lengte) { return QFile::resize(pad, lengte); }
+
+// Another program (the terminal software) with a write of its own going on in the SQLite file
+// at `pad`: from its making it holds the file's write lock, with `opdracht` done, until Klaar
+// (or its end) finishes the write.
+class SqliteSchrijver {
+public:
+    SqliteSchrijver(const QString& pad, const QString& opdracht) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_verbinding);
+        db.setDatabaseName(pad);
+        QSqlQuery q(db);
+        m_bezig = db.open() && q.exec(QStringLiteral("BEGIN EXCLUSIVE")) && q.exec(opdracht);
+    }
+    ~SqliteSchrijver() { Klaar(); }
+    SqliteSchrijver(const SqliteSchrijver&) = delete;
+    SqliteSchrijver& operator=(const SqliteSchrijver&) = delete;
+    // True while it holds the lock.
+    bool bezig() const { return m_bezig; }
+    void Klaar() {
+        if (!QSqlDatabase::contains(m_verbinding)) return;
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_verbinding, false);
+            QSqlQuery q(db);
+            if (m_bezig) q.exec(QStringLiteral("COMMIT"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_verbinding);
+        m_bezig = false;
+    }
+
+private:
+    QString m_verbinding = QStringLiteral("toets-schrijver");
+    bool m_bezig = false;
+};
 
 }  // namespace tlm::toets

@@ -1,9 +1,11 @@
 // Every program that reads Mappen.ini or writes in the club, started as a club starts it (its
-// own binary, on a copy of the demo club), on the clubs that trouble a new user: a Mappen.ini
-// from another computer, a club folder with a letter Windows-1252 cannot hold (written into
-// Mappen.ini as "?" by an older main program, or in UTF-8 as it is written now), and a club
-// copied from a CD, whose files carry the read-only mark. Each says what is wrong once, with
-// the way forward, and makes nothing beside the club.
+// own binary, on a copy of the demo club), on the clubs a new user meets: one table, whose rows
+// are the clubs and whose cells say what each program must do there (no box, one box naming
+// the file, the folder or both club folders) and which files must stay as they were. Each row
+// also checks that the program read and wrote nothing outside the club it was started for: the
+// folders beside it (an old copy of the club) are watched for any opening, read or change.
+// Then the folders a program opens to write in, and the clearing of what a killed save left.
+#include "Clubstart_rijen.h"
 #include "Programmastart.h"
 #include "Toetsbestanden.h"
 
@@ -23,73 +25,618 @@
 
 #include <cerrno>
 #include <csignal>
+#include <functional>
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace clubstart_test {
 
+using tlm::toets::ClubStand;
+using tlm::toets::StandVerschil;
+
+// A program, and what it writes in the club: the table's columns.
 struct Programma {
     const char* naam;
     bool leestMappenIni;
-    bool zkArgumenten;  // started as the main program starts the deal exporter
+    bool zkArgumenten;   // started as the main program starts the deal exporter
+    bool inClubmap;      // writes files directly in the club folder (so the folder's own mark stops it)
+    const char* clubWat; // how its box names the club folder
+    // A file below the club that it writes, and how its box names where it lies; `eigenInhoud`
+    // makes it when the demo does not hold it. None: it writes no file there by name.
+    const char* eigen;
+    const char* eigenWat;
+    const char* eigenInhoud;
+    // How its box names what it cannot save in a club copied from a CD (every file with the
+    // mark), and a file it names there; none: it writes no file the demo holds.
+    const char* cdWat;
+    const char* cdBestand;
+    // The lock of its one running copy ("talmoro"); none: it may run more than once.
+    const char* slot;
 };
 
 void PrintTo(const Programma& p, std::ostream* os) { *os << p.naam; }
 
 const Programma kProgrammas[] = {
-    {"Talmoro", false, false},    {"Rosterix", true, false},       {"Seatora", true, false},
-    {"Ranking", true, false},     {"Primavo", true, false},        {"Grandelo", true, false},
-    {"TLMpublish", true, false},  {"Webkalo", true, false},        {"ZKexporter", true, true},
-    {"QuadriloNBB4", true, false}, {"Vestrel-ZOD28", true, false}, {"Absentfetch", true, false},
+    {"Talmoro", false, false, true, "de clubmap", "TLM.ini", "de clubmap", nullptr, "de clubmap", "Mappen.ini", "talmoro"},
+    {"Rosterix", true, false, true, "de clubmap", "TLMspelers/TLMspelers.txt", "de clubmap", nullptr, "de clubmap",
+     "TLMspelers.txt", "rosterix"},
+    {"Seatora", true, false, true, "de clubmap", "Zittingen/Demo dinsdag/Zitdata.txt", "de zitting 'Demo dinsdag'", nullptr,
+     "de zitting 'Demo dinsdag'", "Spelers.txt", "seatora"},
+    {"Ranking", true, false, true, "de clubmap", "Ranks.ini", "de clubmap", nullptr, "de clubmap", "Ranks.ini", "ranking"},
+    {"Primavo", true, false, true, "de clubmap", "Primset.ini", "de clubmap", "OPT1=1\r\n", nullptr, nullptr, "primavo"},
+    {"Grandelo", true, false, true, "de clubmap", "Slems.ini", "de clubmap", nullptr, "de clubmap", "Slems.ini", "grandelo"},
+    {"TLMpublish", true, false, true, "de clubmap", "TLMpubl.ini", "de clubmap", "SECONDEN=10\r\n", nullptr, nullptr, "tlmpublish"},
+    {"Webkalo", true, false, false, "de clubmap", "AfmeldSiteScript/dinsdag-avond/dinsdag-avond.ini", "de clubmap", nullptr,
+     "de clubmap", "IniKop.ini", "webkalo"},
+    {"ZKexporter", true, true, true, "de clubmap", "Zittingen/Demo dinsdag/Spelverd/SPVD-A.txt", "de zitting 'Demo dinsdag'",
+     nullptr, "de clubmap", "ZKD.ini", "zkexporter"},
+    {"QuadriloNBB4", true, false, true, "de clubmap", "VTalgdata.ini", "de clubmap", nullptr, "de clubmap", "VTalgdata.ini", nullptr},
+    {"Vestrel-ZOD28", true, false, true, "de clubmap", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"Absentfetch", true, false, true, "de clubmap", "Quellor.ini", "de clubmap", nullptr, "de clubmap", "Quellor.ini", nullptr},
+    {"Absentor", false, false, true, "de afmeldlijsten", "Afmeldlijsten/Demo dinsdag.TLMafm", "de afmeldlijsten", nullptr,
+     "de afmeldlijsten", "Quellor.ini", "absentor"},
 };
 
-// What the club holds: every entry below it (a folder as "<map>") with a hash of its bytes;
-// the locks of the running programs aside (the system's, not the club's).
-QStringList Stand(const QString& club) {
-    QStringList s;
-    QDirIterator it(club, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        if (p.endsWith(QStringLiteral(".lock"))) continue;
-        QString regel = p.mid(club.size());
-        if (it.fileInfo().isDir()) {
-            regel += QStringLiteral("=<map>");
-        } else {
-            QFile f(p);
-            regel += u'=' + QString::fromLatin1(QCryptographicHash::hash(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(),
-                                                                          QCryptographicHash::Md5).toHex());
-        }
-        s << regel;
+// Where a row's program starts: the club, an old copy of it when the row has one, and the
+// folders beside the club that the program must leave alone.
+struct Opzet {
+    QString map;      // the row's own folder, outside every club
+    QString club;     // the club the program is started for
+    QString oud;      // the club it was copied from, when it is still there
+    QStringList bewaakt;  // folders outside the club that are watched
+    QStringList vast;     // files below the club (relative) with the mark: they stay byte for byte, marked
+    QStringList onveranderd;  // files below the club (relative) that stay byte for byte
+    QProcessEnvironment extra;
+    QStringList zonder;   // names taken out of the environment
+    // A lock the row left where the program looks for it, and its bytes: the start must not
+    // be stopped by it, and takes it over or clears it.
+    QString slot;
+    QByteArray slotBytes;
+};
+
+// What a program must do on a row.
+struct Verwacht {
+    std::vector<QStringList> boxen;  // each box in order, with the texts it holds
+    bool vastAantal = true;          // false: other boxes may come too (their own notices)
+    QStringList nooit;               // texts no box may hold
+    bool eindigt = false;
+    bool heleClubVast = false;       // every file of the club stays byte for byte (new ones may come)
+    bool niksNieuwInClub = false;    // nothing new directly in the club folder
+};
+
+QString N(const QString& pad) { return QDir::toNativeSeparators(pad); }
+
+// The demo club copied into `club`, with the computer's register naming its Documents folder
+// inside it (the folder the main program would find there).
+void MaakClub(const QString& club) {
+    tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), club);
+    QDir().mkpath(club + QStringLiteral("/Documenten"));
+    QFile reg(club + QStringLiteral("/registry.ini"));
+    ASSERT_TRUE(reg.open(QIODevice::WriteOnly));
+    reg.write("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal=");
+    reg.write((club + QStringLiteral("/Documenten\n")).toUtf8());
+}
+
+// Mappen.ini of the demo with every folder the main program writes as an absolute path under
+// `basis`, as it writes the file where it last ran, in `bytes` (the file's encoding).
+void SchrijfMappenIni(const QString& club, const QString& basis, const std::function<QByteArray(const QString&)>& bytes) {
+    QFile in(club + QStringLiteral("/Mappen.ini"));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QStringList regels = QString::fromLatin1(in.readAll()).split(QStringLiteral("\r\n"));
+    in.close();
+    const QStringList mappen = {"TLMmap=", "ZITmap=", "SpeMap=", "COMMAP=", "ADMMap=", "INDmap=", "WINMAP=", "TLMPDF="};
+    for (QString& r : regels)
+        for (const QString& m : mappen)
+            if (r.startsWith(m)) {
+                const QString w = r.mid(m.size());
+                r = m + (w == u"." ? basis : basis + (basis.contains(u'\\') ? u'\\' : u'/') + w);
+            }
+    QFile uit(club + QStringLiteral("/Mappen.ini"));
+    ASSERT_TRUE(uit.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    uit.write(bytes(regels.join(QStringLiteral("\r\n"))));
+}
+
+QByteArray Latijn1MetVraagteken(const QString& t) {
+    QByteArray b;
+    for (const QChar c : t) b += c.unicode() < 256 ? static_cast<char>(c.unicode()) : '?';
+    return b;
+}
+
+void Markeer(const QString& pad, mode_t rechten) { ASSERT_EQ(::chmod(QFile::encodeName(pad).constData(), rechten), 0) << pad.toStdString(); }
+
+// The read-only mark as the suite holds it: no write bit for anyone.
+bool HeeftKenmerk(const QString& pad) {
+    return (QFileInfo(pad).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)) == 0;
+}
+
+void MaakBestand(const QString& pad, const QByteArray& inhoud) {
+    QDir().mkpath(QFileInfo(pad).path());
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << pad.toStdString();
+    f.write(inhoud);
+}
+
+// Foreign files with the read-only mark in `map` (relative to the club), which no program
+// writes: they must stay, and no box may name them.
+void VreemdeBestanden(Opzet& o, const QString& map, const QStringList& namen) {
+    for (const QString& n : namen) {
+        const QString rel = map.isEmpty() ? n : map + u'/' + n;
+        const QString pad = o.club + u'/' + rel;
+        if (!QFileInfo::exists(pad)) MaakBestand(pad, "van een ander programma\r\n");
+        Markeer(pad, 0444);
+        o.vast << rel;
     }
+}
+
+// The boxes of the read-only mark: what cannot be saved, named.
+QStringList AlleenLezenBox(const QString& wat, const QString& naam) {
+    return {QStringLiteral("Er kan niets worden opgeslagen in ") + wat + QStringLiteral(", want "),
+            QStringLiteral("het kenmerk Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): "), naam,
+            QStringLiteral("haal dat kenmerk weg")};
+}
+// The box of a copied or moved club: both folders named, and the way forward.
+QStringList VerplaatstBox(const Opzet& o, const QString& genoemd, bool oudErNog) {
+    return {QStringLiteral("Deze clubmap is gekopieerd of verplaatst: het bestand '") + N(o.club + QStringLiteral("/Mappen.ini")) +
+                QStringLiteral("' noemt als clubmap '") + N(genoemd) + u'\'',
+            oudErNog ? QStringLiteral("een andere map (de oude kopie)") : QStringLiteral("die er op deze computer niet is"),
+            QStringLiteral("Dit programma werkt in de map waarvoor het is gestart, '") + N(o.club) +
+                QStringLiteral("', en leest of schrijft niets in '") + N(genoemd) + u'\'',
+            QStringLiteral("Start Talmoro in deze clubmap")};
+}
+
+// Texts that only a fault would put in a box of a club whose folders are fine.
+const QStringList kMapfouten = {QStringLiteral("bestaat niet"), QStringLiteral("bestaan niet"), QStringLiteral("Alleen-lezen"),
+                                QStringLiteral("gekopieerd of verplaatst"), QStringLiteral("ontbreekt")};
+
+// One row of the table: how its club is made, and what each program must do on it.
+struct Rij {
+    const char* naam;
+    std::function<void(Opzet&, const Programma&)> bereid;
+    std::function<Verwacht(const Opzet&, const Programma&)> verwacht;
+    // For a program that needs the main program to have run on the club first (a new club).
+    bool eerstTalmoro = false;
+};
+
+// An empty club folder, on a computer whose home folder has a Documents folder or not; the
+// system's Documents folder is then the home folder's.
+void NieuweClub(Opzet& o, bool metDocuments) {
+    QDir().mkpath(o.club);
+    QDir().mkpath(o.map + QStringLiteral("/thuis"));
+    if (metDocuments) QDir().mkpath(o.map + QStringLiteral("/thuis/Documents"));
+    o.extra.insert(QStringLiteral("HOME"), o.map + QStringLiteral("/thuis"));
+    o.zonder << QStringLiteral("XDG_CONFIG_HOME") << QStringLiteral("XDG_DOCUMENTS_DIR");
+}
+
+// The main program comes up as a first start does, with the one warning of an empty member
+// file; every other program then starts on it without a word about its folders.
+Verwacht NieuweClubVerwacht(const Opzet&, const Programma& p) {
+    Verwacht v;
+    v.nooit = kMapfouten;
+    if (QLatin1StringView(p.naam) == QLatin1StringView("Talmoro")) {
+        v.boxen = {{QStringLiteral("Het 'Spelerbestand' is nog leeg.\nU moet als eerste zorgen dat er minimaal 1 spelernaam "
+                                   "bekend is. U kunt ook een BACKUP terugzetten.")}};
+    } else {
+        v.vastAantal = false;  // its own notices of a club without sessions
+    }
+    return v;
+}
+
+// This computer's name as the programs of the table know it (TLM_COMPUTERNAAM), and another's.
+const char kDezeComputer[] = "clubpc";
+const char kAndereComputer[] = "anderepc";
+
+// The lock of the program's one running copy on this computer, where it looks for it: this
+// user's folder of locks in the row's own folder of temporary files, named after the program
+// and the club.
+QString ProgrammaSlot(const Opzet& o, const Programma& p) {
+    const QByteArray h = QCryptographicHash::hash(QFileInfo(o.club).canonicalFilePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return o.map + QStringLiteral("/systeem/tlm-slots-%1/").arg(::getuid()) + QString::fromLatin1(p.slot) + u'-' +
+           QString::fromLatin1(h) + QStringLiteral(".lock");
+}
+
+// A lock left by a program that ran before: its process, program and computer, `oud` seconds
+// ago; `bytes` when given (empty, garbage).
+void LaatSlot(Opzet& o, const QString& pad, const QByteArray& bytes, qint64 oud) {
+    QDir().mkpath(QFileInfo(pad).path());
+    ASSERT_TRUE(tlm::toets::SchrijfMetTijd(pad, bytes, oud)) << pad.toStdString();
+    o.slot = pad;
+    o.slotBytes = bytes;
+}
+
+QByteArray SlotVan(qint64 pid, const QString& programma, const char* computer) {
+    return QByteArray::number(pid) + '\n' + programma.toUtf8() + '\n' + computer + '\n';
+}
+
+// A lock of the program's one running copy: none stops its start, and nothing is said.
+Rij ProgrammaslotRij(const char* naam, const char* computer, qint64 oud, std::optional<QByteArray> bytes = std::nullopt) {
+    return {naam,
+            [=](Opzet& o, const Programma& p) {
+                MaakClub(o.club);
+                if (!p.slot) return;
+                LaatSlot(o, ProgrammaSlot(o, p),
+                         bytes ? *bytes : SlotVan(tlm::toets::GeeindigdProces(), QString::fromLatin1(p.naam), computer), oud);
+            },
+            [](const Opzet&, const Programma&) { return Verwacht{}; }};
+}
+
+// A lock of the session the seating program opens ("Demo dinsdag"), left by the main program.
+const char kZittingSlot[] = "/Zittingen/Demo dinsdag/.TLMactief.lock";
+Rij ZittingslotRij(const char* naam, const char* computer, qint64 oud, std::optional<QByteArray> bytes = std::nullopt) {
+    return {naam,
+            [=](Opzet& o, const Programma& p) {
+                MaakClub(o.club);
+                LaatSlot(o, o.club + QString::fromLatin1(kZittingSlot),
+                         bytes ? *bytes : SlotVan(tlm::toets::GeeindigdProces(), QStringLiteral("Talmoro"), computer), oud);
+                // Only the seating program opens the session at its start (and takes the lock
+                // over); the others leave it as it is.
+                if (QLatin1StringView(p.naam) != QLatin1StringView("Seatora")) {
+                    o.onveranderd << QString::fromLatin1(kZittingSlot).mid(1);
+                    o.slot.clear();
+                }
+            },
+            [](const Opzet&, const Programma&) { return Verwacht{}; }};
+}
+
+const std::vector<Rij>& Rijen() {
+    static const std::vector<Rij> rijen = {
+        {"een schone club",
+         [](Opzet& o, const Programma&) { MaakClub(o.club); },
+         [](const Opzet&, const Programma&) { return Verwacht{}; }},
+
+        {"een vreemd bestand met het kenmerk in de clubmap",
+         [](Opzet& o, const Programma&) {
+             MaakClub(o.club);
+             // The terminals' program, a PDF, an old backup, the movement file (no program
+             // here writes it), the terminal database template, a hidden file.
+             VreemdeBestanden(o, QString(), {"BMPro.exe", "Uitslag dinsdag.pdf", "TLM backup 2025-11-04.zip", "Schemas.txt",
+                                             "TLM00.bws", ".verborgen.ini"});
+         },
+         [](const Opzet&, const Programma&) { return Verwacht{}; }},
+
+        {"een vreemd bestand met het kenmerk in de ledenmap",
+         [](Opzet& o, const Programma&) {
+             MaakClub(o.club);
+             VreemdeBestanden(o, QStringLiteral("TLMspelers"), {"TLMspelers-oud.txt", "Ledenlijst.pdf", ".verborgen"});
+         },
+         [](const Opzet&, const Programma&) { return Verwacht{}; }},
+
+        {"een vreemd bestand met het kenmerk in een zitting",
+         [](Opzet& o, const Programma&) {
+             MaakClub(o.club);
+             VreemdeBestanden(o, QStringLiteral("Zittingen/Demo dinsdag"), {"Uitslag.pdf", ".verborgen", "PublAfb.txt"});
+             VreemdeBestanden(o, QStringLiteral("Zittingen/Demo dinsdag/Spelverd"), {"Lees mij.txt"});
+         },
+         [](const Opzet&, const Programma&) { return Verwacht{}; }},
+
+        // The session's result is the main program's (which opens no session at its start): the
+        // seating program and the deal exporter, which open the session, do not write it.
+        {"de uitslag van de zitting met het kenmerk",
+         [](Opzet& o, const Programma&) {
+             MaakClub(o.club);
+             VreemdeBestanden(o, QStringLiteral("Zittingen/Demo dinsdag"), {"PercZit.txt"});
+         },
+         [](const Opzet&, const Programma&) { return Verwacht{}; }},
+
+        {"een bestand dat het programma schrijft met het kenmerk",
+         [](Opzet& o, const Programma& p) {
+             MaakClub(o.club);
+             if (!p.eigen) return;
+             const QString pad = o.club + u'/' + QString::fromUtf8(p.eigen);
+             if (p.eigenInhoud) MaakBestand(pad, p.eigenInhoud);
+             ASSERT_TRUE(QFileInfo::exists(pad)) << pad.toStdString();
+             Markeer(pad, 0444);
+             o.vast << QString::fromUtf8(p.eigen);
+         },
+         [](const Opzet&, const Programma& p) {
+             Verwacht v;
+             if (p.eigen) v.boxen = {AlleenLezenBox(QString::fromUtf8(p.eigenWat), QFileInfo(QString::fromUtf8(p.eigen)).fileName())};
+             return v;
+         }},
+
+        {"de clubmap zelf met het kenmerk",
+         [](Opzet& o, const Programma&) {
+             MaakClub(o.club);
+             Markeer(o.club, 0555);
+         },
+         [](const Opzet& o, const Programma& p) {
+             Verwacht v;
+             if (p.inClubmap) v.boxen = {AlleenLezenBox(QString::fromUtf8(p.clubWat), QFileInfo(o.club).fileName() + u';')};
+             v.heleClubVast = true;
+             v.niksNieuwInClub = true;
+             return v;
+         }},
+
+        {"een club van een cd",
+         [](Opzet& o, const Programma&) {
+             MaakClub(o.club);
+             // Every file carries the mark, its folders do not (as a copy from a CD).
+             QDirIterator it(o.club, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             while (it.hasNext()) {
+                 const QString f = it.next();
+                 if (!f.endsWith(QStringLiteral("registry.ini"))) Markeer(f, 0444);
+             }
+         },
+         [](const Opzet&, const Programma& p) {
+             Verwacht v;
+             if (p.cdWat) v.boxen = {AlleenLezenBox(QString::fromUtf8(p.cdWat), QString::fromUtf8(p.cdBestand))};
+             v.heleClubVast = true;
+             return v;
+         }},
+
+        {"een gekopieerde club met de oude kopie ernaast",
+         [](Opzet& o, const Programma&) {
+             // The main program last ran in the old copy: its Mappen.ini names those folders.
+             o.oud = o.map + QStringLiteral("/Bridgeclub");
+             MaakClub(o.oud);
+             SchrijfMappenIni(o.oud, o.oud, [](const QString& t) { return t.toLatin1(); });
+             tlm::toets::KopieerMap(o.oud, o.club);
+             QFile reg(o.club + QStringLiteral("/registry.ini"));
+             ASSERT_TRUE(reg.open(QIODevice::WriteOnly));
+             reg.write("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal=");
+             reg.write((o.club + QStringLiteral("/Documenten\n")).toUtf8());
+             QDir().mkpath(o.club + QStringLiteral("/Documenten"));
+             o.bewaakt << o.oud;
+         },
+         [](const Opzet& o, const Programma& p) {
+             Verwacht v;
+             if (p.leestMappenIni) v.boxen = {VerplaatstBox(o, o.oud, true)};
+             return v;
+         }},
+
+        {"een verplaatste club waarvan het oude pad weg is",
+         [](Opzet& o, const Programma&) {
+             MaakClub(o.club);
+             SchrijfMappenIni(o.club, o.map + QStringLiteral("/Oude plek/Bridgeclub"), [](const QString& t) { return t.toLatin1(); });
+         },
+         [](const Opzet& o, const Programma& p) {
+             Verwacht v;
+             if (p.leestMappenIni) v.boxen = {VerplaatstBox(o, o.map + QStringLiteral("/Oude plek/Bridgeclub"), false)};
+             return v;
+         }},
+
+        {"een club van een andere computer",
+         [](Opzet& o, const Programma&) {
+             MaakClub(o.club);
+             SchrijfMappenIni(o.club, QStringLiteral("C:\\Bridge\\TLM"), [](const QString& t) { return t.toLatin1(); });
+         },
+         [](const Opzet& o, const Programma& p) {
+             Verwacht v;
+             if (p.leestMappenIni) v.boxen = {VerplaatstBox(o, QStringLiteral("C:\\Bridge\\TLM"), false)};
+             return v;
+         }},
+
+        // The club folder "Bridgeclub Łódź" as an older main program wrote it into a
+        // Windows-1252 Mappen.ini: "Bridgeclub ?ód?".
+        {"een clubpad met een letter die Mappen.ini als ? hield",
+         [](Opzet& o, const Programma&) {
+             o.club = o.map + QStringLiteral("/Bridgeclub \u0141\u00f3d\u017a");
+             MaakClub(o.club);
+             SchrijfMappenIni(o.club, o.club, Latijn1MetVraagteken);
+         },
+         [](const Opzet& o, const Programma& p) {
+             Verwacht v;
+             if (!p.leestMappenIni) return v;
+             QStringList box = VerplaatstBox(o, QString::fromLatin1(Latijn1MetVraagteken(o.club)), false);
+             box << QStringLiteral("een '?' in een naam staat voor een letter die daarin niet werd bewaard");
+             v.boxen = {box};
+             return v;
+         }},
+
+        // The same club with its Mappen.ini in UTF-8, as the main program writes it now.
+        {"een clubpad met Poolse letters in een Mappen.ini in UTF-8",
+         [](Opzet& o, const Programma&) {
+             o.club = o.map + QStringLiteral("/Bridgeclub \u0141\u00f3d\u017a");
+             MaakClub(o.club);
+             SchrijfMappenIni(o.club, o.club, [](const QString& t) { return QByteArray("\xEF\xBB\xBF") + t.toUtf8(); });
+         },
+         [](const Opzet&, const Programma&) { return Verwacht{}; }},
+
+        // A club made from nothing: the main program on an empty folder of a computer with a
+        // Documents folder, and of one without (the administrator of a fresh system: the main
+        // program makes it); every other program then on what it made.
+        {"een nieuwe club uit het niets",
+         [](Opzet& o, const Programma&) { NieuweClub(o, true); }, NieuweClubVerwacht, true},
+        {"een nieuwe club op een computer zonder Documents-map",
+         [](Opzet& o, const Programma&) { NieuweClub(o, false); }, NieuweClubVerwacht, true},
+
+        // The lock of one running copy, on this computer (never in the club): one its program
+        // left when it ended (killed, the power lost), one that names another computer (a
+        // copy of this computer's folder, as a club copied with it), fresh or a day old, one
+        // left empty and one of garbage. None keeps the program out ("Het programma is al
+        // gestart!").
+        ProgrammaslotRij("een slot van deze computer van een beeindigd programma", kDezeComputer, 0),
+        ProgrammaslotRij("een vers slot van een andere computer", kAndereComputer, 0),
+        ProgrammaslotRij("een slot van een andere computer van een dag oud", kAndereComputer, 25 * 3600),
+        ProgrammaslotRij("een leeg slot", kDezeComputer, 300, QByteArray()),
+        ProgrammaslotRij("een slot met onzin", kDezeComputer, 300, QByteArray("\x7f" "ELF\x02\x01 onzin", 12)),
+        // The lock an older version kept in the club folder, of another computer: nothing to
+        // this version, which leaves it as it is.
+        {"het slot van een oudere versie in de clubmap",
+         [](Opzet& o, const Programma& p) {
+             MaakClub(o.club);
+             if (!p.slot) return;
+             const QString rel = u'.' + QString::fromLatin1(p.slot) + QStringLiteral(".lock");
+             LaatSlot(o, o.club + u'/' + rel, SlotVan(4242, QString::fromLatin1(p.naam), kAndereComputer), 600);
+             o.onveranderd << rel;
+             o.slot.clear();
+         },
+         [](const Opzet&, const Programma&) { return Verwacht{}; }},
+
+        // The lock of the session the seating program opens: the main program on another
+        // computer has it open (fresh): the seating program names the holder and asks whether
+        // to open it anyway ("Nee" the default: the lock stays); a day old, one of an ended
+        // program of this computer, empty or garbage counts for nothing. The other programs
+        // open no session at their start.
+        {"het zittingsslot van Talmoro op een andere computer",
+         [](Opzet& o, const Programma&) {
+             MaakClub(o.club);
+             LaatSlot(o, o.club + QString::fromLatin1(kZittingSlot), SlotVan(4242, QStringLiteral("Talmoro"), kAndereComputer), 60);
+             o.onveranderd << QString::fromLatin1(kZittingSlot).mid(1);
+             o.slot.clear();
+         },
+         [](const Opzet&, const Programma& p) {
+             Verwacht v;
+             if (QLatin1StringView(p.naam) == QLatin1StringView("Seatora"))
+                 v.boxen = {{QStringLiteral("Let op. De zitting 'Demo dinsdag' is in Talmoro geopend"),
+                             QStringLiteral("De zitting is geopend door Talmoro op de computer 'anderepc'"),
+                             QStringLiteral("Wilt u de zitting toch openen?")}};
+             return v;
+         }},
+        ZittingslotRij("het zittingsslot van een andere computer van een dag oud", kAndereComputer, 25 * 3600),
+        ZittingslotRij("het zittingsslot van deze computer van een beeindigd programma", kDezeComputer, 0),
+        ZittingslotRij("een leeg zittingsslot", kDezeComputer, 300, QByteArray()),
+        ZittingslotRij("een zittingsslot met onzin", kDezeComputer, 300, QByteArray("\x7f" "ELF\x02\x01 onzin", 12)),
+    };
+    return rijen;
+}
+
+// The lock files in the club, the locks of sessions aside (those belong in a session, where every
+// computer that shares it sees them).
+QStringList SlotenInClub(const QString& club) {
+    QStringList s;
+    QDirIterator it(club, {QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        if (const QString f = it.next(); !f.endsWith(QStringLiteral("/.TLMactief.lock"))) s << f.mid(club.size());
     s.sort();
     return s;
 }
 
-// The message boxes the program showed: the text of each "modaal=" entry of its report (a
-// box is closed at the report that shows it, so each box is there once).
-QStringList Boxen(const QString& verslag) {
-    QFile f(verslag);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QStringList regels = QString::fromUtf8(f.readAll()).split(u'\n');
-    QStringList boxen;
-    for (qsizetype i = 0; i < regels.size(); ++i) {
-        if (!regels[i].startsWith(QStringLiteral("modaal=QMessageBox|"))) continue;
-        QString tekst = regels[i].mid(19);
-        for (qsizetype j = i + 1; j < regels.size() && !regels[j].startsWith(u"--") && !regels[j].contains(u'=');
-             ++j)
-            tekst += u'\n' + regels[j];
-        boxen << tekst;
+class Clubtabel : public ::testing::TestWithParam<Programma> {
+protected:
+    QTemporaryDir tmp;
+};
+
+// Every row of the table for one program: the rows' clubs are made, the program is started on
+// each (four at a time), and each row's cell is checked: its boxes, whether it ended, the files
+// that must stay, and nothing read or written beside the club.
+TEST_P(Clubtabel, ElkeRijVanDeTabel) {
+    const Programma& p = GetParam();
+    const auto& rijen = Rijen();
+    struct Werk {
+        const Rij* rij;
+        Opzet o;
+        tlm::toets::Clubrun run;
+        QStringList voorBewaakt, voorClub, voorVast, voorSloten;
+        std::unique_ptr<tlm::toets::Mapwacht> wacht;
+    };
+    std::vector<std::unique_ptr<Werk>> werk;
+    for (size_t i = 0; i < rijen.size(); ++i) {
+        auto w = std::make_unique<Werk>();
+        w->rij = &rijen[i];
+        w->o.map = tmp.path() + QStringLiteral("/rij%1").arg(i);
+        w->o.club = w->o.map + QStringLiteral("/club");
+        // A folder beside the club that no program has any business in.
+        MaakBestand(w->o.map + QStringLiteral("/ernaast/Zitdata.txt"), "\"niet van deze club\"\r\n");
+        w->o.bewaakt << w->o.map + QStringLiteral("/ernaast");
+        rijen[i].bereid(w->o, p);
+        if (::testing::Test::HasFatalFailure()) return;
+        w->run.programma = QString::fromLatin1(p.naam);
+        w->run.club = w->o.club;
+        w->run.verslag = w->o.map + QStringLiteral("/verslag.txt");
+        w->run.werkmap = w->o.map + QStringLiteral("/werkmap");
+        w->run.zkArgumenten = p.zkArgumenten;
+        // The row's own folder of temporary files (where this computer keeps the locks of one
+        // running copy) and this computer's name.
+        w->o.extra.insert(QStringLiteral("TMPDIR"), w->o.map + QStringLiteral("/systeem"));
+        w->o.extra.insert(QStringLiteral("TLM_COMPUTERNAAM"), QString::fromLatin1(kDezeComputer));
+        QDir().mkpath(w->o.map + QStringLiteral("/systeem"));
+        w->run.extra = w->o.extra;
+        w->run.zonder = w->o.zonder;
+        werk.push_back(std::move(w));
     }
-    return boxen;
+    // A new club is made by the main program first.
+    std::vector<tlm::toets::Clubrun> eerst;
+    for (auto& w : werk)
+        if (w->rij->eerstTalmoro && QLatin1StringView(p.naam) != QLatin1StringView("Talmoro")) {
+            tlm::toets::Clubrun r = w->run;
+            r.programma = QStringLiteral("Talmoro");
+            r.zkArgumenten = false;
+            r.verslag = w->o.map + QStringLiteral("/verslag-talmoro.txt");
+            eerst.push_back(r);
+        }
+    {
+        std::vector<tlm::toets::Clubrun*> runs;
+        for (auto& r : eerst) runs.push_back(&r);
+        if (!runs.empty()) tlm::toets::StartAllemaal(runs);
+        for (auto& r : eerst) ASSERT_TRUE(r.venster) << "Talmoro op de nieuwe club:\n" << r.boxen.join(u'\n').toStdString();
+    }
+    for (auto& w : werk) {
+        for (const QString& b : w->o.bewaakt) w->voorBewaakt << ClubStand(b);
+        w->voorClub = ClubStand(w->o.club);
+        w->voorSloten = SlotenInClub(w->o.club);
+        for (const QString& v : w->o.vast + w->o.onveranderd)
+            w->voorVast << v + u'=' + QString::fromLatin1(tlm::toets::Bytes(w->o.club + u'/' + v).toHex());
+        w->wacht = std::make_unique<tlm::toets::Mapwacht>(w->o.bewaakt);
+        ASSERT_TRUE(w->wacht->werkt());
+    }
+    for (size_t i = 0; i < werk.size(); i += 4) {
+        std::vector<tlm::toets::Clubrun*> runs;
+        for (size_t j = i; j < std::min(werk.size(), i + 4); ++j) runs.push_back(&werk[j]->run);
+        tlm::toets::StartAllemaal(runs);
+    }
+    for (auto& w : werk) {
+        SCOPED_TRACE(std::string(p.naam) + ", " + w->rij->naam);
+        const QStringList gezien = w->wacht->Gezien();
+        EXPECT_TRUE(gezien.isEmpty()) << "buiten de club:\n" << gezien.join(u'\n').toStdString();
+        const Verwacht v = w->rij->verwacht(w->o, p);
+        const QStringList& boxen = w->run.boxen;
+        const std::string alle = boxen.join(QStringLiteral("\n----\n")).toStdString();
+        ASSERT_TRUE(w->run.gestart);
+        EXPECT_EQ(w->run.geeindigd, v.eindigt) << alle;
+        if (!v.eindigt) EXPECT_TRUE(w->run.venster) << alle;
+        if (v.vastAantal) {
+            EXPECT_EQ(boxen.size(), static_cast<qsizetype>(v.boxen.size())) << alle;
+        }
+        // Each box that must come, in order, with its texts.
+        qsizetype vanaf = 0;
+        for (const QStringList& box : v.boxen) {
+            qsizetype gevonden = -1;
+            for (qsizetype b = vanaf; b < boxen.size() && gevonden < 0; ++b) {
+                bool alles = true;
+                for (const QString& t : box) alles = alles && boxen[b].contains(t);
+                if (alles) gevonden = b;
+            }
+            EXPECT_GE(gevonden, 0) << "geen box met: " << box.join(QStringLiteral(" | ")).toStdString() << "\nwel:\n" << alle;
+            if (gevonden >= 0) vanaf = gevonden + 1;
+        }
+        for (const QString& b : boxen)
+            for (const QString& t : v.nooit) EXPECT_FALSE(b.contains(t)) << b.toStdString();
+        QStringList naBewaakt;
+        for (const QString& b : w->o.bewaakt) naBewaakt << ClubStand(b);
+        EXPECT_TRUE(naBewaakt == w->voorBewaakt) << StandVerschil(w->voorBewaakt, naBewaakt);
+        QStringList naVast;
+        for (const QString& f : w->o.vast + w->o.onveranderd)
+            naVast << f + u'=' + QString::fromLatin1(tlm::toets::Bytes(w->o.club + u'/' + f).toHex());
+        EXPECT_TRUE(naVast == w->voorVast) << StandVerschil(w->voorVast, naVast);
+        for (const QString& f : w->o.vast) EXPECT_TRUE(HeeftKenmerk(w->o.club + u'/' + f)) << f.toStdString();
+        const QStringList naClub = ClubStand(w->o.club);
+        if (v.heleClubVast) {
+            // Every entry that was there is there as it was; new ones may come where nothing
+            // carries the mark.
+            QStringList weg;
+            for (const QString& r : w->voorClub)
+                if (!naClub.contains(r)) weg << r;
+            EXPECT_TRUE(weg.isEmpty()) << StandVerschil(w->voorClub, naClub);
+        }
+        if (v.niksNieuwInClub) {
+            QStringList nieuw;
+            for (const QString& r : naClub)
+                if (!w->voorClub.contains(r) && !r.mid(1).contains(u'/')) nieuw << r;
+            EXPECT_TRUE(nieuw.isEmpty()) << nieuw.join(u'\n').toStdString();
+        }
+        // No program makes a lock of its one running copy in the club (a club read-only, on a
+        // stick, shared with another computer); a lock left where it looks is taken over or
+        // cleared.
+        EXPECT_EQ(SlotenInClub(w->o.club), w->voorSloten);
+        if (!w->o.slot.isEmpty()) EXPECT_NE(tlm::toets::Bytes(w->o.slot), w->o.slotBytes) << w->o.slot.toStdString();
+        // The marks the test set are taken off again, so that the folder can be removed.
+        Markeer(w->o.club, 0755);
+    }
 }
 
-// True when the report shows a window of the program other than a message box.
-bool HeeftVenster(const QString& verslag) {
-    QFile f(verslag);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    for (const QString& r : QString::fromUtf8(f.readAll()).split(u'\n'))
-        if (r.startsWith(u"venster=") && !r.startsWith(u"venster=QMessageBox")) return true;
-    return false;
-}
+INSTANTIATE_TEST_SUITE_P(Programmas, Clubtabel, ::testing::ValuesIn(kProgrammas),
+                         [](const ::testing::TestParamInfo<Programma>& i) { return tlm::toets::ProgrammaTestnaam(i.param.naam); });
 
 // What the tests of a program's start share, for a table of programs `P` (each with its
 // `naam` and `zkArgumenten`).
@@ -101,154 +648,33 @@ protected:
     QString MaakClub(const QString& naam) {
         const QString club = tmp.path() + u'/' + naam;
         QDir().mkpath(tmp.path() + QStringLiteral("/werkmap"));
-        tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), club);
-        QDir().mkpath(club + QStringLiteral("/Documenten"));
-        QFile reg(club + QStringLiteral("/registry.ini"));
-        EXPECT_TRUE(reg.open(QIODevice::WriteOnly));
-        reg.write("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal=");
-        reg.write((club + QStringLiteral("/Documenten\n")).toUtf8());
+        clubstart_test::MaakClub(club);
         return club;
-    }
-
-    // Mappen.ini of the demo with every folder the main program writes as an absolute path
-    // under `basis`, in `bytes` (the file's encoding).
-    static void SchrijfMappenIni(const QString& club, const QString& basis, const std::function<QByteArray(const QString&)>& bytes) {
-        QFile in(club + QStringLiteral("/Mappen.ini"));
-        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-        QStringList regels = QString::fromLatin1(in.readAll()).split(QStringLiteral("\r\n"));
-        in.close();
-        const QStringList mappen = {"TLMmap=", "ZITmap=", "SpeMap=", "COMMAP=", "ADMMap=", "INDmap=", "WINMAP=", "TLMPDF="};
-        for (QString& r : regels)
-            for (const QString& m : mappen)
-                if (r.startsWith(m)) {
-                    const QString w = r.mid(m.size());
-                    r = m + (w == u"." ? basis : basis + (basis.contains(u'\\') ? u'\\' : u'/') + w);
-                }
-        QFile uit(club + QStringLiteral("/Mappen.ini"));
-        ASSERT_TRUE(uit.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        uit.write(bytes(regels.join(QStringLiteral("\r\n"))));
     }
 
     // Starts the program on the club and waits until it has ended or shows its window; the
     // boxes it showed.
     QStringList StartEnWacht(const QString& club, bool& geeindigd) {
-        const QString verslag = tmp.path() + QStringLiteral("/verslag-%1.txt").arg(++m_starts);
-        QProcess p;
+        tlm::toets::Clubrun r;
+        r.programma = QString::fromLatin1(GetParam().naam);
+        r.club = club;
+        r.verslag = tmp.path() + QStringLiteral("/verslag-%1.txt").arg(++m_starts);
         // In a folder of the test: a folder made on a path of another computer would land there.
-        const QString werk = tmp.path() + QStringLiteral("/werkmap");
-        EXPECT_TRUE(tlm::toets::StartProgramma(p, GetParam().naam, club, verslag, GetParam().zkArgumenten, werk));
-        QElapsedTimer t;
-        t.start();
-        // A window a second after the last box (a box may come after the window is up).
-        qint64 venster = -1;
-        while (t.elapsed() < 40000 && p.state() != QProcess::NotRunning) {
-            p.waitForFinished(100);
-            if (HeeftVenster(verslag) && venster < 0) venster = t.elapsed();
-            if (venster >= 0 && t.elapsed() - venster > 2500) break;
-        }
-        geeindigd = p.state() == QProcess::NotRunning;
-        tlm::toets::StopProgramma(p);
-        return Boxen(verslag);
+        r.werkmap = tmp.path() + QStringLiteral("/werkmap");
+        r.zkArgumenten = GetParam().zkArgumenten;
+        tlm::toets::StartAllemaal({&r});
+        EXPECT_TRUE(r.gestart);
+        geeindigd = r.geeindigd;
+        return r.boxen;
     }
 
     QTemporaryDir tmp;
     int m_starts = 0;
 };
 
-class Clubstart : public ClubstartBasis<Programma> {};
-
 QString Lijst(const QStringList& boxen) { return boxen.join(QStringLiteral("\n----\n")); }
-
-// What differs between two states of the club, for the message of a failure.
-std::string Verschil(const QStringList& voor, const QStringList& na) {
-    QStringList v;
-    for (const QString& r : na)
-        if (!voor.contains(r)) v << QStringLiteral("+ ") + r;
-    for (const QString& r : voor)
-        if (!na.contains(r)) v << QStringLiteral("- ") + r;
-    return v.join(u'\n').toStdString();
-}
-
-// A Mappen.ini from another computer, and one in which an older main program wrote the club
-// folder "Bridgeclub Łódź" as "Bridgeclub ?ód?": one message, which names the folder, the key
-// and Mappen.ini, and the way forward; the program makes nothing, in the club or beside it.
-TEST_P(Clubstart, MappenVanEenAndereComputerEenMeldingEnNietsGemaakt) {
-    if (!GetParam().leestMappenIni) GTEST_SKIP() << "reads no Mappen.ini";
-    struct Geval {
-        const char* naam;
-        QString clubnaam;
-        QString basis;  // empty: the club's own folder, with its letters as the file holds them
-    };
-    for (const Geval& g : {Geval{"andere computer", QStringLiteral("club"), QStringLiteral("C:\\Bridge\\TLM")},
-                           Geval{"letter als ?", QStringLiteral("Bridgeclub \u0141\u00f3d\u017a"), QString()}}) {
-        SCOPED_TRACE(g.naam);
-        const QString club = MaakClub(g.clubnaam);
-        const QString basis = g.basis.isEmpty() ? club : g.basis;
-        SchrijfMappenIni(club, basis, [](const QString& t) {
-            QByteArray b;
-            for (const QChar c : t) b += c.unicode() < 256 ? static_cast<char>(c.unicode()) : '?';
-            return b;
-        });
-        const QStringList voor = Stand(tmp.path());
-        bool geeindigd = false;
-        const QStringList boxen = StartEnWacht(club, geeindigd);
-        ASSERT_EQ(boxen.size(), 1) << GetParam().naam << ":\n" << Lijst(boxen).toStdString();
-        EXPECT_TRUE(boxen[0].startsWith(QStringLiteral("Deze map bestaat niet op deze computer: ")) ||
-                    boxen[0].startsWith(QStringLiteral("Deze mappen bestaan niet op deze computer: ")))
-            << boxen[0].toStdString();
-        EXPECT_TRUE(boxen[0].contains(QStringLiteral("(TLMmap=)"))) << boxen[0].toStdString();
-        EXPECT_TRUE(boxen[0].contains(QStringLiteral("Mappen.ini"))) << boxen[0].toStdString();
-        EXPECT_TRUE(boxen[0].contains(QStringLiteral("Start Talmoro in deze clubmap"))) << boxen[0].toStdString();
-        QStringList na = Stand(tmp.path());
-        na.removeIf([](const QString& r) { return r.startsWith(u"/verslag-"); });
-        QStringList voorZonder = voor;
-        voorZonder.removeIf([](const QString& r) { return r.startsWith(u"/verslag-"); });
-        EXPECT_TRUE(na == voorZonder) << Verschil(voorZonder, na);
-    }
-}
-
-// The same club folder "Bridgeclub Łódź" with a Mappen.ini in UTF-8 (its byte order mark
-// first), as the main program writes it now: every program finds its folders and starts.
-TEST_P(Clubstart, EenClubpadMetPoolseLettersInUtf8WordtGelezen) {
-    if (!GetParam().leestMappenIni) GTEST_SKIP() << "reads no Mappen.ini";
-    const QString club = MaakClub(QStringLiteral("Bridgeclub \u0141\u00f3d\u017a"));
-    SchrijfMappenIni(club, club, [](const QString& t) { return QByteArray("\xEF\xBB\xBF") + t.toUtf8(); });
-    bool geeindigd = false;
-    const QStringList boxen = StartEnWacht(club, geeindigd);
-    for (const QString& b : boxen) {
-        EXPECT_FALSE(b.contains(QStringLiteral("bestaat niet")) || b.contains(QStringLiteral("bestaan niet")) ||
-                     b.contains(QStringLiteral("Mappen.ini")))
-            << GetParam().naam << ": " << b.toStdString();
-    }
-    EXPECT_FALSE(geeindigd) << GetParam().naam << " ended:\n" << Lijst(boxen).toStdString();
-}
-
-// A club copied from a CD: every file carries the read-only mark (its folders do not, as on
-// a copy from a CD, so a program may still make a folder or a file of its own). One message,
-// naming the mark and the way forward; the window comes up and shows the files, and no file
-// of the club changes or goes.
-TEST_P(Clubstart, EenClubVanEenCdEenMeldingEnGeenBestandVeranderd) {
-    const QString club = MaakClub(QStringLiteral("club"));
-    QDirIterator it(club, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        if (f.endsWith(QStringLiteral("registry.ini"))) continue;
-        ASSERT_EQ(::chmod(QFile::encodeName(f).constData(), 0444), 0);
-    }
-    QStringList voor = Stand(club);
-    bool geeindigd = false;
-    const QStringList boxen = StartEnWacht(club, geeindigd);
-    ASSERT_EQ(boxen.size(), 1) << GetParam().naam << ":\n" << Lijst(boxen).toStdString();
-    EXPECT_TRUE(boxen[0].startsWith(QStringLiteral("Er kan niets worden opgeslagen in de clubmap, want deze hebben het kenmerk Alleen-lezen")))
-        << boxen[0].toStdString();
-    EXPECT_TRUE(boxen[0].contains(QStringLiteral("haal dat kenmerk weg"))) << boxen[0].toStdString();
-    EXPECT_FALSE(geeindigd) << GetParam().naam << " ended";
-    QSet<QString> paden;
-    for (const QString& r : voor) paden.insert(r.left(r.lastIndexOf(u'=')));
-    QStringList na = Stand(club);
-    na.removeIf([&paden](const QString& r) { return !paden.contains(r.left(r.lastIndexOf(u'='))); });
-    EXPECT_TRUE(na == voor) << Verschil(voor, na);
-}
+std::string Verschil(const QStringList& voor, const QStringList& na) { return StandVerschil(voor, na); }
+QStringList Stand(const QString& club) { return ClubStand(club); }
 
 // A program and the folder it opens to write in: a session (the one Mappen.ini names), its
 // own folder in the club, the rankings, the absence lists.
@@ -258,16 +684,20 @@ struct Werkmap {
     const char* map;    // below the club
     const char* extra;  // a file to make there first (as a list written before), or nothing
     const char* wat;    // as the message names it
+    const char* vanMap = nullptr;  // the folder the message says to take the mark off, when not `map`
 };
 
 void PrintTo(const Werkmap& w, std::ostream* os) { *os << w.naam; }
 
 const Werkmap kWerkmappen[] = {
     {"Seatora", false, "Zittingen/Demo dinsdag", nullptr, "de zitting 'Demo dinsdag'"},
-    {"ZKexporter", true, "Zittingen/Demo dinsdag", nullptr, "de zitting 'Demo dinsdag'"},
+    {"ZKexporter", true, "Zittingen/Demo dinsdag/Spelverd", nullptr, "de zitting 'Demo dinsdag'"},
     {"Ranking", false, "Rankings/Demo ranking", nullptr, "de rankings"},
     {"Primavo", false, "Primavo", "Primset_Demo_Lijn1.CSV", "de map met de lijsten van Primavo"},
-    {"Grandelo", false, "Documenten/NBB4-VTzittingSlems", "VT-Demo/Zitdata.txt", "de teamzittingen en lijsten van Grandelo"},
+    // (The files of the team-session folder itself are not the program's: it writes the
+    // sessions' folders.)
+    {"Grandelo", false, "Documenten/NBB4-VTzittingSlems", "VT-Demo/Zitdata.txt", "de teamzittingen en lijsten van Grandelo",
+     "Documenten/NBB4-VTzittingSlems/VT-Demo"},
     {"Absentor", false, "Afmeldlijsten", nullptr, "de afmeldlijsten"},
 };
 
@@ -306,7 +736,8 @@ TEST_P(Werkmapstart, EenMapVanEenCdEenMeldingEnNietsGeschreven) {
         << boxen[0].toStdString();
     // The folder to take the mark off, and the way forward.
     EXPECT_TRUE(boxen[0].contains(QStringLiteral("haal dat kenmerk weg (Verkenner, Eigenschappen van de map '") +
-                                  QDir::toNativeSeparators(map) + QStringLiteral("' en de bestanden erin)")))
+                                  QDir::toNativeSeparators(w.vanMap ? club + u'/' + QString::fromLatin1(w.vanMap) : map) +
+                                  QStringLiteral("' en de bestanden erin)")))
         << boxen[0].toStdString();
     EXPECT_TRUE(boxen[0].contains(QStringLiteral("of bekijk het nu alleen: wat u wijzigt, wordt niet opgeslagen."))) << boxen[0].toStdString();
     EXPECT_FALSE(geeindigd) << w.naam << " ended";
@@ -332,7 +763,7 @@ const Opruimstart kOpruimstarts[] = {
     {"Primavo", false, {""}},
     {"Grandelo", false, {""}},
     {"TLMpublish", false, {""}},
-    {"Webkalo", false, {""}},
+    {"Webkalo", false, {"AfmeldSiteScript", "AfmeldSiteScript/dinsdag-avond"}},
     {"ZKexporter", true, {"", "Zittingen/Demo dinsdag", "Zittingen/Demo dinsdag/Spelverd"}},
     {"QuadriloNBB4", false, {""}},
     {"Vestrel-ZOD28", false, {""}},
@@ -342,16 +773,6 @@ const Opruimstart kOpruimstarts[] = {
 
 class Opruimstartmap : public ClubstartBasis<Opruimstart> {};
 
-// The number of a process that ran and has ended (0 when none could be started).
-qint64 GeendigdProces() {
-    QProcess p;
-    p.start(QStringLiteral("true"), {});
-    if (!p.waitForStarted()) return 0;
-    const qint64 id = p.processId();
-    p.waitForFinished();
-    return ::kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH ? id : 0;
-}
-
 // A save killed while writing left its temporary file in each folder the program writes; beside
 // it lies the temporary file of a program that still runs (this test), and one of an ended
 // program in a folder no program writes. The program's start clears what the ended program left
@@ -359,7 +780,7 @@ qint64 GeendigdProces() {
 TEST_P(Opruimstartmap, EenAchtergeblevenTijdelijkBestandGaatBijDeStart) {
     const Opruimstart& o = GetParam();
     const QString club = MaakClub(QStringLiteral("club"));
-    const qint64 dood = GeendigdProces();
+    const qint64 dood = tlm::toets::GeeindigdProces();
     ASSERT_GT(dood, 0);
     const QString doodNaam = QStringLiteral(".HandCtr.txt.~tlm%1-aB3dE9").arg(dood);
     const QString levendNaam = QStringLiteral(".Spelers.txt.~tlm%1-Zz0000").arg(QCoreApplication::applicationPid());
@@ -403,8 +824,5 @@ INSTANTIATE_TEST_SUITE_P(Programmas, Opruimstartmap, ::testing::ValuesIn(kOpruim
 
 INSTANTIATE_TEST_SUITE_P(Programmas, Werkmapstart, ::testing::ValuesIn(kWerkmappen),
                          [](const ::testing::TestParamInfo<Werkmap>& i) { return tlm::toets::ProgrammaTestnaam(i.param.naam); });
-
-INSTANTIATE_TEST_SUITE_P(Programmas, Clubstart, ::testing::ValuesIn(kProgrammas),
-                         [](const ::testing::TestParamInfo<Programma>& i) { return tlm::toets::ProgrammaTestnaam(i.param.naam); });
 
 }  // namespace clubstart_test

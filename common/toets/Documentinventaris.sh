@@ -8,15 +8,19 @@
 # A list holds a line per source file that makes a document:
 #     path <TAB> Suite.Test[ Suite.Test ...] <TAB> what it draws
 # (the path without its ".cpp" or ".h")
-# A document is made where the code builds a FunctieDocument or a StroomDocument, or derives
-# from Document; a screen list or display is drawn where the code builds a Schildervlak to
-# paint a widget (the surfaces themselves in common/teken are not documents). A file that makes one without a line fails, a line whose file makes none
-# fails, and so does a test that is not there or does not check the layout.
+# A document is made where the code builds a FunctieDocument, a StroomDocument or an
+# OpnameDocument (a sheet drawn on the recording surface first, then shown or printed), or
+# derives from Document; a screen list or display is drawn where the code builds a
+# Schildervlak to paint a widget (the surfaces themselves in common/teken are not documents).
+# A file that makes one without a line fails, a line whose file makes none fails, and so does
+# a test that is not there or does not check the layout.
+# The layout check (Opmaakfouten) holds the check of every drawn name of the long players:
+# whole or cut with "…", and not cut or below the readable floor while its row has room.
 set -uo pipefail
 BRON=${1:?source folder}
 LIJSTEN=${2:?folder of the inventory lists}
 
-DOCUMENT='\b(FunctieDocument|StroomDocument)\b|public +(tlm::)?Document\b'
+DOCUMENT='\b(FunctieDocument|StroomDocument|OpnameDocument)\b|public +(tlm::)?Document\b'
 SCHERM='\bSchildervlak +[A-Za-z_][A-Za-z_0-9]* *[({]'
 PATROON="$DOCUMENT|$SCHERM"
 declare -A maakt rij
@@ -27,7 +31,7 @@ while IFS= read -r regel; do
   code=${regel#*:*:}
   [[ "$code" =~ ^[[:space:]]*// ]] && continue
   pad=${pad#"$BRON"/}
-  [[ "$pad" =~ (_test\.cpp$|^common/toets/|^common/teken/(Document|Opnamevlak|PdfBestand|Printen|Voorbeeldvenster)\.(h|cpp)$) ]] && continue
+  [[ "$pad" =~ (_test\.cpp$|^common/toets/|^common/teken/(Document|Opnamevlak|Opmaakkeuring|PdfBestand|Printen|Voorbeeldvenster)\.(h|cpp)$) ]] && continue
   # The drawing surfaces paint on a widget for every document; only a program's own screen counts.
   [[ "$pad" == common/teken/* ]] && ! [[ "$code" =~ $DOCUMENT ]] && continue
   maakt[${pad%.*}]=1
@@ -68,8 +72,9 @@ done
 if (( fout )); then
   echo
   echo "Each document gets a test that draws it with tlm::toets::LangeSpelers(), LangeClubnaam()"
-  echo "and LangeZittingnaam() and expects tlm::toets::Opmaakfouten() to be empty; its file and"
-  echo "test go into a list in $LIJSTEN."
+  echo "and LangeZittingnaam() and expects tlm::toets::Opmaakfouten() to be empty (no text over"
+  echo "another or past the paper; every long name whole or cut with the mark, not cut or below"
+  echo "the readable floor while its row has room); its file and test go into a list in $LIJSTEN."
   exit 1
 fi
 echo "every document of ${#maakt[@]} files has its row"

@@ -2,6 +2,7 @@
 // each TLM_LANGS way it must not build (Genegeerd.cmake); without one, the way through the
 // encoder, it builds. Only compiled, never run.
 #include "Bestanden.h"
+#include "Samenopslag.h"
 #include "Tekst.h"
 
 bool LangsDeCodering(const QString& pad, const QString& tekst) {
@@ -13,8 +14,8 @@ bool LangsDeCodering(const QString& pad, const QString& tekst) {
 #elif TLM_LANGS == 3
     return tlm::SchrijfAtomair(pad, tlm::CodeerCp1252(tekst).bytes());   // bytes only once asked whether there are any
 #elif TLM_LANGS == 4
-    return tlm::SchrijfAllesAtomair({{pad, tlm::CodeerCp1252(tekst).bytes()}});
+    return tlm::SchrijfAllesAtomair(tlm::Opslag::Proef, {{pad, tlm::CodeerCp1252(tekst).bytes()}});
 #else
-    return tlm::SchrijfAtomair(pad, tlm::CodeerCp1252(tekst)) && tlm::SchrijfAllesAtomair({{pad, tlm::CodeerCp1252(tekst)}});
+    return tlm::SchrijfAtomair(pad, tlm::CodeerCp1252(tekst)) && tlm::SchrijfAllesAtomair(tlm::Opslag::Proef, {{pad, tlm::CodeerCp1252(tekst)}});
 #endif
 }

@@ -2,6 +2,7 @@
 // Files for the tests of every program: a copy of a folder (the demo club), a file that
 // cannot be changed for as long as a test wants and a file that cannot be read.
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -9,6 +10,9 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include <cerrno>
+#include <csignal>
 
 namespace tlm::toets {
 
@@ -67,6 +71,28 @@ inline bool MaakLeesfoutBestand(const QString& pad) {
     QFile::remove(pad);
     QDir().mkpath(QFileInfo(pad).path());
     return QFile::link(QStringLiteral("/proc/self/mem"), pad);
+}
+
+// Writes `bytes` to the file at `pad`, its time of writing `secondenGeleden` seconds ago (a
+// lock left by a program that ended a while ago); false when it cannot be written.
+[[nodiscard]] inline bool SchrijfMetTijd(const QString& pad, const QByteArray& bytes, qint64 secondenGeleden = 0) {
+    QFile f(pad);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) return false;
+    f.close();
+    if (secondenGeleden == 0) return true;
+    QFile g(pad);
+    return g.open(QIODevice::ReadWrite) &&
+           g.setFileTime(QDateTime::currentDateTime().addSecs(-secondenGeleden), QFileDevice::FileModificationTime);
+}
+
+// The number of a process that ran and has ended (0 when none could be started).
+inline qint64 GeeindigdProces() {
+    QProcess p;
+    p.start(QStringLiteral("true"), {});
+    if (!p.waitForStarted()) return 0;
+    const qint64 id = p.processId();
+    p.waitForFinished();
+    return ::kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH ? id : 0;
 }
 
 }  // namespace tlm::toets

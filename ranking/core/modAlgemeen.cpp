@@ -1,7 +1,10 @@
 #include "modAlgemeen.h"
 
 #include "Bestanden.h"
+#include "Clubmappen.h"
+#include "Codepagina.h"
 #include "Getal.h"
+#include "Ledenbestand.h"
 #include "Instellingbestand.h"
 #include "Melding.h"
 #include "Namen.h"
@@ -11,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -34,25 +38,27 @@ QString MappenIniMap(const QString& programmaMap) {
     return p;
 }
 
-bool LeesMappenIni(RankStaat& st, const QString& programmaMap) {
-    const auto regels = tlm::LeesRegels(tlm::PadIn(MappenIniMap(programmaMap), QStringLiteral("Mappen.ini")));
-    if (!regels) return false;
+bool LeesMappenIni(RankStaat& st, const QString& programmaMap, std::optional<tlm::Club>* club) {
+    const QString pad = tlm::PadIn(MappenIniMap(programmaMap), QStringLiteral("Mappen.ini"));
+    auto c = tlm::LeesClub(pad);
+    const auto regels = tlm::LeesRegels(tlm::ZoekPad(pad));
+    if (!c || !regels) return false;
+    // The folders as the club reader takes them; the other keys as the file gives them.
+    const tlm::MappenIni& m = c->mappen;
+    st.ProgrammaMap = m.TLMMAP;
+    st.SpelersMap = m.SPEMAP;
+    st.ZittingenMap = m.ZITMAP;
+    st.CompsMap = m.COMMAP;
+    st.PdfMap = m.TLMPDF;
+    st.DocumentenMap = m.WINMAP;
     bool goed = true;
-    const QString basis = MappenIniMap(programmaMap);
-    // A relative folder is taken from the folder that holds Mappen.ini.
-    const auto map = [&](const QString& w) { return !w.isEmpty() && QDir::isRelativePath(w) ? QDir::cleanPath(basis + u'/' + w) : w; };
     for (const QString& r : *regels) {
         const QString w = tlm::InstellingWaarde(r);
         const auto geheel = [&](int& v) { v = static_cast<int>(LeidendGetal(w)); };
-        if (Begint(r, QStringLiteral("TLMMAP="))) st.ProgrammaMap = map(w);
-        else if (Begint(r, QStringLiteral("SPEMAP="))) st.SpelersMap = map(w);
-        else if (Begint(r, QStringLiteral("ZITMAP="))) st.ZittingenMap = map(w);
-        else if (Begint(r, QStringLiteral("COMMAP="))) st.CompsMap = map(w);
-        else if (Begint(r, QStringLiteral("ACTZIT="))) st.ActieveZitting = w;
+        if (Begint(r, QStringLiteral("ACTZIT="))) st.ActieveZitting = w;
         else if (Begint(r, QStringLiteral("INDIVI="))) geheel(st.IndivSchema);
         else if (Begint(r, QStringLiteral("CLUBNA="))) st.ClubNaam = w;
         else if (Begint(r, QStringLiteral("NEWPAGR="))) geheel(st.ParenPerGroep);
-        else if (Begint(r, QStringLiteral("TLMPDF="))) st.PdfMap = map(w);
         else if (Begint(r, QStringLiteral("WIN2PDF="))) geheel(st.Win2PdfAan);
         else if (Begint(r, QStringLiteral("MAAKPDF="))) {
             if (!IsGetal(w)) goed = false;
@@ -60,8 +66,8 @@ bool LeesMappenIni(RankStaat& st, const QString& programmaMap) {
         } else if (Begint(r, QStringLiteral("PDFAUTO="))) geheel(st.PDFauto);
         else if (Begint(r, QStringLiteral("RANKDEC="))) geheel(st.RankDecimalen);
         else if (Begint(r, QStringLiteral("ZOD28UIT="))) geheel(st.ZOD28Uit);
-        else if (Begint(r, QStringLiteral("WINMAP="))) st.DocumentenMap = map(w);
     }
+    if (club) *club = std::move(c);
     return goed;
 }
 
@@ -86,10 +92,13 @@ void LeesSpelerHoofdbestand(RankStaat& st) {
                               : QStringLiteral("Het bestand '%1' kan niet worden gelezen.").arg(QDir::toNativeSeparators(pad)));
         return;
     }
+    // A name the ranking's files cannot hold takes its nearest letters, said once.
+    tlm::Cp1252Aanpassingen aangepast;
+    const auto zeg = qScopeGuard([&] { tlm::ZegAanpassingen(st.meldingen, aangepast); });
     for (int i = 1; i < regels->size(); ++i) {
         const QString r = regels->at(i).trimmed();
         if (r.isEmpty()) continue;
-        const QStringList v = r.split(u',');
+        const QStringList v = tlm::LedenVeldenCp1252(r.split(u','), tlm::ZoekPad(pad), &aangepast);
         if (v.size() < 18)
             return fout(RecordFout(pad, i + 1, QStringLiteral("houdt %1 van de 18 velden van een speler").arg(v.size())));
         const long long k = LeidendGetal(v[1]);

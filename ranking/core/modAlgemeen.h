@@ -4,6 +4,11 @@
 
 #include <QString>
 
+#include <optional>
+
+namespace tlm {
+struct Club;
+}
 namespace ranking {
 struct RankStaat;
 }
@@ -13,8 +18,10 @@ namespace ranking::modAlgemeen {
 // The folder that holds Mappen.ini for a program folder: its parent when the program runs
 // from its development folder "Source-Ranking", else the folder itself.
 QString MappenIniMap(const QString& programmaMap);
-// Reads Mappen.ini from that folder; false when it cannot be read (or MAAKPDF is no number).
-[[nodiscard]] bool LeesMappenIni(RankStaat& st, const QString& programmaMap);
+// Reads Mappen.ini from that folder through the club reader (tlm::LeesClub: the folders of a
+// club copied or moved from elsewhere at their place in this one), the club read given in
+// `club`; false when it cannot be read (or MAAKPDF is no number).
+[[nodiscard]] bool LeesMappenIni(RankStaat& st, const QString& programmaMap, std::optional<tlm::Club>* club = nullptr);
 // Reads TLMspelers.txt into the three member tables and the list of member groups.
 // LeesFout 1 and the message on a failure.
 void LeesSpelerHoofdbestand(RankStaat& st);

@@ -270,7 +270,7 @@ void Uitslag::voegToe(const QString& item) {
 }
 
 bool MaakLijnTabel(RankStaat& st, const QString& pad, int methode, int aantalComp, Uitslag& u, QString* label3,
-                   QString* label8) {
+                   QString* label8, const QString& kolomTekst) {
     u.lijst.clear();
     u.lijnLetters.clear();
     u.lijnen = {};
@@ -366,7 +366,12 @@ bool MaakLijnTabel(RankStaat& st, const QString& pad, int methode, int aantalCom
     }
     if (label3) *label3 = l3;
     if (methode == 3 && n > 0) {
-        // The average ranking of each line's players.
+        // The average ranking of each line's players, as the table holds it without the
+        // columns that already hold this evening: a corrected evening stored again gets the
+        // points a first store gives it, not points raised or lowered by its own first ones.
+        QSet<int> zonder;
+        if (!kolomTekst.isEmpty())
+            for (const int c : KolommenMetZitting(st, kolomTekst)) zonder.insert(c);
         QString letters = u.lijnLetters;
         std::sort(letters.begin(), letters.end());
         for (const QChar c : letters) {
@@ -379,8 +384,10 @@ bool MaakLijnTabel(RankStaat& st, const QString& pad, int methode, int aantalCom
                 const auto [k1, k2] = TweeSleutels(r.sleutels);
                 for (const QString& k : {k1, k2}) {
                     for (int i = 1; i <= st.Tabel.R(); ++i) {
-                        const QString& g = st.Tabel(i, 4);
-                        if (g.isEmpty() || LeesGetal(g) <= 0 || st.Tabel(i, 1) != k) continue;
+                        if (st.Tabel(i, 1) != k) continue;
+                        const QString g = zonder.isEmpty() ? st.Tabel(i, 4)
+                                                           : modRKacties::GemiddeldeZonder(st, i, st.AantRanks, zonder);
+                        if (g.isEmpty() || LeesGetal(g) <= 0) continue;
                         som += static_cast<float>(LeesGetal(g));
                         ++aantal;
                         break;
@@ -562,7 +569,18 @@ QString ToonTekst(const RankStaat& st, const Uitslag& u) {
     return uit;
 }
 
-QStringList KolomKeuze(const RankStaat& st) {
+QList<int> KolommenMetZitting(const RankStaat& st, const QString& kolomTekst) {
+    QList<int> r;
+    if (kolomTekst.isEmpty()) return r;
+    const QStringList gebruikt = modRKacties::BepaalLegeKolommen(st).gebruikt.split(u',', Qt::SkipEmptyParts);
+    for (const QString& k : gebruikt) {
+        const int i = k.toInt();
+        if (i < st.lstToolTips.size() && st.lstToolTips[i] == kolomTekst) r << i;
+    }
+    return r;
+}
+
+QStringList KolomKeuze(const RankStaat& st, const QString& kolomTekst) {
     const QStringList leeg = modRKacties::BepaalLegeKolommen(st).leeg.split(u',', Qt::SkipEmptyParts);
     QStringList r;
     for (const QString& k : leeg) {
@@ -570,6 +588,15 @@ QStringList KolomKeuze(const RankStaat& st) {
         if (st.StartRankingsAan && c <= VasteKolommen + st.AantRanks) continue;
         r << QStringLiteral("Zit-") + QString::number(c - VasteKolommen);
     }
+    // The column that holds this evening already: a store there replaces it (a corrected
+    // evening), in its place among the others.
+    const QList<int> eigen = KolommenMetZitting(st, kolomTekst);
+    if (eigen.isEmpty()) return r;
+    QList<int> alle = eigen;
+    for (const QString& k : r) alle << static_cast<int>(KolomUitTekst(k)) + VasteKolommen;
+    std::sort(alle.begin(), alle.end());
+    r.clear();
+    for (const int c : alle) r << QStringLiteral("Zit-") + QString::number(c - VasteKolommen);
     return r;
 }
 
@@ -715,15 +742,17 @@ namespace {
 // The new content of RankZitPa.txt: the pairs stored so far and those of this session (`nieuw`
 // false when the session has none to add). A store into a column replaces what that column
 // held of the session's players: the records of column `n` whose pair has a player of this
-// session go, so that a session stored again in its own column (a corrected evening) counts
-// once for each pair; a pair none of whose players is in it keeps its record, as its players
-// keep their scores in the column. Empty optional, after the message, when the result file or
-// the pair file does not read whole: the pair file is never written from part of either.
+// session go; a pair none of whose players is in it keeps its record, as its players keep
+// their scores in the column. A store that replaces the column (`vervang`: the evening stored
+// again in its own column, a corrected evening) replaces all its records, so that the column
+// holds the pairs of the evening as it is now, each once. Empty optional, after the message,
+// when the result file or the pair file does not read whole: the pair file is never written
+// from part of either.
 struct ZitParenInhoud {
     QStringList regels;
     bool nieuw = false;
 };
-std::optional<ZitParenInhoud> NieuweZitParen(RankStaat& st, const QString& percPad, int n) {
+std::optional<ZitParenInhoud> NieuweZitParen(RankStaat& st, const QString& percPad, int n, bool vervang) {
     bool gelezen = false;
     QString fout;
     QSet<QString> spelers;
@@ -734,7 +763,7 @@ std::optional<ZitParenInhoud> NieuweZitParen(RankStaat& st, const QString& percP
         return std::nullopt;
     }
     ZitParenInhoud z;
-    z.nieuw = !paren.isEmpty();
+    z.nieuw = !paren.isEmpty() || vervang;
     if (!z.nieuw) return z;
     const QString pad = tlm::ZoekPad(st.RankZitPaPad);
     if (tlm::BestaatIets(pad)) {
@@ -752,7 +781,7 @@ std::optional<ZitParenInhoud> NieuweZitParen(RankStaat& st, const QString& percP
         QSet<int> vervangen;
         for (const ZitPaar& p : *oud) {
             const auto [eerste, tweede] = tlm::SplitsPaarNaam(p.paar);
-            if (!p.paar.isEmpty() && p.zitting() == n && (spelers.contains(eerste) || spelers.contains(tweede)))
+            if (!p.paar.isEmpty() && p.zitting() == n && (vervang || spelers.contains(eerste) || spelers.contains(tweede)))
                 vervangen.insert(p.regel);
         }
         for (qsizetype i = 0; i < alsRegels->size(); ++i)
@@ -775,7 +804,7 @@ bool SchrijfZitParen(RankStaat& st, const ZitParenInhoud& z) {
 }  // namespace
 
 bool OpslaanZitParen(RankStaat& st, const QString& percPad, int n) {
-    const auto z = NieuweZitParen(st, percPad, n);
+    const auto z = NieuweZitParen(st, percPad, n, false);
     return z && SchrijfZitParen(st, *z);
 }
 
@@ -797,12 +826,8 @@ namespace {
 // The columns, other than `c`, that hold scores of the session described by `kolomTekst`.
 QStringList ZelfdeZitting(const RankStaat& st, int c, const QString& kolomTekst) {
     QStringList r;
-    const QStringList gebruikt = modRKacties::BepaalLegeKolommen(st).gebruikt.split(u',', Qt::SkipEmptyParts);
-    for (const QString& k : gebruikt) {
-        const int i = k.toInt();
-        if (i != c && i < st.lstToolTips.size() && st.lstToolTips[i] == kolomTekst)
-            r << QStringLiteral("Zit-") + QString::number(i - VasteKolommen);
-    }
+    for (const int i : KolommenMetZitting(st, kolomTekst))
+        if (i != c) r << QStringLiteral("Zit-") + QString::number(i - VasteKolommen);
     return r;
 }
 
@@ -812,6 +837,32 @@ bool KolomHeeftScores(const RankStaat& st, int c) {
     return false;
 }
 
+// The keys of the players a store of `u` gives a ranking: both players of every pair with
+// points whose keys are member keys.
+QSet<QString> TeVerwerkenSpelers(const Uitslag& u) {
+    QSet<QString> r;
+    for (const QString& item : u.lijst) {
+        const Delen d = Splits(item);
+        const auto [k1, k2] = TweeSleutels(d.sleutels);
+        if (d.punten.trimmed().isEmpty() || !IsTLMkey(k1) || !IsTLMkey(k2)) continue;
+        r << k1 << k2;
+    }
+    return r;
+}
+
+// The players with a score in column `c` that a store of `u` gives none: "Frits Bosman
+// (100006)", in the table's order.
+QStringList Verliezers(const RankStaat& st, int c, const Uitslag& u) {
+    const QSet<QString> blijven = TeVerwerkenSpelers(u);
+    QStringList r;
+    for (int i = 1; i <= st.Tabel.R(); ++i) {
+        if (st.Tabel(i, c).isEmpty() || blijven.contains(st.Tabel(i, 1))) continue;
+        const QString naam = st.Tabel(i, 2).trimmed();
+        r << (naam.isEmpty() ? st.Tabel(i, 1) : naam + QStringLiteral(" (") + st.Tabel(i, 1) + u')');
+    }
+    return r;
+}
+
 // A store that overwrites scores, or counts a session twice: "Annuleren" is the default.
 bool Vraag(RankStaat& st, const QString& tekst) {
     return st.meldingen.vraagVerwijderen(tekst, st.titel, tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren);
@@ -819,7 +870,13 @@ bool Vraag(RankStaat& st, const QString& tekst) {
 
 }  // namespace
 
-bool MagOpslaanIn(RankStaat& st, long long n, const QString& kolomTekst) {
+bool VervangtKolom(const RankStaat& st, long long n, const QString& kolomTekst) {
+    if (n < 1 || n > st.Tabel.C() - VasteKolommen || kolomTekst.isEmpty()) return false;
+    const int c = VasteKolommen + static_cast<int>(n);
+    return KolommenMetZitting(st, kolomTekst).contains(c);
+}
+
+bool MagOpslaanIn(RankStaat& st, long long n, const QString& kolomTekst, const Uitslag& u) {
     if (n < 1 || n > st.Tabel.C() - VasteKolommen) return true;  // refused by the store itself
     const int c = VasteKolommen + static_cast<int>(n);
     const QString zit = QStringLiteral("Zit-") + QString::number(n);
@@ -836,6 +893,18 @@ bool MagOpslaanIn(RankStaat& st, long long n, const QString& kolomTekst) {
                                         "in plaats van de rankingpunten.\r\n\r\nToch opslaan in %1?")
                              .arg(zit)
                              .arg(st.AantRanks));
+    }
+    if (VervangtKolom(st, n, kolomTekst)) {
+        // The evening stored again in its own column: the column becomes this result, and
+        // whoever no longer played it loses the score it gave him.
+        const QStringList weg = Verliezers(st, c, u);
+        return Vraag(st, QStringLiteral("%1 bevat deze zitting al (%2). Opslaan vervangt de hele kolom door deze uitslag.")
+                                 .arg(zit, kolomTekst.simplified()) +
+                             (weg.isEmpty() ? QString()
+                                            : QStringLiteral("\r\n\r\nDeze spelers verliezen hun score in %1, zij staan niet "
+                                                             "(meer) met rankingpunten in deze uitslag: %2.")
+                                                  .arg(zit, weg.join(QStringLiteral(", ")))) +
+                             QStringLiteral("\r\n\r\nToch opslaan in %1?").arg(zit));
     }
     if (KolomHeeftScores(st, c)) {
         const QString omschrijving = c < st.lstToolTips.size() ? st.lstToolTips[c].simplified() : QString();
@@ -856,18 +925,33 @@ OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QStri
     // A score that is no number would count as 0 in every average: refused before anything
     // is stored.
     if (!modRKacties::ScoresZijnGetallen(st)) return r;
-    if (!MagOpslaanIn(st, n, kolomTekst)) return r;
+    if (!MagOpslaanIn(st, n, kolomTekst, u)) return r;
+    const bool vervang = VervangtKolom(st, n, kolomTekst);
     // The pairs go to RankZitPa.txt with the points: a result file or pair file that does not
     // read whole stops the store before the table changes.
     // (A column the store refuses takes no pairs.)
     std::optional<ZitParenInhoud> zitParen = ZitParenInhoud{};
-    if (n >= 1 && n <= st.Tabel.C() - VasteKolommen) zitParen = NieuweZitParen(st, percPad, static_cast<int>(n));
+    if (n >= 1 && n <= st.Tabel.C() - VasteKolommen) zitParen = NieuweZitParen(st, percPad, static_cast<int>(n), vervang);
     if (!zitParen) return r;
     // What the table holds now comes back when the store cannot be written whole.
     const RankTabel voorTabel = st.Tabel;
     const QStringList voorSpecs = st.lstToolTips;
+    if (vervang) {
+        // The table as it stood without the evening, averages and all: the store then gives
+        // every player what a first store of this result gives him. A player the evening's
+        // first store brought into the table (his row holds nothing but its score and his
+        // start rankings) was not in it before.
+        const int k = VasteKolommen + static_cast<int>(n);
+        for (int i = 1; i <= st.Tabel.R(); ++i) {
+            if (modRKacties::AlleenDoor(st, i, {k}))
+                for (int j = 1; j <= st.Tabel.C(); ++j) st.Tabel(i, j).clear();
+            st.Tabel(i, k).clear();
+        }
+        static_cast<void>(modRKacties::BerekenGemiddelden(st, st.AantRanks));  // its scores are numbers (checked above)
+    }
     QStringList nietVerwerkt;
     const int aantal = OpslaanRankingpunten(st, u, n, &nietVerwerkt);
+    if (aantal < 0 || (aantal == 0 && vervang)) st.Tabel = voorTabel;
     if (aantal < 0) return r;
     // A store that left players out does not end as a success.
     const auto verslag = [&](int n) {
@@ -888,29 +972,20 @@ OpslagUitkomst Opslaan(RankStaat& st, const Uitslag& u, long long n, const QStri
     }
     while (st.lstToolTips.size() <= c) st.lstToolTips << QString::number(st.lstToolTips.size());
     st.lstToolTips[c] = kolomTekst;
-    switch (modRKacties::SchrijfRankDimEnDan(st, voorTabel, voorSpecs, [&] { return SchrijfZitParen(st, *zitParen); })) {
-    case modRKacties::SamenGeschreven::Beide:
-        break;
-    case modRKacties::SamenGeschreven::Niets:
-        st.meldingen.waarschuwing(QStringLiteral("Er is niets opgeslagen: de tabel is zoals zij was."), st.titel);
-        return r;
-    case modRKacties::SamenGeschreven::TabelTeruggezet:
-        // RankZitPa.txt could not take the pairs (said there): the points went back with them.
-        st.meldingen.waarschuwing(QStringLiteral("Er is niets opgeslagen: '%1' is teruggezet zoals het was.")
-                                      .arg(tlm::ZoekPad(st.RankDimPad)),
-                                  st.titel);
-        return r;
-    case modRKacties::SamenGeschreven::AlleenTabel:
+    // The points and the pairs of the evening as one save: a power cut leaves the week in both
+    // the player ranking and the pairs championship, or in neither.
+    tlm::Samenopslag paren;
+    if (zitParen->nieuw) paren.schrijven.push_back({tlm::ZoekPad(st.RankZitPaPad), tlm::CodeerCp1252(tlm::VoegRegelsSamen(zitParen->regels))});
+    QString fout;
+    if (!modRKacties::SchrijfRankDimSamen(st, tlm::Opslag::RankingOpslaan, paren, voorTabel, voorSpecs, &fout)) {
+        if (st.AlleenLezen) return r;   // said there
+        const QString dim = tlm::ZoekPad(st.RankDimPad);
         st.meldingen.waarschuwing(
-            QStringLiteral("Let op: '%1' bevat de rankingpunten van deze zitting in Zit-%2, maar '%3' bevat haar paren "
-                           "niet, en '%1' kon niet worden teruggezet.\r\nHet parenkampioenschap telt deze zitting "
-                           "daardoor niet mee. Maak Zit-%2 leeg in het Ranking-overzicht en sla de zitting opnieuw op "
-                           "als '%3' weer kan worden geschreven.")
-                .arg(tlm::ZoekPad(st.RankDimPad))
-                .arg(n)
-                .arg(tlm::ZoekPad(st.RankZitPaPad)),
+            (fout.contains(tlm::ZoekPad(st.RankZitPaPad))
+                 ? QStringLiteral("Er is niets opgeslagen: '%1' is teruggezet zoals het was.").arg(dim)
+                 : QStringLiteral("Er is niets opgeslagen: de tabel is zoals zij was.")) +
+                QStringLiteral("\r\n") + fout,
             st.titel);
-        r.aantal = aantal;
         return r;
     }
     r.aantal = aantal;

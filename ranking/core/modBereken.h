@@ -3,6 +3,7 @@
 // of the main program, the federation exports), the result list with its line table, the
 // line-count stretch, the four methods and the storing of the points in the ranking table.
 
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -69,9 +70,11 @@ struct Uitslag {
 };
 
 // Reads a percentages file into the result list (step 1). `methode` 0..3, `aantalComp` the usual
-// number of competition lines. LeesFout 1 on failure, with the message shown.
+// number of competition lines. LeesFout 1 on failure, with the message shown. `kolomTekst` is
+// the column text the evening is stored under: method 4 takes each line's average ranking from
+// the table without the columns that hold this evening already.
 [[nodiscard]] bool MaakLijnTabel(RankStaat& st, const QString& pad, int methode, int aantalComp, Uitslag& u,
-                   QString* label3 = nullptr, QString* label8 = nullptr);
+                   QString* label3 = nullptr, QString* label8 = nullptr, const QString& kolomTekst = QString());
 
 struct Parameters {
     int methode = 2;
@@ -93,8 +96,11 @@ QString PuntenTekst(float punten, QChar dec = u',');
 QString TitelRegel(bool butler);
 QString ToonTekst(const RankStaat& st, const Uitslag& u);
 
-// The columns offered for storing: "Zit-n" texts.
-QStringList KolomKeuze(const RankStaat& st);
+// The columns offered for storing: "Zit-n" texts, the empty ones and (in column order among
+// them) those that hold the evening of `kolomTekst` already.
+QStringList KolomKeuze(const RankStaat& st, const QString& kolomTekst = QString());
+// The table columns (VasteKolommen + n) that hold scores under the column text `kolomTekst`.
+QList<int> KolommenMetZitting(const RankStaat& st, const QString& kolomTekst);
 // The column number of a typed or chosen text; 0 when it holds no number.
 long long KolomUitTekst(const QString& t);
 
@@ -112,13 +118,19 @@ QStringList ZitParen(const QString& percPad, int n, bool* gelezen = nullptr, QSt
 QString KolomSpec(const QString& datumJMD, const QString& bronDeel, bool butler);
 bool IsTLMkey(const QString& t);
 
+// True when session column n holds the evening of `kolomTekst` already: a store there replaces
+// the whole column (the evening corrected), for every player with a score in it.
+bool VervangtKolom(const RankStaat& st, long long n, const QString& kolomTekst);
 // Asks before a store into session column n that would count a session twice (its column
 // text, date and name, stands over another column that holds scores), that lies among the
-// start-ranking columns, or that holds scores already. False when the user says no.
-bool MagOpslaanIn(RankStaat& st, long long n, const QString& kolomTekst);
+// start-ranking columns, that holds this evening already (naming the players of the column
+// whom the result `u` gives no score) or that holds scores of another. False when the user says no.
+bool MagOpslaanIn(RankStaat& st, long long n, const QString& kolomTekst, const Uitslag& u);
 
 // The full store of step 3 (points, column text, averages, RankDim.txt, RankZitPa.txt),
-// after the questions of MagOpslaanIn. When RankDim.txt or RankZitPa.txt cannot be written,
+// after the questions of MagOpslaanIn. A store into the column that holds this evening
+// already replaces that column whole, in the table and in RankZitPa.txt, as a first store of
+// this result into the emptied column would fill it. When RankDim.txt or RankZitPa.txt cannot be written,
 // the table and both files are left as they were, and the user is told; where RankDim.txt
 // cannot be put back either, the message says which file holds what.
 struct OpslagUitkomst {

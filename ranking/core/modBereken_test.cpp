@@ -365,6 +365,220 @@ TEST(RankOpslag, MisluktSchrijvenLaatTabelEnBestandenZoalsZeWaren) {
     }
 }
 
+namespace {
+// A ranking of ten players, three scores each (Zit-1 .. Zit-3), the last three averaged, no
+// start rankings; an evening of two lines computed by method 4 ("dynamisch") and stored in
+// Zit-4 as "3-mrt-2026    Dinsdag".
+//   key     name           Zit-1..3   Gemidd
+//   100001  Anna Aarts     60 70 80   70
+//   100002  Bert Bos       50 60 70   60
+//   100003  Cor Cats       40 50 60   50
+//   100004  Dini Dam       80 80 80   80
+//   100005  Eef Eik        30 40 50   40
+//   100006  Frits Fok      70 70 70   70
+//   100007  Gijs Gras      10 20 30   20
+//   100008  Hans Hek       60 70 80   70
+//   100009  Ids IJzer      50 50 50   50
+//   100010  Jop Jansma     90 90 90   90
+// Method 4 with the defaults (top score 63,5, middle 50, width 40): points = (S - 50) / 13,5 x
+// 20 + the line's average ranking, so S 63,5 gives A + 20, 56,75 A + 10, 50 A, 43,25 A - 10
+// and 36,5 A - 20.
+struct DinsdagRanking : test::Omgeving {
+    const QString kolomTekst = KolomSpec("2026-03-03", "Dinsdag", false);
+    DinsdagRanking() {
+        sessie(QStringLiteral("R"));
+        modRKacties::NieuweTabel(st, 20, 65);
+        st.AantRanks = 3;
+        st.StartRankingsAan = false;
+        const struct {
+            const char* key;
+            const char* naam;
+            int s[3];
+        } spelers[] = {{"100001", "Anna Aarts", {60, 70, 80}}, {"100002", "Bert Bos", {50, 60, 70}},
+                       {"100003", "Cor Cats", {40, 50, 60}},   {"100004", "Dini Dam", {80, 80, 80}},
+                       {"100005", "Eef Eik", {30, 40, 50}},    {"100006", "Frits Fok", {70, 70, 70}},
+                       {"100007", "Gijs Gras", {10, 20, 30}},  {"100008", "Hans Hek", {60, 70, 80}},
+                       {"100009", "Ids IJzer", {50, 50, 50}},  {"100010", "Jop Jansma", {90, 90, 90}}};
+        int r = 0;
+        for (const auto& p : spelers) {
+            ++r;
+            st.Tabel(r, 1) = QString::fromLatin1(p.key);
+            st.Tabel(r, 2) = QString::fromLatin1(p.naam);
+            for (int z = 0; z < 3; ++z) st.Tabel(r, VasteKolommen + 1 + z) = QString::number(p.s[z]);
+        }
+        EXPECT_TRUE(modRKacties::BerekenGemiddelden(st, 3));
+        EXPECT_TRUE(modRKacties::SchrijfRankDim(st));
+    }
+    // Steps 1 to 3: the evening's records fetched, method 4, stored in Zit-4 (the question,
+    // if any, answered "OK").
+    Uitslag u;
+    OpslagUitkomst avond(const QStringList& records) {
+        schrijf("Zittingen/Dinsdag/PercZit.txt", records);
+        u = Uitslag{};
+        EXPECT_TRUE(MaakLijnTabel(st, pad("Zittingen/Dinsdag/PercZit.txt"), 3, 2, u, nullptr, nullptr, kolomTekst));
+        Parameters p;
+        p.methode = 3;
+        EXPECT_TRUE(BerekenPunten(st, u, p));
+        meldingen.antwoorden = {tlm::Antwoord::OK};
+        return Opslaan(st, u, 4, kolomTekst, pad("Zittingen/Dinsdag/PercZit.txt"));
+    }
+    int rij(const char* key) const {
+        for (int r = 1; r <= st.Tabel.R(); ++r)
+            if (st.Tabel(r, 1) == QLatin1String(key)) return r;
+        return 0;
+    }
+};
+
+QString PercRecord(const char* code, const char* rang, const char* paar, const char* score) {
+    return QStringLiteral("\"1\",\"%1\",\"%2\",\"%3\",\"%4\",\"24\",\"0\"").arg(rang, code, paar, score);
+}
+}  // namespace
+
+// "Dinsdag" stored in Zit-4, then corrected and stored once more in Zit-4: the column becomes
+// the corrected evening for every player, who no longer played it loses its score (and is
+// named in the question), each pair of the column is recorded once, and method 4 takes each
+// line's average ranking from the table as it stood without Zit-4 (the first points of the
+// evening in it gave line A 67,5 instead of 65: every pair 2,5 more). Every figure is that of
+// a first store of the corrected evening into the table without Zit-4.
+TEST(RankOpslag, GecorrigeerdeAvondInHaarEigenKolom) {
+    // First store: line A (Anna 70, Bert 60, Cor 50, Dini 80) A = 65; line B (Eef 40, Frits 70,
+    // Gijs 20, Hans 70) A = 50. A1 63,5: 85; A2 36,5: 45; B1 56,75: 60; B2 43,25: 40.
+    const QStringList eerste = {PercRecord("A1", "1", "100001 - 100002", "63,5"),
+                                PercRecord("A2", "2", "100003 - 100004", "36,5"),
+                                PercRecord("B1", "1", "100005 - 100006", "56,75"),
+                                PercRecord("B2", "2", "100007 - 100008", "43,25")};
+    struct Speler {
+        const char* key;
+        const char* zit4;    // the score in Zit-4 ("" none)
+        const char* gemidd;  // over Zit-4, Zit-3 and Zit-2, or Zit-3 .. Zit-1 without Zit-4
+    };
+    struct Geval {
+        const char* wat;
+        QStringList records;
+        const char* verliezers;  // who the question names ("" nobody)
+        std::vector<Speler> spelers;
+        QStringList paren;  // RankZitPa.txt
+    };
+    const Geval gevallen[] = {
+        // B1 and B2 corrected to 50 each: line B's pairs A = 50 points each. Eef (50 + 50 +
+        // 40) / 3 = 46,66667; Frits 190 / 3 = 63,33333; Gijs 100 / 3 = 33,33333; Hans 200 / 3
+        // = 66,66666 (as singles); line A as first stored: Anna 235 / 3 = 78,33334, Bert 215 / 3
+        // = 71,66666, Cor 155 / 3 = 51,66667, Dini 205 / 3 = 68,33334.
+        {"same players",
+         {eerste[0], eerste[1], PercRecord("B1", "(1)", "100005 - 100006", "50"), PercRecord("B2", "(1)", "100007 - 100008", "50")},
+         "",
+         {{"100001", " 85,00000", "78,33334"}, {"100002", " 85,00000", "71,66666"}, {"100003", " 45,00000", "51,66667"},
+          {"100004", " 45,00000", "68,33334"}, {"100005", " 50,00000", "46,66667"}, {"100006", " 50,00000", "63,33333"},
+          {"100007", " 50,00000", "33,33333"}, {"100008", " 50,00000", "66,66666"}, {"100009", "", "50,00000"},
+          {"100010", "", "90,00000"}},
+         {"\"100001 - 100002\",\"ZITA04\"", "\"100003 - 100004\",\"ZITA04\"", "\"100005 - 100006\",\"ZITB04\"",
+          "\"100007 - 100008\",\"ZITB04\""}},
+        // Ids for Frits in B1: line B (Eef 40, Ids 50, Gijs 20, Hans 70) A = 45: B1 55, B2 35.
+        // Frits has Zit-3 .. Zit-1 again: 70; Ids 155 / 3 = 51,66667; Eef 145 / 3 = 48,33333;
+        // Gijs 85 / 3 = 28,33333; Hans 185 / 3 = 61,66667.
+        {"a substitute swapped",
+         {eerste[0], eerste[1], PercRecord("B1", "1", "100005 - 100009", "56,75"), eerste[3]},
+         "Frits Fok (100006)",
+         {{"100001", " 85,00000", "78,33334"}, {"100002", " 85,00000", "71,66666"}, {"100003", " 45,00000", "51,66667"},
+          {"100004", " 45,00000", "68,33334"}, {"100005", " 55,00000", "48,33333"}, {"100006", "", "70,00000"},
+          {"100007", " 35,00000", "28,33333"}, {"100008", " 35,00000", "61,66667"}, {"100009", " 55,00000", "51,66667"},
+          {"100010", "", "90,00000"}},
+         {"\"100001 - 100002\",\"ZITA04\"", "\"100003 - 100004\",\"ZITA04\"", "\"100005 - 100009\",\"ZITB04\"",
+          "\"100007 - 100008\",\"ZITB04\""}},
+        // Gijs and Hans in line A, Cor and Dini in line B: line A (Anna 70, Bert 60, Gijs 20,
+        // Hans 70) A = 55: A1 75, A2 35; line B (Eef 40, Frits 70, Cor 50, Dini 80) A = 60:
+        // B1 70, B2 50. Anna 225 / 3 = 75; Bert 205 / 3 = 68,33334; Gijs 85 / 3 = 28,33333;
+        // Hans 185 / 3 = 61,66667; Eef 160 / 3 = 53,33333; Frits 210 / 3 = 70; Cor 160 / 3 =
+        // 53,33333; Dini 210 / 3 = 70.
+        {"a pair moved to the other line",
+         {eerste[0], PercRecord("A2", "2", "100007 - 100008", "36,5"), eerste[2], PercRecord("B2", "2", "100003 - 100004", "43,25")},
+         "",
+         {{"100001", " 75,00000", "75,00000"}, {"100002", " 75,00000", "68,33334"}, {"100003", " 50,00000", "53,33333"},
+          {"100004", " 50,00000", "70,00000"}, {"100005", " 70,00000", "53,33333"}, {"100006", " 70,00000", "70,00000"},
+          {"100007", " 35,00000", "28,33333"}, {"100008", " 35,00000", "61,66667"}, {"100009", "", "50,00000"},
+          {"100010", "", "90,00000"}},
+         {"\"100001 - 100002\",\"ZITA04\"", "\"100007 - 100008\",\"ZITA04\"", "\"100005 - 100006\",\"ZITB04\"",
+          "\"100003 - 100004\",\"ZITB04\""}},
+        // Gijs went home, Hans played with a guest, who has no member key: their pair gets no
+        // ranking, and both lose Zit-4 (Gijs 20 and Hans 70 again). Line B's players with a
+        // record: Eef 40, Frits 70, Hans 70: A = 60; B1 70: Eef 160 / 3 = 53,33333, Frits 70.
+        // The pair of Hans stays in RankZitPa.txt, the guest as 000000.
+        {"a player made no pair",
+         {eerste[0], eerste[1], eerste[2], PercRecord("B2", "2", "100008 - Gast", "43,25")},
+         "Gijs Gras (100007), Hans Hek (100008)",
+         {{"100001", " 85,00000", "78,33334"}, {"100002", " 85,00000", "71,66666"}, {"100003", " 45,00000", "51,66667"},
+          {"100004", " 45,00000", "68,33334"}, {"100005", " 70,00000", "53,33333"}, {"100006", " 70,00000", "70,00000"},
+          {"100007", "", "20,00000"}, {"100008", "", "70,00000"}, {"100009", "", "50,00000"}, {"100010", "", "90,00000"}},
+         {"\"100001 - 100002\",\"ZITA04\"", "\"100003 - 100004\",\"ZITA04\"", "\"100005 - 100006\",\"ZITB04\"",
+          "\"000000 - 100008\",\"ZITB04\""}},
+    };
+    const int zit4 = VasteKolommen + 4;
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        DinsdagRanking o;
+        ASSERT_TRUE(o.avond(eerste).geschreven);
+        ASSERT_EQ(o.st.Tabel(o.rij("100006"), zit4), " 60,00000");
+        ASSERT_EQ(o.st.Tabel(o.rij("100006"), 4), "66,66666");  // 200 / 3
+        o.meldingen.getoond.clear();
+        ASSERT_TRUE(o.avond(g.records).geschreven) << o.meldingen.teksten().join('|').toStdString();
+        const QStringList m = o.meldingen.teksten();
+        ASSERT_FALSE(m.isEmpty());
+        EXPECT_EQ(m.first(), QStringLiteral("Zit-4 bevat deze zitting al (3-mrt-2026 Dinsdag). Opslaan vervangt de hele kolom "
+                                            "door deze uitslag.") +
+                                 (QByteArray(g.verliezers).isEmpty()
+                                      ? QString()
+                                      : QStringLiteral("\r\n\r\nDeze spelers verliezen hun score in Zit-4, zij staan niet "
+                                                       "(meer) met rankingpunten in deze uitslag: ") +
+                                            QString::fromUtf8(g.verliezers) + u'.') +
+                                 QStringLiteral("\r\n\r\nToch opslaan in Zit-4?"));
+        EXPECT_EQ(o.meldingen.getoond.front().knoppen, tlm::Knoppen::OKAnnulerenStandaardAnnuleren);
+        for (const Speler& sp : g.spelers) {
+            const int r = o.rij(sp.key);
+            ASSERT_GT(r, 0) << sp.key;
+            EXPECT_EQ(o.st.Tabel(r, zit4), QString::fromLatin1(sp.zit4)) << sp.key;
+            EXPECT_EQ(o.st.Tabel(r, 4), QString::fromLatin1(sp.gemidd)) << sp.key;
+        }
+        EXPECT_EQ(*tlm::LeesRegels(o.st.RankZitPaPad), g.paren);
+        // A first store of the corrected evening gives the same table, files and points.
+        DinsdagRanking vers;
+        ASSERT_TRUE(vers.avond(g.records).geschreven);
+        EXPECT_EQ(Inhoud(vers.st), Inhoud(o.st));
+        EXPECT_EQ(vers.u.lijst, o.u.lijst);
+        EXPECT_EQ(vers.bytes("Rankings/R/RankDim.txt"), o.bytes("Rankings/R/RankDim.txt"));
+        EXPECT_EQ(vers.bytes("Rankings/R/RankZitPa.txt"), o.bytes("Rankings/R/RankZitPa.txt"));
+    }
+}
+
+// "Annuleren" on the question of a store into the evening's own column changes nothing, and
+// the column offered stays the first empty one; the evening's own column is offered besides.
+TEST(RankOpslag, EigenKolomVraagtEerstEnWordtAangeboden) {
+    DinsdagRanking o;
+    const QStringList records = {PercRecord("A1", "1", "100001 - 100002", "63,5"), PercRecord("B1", "1", "100005 - 100006", "56,75")};
+    ASSERT_TRUE(o.avond(records).geschreven);
+    EXPECT_EQ(KolomKeuze(o.st).value(0), "Zit-5");
+    EXPECT_FALSE(KolomKeuze(o.st).contains("Zit-4"));
+    EXPECT_EQ(KolomKeuze(o.st, o.kolomTekst).mid(0, 2), QStringList({"Zit-4", "Zit-5"}));
+    EXPECT_EQ(KolomKeuze(o.st, KolomSpec("2026-03-10", "Dinsdag", false)).value(0), "Zit-5");
+    const QStringList voor = Inhoud(o.st);
+    const QByteArray dim = o.bytes("Rankings/R/RankDim.txt"), paren = o.bytes("Rankings/R/RankZitPa.txt");
+    o.schrijf("Zittingen/Dinsdag/PercZit.txt", {PercRecord("A1", "1", "100001 - 100009", "63,5"), records[1]});
+    Uitslag u;
+    ASSERT_TRUE(MaakLijnTabel(o.st, o.pad("Zittingen/Dinsdag/PercZit.txt"), 3, 2, u, nullptr, nullptr, o.kolomTekst));
+    Parameters p;
+    p.methode = 3;
+    ASSERT_TRUE(BerekenPunten(o.st, u, p));
+    o.meldingen.getoond.clear();
+    o.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
+    EXPECT_FALSE(Opslaan(o.st, u, 4, o.kolomTekst, o.pad("Zittingen/Dinsdag/PercZit.txt")).geschreven);
+    ASSERT_EQ(o.meldingen.teksten().size(), 1);
+    EXPECT_TRUE(o.meldingen.teksten()[0].contains("verliezen hun score in Zit-4, zij staan niet (meer) met rankingpunten "
+                                                  "in deze uitslag: Bert Bos (100002)."))
+        << o.meldingen.teksten()[0].toStdString();
+    EXPECT_EQ(voor, Inhoud(o.st));
+    EXPECT_EQ(dim, o.bytes("Rankings/R/RankDim.txt"));
+    EXPECT_EQ(paren, o.bytes("Rankings/R/RankZitPa.txt"));
+}
+
 // A session whose date and name stand over a used column already is stored again only when
 // the user says so; the same for a column that holds scores or is a start-ranking column.
 TEST(RankOpslag, DubbeleZittingOfGebruikteKolomVraagtEerst) {

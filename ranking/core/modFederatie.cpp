@@ -1,6 +1,7 @@
 #include "modFederatie.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Melding.h"
 #include "Namen.h"
 #include "RankStaat.h"
@@ -10,6 +11,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QHash>
 #include <QLocale>
 
@@ -170,6 +172,11 @@ bool LeesXmlUitslag(RankStaat& st, const QString& bestand) {
     const QString naam = bestand.mid(s + 1);
     const NBBnrIndex index(st, 100001);
     QStringList regels, onbekend;
+    // A guest's name (or a label) the ranking's files cannot hold takes its nearest letters,
+    // said once: one name does not stop the evening.
+    tlm::Cp1252Aanpassingen aangepast;
+    const auto zeg = qScopeGuard([&] { tlm::ZegAanpassingen(st.meldingen, aangepast); });
+    const auto pas = [&](const QString& t) { return aangepast.pas(QDir::toNativeSeparators(tlm::ZoekPad(bestand)), t); };
     for (const auto& x : set) {
         const pugi::xml_node e = x.node();
         const QString label = Tekst(e.child("ParticipantLabel"));
@@ -190,8 +197,8 @@ bool LeesXmlUitslag(RankStaat& st, const QString& bestand) {
         const QString paar = k1 + QStringLiteral(" - ") + k2;
         const QString namen =
             GastNamen(st, k1, Tekst(e.child("PlayerOne").child("Name")), k2, Tekst(e.child("PlayerTwo").child("Name")));
-        regels << Q(QStringLiteral("1")) + u',' + Q(Tekst(e.child("ParticipantRank"))) + u',' + Q(label) + u',' + Q(paar) +
-                      u',' + Q(result) + u',' + Q(Tekst(e.child("NumberOfBoards"))) + u',' + Q(namen);
+        regels << Q(QStringLiteral("1")) + u',' + Q(Tekst(e.child("ParticipantRank"))) + u',' + Q(pas(label)) + u',' + Q(paar) +
+                      u',' + Q(result) + u',' + Q(Tekst(e.child("NumberOfBoards"))) + u',' + Q(pas(namen));
     }
     if (!onbekend.isEmpty()) {
         // A pair that lacks a player would be stored without him, or not at all: the
@@ -279,6 +286,9 @@ bool LeesZOD28Uitslag(RankStaat& st, const QString& bestand) {
     const auto records = LeesRecords(bestand, 7, &fout);
     if (!records) return leesfout(tlm::BestaatBestand(bestand) ? fout : QString());
     QStringList regels;
+    tlm::Cp1252Aanpassingen aangepast;   // as LeesXmlUitslag
+    const auto zeg = qScopeGuard([&] { tlm::ZegAanpassingen(st.meldingen, aangepast); });
+    const auto pas = [&](const QString& t) { return aangepast.pas(QDir::toNativeSeparators(tlm::ZoekPad(bestand)), t); };
     for (const Record& r : *records) {
         const QStringList& v = r.velden;
         if (!v.at(3).contains(u'-'))
@@ -287,8 +297,8 @@ bool LeesZOD28Uitslag(RankStaat& st, const QString& bestand) {
         if (st.LeesFout == 2) break;
         const auto [k1, k2] = tlm::SplitsPaarNaam(keys);
         const auto [naam1, naam2] = tlm::SplitsPaarNaam(v.at(6));
-        regels << Q(v.at(0)) + u',' + Q(v.at(1)) + u',' + Q(v.at(2)) + u',' + Q(keys) + u',' + Q(v.at(4)) + u',' +
-                      Q(v.at(5)) + u',' + Q(GastNamen(st, k1, naam1, k2, naam2));
+        regels << Q(v.at(0)) + u',' + Q(v.at(1)) + u',' + Q(pas(v.at(2))) + u',' + Q(keys) + u',' + Q(v.at(4)) + u',' +
+                      Q(v.at(5)) + u',' + Q(pas(GastNamen(st, k1, naam1, k2, naam2)));
     }
     QString schrijfFout;
     if (!regels.isEmpty() && !tlm::SchrijfRegelsAtomair(tussen, regels, &schrijfFout)) {

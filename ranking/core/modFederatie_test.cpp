@@ -1,5 +1,9 @@
 #include "TestHulp.h"
+#include "Tekstbronnen.h"
 #include "Toetsbestanden.h"
+#include "Bestanden.h"
+
+#include <QDir>
 #include "modFederatie.h"
 
 #include <gtest/gtest.h>
@@ -284,6 +288,35 @@ TEST(Federatie, GastZonderNummerWordtGelezen) {
     ASSERT_EQ(o.meldingen.getoond.size(), 1u);
     EXPECT_TRUE(o.meldingen.teksten()[0].contains("  paar A2, speler 2: NBBnr 7777777\r\n")) << o.meldingen.teksten()[0].toStdString();
     EXPECT_FALSE(o.meldingen.teksten()[0].contains("paar A1"));
+}
+
+// A guest the federation's export names with a letter the ranking's files cannot hold (the
+// export in UTF-8, a version 2.8 result an editor saved so): the evening is read, the guest
+// with the nearest letters in the intermediate file, said once naming the export.
+TEST(Federatie, GastMetLettersBuitenDeCodepagina) {
+    for (const tlm::toets::Bronnaam& g : tlm::toets::kBronnamen) {
+        SCOPED_TRACE(g.naam().toStdString());
+        Fed o;
+        o.st.SpelerNamen[100003] = QStringLiteral("Carla Smit");
+        const QString xml = o.pad("Gast.xml");
+        ASSERT_TRUE(tlm::SchrijfAtomair(xml, ("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<SessionResultExport><Results>" +
+                                              XmlPaar("A1", "", "1000003", g.naam()) + "</Results></SessionResultExport>")
+                                                 .toUtf8()));
+        ASSERT_TRUE(modFederatie::LeesXmlUitslag(o.st, xml)) << o.meldingen.teksten().join('|').toStdString();
+        EXPECT_TRUE(tlm::toets::HoudtTekst(tlm::toets::Bytes(modFederatie::TussenPad(o.st, xml)),
+                                           "\"1\",\"1\",\"A1\",\"0 - 100003\",\"50\",\"24\",\"" + g.geschreven() + " - Carla Smit\"\r\n"));
+        tlm::toets::ControleerGezegd(o.meldingen.teksten(), QDir::toNativeSeparators(xml), {g.naam() + " - Carla Smit"},
+                                     {g.geschreven() + " - Carla Smit"});
+        const QString zod = o.pad("Gast_01-12-2026_0.txt");
+        ASSERT_TRUE(tlm::SchrijfAtomair(zod, tlm::toets::Utf8MetMerk("\"1\",\"1\",\"A1\",\"0 - 1000003\",\"58,75\",\"24\",\"" +
+                                                                    g.naam() + " - Carla Smit\"\r\n")));
+        o.meldingen.getoond.clear();
+        ASSERT_TRUE(modFederatie::LeesZOD28Uitslag(o.st, zod)) << o.meldingen.teksten().join('|').toStdString();
+        EXPECT_TRUE(tlm::toets::HoudtTekst(tlm::toets::Bytes(modFederatie::TussenPad(o.st, zod)),
+                                           "\"24\",\"" + g.geschreven() + " - Carla Smit\"\r\n"));
+        tlm::toets::ControleerGezegd(o.meldingen.teksten(), QDir::toNativeSeparators(zod), {g.naam() + " - Carla Smit"},
+                                     {g.geschreven() + " - Carla Smit"});
+    }
 }
 
 // The federation program writes its export in Windows-1252 as often as in UTF-8: the session

@@ -95,45 +95,35 @@ bool Schrijfbaar(RankStaat& st) {
 }
 
 // The table and the pairs `recs` written as one: either RankDim.txt and RankZitPa.txt both hold
-// the new state, or each holds what it held. False after the message naming the file.
+// the new state, or each holds what it held, also after a power cut at any moment. False after
+// the message naming the file.
 bool SchrijfTabelEnParen(RankStaat& st, const std::vector<PaRecord>& recs) {
     if (st.AlleenLezen) return modRKacties::SchrijfRankDim(st);  // refused there, with the reason
-    const QStringList paren = ParenRegels(recs);
     std::vector<tlm::TeSchrijvenBestand> bestanden;
     bestanden.emplace_back(tlm::ZoekPad(st.RankDimPad), tlm::CodeerCp1252(tlm::VoegRegelsSamen(modRKacties::RankDimRegels(st))));
-    bestanden.emplace_back(tlm::ZoekPad(st.RankZitPaPad), tlm::CodeerCp1252(tlm::VoegRegelsSamen(paren)));
+    bestanden.emplace_back(tlm::ZoekPad(st.RankZitPaPad), tlm::CodeerCp1252(tlm::VoegRegelsSamen(ParenRegels(recs))));
     QString fout;
-    if (tlm::SchrijfAllesAtomair(bestanden, &fout)) return true;
+    if (tlm::SchrijfAllesAtomair(tlm::Opslag::RankingOpschonen, bestanden, &fout)) return true;
     st.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van de tabel en de paren; er is niets gewijzigd.\r\n") + fout,
                               st.titel);
     return false;
 }
 
-// Writes the cleaned table and then deletes RankZitPa.txt, whose pairs belong to the scores
-// that went. When the pair file cannot be deleted, RankDim.txt gets its bytes back and the
-// table in memory is `voor` again: a cleaned table beside the old pairs would count sessions
-// that are gone. False after the message.
+// Writes the cleaned table and removes RankZitPa.txt, whose pairs belong to the scores that
+// went, as one save: a cleaned table beside the old pairs would count sessions that are gone.
+// When either cannot be done, both files and the table in memory (`voor`) are as they were.
+// False after the message.
 bool SchrijfZonderParen(RankStaat& st, const RankTabel& voor, const QStringList& voorSpecs) {
-    QString fout, terugFout;
-    switch (modRKacties::SchrijfRankDimEnDan(st, voor, voorSpecs, [&] { return tlm::VerwijderBestand(st.RankZitPaPad, &fout); },
-                                             &terugFout)) {
-    case modRKacties::SamenGeschreven::Beide:
-        return true;
-    case modRKacties::SamenGeschreven::Niets:
-        return false;
-    case modRKacties::SamenGeschreven::TabelTeruggezet:
-        st.meldingen.waarschuwing(QStringLiteral("Het parenbestand kon niet worden verwijderd; er is niets gewijzigd.\r\n") + fout,
+    tlm::Samenopslag paren;
+    paren.verwijderen << tlm::ZoekPad(st.RankZitPaPad);
+    QString fout;
+    if (modRKacties::SchrijfRankDimSamen(st, tlm::Opslag::RankingOpschonen, paren, voor, voorSpecs, &fout)) return true;
+    if (!st.AlleenLezen)
+        st.meldingen.waarschuwing((fout.contains(tlm::ZoekPad(st.RankZitPaPad))
+                                       ? QStringLiteral("Het parenbestand kon niet worden verwijderd; er is niets gewijzigd.\r\n")
+                                       : QStringLiteral("Fout bij het opslaan van '%1'; er is niets gewijzigd.\r\n").arg(st.RankDimPad)) +
+                                      fout,
                                   st.titel);
-        return false;
-    case modRKacties::SamenGeschreven::AlleenTabel:
-        st.meldingen.waarschuwing(QStringLiteral("Het parenbestand kon niet worden verwijderd.\r\n") + fout +
-                                      QStringLiteral("\r\nLet op: '%1' bevat de opgeschoonde tabel en kon niet worden teruggezet; "
-                                                     "verwijder '%2' voordat u verder gaat.\r\n")
-                                          .arg(tlm::ZoekPad(st.RankDimPad), tlm::ZoekPad(st.RankZitPaPad)) +
-                                      terugFout,
-                                  st.titel);
-        return false;
-    }
     return false;
 }
 

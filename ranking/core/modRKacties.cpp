@@ -6,6 +6,8 @@
 #include "RankStaat.h"
 #include "Tekst.h"
 
+#include <QSet>
+
 namespace ranking::modRKacties {
 
 QString KolomTitels(int c) {
@@ -112,33 +114,22 @@ bool SchrijfRankDim(RankStaat& st) {
     return false;
 }
 
-SamenGeschreven SchrijfRankDimEnDan(RankStaat& st, const RankTabel& voor, const QStringList& voorSpecs,
-                                    const std::function<bool()>& daarna, QString* terugFout) {
-    // The file's bytes as they are, to be put back when the other file cannot follow (memory
-    // may hold names the member file corrected since, so writing `voor` would not give them).
-    const QString pad = tlm::ZoekPad(st.RankDimPad);
-    const bool bestond = tlm::BestaatIets(pad);
-    const std::optional<QByteArray> inhoud = bestond ? tlm::LeesBestand(pad) : std::nullopt;
+bool SchrijfRankDimSamen(RankStaat& st, tlm::Opslag opslag, tlm::Samenopslag erbij, const RankTabel& voor,
+                         const QStringList& voorSpecs, QString* fout) {
     const auto terug = [&] {
         st.Tabel = voor;
         st.lstToolTips = voorSpecs;
+        return false;
     };
-    if (!SchrijfRankDim(st)) {
-        terug();
-        return SamenGeschreven::Niets;
+    if (st.AlleenLezen) {
+        static_cast<void>(SchrijfRankDim(st));  // refused there, with the reason
+        if (fout) fout->clear();
+        return terug();
     }
-    if (daarna()) return SamenGeschreven::Beide;
-    QString fout;
-    bool teruggezet = false;
-    if (!bestond) teruggezet = tlm::VerwijderBestand(pad, &fout);
-    else if (!inhoud) fout = QStringLiteral("Het bestand '%1' kon vooraf niet worden gelezen.").arg(pad);
-    else teruggezet = tlm::SchrijfAtomair(pad, *inhoud, &fout);
-    if (teruggezet) {
-        terug();
-        return SamenGeschreven::TabelTeruggezet;
-    }
-    if (terugFout) *terugFout = fout;
-    return SamenGeschreven::AlleenTabel;
+    erbij.schrijven.insert(erbij.schrijven.begin(),
+                           {tlm::ZoekPad(st.RankDimPad), tlm::CodeerCp1252(tlm::VoegRegelsSamen(RankDimRegels(st)))});
+    if (tlm::SlaSamenOp(opslag, erbij, fout)) return true;
+    return terug();
 }
 
 std::optional<Cel> OngeldigeScore(const RankStaat& st, int alleenRij) {
@@ -167,15 +158,21 @@ bool ScoresZijnGetallen(RankStaat& st, int alleenRij) {
 }
 
 namespace {
-void RijGemiddelde(RankStaat& st, int r, int n, bool leegZonderScores) {
-    RankTabel& t = st.Tabel;
+// The sum and the number of the last `n` scores of row `r`, the columns `zonder` left out.
+std::pair<float, int> RijScores(const RankTabel& t, int r, int n, const QSet<int>& zonder = {}) {
     float som = 0;
     int aantal = 0;
     for (int c = t.C(); c >= VasteKolommen + 1 && aantal < n; --c) {
-        if (t(r, c).isEmpty()) continue;
+        if (t(r, c).isEmpty() || zonder.contains(c)) continue;
         som += static_cast<float>(LeesGetal(t(r, c)));
         ++aantal;
     }
+    return {som, aantal};
+}
+
+void RijGemiddelde(RankStaat& st, int r, int n, bool leegZonderScores) {
+    RankTabel& t = st.Tabel;
+    const auto [som, aantal] = RijScores(t, r, n);
     if (aantal == 0) {
         // A player whose every score was emptied has no average any more, and so no change of
         // it; an average typed for a player without scores (no count) stays.
@@ -202,6 +199,31 @@ bool BerekenGemiddelden(RankStaat& st, int n, bool leegZonderScores) {
     if (!ScoresZijnGetallen(st)) return false;
     for (int r = 1; r <= st.Tabel.R(); ++r) RijGemiddelde(st, r, n, leegZonderScores);
     return true;
+}
+
+bool AlleenDoor(const RankStaat& st, int rij, const QSet<int>& kolommen) {
+    const RankTabel& t = st.Tabel;
+    if (rij < 1 || rij > t.R() || t(rij, 1).isEmpty()) return false;
+    const int start = st.StartRankingsAan ? VasteKolommen + st.AantRanks : VasteKolommen;
+    bool erin = false;
+    for (int c = VasteKolommen + 1; c <= t.C(); ++c) {
+        if (t(rij, c).isEmpty()) continue;
+        if (kolommen.contains(c)) erin = true;
+        else if (c > start) return false;
+    }
+    return erin;
+}
+
+QString GemiddeldeZonder(const RankStaat& st, int rij, int n, const QSet<int>& zonder) {
+    const RankTabel& t = st.Tabel;
+    bool erin = false;
+    for (const int c : zonder) erin = erin || (c > VasteKolommen && c <= t.C() && !t(rij, c).isEmpty());
+    if (!erin) return t(rij, 4);
+    // A player those columns brought into the table had no ranking before them.
+    if (AlleenDoor(st, rij, zonder)) return QString();
+    const auto [som, aantal] = RijScores(t, rij, n, zonder);
+    if (aantal == 0) return QString();
+    return Formatteer(som / static_cast<float>(aantal), 2, 5, st.dec);
 }
 
 bool BerekenRijGemiddelde(RankStaat& st, int rij, int n) {

@@ -2,6 +2,9 @@
 // The ranking table: reading and writing RankDim.txt, averages, empty and used session
 // columns, the first free row, clearing and the next session number.
 
+#include "Samenopslag.h"
+
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -29,20 +32,13 @@ QString KolomTitels(int c);
 [[nodiscard]] bool SchrijfRankDim(RankStaat& st);
 // The lines SchrijfRankDim writes, for a caller that writes the table together with another file.
 QStringList RankDimRegels(const RankStaat& st);
-// How writing the table and then the file that belongs with it ended.
-enum class SamenGeschreven {
-    Beide,            // both stored
-    Niets,            // the table could not be written (said there); memory as it was
-    TabelTeruggezet,  // the other file failed; RankDim.txt has its bytes back, memory as it was
-    AlleenTabel,      // the other file failed and RankDim.txt could not be put back: memory
-                      // keeps the new table, as the file now holds it
-};
-// Writes the table (`voor` and `voorSpecs` being memory before the change) and, once that is
-// stored, runs `daarna`, which writes or removes the file that goes with it. With AlleenTabel
-// `terugFout` gets the reason the table file could not be put back. The failure of `daarna`
-// itself is for the caller to say.
-[[nodiscard]] SamenGeschreven SchrijfRankDimEnDan(RankStaat& st, const RankTabel& voor, const QStringList& voorSpecs,
-                                                  const std::function<bool()>& daarna, QString* terugFout = nullptr);
+// Writes the table together with the files of `erbij` (RankZitPa.txt written or removed) as
+// one save `opslag`: a power cut at any moment leaves RankDim.txt and those files all new or all
+// as they were. Refused while the session is read-only (said there). On failure memory is
+// `voor` and `voorSpecs` again, every file is as it was and `fout` names the file and why; the
+// message is for the caller.
+[[nodiscard]] bool SchrijfRankDimSamen(RankStaat& st, tlm::Opslag opslag, tlm::Samenopslag erbij, const RankTabel& voor,
+                                       const QStringList& voorSpecs, QString* fout);
 // A new table of r rows and c columns, every cell empty, column texts "0".."c".
 void NieuweTabel(RankStaat& st, int r = 200, int c = 65);
 
@@ -64,6 +60,14 @@ bool ScoresZijnGetallen(RankStaat& st, int alleenRij = 0);
 bool BerekenGemiddelden(RankStaat& st, int n, bool leegZonderScores = true);
 // The same for one row only; the other rows keep their values and their +of-.
 bool BerekenRijGemiddelde(RankStaat& st, int rij, int n);
+// True when the player of row `rij` came into the table with the session columns `kolommen`:
+// he has a score in them and no other than the start rankings a store gave him (Zit-1 ..
+// Zit-AantRanks while they are on).
+bool AlleenDoor(const RankStaat& st, int rij, const QSet<int>& kolommen);
+// The Gemidd of row `rij` as the table would hold it without the session columns `zonder`
+// (over the last `n` scores left): Gemidd as it stands when the row has no score in them,
+// empty when it has no other or came into the table with them (AlleenDoor).
+QString GemiddeldeZonder(const RankStaat& st, int rij, int n, const QSet<int>& zonder);
 struct Kolommen {
     QString leeg;       // "6,7,8,"
     QString gebruikt;

@@ -320,7 +320,9 @@ TEST(RankStore, MappenIniEnSpelerbestand) {
                "2,100002,Gr01-,Bart,de,Vries,,,,,,,M,,,,OOST,7654321", "3,100003,Gr02-,Cor,,Timmer,,,,,,,M,,,,,",
                "4,100004,Gr02-,,,Mulder,,,,,,,V,,,,,", "5,100005,Gr02-,,van der,Laan,,,,,,,V,,,,,"});
     ASSERT_TRUE(modAlgemeen::LeesMappenIni(o.st, o.tmp.path()));
-    EXPECT_EQ(o.st.ProgrammaMap, "/club");
+    // The file names another club folder: the club was copied or moved here, and the program
+    // works in the folder the file lies in.
+    EXPECT_EQ(o.st.ProgrammaMap, QDir::cleanPath(o.tmp.path()));
     EXPECT_EQ(o.st.ClubNaam, "De = Club");
     EXPECT_EQ(o.st.RankDecimalen, 3);
     modAlgemeen::LeesSpelerHoofdbestand(o.st);

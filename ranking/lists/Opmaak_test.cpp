@@ -56,12 +56,15 @@ struct Club : test::Omgeving {
 };
 
 // The faults of a recording, one a line, for a readable failure.
-std::string Fouten(const tlm::Opnamevlak& v) { return tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(); }
+std::string Fouten(const tlm::Opnamevlak& v, const tlm::toets::Naamkeuring& namen = {}) {
+    return tlm::toets::Opmaakfouten(v, namen).join(u'\n').toStdString();
+}
 
-std::string Fouten(const Club& c, const modUitvoer::Uitvoer& u, const modUitvoer::TekenOpties& o) {
+std::string Fouten(const Club& c, const modUitvoer::Uitvoer& u, const modUitvoer::TekenOpties& o,
+                   const tlm::toets::Naamkeuring& namen = {}) {
     tlm::Opnamevlak v;
     modUitvoer::TekenPagina(v, c.st, u, 1, o);
-    return Fouten(v);
+    return Fouten(v, namen);
 }
 
 // A championship's rows as its calculation leaves them: place, average, count, name.
@@ -95,7 +98,9 @@ TEST(RankOpmaak, RankingPerSpeler) {
         // A 32-character name too.
         c.st.Tabel(1, 2) = QStringLiteral("Wilhelmina Barneveld-Oudshoorn32");
         ASSERT_TRUE(modUitvoer::BerekenRankingSpelers(c.st, {c.st.LedenGroepNaam, plusMin}, u));
-        EXPECT_TRUE(Fouten(c, u, o).empty()) << Fouten(c, u, o) << "\nplus/min " << plusMin;
+        tlm::toets::Naamkeuring namen{.spelers = LangeSpelers()};
+        namen.spelers.push_back({QStringLiteral("Wilhelmina"), QString(), QStringLiteral("Barneveld-Oudshoorn32")});
+        EXPECT_TRUE(Fouten(c, u, o, namen).empty()) << Fouten(c, u, o, namen) << "\nplus/min " << plusMin;
     }
 }
 

@@ -206,6 +206,10 @@ TEST(DemoClub, DeVenstersOpDeDemoclub) {
     w.cmdPrimset->click();
     ToonModaal() = [](QDialog& d) { d.exec(); };
     EXPECT_TRUE(o.meldingen.teksten().join('|').contains("ATTENTIE"));
+    // The notice reads "hebben/hadden", with a slash, not a backslash between the words.
+    EXPECT_TRUE(o.meldingen.teksten().join('|').contains(" - paren waarvan beide spelers een TLM-key hebben/hadden in de "
+                                                         "betreffende zittingen.\r\n"));
+    EXPECT_FALSE(o.meldingen.teksten().join('|').contains(u'\\'));
     ASSERT_NE(w.uitvoer(), nullptr);
     EXPECT_GT(w.uitvoer()->uitvoer().aantalRegels(), 0);
     EXPECT_EQ(w.uitvoer()->Label6->text(), QStringLiteral("Aantal paren: %1").arg(w.uitvoer()->uitvoer().aantalRegels()));
@@ -819,7 +823,10 @@ TEST(DemoClub, ZittingNogmaalsInHaarKolomTeltEenKeer) {
     VerwerkLosseZitting(w, "Zomer week 1", "Zit-12");
     const QStringList m = o.meldingen.teksten();
     ASSERT_GE(m.size(), 2);
-    EXPECT_TRUE(m.first().startsWith("Zit-12 bevat al scores (")) << m.first().toStdString();
+    // The same players: the column is replaced, nobody loses a score.
+    EXPECT_EQ(m.first().toStdString(), ("Zit-12 bevat deze zitting al (" + o.st.lstToolTips.value(VasteKolommen + 12).simplified() +
+                                        "). Opslaan vervangt de hele kolom door deze uitslag.\r\n\r\nToch opslaan in Zit-12?")
+                                           .toStdString());
     EXPECT_TRUE(m.last().endsWith("rankings verwerkt.")) << m.join('|').toStdString();
     EXPECT_EQ(zit12(), 8);
     EXPECT_EQ(o.bytes(pa), eenmaal);
@@ -830,6 +837,100 @@ TEST(DemoClub, ZittingNogmaalsInHaarKolomTeltEenKeer) {
     EXPECT_EQ(na.value("(A)  Els Mulder - Frits Bosman"), "004");
     EXPECT_TRUE(o.meldingen.teksten().filter("meerdere keren").isEmpty());
     w.close();
+}
+
+// "Demo dinsdag" stored in Zit-12 of "Demo ranking" by method 4, then corrected (A3 played
+// with a substitute: 100005 - 100031 instead of 100005 - 100006) and stored again in Zit-12.
+// The dialog says the evening is in Zit-12 already; the question names Frits Bosman, who
+// loses his Zit-12 score: his average is his five scores before it again, (77,33334 +
+// 93,33334 + 66,66666 + 82,66666 + 86,66666) / 5 = 81,33333, and RankZitPa.txt seats the
+// substitute in his place. Line B's points are those of a first store both times: B6 (62,75 %)
+// gets (62,75 - 50) / 13,5 x 20 + 68,53333 = 87,4222 (87,42220 in single precision), 68,53333
+// being line B's average ranking without the evening ((68,93333 + 67,86666 + 69,2 + 68,13333)
+// / 4; its eight other players came into the table with the evening); with the evening's first
+// points in the table it was 89,28 (+1,86).
+TEST(DemoClub, GecorrigeerdeAvondVervangtHaarKolom) {
+    Demo o;
+    frmMain w(o.st);
+    StartHoofdvenster(w);
+    KiesSessie(w, "Demo ranking");
+    w.cmdVerwerkUitslag->click();
+    ASSERT_NE(w.bereken(), nullptr);
+    w.bereken()->opt1[3]->click();  // "4. Ranking naar rato van Percentage, dynamisch"
+    const int zit12 = VasteKolommen + 12;
+    const auto rij = [&](const char* key) {
+        for (int r = 1; r <= o.st.Tabel.R(); ++r)
+            if (o.st.Tabel(r, 1) == QLatin1String(key)) return r;
+        return 0;
+    };
+    VerwerkLosseZitting(w, "Demo dinsdag");
+    ASSERT_TRUE(o.meldingen.teksten().last().endsWith("rankings verwerkt.")) << o.meldingen.teksten().join('|').toStdString();
+    ASSERT_GT(rij("100027"), 0);
+    EXPECT_EQ(o.st.Tabel(rij("100027"), zit12), " 87,42220");
+    EXPECT_FALSE(o.st.Tabel(rij("100006"), zit12).isEmpty());
+    const QString kop = o.st.lstToolTips.value(zit12);
+    ASSERT_EQ(kop, "1-dec-2026    Demo dinsdag");
+
+    for (const char* bestand : {"Zittingen/Demo dinsdag/PercZit.txt", "Zittingen/Demo dinsdag/Spelers.txt"}) {
+        QStringList regels = *tlm::LeesRegels(o.pad(bestand));
+        regels.replaceInStrings("100005 - 100006", "100005 - 100031");
+        o.schrijf(bestand, regels);
+    }
+    BerekenLosseZitting(w, "Demo dinsdag");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    QString label, aangeboden;
+    bool labelZichtbaar = false;
+    ToonModaal() = [&](QDialog& d) {
+        auto& dia = static_cast<diaRankzit&>(d);
+        dia.show();
+        Bewaar(&dia, "diaRankzit_al_opgeslagen");
+        labelZichtbaar = dia.lblAlOpgeslagen->isVisible();
+        label = dia.lblAlOpgeslagen->text();
+        aangeboden = dia.cmbOpslagKol->currentText();
+        dia.cmbOpslagKol->setEditText(QStringLiteral("Zit-12"));
+        dia.cmdOpslaan->click();
+    };
+    o.meldingen.getoond.clear();
+    o.meldingen.antwoorden = {tlm::Antwoord::OK};
+    w.bereken()->cmdVulRankingDim->click();
+    ToonModaal() = [](QDialog& d) { d.exec(); };
+    EXPECT_TRUE(labelZichtbaar);
+    EXPECT_EQ(label, "Deze zitting is al opgeslagen in Zit-12. Kies Zit-12 om die kolom door deze uitslag te vervangen (een "
+                     "gecorrigeerde zitting); in een andere kolom telt zij twee keer.");
+    EXPECT_EQ(aangeboden, "Zit-13");
+    const QStringList m = o.meldingen.teksten();
+    ASSERT_GE(m.size(), 2);
+    EXPECT_EQ(m.first(), "Zit-12 bevat deze zitting al (1-dec-2026 Demo dinsdag). Opslaan vervangt de hele kolom door deze "
+                         "uitslag.\r\n\r\nDeze spelers verliezen hun score in Zit-12, zij staan niet (meer) met rankingpunten "
+                         "in deze uitslag: Frits Bosman (100006).\r\n\r\nToch opslaan in Zit-12?");
+    EXPECT_TRUE(m.last().endsWith("rankings verwerkt.")) << m.join('|').toStdString();
+    EXPECT_EQ(o.st.Tabel(rij("100006"), zit12), "");
+    EXPECT_EQ(o.st.Tabel(rij("100006"), 4), "81,33333");
+    ASSERT_GT(rij("100031"), 0);
+    EXPECT_EQ(o.st.Tabel(rij("100031"), zit12), o.st.Tabel(rij("100005"), zit12));
+    EXPECT_EQ(o.st.Tabel(rij("100027"), zit12), " 87,42220");
+    const QStringList paren = tlm::LeesRegels(o.pad("Rankings/Demo ranking/RankZitPa.txt"))->filter(QRegularExpression("\"ZIT.12\"$"));
+    EXPECT_EQ(paren.size(), 14);
+    EXPECT_TRUE(paren.contains("\"100005 - 100031\",\"ZITA12\"")) << paren.join('|').toStdString();
+    EXPECT_FALSE(paren.contains("\"100005 - 100006\",\"ZITA12\""));
+    // The file holds what memory holds.
+    EXPECT_TRUE(QString::fromLatin1(o.bytes("Rankings/Demo ranking/RankDim.txt")).contains("\"100006\",\"Frits Bosman\",\"5\",\"81,33333\""));
+    w.close();
+
+    // A first store of the corrected evening gives the same table and the same files.
+    Demo vers;
+    for (const char* bestand : {"Zittingen/Demo dinsdag/PercZit.txt", "Zittingen/Demo dinsdag/Spelers.txt"})
+        vers.schrijf(bestand, *tlm::LeesRegels(o.pad(bestand)));
+    frmMain v(vers.st);
+    StartHoofdvenster(v);
+    KiesSessie(v, "Demo ranking");
+    v.cmdVerwerkUitslag->click();
+    v.bereken()->opt1[3]->click();
+    VerwerkLosseZitting(v, "Demo dinsdag");
+    EXPECT_EQ(Inhoud(vers.st), Inhoud(o.st));
+    EXPECT_EQ(vers.bytes("Rankings/Demo ranking/RankDim.txt"), o.bytes("Rankings/Demo ranking/RankDim.txt"));
+    EXPECT_EQ(vers.bytes("Rankings/Demo ranking/RankZitPa.txt"), o.bytes("Rankings/Demo ranking/RankZitPa.txt"));
+    v.close();
 }
 
 // A pair file an older version left with a session's pairs twice: the championship counts

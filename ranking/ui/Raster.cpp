@@ -1,6 +1,7 @@
 #include "Raster.h"
 
 #include "Getal.h"
+#include "Namen.h"
 #include "RankStaat.h"
 
 #include <QFontMetricsF>
@@ -11,6 +12,8 @@ namespace ranking {
 namespace {
 
 const double kBreedtes[] = {8, 14, 40, 7, 18, 11};
+// The room of a name in its column: 40 mm less a millimetre on each side.
+constexpr double kNaamRuimte = 38.0;
 
 QFont Arial(int punten, bool vet = false) {
     QFont f(QStringLiteral("Liberation Sans"));
@@ -70,10 +73,9 @@ Raster BouwRaster(const RankStaat& st, const std::vector<int>& volgorde, int aan
         QString* rij = &r.teksten[static_cast<size_t>(pos - 1) * static_cast<size_t>(r.kolommen)];
         rij[0] = QString::number(a);
         rij[1] = t(a, 1);
-        QString naam = t(a, 2);
-        if (fm.horizontalAdvance(naam) / k > 35)
-            while (!naam.isEmpty() && fm.horizontalAdvance(naam) / k > 36) naam.chop(1);
-        rij[2] = naam;
+        // A name wider than its column of 40 mm (text from 1 mm in) is cut with the mark.
+        rij[2] = tlm::KnipNaam(t(a, 2), kNaamRuimte, [&](const QString& s) { return fm.horizontalAdvance(s) / k; },
+                               QStringLiteral("\u2026"));
         rij[3] = t(a, 3);
         r.rood[static_cast<size_t>(pos - 1)] = !t(a, 3).isEmpty() && aantRanks > t(a, 3).toInt();
         rij[4] = IsGetal(t(a, 4)) ? Formatteer(LeesGetal(t(a, 4)), 1, 5, st.dec) : t(a, 4);

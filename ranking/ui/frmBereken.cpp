@@ -570,7 +570,8 @@ void frmBereken::cmdHaalZit_Click() {
     m_u.butler = optProc[1]->isChecked();
     m_u.topIntegraal = chkTI->isChecked();
     QString l3, l8;
-    const bool goed = modBereken::MaakLijnTabel(m_st, pad, m, m_hoofd->cmbLn->currentIndex() + 1, m_u, &l3, &l8);
+    const bool goed =
+        modBereken::MaakLijnTabel(m_st, pad, m, m_hoofd->cmbLn->currentIndex() + 1, m_u, &l3, &l8, KolomTekst());
     Label3->setText(l3);
     Label8->setText(l8);
     if (!goed) {
@@ -634,10 +635,7 @@ void frmBereken::cmdBerekenRP_Click() {
     Toon();
 }
 
-void frmBereken::cmdVulRankingDim_Click() {
-    diaRankzit d(m_st, this);
-    ToonModaal()(d);
-    if (d.OpslagKolom == 0) return;
+QString frmBereken::KolomTekst() const {
     QString datum, deel;
     if (optKiesLosseZit->isChecked()) {
         const int i = cmbZittingen->currentIndex();
@@ -654,7 +652,14 @@ void frmBereken::cmdVulRankingDim_Click() {
         datum = modBereken::DatumJMD(m_uitslagDatum);
         deel = txtZOD28->text() + QStringLiteral(" (ZOD28)");
     }
-    const QString kolomTekst = modBereken::KolomSpec(datum, deel, m_u.butler);
+    return modBereken::KolomSpec(datum, deel, m_u.butler);
+}
+
+void frmBereken::cmdVulRankingDim_Click() {
+    const QString kolomTekst = KolomTekst();
+    diaRankzit d(m_st, this, kolomTekst);
+    ToonModaal()(d);
+    if (d.OpslagKolom == 0) return;
     // The store says what it stored, or why it stored nothing.
     static_cast<void>(modBereken::Opslaan(m_st, m_u, d.OpslagKolom, kolomTekst, PercPad()));
     if (m_hoofd->viewer() && m_hoofd->viewer()->isVisible()) m_hoofd->viewer()->Starten();
@@ -754,13 +759,27 @@ void frmToonBer::Tekening::paintEvent(QPaintEvent*) {
     }
 }
 
-diaRankzit::diaRankzit(RankStaat& st, QWidget* ouder) : QDialog(ouder) {
+diaRankzit::diaRankzit(RankStaat& st, QWidget* ouder, const QString& kolomTekst) : QDialog(ouder) {
     setObjectName(QStringLiteral("diaRankzit"));
     setWindowTitle(QStringLiteral("Opslaan Rankingpunten"));
     auto* l = new QVBoxLayout(this);
     auto* frame = new QGroupBox(QStringLiteral("Kies kolom"), this);
     auto* fl = new QVBoxLayout(frame);
     fl->addWidget(new QLabel(QStringLiteral("Kies hier de kolom ('Zit-..') waarin de rankingpunten moeten worden opgeslagen:"), frame));
+    // The evening stored before: said before a column is chosen, with what each choice does.
+    QStringList eigen;
+    for (const int c : modBereken::KolommenMetZitting(st, kolomTekst)) eigen << QStringLiteral("Zit-") + QString::number(c - VasteKolommen);
+    lblAlOpgeslagen = new QLabel(frame);
+    lblAlOpgeslagen->setObjectName(QStringLiteral("lblAlOpgeslagen"));
+    lblAlOpgeslagen->setWordWrap(true);
+    lblAlOpgeslagen->setStyleSheet(QStringLiteral("color: red"));
+    if (!eigen.isEmpty())
+        lblAlOpgeslagen->setText(QStringLiteral("Deze zitting is al opgeslagen in %1. Kies %1 om die kolom door deze "
+                                                "uitslag te vervangen (een gecorrigeerde zitting); in een andere kolom telt "
+                                                "zij twee keer.")
+                                     .arg(eigen.join(QStringLiteral(", "))));
+    lblAlOpgeslagen->setVisible(!eigen.isEmpty());
+    fl->addWidget(lblAlOpgeslagen);
     cmbOpslagKol = new QComboBox(frame);
     cmbOpslagKol->setObjectName(QStringLiteral("cmbOpslagKol"));
     cmbOpslagKol->setEditable(true);
@@ -777,10 +796,13 @@ diaRankzit::diaRankzit(RankStaat& st, QWidget* ouder) : QDialog(ouder) {
     cmdTerug = new QPushButton(QStringLiteral("Terug"), this);
     cmdTerug->setObjectName(QStringLiteral("cmdTerug"));
     l->addWidget(cmdTerug);
-    const QStringList keuze = modBereken::KolomKeuze(st);
+    const QStringList keuze = modBereken::KolomKeuze(st, kolomTekst);
     cmbOpslagKol->addItems(keuze);
     if (!keuze.isEmpty()) {
-        cmbOpslagKol->setCurrentIndex(0);
+        // The first empty column, as before; the evening's own column only when none is left.
+        int eerste = 0;
+        while (eerste + 1 < keuze.size() && eigen.contains(keuze[eerste])) ++eerste;
+        cmbOpslagKol->setCurrentIndex(eerste);
         cmdOpslaan->setEnabled(true);
     }
     connect(cmbOpslagKol, &QComboBox::editTextChanged, this,

@@ -59,6 +59,8 @@ public:
 
     // The percentages file of the chosen source.
     QString PercPad() const;
+    // The column text the chosen result is stored under: its date and source.
+    QString KolomTekst() const;
     const modBereken::Uitslag& uitslag() const { return m_u; }
 
     // File choice for the federation sources; a test sets its own.
@@ -125,11 +127,14 @@ private:
     float m_bz, m_sz;
 };
 
-// The column choice "Opslaan Rankingpunten".
+// The column choice "Opslaan Rankingpunten" for the evening stored under `kolomTekst`: the empty
+// columns, the first of them chosen, and the column that holds this evening already, which a
+// line above the list names.
 class diaRankzit : public QDialog {
     Q_OBJECT
 public:
-    diaRankzit(RankStaat& st, QWidget* ouder = nullptr);
+    diaRankzit(RankStaat& st, QWidget* ouder = nullptr, const QString& kolomTekst = QString());
+    QLabel* lblAlOpgeslagen;  // hidden when the evening is in no column yet
     QComboBox* cmbOpslagKol;
     QPushButton *cmdOpslaan, *cmdTerug;
     long long OpslagKolom = 0;

@@ -477,7 +477,7 @@ void frmMain::MaakHtml() { static_cast<void>(modMaakHtmls::MaakRankingHtml(m_st)
 void frmMain::cmdPrimset_Click() {
     m_st.meldingen.bericht(
         QStringLiteral("\t\t\tATTENTIE\r\n\r\nIn het paren-kampioen-overzicht verschijnen alleen de volgende paren:\r\n\r\n"
-                       " - paren waarvan beide spelers een TLM-key hebben\\hadden in de betreffende zittingen.\r\n\r\n"
+                       " - paren waarvan beide spelers een TLM-key hebben/hadden in de betreffende zittingen.\r\n\r\n"
                        " - paren die in de spelergroep (bijv 'parelhof') als paar zijn benoemd. (dat mag achteraf)\r\n"),
         m_st.titel);
     const QString pad = tlm::PadIn(tlm::PadIn(m_st.RankingsMap, cmbRankComps->currentText()), QStringLiteral("RankZitPa.txt"));

@@ -1,6 +1,8 @@
 #include "../core/TestHulp.h"
 #include "Modaal.h"
+#include "Opmaakkeuring.h"
 #include "Printen.h"
+#include "Raster.h"
 #include "frmBereken.h"
 #include "frmMain.h"
 #include "frmToonRk.h"
@@ -23,6 +25,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QApplication>
 #include <QClipboard>
@@ -492,6 +495,26 @@ TEST(frmToonRkVenster, AlleScoresLeegMaaktAantEnGemiddLeeg) {
 }
 
 // The clean-ups and the print of the viewer: each asks first, writes at once and redraws.
+// The viewer's name column: a name wider than its 40 mm is cut with the mark (it was cut
+// without one), a name that fits stands whole; the printed overview cuts at 25 with the mark.
+TEST(frmToonRkVenster, EenLangeNaamIngekortMetHetTeken) {
+    Overzicht o;
+    const QString lang = tlm::VolleNaam(tlm::toets::LangeSpelers()[0]);
+    o.st.Tabel(1, 2) = lang;
+    o.st.Tabel(2, 2) = QStringLiteral("Jan Smit");
+    const Raster r = BouwRaster(o.st, {1, 2}, o.st.AantRanks);
+    const QString naam = r.tekst(1, 3);
+    EXPECT_TRUE(naam.endsWith(QChar(0x2026))) << naam.toStdString();
+    EXPECT_TRUE(lang.startsWith(naam.chopped(1))) << naam.toStdString();
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSize(9);
+    EXPECT_LE(QFontMetricsF(f).horizontalAdvance(naam) / (96.0 / 25.4), 38.0 + 1e-9);
+    EXPECT_EQ(r.tekst(2, 3), "Jan Smit");
+    const QString print = o.v.PrintTekst();
+    EXPECT_TRUE(print.contains(lang.left(24) + QChar(0x2026))) << print.toStdString();
+    EXPECT_TRUE(print.contains(QStringLiteral("Jan Smit") + QString(17, u' '))) << print.toStdString();
+}
+
 TEST(frmToonRkVenster, KolomZesLegenTabelLegenEnPrinten) {
     Overzicht o;
     o.st.SpelerNamen[100002] = QStringLiteral("Een naam van dertig tekens lang");
@@ -526,7 +549,8 @@ TEST(frmToonRkVenster, KolomZesLegenTabelLegenEnPrinten) {
     ASSERT_TRUE(p.waitForFinished(20000));
     const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(tekst.contains("Overzicht Ranking-punten in Winter")) << tekst.toStdString();
-    EXPECT_TRUE(tekst.contains("Een naam van dertig teken ")) << tekst.toStdString();  // cut after 25
+    // Cut to its field of 25 with the mark (it was cut after 25 without one).
+    EXPECT_TRUE(tekst.contains(QString::fromUtf16(u"Een naam van dertig teke\u2026"))) << tekst.toStdString();
     EXPECT_FALSE(tekst.contains("dertig tekens"));
 
     // A table without session values: emptying it, confirmed, also removes the pairs file.

@@ -470,6 +470,15 @@ void frmToonRk::cmdClearTabel_Click() {
     ToonData();
 }
 
+namespace {
+
+// The name in its field of 25 characters: a longer one cut with the mark in the last place.
+QString NaamVeld(const QString& naam) {
+    return naam.size() <= 25 ? naam.leftJustified(25, u' ') : naam.left(24) + QChar(0x2026);
+}
+
+}  // namespace
+
 QString frmToonRk::PrintTekst() const {
     const RankTabel& t = m_st.Tabel;
     QString s = QStringLiteral("\r\n\r\n\r\n\r\n  Overzicht Ranking-punten in ") + m_st.SessieNaam + QStringLiteral("\r\n\r\n");
@@ -477,7 +486,7 @@ QString frmToonRk::PrintTekst() const {
     for (int r = 1; r <= t.R(); ++r) {
         if (t(r, 1).isEmpty()) continue;
         s += QStringLiteral("  ") + QString::number(r).rightJustified(3, u'0') + QStringLiteral("  ") + t(r, 1) +
-             QStringLiteral("\t  ") + t(r, 2).left(25).leftJustified(25, u' ') + QStringLiteral("\t  ") + t(r, 3) +
+             QStringLiteral("\t  ") + NaamVeld(t(r, 2)) + QStringLiteral("\t  ") + t(r, 3) +
              QStringLiteral("\t  ") + t(r, 4) + QStringLiteral("\t  ") + t(r, 5) + QStringLiteral("\r\n");
     }
     return s;

@@ -1,5 +1,7 @@
 #include "diaToevoegen.h"
 
+#include "Namen.h"
+
 #include "Bestanden.h"
 #include "Melding.h"
 #include "Tekst.h"
@@ -89,6 +91,7 @@ void diaToevoegen::KiesZitting(int i) {
         lblAantal->setText(QStringLiteral("Aantal toe te voegen spelers: 0"));
         OKButton->setEnabled(false);
     } else {
+        tlm::ZegAanpassingen(m_st.env.meldingen, z.aangepast);
         m_spelers = z.spelers;
         for (const auto& s : m_spelers)
             lstN2->addItem(s.voornaam + u',' + s.tussen + u',' + s.achternaam + u',' + s.paarCode);
@@ -107,7 +110,7 @@ void diaToevoegen::cmdStart_Click() {
     for (size_t i = 0; i < hergebruik.size(); ++i)
         if (hergebruik[i] > 0)
             bekend << QStringLiteral("  ") +
-                          (m_spelers[i].voornaam + u' ' + m_spelers[i].tussen + u' ' + m_spelers[i].achternaam).simplified() +
+                          tlm::VoegNaamSamen({m_spelers[i].voornaam, m_spelers[i].tussen, m_spelers[i].achternaam}) +
                           QStringLiteral(" (key ") + QString::number(hergebruik[i]) + u')';
     if (!bekend.isEmpty()) {
         constexpr qsizetype kMaxGenoemd = 10;

@@ -258,20 +258,32 @@ frmLedenAdmin::frmLedenAdmin(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(s
 
 bool frmLedenAdmin::Laden(const QString& dataMap) {
     const QString mappenIni = modLeden::MappenIniPad(dataMap);
-    if (!modLeden::LeesMappenIni(m_st, mappenIni)) {
+    std::optional<tlm::Club> club;
+    if (!modLeden::LeesMappenIni(m_st, mappenIni, &club)) {
         m_st.env.meldingen.waarschuwing(
             QStringLiteral("Het bestand 'Mappen.ini' is niet gevonden in de map ") + QFileInfo(mappenIni).absolutePath() +
             QStringLiteral(".\r\nStart de speler-administratie vanuit het hoofdprogramma, dat dit bestand maakt."));
         return false;
     }
-    // Folders of another computer are said, and nothing is made beside the club; files with
-    // the read-only mark are said once, and then only shown.
-    const auto start = tlm::ControleerClubMappen(
-        mappenIni, {{QStringLiteral("TLMmap="), m_st.ProgrammaMap}, {QStringLiteral("SpeMap="), m_st.SpelerMap},
-                    {QStringLiteral("ADMMap="), m_st.AdminMap}, {QStringLiteral("WINMAP="), m_st.DocumentenMap, false}},
+    // A copied or moved club is said, and folders of another computer; nothing is made beside
+    // the club. The read-only mark is said once, on what the register writes: its settings, the
+    // member, group and pair files. Only a member file that cannot be written (it, or its
+    // folder, carries the mark) makes the register one to look at; another file that cannot
+    // be written is said when it is saved.
+    const QString paren = tlm::PadIn(m_st.SpelerMap, QStringLiteral("Parenmap"));
+    const auto start = tlm::ControleerClub(
+        *club,
+        {{QStringLiteral("TLMmap="), m_st.ProgrammaMap}, {QStringLiteral("SpeMap="), m_st.SpelerMap},
+         {QStringLiteral("ADMMap="), m_st.AdminMap}, {QStringLiteral("WINMAP="), m_st.DocumentenMap}},
+        {{m_st.AdminMap, {QStringLiteral("SpAdm.ini")}},
+         {m_st.SpelerMap, {QStringLiteral("TLMspelers.txt"), QStringLiteral("TLMGroepen.txt"), QStringLiteral("TLMparen.txt")}},
+         {paren, {QStringLiteral("*.txt")}}},
         m_st.env.meldingen);
     if (start == tlm::Clubstart::MapOntbreekt) return false;
-    m_st.AlleenBekijken = start == tlm::Clubstart::AlleenLezen;
+    const QString spelers = tlm::PadIn(m_st.SpelerMap, QStringLiteral("TLMspelers.txt"));
+    m_st.AlleenBekijken = start == tlm::Clubstart::AlleenLezen && !tlm::AlleenLezenReden(spelers).isEmpty();
+    m_st.SpAdmAlleenLezen = start == tlm::Clubstart::AlleenLezen &&
+                            !tlm::AlleenLezenReden(tlm::PadIn(m_st.AdminMap, QStringLiteral("SpAdm.ini"))).isEmpty();
     modLeden::ZetPaden(m_st);
     // The export folder is where the lists go; a folder that cannot be made is said when a
     // list is written there, with the file's name.

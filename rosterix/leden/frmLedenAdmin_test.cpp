@@ -1,5 +1,7 @@
 #include "frmLedenAdmin.h"
 
+#include "Bestanden.h"
+#include "Bestandskenmerk.h"
 #include "Rekenprogramma.h"
 #include "Tekst.h"
 #include "TestOmgeving.h"
@@ -7,6 +9,7 @@
 #include "Vensterkeuring.h"
 #include "diaGroepen.h"
 #include "diaIngave.h"
+#include "Tekstbronnen.h"
 #include "diaToevoegen.h"
 #include "diaRekProgkeus.h"
 #include "diaSortlijst.h"
@@ -310,6 +313,45 @@ TEST(frmLedenAdmin, NieuweSpelerMetLettersBuitenDeCodepagina) {
             EXPECT_TRUE(na.contains(tlm::CodeerCp1252(",Gr01-," + QString::fromUtf16(g.opgeslagen) + ",").bytes().value()))
                 << na.toStdString();
             EXPECT_FALSE(na.contains('?'));
+        }
+    }
+}
+
+// A register an editor saved as UTF-8 (with its mark) holding a member whose name has a
+// letter the file cannot keep: the member is read with the nearest letters, said once naming
+// the file, and every change is saved (adding "Wim Zonderdak"), the member then as read; a
+// register in Windows-1252 is read and saved as it stands, nothing said.
+TEST(frmLedenAdmin, LidUitEenRegisterMetLettersBuitenDeCodepagina) {
+    for (const tlm::toets::Tekstbron bron : {tlm::toets::Tekstbron::RegisterUtf8, tlm::toets::Tekstbron::Register1252}) {
+        for (const tlm::toets::Bronnaam& g : tlm::toets::kBronnamen) {
+            if (bron == tlm::toets::Tekstbron::Register1252 && !g.inCp1252) continue;
+            SCOPED_TRACE(std::string(tlm::toets::BronNaam(bron)) + ": " + g.naam().toStdString());
+            Venster v;
+            const QString lid = "1,100001,Gr01-," + QString::fromUtf16(g.voornaam) + ",," + QString::fromUtf16(g.achternaam) +
+                                ",,,,,,,M,,,,,\r\n";
+            v.Herlaad(tlm::toets::BronBytes(bron, "HKEY=100002\r\n" + lid + "2,100002,Gr01-,Piet,,Aal,,,,,,,M,,,,,\r\n"));
+            ASSERT_FALSE(v.st.LeesMislukt);
+            const QString pad = QDir::toNativeSeparators(tlm::ZoekPad(v.st.SpelerBestandPad));
+            tlm::toets::ControleerGezegd(v.t.env.meldingen.teksten(), pad, {g.naam()}, {g.geschreven()});
+            v.t.env.meldingen.getoond.clear();
+            v.f->toonModaal = [](QDialog& d) {
+                auto& ing = static_cast<diaIngave&>(d);
+                ing.txt1[kVoornaam]->setText(QStringLiteral("Wim"));
+                ing.txt1[kAchternaam]->setText(QStringLiteral("Zonderdak"));
+                ing.cmdOK->click();
+                return ing.result();
+            };
+            v.f->cmdAanm_Click();
+            EXPECT_TRUE(v.t.env.meldingen.teksten().isEmpty()) << v.t.env.meldingen.teksten().join('|').toStdString();
+            const QByteArray na = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+            EXPECT_TRUE(na.startsWith("HKEY=100003\r\n")) << na.toStdString();
+            EXPECT_TRUE(tlm::toets::HoudtTekst(na, ",100001,Gr01-," + QString::fromUtf16(g.voornaamGeschreven) + ",," +
+                                                       QString::fromUtf16(g.achternaamGeschreven) + ",")) << na.toStdString();
+            EXPECT_TRUE(na.contains(",100003,Gr01-,Wim,,Zonderdak,")) << na.toStdString();
+            EXPECT_TRUE(na.contains(",100002,Gr01-,Piet,,Aal,")) << na.toStdString();
+            // Read again: nothing more is said.
+            static_cast<void>(modLeden::LeesSpelerHoofdbestand(v.st));
+            EXPECT_TRUE(v.t.env.meldingen.teksten().isEmpty()) << v.t.env.meldingen.teksten().join('|').toStdString();
         }
     }
 }
@@ -741,6 +783,85 @@ TEST(frmLedenAdmin, DemoclubOpent) {
     Bewaar(d, "ingave.png");
 }
 
+// The read-only mark on the demo club: only the member file, or its folder, makes the register
+// one to look at. A foreign file with the mark (the terminals' program, a PDF, an old copy of
+// the member file) is no reason for a box or for looking only; another file the register
+// writes is named in the one box, and the players can still be added, changed and removed.
+TEST(frmLedenAdmin, AlleenHetLedenbestandMaaktHetRegisterAlleenTeBekijken) {
+    struct Geval {
+        const char* naam;
+        QStringList gemerkt;  // below the club; a folder ends in "/"
+        QString inBox;        // what the one box names; empty: no box
+        bool bekijken;        // only to look at
+    };
+    const std::vector<Geval> gevallen = {
+        {"vreemde bestanden", {"BMPro.exe", "Uitslag.pdf", "TLMspelers/TLMspelers-oud.txt", "TLMspelers/Leden.pdf"}, "", false},
+        {"het groepenbestand", {"TLMGroepen.txt"}, "TLMGroepen.txt", false},
+        {"de instellingen", {"SpAdm.ini"}, "SpAdm.ini", false},
+        {"de clubmap", {"/"}, "club", false},
+        {"het ledenbestand", {"TLMspelers/TLMspelers.txt"}, "TLMspelers.txt", true},
+        {"de ledenmap", {"TLMspelers/"}, "TLMspelers", true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        TestStaat t;
+        const QString club = t.pad("club");
+        KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), club);
+        const auto pad = [&club](const QString& n) { return n == u"/" ? club : club + u'/' + n; };
+        for (const QString& n : g.gemerkt) {
+            if (n == u"TLMGroepen.txt") {
+                // (in the member folder, beside the member file)
+                ASSERT_TRUE(platform::ZetAlleenLezen(club + "/TLMspelers/TLMGroepen.txt", true));
+                continue;
+            }
+            if (!QFileInfo::exists(pad(n))) Schrijf(pad(n), "van een ander programma");
+            ASSERT_TRUE(platform::ZetAlleenLezen(pad(n), true)) << n.toStdString();
+        }
+        const QByteArray leden = Lees(club + "/TLMspelers/TLMspelers.txt");
+        const QByteArray spadm = Lees(club + "/SpAdm.ini");
+        frmLedenAdmin f(t.st);
+        ASSERT_TRUE(f.Laden(club));
+        const QStringList boxen = t.env.meldingen.teksten();
+        if (g.inBox.isEmpty()) {
+            EXPECT_TRUE(boxen.isEmpty()) << boxen.join("|").toStdString();
+        } else {
+            ASSERT_EQ(boxen.size(), 1) << boxen.join("|").toStdString();
+            EXPECT_TRUE(boxen[0].startsWith("Er kan niets worden opgeslagen in de clubmap, want dit heeft het kenmerk Alleen-lezen"))
+                << boxen[0].toStdString();
+            EXPECT_TRUE(boxen[0].contains("stick): " + g.inBox + ";")) << boxen[0].toStdString();
+        }
+        EXPECT_EQ(t.st.AlleenBekijken, g.bekijken);
+        EXPECT_EQ(f.cmdAanm->isEnabled(), !g.bekijken);
+        EXPECT_EQ(f.cmdWijzig->isEnabled(), !g.bekijken);
+        // A save: the member file is written unless it is only to look at, and then the message
+        // names the member file.
+        t.env.meldingen.getoond.clear();
+        ASSERT_FALSE(t.st.SpelerTabel.empty());
+        t.st.SpelerTabel[0][kAchternaam] = QStringLiteral("Gewijzigd");
+        const bool geschreven = modLeden::SchrijfSpelerHoofdbestand(t.st);
+        EXPECT_EQ(geschreven, !g.bekijken);
+        EXPECT_EQ(Lees(club + "/TLMspelers/TLMspelers.txt") == leden, g.bekijken);
+        if (g.bekijken) {
+            ASSERT_FALSE(t.env.meldingen.teksten().isEmpty());
+            EXPECT_TRUE(t.env.meldingen.teksten().last().contains("TLMspelers.txt")) << t.env.meldingen.teksten().last().toStdString();
+        }
+        // The settings of a club whose settings file carries the mark are not written, nor said
+        // again.
+        t.env.meldingen.getoond.clear();
+        t.st.LaatsteGroep = 3;
+        const bool spadmGeschreven = modLeden::SchrijfSpAdmIni(t.st);
+        if (g.inBox == u"SpAdm.ini" || g.inBox == u"club") {
+            EXPECT_FALSE(spadmGeschreven);
+            EXPECT_TRUE(t.env.meldingen.getoond.empty()) << t.env.meldingen.teksten().join("|").toStdString();
+            EXPECT_EQ(Lees(club + "/SpAdm.ini"), spadm);
+        } else {
+            EXPECT_TRUE(spadmGeschreven);
+        }
+        for (const QString& n : g.gemerkt)
+            static_cast<void>(platform::ZetAlleenLezen(n == u"TLMGroepen.txt" ? club + "/TLMspelers/TLMGroepen.txt" : pad(n), false));
+    }
+}
+
 // The demo's member file as a copy tool or an editor leaves it: an end-of-file mark after the
 // last line, or a last line of blanks. The register opens it as it opens the file itself,
 // without a message and not read-only, and a change is written back.
@@ -829,8 +950,39 @@ TEST(diaToevoegen, DemoRevZittingKrijgtKeys) {
     // The new members get the keys after the highest, 100042.
     EXPECT_TRUE(b.startsWith("A01 100043 - 100044\r\n")) << b.toStdString();
     EXPECT_TRUE(b.contains("\r\nA03 100047 - 0\r\nA04 "));
-    EXPECT_TRUE(b.endsWith("A08 0 - 0\r\n\r\n"));
+    EXPECT_TRUE(b.endsWith("A08 0 - 0\r\n")) << b.toStdString();
+    EXPECT_FALSE(b.endsWith("\r\n\r\n")) << b.toStdString();   // no empty last line
     EXPECT_TRUE(Lees(v.t.pad("TLMspelers/TLMspelers.txt")).startsWith("HKEY=100055\r\n"));
+}
+
+// A recovered session whose pairs file was saved again by an editor as UTF-8, holding names
+// with letters the member file cannot keep: the names become members with the nearest
+// letters, said once naming the session's file, and both files are written.
+TEST(diaToevoegen, NamenMetLettersBuitenDeCodepagina) {
+    for (const tlm::toets::Bronnaam& g : tlm::toets::kBronnamen) {
+        SCOPED_TRACE(g.naam().toStdString());
+        RevVenster v;
+        QString paren = tlm::VanCp1252(v.sessie);
+        ASSERT_TRUE(paren.contains("A01 Anne de Wit - Bert Zwart"));
+        paren.replace("A01 Anne de Wit - Bert Zwart", "A01 " + g.naam() + " - Bert Zwart");
+        Schrijf(v.t.pad("Zittingen/Proef_Rev/Spelers.txt"), tlm::toets::Utf8MetMerk(paren));
+        v.f.toonModaal = [](QDialog& d) {
+            auto& r = static_cast<diaToevoegen&>(d);
+            EXPECT_EQ(16, r.lstN2->count());
+            r.cmdStart->click();
+            r.OKButton->click();
+            return r.result();
+        };
+        v.f.cmdSpToevoegen_Click();
+        tlm::toets::ControleerGezegd(v.t.env.meldingen.teksten(),
+                                     QDir::toNativeSeparators(tlm::ZoekPad(v.t.pad("Zittingen/Proef_Rev/Spelers.txt"))),
+                                     {g.naam() + " - Bert Zwart"}, {g.geschreven() + " - Bert Zwart"});
+        const QByteArray leden = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+        EXPECT_TRUE(tlm::toets::HoudtTekst(leden, ",100043,Gr08-," + QString::fromUtf16(g.voornaamGeschreven) + ",," +
+                                                      QString::fromUtf16(g.achternaamGeschreven) + ","))
+            << leden.toStdString();
+        EXPECT_TRUE(Lees(v.t.pad("Zittingen/Proef_Rev/Spelers.txt")).startsWith("A01 100043 - 100044\r\n"));
+    }
 }
 
 // A recovered session whose names hold hyphens, as a Dutch club's register has them: each pair
@@ -864,7 +1016,8 @@ TEST(diaToevoegen, NamenMetStreepjesWordenHeleLeden) {
     const QByteArray b = Lees(v.t.pad("Zittingen/Proef_Rev/Spelers.txt"));
     EXPECT_TRUE(b.startsWith("A01 100043 - 100044\r\n")) << b.toStdString();
     EXPECT_TRUE(b.contains("\r\nA04 100048 - 100049\r\n")) << b.toStdString();
-    EXPECT_TRUE(b.endsWith("A08 0 - 0\r\n\r\n"));
+    EXPECT_TRUE(b.endsWith("A08 0 - 0\r\n")) << b.toStdString();
+    EXPECT_FALSE(b.endsWith("\r\n\r\n")) << b.toStdString();   // no empty last line
 }
 
 // As a user reaches it: Shift+Ctrl on a free place of the bottom panel shows the button on top
@@ -1104,7 +1257,7 @@ TEST(diaToevoegen, LegeNaamKrijgtGeenKey) {
     };
     v.f.cmdSpToevoegen_Click();
     const QByteArray sessie = Lees(v.t.pad("Zittingen/Proef_Rev/Spelers.txt"));
-    EXPECT_EQ(QByteArray("A01 100043 - 100044\r\nA03 100045 - 0\r\n\r\n"), sessie);
+    EXPECT_EQ(QByteArray("A01 100043 - 100044\r\nA03 100045 - 0\r\n"), sessie);   // no empty last line
     // The members as they were, and the three players with a name.
     const QByteArray leden = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
     EXPECT_TRUE(leden.startsWith("HKEY=100045\r\n"));

@@ -1,5 +1,7 @@
 #include "frmParenOnderhoud.h"
 
+#include <QCloseEvent>
+
 #include "Bestanden.h"
 #include "Melding.h"
 #include "frmUitleg.h"
@@ -153,7 +155,12 @@ frmParenOnderhoud::frmParenOnderhoud(Staat& st, const QString& groepTekst, QWidg
     connect(cmdOKE, &QPushButton::clicked, this, &frmParenOnderhoud::cmdOKE_Click);
     connect(cmdOntbindt, &QPushButton::clicked, this, &frmParenOnderhoud::cmdOntbindt_Click);
     connect(cmdEinde, &QPushButton::clicked, this, &frmParenOnderhoud::cmdEinde_Click);
-    connect(cmdAnnu, &QPushButton::clicked, this, &QWidget::close);
+    // "Annuleren" lets what was done here go, as it says; the close box asks first.
+    connect(cmdAnnu, &QPushButton::clicked, this, [this] {
+        m_zonderVragen = true;
+        close();
+        m_zonderVragen = false;
+    });
     connect(cmdVerwParenbest, &QPushButton::clicked, this, &frmParenOnderhoud::cmdVerwParenbest_Click);
     connect(cmdUitleg, &QPushButton::clicked, this, &frmParenOnderhoud::cmdUitleg_Click);
     // The writer says where the file went, or that it could not be written.
@@ -355,7 +362,20 @@ void frmParenOnderhoud::cmdEinde_Click() {
             return;
         }
     }
+    m_zonderVragen = true;   // saved (or nothing to save): nothing is lost
     close();
+    m_zonderVragen = false;
+}
+
+void frmParenOnderhoud::closeEvent(QCloseEvent* e) {
+    if (!m_zonderVragen && (!GemaaktePaaren.isEmpty() || !OntbondenParen.isEmpty()) &&
+        !m_st.env.meldingen.vraagSluitenZonderBewaren(
+            QStringLiteral("De paren die u in dit venster hebt gemaakt of ontbonden, zijn nog niet opgeslagen."),
+            QStringLiteral("'Opslaan en Einde'"))) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
 }
 
 void frmParenOnderhoud::cmdVerwParenbest_Click() {

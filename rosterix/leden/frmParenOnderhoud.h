@@ -52,6 +52,11 @@ public:
     QStringList GemaaktePaaren;
     QStringList OntbondenParen;
 
+protected:
+    // The close box with pairs made or dissolved and not saved asks before they go.
+    void closeEvent(QCloseEvent* e) override;
+
+public:
     QLineEdit* txtGroep;
     QComboBox* cmbNBBledengr;
     QListWidget* L1;
@@ -69,6 +74,7 @@ public:
     QPushButton* cmdPrintLos;
 
 private:
+    bool m_zonderVragen = false;   // "Annuleren" or a save closes without the question
     void ZetKnopMaakPaar(int aan);
     void ZetKnopOntbind(int aan);
     void SpelerGeklikt();

@@ -122,6 +122,50 @@ TEST(frmParenOnderhoud, MaakEnOntbindEenPaarEnSlaOp) {
               ParenVensterLees(v.t.pad("TLMspelers/Parenmap/Gr01-.txt")));
 }
 
+// A pair made and not saved is not dropped by the close box without a word: it asks, Enter
+// ("Nee") keeps the window with the pair and writes nothing; "Ja" closes without it. The
+// window's own "Annuleren" closes without the question, as its caption says.
+TEST(frmParenOnderhoud, SluitenMetEenNieuwPaarVraagtEerst) {
+    ParenVenster v;
+    const QString pad = v.t.pad("TLMspelers/Parenmap/Gr01-.txt");
+    const QByteArray voor = ParenVensterLees(pad);
+    auto w = v.open();
+    w->show();
+    Kies(w->L1, 0);
+    Kies(w->L2, 1);
+    w->cmdOKE->click();
+    ASSERT_EQ("Aantal paren: 3", w->lblAantalParen->text());
+    auto& m = v.t.env.meldingen;
+    m.getoond.clear();
+    m.alsEnter = true;
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_EQ(m.getoond.size(), 1u);
+    EXPECT_EQ(m.getoond[0].tekst,
+              "De paren die u in dit venster hebt gemaakt of ontbonden, zijn nog niet opgeslagen.\r\n\r\nAls u het "
+              "venster nu sluit, gaat dat verloren; met 'Nee' blijft het venster open en kunt u het bewaren met 'Opslaan "
+              "en Einde'.\r\n\r\nWilt u het venster toch sluiten?");
+    EXPECT_EQ(m.getoond[0].knoppen, tlm::Knoppen::JaNeeStandaardNee);
+    EXPECT_EQ("Aantal paren: 3", w->lblAantalParen->text());
+    EXPECT_EQ(ParenVensterLees(pad), voor);
+    m.alsEnter = false;
+    m.antwoorden = {tlm::Antwoord::Ja};
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(ParenVensterLees(pad), voor);
+
+    // "Annuleren" asks nothing.
+    auto a = v.open();
+    a->show();
+    Kies(a->L1, 0);
+    Kies(a->L2, 1);
+    a->cmdOKE->click();
+    m.getoond.clear();
+    a->cmdAnnu->click();
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_TRUE(m.getoond.empty());
+    EXPECT_EQ(ParenVensterLees(pad), voor);
+}
+
 // The players on offer and the pairs stand in the Dutch order of their surnames, written by
 // hand: an accented first letter as its base letter (Çelik under C, Ödegaard under O), case
 // ignored, the infix after the first name ("van der Berg" under B).

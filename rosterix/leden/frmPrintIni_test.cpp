@@ -182,7 +182,9 @@ TEST(frmPrintIni, BladMetLangeNamen) {
     tlm::Opnamevlak v;
     tlm::TekenDocument(*blad, v);
     ASSERT_NE(v.zoekTekstMet(QStringLiteral("Oldenbarnevelt-Schimmelpenninck")), nullptr) << tlm::toets::Teksten(v).toStdString();
-    const QString fouten = tlm::toets::Opmaakfouten(v).join(u'\n');
+    // First name, infix and surname each in a column of their own.
+    const tlm::toets::Naamkeuring velden{.spelers = tlm::toets::NaamVelden(tlm::toets::LangeSpelers(), true)};
+    const QString fouten = tlm::toets::Opmaakfouten(v, velden).join(u'\n');
     EXPECT_TRUE(fouten.isEmpty()) << fouten.toStdString();
     k.f->voorbeeld()->close();
 }

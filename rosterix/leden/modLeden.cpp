@@ -1,14 +1,18 @@
 #include "modLeden.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Getallen.h"
+#include "Ledenbestand.h"
 #include "Instellingbestand.h"
+#include "Clubmappen.h"
 #include "MappenIni.h"
 #include "Melding.h"
 #include "Tekst.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <cmath>
 
 namespace rosterix {
@@ -22,15 +26,14 @@ QString VolleGroepNaam(const Staat& st, int i) {
 namespace modLeden {
 namespace {
 
-// A folder value of Mappen.ini: Windows separators become "/", a relative one is taken
-// from the folder of Mappen.ini.
-QString MapWaarde(const QString& waarde, const QString& basis) {
+// A folder value of Mappen.ini as the club reader gives it: Windows separators become "/", and
+// the name is looked up as the disk spells it.
+QString MapWaarde(const QString& waarde) {
     QString w = waarde.trimmed();
     if (w.isEmpty()) return w;
     // A path of another computer's disk ("C:\\TLM") stays as written: it is no folder here.
     if (w.contains(u':') || w.startsWith(QStringLiteral("\\\\"))) return w;
     w.replace(u'\\', u'/');
-    if (QDir::isRelativePath(w)) w = QDir(basis).filePath(w);
     return tlm::ZoekPad(QDir::cleanPath(w));
 }
 
@@ -59,23 +62,26 @@ QString MappenIniPad(const QString& dataMap) {
     return tlm::PadIn(map, QStringLiteral("Mappen.ini"));
 }
 
-bool LeesMappenIni(Staat& st, const QString& pad) {
-    const auto m = tlm::LeesMappenIni(pad);
-    if (!m) return false;
-    const QString basis = QFileInfo(pad).absolutePath();
-    const auto map = [&basis](const QString& w) { return MapWaarde(w, basis); };
-    st.ProgrammaMap = map(m->TLMMAP);
-    st.AppExeNaam = m->APPEXE.trimmed();
-    st.ZittingenMap = map(m->ZITMAP);
-    st.AdminMap = map(m->ADMMAP);
-    st.IndMap = map(m->INDMAP);
-    st.SpelerMap = map(m->SPEMAP);
-    st.CompsMap = map(m->COMMAP);
-    st.ImportGroep = m->DFIMPG.trimmed();
-    st.DocumentenMap = map(m->WINMAP);
-    st.OnderdrukCodes = m->ODKEYS.trimmed();
-    st.NieuwePaarGroepen = tlm::GeheelDeel(tlm::Val(m->NEWPAGR));
-    st.ZOD28Uit = tlm::GeheelDeel(tlm::Val(m->ZOD28UIT));
+bool LeesMappenIni(Staat& st, const QString& pad, std::optional<tlm::Club>* club) {
+    // The folders of the club as they lie in the club the register was started for: a club
+    // copied or moved shows and changes its own register, not that of the copy it came from.
+    auto c = tlm::LeesClub(pad);
+    if (!c) return false;
+    const tlm::MappenIni& m = c->mappen;
+    const auto map = [](const QString& w) { return MapWaarde(w); };
+    st.ProgrammaMap = map(m.TLMMAP);
+    st.AppExeNaam = m.APPEXE.trimmed();
+    st.ZittingenMap = map(m.ZITMAP);
+    st.AdminMap = map(m.ADMMAP);
+    st.IndMap = map(m.INDMAP);
+    st.SpelerMap = map(m.SPEMAP);
+    st.CompsMap = map(m.COMMAP);
+    st.ImportGroep = m.DFIMPG.trimmed();
+    st.DocumentenMap = map(m.WINMAP);
+    st.OnderdrukCodes = m.ODKEYS.trimmed();
+    st.NieuwePaarGroepen = tlm::GeheelDeel(tlm::Val(m.NEWPAGR));
+    st.ZOD28Uit = tlm::GeheelDeel(tlm::Val(m.ZOD28UIT));
+    if (club) *club = std::move(c);
     return true;
 }
 
@@ -127,6 +133,11 @@ bool LeesSpelerHoofdbestand(Staat& st) {
     QStringList fouten;
     // (Blanks and tabs an editor left around a line are no part of it: a line of blanks is an
     // empty line, and the last field of a member ends at its text.)
+    // A register saved as UTF-8 by an editor may hold letters the file cannot keep (it holds
+    // Windows-1252): such a member takes the nearest letters when read, said once, so that
+    // every change can be saved.
+    tlm::Cp1252Aanpassingen aangepast;
+    const auto zeg = qScopeGuard([&] { tlm::ZegAanpassingen(st.env.meldingen, aangepast); });
     for (qsizetype n = 0; n < regels->size(); ++n) {
         const QString r = regels->at(n).trimmed();
         if (r.isEmpty()) continue;
@@ -135,7 +146,12 @@ bool LeesSpelerHoofdbestand(Staat& st) {
             hkey = std::max<long>(MinimumKey, static_cast<long>(tlm::RondHalfEven(v)));
             continue;
         }
-        const QStringList f = r.split(u',');
+        const QStringList ruw = r.split(u',');
+        QStringList f = tlm::LedenVeldenCp1252(ruw, pad, nullptr);
+        // A surname without one letter near the file's (all Cyrillic) would be left empty, and
+        // the member dropped: it stays as it stands, to be typed anew (a save names it).
+        if (f.size() >= 6 && f[5].trimmed().isEmpty() && !ruw[5].trimmed().isEmpty()) f = ruw;
+        else if (f != ruw) f = tlm::LedenVeldenCp1252(ruw, pad, &aangepast);
         // More fields than a member has: a comma inside a field has shifted the ones after it,
         // so no field can be trusted (the federation number would be lost on the next write).
         if (f.size() > 18) {
@@ -290,7 +306,7 @@ void LeesSpAdmIni(Staat& st) {
 }
 
 bool SchrijfSpAdmIni(Staat& st) {
-    if (st.AlleenBekijken) return false;  // the choices hold for this run; the mark has been said
+    if (st.SpAdmAlleenLezen) return false;  // the choices hold for this run; the mark has been said
     QString fout;
     if (tlm::SchrijfEigenRegels(st.SpAdmPad, {QStringLiteral("OPTIND=") + QString::number(st.OptieIndex),
                                                 QStringLiteral("LOSTGR=") + QString::number(st.LaatsteGroep)},

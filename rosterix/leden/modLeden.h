@@ -2,6 +2,7 @@
 // The member register's files: the member file TLMspelers.txt, the group file
 // TLMGroepen.txt, the register's settings SpAdm.ini, and the hand-over file Mappen.ini.
 
+#include "Clubmappen.h"
 #include "Staat.h"
 
 #include <optional>
@@ -11,9 +12,11 @@ namespace rosterix::modLeden {
 // Where Mappen.ini lies for a data folder: in the folder itself, or in its parent when
 // the folder's path holds "Admin".
 QString MappenIniPad(const QString& dataMap);
-// Reads the twelve keys of Mappen.ini into the state. A folder value may be relative:
-// it is then taken from the folder of Mappen.ini. False when the file cannot be read.
-[[nodiscard]] bool LeesMappenIni(Staat& st, const QString& pad);
+// Reads the twelve keys of Mappen.ini into the state, through the club reader (tlm::LeesClub):
+// a relative folder is taken from the folder of Mappen.ini, and a folder of a club copied or
+// moved from elsewhere at its place in this one; the club read is given in `club`. False when
+// the file cannot be read.
+[[nodiscard]] bool LeesMappenIni(Staat& st, const QString& pad, std::optional<tlm::Club>* club = nullptr);
 // Fixes the paths of the three files and the federation export folder.
 void ZetPaden(Staat& st);
 

@@ -198,7 +198,10 @@ TEST(Ledenlijst, OpmaakMetLangeNamen) {
                                     QStringLiteral("17-12-2026")});
             tlm::Opnamevlak v;
             tlm::TekenDocument(doc, v);
-            const QString fouten = tlm::toets::Opmaakfouten(v).join(u'\n');
+            // First name, infix and surname each in a column of their own.
+            const tlm::toets::Naamkeuring velden{.spelers = tlm::toets::NaamVelden(tlm::toets::LangeSpelers(), true),
+                                                 .vloer = 6.0 * schaal};
+            const QString fouten = tlm::toets::Opmaakfouten(v, velden).join(u'\n');
             EXPECT_TRUE(fouten.isEmpty()) << fouten.toStdString() << "\n" << kolommen.size() << " kolommen, schaal " << schaal;
         }
 }

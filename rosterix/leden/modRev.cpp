@@ -1,5 +1,7 @@
 #include "modRev.h"
 
+#include "Samenopslag.h"
+
 #include "Scorevia.h"
 
 #include "Bestanden.h"
@@ -67,7 +69,7 @@ ZittingSpelers LeesZittingSpelers(const QString& pad) {
         while (auto item = items.volgende()) {
             if (item->isEmpty()) continue;
             const QString code = item->left(3);
-            const QString rest = item->mid(3).trimmed();
+            const QString rest = z.aangepast.pas(QDir::toNativeSeparators(tlm::ZoekPad(pad)), item->mid(3).trimmed());
             const auto fout = [&](const QString& wat) {
                 z.spelers.clear();
                 z.fout = QStringLiteral("regel %1: %2: %3").arg(n + 1).arg(wat, item->left(60));
@@ -162,18 +164,32 @@ std::optional<QString> RevNamenToevoegen(Staat& st, const std::vector<RevSpeler>
 RevOpslag SlaRevSpelersOp(Staat& st, const QString& zittingPad, const QString& paren, std::vector<Rij> voor,
                           long voorKey) {
     const bool nieuweLeden = st.SpelerTabel != voor || st.HoogsteKey != voorKey;
-    if (nieuweLeden && !modLeden::SchrijfSpelerHoofdbestand(st)) {
+    const auto terug = [&] {
         st.SpelerTabel = std::move(voor);
         st.HoogsteKey = voorKey;
         return RevOpslag::LedenNiet;
-    }
+    };
+    if (nieuweLeden && !modLeden::MagSchrijven(st)) return terug();
+    if (st.HoogsteKey < MinimumKey) st.HoogsteKey = MinimumKey;
+    // The new members and the session's pairs with their keys as one save: a power cut leaves
+    // both as they were or both new, never members in the file whose session still holds names.
+    std::vector<tlm::TeSchrijvenBestand> bestanden;
+    if (nieuweLeden)
+        bestanden.emplace_back(st.SpelerBestandPad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(modLeden::SpelerRegels(st))));
+    // One CR LF after every pair line, and no empty line after the last.
+    const QString tekst = paren.endsWith(QStringLiteral("\r\n")) ? paren : paren + QStringLiteral("\r\n");
+    bestanden.emplace_back(zittingPad, tlm::CodeerCp1252(tekst));
     QString fout;
-    if (!tlm::SchrijfAtomair(zittingPad, tlm::CodeerCp1252(paren + QStringLiteral("\r\n")), &fout)) {
-        st.env.meldingen.waarschuwing(QStringLiteral("De spelers staan in het ledenbestand (groep 'Gr08-'), maar het "
-                                                     "bestand '") +
-                                      zittingPad + QStringLiteral("' kon niet worden geschreven: ") + fout +
-                                      QStringLiteral("\r\nDe zitting heeft nog de namen in plaats van de keys."));
-        return RevOpslag::ZittingNiet;
+    if (!tlm::SchrijfAllesAtomair(tlm::Opslag::RosterixRevSpelers, bestanden, &fout)) {
+        const QString leden = tlm::ZoekPad(st.SpelerBestandPad);
+        const QString kop = QStringLiteral("' kan niet worden geschreven: ");
+        const QString reden = fout.contains(kop) ? fout.mid(fout.indexOf(kop) + kop.size()) : fout;
+        st.env.meldingen.waarschuwing(
+            (fout.contains(leden) ? QStringLiteral("Het spelerbestand '") + QDir::toNativeSeparators(leden)
+                                  : QStringLiteral("Het bestand '") + QDir::toNativeSeparators(zittingPad)) +
+            QStringLiteral("' kon niet worden geschreven: ") + reden +
+            QStringLiteral("\r\nHet ledenbestand en de zitting zijn gebleven zoals ze waren."));
+        return terug();
     }
     return RevOpslag::Opgeslagen;
 }

@@ -2,6 +2,7 @@
 // Players of a session rebuilt from the internet-scoring site: the names in its pair file
 // become members of the holding group Gr08-, and the pair file gets their keys.
 
+#include "Codepagina.h"
 #include "Staat.h"
 
 #include <optional>
@@ -24,6 +25,9 @@ struct ZittingSpelers {
     // The line that cannot be read ("regel 2: ..."); the list is then empty, since adding a
     // part of the session would rewrite its pair file without the pairs after that line.
     QString fout;
+    // The pairs whose names hold a letter the member file cannot (it holds Windows-1252): read
+    // with the nearest letters, noted to be said (ZegAanpassingen).
+    tlm::Cp1252Aanpassingen aangepast;
 };
 // Reads a rebuilt pair file; empty when it cannot be read. A line is a pair code, a blank and
 // two names separated by " - " (a hyphen inside a name is part of it), or no pair ("STILZIT",
@@ -43,10 +47,10 @@ void VerwijderGroepSpelers(Staat& st, const QString& groep);
 std::optional<QString> RevNamenToevoegen(Staat& st, const std::vector<RevSpeler>& spelers,
                                          const std::vector<long>& hergebruik = {});
 
-// Stores what RevNamenToevoegen added: first the member file (not when nobody was added),
-// then the session's pair file (so that no pair file names keys the member file lacks). On a
-// failed member file the table and the highest key go back to `voor`/`voorKey`; every failure
-// has been told.
+// Stores what RevNamenToevoegen added: the member file (not when nobody was added) and the
+// session's pair file as one save, so that no pair file names keys the member file lacks and no
+// member is added whose session still holds the names. On a failure (told) neither file
+// changes, and the table and the highest key go back to `voor`/`voorKey` (LedenNiet).
 enum class RevOpslag { Opgeslagen, LedenNiet, ZittingNiet };
 RevOpslag SlaRevSpelersOp(Staat& st, const QString& zittingPad, const QString& paren, std::vector<Rij> voor,
                           long voorKey);

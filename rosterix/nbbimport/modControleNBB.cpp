@@ -19,6 +19,14 @@ QString CtlKolom(const QString& s, int breedte, bool rechts) {
     return rechts ? t.rightJustified(breedte, u' ') : t.leftJustified(breedte, u' ');
 }
 
+// The surname in the sort column of a list by name: cut to the column with the mark when it
+// is longer (the whole name follows on the line).
+QString CtlNaamKolom(const QString& achternaam) {
+    const QString t = u' ' + achternaam;
+    if (t.size() <= kNaamKolom - 1) return CtlKolom(t, kNaamKolom - 1, false);
+    return t.left(kNaamKolom - 2) + QChar(0x2026);
+}
+
 // A surname "Partner van ..." keeps its words together.
 QString CtlAchternaam(const QString& achternaam) {
     if (achternaam.toUpper().startsWith(QStringLiteral("PARTNER")) && achternaam.contains(u' '))
@@ -34,12 +42,15 @@ bool MaakRegel(const QString& item, const QString& label, bool opNaam, ControleR
     const QStringList v = item.split(u',');
     if (v.size() < 11) return false;
     const QString achternaam = CtlAchternaam(v[2]);
+    // First name, infix and surname, each after a blank (also without a first name); an infix
+    // that ends in an apostrophe joins the surname ("d'Ancona") as on every list.
     QString naam = v[0];
     if (!v[1].isEmpty()) naam += u' ' + v[1];
-    naam += u' ' + achternaam;
+    if (!tlm::EindigtOpApostrof(v[1])) naam += u' ';
+    naam += achternaam;
     QString t = CtlKolom(v[10], 10, true) + QStringLiteral("  ") + v[9].left(1) + QStringLiteral("  ") +
                 BestandLabel(label) + QStringLiteral("  ") + naam;
-    if (opNaam) t = CtlKolom(u' ' + achternaam, kNaamKolom - 1, false) + u' ' + t;
+    if (opNaam) t = CtlNaamKolom(achternaam) + u' ' + t;
     regel.tekst = t;
     regel.naamVan = static_cast<int>(t.size() - naam.size());
     regel.rood = v[10].trimmed().isEmpty() || v[9].trimmed().isEmpty();

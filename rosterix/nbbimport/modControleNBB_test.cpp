@@ -4,6 +4,8 @@
 #include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace modcontrolenbb_test {
@@ -35,11 +37,17 @@ TEST(modControleNBB, RegelIndelingPerVolgorde) {
         {CtlItem("A", "", "B", "M", "1"), "Ledenlijst123", false, "         1  M  Ledenlijst  A B", false},
         // "Partner van ..." keeps its words together
         {CtlItem("", "", "Partner van lid 12", "M", "5"), "X", false, "         5  M  X            Partner_van_lid_12", false},
-        // by name: a sort column of one blank and the surname in 20 characters
+        // by name: a sort column of one blank and the surname in 20 characters, a longer one
+        // cut with the mark (the whole name follows)
         {CtlItem("Jan", "", "Dijk", "M", "123"), "Club", true,
          " Dijk                       123  M  Club        Jan Dijk", false},
         {CtlItem("Jan", "", "Abcdefghijklmnopqrstuvwxy", "M", "1"), "C", true,
-         " Abcdefghijklmnopqrs          1  M  C           Jan Abcdefghijklmnopqrstuvwxy", false},
+         " Abcdefghijklmnopqr\u2026          1  M  C           Jan Abcdefghijklmnopqrstuvwxy", false},
+        {CtlItem("Jan", "", "Abcdefghijklmnopqrs", "M", "1"), "C", true,
+         " Abcdefghijklmnopqrs          1  M  C           Jan Abcdefghijklmnopqrs", false},
+        // an infix with an apostrophe joins the surname
+        {CtlItem("Fran\u00e7oise", "d'", "Ancona", "V", "8"), "C", false,
+         "         8  V  C           Fran\u00e7oise d'Ancona", false},
     };
     for (const Geval& g : gevallen) {
         ControleRegel r;
@@ -143,6 +151,19 @@ std::vector<ControleRegel> LangeControlelijst(bool opNaam) {
     EXPECT_TRUE(modControleNBB::VoegBestandToe(lijst, items, QStringLiteral("DINSDAGAVOND-ZUID"), opNaam));
     return lijst;
 }
+// The players of that list, for the check of the names drawn.
+tlm::toets::Naamkeuring LangeControleNamen() {
+    tlm::toets::Naamkeuring k;
+    for (const auto& d : tlm::toets::LangeSpelers()) {
+        k.spelers.push_back(d);
+        k.spelers.push_back({d.voornaam + QStringLiteral(" Theodora Wilhelmina"), d.tussenvoegsel, d.achternaam});
+        k.spelers.push_back({QString(), QString(), d.achternaam});   // the sort column of the list by name
+    }
+    // The sort column is a field of 20 characters of the fixed-pitch line: its surname is cut
+    // with the mark whatever the line leaves beside it (the whole name follows on the line).
+    k.ruimte = std::numeric_limits<double>::infinity();
+    return k;
+}
 }  // namespace
 
 // The printed check list with a club's longest names and subgroups, by number and by name:
@@ -154,7 +175,7 @@ TEST(modControleNBB, OpmaakMetLangeNamen) {
         auto doc = modControleNBB::MaakDocument(lijst, opNaam);
         tlm::Opnamevlak v;
         tlm::TekenDocument(*doc, v);
-        const QString fouten = tlm::toets::Opmaakfouten(v).join(u'\n');
+        const QString fouten = tlm::toets::Opmaakfouten(v, LangeControleNamen()).join(u'\n');
         EXPECT_TRUE(fouten.isEmpty()) << fouten.toStdString() << "\nop naam " << opNaam;
         // The number column stays where the header puts it.
         const auto* regel = v.zoekTekstMet(QStringLiteral("1000001"));
@@ -172,7 +193,7 @@ TEST(modControleNBB, SchermlijstMetLangeNamen) {
     for (const double breedte : {200.0, 150.0, 110.0}) {
         tlm::Opnamevlak v(tlm::Paginaformaat{breedte, modControleNBB::SchermHoogte(n), {}});
         modControleNBB::TekenRegels(v, lijst, false, 0, n, modControleNBB::SchermBoven, modControleNBB::SchermLinks);
-        const QString fouten = tlm::toets::Opmaakfouten(v).join(u'\n');
+        const QString fouten = tlm::toets::Opmaakfouten(v, LangeControleNamen()).join(u'\n');
         EXPECT_TRUE(fouten.isEmpty()) << fouten.toStdString() << "\nbreedte " << breedte;
         EXPECT_NE(v.zoekTekstMet(QStringLiteral("1000001")), nullptr) << tlm::toets::Teksten(v).toStdString();
     }

@@ -172,7 +172,8 @@ QStringList Ledenlijst(const Staat& st) {
         const QString nr = r[kNBBnr].rightJustified(8, u'_');
         leden.push_back({QStringList{r[kAchternaam], r[kVoornaam], r[kTusv], r[kKey], nr, r[kNBBgr]}.join(u','),
                          r[kKey] + QStringLiteral(", ") + nr + QStringLiteral(", ") + r[kVoornaam] + u' ' + r[kTusv] +
-                             u' ' + r[kAchternaam] + QStringLiteral(", ") + r[kNBBgr]});
+                             (tlm::EindigtOpApostrof(r[kTusv]) ? QString() : QStringLiteral(" ")) + r[kAchternaam] +
+                             QStringLiteral(", ") + r[kNBBgr]});
     }
     std::stable_sort(leden.begin(), leden.end(), [](const Lid& a, const Lid& b) {
         return QString::compare(a.sorteer, b.sorteer, Qt::CaseInsensitive) < 0;

@@ -174,8 +174,11 @@ TEST(modKoppelNBB, SessieLijstNieuwsteEerstEnLedenVanDeVerzamelgroep) {
     };
     t.st.SpelerTabel = {lid("100003", "Gr05-", "Piet", "", "Zee", "123456789", "CLUB"),
                         lid("100001", "Gr01-", "Ans", "", "Aap", "1", ""),
-                        lid("100002", "Gr05-", "Jan", "van", "Dijk", "42", "CLUB")};
-    EXPECT_EQ((QStringList{"100002, ______42, Jan van Dijk, CLUB", "100003, 123456789, Piet  Zee, CLUB"}),
+                        lid("100002", "Gr05-", "Jan", "van", "Dijk", "42", "CLUB"),
+                        lid("100004", "Gr05-", "Françoise", "d'", "Ancona", "7", "CLUB")};
+    // An infix ending in an apostrophe joins the surname.
+    EXPECT_EQ((QStringList{"100004, _______7, Françoise d'Ancona, CLUB", "100002, ______42, Jan van Dijk, CLUB",
+                           "100003, 123456789, Piet  Zee, CLUB"}),
               k::Ledenlijst(t.st));
 }
 

@@ -16,6 +16,27 @@ namespace AfmeldVensters_test {
 
 using namespace seatora;
 
+// The notice file `bestand` served for "dinsdag-avond" of democlub.nl, fetched through the
+// board's "Internet afmeldingen" on 17 December: the fetch window, its overview shown.
+afmelding::frmAfmHalen* HaalMeldingen(frmMain& w, platform::ProefSite& site, platform::QtHttpHaler& http,
+                                      const QByteArray& bestand) {
+    site.zetAntwoord("/afm/dinsdag-avond/afmelddata.txt", 200, bestand);
+    EXPECT_TRUE(site.start());
+    qputenv("http_proxy", site.proxyAdres().toLatin1());
+    w.http = &http;
+    auto* f = qobject_cast<afmelding::frmAfmHalen*>(w.cmdEmailAfm_Click());
+    if (!f) {
+        ADD_FAILURE() << "no fetch window";
+        return nullptr;
+    }
+    f->vandaag = [] { return QDate(2026, 12, 17); };
+    f->findChild<QComboBox*>("cmbSpeeldag")->setCurrentText("dinsdag-avond");
+    f->findChild<QLineEdit*>("txtDomeinNaam")->setText("democlub.nl");
+    EXPECT_TRUE(f->cmdToon_Click());
+    EXPECT_NE(f->overzicht(), nullptr);
+    return f;
+}
+
 TEST(InternetAfmeldingen, MeldingUitSiteHaaltSpelerVanBord) {
     DemoStaat t;
     frmMain w(t.st);
@@ -34,19 +55,12 @@ TEST(InternetAfmeldingen, MeldingUitSiteHaaltSpelerVanBord) {
                                          "#idverz=%1#naverz=%2#idpart=%3#napart=%4#idinval1=0#idinval3=0#nainval2=#invalkeus=nee\n")
                               .arg(id, naam, idp, BordTekening::LabelNaam(lp));
     platform::ProefSite site;
-    site.zetAntwoord("/afm/dinsdag-avond/afmelddata.txt", 200, regel.toLatin1());
-    ASSERT_TRUE(site.start());
-    qputenv("http_proxy", site.proxyAdres().toLatin1());
     platform::QtHttpHaler http;
-    w.http = &http;
-    auto* f = qobject_cast<afmelding::frmAfmHalen*>(w.cmdEmailAfm_Click());
+    afmelding::frmAfmHalen* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(f = HaalMeldingen(w, site, http, regel.toLatin1()));
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(w.cmdEmailAfm_Click(), f);  // one fetch window at a time
-    f->vandaag = [] { return QDate(2026, 12, 17); };
-    f->findChild<QComboBox*>("cmbSpeeldag")->setCurrentText("dinsdag-avond");
-    f->findChild<QLineEdit*>("txtDomeinNaam")->setText("democlub.nl");
-    ASSERT_TRUE(f->cmdToon_Click());
     ASSERT_NE(f->overzicht(), nullptr);
+    EXPECT_EQ(w.cmdEmailAfm_Click(), f);  // one fetch window at a time
     t.meldingen.antwoorden.clear();
     f->overzicht()->cmdVerwerkEafm_Click();
     EXPECT_EQ(t.st.BordTabel(1, 3), "-" + naam.left(30).trimmed());
@@ -55,6 +69,54 @@ TEST(InternetAfmeldingen, MeldingUitSiteHaaltSpelerVanBord) {
     EXPECT_EQ(t.meldingen.teksten().last(), "Alle 1 regels zijn doorlopen, 1 regels zijn verwerkt.");
     ASSERT_EQ(f->overzicht()->vinken().size(), 1u);
     EXPECT_EQ(f->overzicht()->vinken()[0].vinkOfKruis, 1);
+    qunsetenv("http_proxy");
+    f->close();
+}
+
+// Three notices, of which two do nothing: members the register does not know, and a
+// substitute whose name is not the register's. The report counts only the notice that was
+// applied and names the rows that were not, with whom they concern.
+TEST(InternetAfmeldingen, NietVerwerkteRegelsWordenGenoemd) {
+    DemoStaat t;
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    ASSERT_GT(t.st.BordTabel.N(), 4);
+    const auto lid = [&](int rij, int kolom) {
+        const Naamlabel& l = t.st.lblN[static_cast<size_t>(modAlgemeen::LabelNummer(t.st.BordTabel(rij, kolom)))];
+        return std::pair{QString::number(modAlgemeen::HaalIdUitTekst(l.tekst)), BordTekening::LabelNaam(l)};
+    };
+    const auto [id1, naam1] = lid(1, 3);
+    const auto [id2, naam2] = lid(1, 5);
+    const auto [id3, naam3] = lid(2, 3);
+    const auto [id4, naam4] = lid(2, 5);
+    const auto [id5, naam5] = lid(3, 3);
+    const QString kop = QStringLiteral(" #zittingv=20261222#zittingt=dinsdag-avond 22 dec#verzonden=2026-12-17 10:0");
+    const QString bestand =
+        // Row 1's sender is absent: applied.
+        kop + QStringLiteral("0#absentie=1#idverz=%1#naverz=%2#idpart=%3#napart=%4#idinval1=0#idinval3=0#nainval2=#invalkeus=nee\n")
+                  .arg(id1, naam1, id2, naam2) +
+        // Two players the register does not know, both absent.
+        kop + QStringLiteral("1#absentie=0#idverz=199990#naverz=Onbekend Lid#idpart=199991#napart=Ander Lid\n") +
+        // Row 2's sender absent, his substitute under a name the register does not have.
+        kop + QStringLiteral("2#absentie=1#idverz=%1#naverz=%2#idpart=%3#napart=%4#idinval1=%5#nainval1=Verkeerde Naam#invalkeus=ja\n")
+                  .arg(id3, naam3, id4, naam4, id5);
+    platform::ProefSite site;
+    platform::QtHttpHaler http;
+    afmelding::frmAfmHalen* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(f = HaalMeldingen(w, site, http, bestand.toUtf8()));
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(f->overzicht(), nullptr);
+    t.meldingen.getoond.clear();
+    t.meldingen.antwoorden.clear();
+    f->overzicht()->cmdVerwerkEafm_Click();
+    const QStringList teksten = t.meldingen.teksten();
+    ASSERT_FALSE(teksten.isEmpty());
+    EXPECT_EQ(teksten.last(), "Alle 3 regels zijn doorlopen, 1 regels zijn verwerkt.\r\n\r\nNiet verwerkt (zie de "
+                              "kruisjes en de meldingen); verwerk deze met de hand:\r\nregel 2: Onbekend Lid en Ander "
+                              "Lid\r\nregel 3: invaller Verkeerde Naam")
+        << teksten.join("\n|").toStdString();
+    EXPECT_EQ(t.st.BordTabel(1, 3), "-" + naam1.left(30).trimmed());
     qunsetenv("http_proxy");
     f->close();
 }

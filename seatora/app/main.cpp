@@ -22,8 +22,11 @@ int main(int argc, char** argv) {
 
     // On Linux the program folder is the club's data folder.
     const QString map = start.dataMap();
-    if (!start.EnigeKopie(QStringLiteral(".seatora.lock"),
-                          [&meldingen] { meldingen.bericht(QStringLiteral("Het programma is al gestart!...")); }))
+    // A second start says what the running copy seats, and what to do.
+    if (!start.EnigeKopie(QStringLiteral(".seatora.lock"), [&meldingen](const QString& andere) {
+            meldingen.bericht(QStringLiteral("Het programma is al gestart!...") +
+                              (andere.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + andere));
+        }))
         return 0;
 
     const QString mappen = seatora::modAlgemeen::MappenIniPad(map);
@@ -56,6 +59,7 @@ int main(int argc, char** argv) {
     };
     meldingen.zetOuder(&venster);
     start.zetHoofdvenster(&venster);
+    start.zetToestand([&venster] { return venster.Toestand(); });
     venster.VensterInstellen();
     venster.show();
     venster.Form_Load();

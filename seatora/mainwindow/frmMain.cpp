@@ -75,6 +75,10 @@ QPushButton* Knop(const QString& naam, const QString& tekst, QWidget* ouder, con
 
 frmMain::frmMain(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     setObjectName(QStringLiteral("frmMain"));
+    // The session opened anyway on another computer: said here once.
+    m_st.ZittingSlot.BijVerlies([this](const tlm::ZittingHouder& h) {
+        m_st.meldingen().waarschuwing(modHoofdvenster::ZittingOvergenomenMelding(m_st, h));
+    });
     setWindowTitle(QStringLiteral("TLM-zittingindeling     Spelers/Paren indelen per lijn"));
     kiesLijnGrootte = [this]() {
         QStringList keuzes;
@@ -543,6 +547,8 @@ void frmMain::VulZittingen() {
     }
 }
 
+QString frmMain::Toestand() const { return modHoofdvenster::AlGestartToestand(m_st, m_zittingInfo, m_zittingVast); }
+
 void frmMain::cmbZittingen_Click() {
     m_zittingen->hide();
     if (auto* kop = findChild<QLabel*>(QStringLiteral("Label7"))) kop->hide();
@@ -614,6 +620,7 @@ void frmMain::cmdHaalParen_Click() {
 void frmMain::cmdIndelingAkkoord_Click() {
     m_st.GeenVraag = 0;
     if (modMDB::IndelingNaarZitting(m_st)) {
+        modHoofdvenster::BordBewaard(m_st);
         close();
         return;
     }
@@ -805,6 +812,11 @@ void frmMain::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    // Players seated by hand and not yet kept go only when the user says so.
+    if (m_st.AfmeldadresModus != 1 && !modHoofdvenster::MagSluiten(m_st)) {
+        e->ignore();
+        return;
+    }
     // Only the settings of the next start are lost; a Seatini.ini that cannot keep them is said there.
     if (bewaarInstellingen) bewaarInstellingen();
     else static_cast<void>(modAlgemeen::SchrijfSeatiniIni(m_st));
@@ -814,6 +826,7 @@ void frmMain::closeEvent(QCloseEvent* e) {
 }
 
 frmMain::~frmMain() {
+    m_st.ZittingSlot.BijVerlies({});
     // The schema and combination-table windows act on this window and its state: they go
     // with it (having nothing to enable here any more).
     const QList<QPointer<QWidget>> vensters = m_vervolgVensters;
@@ -864,6 +877,8 @@ void frmMain::cmdHaalRankParen_Click() {
         Opt_Click(m_st.StandaardOphaalBron);
     }
     HaalRankAfmParen(m_st, keuze);
+    // The list's pairs are in its file: they are not lost with the window.
+    if (keuze >= 0) modHoofdvenster::BordBewaard(m_st);
     Ververs();
 }
 

@@ -42,6 +42,8 @@ public:
 
     // The load: start-up, session heading and the default pair source fetched quietly.
     void Form_Load();
+    // What this window works on, for a second start of the program (AlGestartToestand).
+    QString Toestand() const;
     // A label let go on the board (x, y in board millimetres) or on the available list.
     void LabelOpBord(int nummer, double xmm, double ymm);
     void LabelNaarBeschikbaar(int nummer);

@@ -20,6 +20,8 @@
 #include "frmNBBCompDeeln.h"
 #include "ZittingHouders.h"
 #include "ZittingSlot.h"
+#include "Slotbestand.h"
+#include "modMDB.h"
 #include "SchemaVensters.h"
 #include "Spelersbestand.h"
 #include "Schuifvlak.h"
@@ -111,7 +113,8 @@ TEST(frmMain, DemoOphalenSlepenAkkoord) {
 }
 
 // "Demo dinsdag" copied from a CD (its files carry the read-only mark; the club's do not):
-// the start says so once, naming the session, its files, the folder and the way forward; the
+// the start says so once, naming the session, the files of it that this program writes (not
+// the contracts or the results), the folder and the way forward; the
 // board shows the pairs of its pairs file; a seating changed and accepted is not saved: the
 // window stays, the board as the user left it, and no file of the session changes or is made.
 TEST(frmMain, EenZittingVanEenCdEenMeldingEnNietsGeschreven) {
@@ -129,7 +132,7 @@ TEST(frmMain, EenZittingVanEenCdEenMeldingEnNietsGeschreven) {
     ASSERT_EQ(t.meldingen.teksten().size(), 1) << t.meldingen.teksten().join("\n|").toStdString();
     EXPECT_TRUE(t.meldingen.teksten()[0].startsWith(
         "Er kan niets worden opgeslagen in de zitting 'Demo dinsdag', want deze hebben het kenmerk Alleen-lezen (zoals na "
-        "kopiëren van een cd of een beveiligde stick): HandCtr.txt, "))
+        "kopiëren van een cd of een beveiligde stick): Spelers.txt, Zitdata.txt;"))
         << t.meldingen.teksten()[0].toStdString();
     EXPECT_TRUE(t.meldingen.teksten()[0].contains("haal dat kenmerk weg (Verkenner, Eigenschappen van de map '" +
                                                   QDir::toNativeSeparators(zitting) + "' en de bestanden erin)"));
@@ -345,6 +348,78 @@ TEST(frmMain, BronKiezenHoudtHetBordTotHetOphalenLukt) {
     EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
 }
 
+// Players seated by hand are kept until the user lets them go: the title bar's close button
+// on a board where six players were put elsewhere asks, naming them and the window's own ways
+// of keeping them; Enter ("Nee", the default) keeps the window open with the seating and the
+// pairs file untouched, "Ja" closes. A board as it was fetched, or as it was saved as a
+// concept, closes without a question.
+TEST(frmMain, SluitenMetHandwerkVraagtEerst) {
+    DemoStaat t;
+    const QString spelersPad = t.pad("Zittingen/Demo dinsdag/Spelers.txt");
+    const auto spelers = tlm::LeesBestand(spelersPad);
+    ASSERT_TRUE(spelers);
+    const QString vraag = QStringLiteral(
+        "Er staan 6 spelers op het bord die u daar met de hand hebt neergezet; deze indeling is nog niet bewaard, niet "
+        "in de zitting en niet als concept.\r\n\r\nAls u het venster nu sluit, gaat dat verloren; met 'Nee' blijft het "
+        "venster open en kunt u het bewaren met 'Bewaar concept' of met 'Indeling Akkoord'.\r\n\r\nWilt u het venster "
+        "toch sluiten?");
+    {
+        frmMain w(t.st);
+        w.show();
+        w.Form_Load();
+        ASSERT_GT(t.st.BordTabel.N(), 6);
+        // The first players of rows 1..3 change places with those of rows 4..6: taken off the
+        // board, and each put on the other's place.
+        std::vector<int> labels;
+        for (int r = 1; r <= 6; ++r) labels.push_back(modAlgemeen::LabelNummer(t.st.BordTabel(r, 3)));
+        for (int n : labels) w.LabelNaarBeschikbaar(n);
+        for (int r = 1; r <= 6; ++r) {
+            const int n = labels[static_cast<size_t>((r + 2) % 6)];
+            w.LabelOpBord(n, modBord::SlotLinks(t.st, 3) + 2, modBord::SlotBoven(t.st, r) + 1);
+            ASSERT_EQ(t.st.BordTabel(r, 3), "lbl" + QString::number(n));
+        }
+        const auto bord = t.st.BordTabel.rijen;
+        t.meldingen.getoond.clear();
+        t.meldingen.alsEnter = true;
+        EXPECT_FALSE(w.close());
+        ASSERT_EQ(t.meldingen.getoond.size(), 1u);
+        EXPECT_EQ(t.meldingen.getoond[0].tekst, vraag);
+        EXPECT_EQ(t.meldingen.getoond[0].knoppen, tlm::Knoppen::JaNeeStandaardNee);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(t.st.BordTabel.rijen, bord);
+        EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
+        EXPECT_EQ(tlm::LeesBestand(spelersPad), spelers);
+
+        t.meldingen.alsEnter = false;
+        t.meldingen.antwoorden = {tlm::Antwoord::Ja};
+        EXPECT_TRUE(w.close());
+        EXPECT_EQ(t.meldingen.getoond.size(), 2u);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(tlm::LeesBestand(spelersPad), spelers);  // let go: the session keeps its pairs
+    }
+    {
+        // As fetched: no question.
+        frmMain w(t.st);
+        w.show();
+        w.Form_Load();
+        t.meldingen.getoond.clear();
+        EXPECT_TRUE(w.close());
+        EXPECT_TRUE(t.meldingen.getoond.empty()) << t.meldingen.teksten().join("|").toStdString();
+    }
+    {
+        // Moved, then saved as a concept: nothing is lost, no question.
+        frmMain w(t.st);
+        w.show();
+        w.Form_Load();
+        const int n = modAlgemeen::LabelNummer(t.st.BordTabel(1, 3));
+        w.LabelOpBord(n, modBord::SlotLinks(t.st, 3) + 2, modBord::SlotBoven(t.st, 2) + 1);
+        w.findChild<QPushButton*>("cmdBewaren")->click();
+        t.meldingen.getoond.clear();
+        EXPECT_TRUE(w.close());
+        EXPECT_TRUE(t.meldingen.getoond.empty()) << t.meldingen.teksten().join("|").toStdString();
+    }
+}
+
 // The players left in "Beschikbare spelers" stand one under the other, in label order,
 // without the gaps of those seated ("Partner_van_Jan" of "Demo indeling" right above the
 // next name); a player taken off the board comes back in his order, one seated leaves no gap.
@@ -507,6 +582,34 @@ TEST(frmMain, ZittingOpEenAndereComputerGeopend) {
     }
 }
 
+// Seated here, the session is opened anyway by Talmoro on another computer: Seatora says so
+// once, naming that computer, and writes its seating no more (the other computer's stays).
+TEST(frmMain, ZittingElderTochGeopendWordtGemeld) {
+    DemoStaat t;
+    qputenv(tlm::kComputerNaamVar, "pc-zaal");
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    ASSERT_TRUE(t.meldingen.teksten().isEmpty()) << t.meldingen.teksten().join('|').toStdString();
+    const QString map = t.pad("Zittingen/Demo dinsdag");
+    ASSERT_EQ(t.st.ZittingSlot.map(), QDir::cleanPath(map));
+    EXPECT_TRUE(modMDB::MagZittingSchrijven(t.st));
+    tlm::ZittingSlot daar;
+    qputenv(tlm::kComputerNaamVar, "pc-bar");
+    ASSERT_EQ(daar.NeemOver(map), tlm::ZittingSlot::Uitkomst::Gehouden);
+    qputenv(tlm::kComputerNaamVar, "pc-zaal");
+    EXPECT_FALSE(t.st.ZittingSlot.Controleer());   // as its watch looks, every few seconds
+    EXPECT_FALSE(t.st.ZittingSlot.Controleer());
+    ASSERT_EQ(t.meldingen.teksten().size(), 1) << t.meldingen.teksten().join('|').toStdString();
+    const QString m = t.meldingen.teksten()[0];
+    EXPECT_TRUE(m.startsWith(QStringLiteral("Let op. De zitting 'Demo dinsdag' is intussen toch geopend door ") +
+                             QCoreApplication::applicationName() + QStringLiteral(" op de computer 'pc-bar' (sinds ")))
+        << m.toStdString();
+    EXPECT_TRUE(m.contains("Wat hier is ingedeeld, wordt niet meer naar de zitting geschreven")) << m.toStdString();
+    EXPECT_FALSE(modMDB::MagZittingSchrijven(t.st));
+    qunsetenv(tlm::kComputerNaamVar);
+}
+
 // Contracts that reach the session while it is seated here (Talmoro's step 6 wrote them)
 // stop the write of its lines and pairs: "Laatste lijn B verwijderen" and "Volgende stap"
 // leave Zitdata.txt and Spelers.txt as they were, with one warning. Without contracts the
@@ -569,7 +672,9 @@ TEST(frmMain, AfgesnedenZittingOpentNiets) {
         frmMain w(t.st);
         w.VensterInstellen();
         w.show();
+        t.meldingen.alsEnter = true;   // "Nee" to opening the missing places empty, as Enter answers it
         w.Form_Load();
+        t.meldingen.alsEnter = false;
         ASSERT_FALSE(t.meldingen.teksten().isEmpty()) << g.bestand;
         EXPECT_TRUE(t.meldingen.teksten().first().contains(QDir::toNativeSeparators(pad) + g.melding))
             << t.meldingen.teksten().first().toStdString();

@@ -20,6 +20,9 @@
 #include "modCTroutines.h"
 #include "modSchemas.h"
 #include <QDir>
+#include <QFileInfo>
+
+#include <optional>
 
 namespace seatora::modHoofdvenster {
 
@@ -159,17 +162,38 @@ QString ZittingVastMelding(const Staat& st, const tlm::ZittingHouder& houder) {
            QStringLiteral("Start het indelen vanuit Talmoro, of kies daar eerst een andere zitting.");
 }
 
+QString ZittingOvergenomenMelding(const Staat& st, const tlm::ZittingHouder& houder) {
+    return QStringLiteral("Let op. De zitting '") + ZittingNaam(st) + QStringLiteral("' is intussen toch geopend door ") +
+           tlm::HouderTekst(houder) +
+           QStringLiteral(".\r\n\r\nWat hier is ingedeeld, wordt niet meer naar de zitting geschreven: zo overschrijven de "
+                          "twee computers elkaars indeling niet.\r\nSluit Seatora, of sluit de zitting daar en start het "
+                          "indelen opnieuw.");
+}
+
 bool NeemZitting(Staat& st, const std::function<void()>& voorDeWaarschuwing) {
     const QString map = modMDB::ZittingMap(st);
     if (const auto houder = tlm::ZittingHouderVan(map)) {
         if (voorDeWaarschuwing) voorDeWaarschuwing();
-        if (!tlm::ZittingTochOpenen(st.meldingen(), *houder, ZittingVastMelding(st, *houder))) return false;
-        return st.ZittingSlot.NeemOver(map) != tlm::ZittingSlot::Uitkomst::Bezet;
+        return tlm::NeemZittingTochOver(st.meldingen(), st.ZittingSlot, map, *houder, ZittingVastMelding(st, *houder));
     }
     // Free, or held by the main program that started this one: then it stays held there
     // (Bezet), and this program seats it all the same, as it was handed over.
     static_cast<void>(st.ZittingSlot.Houd(map));
     return true;
+}
+
+QString AlGestartToestand(const Staat& st, bool zittingGeladen, bool zittingVast) {
+    const QString opnieuw = QStringLiteral("en kies daarna opnieuw 'Deze zitting indelen' in Talmoro.");
+    const QString naam = ZittingNaam(st);
+    if (!zittingGeladen || naam.trimmed().isEmpty())
+        return QStringLiteral("Er is al een Seatora geopend, zonder zitting.\r\nSluit die Seatora ") + opnieuw;
+    if (zittingVast)
+        return QStringLiteral("Er is al een Seatora geopend met de zitting '") + naam +
+               QStringLiteral("'; daar kan de indeling niet worden gewijzigd, want de zitting was in een ander programma "
+                              "geopend toen die Seatora startte.\r\nSluit die Seatora ") +
+               opnieuw;
+    return QStringLiteral("Er is al een Seatora geopend, die de zitting '") + naam +
+           QStringLiteral("' indeelt.\r\nMaak het indelen daar af (of sluit die Seatora) ") + opnieuw;
 }
 
 bool AlleenNamen(const Staat& st) { return modMDB::AlleenNamenZitting(st); }
@@ -189,7 +213,13 @@ bool Opstarten(Staat& st) {
                                 ? QStringLiteral("de ronde '") + st.ActueleCompetitie + QStringLiteral("  Ronde-") +
                                       QString::number(st.ActueleRonde) + u'\''
                                 : QStringLiteral("de zitting '") + ZittingNaam(st) + u'\'';
-        st.ZittingAlleenLezen = !tlm::OpenSchrijfmappen({map}, wat, st.meldingen(), &st.AlleenLezenGemeld);
+        // What this program writes there: the line table and the pairs (with the reference of
+        // the pairs that played), the switch file, and a combination table's own schemas; a
+        // result, a PDF or any other file of the session is not its business.
+        const QStringList bestanden = {QFileInfo(modMDB::ZitdataPad(st)).fileName(), QFileInfo(modMDB::SpelersPad(st)).fileName(),
+                                       QStringLiteral("SpelersCtr.txt"), QStringLiteral("Zitini.txt"),
+                                       QStringLiteral("CTspecs-*.txt"), QStringLiteral("Schemas.txt")};
+        st.ZittingAlleenLezen = !tlm::OpenSchrijfmappen({{map, bestanden}}, wat, st.meldingen(), &st.AlleenLezenGemeld);
     }
     st.MeldSpelersNiet = 1;
     if (QString fout, map = tlm::PadIn(st.DocumentenMap, QStringLiteral("NBB4-ZittingIndelingen"));
@@ -210,10 +240,23 @@ bool Opstarten(Staat& st) {
     }
     bool ok = st.ZittingFout.isEmpty() && !(st.FoutVlag == 2 && st.RondeIndeling != u"1" && st.CtrBestandBestaat == 0);
     // Its pairs as well: a pairs file without all the pairs of the lines opens nothing either.
+    st.LegePlaatsen.clear();
     if (ok) {
         st.ZittingFout = modMDB::ParenbestandFout(st);
-        if (!st.ZittingFout.isEmpty()) {
-            st.meldingen().waarschuwing(st.ZittingFout);
+        // Places that the pairs file lacks (the line table saved without its pairs) can be seated
+        // again: the session opens with them empty when the user says so ("Nee" the default), and
+        // nothing is written until the seating is saved.
+        const QStringList leeg = st.ZittingFout.isEmpty() ? QStringList() : modMDB::OntbrekendePlaatsen(st);
+        if (!leeg.isEmpty() &&
+            st.meldingen().vraagVerwijderen(st.ZittingFout.section(QStringLiteral("\r\n\r\n"), 0, 0) +
+                                            QStringLiteral("\r\n\r\nWilt u de zitting openen met deze plaatsen leeg, om ze "
+                                                           "opnieuw in te delen? Er wordt niets opgeslagen voordat u de "
+                                                           "indeling zelf opslaat.\r\nBij 'Nee' wordt de zitting niet "
+                                                           "geopend en schrijft Seatora er niets naar."))) {
+            st.LegePlaatsen = leeg;
+            st.ZittingFout.clear();
+        } else if (!st.ZittingFout.isEmpty()) {
+            if (leeg.isEmpty()) st.meldingen().waarschuwing(st.ZittingFout);
             ok = false;
         }
     }
@@ -276,6 +319,7 @@ void BordLeegmaken(Staat& st) {
     st.lstLijn.clear();
     st.TopIntegraalLijst = 0;
     st.Label5 = QStringLiteral("...");
+    BordBewaard(st);
 }
 
 namespace {
@@ -453,6 +497,7 @@ bool HaalParen(Staat& st, const std::function<void()>& getekend) {
     const BordMoment voor(st);
     const bool gelukt = HaalParenUitBron(st, getekend);
     if (!gelukt) voor.terug(st);
+    else BordBewaard(st);   // what a source holds is not lost with the window
     return gelukt;
 }
 
@@ -461,7 +506,58 @@ bool BewaarConcept(Staat& st) {
         st.meldingen().waarschuwing(QStringLiteral("Er is nog geen indeling in de maak."));
         return false;
     }
-    return !modAlgemeen::BewaarConcept(st).isEmpty();
+    if (modAlgemeen::BewaarConcept(st).isEmpty()) return false;
+    BordBewaard(st);
+    return true;
+}
+
+QStringList BordStand(const Staat& st) {
+    QStringList stand;
+    for (int r = 1; r <= st.BordTabel.N(); ++r)
+        for (int k = 1; k <= 7; ++k) {
+            // A label by its member's key (its caption follows the settings), else by its text.
+            const QString& cel = st.BordTabel(r, k);
+            const int n = afmelding::LabelNummer(cel);
+            if (n > 0 && n < static_cast<int>(st.lblN.size())) {
+                const QString& tekst = st.lblN[static_cast<size_t>(n)].tekst;
+                const long long sleutel = afmelding::HaalIdUitTekst(tekst);
+                stand << u'#' + (sleutel > 0 ? QString::number(sleutel) : tekst);
+            } else {
+                stand << cel;
+            }
+        }
+    return stand;
+}
+
+void BordBewaard(Staat& st) { st.BewaardeBordStand = BordStand(st); }
+
+std::optional<int> OnbewaardeSpelers(const Staat& st) {
+    const QStringList nu = BordStand(st);
+    if (nu == st.BewaardeBordStand) return std::nullopt;
+    int spelers = 0, ergens = 0;
+    for (qsizetype i = 0; i < nu.size(); ++i) {
+        const int kolom = static_cast<int>(i % 7) + 1;
+        if (kolom != 2 && kolom != 3 && kolom != 5 && kolom != 6) continue;
+        if (!nu[i].startsWith(u'#')) continue;
+        ++ergens;
+        if (i >= st.BewaardeBordStand.size() || st.BewaardeBordStand[i] != nu[i]) ++spelers;
+    }
+    // A board without players holds nothing to lose.
+    if (ergens == 0) return std::nullopt;
+    return spelers;
+}
+
+bool MagSluiten(Staat& st) {
+    const auto spelers = OnbewaardeSpelers(st);
+    if (!spelers) return true;
+    const QString wat =
+        *spelers == 0 ? QStringLiteral("De indeling op het bord is gewijzigd")
+        : *spelers == 1
+            ? QStringLiteral("Er staat 1 speler op het bord die u daar met de hand hebt neergezet")
+            : QStringLiteral("Er staan %1 spelers op het bord die u daar met de hand hebt neergezet").arg(*spelers);
+    return st.meldingen().vraagSluitenZonderBewaren(
+        wat + QStringLiteral("; deze indeling is nog niet bewaard, niet in de zitting en niet als concept."),
+        QStringLiteral("'Bewaar concept' of met 'Indeling Akkoord'"));
 }
 
 Knoppen ToonKnoppen(const Staat& st) {

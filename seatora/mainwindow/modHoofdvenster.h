@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tlm {
@@ -29,11 +30,18 @@ bool AlleenNamen(const Staat& st);
 // The warning of the session box when another program holds the session open (the main
 // program has it active and did not hand it over by starting this program).
 QString ZittingVastMelding(const Staat& st, const tlm::ZittingHouder& houder);
+// The warning when a program on another computer (`houder`) has opened the session anyway,
+// taking over its lock from this program: what is seated here is no longer written to it.
+QString ZittingOvergenomenMelding(const Staat& st, const tlm::ZittingHouder& houder);
 // Holds the lock of the session while it is seated here. When another program holds it,
 // its warning is shown (for a lock from another computer with the offer to open the
 // session anyway), after `voorDeWaarschuwing` (the window then shows what stands behind
 // it), and the answer is false: nothing here may change the session.
 bool NeemZitting(Staat& st, const std::function<void()>& voorDeWaarschuwing = {});
+// What this Seatora works on, for a second start that it keeps out (the second one shows it
+// beside "Het programma is al gestart!..."): the session it seats, or shows without seating it
+// (`zittingVast`: another program held it when it was opened), and what to do.
+QString AlGestartToestand(const Staat& st, bool zittingGeladen, bool zittingVast);
 
 // --- The member-group list "SpelerGroepen".
 // Fills lstB in the stored order and selection; new groups at the end, unselected.
@@ -71,6 +79,19 @@ void BordLeegmaken(Staat& st);
 
 // "Bewaar concept": refused on a board of fewer than two rows.
 [[nodiscard]] bool BewaarConcept(Staat& st);
+
+// --- What was seated by hand. The board as it stood when it was last filled from a source,
+// emptied, saved as a concept or handed to the session (BordBewaard) is kept; a board that
+// differs from it and holds players is work that only the window holds.
+// The board's players and auxiliary places with their labels' texts, row by row.
+QStringList BordStand(const Staat& st);
+void BordBewaard(Staat& st);
+// No value when the board holds no such work (it is as kept, or holds no player); else the
+// players that stand (in player or auxiliary places) where the kept board did not have them.
+std::optional<int> OnbewaardeSpelers(const Staat& st);
+// Closing the window otherwise than through its commands: true when nothing is lost, or
+// when the user lets the seating go ("Nee", the default, keeps the window open).
+bool MagSluiten(Staat& st);
 
 struct Knoppen {
     bool verwijderLeeg = false, foutHandm = false, evenParen = false, husselen = false, lijnen = false,

@@ -1,5 +1,6 @@
 #include "modInternetAfm.h"
 
+#include "Opmaakkeuring.h"
 #include "TestStaat.h"
 #include "modAlgemeen.h"
 #include "modBord.h"
@@ -66,8 +67,8 @@ TEST(InternetAfm, AfwezigeDieAlleenInvallerIsWordtNietGevonden) {
 
 TEST(InternetAfm, AndereNaamDanInHetLedenbestand) {
     AfmStaat t;
-    // The absence: message, no mark, nothing drawn in the overview.
-    EXPECT_EQ(modInternetAfm::EmailAfm_1(t.st, AfmMelding("Spelerr1"), "100001"), modInternetAfm::Niets);
+    // The absence: message, no mark, nothing drawn in the overview, and counted as refused.
+    EXPECT_EQ(modInternetAfm::EmailAfm_1(t.st, AfmMelding("Spelerr1"), "100001"), modInternetAfm::Geweigerd);
     ASSERT_EQ(t.meldingen.teksten().size(), 1);
     EXPECT_EQ(t.meldingen.teksten()[0], "Van speler 'Spelerr1' (regel 4) zijn de gegevens niet juist!\n"
                                         "Wellicht zijn er mutaties geweest in het ledenbestand.\n\n"
@@ -111,6 +112,19 @@ TEST(InternetAfm, InvallerVanBuitenDeClub) {
     EXPECT_EQ(t.rij(1), "|lbl1|lbl2|lbl5");
 }
 
+// An outsider's long name keeps its end on the board (it was cut to 30 letters without a
+// mark); the board draws it in its place whole or cut with "…" (BordTekening's tests).
+TEST(InternetAfm, InvallerVanBuitenMetEenLangeNaamBlijftHeel) {
+    AfmStaat t;
+    const QString naam = tlm::VolleNaam(tlm::toets::LangeSpelers()[0]);   // 50 letters
+    ASSERT_EQ(naam.size(), 50);
+    EXPECT_EQ(modInternetAfm::EmailAfm_3(t.st, AfmMelding("Speler1"), "100001", "###" + naam), modInternetAfm::Niets);
+    EXPECT_EQ(t.rij(1), "|lbl1|lbl2|:" + naam);
+    // A comma would split the absence list's record.
+    EXPECT_EQ(modInternetAfm::EmailAfm_3(t.st, AfmMelding("Speler3"), "100003", "###Jansen, P."), modInternetAfm::Niets);
+    EXPECT_EQ(t.rij(2), "|lbl3|lbl4|:Jansen; P.");
+}
+
 TEST(InternetAfm, InvallerDieAlOpHetBordStaatVerhuist) {
     AfmStaat t;
     // Speler2 absent; Speler3 (on row 2) substitutes for her beside Speler1.
@@ -131,7 +145,7 @@ TEST(InternetAfm, PartnerNietOpHetBord) {
     EXPECT_EQ(t.meldingen.teksten().back(),
               "Speler 'Speler5' is niet te vinden, de invaller moet handmatig worden verwerkt!");
     EXPECT_EQ(modInternetAfm::EmailAfm_3(t.st, AfmMelding("Speler1", "2", false, "Iemand"), "100001", "100006"),
-              modInternetAfm::Niets);
+              modInternetAfm::Geweigerd);
     EXPECT_TRUE(t.meldingen.teksten().back().startsWith("Van invaller 'Iemand' (regel 4)"));
     EXPECT_EQ(t.rij(1), "|lbl1|lbl2|");
 }

@@ -1,4 +1,5 @@
 #include "SchemaVensters.h"
+#include "modHoofdvenster.h"
 
 #include "Getallen.h"
 #include "Melding.h"
@@ -43,7 +44,8 @@ frmSchemaWijz* cmdSchemaWijz_Click(frmMain& f, Staat& st) {
         return nullptr;
     }
     st.GeenVraag = 1;
-    modMDB::IndelingNaarZitting(st);
+    // The seating handed to the session is no longer lost with the window.
+    if (modMDB::IndelingNaarZitting(st)) modHoofdvenster::BordBewaard(st);
     st.GeenVraag = 0;
     f.Ververs();
     if (st.FoutVlag == 1 || st.RondeIndeling == u"1" || st.CtrBestandBestaat == 1 ||

@@ -81,10 +81,10 @@ Opzet MaakOpzet(Staat& st, const QStringList& lijst, bool autom) {
     o.ctspecs = tlm::MaakCTspecsTabel();
     for (const QString& regel : lijst)
         if (regel.size() >= 23) o.combiLijnen << QString(regel[12]) + regel[22] + regel.back();
-    // Per combination line the board groups its two lines play: "Autom" gives it the group
-    // after the last of them, so that no pair meets a deal twice and no board is wanted at
-    // two tables of a round.
-    std::vector<int> groepen(27, 0);
+    // Per combination line the highest board its two lines play: "Autom" gives it the boards
+    // after it, so that no pair meets a deal twice and no board is wanted at two tables of a
+    // round. Each line plays its own groups at its own boards a round.
+    std::vector<int> hoogsteSpel(27, 0);
     for (const QString& c : o.combiLijnen) {
         const int q = c[0].unicode() - 64;
         const QChar letters[2] = {c[1], c[2]};
@@ -99,7 +99,8 @@ Opzet MaakOpzet(Staat& st, const QStringList& lijst, bool autom) {
             int hoogste = std::max(CtGetal(st.LijnTabel.waarde(l, 5)), 0);
             for (int j = 1; j < st.SchemaTekstRegels.size() && (ronden <= 0 || j <= ronden); ++j)
                 hoogste = std::max(hoogste, HoogsteGroep(st.SchemaTekstRegels[j]));
-            groepen[static_cast<size_t>(q)] = std::max(groepen[static_cast<size_t>(q)], hoogste);
+            const int spellen = std::max(CtGetal(st.LijnTabel.waarde(l, 6)), 0);
+            hoogsteSpel[static_cast<size_t>(q)] = std::max(hoogsteSpel[static_cast<size_t>(q)], hoogste * spellen);
             for (int j = 1; j < st.SchemaTekstRegels.size() && j <= tlm::kCTBovenRij; ++j) {
                 t(j, 1) = QString::number(q);
                 t(j, 2) = QString::number(j);
@@ -115,7 +116,7 @@ Opzet MaakOpzet(Staat& st, const QStringList& lijst, bool autom) {
         }
         const int a = letters[0].unicode() - 64;
         const int sppr = CtGetal(st.LijnTabel.waarde(a, 6));
-        const int eerste = autom ? sppr * groepen[static_cast<size_t>(q)] + 1 : 1;
+        const int eerste = autom ? hoogsteSpel[static_cast<size_t>(q)] + 1 : 1;
         t(1, 9) = QString::number(eerste);
         t(1, 10) = QString::number(eerste + sppr - 1);
     }
@@ -129,7 +130,11 @@ Opzet MaakOpzet(Staat& st, const QStringList& lijst, bool autom) {
         o.schemas << QString() << tlm::MetNullen(q, 8) + u'P' + tlm::MetNullen(2 * r, 2) + u'R' + tlm::MetNullen(r, 2) + QStringLiteral("T01G01")
                   << QStringLiteral("Schemanr:") + QString::number(q) + QStringLiteral("  ") + c[0] + QStringLiteral("-lijn (Combitafel ") + c.mid(1) + u')'
                   << QString(10, u' ') + QStringLiteral("T01");
-        const QChar letter = autom ? QChar(65 + std::min(groepen[static_cast<size_t>(q)], 25)) : QChar(u'A');
+        // The group of the combination table's boards at its own boards a round: the one after
+        // the last group that holds the highest board played.
+        const int sppr = std::max(CtGetal(st.LijnTabel.waarde(a, 6)), 1);
+        const int groepen = (hoogsteSpel[static_cast<size_t>(q)] + sppr - 1) / sppr;
+        const QChar letter = autom ? QChar(65 + std::min(groepen, 25)) : QChar(u'A');
         for (int i = 1; i <= r; ++i)
             o.schemas << QStringLiteral("Ronde ") + QString::number(i) + u'|' + CtTwee(t.waarde(i, 5)) + u'-' + CtTwee(t.waarde(i, 6)) + u':' + letter;
     }

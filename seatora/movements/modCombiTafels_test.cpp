@@ -116,22 +116,29 @@ TEST(modCombiTafels, AutomNaDeSpellenVanBeideLijnen) {
     struct Geval {
         const char* naam;
         Lijn a, b;
-        int spellenPerRonde;
+        int spellenA, spellenB;  // boards a round of each line
         int eerste, laatste;
         QChar groep;
     };
     const Geval gevallen[] = {
         // Howell 6: 5 rounds over 6 groups A-F, so boards 1-24 at 4 a round; the old
         // "rounds x boards + 1" gave 21, group F, which both lines play in round 4 (1-2:F).
-        {"Howell 6, 4 per ronde", {106, 5, 5, 6}, {106, 5, 5, 6}, 4, 25, 28, u'G'},
+        {"Howell 6, 4 per ronde", {106, 5, 5, 6}, {106, 5, 5, 6}, 4, 4, 25, 28, u'G'},
         // Howell 8: 7 rounds over 7 groups A-G, boards 1-21 at 3 a round.
-        {"Howell 8, 3 per ronde", {108, 7, 7, 8}, {108, 7, 7, 8}, 3, 22, 24, u'H'},
+        {"Howell 8, 3 per ronde", {108, 7, 7, 8}, {108, 7, 7, 8}, 3, 3, 22, 24, u'H'},
         // Howell 6 (groups A-F, boards 1-18) with Howell 8 (A-G, 1-21): the EW line's boards
         // go higher; the NS line alone would give 19.
-        {"Howell 6 met Howell 8", {106, 5, 5, 6}, {108, 7, 7, 8}, 3, 22, 24, u'H'},
+        {"Howell 6 met Howell 8", {106, 5, 5, 6}, {108, 7, 7, 8}, 3, 3, 22, 24, u'H'},
         // Mitchell 6 tables with a skip (12 places, 11 pairs, 12 out): 5 rounds over 6 groups
         // A-F; with Howell 6 at 2 a round: boards 1-12, so 13-14.
-        {"Mitchell 6 met Howell 6", {206, 11, 5, 12}, {106, 5, 5, 6}, 2, 13, 14, u'G'},
+        {"Mitchell 6 met Howell 6", {206, 11, 5, 12}, {106, 5, 5, 6}, 2, 2, 13, 14, u'G'},
+        // Lines at their own pace ("Demo combitafel" with line A on Howell 8): A plays 7 groups
+        // at 3 a round, boards 1-21; B 6 groups at 4, boards 1-24. The combination table plays
+        // A's 3 a round from 24 + 1 = 25: 25-27, the group after 24 / 3 = 8 groups of 3, I.
+        // (Counting A's boards a round for both lines gave 7 x 3 + 1 = 22: 22-24, in B's F.)
+        {"Howell 8 op 3 met Howell 6 op 4", {108, 7, 7, 8}, {106, 5, 5, 6}, 3, 4, 25, 27, u'I'},
+        // The other way round: A 6 x 4 = 24, B 7 x 3 = 21; A's 4 a round from 25: 25-28, G.
+        {"Howell 6 op 4 met Howell 8 op 3", {106, 5, 5, 6}, {108, 7, 7, 8}, 4, 3, 25, 28, u'G'},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -144,7 +151,7 @@ TEST(modCombiTafels, AutomNaDeSpellenVanBeideLijnen) {
             t.st.LijnTabel(i, 1) = QString::number(i);
             t.st.LijnTabel(i, 2) = QString(QChar(64 + i));
             t.st.LijnTabel(i, 3) = QString::number(l.paren);
-            t.st.LijnTabel(i, 6) = QString::number(g.spellenPerRonde);
+            t.st.LijnTabel(i, 6) = QString::number(i == 1 ? g.spellenA : g.spellenB);
             t.st.LijnTabel(i, 12) = QString::number(l.schema);
             t.st.LijnTabel(i, 14) = QString::number(l.ronden);
             t.st.LijnTabel(i, 15) = QString::number(l.stilzit);

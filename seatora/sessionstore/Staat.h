@@ -136,6 +136,9 @@ struct Staat : afmelding::BordStaat {
     // or its pairs file against that table), naming the file and the line; empty when they did.
     // While it is set the session opens nothing and nothing of it is written.
     QString ZittingFout;
+    // The places the session's pairs file lacks (a line table saved without its pairs by an
+    // earlier version), opened empty to be seated again when the user chose so at opening.
+    QStringList LegePlaatsen;
     // The lock of the session while it is seated here, and whether contracts that reached
     // the session after it was opened have been reported (they stop every write of it).
     tlm::ZittingSlot ZittingSlot;
@@ -152,6 +155,9 @@ struct Staat : afmelding::BordStaat {
     QString LedenSleutels;
 
     // --- Board.
+    // The board as it stood when it was last filled, emptied, saved as a concept or handed to
+    // the session (modHoofdvenster::BordStand): a board that differs holds work done by hand.
+    QStringList BewaardeBordStand;
     BordTabelT BordTabelVoorHusselen;
     // The name labels' texts when that board was kept: it names players by their labels.
     QStringList LabelsVoorHusselen;

@@ -112,26 +112,22 @@ void StartInstellingen(Staat& st) {
 
     st.MappenBestand = MappenIniPad(st.ProgrammaMap);
     st.IndivVariant = 0;
-    if (const auto regels = tlm::LeesRegels(st.MappenBestand)) {
+    // The club's folders as they lie in the club the program was started for (a club copied
+    // or moved reads nothing of the copy it came from); the other keys as the file gives them.
+    const auto club = tlm::LeesClub(st.MappenBestand);
+    if (const auto regels = tlm::LeesRegels(st.MappenBestand); club && regels) {
         for (const QString& regel : *regels) {
             const QString sleutel = regel.section(u'=', 0, 0).toUpper() + u'=';
             if (!regel.contains(u'=')) continue;
             const QString w = tlm::InstellingWaarde(regel);
-            // A folder given relative to the file (a club folder copied elsewhere, as the
-            // demo club ships) lies beside it, not in the folder the program was started in.
-            const QString map = tlm::MapVanuitBestand(st.MappenBestand, w);
             // Keys in the order the file format lists them; the first that matches wins.
-            if (sleutel == u"TLMMAP=") st.DataMap = map;
-            else if (sleutel == u"ZITMAP=") st.ZittingenMap = map;
-            else if (sleutel == u"SPEMAP=") st.SpelersMap = map;
-            else if (sleutel == u"ACTZIT=") st.ActueleZitting = w;
+            if (sleutel == u"ACTZIT=") st.ActueleZitting = w;
             else if (sleutel == u"ONELIN=") st.EenLijn = Geheel(w);
             else if (sleutel == u"INDIVI=") st.IsIndividueel = Geheel(w);
             else if (sleutel == u"AANTRO=") st.AantalRondes = Geheel(w);
             else if (sleutel == u"SPELPR=") st.SpellenPerRonde = Geheel(w);
             else if (sleutel == u"SCHETY=") st.SchemaSoort = w;
             else if (sleutel == u"WIJZOK=") st.WijzigenToegestaan = Geheel(w);
-            else if (sleutel == u"COMMAP=") st.CompetitiesMap = map;
             else if (sleutel == u"COMPET=") st.IsCompetitie = Geheel(w);
             else if (sleutel == u"SPINDE=") st.RondeIndeling = QString::number(Geheel(w));
             else if (sleutel == u"RODAFI=") st.RondedataNaam = w;
@@ -143,30 +139,41 @@ void StartInstellingen(Staat& st) {
             else if (sleutel == u"ZSPEFI=") st.SpelersNaam = w;
             else if (sleutel == u"INDIPL=") st.IndivVariant = Geheel(w);
             else if (sleutel == u"CLUBNA=") st.ClubNaam = w;
-            else if (sleutel == u"RANKMAP=") st.RankingMap = map;
             else if (sleutel == u"RANKAAN=") st.RankingAan = Geheel(w);
             else if (sleutel == u"NEWPAGR=") st.NieuwePaarGroepen = Geheel(w);
-            else if (sleutel == u"PLINTOMAP=") st.PlintoMap = map;
             else if (sleutel == u"ZOD28UIT=") st.ZOD28Uit = Geheel(w);
-            else if (sleutel == u"WINMAP=") st.DocumentenMap = map;
             else if (sleutel == u"ODKEYS=") st.OnderdrukSleutels = w;
         }
+        const tlm::MappenIni& m = club->mappen;
+        st.DataMap = m.TLMMAP;
+        st.ZittingenMap = m.ZITMAP;
+        st.SpelersMap = m.SPEMAP;
+        st.CompetitiesMap = m.COMMAP;
+        st.RankingMap = m.RANKMAP;
+        st.PlintoMap = m.PLINTOMAP;
+        st.DocumentenMap = m.WINMAP;
     }
 
-    // Folders of another computer are said, and nothing is made beside the club; the club's
-    // files with the read-only mark are said once.
-    st.MappenOntbreken =
-        tlm::ControleerClubMappen(st.MappenBestand,
-                                  {{QStringLiteral("TLMmap="), st.DataMap}, {QStringLiteral("ZITmap="), st.ZittingenMap, false},
-                                   {QStringLiteral("SpeMap="), st.SpelersMap, false},
-                                   {QStringLiteral("WINMAP="), st.DocumentenMap, false}},
-                                  st.meldingen(), QString(), &st.AlleenLezenGemeld) == tlm::Clubstart::MapOntbreekt;
+    // A club copied or moved is said, and folders of another computer; nothing is made beside
+    // the club. The read-only mark is said once, on what the program writes in the club: its
+    // settings file, and the folders of its concepts and absence lists.
+    st.InstellingenBestandNaam = QStringLiteral("Seatini.ini");
+    if (club)
+        st.MappenOntbreken =
+            tlm::ControleerClub(*club,
+                                {{QStringLiteral("TLMmap="), st.DataMap}, {QStringLiteral("ZITmap="), st.ZittingenMap},
+                                 {QStringLiteral("SpeMap="), st.SpelersMap}, {QStringLiteral("WINMAP="), st.DocumentenMap}},
+                                {{st.ProgrammaMap, {st.InstellingenBestandNaam}},
+                                 {tlm::PadIn(st.DataMap, QStringLiteral("SeatiniConcepten")), {}},
+                                 {tlm::PadIn(st.DataMap, QStringLiteral("Afmeldlijsten")), {}}},
+                                st.meldingen(), QString(), &st.AlleenLezenGemeld) == tlm::Clubstart::MapOntbreekt;
     if (st.MappenOntbreken) return;
     st.ConceptenMap = tlm::PadIn(st.DataMap, QStringLiteral("SeatiniConcepten"));
     st.AfmeldlijstenMap = tlm::PadIn(st.DataMap, QStringLiteral("Afmeldlijsten"));
+    // (Not in a club whose read-only mark was just said: nothing can be made there.)
     if (!st.DataMap.isEmpty())
         for (const QString& map : {st.ConceptenMap, st.AfmeldlijstenMap})
-            if (QString fout; !MaakMapAan(map, &fout))
+            if (QString fout; !st.AlleenLezenGemeld.isGemeld(map) && !MaakMapAan(map, &fout))
                 st.meldingen().waarschuwing(QStringLiteral("De map '") + QDir::toNativeSeparators(map) +
                                             QStringLiteral("' kan niet worden gemaakt.\r\n") + fout);
     st.RoodVakLinks = 8;
@@ -174,7 +181,6 @@ void StartInstellingen(Staat& st) {
     st.OntbrekendeNaamTekst = QStringLiteral("  ") + st.NaamOntbreekt;
     st.FoutGezien = 0;
     st.StandaardOphaalBron = 0;
-    st.InstellingenBestandNaam = QStringLiteral("Seatini.ini");
 
     if (tlm::BestaatBestand(tlm::PadIn(st.ProgrammaMap, st.InstellingenBestandNaam))) LeesSeatiniIni(st);
     LijnKleurenNaarTabel(st);

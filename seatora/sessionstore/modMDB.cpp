@@ -2,10 +2,12 @@
 #include "modSchemas.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Bestandsacties.h"
 #include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Samenopslag.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "ZitdataBestand.h"
@@ -25,6 +27,14 @@
 #include <QDir>
 
 namespace seatora::modMDB {
+
+namespace {
+// What a session that does not read whole leaves: nothing opened, nothing written; and what
+// the club can do about it (the suite keeps no copy of a single session).
+const QString kNietGeopend = QStringLiteral("De zitting wordt niet geopend en Seatora schrijft er niets naar.");
+const QString kHerstel = QStringLiteral("Herstel het bestand, of zet in het hoofdprogramma een backup van de club terug "
+                                        "als u die hebt.");
+}  // namespace
 
 namespace {
 
@@ -105,8 +115,7 @@ void LeesInfoMeld(Staat& st) {
     st.FoutVlag = LeesInfo(st, fout);
     if (st.FoutVlag != 1) return;
     st.ZittingFout = QStringLiteral("Fout bij het inlezen van de zittinggegevens.") + kCrLf + fout + kCrLf + kCrLf +
-                     QStringLiteral("De zitting wordt niet geopend en Seatora schrijft er niets naar. Zet een backup "
-                                    "van de zitting terug.");
+                     kNietGeopend + QStringLiteral(" ") + kHerstel;
     st.meldingen().waarschuwing(st.ZittingFout);
 }
 
@@ -252,7 +261,11 @@ void ToonLijnInfo(Staat& st) {
 void LeesLedenbestand(Staat& st) {
     st.FoutVlag = 0;
     st.LedenTabel.maak(0, 0);
-    const auto leden = tlm::LeesLedenVelden(st.SpelersMap);
+    // A name the program's files cannot hold takes its nearest letters, said once: the
+    // member is found by key, the name only shows on the board.
+    tlm::Cp1252Aanpassingen aangepast;
+    const auto leden = tlm::LeesLedenVelden(st.SpelersMap, &aangepast);
+    tlm::ZegAanpassingen(st.meldingen(), aangepast);
     const QString bestaatNiet =
         QStringLiteral("Het spelers-bestand bestaat nog niet, u moet als eerste de spelers toevoegen!");
     if (!leden) {
@@ -341,7 +354,7 @@ void VulSpelersTabel(Staat& st) {
             }
             const QString voornaam = st.LedenTabel.waarde(r, 4), tusv = st.LedenTabel.waarde(r, 5);
             const QString kort = tusv.isEmpty() ? QString() : modSchemas::TussenvoegselInkorten(tusv);
-            st.NaamPerSpeler[static_cast<size_t>(sleutel)] = kort.isEmpty() ? achternaam : kort + u' ' + achternaam;
+            st.NaamPerSpeler[static_cast<size_t>(sleutel)] = tlm::VoegNaamSamen({kort, achternaam});
             // The parts that are there, one blank apart: a member without a first name is "Mulder".
             const QString volle = tlm::VolleNaam({voornaam, kort.isEmpty() ? QString() : tusv, achternaam});
             st.VolleNaamPerSpeler[static_cast<size_t>(sleutel)] = volle;
@@ -453,8 +466,14 @@ bool ParenNaarBord(Staat& st, const QStringList& bron, bool individueelToegestaa
                                     QStringLiteral("Herstel die regel eerst."));
         return false;
     }
-    // The suite's reading of pair lines: a comment after "#" is no part of a pair line.
-    const QStringList regels = tlm::PaarItems(bron.join(QStringLiteral("\r\n")));
+    // The suite's reading of pair lines: a comment after "#" is no part of a pair line. A
+    // name the program's files cannot hold takes its nearest letters, said once.
+    tlm::Cp1252Aanpassingen aangepast;
+    const QString bestand = bronNaam.size() > 1 && bronNaam.startsWith(u'\'') && bronNaam.endsWith(u'\'')
+                                ? bronNaam.mid(1, bronNaam.size() - 2)
+                                : bronNaam;
+    const QStringList regels = tlm::PaarItems(bron.join(QStringLiteral("\r\n")), &aangepast, bestand);
+    tlm::ZegAanpassingen(st.meldingen(), aangepast);
     // A pairs file without all the pairs of its session's lines (cut short, a line gone) is
     // not taken either: a seating made from it would drop those pairs and their lines.
     if (lijnTabel) {
@@ -516,15 +535,46 @@ void LeesZittingParen(Staat& st) {
     st.FoutVlag = 0;
     const QString pad = HuidigeSpelersPad(st);
     QString fout;
-    const auto regels = pad.isEmpty() ? std::nullopt : tlm::LeesRegels(pad, &fout);
+    auto regels = pad.isEmpty() ? std::nullopt : tlm::LeesRegels(pad, &fout);
     if (!regels) {
         st.meldingen().waarschuwing(kCrLf + QStringLiteral("Fout bij het lezen van de Zittingparen") + kCrLf +
                                     (fout.isEmpty() ? QString() : fout + kCrLf));
         st.FoutVlag = 1;
         return;
     }
+    // The places the file lacks, when the user chose at opening to seat them again, come in
+    // empty, each in its line's order.
+    if (!st.LegePlaatsen.isEmpty()) {
+        QStringList items = tlm::PaarItems(regels->join(kCrLf));
+        QSet<QString> aanwezig;
+        for (const QString& item : items) aanwezig.insert(item.left(3).toUpper());
+        for (const QString& plek : st.LegePlaatsen)
+            if (!aanwezig.contains(plek.left(3).toUpper())) items << plek;   // not seated since
+        std::stable_sort(items.begin(), items.end(),
+                         [](const QString& a, const QString& b) { return a.left(3).toUpper() < b.left(3).toUpper(); });
+        *regels = items;
+    }
     // The session's own pairs hold every pair of its lines, or none are taken.
     ParenNaarBord(st, *regels, true, QStringLiteral("'") + Toon(pad) + u'\'', &st.LijnTabel);
+}
+
+QStringList OntbrekendePlaatsen(const Staat& st) {
+    const QString pad = HuidigeSpelersPad(st);
+    if (pad.isEmpty() || !tlm::BestaatBestand(pad)) return {};
+    const auto regels = tlm::LeesRegels(pad);
+    if (!regels || !OngeldigePaarregel(*regels, st.IsIndividueel == 1).isEmpty()) return {};
+    QSet<QString> aanwezig;
+    for (const QString& item : tlm::PaarItems(regels->join(kCrLf))) aanwezig.insert(item.left(3).toUpper());
+    QStringList leeg;
+    for (int i = 1; i <= std::max(st.LijnTabel.bovenRij(), 0); ++i) {
+        if (st.LijnTabel.waarde(i, 7).trimmed() == u"1") continue;   // a combination table has no pairs of its own
+        const QString letter(QChar(static_cast<char16_t>(64 + i)));
+        for (int p = 1; p <= std::min(Geheel(st.LijnTabel.waarde(i, 3)), 99); ++p) {
+            const QString plek = letter + tlm::MetNullen(p, 2);
+            if (!aanwezig.contains(plek)) leeg << plek + (st.IsIndividueel == 1 ? QStringLiteral(" 230") : QStringLiteral(" 230 - 230"));
+        }
+    }
+    return leeg;
 }
 
 QString ParenbestandFout(const Staat& st) {
@@ -539,9 +589,8 @@ QString ParenbestandFout(const Staat& st) {
         if (ontbreekt.isEmpty()) return QString();
         fout = QStringLiteral("'") + Toon(pad) + QStringLiteral("': Het bestand mist de paren van ") + ontbreekt + u'.';
     }
-    return QStringLiteral("Fout bij het lezen van de Zittingparen.") + kCrLf + fout + kCrLf + kCrLf +
-           QStringLiteral("De zitting wordt niet geopend en Seatora schrijft er niets naar. Zet een backup van de "
-                          "zitting terug.");
+    return QStringLiteral("Fout bij het lezen van de Zittingparen.") + kCrLf + fout + kCrLf + kCrLf + kNietGeopend +
+           (regels ? QString() : QStringLiteral(" ") + kHerstel);
 }
 
 void LeesSpelersTxt(Staat& st) {
@@ -851,22 +900,14 @@ std::optional<NieuweSpelers> NieuweSpelersBytes(Staat& st, const QString& pad, Q
     return r;
 }
 
-// After the pairs are written: the reference of contracts that are no longer there goes.
-void RuimReferentieOp(Staat& st, const NieuweSpelers& n) {
-    if (!n.referentieWeg) return;
-    QString fout;
-    if (!tlm::VerwijderBestand(Referentiepad(st), &fout))
-        st.meldingen().waarschuwing(QStringLiteral("Het bestand '") + Toon(Referentiepad(st)) +
-                                    QStringLiteral("' (de paren van contracten die er niet meer zijn) kan niet worden "
-                                                   "verwijderd.") +
-                                    kCrLf + fout);
-}
-
-// The files a save of the pairs writes, beside the line table when it is written too.
-std::vector<tlm::TeSchrijvenBestand> SpelersBestanden(const Staat& st, const QString& pad, const NieuweSpelers& n) {
-    std::vector<tlm::TeSchrijvenBestand> b{{pad, n.spelers}};
-    if (n.referentie) b.push_back({Referentiepad(st), *n.referentie});
-    return b;
+// The files a save of the pairs writes (beside the line table when it is written too), and the
+// reference of contracts that are no longer there, which goes with them: one save.
+tlm::Samenopslag SpelersBestanden(const Staat& st, const QString& pad, const NieuweSpelers& n, bool spelers = true) {
+    tlm::Samenopslag s;
+    if (spelers) s.schrijven.push_back({pad, n.spelers});
+    if (n.referentie) s.schrijven.push_back({Referentiepad(st), *n.referentie});
+    if (n.referentieWeg) s.verwijderen << Referentiepad(st);
+    return s;
 }
 
 }  // namespace
@@ -881,14 +922,13 @@ bool SchrijfSpelers(Staat& st) {
         st.FoutVlag = 1;  // the user kept the pairs where they were
         return false;
     }
-    if (!nieuw || !tlm::SchrijfAllesAtomair(SpelersBestanden(st, pad, *nieuw), &fout)) {
+    if (!nieuw || !tlm::SlaSamenOp(tlm::Opslag::SeatoraParen, SpelersBestanden(st, pad, *nieuw), &fout)) {
         st.meldingen().waarschuwing(melding.isEmpty() ? QStringLiteral("Fout bij opslaan in Spelerbestand.") +
                                                             (fout.isEmpty() ? QString() : kCrLf + fout)
                                                       : melding);
         st.FoutVlag = 1;
         return false;
     }
-    RuimReferentieOp(st, *nieuw);
     return true;
 }
 
@@ -919,24 +959,24 @@ bool SchrijfIndeling(Staat& st, const TekstTabel& oud) {
         tlm::CodeerCp1252(tlm::VoegRegelsSamen(tlm::ZitdataRegels(st.ZittingNaam, st.ZittingDatum, st.LijnTabel)));
     // A file whose content stays the same is not written: the pairs file when it holds the
     // same pairs (its comments, line ends and empty lines stay as the club has them), the line
-    // table when it reads as the same table, name and date.
-    std::vector<tlm::TeSchrijvenBestand> teSchrijven;
+    // table when it reads as the same table, name and date. What is written is written as one:
+    // a power cut at any moment leaves the old or the new seating, never the line table of the
+    // one beside the pairs of the other.
     const auto inhoud = [](const QString& pad) {
         return tlm::BestaatBestand(pad) ? tlm::LeesBestand(tlm::ZoekPad(pad)) : std::nullopt;
     };
+    const auto oudeParen = inhoud(spelers);
+    tlm::Samenopslag teSchrijven = SpelersBestanden(
+        st, spelers, *paren, !oudeParen || tlm::PaarItems(tlm::VanBestandBytes(*oudeParen)) != tlm::PaarItems(st.SpelersTekst));
     const auto oudeLijnen = inhoud(zitdata);
     const tlm::LijnTabelGelezen gelezen = oudeLijnen ? tlm::LeesLijnTabel(tlm::VanBestandBytes(*oudeLijnen))
                                                      : tlm::LijnTabelGelezen{};
     if (!gelezen.ok || tlm::CodeerCp1252(tlm::VoegRegelsSamen(tlm::ZitdataRegels(gelezen.naam.value_or(QString()),
                                                                                  gelezen.datum.value_or(QString()),
                                                                                  gelezen.tabel))).bytes() != lijnen.bytes())
-        teSchrijven.push_back({zitdata, lijnen});
-    const auto oudeParen = inhoud(spelers);
-    if (!oudeParen || tlm::PaarItems(tlm::VanBestandBytes(*oudeParen)) != tlm::PaarItems(st.SpelersTekst))
-        teSchrijven.push_back({spelers, paren->spelers});
-    if (paren->referentie) teSchrijven.push_back({Referentiepad(st), *paren->referentie});
+        teSchrijven.schrijven.insert(teSchrijven.schrijven.begin(), {zitdata, lijnen});
     QString fout;
-    if (!teSchrijven.empty() && !tlm::SchrijfAllesAtomair(teSchrijven, &fout)) {
+    if (!tlm::SlaSamenOp(tlm::Opslag::SeatoraIndeling, teSchrijven, &fout)) {
         const bool paarFout = fout.contains(tlm::ZoekPad(spelers));
         st.meldingen().waarschuwing(
             (paarFout ? QStringLiteral("Fout bij opslaan in Spelerbestand.")
@@ -944,7 +984,6 @@ bool SchrijfIndeling(Staat& st, const TekstTabel& oud) {
             kCrLf + fout + kCrLf + QStringLiteral("De lijnen en paren van de zitting zijn gebleven zoals ze waren."));
         return terug();
     }
-    RuimReferentieOp(st, *paren);
     st.FoutVlag = 0;
     return true;
 }

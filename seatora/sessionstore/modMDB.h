@@ -79,6 +79,11 @@ QString OngeldigePaarregel(const QStringList& regels, bool individueel);
 // Empty when it reads whole or is not there. (A line that is no pair line is named when the
 // pairs are fetched.)
 QString ParenbestandFout(const Staat& st);
+// The places of the session's lines that its own pairs file (which reads) does not hold, as
+// pair lines with the place empty ("B07 230 - 230", an individual's "B07 230"): opened so, they
+// are seated again. Empty when the file holds every place, or does not read.
+QStringList OntbrekendePlaatsen(const Staat& st);
+// The session's pairs onto the board, with the places of LegePlaatsen empty.
 void LeesZittingParen(Staat& st);
 void LeesSpelersTxt(Staat& st);
 void LeesRondeSpelers(Staat& st);

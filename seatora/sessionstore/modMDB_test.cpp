@@ -3,8 +3,11 @@
 #include "TestStaat.h"
 #include "modAlgemeen.h"
 #include "modBord.h"
+#include "modConcept.h"
 #include "modHoofdvenster.h"
+#include "Bestanden.h"
 #include "Spelersbestand.h"
+#include "Tekstbronnen.h"
 #include "Toetsbestanden.h"
 
 #include <QDir>
@@ -132,7 +135,8 @@ TEST(Zitdata, TeKortEnOntbrekend) {
     EXPECT_EQ(t.meldingen.teksten().value(1),
               "Fout bij het inlezen van de zittinggegevens.\r\n'" + QDir::toNativeSeparators(t.pad("Zittingen/Dinsdag 12/Zitdata.txt")) +
                   "', het bestand houdt op na regel 52, in lijn C vanaf kolom 15 van de 15, terwijl het 3 lijnen aankondigt."
-                  "\r\n\r\nDe zitting wordt niet geopend en Seatora schrijft er niets naar. Zet een backup van de zitting terug.");
+                  "\r\n\r\nDe zitting wordt niet geopend en Seatora schrijft er niets naar. Herstel het bestand, of zet in het "
+                  "hoofdprogramma een backup van de club terug als u die hebt.");
     // Nothing of the cut file is taken, and nothing of the session is written.
     EXPECT_EQ(t.st.LijnTabel.rijen(), 0);
     EXPECT_FALSE(modMDB::SchrijfZitdata(t.st));
@@ -253,6 +257,47 @@ TEST(Leden, BeschikbareSpelersInDeNederlandseVolgorde) {
         << namen.join(" | ").toStdString();
     EXPECT_EQ(t.st.VolleNaamPerSpeler[100013], "Mulder");  // no blank before it
     EXPECT_EQ(t.st.VolleNaamPerSpeler[100003], "Jan van der Berg");
+}
+
+// A member of the register whose name holds a letter the concept file cannot (a register
+// an editor saved as UTF-8 with its mark): "Bewaar concept" writes the concept, the member
+// with the nearest letters under his key, and the register's name is said once, naming the
+// register; a register in Windows-1252 says nothing. (The member is found by key; the name
+// is its caption.)
+TEST(Tekstbronnen, ConceptVanLedenUitHetRegister) {
+    for (const tlm::toets::Tekstbron bron : {tlm::toets::Tekstbron::RegisterUtf8, tlm::toets::Tekstbron::Register1252}) {
+        for (const tlm::toets::Bronnaam& g : tlm::toets::kBronnamen) {
+            if (bron == tlm::toets::Tekstbron::Register1252 && !g.inCp1252) continue;
+            SCOPED_TRACE(std::string(tlm::toets::BronNaam(bron)) + ": " + g.naam().toStdString());
+            ZittingStaat t;
+            ASSERT_TRUE(tlm::MaakMap(t.pad("TLMspelers")));
+            QStringList lid(18), ander(18);
+            lid[0] = "1"; lid[1] = "100003"; lid[2] = "Gr01-"; lid[3] = QString::fromUtf16(g.voornaam);
+            lid[5] = QString::fromUtf16(g.achternaam);
+            ander[0] = "2"; ander[1] = "100004"; ander[2] = "Gr01-"; ander[3] = "Jan"; ander[5] = "Berg";
+            ASSERT_TRUE(tlm::SchrijfAtomair(t.pad("TLMspelers/TLMspelers.txt"),
+                                            tlm::toets::BronBytes(bron, "HKEY=100004\r\n" + lid.join(',') + "\r\n" +
+                                                                            ander.join(',') + "\r\n")));
+            modMDB::MaakLedengroepen(t.st);
+            t.st.lstB = t.st.LedenGroepLijst;
+            t.st.lstBGekozen = {true};
+            modMDB::VulSpelersTabel(t.st);
+            ASSERT_EQ(t.st.FoutVlag, 0);
+            ASSERT_EQ(t.st.lstHulp.size(), 2);
+            const QString naam = modAlgemeen::BewaarConcept(t.st);
+            ASSERT_FALSE(naam.isEmpty()) << t.meldingen.teksten().join('|').toStdString();
+            const QByteArray bestand = t.lees("SeatiniConcepten/" + naam);
+            EXPECT_TRUE(tlm::toets::HoudtTekst(bestand, "#n#" + g.geschreven())) << bestand.toStdString();
+            EXPECT_TRUE(bestand.contains("#2#100003^")) << bestand.toStdString();
+            tlm::toets::ControleerGezegd(t.meldingen.teksten(), QDir::toNativeSeparators(t.pad("TLMspelers/TLMspelers.txt")),
+                                         {g.naam()}, {g.geschreven()});
+            EXPECT_EQ(t.meldingen.teksten().last(), "De huidige indeling is bewaard onder de naam: \r\n\r\n" + naam);
+            // The board filled again from the register: nothing more is said.
+            const auto voor = t.meldingen.teksten().size();
+            modMDB::VulSpelersTabel(t.st);
+            EXPECT_EQ(t.meldingen.teksten().size(), voor) << t.meldingen.teksten().join('|').toStdString();
+        }
+    }
 }
 
 // A member whose key lies beyond the board's tables is named, with why, instead of being
@@ -833,9 +878,12 @@ TEST(Heel, AfgesnedenZittingWordtGeweigerd) {
         const QByteArray zitdata = t.lees("Zittingen/Demo indeling/Zitdata.txt");
         const QByteArray spelers = t.lees("Zittingen/Demo indeling/Spelers.txt");
         t.meldingen.getoond.clear();
+        // The question whether to open the places a pairs file lacks empty, as Enter answers it.
+        t.meldingen.alsEnter = true;
         Staat st(t.omgeving);
         st.ProgrammaMap = st.DataMap = t.map.path();
         EXPECT_FALSE(modHoofdvenster::Opstarten(st)) << g.bestand << g.regels;
+        t.meldingen.alsEnter = false;
         const QString verwacht = QDir::toNativeSeparators(pad) + g.melding;
         EXPECT_EQ(st.ZittingFout.count(verwacht), 1) << st.ZittingFout.toStdString() << "\n" << verwacht.toStdString();
         EXPECT_EQ(t.meldingen.teksten().filter(verwacht).size(), 1) << t.meldingen.teksten().join('|').toStdString();
@@ -854,6 +902,47 @@ TEST(Heel, AfgesnedenZittingWordtGeweigerd) {
         EXPECT_EQ(t.lees("Zittingen/Demo indeling/Spelers.txt"), spelers) << g.bestand << g.regels;
         EXPECT_FALSE(QFile::exists(t.pad("Zittingen/Demo indeling/Zitini.txt")));  // not made either
     }
+}
+
+// "Demo indeling" whose line table was saved without the pairs of B04-B06 (its pairs file cut
+// there, as an earlier version's "Volgende stap" cut off between its files left it): at opening
+// the question names the places and offers the way forward, "Nee" its default; "Ja" opens the
+// session with those places empty on the board, to be seated again before the seating is saved.
+TEST(Heel, OntbrekendePlaatsenLeegOpenen) {
+    DemoStaat t("Demo indeling");
+    const QString pad = t.pad("Zittingen/Demo indeling/Spelers.txt");
+    const QStringList heel = tlm::LeesRegels(pad).value();
+    ASSERT_EQ(heel.at(11).left(3), "B03");   // the heading, A01-A08, B01-B03
+    t.schrijf("Zittingen/Demo indeling/Spelers.txt", heel.mid(0, 12));
+    const QByteArray zitdata = t.lees("Zittingen/Demo indeling/Zitdata.txt");
+    Staat st(t.omgeving);
+    st.ProgrammaMap = st.DataMap = t.map.path();
+    t.meldingen.getoond.clear();
+    ASSERT_TRUE(modHoofdvenster::Opstarten(st));
+    ASSERT_EQ(t.meldingen.getoond.size(), 1u) << t.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(t.meldingen.getoond[0].knoppen, tlm::Knoppen::JaNeeStandaardNee);
+    EXPECT_EQ(t.meldingen.getoond[0].tekst,
+              "Fout bij het lezen van de Zittingparen.\r\n'" + QDir::toNativeSeparators(pad) +
+                  "': Het bestand mist de paren van lijn B (B04, B05, B06).\r\n\r\nWilt u de zitting openen met deze "
+                  "plaatsen leeg, om ze opnieuw in te delen? Er wordt niets opgeslagen voordat u de indeling zelf opslaat."
+                  "\r\nBij 'Nee' wordt de zitting niet geopend en schrijft Seatora er niets naar.");
+    EXPECT_TRUE(st.ZittingFout.isEmpty());
+    EXPECT_EQ(st.LegePlaatsen, QStringList({"B04 230 - 230", "B05 230 - 230", "B06 230 - 230"}));
+    EXPECT_EQ(t.lees("Zittingen/Demo indeling/Spelers.txt"), tlm::CodeerCp1252(tlm::VoegRegelsSamen(heel.mid(0, 12))).bytes().value());
+    modMDB::LeesZittingParen(st);
+    ASSERT_EQ(st.FoutVlag, 0);
+    // The board: A1-A8, an empty row, B1-B6 with B4-B6 empty (key 230), an empty row.
+    QStringList bord;
+    for (int r = 1; r <= st.BordTabel.N(); ++r) bord << st.BordTabel(r, 1) + u':' + st.BordTabel(r, 3) + u'/' + st.BordTabel(r, 5);
+    ASSERT_EQ(bord.size(), 16) << bord.join(' ').toStdString();
+    EXPECT_EQ(bord.mid(9, 6).join(' ').section(' ', 3), "B4:230/230 B5:230/230 B6:230/230");
+    // Not saved while a place is empty: the board marks the places still to be seated (the
+    // way forward is to seat them), and both files stay as they are.
+    st.GeenVraag = 1;
+    EXPECT_FALSE(modMDB::IndelingNaarZitting(st));
+    EXPECT_TRUE(t.meldingen.teksten().last().startsWith("De rode vakjes markeren de plaats waar een speler ontbreekt."));
+    EXPECT_EQ(t.lees("Zittingen/Demo indeling/Spelers.txt"), tlm::CodeerCp1252(tlm::VoegRegelsSamen(heel.mid(0, 12))).bytes().value());
+    EXPECT_EQ(t.lees("Zittingen/Demo indeling/Zitdata.txt"), zitdata);   // the line table stays
 }
 
 // Another session's pairs as the source: whole as its own line table has it, or refused

@@ -147,16 +147,18 @@ TEST(AnalyseOpmaak, Ontmoetingen) {
     }
     tlm::Opnamevlak v;
     tlm::TekenDocument(*w.document(), v);
-    // Every pair of the table shows both its players, whole or cut with the mark.
+    // Every pair of the table shows both its players, each whole or cut with the mark.
+    QStringList heel;
+    for (const auto& d : tlm::toets::LangeSpelers()) heel << tlm::VolleNaam(d);
     int paren = 0;
     for (const auto& t : v.tekstenOpPagina(1)) {
-        if (!t.tekst.contains(QStringLiteral("Barneveld")) && !t.tekst.contains(QStringLiteral("Oldenbarnevelt")))
-            continue;
+        const bool lang = std::any_of(heel.cbegin(), heel.cend(), [&](const QString& n) { return t.tekst.contains(n.left(8)); });
+        if (!lang) continue;
         ++paren;
-        EXPECT_TRUE(t.tekst.contains(QStringLiteral(" - "))) << t.tekst.toStdString();
-        EXPECT_TRUE(t.tekst.contains(QChar(0x2026)) || t.tekst.contains(QStringLiteral("Heuvel-Brinkhorst")) ||
-                    t.tekst.contains(QStringLiteral("Oosterhout-van Schaijk")))
-            << t.tekst.toStdString();
+        const auto [a, b] = tlm::SplitsPaarNaam(t.tekst);
+        EXPECT_FALSE(b.isEmpty()) << t.tekst.toStdString();
+        for (const QString& speler : {a, b})
+            EXPECT_TRUE(speler.endsWith(QChar(0x2026)) || heel.contains(speler)) << t.tekst.toStdString();
     }
     EXPECT_GE(paren, w.uitkomst().n() / 2);
 }

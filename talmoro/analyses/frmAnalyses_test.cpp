@@ -924,6 +924,70 @@ TEST(frmPercentageRaden, ButtonsRefuseAndEntryKeepsTheTypedGuesses) {
     EXPECT_EQ(d.printer.bestanden.size(), 2);
 }
 
+// Guesses typed and not saved are not dropped without a word: the title bar's close button
+// and Escape ask, Enter ("Nee") keeps the window with its guesses and writes nothing; "Ja"
+// lets them go. Closed as opened, or after "Opslaan en Einde", the window asks nothing.
+TEST(frmPercentageRaden, SluitenMetIngetypteGokkenVraagtEerst) {
+    const talmoro::Landinstelling nl("nl_NL");
+    Democlub d;
+    EXPECT_TRUE(modAlgemeen::LeesSpelerNamen(d.t.st));
+    const QString pad = d.t.st.ZittingenMap + "/Demo dinsdag/PercRa.txt";
+    const auto bewaard = tlm::LeesBestand(pad);
+    ASSERT_TRUE(bewaard);
+    auto& m = d.t.env.meldingen;
+    const QString vraag = QStringLiteral(
+        "De geraden percentages die u hebt ingetypt, zijn nog niet bewaard.\r\n\r\nAls u het venster nu sluit, gaat dat "
+        "verloren; met 'Nee' blijft het venster open en kunt u het bewaren met 'Opslaan en Einde'.\r\n\r\nWilt u het "
+        "venster toch sluiten?");
+    {
+        frmPercentageRaden w(d.t.st, d.printer, false);
+        w.show();
+        EXPECT_TRUE(w.close());   // nothing typed: no question
+        EXPECT_TRUE(m.getoond.empty());
+    }
+    frmPercentageRaden w(d.t.st, d.printer, false);
+    w.show();
+    ASSERT_GE(w.txt1().size(), 2u);
+    QLineEdit* vak = w.txt1()[0];
+    vak->setFocus();
+    vak->clear();
+    Typ(vak, "55,5");
+    m.alsEnter = true;
+    // The title bar's close button while the box still has the focus, then Escape after it
+    // was left.
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(vak->text(), "55,5");
+    ASSERT_TRUE(w.txt1_LostFocus(0));
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&w, &esc);
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(m.getoond.size(), 2u);
+    for (const auto& g : m.getoond) {
+        EXPECT_EQ(g.tekst, vraag);
+        EXPECT_EQ(g.knoppen, tlm::Knoppen::JaNeeStandaardNee);
+    }
+    EXPECT_EQ(tlm::LeesBestand(pad), bewaard);
+    m.alsEnter = false;
+    m.antwoorden = {tlm::Antwoord::Ja};
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(tlm::LeesBestand(pad), bewaard);
+
+    // Typed and saved: "Opslaan en Einde" closes without a question.
+    frmPercentageRaden opnieuw(d.t.st, d.printer, false);
+    opnieuw.show();
+    opnieuw.txt1()[1]->setFocus();
+    opnieuw.txt1()[1]->clear();
+    Typ(opnieuw.txt1()[1], "48");
+    m.getoond.clear();
+    opnieuw.cmdEinde->click();
+    EXPECT_FALSE(opnieuw.isVisible());
+    EXPECT_TRUE(m.getoond.empty()) << d.teksten().join("|").toStdString();
+    const auto regels = tlm::LeesRegels(pad);
+    ASSERT_TRUE(regels);
+    EXPECT_EQ(regels->value(1), "1,2,48");
+}
+
 // Results of the percentage game asked for before the session result is made: said once,
 // and nothing is ranked (no pair at difference 0), shown or printed.
 TEST(frmPercentageRaden, ZonderUitslagGeenRangschikking) {

@@ -127,6 +127,7 @@ void frmPercentageRaden::ToonOverzicht() {
     m_g = modPercRaden::HaalParenEnUitslag(m_st, m_uitslag, m_uitslag && chkTotaal->isChecked(),
                                            eerste ? nullptr : &m_gokken, &u);
     m_gokken = modPercRaden::GokkenVan(m_g);
+    if (eerste) m_bewaardeGokken = m_gokken;
     m_uitslagTI = u.topIntegraal;
     if (m_uitslag && !u.uitslagFout.isEmpty()) {
         // No ranking without the result it compares with: every pair would stand at 0.
@@ -276,14 +277,41 @@ void frmPercentageRaden::cmdPrinten_Click() {
 
 void frmPercentageRaden::cmdEinde_Click() {
     if (!m_uitslag) {
-        // The box that has the focus counts too.
-        for (size_t k = 0; k < m_vakken.size(); ++k)
-            if (m_vakken[k]->hasFocus() && !txt1_LostFocus(static_cast<int>(k))) return;
+        // The box that has the focus counts too, and any box whose text is not yet among the
+        // guesses.
+        for (size_t k = 0; k < m_vakken.size(); ++k) {
+            const auto [l, r] = m_vakRij[k];
+            const auto v = modPercRaden::LeesGok(m_vakken[k]->text());
+            const bool anders = !v || *v != m_gokken[static_cast<size_t>(l)][static_cast<size_t>(r)];
+            if ((m_vakken[k]->hasFocus() || anders) && !txt1_LostFocus(static_cast<int>(k))) return;
+        }
         QString fout;
         if (!modPercRaden::SchrijfPercRa(modPercRaden::PercRaPad(m_st), m_g, &fout)) {
             m_st.meldingen().waarschuwing(QStringLiteral("De percentages konden niet worden bewaard.\n") + fout);
             return;
         }
+        m_opgeslagen = true;
     }
     close();
+}
+
+bool frmPercentageRaden::OnbewaardeGokken() const {
+    if (m_uitslag || m_opgeslagen) return false;
+    if (m_gokken != m_bewaardeGokken) return true;
+    // A box still being typed in holds what is not yet among the guesses.
+    for (size_t k = 0; k < m_vakken.size(); ++k) {
+        const auto [l, r] = m_vakRij[k];
+        const auto v = modPercRaden::LeesGok(m_vakken[k]->text());
+        if (!v || *v != m_gokken[static_cast<size_t>(l)][static_cast<size_t>(r)]) return true;
+    }
+    return false;
+}
+
+void frmPercentageRaden::done(int r) {
+    if (OnbewaardeGokken() &&
+        !m_st.meldingen().vraagSluitenZonderBewaren(QStringLiteral("De geraden percentages die u hebt ingetypt, zijn nog "
+                                                                   "niet bewaard."),
+                                                    QStringLiteral("'Opslaan en Einde'")))
+        return;
+    Voorbeeldkader::done(r);
 }

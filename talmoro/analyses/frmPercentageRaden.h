@@ -41,6 +41,8 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Closing by the title bar or Escape with guesses typed and not saved asks first.
+    void done(int r) override;
 
 private:
     void teken();
@@ -48,7 +50,12 @@ private:
     void verwijderInvulvakken();
     void zetKleur(QLineEdit* vak, bool focus);
 
+    // True when a guess on the screen is not what PercRa.txt holds.
+    bool OnbewaardeGokken() const;
+
     bool m_uitslag;
+    bool m_opgeslagen = false;  // "Opslaan en Einde" saved them: the window closes without a question
+    modPercRaden::Gokken m_bewaardeGokken;  // the guesses as PercRa.txt held them at the opening
     bool m_geweigerd = false;   // results without a session result: nothing is ranked
     bool m_uitslagTI = false;   // the session result is a top-integral group's
     modPercRaden::Gegevens m_g;

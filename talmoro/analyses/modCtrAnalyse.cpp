@@ -1,5 +1,7 @@
 #include "modCtrAnalyse.h"
 
+#include "modZitData.h"
+
 #include "Bestanden.h"
 #include "Contractgrafiek.h"
 #include "Getallen.h"
@@ -132,14 +134,7 @@ std::vector<Zitting> HaalZittingen(const talmoro::Staat& st, bool comps, bool lo
     return r;
 }
 
-QDate LeesZittingDatum(const QString& tekst) {
-    const QString t = tekst.trimmed();
-    for (const char* vorm : {"dd-MM-yyyy", "d-M-yyyy", "yyyy-MM-dd", "dd/MM/yyyy", "d/M/yyyy"}) {
-        const QDate d = QDate::fromString(t, QString::fromLatin1(vorm));
-        if (d.isValid()) return d;
-    }
-    return {};
-}
+QDate LeesZittingDatum(const QString& tekst) { return modZitData::LeesZittingDatum(tekst); }
 
 QString Zitting::lijstTekst() const {
     const QString zicht = Zichtbaar(tekst);

@@ -1,5 +1,7 @@
 #include "modOnwContr.h"
 
+#include "Naampassing.h"
+
 #include "Getallen.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
@@ -82,7 +84,8 @@ void LeesDim(tlm::Tekenvlak& v, const talmoro::Staat& st, const std::vector<Vond
                                       : QStringLiteral("Onwaarschijnlijke Contracten in deze lijn."));
     v.zetLettertype({QStringLiteral("Arial"), 10});
     const double y2 = 1.3 * RijHoogte;
-    v.tekstInKolom(0, B, y2, kop.Zitting);
+    // The session's name fits the picture's width: narrower, smaller, then cut with the mark.
+    tlm::TekenPassend(v, 0.5, B - 1.0, y2, kop.Zitting, {}, tlm::Uitlijning::Midden);
     const double y3 = y2 + v.tekstHoogte();
     v.zetLettertype({QStringLiteral("Arial"), 8});
     v.tekstInKolom(0, B, y3, QStringLiteral("(Er worden maximaal ") + QString::number(MaxRegels) +

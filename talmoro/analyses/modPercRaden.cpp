@@ -3,6 +3,7 @@
 #include "Naampassing.h"
 
 #include "Bestanden.h"
+#include "Samenopslag.h"
 #include "Getallen.h"
 #include "Spelersbestand.h"
 #include "Staat.h"
@@ -134,7 +135,7 @@ bool SchrijfPercRa(const QString& pad, const Gegevens& g, QString* fout) {
                                               ? g.rij(l, k).paar
                                               : QString());
         }
-    return tlm::SchrijfAllesAtomair({{pad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(r))},
+    return tlm::SchrijfAllesAtomair(tlm::Opslag::TalmoroPercentageRaden, {{pad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(r))},
                                      {PercRaParenPad(pad), tlm::CodeerCp1252(tlm::VoegRegelsSamen(p))}},
                                     fout);
 }
@@ -396,13 +397,11 @@ void TekenOverzicht(tlm::Tekenvlak& v, const Gegevens& g, const Opmaak& o,
                 prNaam(v, prX(k, 2), v.midden(y, kPrRij), rij.naam, naamGrens);
                 v.zetLettertype({QStringLiteral("Arial"), 10});
                 if (rij.geraden != 0) prMidden(v, k, 3, 4, t, GokTekst(rij.geraden));
-                if (papier) {
-                    prLijn(v, y);
-                    v.lijn(prX(k, 3) - 2, y, prX(k, 3) - 2, y + kPrRij);
-                    v.lijn(prX(k, 4) + 2, y, prX(k, 4) + 2, y + kPrRij);
-                } else if (invulRij) {
-                    invulRij(l, r, t);
-                }
+                // The guess box's sides, on the screen round the box that takes the guess.
+                v.lijn(prX(k, 3) - 2, y, prX(k, 3) - 2, y + kPrRij);
+                v.lijn(prX(k, 4) + 2, y, prX(k, 4) + 2, y + kPrRij);
+                if (papier) prLijn(v, y);
+                else if (invulRij) invulRij(l, r, t);
                 prLijn(v, y + kPrRij);
                 continue;
             }

@@ -200,6 +200,24 @@ frmMaakBWS::frmMaakBWS(Staat& staat, QWidget* ouder) : QDialog(ouder), st(staat)
     }
     zetProgrammaKeuze(!st.BCSexe.isEmpty());
     if (st.SpelverdNaarBM == 1) chkSVautom->setChecked(true);
+    ScorebestandTimer.setInterval(10000);
+    connect(&ScorebestandTimer, &QTimer::timeout, this, &frmMaakBWS::ToonScorebestand);
+    ScorebestandTimer.start();
+}
+
+void frmMaakBWS::ToonScorebestand() {
+    if (!modMaakBWS::TLM00aanwezig(BWSzittingMap)) {
+        lblAanwezig->setText(QStringLiteral("NEE"));
+        return;
+    }
+    const auto n = modMaakBWS::AantalResultaten(BWSzittingMap);
+    lblAanwezig->setText(QStringLiteral("JA"));
+    lblAantal->setText(n ? QString::number(*n) : QStringLiteral("?"));
+}
+
+void frmMaakBWS::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) ToonScorebestand();
 }
 
 frmMaakBWS::~frmMaakBWS() = default;
@@ -284,10 +302,7 @@ void frmMaakBWS::StartBMPro() {
                                               [this] { modSpelvNaarBWS::SpelvTLMnaarBCS(st, BWSzittingMap); });
     QApplication::restoreOverrideCursor();
     if (gestart && Continueren == 1) WachtOpVerslag();
-    if (const auto n = modMaakBWS::AantalResultaten(BWSzittingMap)) {
-        lblAanwezig->setText(QStringLiteral("JA"));
-        lblAantal->setText(QString::number(*n));
-    }
+    if (modMaakBWS::TLM00aanwezig(BWSzittingMap)) ToonScorebestand();
 }
 
 bool frmMaakBWS::WachtOpVerslag() {

@@ -11,6 +11,7 @@
 // window "Verslag", with "Annuleren" and a time-out (VerslagWachttijdMs).
 
 #include <QDialog>
+#include <QTimer>
 
 #include <functional>
 
@@ -67,6 +68,14 @@ public:
 
     // Waits until the report window is there; false after "Annuleren" or the time-out.
     bool WachtOpVerslag();
+    // The labels of the terminal database ("JA"/"NEE" and its result rows) as the database
+    // holds them now: at the opening, after a start, when the window becomes active again
+    // and every few seconds while it is open (the results come in during play).
+    void ToonScorebestand();
+    QTimer ScorebestandTimer;   // 10 s
+
+protected:
+    void changeEvent(QEvent* e) override;
 
 private:
     void StartBMPro();

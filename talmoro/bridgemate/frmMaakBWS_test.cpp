@@ -117,6 +117,50 @@ TEST(frmMaakBWS, OpstartenEnContinueren) {
     EXPECT_EQ(modMaakBWS::AantalResultaten(o.map).value_or(-1), 2);
 }
 
+// A guest typed in by name (here at table 1 of line A, north) does not stop the start: the
+// terminals are started and the guest gets his place without a member number, his partner
+// with his. A pair with the missing player's key is refused, named with its line and pair.
+// The window's count of received results follows the database while it is open.
+TEST(frmMaakBWS, GastBijNaamStartMeeEnHetAantalVolgt) {
+    MaakBWSVensterOpstelling o;
+    auto& starts = o.t.env.processen.starts;
+    o.t.st.PaarTabel(1, 1) = "Jan-Willem de Wit - 100002";
+    o.t.st.PaarTabel(1, 2) = "230 - 100004";
+    {
+        frmMaakBWS f(o.t.st);
+        f.show();
+        f.cmdBMopstarten->click();
+        EXPECT_TRUE(starts.empty());
+        ASSERT_EQ(o.t.env.meldingen.teksten().size(), 1);
+        EXPECT_TRUE(o.t.env.meldingen.teksten()[0].contains("\r\n\r\nLijn A, paar 2: 230 - 100004\r\n\r\n"))
+            << o.t.env.meldingen.teksten()[0].toStdString();
+    }
+    o.t.st.PaarTabel(1, 2) = "100003 - 100004";
+    o.t.env.meldingen.getoond.clear();
+    frmMaakBWS f(o.t.st);
+    f.show();
+    f.cmdBMopstarten->click();
+    EXPECT_TRUE(o.t.env.meldingen.getoond.empty()) << o.t.env.meldingen.teksten().join('|').toStdString();
+    ASSERT_EQ(starts.size(), 1u);
+    const auto p = o.rijen("SELECT * FROM PlayerNumbers WHERE \"Section\"=1 AND \"Table\"=1 ORDER BY rowid");
+    ASSERT_EQ(p.size(), 4);
+    EXPECT_EQ(p[0]["Direction"], "N");
+    EXPECT_EQ(p[0]["Number"], "<null>");
+    EXPECT_EQ(p[1]["Direction"], "S");
+    EXPECT_EQ(p[1]["Number"], "100002");
+    EXPECT_EQ(f.lblAanwezig->text(), "JA");
+    EXPECT_EQ(f.lblAantal->text(), "0");
+
+    // Results come in while the window is open: the count follows, every 10 seconds.
+    EXPECT_TRUE(f.ScorebestandTimer.isActive());
+    EXPECT_EQ(f.ScorebestandTimer.interval(), 10000);
+    ASSERT_TRUE(bwstest::Voer(o.bws(), {"INSERT INTO ReceivedData (\"Section\", \"Board\") VALUES (1, 1)",
+                                        "INSERT INTO ReceivedData (\"Section\", \"Board\") VALUES (1, 2)",
+                                        "INSERT INTO ReceivedData (\"Section\", \"Board\") VALUES (1, 3)"}));
+    f.ToonScorebestand();
+    EXPECT_EQ(f.lblAantal->text(), "3");
+}
+
 TEST(frmMaakBWS, WachtenEnHerstart) {
     MaakBWSVensterOpstelling o;
     ASSERT_TRUE(modMaakBWS::KopieerSjabloon(o.t.st, o.map));

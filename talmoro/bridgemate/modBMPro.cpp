@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Processen.h"
 #include "Spelersbestand.h"
 #include "Staat.h"
@@ -35,15 +36,27 @@ bool AlOpen(const platform::VensterZoeker& v, const QString& bwsPad) { return v.
 
 bool VerslagZichtbaar(const platform::VensterZoeker& v) { return v.vind(QStringLiteral("Verslag")); }
 
+bool TerminalSpeler(const QString& kant) {
+    static const QRegularExpression sleutel(QStringLiteral("^\\d{6}$"));
+    if (sleutel.match(kant).hasMatch()) return true;
+    // A guest typed in by name: no member key, so the terminals get no number for him, as
+    // for every player without one. A text without a letter is no name (230, 0, a short key).
+    for (const QChar c : kant)
+        if (c.isLetter()) return true;
+    return false;
+}
+
 QStringList OnbekendeParen(const Staat& st) {
-    static const QRegularExpression patroon(QStringLiteral("^\\d{6} - \\d{6}$"));
     QStringList fout;
     const auto& P = st.PaarTabel;
     for (int l = 0; l <= P.bovenRij(); ++l)
         for (int p = 0; p <= P.bovenKolom(); ++p) {
             const QString c = P(l, p);
             if (tlm::IsGeenPaar(c)) continue;
-            if (!patroon.match(c).hasMatch()) fout << c;
+            const auto [een, twee] = tlm::SplitsPaarNaam(c);
+            if (tlm::HeeftPaarStreep(c) && TerminalSpeler(een) && TerminalSpeler(twee)) continue;
+            fout << QStringLiteral("Lijn ") + QChar(64 + l) + QStringLiteral(", paar ") + QString::number(p) +
+                        QStringLiteral(": ") + c;
         }
     return fout;
 }
@@ -53,7 +66,9 @@ bool ControleerParen(Staat& st) {
     if (fout.isEmpty()) return true;
     st.meldingen().waarschuwing(QStringLiteral("De volgende paren zijn niet bekend in TLM, u moet dit eerst in orde maken "
                                                "anders kunt u niet verder!\r\n\r\n") +
-                                fout.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+                                fout.join(QStringLiteral("\r\n")) +
+                                QStringLiteral("\r\n\r\nGeef elke speler zijn lid uit het ledenbestand met 'Deze zitting "
+                                               "indelen' (stap 3); een gast mag er met zijn naam in staan."));
     return false;
 }
 

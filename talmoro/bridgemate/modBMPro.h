@@ -30,8 +30,11 @@ bool AlOpen(const platform::VensterZoeker& v, const QString& bwsPad);
 // True when the control software's report window is there.
 bool VerslagZichtbaar(const platform::VensterZoeker& v);
 
-// The pair cells that are not two six-digit member keys ("###### - ######"); empty and
-// "0 - 0" cells are fine. Each item is the cell's text.
+// A side of a pair the terminals can seat: a member key of six digits, or a guest typed in
+// by name (a text with a letter). The missing player's 230, a 0 and a short key are not.
+bool TerminalSpeler(const QString& kant);
+// The pair cells whose two sides are not both such players; empty and "0 - 0" cells are
+// fine. Each item names the line and the pair: "Lijn A, paar 3: 230 - 100002".
 QStringList OnbekendeParen(const Staat& st);
 // The check before a new start: false after the message listing the unknown pairs.
 bool ControleerParen(Staat& st);

@@ -19,20 +19,32 @@ TEST(modBMPro, Argumenten) {
     EXPECT_EQ(bp::Argumenten("/a b/TLM00.bws", false, 0).at(2), "/h:[]");
 }
 
+// Every pair of members and every guest typed in by name goes to the terminals; a pair with
+// the missing player's 230, a 0 or a short key is refused, each named with its line and pair
+// and the way to put it right.
 TEST(modBMPro, ParenControle) {
     TestStaat t;
-    t.st.PaarTabel.maak(2, 3);
+    t.st.PaarTabel.maak(2, 6);
     t.st.PaarTabel(1, 1) = "100001 - 100002";
     t.st.PaarTabel(1, 2) = "0 - 0";
     t.st.PaarTabel(1, 3) = "230 - 230";
+    t.st.PaarTabel(1, 4) = "Jan-Willem de Wit - 100005";      // a guest by name, hyphen and infix
+    t.st.PaarTabel(1, 5) = QString::fromUtf8("100006 - Zoë van 't Hek");   // accent, apostrophe
+    t.st.PaarTabel(1, 6) = "Anne de Wit-Bakker - Piet Gast";   // two guests
     t.st.PaarTabel(2, 1) = "100003 - 10004";
-    EXPECT_EQ(bp::OnbekendeParen(t.st), QStringList({"230 - 230", "100003 - 10004"}));
+    t.st.PaarTabel(2, 2) = "100007 - 0";
+    t.st.PaarTabel(2, 3) = "-- Stilzit --";
+    EXPECT_EQ(bp::OnbekendeParen(t.st),
+              QStringList({"Lijn A, paar 3: 230 - 230", "Lijn B, paar 1: 100003 - 10004", "Lijn B, paar 2: 100007 - 0"}));
     EXPECT_FALSE(bp::ControleerParen(t.st));
     EXPECT_EQ(t.env.meldingen.teksten().last(),
               "De volgende paren zijn niet bekend in TLM, u moet dit eerst in orde maken anders kunt u niet verder!"
-              "\r\n\r\n230 - 230\r\n100003 - 10004\r\n");
+              "\r\n\r\nLijn A, paar 3: 230 - 230\r\nLijn B, paar 1: 100003 - 10004\r\nLijn B, paar 2: 100007 - 0"
+              "\r\n\r\nGeef elke speler zijn lid uit het ledenbestand met 'Deze zitting indelen' (stap 3); een gast mag "
+              "er met zijn naam in staan.");
     t.st.PaarTabel(1, 3).clear();
     t.st.PaarTabel(2, 1).clear();
+    t.st.PaarTabel(2, 2).clear();
     EXPECT_TRUE(bp::ControleerParen(t.st));
 }
 

@@ -489,6 +489,7 @@ bool frmCompWijz::txtCorr_LostFocus() {
                                "'Bijz' naast de paarnamen).")
                     .arg(zitting));
             txtCorr->setFocus();
+            txtCorr->selectAll();   // what is typed next replaces the refused text
             m_overnemen = false;
             return false;
         }
@@ -498,7 +499,10 @@ bool frmCompWijz::txtCorr_LostFocus() {
     const auto m = modCompstand::NeemMarkOver(txtCorr->text(), correctie, basis);
     if (!m.ok) {
         m_st.meldingen().waarschuwing(m.melding);
+        // The refused text stays in view, selected: what is typed next replaces it and is not
+        // added to it.
         txtCorr->setFocus();
+        txtCorr->selectAll();
         m_overnemen = false;
         return false;
     }
@@ -530,10 +534,16 @@ bool frmCompWijz::eventFilter(QObject* o, QEvent* e) {
     const QString c = k->text();
     if (c.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete || !c.front().isPrint()) return false;
     const QString nu = txtCorr->text();
-    if (m_vervangModus == 0 && nu.isEmpty() && (c == u"+" || c == u"-")) return false;
+    if (m_vervangModus == 0 && (nu.isEmpty() || txtCorr->selectedText() == nu) && (c == u"+" || c == u"-")) return false;
     // A key is kept when the text it makes reads as a number; point and comma both mark decimals.
+    // The key replaces the selected text, as the box does with it.
     QString na = nu;
-    na.insert(txtCorr->cursorPosition(), c);
+    int plek = txtCorr->cursorPosition();
+    if (txtCorr->hasSelectedText()) {
+        plek = txtCorr->selectionStart();
+        na.remove(plek, txtCorr->selectedText().size());
+    }
+    na.insert(std::min<qsizetype>(plek, na.size()), c);
     na.replace(u',', u'.');
     if (na.startsWith(u'+')) na.remove(0, 1);
     bool ok = false;

@@ -6,6 +6,7 @@
 #include "TestOmgeving.h"
 #include "Toetsbestanden.h"
 #include "Tekst.h"
+#include "ZitdataBestand.h"
 #include "frmCompStand.h"
 #include "frmPromDegr.h"
 #include "frmPromUitv.h"
@@ -27,6 +28,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -130,6 +132,63 @@ TEST(frmCompWijz, OpeningEnMinZit) {
 // "Vervangende Zitting-score" for a session the pair missed counts in its average, with the
 // session's boards; for a session no pair has played it is refused, pointing to the pair's
 // replacement competition score, and nothing changes.
+// "Demo_najaar", round 1, evening 2 played without one pair: its place the sit-out ("0 - 0"
+// in that evening's Spelers.txt, line column 15 its number) and no record of it in PercZit-2.txt.
+// The correction window opens on the whole round, that pair's evening 2 empty, its average
+// from its other two evenings (21 boards each, minimum 1), as the demo's files give them:
+//   A04: (45,238094329834 + 58,7301597595215) / 2 = 51,9841...  -> 51,98
+//   A08: (61,9047622680664 + 50,7936553955078) / 2 = 56,3492...  -> 56,35
+//   B08: (53,1746025085449 + 46,8253974914551) / 2 = 50         -> 50,00
+// and every other pair keeps the average of the demo as it is.
+TEST(frmCompWijz, PaarDatEenAvondMistTeltZijnAndereAvonden) {
+    const struct {
+        const char* paar;
+        QChar lijn;
+        int nummer;
+        const char* gemiddelde;
+    } gevallen[] = {{"A04", u'A', 4, "51,98"}, {"A08", u'A', 8, "56,35"}, {"B08", u'B', 8, "50,00"}};
+    QMap<QString, QString> demo;  // every pair's average with the demo's own files
+    {
+        DemoRonde t;
+        frmCompWijz v(t.st, t.keuze);
+        for (int i = 1; i <= 16; ++i) demo[t.st.CorrectieTabel(i, 2) + t.st.CorrectieTabel(i, 3)] = v.grid().cel(i, 7);
+    }
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.paar);
+        DemoRonde t;
+        const QString zitting = t.ronde("Zitting-2/");
+        QStringList spelers = *tlm::LeesRegels(zitting + "Spelers.txt");
+        for (QString& r : spelers)
+            if (r.startsWith(QLatin1String(g.paar))) r = QString::fromLatin1(g.paar) + " 0 - 0";
+        ASSERT_TRUE(tlm::SchrijfRegelsAtomair(zitting + "Spelers.txt", spelers));
+        const auto zitdata = tlm::LeesTekstBestand(zitting + "Zitdata.txt");
+        ASSERT_TRUE(zitdata);
+        tlm::LijnTabelGelezen lijnen = tlm::LeesLijnTabel(*zitdata);
+        ASSERT_TRUE(lijnen.ok);
+        lijnen.tabel(g.lijn.unicode() - 64, 15) = QString::number(g.nummer);
+        ASSERT_TRUE(tlm::SchrijfRegelsAtomair(zitting + "Zitdata.txt",
+                                              tlm::ZitdataRegels(*lijnen.naam, *lijnen.datum, lijnen.tabel)));
+        QStringList records = *tlm::LeesRegels(zitting + "PercZit-2.txt");
+        const QString code = QString(g.lijn) + QString::number(g.nummer);
+        const qsizetype voor = records.size();
+        records.removeIf([&](const QString& r) { return r.contains("\"" + code + "\""); });
+        ASSERT_EQ(records.size(), voor - 1);
+        ASSERT_TRUE(tlm::SchrijfRegelsAtomair(zitting + "PercZit-2.txt", records));
+        t.env.meldingen.getoond.clear();
+        modCompstand::BouwCompOverzicht(t.st);
+        ASSERT_TRUE(t.st.CorrectieTabelVolledig) << t.env.meldingen.teksten().join('|').toStdString();
+        EXPECT_EQ(t.env.meldingen.teksten(), QStringList{});
+        frmCompWijz v(t.st, t.keuze);
+        const int rij = Rij(t.st, QString(g.lijn), g.nummer);
+        ASSERT_GT(rij, 0);
+        EXPECT_EQ(v.grid().cel(rij, modCompstand::ScoreKolom(2)), "");
+        EXPECT_EQ(v.grid().cel(rij, modCompstand::ScoreKolom(2) + 1), "");
+        EXPECT_EQ(v.grid().cel(rij, 7), g.gemiddelde);
+        for (int i = 1; i <= 16; ++i)
+            if (i != rij) EXPECT_EQ(v.grid().cel(i, 7), demo[t.st.CorrectieTabel(i, 2) + t.st.CorrectieTabel(i, 3)]) << i;
+    }
+}
+
 TEST(frmCompWijz, VervangendeScoreVanEenGemisteZitting) {
     DemoRonde t;
     frmCompWijz v(t.st, t.keuze);
@@ -197,6 +256,45 @@ TEST(frmCompWijz, MarkeringenMetEenDecimaalpunt) {
     const QByteArray bums = f.readAll();
     EXPECT_TRUE(bums.contains("\"+4,5\"") && bums.contains("\"+1,5\"")) << bums.toStdString();
     EXPECT_FALSE(bums.contains("4.5"));
+}
+
+// After "Waarde te groot!" the refused text stays in the box, selected: the digits typed next
+// replace it instead of being added to it, and the new value is taken.
+TEST(frmCompWijz, GeweigerdeWaardeWordtVervangenDoorWatVolgt) {
+    DemoRonde t;
+    QFile::remove(t.ronde("CompBums.txt"));
+    frmCompWijz v(t.st, t.keuze);
+    v.show();
+    const int rij = Rij(t.st, "A", 5);
+    ASSERT_GT(rij, 0);
+    const auto& g = v.grid();
+    v.P1_MouseDown(Qt::RightButton, g.links[10] + 1, modCompGrid::kKopHoogte + g.regelHoogte * (rij - 0.5), false);
+    float s = 0;
+    modCompstand::LeesCel(t.st.CorrectieTabel(rij, 8), &s);
+    ASSERT_LT(s, 90);
+    v.mnuCorr_Click(true);   // a replacement score
+    v.txtCorr->clear();
+    const auto typ = [&](const QString& tekst) {
+        for (const QChar c : tekst) {
+            QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(v.txtCorr, &e);
+        }
+    };
+    const auto enter = [&] {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(v.txtCorr, &e);
+    };
+    typ("101");
+    enter();
+    EXPECT_EQ(t.env.meldingen.teksten().last(), "Waarde te groot!");
+    EXPECT_TRUE(v.txtCorr->isVisibleTo(&v));
+    EXPECT_EQ(v.txtCorr->text(), "101");
+    EXPECT_EQ(v.txtCorr->selectedText(), "101");
+    typ("55");
+    EXPECT_EQ(v.txtCorr->text(), "55");
+    enter();
+    EXPECT_FALSE(v.txtCorr->isVisibleTo(&v));
+    EXPECT_EQ(t.st.CorrectieTabel(rij, 10), "55");
 }
 
 TEST(frmCompWijz, MarkeringenEnCorrectievak) {

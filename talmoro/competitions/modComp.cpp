@@ -5,6 +5,7 @@
 #include "Getallen.h"
 #include "Melding.h"
 #include "Opstart.h"
+#include "Samenopslag.h"
 #include "Spelersbestand.h"
 #include "Staat.h"
 #include "ZitdataBestand.h"
@@ -66,13 +67,13 @@ std::optional<QString> ActieveRondeMap(const Staat& st) {
 
 void OpenCompetitieMap(Staat& st, const QString& competitie) {
     if (const auto cm = CompMap(st, competitie))
-        static_cast<void>(talmoro::MeldAlleenLezenEenmaal(st, {*cm}, QStringLiteral("de competitie '") + competitie + u'\''));
+        static_cast<void>(talmoro::MeldAlleenLezenEenmaal(st, {talmoro::CompetitieSchrijfmap(*cm)}, QStringLiteral("de competitie '") + competitie + u'\''));
 }
 
 void OpenZittingMap(Staat& st, const QString& competitie, int ronde, int zitting) {
     if (const auto zm = ZittingMap(st, competitie, ronde, zitting))
         static_cast<void>(talmoro::MeldAlleenLezenEenmaal(
-            st, {*zm}, QStringLiteral("de zitting '") + modAlgemeen::CompZittingNaam(competitie, ronde, zitting) + u'\''));
+            st, {talmoro::ZittingSchrijfmap(*zm)}, QStringLiteral("de zitting '") + modAlgemeen::CompZittingNaam(competitie, ronde, zitting) + u'\''));
 }
 
 QString RondeTitel(const QString& competitie, int ronde) {
@@ -367,14 +368,20 @@ void VulCompetitiedata(Staat& st, const QString& naam, const QString& datum, con
 bool MaakCompetitie(Staat& st, const QString& naam) {
     const auto map = CompMap(st, naam);
     QString fout;
-    if (!map || !tlm::MaakMap(*map, &fout)) {
+    // The folder with its competition data is made whole in one step: a power cut while it is
+    // made leaves no folder that holds part of a competition, nor a name taken by nothing.
+    if (!map || !tlm::SchrijfAllesAtomair(tlm::Opslag::TalmoroNieuweCompetitie,
+                                          {{compPadIn(*map, QStringLiteral("Compdata.txt")),
+                                            tlm::CodeerCp1252(tlm::VoegRegelsSamen(CompdataRegels(st.Competitiedata, st.CompZittingTabel)))}},
+                                          &fout, *map)) {
         st.LeesStatus = 1;
         st.meldingen().waarschuwing(QStringLiteral("De map van de competitie '") + naam +
                                     QStringLiteral("' kan niet worden gemaakt.") +
                                     (fout.isEmpty() ? QString() : QStringLiteral("\r\n") + fout));
         return false;
     }
-    return SchrijfCompdata(st, naam);
+    st.LeesStatus = 0;
+    return true;
 }
 
 // --- Folder tree ---
@@ -445,10 +452,57 @@ bool compMaakMap(Staat& st, const QString& map) {
 }
 }  // namespace
 
+namespace {
+
+// A round not there yet, made whole in one step: its folder with its line table and pairs and
+// the folders of its sessions with theirs. A power cut while it is made leaves the round whole
+// or not there (the next "OK" makes it).
+bool compMaakNieuweRonde(Staat& st, const QString& competitie, int r, int zittingen, const QString& rm) {
+    std::vector<tlm::TeSchrijvenBestand> bestanden;
+    const auto lijnen = [&](const QString& pad, const QString& titel) {
+        MaakStandaardLijn(st);
+        if (const QString reden = tlm::LijnTabelSchrijffout(titel, VandaagTekst(), st.LijnTabel); !reden.isEmpty()) {
+            st.meldingen().waarschuwing(QStringLiteral("De lijngegevens zijn niet geschreven in '") +
+                                        QDir::toNativeSeparators(pad) + QStringLiteral("':\r\n") + reden +
+                                        QStringLiteral("\r\nHet bestand is niet gewijzigd."));
+            return false;
+        }
+        bestanden.emplace_back(pad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(modZitData::ZitdataRegels(titel, VandaagTekst(), st.LijnTabel))));
+        return true;
+    };
+    const QStringList paren = ParenBestandRegels(st.EenLijn == 0 ? st.StandaardParen : 0);
+    // Only what the pairs readers read back (no more than 99 places).
+    if (const QString reden = tlm::ParenRegelsSchrijffout(paren); !reden.isEmpty()) {
+        st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van ") +
+                                    QDir::toNativeSeparators(compPadIn(rm, QStringLiteral("RondeSpelers.txt"))) +
+                                    QStringLiteral(".\r\n") + reden);
+        return false;
+    }
+    if (!lijnen(compPadIn(rm, QStringLiteral("Rondedata.txt")), RondeTitel(competitie, r))) return false;
+    bestanden.emplace_back(compPadIn(rm, QStringLiteral("RondeSpelers.txt")), tlm::CodeerCp1252(tlm::VoegRegelsSamen(paren)));
+    for (int z = 1; z <= zittingen; ++z) {
+        const QString zm = compPadIn(rm, QStringLiteral("Zitting-") + QString::number(z));
+        if (!lijnen(compPadIn(zm, QStringLiteral("Zitdata.txt")), ZittingTitel(competitie, r, z))) return false;
+        bestanden.emplace_back(compPadIn(zm, QStringLiteral("Spelers.txt")), tlm::CodeerCp1252(tlm::VoegRegelsSamen(paren)));
+    }
+    QString fout;
+    if (tlm::SchrijfAllesAtomair(tlm::Opslag::TalmoroCompetitieRonde, bestanden, &fout, rm)) return true;
+    st.meldingen().waarschuwing(QStringLiteral("De map '") + QDir::toNativeSeparators(rm) +
+                                QStringLiteral("' kan niet worden gemaakt.\r\n") + fout);
+    return false;
+}
+
+}  // namespace
+
 bool MaakCompetitieDelen(Staat& st, const QString& competitie, int rondes, int zittingen) {
     st.LeesStatus = 0;
     for (int r = 1; r <= rondes; ++r) {
         const auto rm = RondeMap(st, competitie, r);
+        if (rm && !tlm::BestaatIets(*rm)) {
+            if (compMaakNieuweRonde(st, competitie, r, zittingen, *rm)) continue;
+            st.LeesStatus = 1;
+            return false;
+        }
         if (!rm || !compMaakMap(st, *rm)) return false;
         const QString rd = compPadIn(*rm, QStringLiteral("Rondedata.txt"));
         if (!BestaatBestand(rd)) {

@@ -156,7 +156,7 @@ TEST(CompGrid, LangeNamenInHetRaster) {
             modCompGrid::TekenGrid(v, g, o, 1);
             const QStringList fouten = tlm::toets::Opmaakfouten(v);
             EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString() << "\nhoogte " << hoogte;
-            EXPECT_NE(v.zoekTekstMet("Johanna"), nullptr) << tlm::toets::Teksten(v).toStdString();
+            EXPECT_NE(v.zoekTekstMet("Hendrikus"), nullptr) << tlm::toets::Teksten(v).toStdString();
         }
     }
 }

@@ -49,6 +49,18 @@ double standRechts(const StandLijst& l, const Opties& o) {
     return kStandMarge + kStandZitLinks + kStandZitBreedte * std::clamp(n, 0, kStandZitPerPagina);
 }
 
+// The room the pairs take beyond their own column: where the table leaves the page's right
+// margin free (few sessions), the result and the session columns move right by as much as
+// the longest pair of the list needs, so a name is not squeezed beside empty paper.
+double standNaamExtra(const tlm::Tekenvlak& v, const StandLijst& l, const Opties& o, double naamRuimte) {
+    const double vrij = Formaat(l).breedte - kStandMarge - standRechts(l, o);
+    if (vrij <= 0) return 0.0;
+    const tlm::Lettertype letter{QStringLiteral("Arial"), 10};
+    double nodig = 0;
+    for (const StandRij& rij : l.rijen) nodig = std::max(nodig, v.tekstBreedte(letter, rij.namen));
+    return std::clamp(nodig - naamRuimte, 0.0, vrij);
+}
+
 }  // namespace
 
 std::vector<LijnPromDegr> LeesLijnPromDegr(const QString& s) {
@@ -184,7 +196,16 @@ void TekenPagina(tlm::Tekenvlak& v, const StandLijst& l, const Opties& o, Doel d
     const tlm::Paginaformaat f = Formaat(l);
     const double w = f.breedte - 2 * kStandMarge;
     const double tt = kStandTabel;
-    const double r = standRechts(l, o);
+    const tlm::Lettertype vet{QStringLiteral("Arial"), 10, true};
+    const double breedsteUitslag =
+        l.butler ? v.tekstBreedte(vet, tlm::FormatVast(-100.0, 2, l.decimaalTeken))
+                 : v.tekstBreedte(vet, tlm::FormatVast(100.0, o.vijfDecimalen ? 5 : 2, l.decimaalTeken) + QStringLiteral(" %"));
+    const double uitslagLinks = l.butler ? 92 - breedsteUitslag : 89.5 - breedsteUitslag / 2;
+    // The pair's column: 71 mm at most up to the widest result, and the room the page leaves.
+    const double naamKolom = std::min(71.0, uitslagLinks - 11 - 1);
+    const double dx = standNaamExtra(v, l, o, naamKolom);
+    const double naamRuimte = naamKolom + dx;
+    const double r = standRechts(l, o) + dx;
     const int eerste = EersteZitting(l, o), laatste = LaatsteZitting(l, o);
     v.zetKleur(Qt::black);
     v.zetLijndikte(0.2);
@@ -224,13 +245,13 @@ void TekenPagina(tlm::Tekenvlak& v, const StandLijst& l, const Opties& o, Doel d
     v.tekst(x0 + 11, tt + 4.5, QStringLiteral("Paar"));
     if (l.zittingen > 6) {
         v.zetLettertype({QStringLiteral("Arial"), 10});
-        v.tekst(x0 + 76, tt + 1, QStringLiteral("Over ") + QString::number(l.zittingen) + QStringLiteral(" zittingen"));
+        v.tekst(x0 + 76 + dx, tt + 1, QStringLiteral("Over ") + QString::number(l.zittingen) + QStringLiteral(" zittingen"));
     }
     v.zetLettertype({QStringLiteral("Arial"), 10, true});
-    v.tekst(x0 + 89.5, tt + 4.5, l.butler ? QStringLiteral("GemIMP") : QStringLiteral("Perc"), tlm::Uitlijning::Midden);
+    v.tekst(x0 + 89.5 + dx, tt + 4.5, l.butler ? QStringLiteral("GemIMP") : QStringLiteral("Perc"), tlm::Uitlijning::Midden);
     for (int s = eerste; s <= laatste; ++s) {
         const int p = (s - 1) % kStandZitPerPagina + 1;
-        const double zx = x0 + kStandZitLinks + kStandZitBreedte * (p - 1);
+        const double zx = x0 + kStandZitLinks + kStandZitBreedte * (p - 1) + dx;
         v.zetLettertype({QStringLiteral("Arial"), 8});
         v.tekst(zx - 0.5, tt + 0.5, standDatum(l.datums.value(s)));
         v.zetLettertype({QStringLiteral("Arial"), 8, true});
@@ -240,7 +261,7 @@ void TekenPagina(tlm::Tekenvlak& v, const StandLijst& l, const Opties& o, Doel d
     if (laatste < l.zittingen && l.zittingen > 6) {
         v.zetLettertype({QStringLiteral("Arial"), 8, true});
         v.zetKleur(QColor(255, 0, 0));
-        v.tekst(x0 + 268, tt + 5, u'>' + QString::number(laatste));
+        v.tekst(x0 + 268 + dx, tt + 5, u'>' + QString::number(laatste));
         v.zetKleur(Qt::black);
     }
 
@@ -252,12 +273,6 @@ void TekenPagina(tlm::Tekenvlak& v, const StandLijst& l, const Opties& o, Doel d
     const int van = (pagina - 1) * per;
     const int tot = std::min(n, van + per);
     const bool marks = !l.topIntegraal && !o.promVerbergen && l.heeftPromDegr;
-    const tlm::Lettertype vet{QStringLiteral("Arial"), 10, true};
-    const double breedsteUitslag =
-        l.butler ? v.tekstBreedte(vet, tlm::FormatVast(-100.0, 2, l.decimaalTeken))
-                 : v.tekstBreedte(vet, tlm::FormatVast(100.0, o.vijfDecimalen ? 5 : 2, l.decimaalTeken) + QStringLiteral(" %"));
-    const double uitslagLinks = l.butler ? 92 - breedsteUitslag : 89.5 - breedsteUitslag / 2;
-    const double naamRuimte = std::min(71.0, uitslagLinks - 11 - 1);
     for (int k = van; k < tot; ++k) {
         const StandRij& rij = l.rijen[static_cast<size_t>(k)];
         const int regel = k - van + 1;
@@ -274,22 +289,25 @@ void TekenPagina(tlm::Tekenvlak& v, const StandLijst& l, const Opties& o, Doel d
         }
         v.zetLettertype({QStringLiteral("Arial"), 10});
         v.tekst(x0 + 5.5, y, l.rang.value(k), tlm::Uitlijning::Midden);
-        // A name fits its 71 mm, up to the widest result (five decimals take more room):
-        // narrower, smaller, or cut per player, never over the figures.
-        tlm::TekenPassend(v, x0 + 11, naamRuimte, y, rij.namen);
-        v.zetLettertype({QStringLiteral("Arial"), 10, true});
-        if (!rij.resultaat.isEmpty()) {
-            if (l.butler) v.tekst(x0 + 92, y, tlm::FormatVast(rij.waarde, 2, l.decimaalTeken), tlm::Uitlijning::Rechts);
-            else
-                v.tekst(x0 + 89.5, y, tlm::FormatVast(rij.waarde, o.vijfDecimalen ? 5 : 2, l.decimaalTeken) + QStringLiteral(" %"),
-                        tlm::Uitlijning::Midden);
-        }
+        // A name fits its 71 mm (and the room the page leaves), up to the widest result (five
+        // decimals take more room) or to this row's result where that leaves more: narrower,
+        // smaller, or cut per player, never over the figures.
+        const QString uitslag = rij.resultaat.isEmpty() ? QString()
+                                : l.butler ? tlm::FormatVast(rij.waarde, 2, l.decimaalTeken)
+                                           : tlm::FormatVast(rij.waarde, o.vijfDecimalen ? 5 : 2, l.decimaalTeken) + QStringLiteral(" %");
+        const double dezeLinks = uitslag.isEmpty() ? uitslagLinks + breedsteUitslag
+                                 : l.butler        ? 92 - v.tekstBreedte(vet, uitslag)
+                                                   : 89.5 - v.tekstBreedte(vet, uitslag) / 2;
+        tlm::TekenPassend(v, x0 + 11, std::max(naamRuimte, dezeLinks + dx - 11 - 1.5), y, rij.namen);
+        v.zetLettertype(vet);
+        if (!uitslag.isEmpty())
+            v.tekst((l.butler ? x0 + 92 : x0 + 89.5) + dx, y, uitslag, l.butler ? tlm::Uitlijning::Rechts : tlm::Uitlijning::Midden);
         v.zetLettertype({QStringLiteral("Arial Narrow"), 10});
         for (int s = eerste; s <= laatste; ++s) {
             const QString cel = rij.zittingen.value(s - 1);
             if (cel.isEmpty()) continue;
             const int p = (s - 1) % kStandZitPerPagina + 1;
-            const double zx = x0 + kStandZitLinks + kStandZitBreedte * (p - 1);
+            const double zx = x0 + kStandZitLinks + kStandZitBreedte * (p - 1) + dx;
             if (l.butler) {
                 float sv = 0;
                 modCompstand::LeesCel(cel.endsWith(u'c') ? cel.chopped(1) : cel, &sv);

@@ -242,6 +242,43 @@ TEST(CompStandLijst, PdfPerLijn) {
 // The standing with the club's longest pairs, club name and a competition named at length:
 // per line with arrows, top-integral, Butler, portrait and landscape, preview and print: no
 // text over another, over a rule or past the paper.
+// Two sessions on a portrait page leave 45 mm right of the table: a pair of 101 characters
+// takes that room and stands whole, no smaller than the floor (it was drawn in 6 points and
+// still cut with those 45 mm empty), the result and the sessions moved right with it, the
+// table within the margin; a list of short names keeps its columns where they were.
+TEST(CompStandLijst, LangPaarKrijgtDeRuimteNaastDeTabel) {
+    for (const bool lang : {true, false}) {
+        SCOPED_TRACE(lang ? "101 characters" : "short names");
+        LijstStaat t;
+        LijstRijen(t.st, "A", Aflopend(3, 62), 2);
+        auto l = modCompStandLijst::VulStandTabel(t.st, 1, false);
+        ASSERT_EQ(l.rijen.size(), 3u);
+        for (size_t i = 0; i < l.rijen.size(); ++i)
+            l.rijen[i].namen = lang ? tlm::toets::LangePaarnaam(static_cast<int>(i)) : QStringLiteral("Jan Smit - Els Bos");
+        auto doc = modCompStandLijst::MaakDocument(l, {}, modCompStandLijst::Doel::Printer);
+        tlm::Opnamevlak v;
+        tlm::TekenDocument(*doc, v);
+        EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+        const auto* naam = v.zoekTekst(lang ? tlm::toets::LangePaarnaam(0) : QStringLiteral("Jan Smit - Els Bos"));
+        ASSERT_NE(naam, nullptr) << tlm::toets::Teksten(v).toStdString();
+        EXPECT_GE(naam->lettertype.punten, 6.0);
+        const auto* perc = v.zoekTekst(QStringLiteral("62,00 %"));
+        ASSERT_NE(perc, nullptr) << tlm::toets::Teksten(v).toStdString();
+        EXPECT_LE(naam->rechts(), perc->links - 1.0);
+        // The table's rules end within the right margin of 15 mm.
+        double rechts = 0;
+        for (const auto& o : v.vanSoort(tlm::Opdrachtsoort::Lijn)) rechts = std::max(rechts, std::max(o.x, o.x2));
+        EXPECT_LE(rechts, 210 - 15 + 1e-6);
+        // Short names: the percentage centred at 15 + 89.5 mm as the list has it.
+        if (!lang) {
+            EXPECT_NEAR(perc->x, 15 + 89.5, 1e-6);
+            EXPECT_NEAR(rechts, 15 + 111 + 2 * 12, 1e-6);
+        } else {
+            EXPECT_GT(perc->x, 15 + 89.5 + 20);
+        }
+    }
+}
+
 TEST(CompStandLijst, LangeNamenOpmaak) {
     struct Geval {
         const char* wat;

@@ -6,6 +6,7 @@
 #include "Getallen.h"
 #include "Melding.h"
 #include "Namen.h"
+#include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "ZitdataBestand.h"
@@ -60,28 +61,21 @@ QStringList compstandParenRegels(const QString& inhoud) {
     return r;
 }
 
-// The pairs of the round (CorrectieTabel, rows read from RondeSpelers.txt) that the
-// session's result `pz` has no record of, by line: "lijn B (B1 t/m B8)". A pair the
-// session's own line table (Zitting-N/Zitdata.txt) does not hold is not looked for; when
-// that table does not read, every pair of the round is. Empty when the result is whole.
-QString compstandOntbrekendeRecords(const TekstTabel& t, const TekstTabel& pz, const QString& zittingMap) {
-    const auto zitdata = tlm::LeesTekstBestand(tlm::PadIn(zittingMap, QStringLiteral("Zitdata.txt")));
-    const tlm::LijnTabelGelezen lijnen = zitdata ? tlm::LeesLijnTabel(*zitdata) : tlm::LijnTabelGelezen{};
-    QSet<QString> codes;
-    for (int j = 1; j <= pz.bovenRij(); ++j) codes.insert(pz(j, 3).trimmed());
-    QMap<QChar, std::vector<int>> weg;
-    for (int i = 1; i <= t.bovenRij(); ++i) {
-        const QString letter = t(i, 2).trimmed().toUpper();
-        bool ok = false;
-        const int p = t(i, 3).trimmed().toInt(&ok);
-        if (letter.size() != 1 || !ok || p < 1) continue;
-        if (lijnen.ok) {
-            const int l = letter[0].unicode() - u'A' + 1;
-            if (l < 1 || l > lijnen.tabel.bovenRij()) continue;
-            if (p > tlm::GeheelDeel(tlm::Val(lijnen.tabel.waarde(l, 3)))) continue;
-        }
-        if (!codes.contains(letter + QString::number(p))) weg[letter[0]].push_back(p);
-    }
+// The places of the round (CorrectieTabel, rows read from RondeSpelers.txt) that the
+// session's result `pz` has no record of, by line: "lijn B (B1 t/m B8)". Only a place at
+// which the session seated a pair needs one. A place the session's own line table
+// (Zitting-N/Zitdata.txt) does not hold is not looked for, nor the line's absent pair (its
+// column 15), nor a place whose line in the session's pairs file (Zitting-N/Spelers.txt) is no
+// pair ("A08 0 - 0", "A08 STILZIT", an empty place): that pair did not play that evening.
+// When a table or file does not read, what it would say is not known and the place is looked
+// for. `mist` holds the places the pairs file seats (or, when it does not read, every place
+// looked for), `nietGenoemd` those the pairs file reads but holds no line of: either is not
+// the session's whole result.
+struct CompstandOntbrekend {
+    QString mist, nietGenoemd;
+    bool isEmpty() const { return mist.isEmpty() && nietGenoemd.isEmpty(); }
+};
+QString compstandPerLijn(QMap<QChar, std::vector<int>>& weg) {
     QStringList delen;
     for (auto it = weg.begin(); it != weg.end(); ++it) {
         std::vector<int>& paren = it.value();
@@ -90,6 +84,43 @@ QString compstandOntbrekendeRecords(const TekstTabel& t, const TekstTabel& pz, c
                      u')';
     }
     return delen.join(QStringLiteral(", "));
+}
+CompstandOntbrekend compstandOntbrekendeRecords(const TekstTabel& t, const TekstTabel& pz, const QString& zittingMap) {
+    const auto zitdata = tlm::LeesTekstBestand(tlm::PadIn(zittingMap, QStringLiteral("Zitdata.txt")));
+    const tlm::LijnTabelGelezen lijnen = zitdata ? tlm::LeesLijnTabel(*zitdata) : tlm::LijnTabelGelezen{};
+    // The places of the session's pairs file ("A4"), and whether each seats a pair.
+    const auto spelers = tlm::LeesTekstBestand(tlm::PadIn(zittingMap, QStringLiteral("Spelers.txt")));
+    QMap<QString, bool> geplaatst;
+    if (spelers)
+        for (const QString& item : tlm::PaarItems(*spelers)) {
+            bool ok = false;
+            const int p = item.mid(1, 2).trimmed().toInt(&ok);
+            if (!ok || p < 1) continue;
+            const qsizetype blank = item.indexOf(u' ');
+            const QString code = item.left(1).toUpper() + QString::number(p);
+            geplaatst[code] = geplaatst.value(code) || !tlm::IsGeenPaar(blank < 0 ? QString() : item.mid(blank + 1));
+        }
+    QSet<QString> codes;
+    for (int j = 1; j <= pz.bovenRij(); ++j) codes.insert(pz(j, 3).trimmed());
+    QMap<QChar, std::vector<int>> weg, nietGenoemd;
+    for (int i = 1; i <= t.bovenRij(); ++i) {
+        const QString letter = t(i, 2).trimmed().toUpper();
+        bool ok = false;
+        const int p = t(i, 3).trimmed().toInt(&ok);
+        if (letter.size() != 1 || !ok || p < 1) continue;
+        const QString code = letter + QString::number(p);
+        if (codes.contains(code)) continue;
+        if (lijnen.ok) {
+            const int l = letter[0].unicode() - u'A' + 1;
+            if (l < 1 || l > lijnen.tabel.bovenRij()) continue;
+            if (p > tlm::GeheelDeel(tlm::Val(lijnen.tabel.waarde(l, 3)))) continue;
+            if (p == tlm::GeheelDeel(tlm::Val(lijnen.tabel.waarde(l, 15)))) continue;  // the line's absent pair
+        }
+        if (!spelers) weg[letter[0]].push_back(p);
+        else if (!geplaatst.contains(code)) nietGenoemd[letter[0]].push_back(p);
+        else if (geplaatst.value(code)) weg[letter[0]].push_back(p);
+    }
+    return {compstandPerLijn(weg), compstandPerLijn(nietGenoemd)};
 }
 
 float compstandCel(const TekstTabel& t, int r, int k, bool* ok) {
@@ -280,14 +311,27 @@ void BouwCompOverzicht(Staat& st) {
         const auto& pz = st.PercZitTabel;
         // A result short of pairs of the round (a cut copy) would give those pairs no score
         // for the session, as if they had not played: the overview stops as for a damaged one.
-        if (const QString mist = compstandOntbrekendeRecords(t, pz, tlm::PadIn(*ronde, QStringLiteral("Zitting-%1").arg(c)));
-            !mist.isEmpty()) {
+        // A pair that missed the evening (its place the sit-out) has no record and no score
+        // for it; the standing does not count the session for that pair.
+        const QString zittingMap = tlm::PadIn(*ronde, QStringLiteral("Zitting-%1").arg(c));
+        if (const CompstandOntbrekend o = compstandOntbrekendeRecords(t, pz, zittingMap); !o.isEmpty()) {
             st.LeesStatus = 1;
-            st.meldingen().waarschuwing(QStringLiteral("De uitslag van Ronde-") + QString::number(st.ActCompRonde) +
-                                        QStringLiteral(" Zitting-") + QString::number(c) +
-                                        QStringLiteral(" mist de paren van ") + mist + QStringLiteral(":\r\n") +
-                                        QDir::toNativeSeparators(pad) +
-                                        QStringLiteral("\r\n\r\nBereken de uitslag van deze zitting opnieuw."));
+            const QString sessie = QStringLiteral("Ronde-") + QString::number(st.ActCompRonde) + QStringLiteral(" Zitting-") +
+                                   QString::number(c);
+            QString tekst;
+            if (!o.mist.isEmpty())
+                tekst = QStringLiteral("De uitslag van ") + sessie + QStringLiteral(" mist de paren van ") + o.mist +
+                        QStringLiteral(":\r\n") + QDir::toNativeSeparators(pad) +
+                        QStringLiteral("\r\n\r\nBereken de uitslag van deze zitting opnieuw.");
+            if (!o.nietGenoemd.isEmpty())
+                tekst += (tekst.isEmpty() ? QString() : QStringLiteral("\r\n\r\n")) + QStringLiteral("De uitslag van ") +
+                         sessie + QStringLiteral(" heeft geen score van ") + o.nietGenoemd +
+                         QStringLiteral(", en het parenbestand van de zitting noemt die plaatsen niet:\r\n") +
+                         QDir::toNativeSeparators(tlm::PadIn(zittingMap, QStringLiteral("Spelers.txt"))) +
+                         QStringLiteral("\r\n\r\nZo is niet te zien of die paren gespeeld hebben. Zet elke plaats in het "
+                                        "parenbestand, een paar dat niet speelde als stilzit (\"0 - 0\"), en bereken de "
+                                        "uitslag van deze zitting opnieuw.");
+            st.meldingen().waarschuwing(tekst);
             return;
         }
         // The competition counts the file as it is; it says so when that is the other kind

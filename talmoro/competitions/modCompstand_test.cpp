@@ -202,6 +202,90 @@ TEST(CompOverzicht, UitslagZonderParenVanDeRondeStoptHetOverzicht) {
     }
 }
 
+// A pair that missed one evening of the round: its place in that session's pairs file is the
+// sit-out, and the result has no record of it. The overview is made, that pair's cells of the
+// evening are empty and the standing does not count the evening for it; only a pair the
+// session's pairs file seats (or a place it does not name at all) without a record makes the
+// result cut. Round pairs A01 .. A04; session 1 whole (A04 47,5 over 24 boards), session 2
+// with A01 .. A03 and, per case, A04 (60 over 24).
+TEST(CompOverzicht, PaarDatEenAvondMistLaatDeRondeTellen) {
+    const QString a4 = "\"2\",\"\",\"A4\",\"7 - 8\",\"60\",\"24\",\"0\"";
+    const struct {
+        const char* wat;
+        const char* plaats;  // A04's line in Zitting-2/Spelers.txt; nullptr: no such line
+        const char* afwezig;  // line A's column 15 in Zitting-2/Zitdata.txt
+        bool inUitslag;
+        const char* melding;  // "": the overview is made
+        const char* gemiddelde;  // A04's average, weighted, minimum 1
+    } gevallen[] = {
+        // (47,5 x 24 + 60 x 24) / 48 = 53,75
+        {"seated and in the result", "A04 7 - 8", "0", true, "", "53,75"},
+        {"seated and its record cut off", "A04 7 - 8", "0", false, "mist", ""},
+        // Session 1 alone: 47,5 x 24 / 24.
+        {"the sit-out, column 15 its number", "A04 0 - 0", "4", false, "", "47,5"},
+        {"the sit-out, column 15 0", "A04 0 - 0", "0", false, "", "47,5"},
+        {"the recovery's sit-out mark", "A04 STILZIT", "0", false, "", "47,5"},
+        {"an empty place", "A04", "0", false, "", "47,5"},
+        // A session imported from a terminal database lists the pairs that played only; its
+        // line table names the absent pair.
+        {"no line, column 15 its number", nullptr, "4", false, "", "47,5"},
+        {"no line, column 15 0", nullptr, "0", false, "niet genoemd", ""},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        RondeStaat r;
+        r.st.ActCompZitting = 2;
+        r.paren({"A01 1 - 2", "A02 3 - 4", "A03 5 - 6", "A04 7 - 8"});
+        r.uitslag(1, {"\"1\",\"\",\"A1\",\"1 - 2\",\"55\",\"24\",\"0\"", "\"1\",\"\",\"A2\",\"3 - 4\",\"45\",\"24\",\"0\"",
+                      "\"1\",\"\",\"A3\",\"5 - 6\",\"52,5\",\"24\",\"0\"", "\"1\",\"\",\"A4\",\"7 - 8\",\"47,5\",\"24\",\"0\""});
+        QStringList records{"\"2\",\"\",\"A1\",\"1 - 2\",\"50\",\"24\",\"0\"", "\"2\",\"\",\"A2\",\"3 - 4\",\"40\",\"24\",\"0\"",
+                            "\"2\",\"\",\"A3\",\"5 - 6\",\"50\",\"24\",\"0\""};
+        if (g.inUitslag) records << a4;
+        r.uitslag(2, records);
+        QStringList spelers{"A01 1 - 2", "A02 3 - 4", "A03 5 - 6"};
+        if (g.plaats) spelers << g.plaats;
+        StandSchrijf(r.ronde + "/Zitting-2/Spelers.txt", spelers);
+        talmoro::TekstTabel lijnen(1, 15);
+        lijnen(1, 2) = "A";
+        lijnen(1, 3) = "4";
+        lijnen(1, 15) = g.afwezig;
+        StandSchrijf(r.ronde + "/Zitting-2/Zitdata.txt", tlm::ZitdataRegels("Z2", "08-09-2026", lijnen));
+        modCompstand::BouwCompOverzicht(r.st);
+        const auto& t = r.st.CorrectieTabel;
+        const QString zitting2 = QDir::toNativeSeparators(r.ronde + "/Zitting-2/");
+        if (QByteArray(g.melding) == "mist") {
+            EXPECT_FALSE(r.st.CorrectieTabelVolledig);
+            EXPECT_EQ(r.env.meldingen.teksten(),
+                      QStringList{"De uitslag van Ronde-1 Zitting-2 mist de paren van lijn A (A4):\r\n" + zitting2 +
+                                  "PercZit-2.txt\r\n\r\nBereken de uitslag van deze zitting opnieuw."});
+            continue;
+        }
+        if (QByteArray(g.melding) == "niet genoemd") {
+            EXPECT_FALSE(r.st.CorrectieTabelVolledig);
+            EXPECT_EQ(r.env.meldingen.teksten(),
+                      QStringList{"De uitslag van Ronde-1 Zitting-2 heeft geen score van lijn A (A4), en het parenbestand "
+                                  "van de zitting noemt die plaatsen niet:\r\n" +
+                                  zitting2 +
+                                  "Spelers.txt\r\n\r\nZo is niet te zien of die paren gespeeld hebben. Zet elke plaats in "
+                                  "het parenbestand, een paar dat niet speelde als stilzit (\"0 - 0\"), en bereken de "
+                                  "uitslag van deze zitting opnieuw."});
+            continue;
+        }
+        ASSERT_TRUE(r.st.CorrectieTabelVolledig) << r.env.meldingen.teksten().join('|').toStdString();
+        EXPECT_EQ(r.env.meldingen.teksten(), QStringList{});
+        ASSERT_EQ(t(4, 4), "7");
+        EXPECT_EQ(t(4, 8), "47,5");
+        EXPECT_EQ(t(4, 11), g.inUitslag ? "60" : "");  // session 2: score and boards
+        EXPECT_EQ(t(4, 12), g.inUitslag ? "24" : "");
+        EXPECT_EQ(t(3, 11), "50");  // the pairs that played have their scores
+        modCompstand::BerekenCompStand(r.st, true, 1);
+        EXPECT_EQ(t(4, 7), g.gemiddelde);
+        // With two sessions needed, a pair that missed one has no average.
+        modCompstand::BerekenCompStand(r.st, true, 2);
+        EXPECT_EQ(t(4, 7), g.inUitslag ? "53,75" : "0");
+    }
+}
+
 // Each session's result file counts as it is, whichever kind of result it holds: that of a
 // top-integral group (its scores with six decimals) or each line's own. A session whose file
 // holds the other kind than the competition's setting is said once, naming the session and

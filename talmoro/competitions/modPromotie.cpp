@@ -1,6 +1,7 @@
 #include "modPromotie.h"
 
 #include "Bestanden.h"
+#include "Samenopslag.h"
 #include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Melding.h"
@@ -308,7 +309,7 @@ bool SchrijfVolgendeRonde(Staat& st, const Eindstand& e, const std::vector<Nieuw
                                     QStringLiteral("\r\nRondedata.txt en RondeSpelers.txt zijn niet gewijzigd."));
         return false;
     }
-    if (!tlm::SchrijfAllesAtomair({{rondedata, tlm::CodeerCp1252(tlm::VoegRegelsSamen(modZitData::ZitdataRegels(titel, datum, lt)))},
+    if (!tlm::SchrijfAllesAtomair(tlm::Opslag::TalmoroVolgendeRonde, {{rondedata, tlm::CodeerCp1252(tlm::VoegRegelsSamen(modZitData::ZitdataRegels(titel, datum, lt)))},
                                    {rondeSpelers, tlm::CodeerCp1252(tlm::VoegRegelsSamen(paren))}},
                                   &fout)) {
         st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van de nieuwe competitie-Ronde.\r\n") + fout);

@@ -1,5 +1,7 @@
 #include "CtrWTekening.h"
 
+#include "Naampassing.h"
+
 #include "Getallen.h"
 #include "Staat.h"
 #include "Tekenvlak.h"
@@ -125,11 +127,13 @@ std::vector<bool> ToonCtrW(const talmoro::Staat& st, v::CtrWTabelT& t, int lijn,
                 tekst = st.RondeTafelParen.waarde(tlm::GeheelDeel(tlm::Val(veld(j, v::kVeldRonde))),
                                                   tlm::GeheelDeel(tlm::Val(tekst)), 2);
                 vlak.zetLettertype({QStringLiteral("Arial Narrow"), 10});
-                vlak.tekstInKolom(K[i], K[i + 1] - K[i], y, tekst);
+                tlm::TekenPassend(vlak, K[i], K[i + 1] - K[i], y, tekst, {}, tlm::Uitlijning::Midden);
                 vlak.zetLettertype({QStringLiteral("Arial"), 10});
                 continue;
             }
-            vlak.tekstInKolom(K[i], K[i + 1] - K[i], y, tekst);
+            // Centred in its column, and within it: an adjusted score's split ("NZ60OW40") in
+            // the narrow face or smaller, never across the next column.
+            tlm::TekenPassend(vlak, K[i], K[i + 1] - K[i], y, tekst, {}, tlm::Uitlijning::Midden);
         }
         vlak.zetKleur(witteSpelnr ? Qt::white : Qt::black);
         vlak.tekstInKolom(K[5], K[6] - K[5], y, letter + veld(j, v::kVeldSpel));

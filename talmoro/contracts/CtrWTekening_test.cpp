@@ -53,6 +53,30 @@ TEST(CtrWTekening, StilzittafelWordtLeeggemaaktEnDoorgekruist) {
     EXPECT_EQ(r.t(1, 12, 14), "ContraZit");
 }
 
+// An adjusted score's split stands within its own column, whole ("ARBS" and "NZ60OW40" ran
+// together over two columns as "ARBSNZ60OW40"); the longest splits too.
+TEST(CtrWTekening, ArbitraleScoreBinnenZijnKolom) {
+    for (const char* splits : {"NZ60OW40", "NZ100OW0", "NZ40OW60", "NZ50OW50"}) {
+        SCOPED_TRACE(splits);
+        Rooster r(1, "0");
+        r.t(1, 1, 9) = "ARBS";
+        r.t(1, 1, 10) = splits;
+        r.t(1, 1, 8) = "";
+        tlm::Opnamevlak vlak;
+        CtrWTekening::ToonCtrW(r.st, r.t, 1, 12, vlak);
+        EXPECT_EQ(tlm::toets::Opmaakfouten(vlak), QStringList());
+        const auto& K = CtrWTekening::KolomGrenzen();
+        const tlm::Tekenopdracht* arbs = vlak.zoekTekst("ARBS");
+        const tlm::Tekenopdracht* split = vlak.zoekTekst(splits);
+        ASSERT_NE(arbs, nullptr) << tlm::toets::Teksten(vlak).toStdString();
+        ASSERT_NE(split, nullptr) << tlm::toets::Teksten(vlak).toStdString();
+        EXPECT_GE(split->links, K[9] - 1e-9);
+        EXPECT_LE(split->rechts(), K[10] + 1e-9);
+        EXPECT_LE(arbs->rechts(), K[9] + 1e-9);
+        EXPECT_LT(arbs->rechts(), split->links);
+    }
+}
+
 TEST(CtrWTekening, GeenStilzitBijNul) {
     for (const char* s : {"0", ""}) {
         Rooster r(1, s);

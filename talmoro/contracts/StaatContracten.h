@@ -9,6 +9,9 @@ namespace talmoro {
 
 struct StaatContracten {
     modLeesCtrTbvWijz::CtrWTabelT CtrWTabel;
+    // The contracts file as the grid was read from it or last written to it: a save writes
+    // onto the file as it is then, keeping what another program wrote in it meanwhile.
+    modLeesCtrTbvWijz::CtrWBasisT CtrWBasis;
     int ActieveCtrLijn = 0;   // line number 1..26 shown in the contract window; 0 at start
 
     // The session import from a terminal database: the folder and file name of the chosen

@@ -283,10 +283,13 @@ void frmBWSzitting::cmdKiesMap3_Click() {
     }
     BWSzitWachtcursor wacht;
     QString fout;
-    const auto db = platform::OpenBwsBestand(st.BWSbestand, &fout);
+    bool inGebruik = false;
+    const auto db = platform::OpenBwsBestand(st.BWSbestand, &fout, &inGebruik);
     const auto sessie = db ? db->leesTabel(QStringLiteral("Session")) : std::nullopt;
     if (!sessie) {
-        if (!db) st.meldingen().waarschuwing(modBWSzitting::kVerbindFout);
+        // A database the terminal software writes now: said so, to be tried again.
+        if (!db) st.meldingen().waarschuwing(inGebruik ? modBWSzitting::kVerbindFout + kBWSzitCrLf + kBWSzitCrLf + fout
+                                                       : modBWSzitting::kVerbindFout);
         st.meldingen().waarschuwing(sessie.metReden(QStringLiteral("Fout bij het ophalen van de BWS-files."), QStringLiteral("\r\n\r\n")));
         return;
     }

@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -254,7 +255,8 @@ void frmContrIngWijz::Form_Load() {
 
     cmdGenereerCTR->setVisible(!m_st.OnderdrukCodes.contains(QLatin1String("GGVGIRZO")) &&
                                !m_st.OnderdrukCodes.contains(QLatin1String("ODFICCTR")));
-    cmdGenereerCTR->setEnabled(m_opslaan);
+    // Offered also where there is nothing to fill: a click then says why.
+    cmdGenereerCTR->setEnabled(true);
     const bool indiv = m_st.IndivSchema == 1;
     if (!indiv && !lijnen.cmbIngW.isEmpty()) Check1->show();
     // The imports work on a grid that may be written back.
@@ -801,6 +803,14 @@ bool frmContrIngWijz::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
+void frmContrIngWijz::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && PP && PP->isVisible() && cmdAnnuPP->isEnabled()) {
+        cmdAnnuPP->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 void frmContrIngWijz::WisPPvakjes() {
     for (int k = 1; k <= 6; ++k) lblC[static_cast<size_t>(k)]->setText(QStringLiteral("."));
 }
@@ -892,7 +902,20 @@ void frmContrIngWijz::cmdAnnuPP_Click() {
 // ------------------------------------------------------------------------------ test contracts
 
 void frmContrIngWijz::cmdGenereerCTR_Click() {
-    if (!m_opslaan) return;
+    // Nothing is filled without a word: a grid without rows, or one that may not be written.
+    int rijen = 0;
+    for (int l = 1; l <= m_st.CtrWTabel.bovenLijn(); ++l) rijen += m_st.CtrWTabel.aantalRecords(l);
+    if (cmbIngW->count() == 0 || rijen == 0 || !m_opslaan) {
+        m_st.meldingen().waarschuwing(
+            QStringLiteral("Er zijn geen willekeurige contracten gemaakt: ") +
+            (m_opslaan || cmbIngW->count() == 0 || rijen == 0
+                 ? QStringLiteral("het contractenbestand van zitting '") + m_zitting +
+                       QStringLiteral("' heeft geen contractregels om te vullen (geen lijn met tafels, rondes en "
+                                      "spellen uit haar schema).")
+                 : QStringLiteral("het contractenbestand van zitting '") + m_zitting +
+                       QStringLiteral("' is niet helemaal gelezen en wordt daarom niet overschreven.")));
+        return;
+    }
     if (!m_st.meldingen().vraagVerwijderen(
             QStringLiteral("Deze optie is bedoeld voor testdoeleinden!\r\n\r\n"
                            "Alle lijnen worden hiermee voorzien van willekeurige contracten.\r\n\r\n"

@@ -114,6 +114,11 @@ public:
     void cmdOK_Click();
     // Writes the grid to the contracts file; false (reported) when refused or failed.
     [[nodiscard]] bool CtrW_naarBestand();
+    // The grid brought up to the contracts file as it is now, before an import places its
+    // contracts (modLeesCtrTbvWijz::WerkIngaveBij): what another program wrote in it since it
+    // was read here comes in, beside what was changed here. False (said, FaalVlag 1) when the
+    // file cannot be read whole now.
+    [[nodiscard]] bool WerkBij();
     // CtrW_naarBestand; when the file is not written, the grid gets back `voor` (what it held,
     // as the file holds it) and is drawn again: nothing shows as stored that is not.
     [[nodiscard]] bool BewaarOfHerstel(const modLeesCtrTbvWijz::CtrWTabelT& voor);
@@ -148,6 +153,10 @@ public:
     void cmdLogCtrImp_Click();
     void cmdCtrNaarBWS_Click();
     int FaalVlag = 0;        // 1 after a failed import
+    bool BWSinGebruik = false;  // the last import from the terminal database found it in use
+    // The last import read its contracts but could not write them into the contracts file
+    // (the writer said why); FaalVlag is 1 then as well.
+    bool ImportNietBewaard = false;
     int AantalGeplaatst = 0; // contracts the last import placed
     modCtrImport::BCtabelT BCtabel;   // contracts last fetched from a terminal database
     int MonitorOphalen = 0;           // 1 while the session monitor fetches through an import
@@ -189,6 +198,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Escape while the composer is open works its "Sluiten".
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Form_Load();

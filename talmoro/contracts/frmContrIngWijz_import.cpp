@@ -49,6 +49,12 @@ void frmContrIngWijz::MaakImportKoppelingen() {
     connect(cmdCtrNaarBWS, &QPushButton::clicked, this, &frmContrIngWijz::cmdCtrNaarBWS_Click);
 }
 
+bool frmContrIngWijz::WerkBij() {
+    if (v::WerkIngaveBij(m_st, m_st.CtrWTabel)) return true;
+    FaalVlag = 1;
+    return false;
+}
+
 bool frmContrIngWijz::WeigerIndividueel() {
     if (m_st.IndivSchema != 1) return false;
     m_st.meldingen().waarschuwing(modCtrImport::kMeldingIndividueel);
@@ -78,17 +84,31 @@ void frmContrIngWijz::cmdImpBwsCtr_Click() {
         if (m_st.BWSbestand.isEmpty()) return;
     }
     FaalVlag = 0;
+    ImportNietBewaard = false;
+    BWSinGebruik = false;
+    if (!WerkBij()) return;
     const auto voor = m_st.CtrWTabel;
-    const auto u = modCtrImport::ImporteerUitBWS(BCtabel, m_st.CtrWTabel, m_st.BWSbestand);
+    auto u = modCtrImport::ImporteerUitBWS(BCtabel, m_st.CtrWTabel, m_st.BWSbestand);
+    // A database the terminal software writes at this moment: tried again when the user
+    // wishes; the monitor's refresh tries again at its next round and says so in its picture.
+    while (u.fout && u.inGebruik && MonitorOphalen == 0 &&
+           m_st.meldingen().vraagJaNee(u.melding + QStringLiteral("\r\n\r\nWilt u het nu opnieuw proberen?")))
+        u = modCtrImport::ImporteerUitBWS(BCtabel, m_st.CtrWTabel, m_st.BWSbestand);
     if (u.fout) {
         FaalVlag = 1;
-        m_st.meldingen().waarschuwing(u.melding);
+        BWSinGebruik = u.inGebruik;
+        // Asked about already, or for the monitor to show.
+        if (!u.inGebruik) m_st.meldingen().waarschuwing(u.melding);
         return;
     }
     AantalGeplaatst = u.geplaatst;
     const bool bewaard = BewaarOfHerstel(voor);
     NaImportTekenen();
-    if (!bewaard) return;   // the writer has said why
+    if (!bewaard) {   // the writer has said why; what was fetched is in no file
+        FaalVlag = 1;
+        ImportNietBewaard = true;
+        return;
+    }
     // The monitor's "uit Bridgemate" boxes count as unticked: it reports through its own picture.
     if (m_st.BWSimportZitting == 0 && MonitorOphalen == 0)
         m_st.meldingen().informatie(modCtrImport::BWSImportTekst(u));
@@ -107,6 +127,11 @@ void frmContrIngWijz::cmdImportSiteCTR_Click() {
                                        modDeleteDir::VensterStijl::Verborgen);
     }
     FaalVlag = 0;
+    ImportNietBewaard = false;
+    if (!WerkBij()) {
+        if (MonitorOphalen == 1) InternetOpgehaald = -1;
+        return;
+    }
     const auto voor = m_st.CtrWTabel;
     modCtrImport::FileUitkomst u;
     if (!rev && m_st.ScoreviaExe.isEmpty()) {
@@ -128,6 +153,10 @@ void frmContrIngWijz::cmdImportSiteCTR_Click() {
     const bool bewaard = BewaarOfHerstel(voor);
     NaImportTekenen();
     InternetOpgehaald = u.aantal;
+    if (!bewaard) {   // the writer has said why; what was fetched is in no file
+        FaalVlag = 1;
+        ImportNietBewaard = true;
+    }
     if (bewaard && MonitorOphalen == 0)
         m_st.meldingen().informatie(QStringLiteral("%1 contract(en) ingelezen van Internet.").arg(u.aantal) +
                                     modCtrImport::ImportAanvulling(u.scores, u.zonderRij));
@@ -135,6 +164,7 @@ void frmContrIngWijz::cmdImportSiteCTR_Click() {
 
 void frmContrIngWijz::cmdImportCTR_Click() {
     if (WeigerIndividueel()) return;
+    if (!WerkBij()) return;
     const auto voor = m_st.CtrWTabel;
     const auto u = modCtrImport::ImporteerScannerBestand(m_st, m_st.CtrWTabel);
     FaalVlag = u.fout ? 1 : 0;
@@ -169,6 +199,7 @@ void frmContrIngWijz::cmdLogCtrImp_Click() {
     }
     LogLijnen = KiesLogLijnen ? KiesLogLijnen(LogKop, LogLijnen) : QString();
     if (LogLijnen.isEmpty() || FaalVlag == 1) return;
+    if (!WerkBij()) return;
     const auto voor = m_st.CtrWTabel;
     const auto u = modCtrImport::ImporteerLogBestand(m_st, m_st.CtrWTabel, pad, LogLijnen);
     if (u.fout) {

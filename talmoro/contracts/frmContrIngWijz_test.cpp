@@ -1,7 +1,14 @@
 #include "frmContrIngWijz.h"
 
 #include "Bestanden.h"
+#include "Staat.h"
+#include "Slotbestand.h"
+#include "Printen.h"
+#include "modHoofdvenster.h"
+#include "frmMonitor.h"
+#include "frmMain.h"
 #include "Bestandskenmerk.h"
+#include "Beschadigd.h"
 #include "BwsBestand.h"
 #include "Opnamevlak.h"
 #include "Opstart.h"
@@ -11,15 +18,18 @@
 #include "Vensterkeuring.h"
 #include "Toetsbestanden.h"
 #include "modLeesCtrTbvWijz.h"
+#include "modGenereerCtr.h"
 #include "dlgArbScore.h"
 
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -352,6 +362,59 @@ TEST(frmContrIngWijz, WillekeurContractenNaBevestiging) {
     EXPECT_TRUE(g.cmdGenereerCTR->isHidden());
 }
 
+// Escape in the composer works its "Sluiten": the composer closes and the contract begun in
+// it is not stored; Escape without the composer open leaves the window as it is.
+TEST(frmContrIngWijz, EscapeSluitDeComposer) {
+    DemoClub d;
+    const QByteArray voor = d.contracten();
+    frmContrIngWijz f(d.st);
+    f.show();
+    f.cmdS[1]->click();
+    ASSERT_TRUE(f.PP->isVisible());
+    f.cRi[1]->click();
+    f.cH[4]->click();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    QApplication::sendEvent(f.cH[4], &esc);
+    EXPECT_FALSE(f.PP->isVisible());
+    EXPECT_TRUE(f.isVisible());
+    QKeyEvent nogmaals(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    QApplication::sendEvent(&f, &nogmaals);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(d.contracten(), voor);
+    EXPECT_TRUE(d.t.env.meldingen.getoond.empty()) << d.t.env.meldingen.teksten().join('|').toStdString();
+}
+
+// Where there is nothing to fill (a new club: the schema file is not there, so the session's
+// contracts file has no records) "Vul willekeur contracten ..." says so instead of doing
+// nothing, and writes no file; an empty contracts file gets no "Klaar" either.
+TEST(frmContrIngWijz, WillekeurContractenZonderRegelsZegtWaarom) {
+    DemoClub d(true);
+    ASSERT_TRUE(QFile::remove(d.t.pad("Schemas.txt")));
+    frmContrIngWijz f(d.st);
+    f.show();
+    EXPECT_EQ(d.t.env.meldingen.teksten().last(), "Geen lijnen aanwezig in het contractenbestand!");
+    ASSERT_TRUE(f.cmdGenereerCTR->isVisible());
+    ASSERT_TRUE(f.cmdGenereerCTR->isEnabled());
+    d.t.env.meldingen.getoond.clear();
+    f.cmdGenereerCTR->click();
+    EXPECT_EQ(d.t.env.meldingen.teksten(),
+              QStringList{"Er zijn geen willekeurige contracten gemaakt: het contractenbestand van zitting 'Demo dinsdag' "
+                          "heeft geen contractregels om te vullen (geen lijn met tafels, rondes en spellen uit haar "
+                          "schema)."});
+    EXPECT_FALSE(QFile::exists(d.sessie + "/HandCtr-oud.txt"));
+
+    // The routine itself on an empty contracts file: refused, said, nothing written.
+    ASSERT_TRUE(tlm::SchrijfAtomair(d.st.ContractenBestand, QByteArray()));
+    d.t.env.meldingen.getoond.clear();
+    std::mt19937 toeval(3);
+    EXPECT_FALSE(modGenereerCtr::GenereerTestContracten(d.st, d.sessie, toeval));
+    EXPECT_EQ(d.t.env.meldingen.teksten(),
+              QStringList{"Er zijn geen willekeurige contracten gemaakt: het contractenbestand '" +
+                          QDir::toNativeSeparators(d.sessie + "/HandCtr.txt") + "' heeft geen contractregels om te vullen."});
+    EXPECT_FALSE(QFile::exists(d.sessie + "/HandCtr-oud.txt"));
+    EXPECT_EQ(d.contracten(), QByteArray());
+}
+
 // The contracts file with the read-only mark (copied from a CD): the contract typed and
 // confirmed is not stored. The failure is said once, naming the file and the mark; the grid
 // shows the file as it is (not the contract typed), and the composer keeps what was typed.
@@ -519,6 +582,56 @@ TEST(frmContrIngWijz, ImportUitDeBwsVanDeZittingWordtBewaard) {
     EXPECT_EQ(QStringLiteral("\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"Z\",\"3\",\"SA\",\"x\",\"C\",\"KV\""), r[0]);
     EXPECT_EQ(QStringLiteral("\"2_CONTRAZIT\",\"1\",\"1\",\"1\",\"8\",\"1\",\"2\",\"\",\"PAS\",\"\",\"\",\"\",\"\""), r[1]);
     EXPECT_EQ(QStringLiteral("\"3\",\"1\",\"1\",\"1\",\"8\",\"1\",\"3\",\"N\",\"5\",\"S\",\"x\",\"-1\",\"SA\""), r[2]);
+}
+
+// The terminal software writes the session's database just when its contracts are fetched:
+// said as in use, with the offer to try again; "Ja" tries again (still in use: asked again),
+// and once the write is done the contracts come in. "Nee" leaves the contracts as they were,
+// with nothing more said.
+TEST(frmContrIngWijz, EenBwsInGebruikWordtOpnieuwGeprobeerd) {
+    for (const bool opnieuw : {true, false}) {
+        SCOPED_TRACE(opnieuw ? "opnieuw" : "niet opnieuw");
+        DemoClub d;
+        const QString bws = d.sessie + "/TLM00.bws";
+        MaakSessieBws(bws);
+        d.st.BWSok1 = 1;
+        const QByteArray voor = d.contracten();
+        frmContrIngWijz f(d.st);
+        f.show();
+        auto terminal = std::make_unique<tlm::toets::SqliteSchrijver>(
+            bws, "INSERT INTO ReceivedData VALUES ('1','2','1','2','4','7','N','2 S','=',NULL,NULL)");
+        ASSERT_TRUE(terminal->bezig());
+        const QString vraag = QStringLiteral("Het bestand '") + bws +
+                              "' is in gebruik: een ander programma schrijft er nu in, zodat het nu niet helemaal kan "
+                              "worden gelezen.\r\nProbeer het over enkele seconden opnieuw.\r\n\r\nWilt u het nu opnieuw "
+                              "proberen?";
+        d.t.env.meldingen.antwoorden = opnieuw ? std::deque<tlm::Antwoord>{tlm::Antwoord::Ja, tlm::Antwoord::Ja}
+                                               : std::deque<tlm::Antwoord>{tlm::Antwoord::Nee};
+        // At the second question the write is done.
+        d.t.env.meldingen.bijTonen = [&](const tlm::TestMeldingen::Getoond&) {
+            if (d.t.env.meldingen.getoond.size() == 2) terminal.reset();
+        };
+        f.cmdImpBwsCtr->click();
+        const auto& getoond = d.t.env.meldingen.getoond;
+        if (!opnieuw) {
+            ASSERT_EQ(getoond.size(), 1u);
+            EXPECT_EQ(getoond[0].tekst.toStdString(), vraag.toStdString());
+            EXPECT_EQ(getoond[0].knoppen, tlm::Knoppen::JaNee);
+            EXPECT_EQ(f.FaalVlag, 1);
+            EXPECT_EQ(d.contracten(), voor);
+            continue;
+        }
+        ASSERT_EQ(getoond.size(), 3u) << d.t.env.meldingen.teksten().join("\n----\n").toStdString();
+        EXPECT_EQ(getoond[0].tekst.toStdString(), vraag.toStdString());
+        EXPECT_EQ(getoond[1].tekst.toStdString(), vraag.toStdString());
+        EXPECT_EQ(getoond[2].tekst.toStdString(), "Er zijn 3 contracten opgehaald uit het BWS-bestand.\n"
+                                                  "1 door de tafel gewist(e) resultaat/resultaten zijn overgeslagen.");
+        EXPECT_EQ(f.FaalVlag, 0);
+        // Board 7 at table 2, written by the terminal software meanwhile.
+        EXPECT_EQ(d.records().value(3), "\"4\",\"1\",\"2\",\"1\",\"2\",\"4\",\"7\",\"N\",\"2\",\"S\",\"\",\"C\",\"\"");
+        EXPECT_EQ(QStringLiteral("\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"Z\",\"3\",\"SA\",\"x\",\"C\",\"KV\""),
+                  d.records().value(0));
+    }
 }
 
 // A board the table erased after an import loses the contract that import placed, in the
@@ -845,6 +958,164 @@ TEST(frmContrIngWijz, MonitorPastOpHetScherm) {
     EXPECT_EQ(tlm::toets::PastOpHetScherm(&f), QString());
     EXPECT_EQ(tlm::toets::PastOpHetScherm(monitor), QString());
     monitor->close();
+}
+
+// One session on two computers of a club that shares its folder: Talmoro at the scorer's table
+// ("pc-zaal") has it active, a second Talmoro at the bar ("pc-bar") opens it anyway and runs the
+// monitor on the terminal database. Each save of a contract window and each refresh of the
+// monitor writes what that program changed onto the file as it is then: every change of each
+// stays, and the first is told that its session was taken over.
+namespace {
+
+// The computer this process acts as, for as long as the object lives.
+struct Als {
+    explicit Als(const char* naam) { qputenv(tlm::kComputerNaamVar, naam); }
+    ~Als() { qunsetenv(tlm::kComputerNaamVar); }
+    Als(const Als&) = delete;
+    Als& operator=(const Als&) = delete;
+};
+
+QStringList Records(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? tlm::SplitsRegels(QString::fromLatin1(f.readAll())) : QStringList();
+}
+
+// A contract typed in the composer of the window's line `letter`, row `rij`: declarer
+// (1 N, 2 O, 3 Z, 4 W), level, denomination (1 SA, 2 S, 3 H, 4 R, 5 K), undoubled, made.
+void Typ(frmContrIngWijz& f, const QString& letter, int rij, int leider, int niveau, int kleur) {
+    f.cmbDummy->setCurrentIndex(f.cmbDummy->findText(letter));
+    emit f.cmbDummy->activated(f.cmbDummy->currentIndex());
+    f.cmdS[static_cast<size_t>(rij)]->click();
+    f.cmdClearPP->click();
+    f.cRi[static_cast<size_t>(leider)]->click();
+    f.cH[static_cast<size_t>(niveau)]->click();
+    f.cK[static_cast<size_t>(kleur)]->click();
+    f.cD[1]->click();
+    f.cRes[1]->click();
+    f.cmdOK->click();
+}
+
+}  // namespace
+
+TEST(ZittingOpTweeComputers, ElkeWijzigingVanElkeComputerBlijft) {
+    // The club with "Demo dinsdag", active in Talmoro at the scorer's table.
+    TestStaat zaal;
+    const QString bron = QStringLiteral(TLM_BRONMAP "/demo/club/Zittingen/Demo dinsdag");
+    const QString sessie = zaal.pad("Zittingen/Demo dinsdag");
+    QDir().mkpath(sessie);
+    for (const QString& f : QDir(bron).entryList(QDir::Files)) QFile::copy(bron + u'/' + f, sessie + u'/' + f);
+    QFile::copy(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"), zaal.pad("Schemas.txt"));
+    MaakSessieBws(sessie + "/TLM00.bws");
+    const QString handctr = sessie + "/HandCtr.txt";
+    const QStringList demo = Records(handctr);
+    ASSERT_EQ(demo.size(), 144);
+    tlm::TestPrinterkeuze printer;
+    printer.pdfMap = zaal.pad("pdf");
+
+    std::unique_ptr<frmMain> hoofdZaal;
+    std::unique_ptr<frmContrIngWijz> zaalVenster;
+    {
+        Als a("pc-zaal");
+        ZetProgrammaMappen(zaal.st, zaal.map.path());
+        ASSERT_TRUE(KiesZitting(zaal.st, "Demo dinsdag"));
+        hoofdZaal = std::make_unique<frmMain>(zaal.st);
+        zaalVenster = std::make_unique<frmContrIngWijz>(zaal.st);
+        zaalVenster->show();
+    }
+
+    // At the bar the session is opened anyway: the question names the other computer, with
+    // "Nee" as its default; "Ja" takes the session, whole.
+    TestStaat bar;
+    std::unique_ptr<frmMain> hoofdBar;
+    std::unique_ptr<frmContrIngWijz> barVenster;
+    std::unique_ptr<frmMonitor> monitor;
+    {
+        Als a("pc-bar");
+        ZetProgrammaMappen(bar.st, zaal.map.path());
+        hoofdBar = std::make_unique<frmMain>(bar.st);
+        bar.env.meldingen.antwoorden = {tlm::Antwoord::Ja};
+        const auto beeld = modHoofdvenster::LaadZitting(bar.st, "Demo dinsdag");
+        ASSERT_FALSE(beeld.vast);
+        ASSERT_EQ(bar.env.meldingen.getoond.size(), 1u) << bar.env.meldingen.teksten().join('\n').toStdString();
+        const auto& vraag = bar.env.meldingen.getoond.front();
+        EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNeeStandaardNee);
+        EXPECT_TRUE(vraag.tekst.contains(QStringLiteral("op de computer 'pc-zaal' (sinds "))) << vraag.tekst.toStdString();
+        EXPECT_TRUE(vraag.tekst.endsWith(QStringLiteral("Wilt u de zitting toch openen?")));
+        EXPECT_EQ(bar.st.LijnTabel.bovenRij(), 2);   // the session read, not half of it
+        bar.env.meldingen.getoond.clear();
+        bar.st.BWSok1 = 1;
+        bar.st.MonitorUitgebreid = 1;
+        bar.st.cmbUitvLijn = {"A", "B"};
+        bar.st.UitvLijn = 1;
+        barVenster = std::make_unique<frmContrIngWijz>(bar.st);
+        barVenster->show();
+        monitor = std::make_unique<frmMonitor>(bar.st, &printer, nullptr);
+        ASSERT_TRUE(monitor->chkBM1->isEnabled());
+        monitor->chkBM1->setChecked(true);
+        monitor->chkBron1_Click();
+    }
+
+    const QString b1 = "\"85\",\"2\",\"1\",\"1\",\"6\",\"1\",\"1\",\"N\",\"4\",\"H\",\"\",\"C\",\"\"";
+    const QString b2 = "\"86\",\"2\",\"1\",\"1\",\"6\",\"1\",\"2\",\"Z\",\"3\",\"SA\",\"\",\"C\",\"\"";
+    const QString b3 = "\"87\",\"2\",\"1\",\"1\",\"6\",\"1\",\"3\",\"W\",\"2\",\"S\",\"\",\"C\",\"\"";
+    const QString a1 = "\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"Z\",\"3\",\"SA\",\"x\",\"C\",\"KV\"";
+    const QString a2 = "\"2_CONTRAZIT\",\"1\",\"1\",\"1\",\"8\",\"1\",\"2\",\"\",\"PAS\",\"\",\"\",\"\",\"\"";
+    {
+        Als a("pc-zaal");
+        Typ(*zaalVenster, "B", 1, 1, 4, 3);   // a correction at the scorer's table
+        ASSERT_EQ(Records(handctr).value(84), b1);
+    }
+    {
+        Als a("pc-bar");
+        monitor->cmdToon_Click();   // the monitor fetches what the tables entered
+        EXPECT_EQ(monitor->Label2->text(), "Er zijn 2 BRIDGEMATE-contracten opgehaald.");
+        // What the tables entered replaced the demo's contracts of those boards, as it says.
+        ASSERT_EQ(bar.env.meldingen.teksten().size(), 1);
+        EXPECT_TRUE(bar.env.meldingen.teksten()[0].endsWith("lijn A, ronde 1, tafel 1, spel 2: 5SA +1 (W) werd PAS"))
+            << bar.env.meldingen.teksten()[0].toStdString();
+        bar.env.meldingen.getoond.clear();
+        EXPECT_EQ(Records(handctr).value(84), b1) << "the correction typed in the hall is undone";
+        Typ(*barVenster, "B", 2, 3, 3, 1);
+        // The window shows what the other computer saved too.
+        EXPECT_EQ(bar.st.CtrWTabel.waarde(2, 1, 9), "4");
+    }
+    {
+        Als a("pc-zaal");
+        EXPECT_TRUE(zaal.env.meldingen.getoond.empty()) << zaal.env.meldingen.teksten().join('\n').toStdString();
+        Typ(*zaalVenster, "B", 3, 4, 2, 2);
+        // Told once that the session was opened at the bar, naming that computer.
+        EXPECT_EQ(zaal.env.meldingen.teksten().size(), 1) << zaal.env.meldingen.teksten().join('\n').toStdString();
+        const QString melding = zaal.env.meldingen.teksten().value(0);
+        EXPECT_TRUE(melding.startsWith(QStringLiteral("Let op. De zitting 'Demo dinsdag' is intussen toch geopend door ") +
+                                       QCoreApplication::applicationName() + QStringLiteral(" op de computer 'pc-bar' (sinds ")))
+            << melding.toStdString();
+        EXPECT_TRUE(melding.contains(QStringLiteral("per contract samengevoegd"))) << melding.toStdString();
+        // Its grid holds what the bar fetched and typed.
+        EXPECT_EQ(zaal.st.CtrWTabel.waarde(1, 1, 9), "3");
+        EXPECT_EQ(zaal.st.CtrWTabel.waarde(2, 2, 9), "3");
+        zaalVenster->close();
+    }
+    {
+        Als a("pc-bar");
+        monitor->cmdToon_Click();   // the next refresh
+        barVenster->close();
+        EXPECT_TRUE(bar.env.meldingen.getoond.empty()) << bar.env.meldingen.teksten().join('\n').toStdString();
+    }
+    // Every change of each computer is in the file; every other record is the demo's.
+    QStringList verwacht = demo;
+    verwacht[0] = a1;
+    verwacht[1] = a2;
+    verwacht[84] = b1;
+    verwacht[85] = b2;
+    verwacht[86] = b3;
+    const QStringList na = Records(handctr);
+    ASSERT_EQ(na.size(), verwacht.size());
+    for (int i = 0; i < na.size(); ++i) EXPECT_EQ(na[i].toStdString(), verwacht[i].toStdString()) << "record " << i + 1;
+    {
+        Als a("pc-zaal");
+        hoofdZaal.reset();
+    }
+    hoofdBar.reset();
 }
 
 }  // namespace frmcontringwijz_test

@@ -1,6 +1,9 @@
 #include "modBWSspelers.h"
 
+#include "Codepagina.h"
+#include "Ledenbestand.h"
 #include "Namen.h"
+#include "Spelersbestand.h"
 
 #include "AccessBestand.h"
 #include "Bestanden.h"
@@ -30,17 +33,11 @@ struct SpelersSpeler {
     bool leeg = true;
 };
 
-// A player's name as the session's files can hold it: a comma would end the entry and a "#"
-// begin a comment there, so each becomes a blank ("Brink, J.P." is "Brink J.P.").
-QString SpelersBestandsNaam(QString naam) {
-    naam.replace(u',', u' ').replace(u'#', u' ');
-    return tlm::GewoneBlanco(naam);
-}
-
-SpelersSpeler SpelersZoekLid(const std::optional<SpelersZetel>& z, const std::vector<ImportLid>& leden) {
+SpelersSpeler SpelersZoekLid(const std::optional<SpelersZetel>& z, const std::vector<ImportLid>& leden,
+                             tlm::Cp1252Aanpassingen& aangepast, const QString& bron) {
     SpelersSpeler s;
     if (!z) return s;
-    const QString nummer = z->nummer.trimmed(), naam = SpelersBestandsNaam(z->naam);
+    const QString nummer = z->nummer.trimmed(), naam = tlm::NaamVoorParenBestand(z->naam, &aangepast, bron);
     if (nummer.isEmpty() && naam.isEmpty()) return s;
     s.leeg = false;
     s.naam = naam;
@@ -71,7 +68,7 @@ std::array<QStringList, 2> SpelersCombiNamen(const platform::AccessTabel& pn, in
             tlm::GeheelDeel(tlm::Val(pn.waarde(r, QStringLiteral("Table")))) != 1)
             continue;
         const QString d = pn.waarde(r, QStringLiteral("Direction"));
-        const QString naam = SpelersBestandsNaam(pn.waarde(r, QStringLiteral("Name")));
+        const QString naam = tlm::NaamVoorParenBestand(pn.waarde(r, QStringLiteral("Name")));
         if (naam.isEmpty()) continue;
         if (d == u"N" || d == u"S") namen[0].append(naam);
         else if (d == u"E" || d == u"W") namen[1].append(naam);
@@ -119,7 +116,7 @@ bool DefaultTLMgroep_naarDim(talmoro::Staat& st, std::vector<ImportLid>& leden) 
     leden.clear();
     for (qsizetype i = 1; i < regels.size(); ++i) {
         if (!regels[i].contains(groep)) continue;
-        const QStringList v = regels[i].split(u',');
+        const QStringList v = tlm::LedenVeldenCp1252(regels[i].split(u','), QString(), nullptr);
         if (v.size() < 18) return faal();
         leden.push_back({v[1], v[2], v[3], v[4], v[5], v[12], v[16], v[17]});
     }
@@ -128,7 +125,7 @@ bool DefaultTLMgroep_naarDim(talmoro::Staat& st, std::vector<ImportLid>& leden) 
 
 BWSspelers LeesBWSspelers(const platform::AccessTabel& pn, const QString& ctLijnLetters,
                           const std::array<QString, 27>& ronde1Paren, const std::vector<ImportLid>& leden,
-                          const std::vector<CombiPaar>& combiParen) {
+                          const std::vector<CombiPaar>& combiParen, const QString& bron) {
     BWSspelers u;
     std::vector<std::array<QStringList, 2>> combiNamen;
     for (const CombiPaar& c : combiParen) combiNamen.push_back(SpelersCombiNamen(pn, c.sectie));
@@ -170,8 +167,8 @@ BWSspelers LeesBWSspelers(const platform::AccessTabel& pn, const QString& ctLijn
         for (const bool oostWest : {false, true}) {
             const size_t eerste = oostWest ? 2 : 0;
             if (!zetels[eerste] && !zetels[eerste + 1]) continue;
-            const SpelersSpeler a = SpelersZoekLid(zetels[eerste], leden);
-            const SpelersSpeler b = SpelersZoekLid(zetels[eerste + 1], leden);
+            const SpelersSpeler a = SpelersZoekLid(zetels[eerste], leden, u.aangepast, bron);
+            const SpelersSpeler b = SpelersZoekLid(zetels[eerste + 1], leden, u.aangepast, bron);
             int paar = SpelersPaarNummer(ronde1Paren[static_cast<size_t>(lijn)], tafel, oostWest);
             if (paar == 0) paar = combiPaarNummer(letter, a, b);
             const QString paarCode = letter + QStringLiteral("%1").arg(paar, 2, 10, QLatin1Char('0'));

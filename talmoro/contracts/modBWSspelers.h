@@ -8,6 +8,8 @@
 //     const auto p = modBWSspelers::LeesBWSspelers(*playerNumbers, s.CTlijnLetters, s.Ronde1Paren, leden,
 //                                                  modBWSspelers::CombiParen(s));
 
+#include "Codepagina.h"
+
 #include <QString>
 
 #include <array>
@@ -41,6 +43,9 @@ struct BWSspelers {
     QString SpelersTekst;         // Spelers.txt, a line per pair, each + CR LF
     QString SpelersNBBnrTekst;    // SpelersNBBnr.txt, a line per pair, each + CR LF
     QString rapport;              // "-- A01 name" + CR LF per player with a name and no number
+    // The names written otherwise than the database holds them (a comma, a "#", a letter
+    // the session's files cannot hold), noted under `bron`: to be said (ZegAanpassingen).
+    tlm::Cp1252Aanpassingen aangepast;
 };
 
 // A combination table as the pairs reader needs it: its section, the line whose pair sits
@@ -63,9 +68,11 @@ std::vector<CombiPaar> CombiParen(const modBWSschemas::BWSschemas& s);
 // A pair of its own line that has no round-1 seating there (the home-table rows of the
 // players at a combination table) takes the combination table's pair number of its side,
 // when one of its players bears the name of a player on that side of the combination table.
+// A name is written as a pairs file holds it (NaamVoorParenBestand); `bron` names the
+// database in what is noted of it.
 BWSspelers LeesBWSspelers(const platform::AccessTabel& playerNumbers, const QString& ctLijnLetters,
                           const std::array<QString, 27>& ronde1Paren, const std::vector<ImportLid>& leden,
-                          const std::vector<CombiPaar>& combiParen = {});
+                          const std::vector<CombiPaar>& combiParen = {}, const QString& bron = QString());
 
 // The warning about players without federation number.
 QString RapportMelding(const QString& rapport);

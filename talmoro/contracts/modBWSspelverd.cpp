@@ -2,6 +2,7 @@
 
 #include "AccessBestand.h"
 #include "Bestanden.h"
+#include "Samenopslag.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "modAlgemeen.h"
@@ -94,7 +95,7 @@ Uitkomst SchrijfSpelverdelingen(talmoro::Staat& st, const platform::AccessTabel&
     }
     // All the lines' files, or none: a failure leaves every deal file as it was.
     QString fout;
-    if (!tlm::SchrijfAllesAtomair(bestanden, &fout)) {
+    if (!tlm::SchrijfAllesAtomair(tlm::Opslag::TalmoroBwsSpelverdelingen, bestanden, &fout)) {
         u.fout = fout + QStringLiteral("\r\nEr is geen spelverdeling geschreven; de spelverdelingen zijn zoals ze waren.");
         return u;
     }

@@ -2,6 +2,10 @@
 
 #include "AccessBestand.h"
 #include "Bestanden.h"
+#include "Bestandskenmerk.h"
+#include "Codepagina.h"
+#include "Samenopslag.h"
+#include "Samenschrijven.h"
 #include "BwsBestand.h"
 #include "Contractenbestand.h"
 #include "Getallen.h"
@@ -20,6 +24,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 
@@ -78,22 +83,6 @@ bool ZitSchrijfCTspecs(talmoro::Staat& st, const modBWSschemas::BWSschemas& s, i
     return ok;
 }
 
-// Moves every file of `van` (and its sub-folders) to the same place under `naar`,
-// replacing what is there.
-bool ZitVerplaatsAlles(const QString& van, const QString& naar, QString& fout) {
-    QDirIterator it(van, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString bron = it.next();
-        const QString rel = QDir(van).relativeFilePath(bron);
-        const QString sub = QFileInfo(rel).path();
-        const QString doelMap = sub == u"." ? naar : tlm::PadIn(naar, sub);
-        if (!tlm::MaakMap(doelMap, &fout)) return false;
-        const QString doel = QDir(doelMap).filePath(QFileInfo(rel).fileName());
-        if (!tlm::HernoemBestand(bron, doel, &fout, tlm::BestaandDoel::Vervangen)) return false;
-    }
-    return true;
-}
-
 // The question before an existing session is overwritten: it names the session and the
 // contracts and results that go with it.
 QString ZitBestaatVraag(const QString& map, const QString& naam) {
@@ -108,12 +97,14 @@ QString ZitBestaatVraag(const QString& map, const QString& naam) {
     return t;
 }
 
-bool ZitVerwijderOud(const QString& map, QString& fout) {
+// The files of a session the import replaces: its contracts, results and combination tables.
+QStringList ZitOudeBestanden(const QString& map) {
     QDir d(map);
+    QStringList r;
     for (const QString& naam :
          d.entryList({QStringLiteral("HandCtr.txt"), QStringLiteral("Perczit*.txt"), QStringLiteral("CTspecs*.txt")}, QDir::Files))
-        if (!tlm::VerwijderBestand(d.filePath(naam), &fout)) return false;
-    return true;
+        r << d.filePath(naam);
+    return r;
 }
 
 }  // namespace
@@ -182,9 +173,11 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
     ImportUitkomst u;
     auto& m = st.meldingen();
     QString fout;
-    const auto db = platform::OpenBwsBestand(bwsBestand, &fout);
+    bool inGebruik = false;
+    const auto db = platform::OpenBwsBestand(bwsBestand, &fout, &inGebruik);
     if (!db) {
-        m.waarschuwing(kVerbindFout);
+        // A database the terminal software writes now: said so, to be tried again.
+        m.waarschuwing(inGebruik ? kVerbindFout + kZitCrLf + kZitCrLf + fout : kVerbindFout);
         return u;
     }
     const auto tabellen = LeesZitTabellen(*db, k, fout);
@@ -261,25 +254,31 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
         return u;
     }
 
-    // Everything is built in a folder of its own first; a refusal or failure removes it
-    // (and the session folder when the import made it) and leaves the old session alone.
-    const QString werk = QDir(map).filePath(kZitWerkmap);
-    // What an earlier import left behind must not mix with this one.
-    if (!tlm::VerwijderMapMetInhoud(werk, &fout)) {
+    // Everything is built in a folder of its own first, beside the session's place and under a
+    // name the next start clears; a refusal or failure removes it and leaves the old session
+    // alone, and a power cut leaves no session folder holding part of the import.
+    QString werk;
+    {
+        const QFileInfo plek(map);
+        QByteArray sjabloon = platform::TijdelijkSjabloon(plek.absolutePath(), plek.fileName());
+        if (!tlm::MaakMap(plek.absolutePath(), &fout) || !platform::MaakNieuweMap(sjabloon, &fout)) {
+            m.waarschuwing(fout + kZitCrLf + kZitCrLf + QStringLiteral("Er is niets opgehaald."));
+            return u;
+        }
+        werk = QFile::decodeName(sjabloon);
+    }
+    // What an earlier version's import left in the session goes before the new files go in.
+    if (bestond && tlm::BestaatIets(QDir(map).filePath(kZitWerkmap)) && !tlm::VerwijderMapMetInhoud(QDir(map).filePath(kZitWerkmap), &fout)) {
+        static_cast<void>(tlm::VerwijderMapMetInhoud(werk));
         m.waarschuwing(fout + kZitCrLf + kZitCrLf + QStringLiteral("Er is niets opgehaald."));
         return u;
     }
-    // The work folder goes (and the session folder when the import made it); what cannot be
-    // removed is named with the failure.
+    // The work folder goes; what cannot be removed is named with the failure.
     const auto opruimen = [&]() -> QString {
         QString weg;
-        if (!tlm::VerwijderMapMetInhoud(bestond ? werk : map, &weg)) return kZitCrLf + weg;
+        if (!tlm::VerwijderMapMetInhoud(werk, &weg)) return kZitCrLf + weg;
         return QString();
     };
-    if (!tlm::MaakMap(werk, &fout)) {
-        m.waarschuwing(fout + (bestond ? QString() : opruimen()));
-        return u;
-    }
     const auto faal = [&](const QString& tekst) {
         const QString rest = opruimen();
         m.waarschuwing(tekst + rest + kZitCrLf + kZitCrLf +
@@ -324,8 +323,10 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
     // 7: the pairs.
     if (k.namen) {
         const auto p =
-            modBWSspelers::LeesBWSspelers(pn, s.CTlijnLetters, s.Ronde1Paren, leden, modBWSspelers::CombiParen(s));
+            modBWSspelers::LeesBWSspelers(pn, s.CTlijnLetters, s.Ronde1Paren, leden, modBWSspelers::CombiParen(s),
+                                          QDir::toNativeSeparators(bwsBestand));
         if (!p.gelezen) m.waarschuwing(modBWSspelers::kGeenNamen);
+        tlm::ZegAanpassingen(m, p.aangepast);
         if (!p.rapport.isEmpty()) m.waarschuwing(modBWSspelers::RapportMelding(p.rapport));
         // Only a pairs file its readers take back, each line ended by CR LF as before.
         if (!tlm::SchrijfParenBestand(in(QStringLiteral("Spelers.txt")), tlm::SplitsRegels(p.SpelersTekst), &fout))
@@ -342,13 +343,22 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
         u.spelverdGedaan = w.opgehaald;
     }
 
-    // Everything is there: the old contracts, results and combination tables go, the new
-    // files take their places.
-    if (bestond && !ZitVerwijderOud(map, fout)) return faal(fout);
-    if (!ZitVerplaatsAlles(werk, map, fout)) {
-        m.waarschuwing(fout + opruimen());
-        return u;
+    // Everything is there: the old contracts, results and combination tables go and the new
+    // files take their places, as one save: a power cut at any moment leaves the old session or
+    // the new one, never the new line table beside the old results.
+    tlm::Samenopslag opslag;
+    opslag.nieuweMap = map;   // made whole when it is not there; its deal folder made when missing
+    QStringList doelen;
+    for (QDirIterator it(werk, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString bron = it.next();
+        const QString doel = QDir(map).filePath(QDir(werk).relativeFilePath(bron));
+        opslag.verplaatsen.push_back({bron, doel});
+        doelen << QDir::cleanPath(doel).toLower();
     }
+    if (bestond)
+        for (const QString& oud : ZitOudeBestanden(map))
+            if (!doelen.contains(QDir::cleanPath(oud).toLower())) opslag.verwijderen << oud;
+    if (!tlm::SlaSamenOp(tlm::Opslag::TalmoroBwsZitting, opslag, &fout)) return faal(fout);
     // The work folder is empty now; one that stays is hidden and goes before the next import.
     (void)tlm::VerwijderMapMetInhoud(werk);
     u.map = map;

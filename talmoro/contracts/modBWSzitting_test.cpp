@@ -1,5 +1,7 @@
 #include "modBWSzitting.h"
 
+#include "Tekstbronnen.h"
+
 #include "AccessBestand.h"
 #include "Beschadigd.h"
 #include "Bestanden.h"
@@ -274,6 +276,23 @@ TEST(BWSzitting, OnleesbaarBestand) {
     EXPECT_EQ(kVerbindFout, t.env.meldingen.getoond[0].tekst);
 }
 
+// A database the terminal software writes at that moment is said to be in use, to be tried
+// again, not only that it cannot be connected to; nothing is fetched.
+TEST(BWSzitting, InGebruikBestand) {
+    talmoro::TestStaat t;
+    const QString bws = t.pad("TLM00.bws");
+    ASSERT_TRUE(platform::MaakSqliteBestand(bws, "[Session] Name|Date|Time\nDemo|2024-03-12 00:00:00|19:30\n"));
+    tlm::toets::SqliteSchrijver terminal(bws, "INSERT INTO Session VALUES ('Demo', '2024-03-12 00:00:00', '19:31')");
+    ASSERT_TRUE(terminal.bezig());
+    EXPECT_FALSE(HaalBWSzittingOp(t.st, bws, ImportKeuze{}).klaar);
+    ASSERT_EQ(1u, t.env.meldingen.getoond.size());
+    EXPECT_EQ(t.env.meldingen.getoond[0].tekst.toStdString(),
+              (kVerbindFout + "\r\n\r\nHet bestand '" + bws +
+               "' is in gebruik: een ander programma schrijft er nu in, zodat het nu niet helemaal kan worden "
+               "gelezen.\r\nProbeer het over enkele seconden opnieuw.")
+                  .toStdString());
+}
+
 }  // namespace modbwszitting_test
 
 namespace modbwszitting_test {
@@ -300,6 +319,24 @@ TEST(BWSzitting, ParenbestandDatDeLezersTerugnemen) {
         const QStringList regels = tlm::SplitsRegels(*inhoud);
         EXPECT_TRUE(tlm::ParenRegelsSchrijffout(regels).isEmpty()) << g.naam;
         EXPECT_EQ(regels.value(0), QStringLiteral("A01 ") + QString::fromUtf8(g.geschreven) + " - Speler 11S") << g.naam;
+    }
+}
+
+// Names as a terminal database holds them, one with a letter the session's files cannot hold
+// or an emoji: the import writes the pairs file and the federation numbers file with the
+// nearest letters, says once which names of the database changed, and is done.
+TEST(BWSzitting, NamenMetLettersBuitenDeCodepagina) {
+    for (const tlm::toets::Bronnaam& g : tlm::toets::kBronnamen) {
+        SCOPED_TRACE(g.naam().toStdString());
+        QString db = Database();
+        db.replace("1|1|N|11N|Speler 11N", QStringLiteral("1|1|N|11N|") + g.naam());
+        Fixture f(db);
+        const auto u = HaalBWSzittingOp(f.t.st, f.bws, ImportKeuze{});
+        ASSERT_TRUE(u.klaar) << f.teksten().join('|').toStdString();
+        const QByteArray spelers = tlm::toets::Bytes(f.map() + "/Spelers.txt");
+        EXPECT_TRUE(spelers.startsWith(tlm::toets::Cp1252("A01 " + g.geschreven() + " - Speler 11S\r\n"))) << spelers.toStdString();
+        EXPECT_TRUE(tlm::toets::HoudtTekst(tlm::toets::Bytes(f.map() + "/SpelersNBBnr.txt"), "A01 " + g.geschreven() + " - Speler 11S,"));
+        tlm::toets::ControleerGezegd(f.teksten(), QDir::toNativeSeparators(f.bws), {g.naam()}, {g.geschreven()});
     }
 }
 

@@ -293,10 +293,12 @@ BWSUitkomst ImporteerUitBWS(BCtabelT& bc, CtrWTabelT& CtrWTabel, const QString& 
     QString reden;
     platform::TabelLezing rd;
     {
-        auto db = platform::OpenBwsBestand(pad, &reden);   // opened for this reading only
+        auto db = platform::OpenBwsBestand(pad, &reden, &u.inGebruik);   // opened for this reading only
         if (!db) {
             u.fout = true;
-            u.melding = kan;
+            // A database the terminal software writes now is there: that is said, not that
+            // it cannot be found.
+            u.melding = u.inGebruik ? reden : kan;
             return u;
         }
         rd = db->leesTabel(QStringLiteral("ReceivedData"));
@@ -304,6 +306,7 @@ BWSUitkomst ImporteerUitBWS(BCtabelT& bc, CtrWTabelT& CtrWTabel, const QString& 
     // A table read in part would place the contracts before the damage and leave the rest out.
     if (!rd) {
         u.fout = true;
+        u.inGebruik = rd.inGebruik();
         u.melding = rd.beschadigd() ? rd.reden()
                                     : QStringLiteral("Het BWS-bestand '") + pad + QStringLiteral("' heeft geen tabel ReceivedData.");
         return u;

@@ -83,9 +83,11 @@ struct BWSpadKeus {
 BWSpadKeus BepaalBWSpad(const Staat& st);
 
 // Opens the database, reads ReceivedData into `bc` and places it. `fout` when the
-// database cannot be opened or has no ReceivedData (nothing changes then).
+// database cannot be opened or has no ReceivedData (nothing changes then); `inGebruik` too
+// when that is because another program writes it now (the melding says so).
 struct BWSUitkomst {
     bool fout = false;
+    bool inGebruik = false;  // another program writes the database at this moment: a later try may succeed
     QString melding;   // the warning to show on failure
     int N = 0;         // rows of ReceivedData, erased ones included
     int geplaatst = 0;

@@ -6,6 +6,7 @@
 #include "Tekst.h"
 #include "modContrIngave.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace modGenereerCtr {
@@ -60,11 +61,18 @@ bool GenereerTestContracten(talmoro::Staat& st, const QString& sessieMap, std::m
     // not copied over an earlier copy.
     const auto oud = pad.isEmpty() ? std::nullopt : tlm::LeesBestand(pad);
     if (!oud) return mislukt();
-    if (!tlm::SchrijfAtomair(tlm::PadIn(sessieMap, QStringLiteral("HandCtr-oud.txt")), *oud)) return mislukt();
     const auto inhoud = tlm::LeesTekstBestand(pad);
     if (!inhoud) return mislukt();
     QStringList regels = tlm::SplitsRegels(*inhoud);
     while (!regels.isEmpty() && regels.last().isEmpty()) regels.removeLast();
+    // A file without records gets none: that is no filling, and is not said as one.
+    if (regels.isEmpty()) {
+        st.meldingen().waarschuwing(QStringLiteral("Er zijn geen willekeurige contracten gemaakt: het contractenbestand '") +
+                                    QDir::toNativeSeparators(pad) +
+                                    QStringLiteral("' heeft geen contractregels om te vullen."));
+        return false;
+    }
+    if (!tlm::SchrijfAtomair(tlm::PadIn(sessieMap, QStringLiteral("HandCtr-oud.txt")), *oud)) return mislukt();
     const QStringList nieuw = TrekTestContracten(regels, toeval, nullptr);
     if (nieuw.isEmpty() && !regels.isEmpty()) return mislukt();
     if (!tlm::SchrijfRegelsAtomair(pad, nieuw)) return mislukt();

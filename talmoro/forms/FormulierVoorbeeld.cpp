@@ -1,5 +1,7 @@
 #include "FormulierVoorbeeld.h"
 
+#include "modZitData.h"
+
 #include "Bestanden.h"
 #include "Melding.h"
 #include "PdfBestand.h"
@@ -99,7 +101,8 @@ void FormulierVoorbeeld::Toon(int breedte, int minder) {
 }
 
 QString FormulierPdfVoorstel(const talmoro::Staat& st, const QString& deel, const QString& achter) {
-    QDate datum = QDate::fromString(st.ZittingDatum.trimmed(), QStringLiteral("dd-MM-yyyy"));
+    // The session's date in every form the session's file may hold it ("1-12-2026" too).
+    QDate datum = modZitData::LeesZittingDatum(st.ZittingDatum);
     if (!datum.isValid()) datum = QDate::currentDate();
     const QString naam = tlm::PdfNaam(datum, deel, achter);
     const QString map = st.PDFMap.isEmpty() ? st.DocumentenMap : st.PDFMap;

@@ -55,7 +55,15 @@ std::pair<tlm::Naamdelen, tlm::Naamdelen> Spelers(const talmoro::Staat& st, int 
     const QString cel = st.PaarTabel.waarde(lijn, paar);
     if (cel.trimmed().isEmpty()) return {};
     if (tlm::IsGeenPaar(cel)) return {{QString(), QString(), kStilzit}, {}};
-    if (st.BWSimportZitting == 0) {
+    // A side that holds a name instead of a member key (a pairs file edited by hand): names
+    // as they stand, never a sit-out.
+    const auto isNaam = [](const QString& zijde) {
+        bool getal = false;
+        QLocale::c().toDouble(zijde.trimmed(), &getal);
+        return !getal && !zijde.trimmed().isEmpty();
+    };
+    const auto [z1, z2] = tlm::SplitsPaarNaam(cel);
+    if (st.BWSimportZitting == 0 && !isNaam(z1) && !isNaam(z2)) {
         // Keys: "100003 - 100004", or one key; key 0 is no player.
         const auto [een, twee] = tlm::SplitsPaarNaam(cel);
         const auto sleutel = [](const QString& t) { return tlm::NaarInt32(tlm::Val(t)).value_or(-1); };
@@ -79,13 +87,14 @@ QString KortePaarNaam(const talmoro::Staat& st, int lijn, int paar) {
     return tlm::KortePaarNaam(a, b);
 }
 
+// Drawn, a cut half ends in the mark of a cut on paper.
 QString KortePaarNaam(const talmoro::Staat& st, int lijn, int paar, const tlm::Tekenvlak& v, double breedte) {
     const auto [a, b] = Spelers(st, lijn, paar);
-    return tlm::KortePaarNaam(a, b, breedte, Maat(v));
+    return tlm::KortePaarNaam(a, b, breedte, Maat(v), QStringLiteral("\u2026"));
 }
 
 QString KortePaarNaam(const QString& paarNaam, const tlm::Tekenvlak& v, double breedte) {
-    return tlm::KortePaarNaam(paarNaam, breedte, Maat(v));
+    return tlm::KortePaarNaam(paarNaam, breedte, Maat(v), QStringLiteral("\u2026"));
 }
 
 void TekenPaarNaam(tlm::Tekenvlak& v, double links, double breedte, double y, const talmoro::Staat& st, int lijn,
@@ -96,21 +105,14 @@ void TekenPaarNaam(tlm::Tekenvlak& v, double links, double breedte, double y, co
 
 void TekenPaarNaam(tlm::Tekenvlak& v, double links, double breedte, double y, const tlm::Naamdelen& eerste,
                    const tlm::Naamdelen& tweede, Vorm vorm) {
-    // The fullest form that fits whole, narrower or smaller where it must.
-    QStringList vormen;
-    if (vorm == Vorm::Vol) vormen << tlm::PaarNaam(tlm::VolleNaam(eerste), tlm::VolleNaam(tweede));
-    if (vorm != Vorm::Afgekort) vormen << tlm::KortePaarNaam(eerste, tweede);
-    vormen << tlm::PaarNaam(tlm::AfgekorteNaam(eerste), tlm::AfgekorteNaam(tweede));
-    for (const QString& naam : vormen) {
-        if (tlm::PasTekst(v, naam, breedte).ingekort) continue;
-        tlm::TekenPassend(v, links, breedte, y, naam);
-        return;
-    }
-    // Too long even at the smallest size: the short name in the smallest size, each player
-    // cut to half the room.
-    const tlm::Lettertype vloer = tlm::PasTekst(v, vormen.back(), breedte).lettertype;
-    const tlm::Tekstmaat maat = [&](const QString& s) { return v.tekstBreedte(vloer, s); };
-    tlm::TekenPassend(v, links, breedte, y, tlm::KortePaarNaam(eerste, tweede, breedte, maat));
+    // The form the place shows; a place of short names takes the abbreviated infixes before
+    // it cuts. What does not fit even at the floor is cut per player with the mark.
+    const QString afgekort = tlm::PaarNaam(tlm::AfgekorteNaam(eerste), tlm::AfgekorteNaam(tweede));
+    QString naam = vorm == Vorm::Vol    ? tlm::PaarNaam(tlm::VolleNaam(eerste), tlm::VolleNaam(tweede))
+                   : vorm == Vorm::Kort ? tlm::KortePaarNaam(eerste, tweede)
+                                        : afgekort;
+    if (vorm == Vorm::Kort && tlm::PasTekst(v, naam, breedte).ingekort) naam = afgekort;
+    tlm::TekenPassend(v, links, breedte, y, naam);
 }
 
 double TekenSpeler(tlm::Tekenvlak& v, double links, double breedte, double y, const tlm::Naamdelen& speler,
@@ -118,15 +120,12 @@ double TekenSpeler(tlm::Tekenvlak& v, double links, double breedte, double y, co
     const auto teken = [&](const QString& tekst) {
         return links + tlm::Breedte(v, tlm::TekenPassend(v, links, breedte, y, tekst, p));
     };
-    for (const QString& naam : {tlm::VolleNaam(speler), tlm::KorteNaam(speler), tlm::AfgekorteNaam(speler)}) {
-        if (!tlm::PasTekst(v, naam + achter, breedte, p).ingekort) return teken(naam + achter);
-    }
-    // Infix and surname cut in the smallest font, the mark and `achter` after it.
-    const QString kort = tlm::AfgekorteNaam(speler);
-    const tlm::PassendeTekst vloer = tlm::PasTekst(v, kort + achter, breedte, p);
+    const QString naam = tlm::VolleNaam(speler);
+    if (!tlm::PasTekst(v, naam + achter, breedte, p).ingekort) return teken(naam + achter);
+    // Cut in the smallest font, the mark and `achter` after it.
+    const tlm::PassendeTekst vloer = tlm::PasTekst(v, naam + achter, breedte, p);
     const tlm::Tekstmaat maat = [&](const QString& s) { return v.tekstBreedte(vloer.lettertype, s); };
-    const QString geknipt = tlm::KnipNaam(kort, breedte - maat(achter), maat, p.teken) + achter;
-    return teken(geknipt);
+    return teken(tlm::KnipNaam(naam, breedte - maat(achter), maat, p.teken) + achter);
 }
 
 }  // namespace Paarnamen

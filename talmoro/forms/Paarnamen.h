@@ -7,8 +7,8 @@
 //
 //     const auto [a, b] = Paarnamen::Spelers(st, lijn, paar);
 //     Paarnamen::KortePaarNaam(st, lijn, paar);                 // "van Barneveld-Oudshoorn-Hoogendijk - Brink"
-//     Paarnamen::KortePaarNaam(st, lijn, paar, v, 27.0);        // cut to 27 mm, both players show
-//     Paarnamen::TekenSpeler(v, x, 26.0, y, a);                 // the whole name, or the short one
+//     Paarnamen::KortePaarNaam(st, lijn, paar, v, 27.0);        // cut to 27 mm with "…", both players show
+//     Paarnamen::TekenSpeler(v, x, 26.0, y, a);                 // the whole name, or cut with "…"
 
 #include "Namen.h"
 #include "Naampassing.h"
@@ -42,32 +42,36 @@ QString PaarNaam(const talmoro::Staat& st, int lijn, int paar);
 
 // Infix and surname of each player, joined by " - "; a sit-out or an empty place as its text.
 QString KortePaarNaam(const talmoro::Staat& st, int lijn, int paar);
-// The same, cut to `breedte` mm in the surface's current font: each half to half the room.
+// The same, cut to `breedte` mm in the surface's current font: each half to half the room,
+// a cut half ending in "…".
 QString KortePaarNaam(const talmoro::Staat& st, int lijn, int paar, const tlm::Tekenvlak& v, double breedte);
 
 // The surnames of a pair whose name comes as text, cut to `breedte` mm in the surface's
-// current font (each half to half the room): "Oosterhout-van Schaijk - de la Fuente".
+// current font (each half to half the room, a cut half ending in "…"): "Oosterhout-van
+// Schaijk - de la Fuente".
 QString KortePaarNaam(const QString& paarNaam, const tlm::Tekenvlak& v, double breedte);
 
 // How much of a pair's name a place shows.
 enum class Vorm {
-    Vol,        // the players' whole names; infix and surname where those do not fit
-    Kort,       // infix and surname of each player
-    Afgekort,   // the same with "vd" and "v" for the infixes
+    Vol,        // the players' whole names
+    Kort,       // infix and surname of each player; "vd" and "v" for the infixes where that does not fit
+    Afgekort,   // infix and surname with "vd" and "v" for the infixes
 };
 
-// The pair's name drawn in the column from `links`, `breedte` wide, with its top at `y`, in
-// the surface's font or narrower or smaller; when even so it does not fit, the short name
-// with abbreviated infixes, each half cut to half the room. Both players always show.
+// The pair's name in the form `vorm` drawn in the column from `links`, `breedte` wide, with
+// its top at `y`, in the surface's font or narrower or smaller down to the floor; when even
+// so it does not fit, each player cut with "…" to half the room (a player that needs less
+// leaving the rest to the other). A first name is never left out without the mark; both
+// players always show.
 void TekenPaarNaam(tlm::Tekenvlak& v, double links, double breedte, double y, const talmoro::Staat& st, int lijn,
                    int paar, Vorm vorm = Vorm::Vol);
 // The same for two players given by their fields.
 void TekenPaarNaam(tlm::Tekenvlak& v, double links, double breedte, double y, const tlm::Naamdelen& eerste,
                    const tlm::Naamdelen& tweede, Vorm vorm = Vorm::Vol);
 
-// One player's name on its line in the column from `links`, `breedte` wide: the whole name
-// when it fits (the narrow face or a smaller size included), else infix and surname, fitted
-// and cut where it must. `achter` ("+") follows the name in the same text and is never cut.
+// One player's name on its line in the column from `links`, `breedte` wide: the whole name,
+// in the narrow face or a smaller size down to the floor where it must, else cut with "…".
+// `achter` ("+") follows the name in the same text and is never cut.
 // Returns the right edge of what was drawn.
 double TekenSpeler(tlm::Tekenvlak& v, double links, double breedte, double y, const tlm::Naamdelen& speler,
                    const tlm::Passing& p = {}, const QString& achter = {});

@@ -88,7 +88,8 @@ TEST(Paarnamen, NaamdelenUitHetRegister) {
     }
 }
 
-// A player whose whole name does not fit gets infix and surname; "+" is never cut.
+// A player whose whole name does not fit even at the floor is cut with the mark, his first
+// name kept (it was left out without a mark); "+" is never cut.
 TEST(Paarnamen, SpelerOpZijnRegel) {
     tlm::Opnamevlak v;
     v.zetLettertype({"Arial", 8});
@@ -96,8 +97,9 @@ TEST(Paarnamen, SpelerOpZijnRegel) {
     const double rechts = Paarnamen::TekenSpeler(v, 11, 25, 10, johanna, {}, "+");
     const auto t = v.tekstenOpPagina(1);
     ASSERT_EQ(t.size(), 1u);
-    EXPECT_TRUE(t[0].tekst.endsWith("+"));
-    EXPECT_TRUE(t[0].tekst.startsWith("v Barneveld-")) << t[0].tekst.toStdString();   // "v" for "van" before a cut
+    EXPECT_TRUE(t[0].tekst.endsWith(QString(QChar(0x2026)) + "+")) << t[0].tekst.toStdString();
+    EXPECT_TRUE(t[0].tekst.startsWith("Johanna Wilhelmina")) << t[0].tekst.toStdString();
+    EXPECT_EQ(t[0].lettertype, (tlm::Lettertype{"Arial Narrow", 6}));   // the floor, not below
     EXPECT_LE(t[0].rechts(), 36.0 + 1e-9);
     EXPECT_NEAR(rechts, t[0].rechts(), 1e-9);
     tlm::Opnamevlak w;

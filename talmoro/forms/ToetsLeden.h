@@ -3,6 +3,7 @@
 // register and pairs of a line: player keys 100001, 100002, ... with their name fields, pair
 // n of the line being entry n of the table ("100001 - 100002").
 
+#include "Opmaakkeuring.h"
 #include "Staat.h"
 #include "ToetsPaarnamen.h"
 
@@ -27,6 +28,23 @@ inline int ZetToetsParen(Staat& st, int lijn = 1) {
         st.PaarTabel(lijn, i + 1) = cel;
     }
     return n;
+}
+
+// Line 1's pairs 1 to `n` as members of the register with the club's longest names
+// (tlm::toets::LangeSpelers(), in turn): pair p is "k - k+1" with k = 100000 + 2p, so pair 1
+// is the pair of 101 characters.
+inline void ZetLangeParen(Staat& st, int n) {
+    const auto& lang = tlm::toets::LangeSpelers();
+    st.PaarTabel.maak(1, n);
+    for (int p = 1; p <= n; ++p) {
+        const int k = 100000 + 2 * p;
+        st.PaarTabel(1, p) = QString::number(k) + QStringLiteral(" - ") + QString::number(k + 1);
+        for (const int sleutel : {k, k + 1}) {
+            const auto& d = lang[static_cast<size_t>(sleutel - 100002) % lang.size()];
+            st.SpelerNamen.zet(sleutel, tlm::VolleNaam(d));
+            st.SpelerNaamdelen.insert(sleutel, d);
+        }
+    }
 }
 
 }  // namespace talmoro::toets

@@ -100,6 +100,12 @@ TEST_F(FQSmainTest, OngeldigeSpelnummers) {
     v.VerwerkSpelnrs();
     EXPECT_EQ(v.gegevens().GekozenSpelnummers, "-03--02--05--06--07--08--09--12-");
     EXPECT_TRUE(ts.env.meldingen.getoond.empty());
+    // Typed with blanks and a semicolon: the same boards, without a word (before, "5-9;12" was
+    // read as 5 to 912 and printed every board from 5 on).
+    v.txtSpelnr->setText("3, 2 ,5 - 9;12");
+    v.VerwerkSpelnrs();
+    EXPECT_EQ(v.gegevens().GekozenSpelnummers, "-03--02--05--06--07--08--09--12-");
+    EXPECT_TRUE(ts.env.meldingen.getoond.empty());
     // A board the line does not have and a text that is no board: said, the others used.
     v.txtSpelnr->setText("3,99,abc");
     v.VerwerkSpelnrs();
@@ -254,10 +260,10 @@ TEST(FQSdemo, DemoDinsdag) {
 // performances, the home-bridge score cards in both layouts and the fill-in form, each for
 // the demo session under the long session name, with the long names of the register and the
 // club: no two texts over each other, none over a rule or past the paper.
-std::string FqFouten(tlm::Document& doc) {
+std::string FqFouten(tlm::Document& doc, const tlm::toets::Naamkeuring& namen = {}) {
     tlm::Opnamevlak v;
     tlm::TekenDocument(doc, v);
-    return talmoro::toets::Opmaakfouten(v);
+    return talmoro::toets::Opmaakfouten(v, namen);
 }
 
 TEST(FQSdemo, OpmaakMetLangeNamen) {
@@ -295,7 +301,8 @@ TEST(FQSdemo, OpmaakMetLangeNamen) {
         v.cmdAfdrukFS_Click();
         const auto o = v.afdrukOpties();
         auto doc = FQSafdrukken::MaakDocument(st, v.gegevens(), o, FQSafdrukken::BepaalIndeling(st, v.gegevens(), o));
-        EXPECT_EQ(FqFouten(*doc), "");
+        // Beside the deals the sheet names each pair by infix and surname.
+        EXPECT_EQ(FqFouten(*doc, {.korteVorm = spelverdelingen}), "");
     }
     v.cmdLP_Click();
     v.Option2->setChecked(true);
@@ -311,7 +318,8 @@ TEST(FQSdemo, OpmaakMetLangeNamen) {
         SCOPED_TRACE(lijn);
         auto pdf = FQSafdrukken::MaakPdfDocument(st, lijn);
         ASSERT_NE(pdf, nullptr);
-        EXPECT_EQ(FqFouten(*pdf), "");
+        // The demo session has its deals: the PDF prints them, each pair by its surnames.
+        EXPECT_EQ(FqFouten(*pdf, {.korteVorm = true}), "");
     }
 }
 

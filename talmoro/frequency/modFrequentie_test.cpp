@@ -20,13 +20,16 @@ TEST(VerwerkSpelnrs, Lijsten) {
         {"3,2,5-9,12", "-03--02--05--06--07--08--09--12-"},
         {"9-5", "-05--06--07--08--09-"},
         {"5,5,3-6", "-05--03--04--06-"},
-        {"-5", "-01--02--03--04--05-"},
-        {"20-", "-01--02--03--04--05--06--07--08--09--10--11--12--13--14--15--16--17--18--19--20-"},
+        // An item is read as typed or gives no board: a range without one of its ends, a
+        // blank between digits and a letter are no board (once 1 to 5, 1 to 20, 24 and 7).
+        {"-5", ""},
+        {"20-", ""},
         {"0,30", ""},
         {"", ""},
-        {"3 4", ""},          // read as 34, above the maximum
-        {"2 4", "-24-"},
-        {"a7", "-07-"},
+        {"3 4", ""},
+        {"2 4", ""},
+        {"a7", ""},
+        {"3, 2 ,5 - 9;12", "-03--02--05--06--07--08--09--12-"},
         {"1-99999999999", nullptr},   // clamped: every board once, at once
     };
     for (const auto& [in, uit] : gevallen) {

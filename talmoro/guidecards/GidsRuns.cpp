@@ -1,6 +1,7 @@
 #include "GidsRuns.h"
 
 #include "Document.h"
+#include "FormulierVoorbeeld.h"
 #include "Melding.h"
 #include "Opnamevlak.h"
 #include "Printen.h"
@@ -47,6 +48,17 @@ void GidsPrintRun(talmoro::Staat& st, tlm::Printerkeuze& keuze, const GidsTekeni
     const auto r = tlm::Print(doc, printer, keuze, opdracht);
     if (r.uitkomst == tlm::Printuitkomst::Geannuleerd) st.LeesStatus = 1;
     else if (r.uitkomst == tlm::Printuitkomst::Mislukt) st.meldingen().waarschuwing(r.fout);
+}
+
+QString GidsPdfRun(talmoro::Staat& st, const GidsTekening& teken) {
+    if (modGidsbriefjes::AantalGeselecteerd(st) == 0) {
+        st.meldingen().waarschuwing(QStringLiteral("Er is geen gidsbriefje geselecteerd."));
+        return QString();
+    }
+    tlm::StroomDocument doc(tlm::Paginaformaat::A4(), [&](tlm::Tekenvlak& v) { teken(v); });
+    return FormulierPdfMaken(st, doc, QStringLiteral("Gidsbriefjes opslaan als PDF"),
+                             FormulierPdfVoorstel(st, QStringLiteral("_Gidsbriefjes"), QString()), QStringLiteral("Gidsbriefjes"),
+                             QStringLiteral("De gidsbriefjes staan in het PDF-bestand:"));
 }
 
 void GidsScoreformRun(talmoro::Staat& st, const std::function<void()>& printRun,

@@ -26,6 +26,10 @@ bool ElkBladEigenTaak(const QString& printerNaam, const QString& merk);
 // name holds GBPrinterMerk. In score-form mode it asks nothing and draws the cards where nobody sees them, which
 // fills the score-form lists.
 void GidsPrintRun(talmoro::Staat& st, tlm::Printerkeuze& keuze, const GidsTekening& teken);
+// "PDF maken ...": every selected card as a PDF file, for a club without a printer or to print
+// elsewhere: asks where to save it (the session's date and "_Gidsbriefjes" in the PDF folder),
+// writes it and says where it went. The path written; empty when cancelled or not written (said).
+[[nodiscard]] QString GidsPdfRun(talmoro::Staat& st, const GidsTekening& teken);
 // "Print persoonlijke SCORE-formulieren...": the silent run, then the score-form window.
 void GidsScoreformRun(talmoro::Staat& st, const std::function<void()>& printRun,
                       const std::function<void()>& openInvulBriefjes);

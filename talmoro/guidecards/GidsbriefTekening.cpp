@@ -52,15 +52,37 @@ QString GbSchemaNaam(const talmoro::Staat& st, int lijn) {
 
 }  // namespace
 
+double TekenZittingInKop(tlm::Tekenvlak& v, double rechts, double ruimte, double y, const QString& titel,
+                         const QString& datum) {
+    const QString zit = titel.isEmpty() ? datum : titel + QStringLiteral("   ") + datum;
+    if (v.tekstBreedte(zit) <= ruimte + 1e-9) return v.tekst(rechts, y, zit, tlm::Uitlijning::Rechts) - v.tekstBreedte(zit);
+    double links = rechts;
+    if (!datum.isEmpty()) {
+        v.tekst(rechts, y, datum, tlm::Uitlijning::Rechts);
+        links -= v.tekstBreedte(datum);
+    }
+    const double gat = datum.isEmpty() ? 0.0 : v.tekstBreedte(QStringLiteral("   "));
+    const double rest = ruimte - (rechts - links) - gat;
+    if (!titel.isEmpty() && rest > 5) {
+        const auto plan = tlm::TekenPassend(v, links - gat - rest, rest, y, titel, {}, tlm::Uitlijning::Rechts);
+        links -= gat + tlm::Breedte(v, plan);
+    }
+    return links;
+}
+
 void TekenVoetregel(tlm::Tekenvlak& v, double links, double rechts, double y, const QString& opm,
                     const QString& rechtsTekst) {
     double eind = rechts;
+    const QString opmTekst = opm.trimmed().isEmpty() ? QString() : opm;
     if (!rechtsTekst.trimmed().isEmpty()) {
-        const double ruimte = (rechts - links) / 2;
+        tlm::Lettertype vet = v.lettertype();
+        vet.vet = true;
+        const double ruimte =
+            tlm::VerdeelBreedte(v, {{opmTekst, vet}, {rechtsTekst.trimmed(), v.lettertype()}}, rechts - links - 2)[1];
         const auto plan = tlm::TekenPassend(v, rechts - ruimte, ruimte, y, rechtsTekst.trimmed(), {}, tlm::Uitlijning::Rechts);
         eind = rechts - tlm::Breedte(v, plan) - 2;
     }
-    if (opm.trimmed().isEmpty()) return;
+    if (opmTekst.isEmpty()) return;
     v.zetVet(true);
     tlm::TekenPassend(v, links, eind - links, y, opm);
     v.zetVet(false);
@@ -119,13 +141,15 @@ void TekenBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const modGidsbriefjes::
 
     // 1-3. Head.
     if (o.metKader) v.rechthoek(x, y, W, K);
-    // The head's line keeps clear of the logos that lie on it: of the room left between them,
-    // the pair and its names take the first part wide enough for them, the session the last
-    // (its right half when that is the same part), the names running up to the session.
-    v.zetLettertype({o.a5 ? kGbSmal : kGbArial, 12, true});
+    // The head's line keeps clear of the logos that lie on it. Of the room left between them,
+    // the pair and its names take the first part where they fit whole, else the widest; the
+    // session the last part after it with room for it, or a share of the names' part: each
+    // what it needs, or what the other leaves (tlm::VerdeelBreedte).
+    const tlm::Lettertype kopLetter{o.a5 ? kGbSmal : kGbArial, 12, true}, zitLetter{kGbSmal, 10};
+    v.zetLettertype(kopLetter);
     const QString paarTitel = QStringLiteral("Paar ") + letter + QString::number(paar);
+    const QString kopTekst = o.spelerNamen ? paarTitel + QStringLiteral(":  ") + Paarnamen::PaarNaam(st, lijn, paar) : paarTitel;
     const double kopOnder = y + v.tekstHoogte();
-    const double titelBreedte = v.tekstBreedte(paarTitel + QStringLiteral(":  ")) + 10;
     struct Ruimte {
         double van, tot;
         double breedte() const { return tot - van; }
@@ -146,47 +170,35 @@ void TekenBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const modGidsbriefjes::
         }
     if (vrij.empty()) vrij.push_back({x, x + W});
     size_t naamDeel = 0;
+    const double kopNodig = v.tekstBreedte(kopTekst) + 2;
     for (size_t i = 0; i < vrij.size(); ++i)
-        if (vrij[i].breedte() >= titelBreedte || vrij[i].breedte() > vrij[naamDeel].breedte() * 2) {
+        if (vrij[i].breedte() > vrij[naamDeel].breedte()) naamDeel = i;
+    for (size_t i = 0; i < vrij.size(); ++i)
+        if (vrij[i].breedte() >= kopNodig) {
             naamDeel = i;
-            if (vrij[i].breedte() >= titelBreedte) break;
+            break;
         }
     const Ruimte naamRuimte = vrij[naamDeel];
     double kopEind = naamRuimte.tot;
     if (o.zitnaam) {
-        v.zetLettertype({kGbSmal, 10});
         // The date whole at the right, the session's name fitted before it.
         const QString titel = o.a5 ? QString() : modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel).trimmed();
         const QString datum = st.ZittingDatum.trimmed();
         const QString zit = titel + QStringLiteral("   ") + datum;
+        const double zitNodig = v.tekstBreedte(zitLetter, zit);
         // The last part after the names' that has room for the session (25 mm at least, or
         // the whole of a shorter one); else it shares the names' part.
         Ruimte zitDeel = naamRuimte;
         for (size_t i = naamDeel + 1; i < vrij.size(); ++i)
-            if (vrij[i].breedte() >= std::min(25.0, v.tekstBreedte(zit))) zitDeel = vrij[i];
-        // The session keeps to the right half of the head, and to the right half of the names'
-        // room when it shares it.
-        const double ruimte = std::min({W / 2, zitDeel.tot == naamRuimte.tot ? zitDeel.breedte() / 2 : zitDeel.breedte(),
-                                        v.tekstBreedte(zit)});
-        double links = zitDeel.tot;
-        if (v.tekstBreedte(zit) <= ruimte) {
-            v.tekst(zitDeel.tot, y + 0.8, zit, tlm::Uitlijning::Rechts);
-            links = zitDeel.tot - v.tekstBreedte(zit);
-        } else {
-            if (!datum.isEmpty()) v.tekst(zitDeel.tot, y + 0.8, datum, tlm::Uitlijning::Rechts);
-            links = zitDeel.tot - v.tekstBreedte(datum);
-        }
-        if (!titel.isEmpty() && v.tekstBreedte(zit) > ruimte) {
-            const double gat = datum.isEmpty() ? 0.0 : v.tekstBreedte(QStringLiteral("   "));
-            const double rest = ruimte - v.tekstBreedte(datum) - gat;
-            if (rest > 5) {
-                const auto plan = tlm::TekenPassend(v, links - gat - rest, rest, y + 0.8, titel, {}, tlm::Uitlijning::Rechts);
-                links -= gat + tlm::Breedte(v, plan);
-            }
-        }
-        if (zitDeel.tot == naamRuimte.tot) kopEind = links;
+            if (vrij[i].breedte() >= std::min(25.0, zitNodig)) zitDeel = vrij[i];
+        const bool samen = zitDeel.tot == naamRuimte.tot && zitDeel.van == naamRuimte.van;
+        const double ruimte = samen ? tlm::VerdeelBreedte(v, {{kopTekst, kopLetter}, {zit, zitLetter}}, naamRuimte.breedte() - 2)[1]
+                                    : zitDeel.breedte();
+        v.zetLettertype(zitLetter);
+        const double links = TekenZittingInKop(v, zitDeel.tot, ruimte, y + 0.8, titel, datum);
+        if (samen) kopEind = links;
     }
-    v.zetLettertype({o.a5 ? kGbSmal : kGbArial, 12, true});
+    v.zetLettertype(kopLetter);
     if (o.spelerNamen) {
         const double na = v.tekst(naamRuimte.van, y, paarTitel + QStringLiteral(":  "));
         Paarnamen::TekenPaarNaam(v, na, kopEind - 2 - na, y, st, lijn, paar);

@@ -45,9 +45,16 @@ struct PaarRonde {
 // boards per round, `lijnRondes` the line's rounds (column 5).
 PaarRonde BepaalPaarRonde(const QString& rondeTekst, int paar, int stilzit, int spellenPerRonde, int lijnRondes);
 
-// The foot's line of a card: `rechtsTekst` (the club or the session) right-aligned at `rechts`
-// in at most half the room, fitted; the remark `opm` in bold from `links` up to it, fitted and
-// cut with the mark where it must.
+// The session's name and date in the card's head, ending at `rechts`, in the surface's font:
+// whole when it fits `ruimte`, else the date whole and the name fitted before it (narrower,
+// smaller, then cut with the mark; left out where less than 5 mm are left). Returns the left
+// edge of what was drawn.
+double TekenZittingInKop(tlm::Tekenvlak& v, double rechts, double ruimte, double y, const QString& titel,
+                         const QString& datum);
+
+// The foot's line of a card: `rechtsTekst` (the club or the session) right-aligned at `rechts`,
+// the remark `opm` in bold from `links` up to it; each the room it needs, or what the other
+// leaves (tlm::VerdeelBreedte), fitted and cut with the mark where it must.
 void TekenVoetregel(tlm::Tekenvlak& v, double links, double rechts, double y, const QString& opm,
                     const QString& rechtsTekst);
 

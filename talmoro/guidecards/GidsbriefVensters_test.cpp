@@ -176,6 +176,45 @@ TEST(GidsbriefVensters, GidsbriefjesVanDeDemozitting) {
     EXPECT_FALSE(o.t.env.meldingen.teksten().join(u'|').contains(QStringLiteral("(frmInvulBriefjes)")));
 }
 
+// A club without a printer: "Print ..." says so and points to the window's PDF button, which
+// the window has: it writes every selected card as a PDF named after the session's date (as
+// the session may hold it, "1-12-2026"), in the PDF folder; the individual cards too.
+TEST(GidsbriefVensters, ZonderPrinterDeKaartenAlsPdf) {
+    for (const QString zitting : {QStringLiteral("Demo dinsdag"), QStringLiteral("Demo individueel")}) {
+        SCOPED_TRACE(zitting.toStdString());
+        GbOpstelling o(zitting);
+        o.printer.geenPrinter = true;
+        bool gezien = false;
+        o.naModaal = [&](QDialog& d) {
+            QPushButton* printen = d.findChild<QPushButton*>(QStringLiteral("cmdAfdPrinten"));
+            QPushButton* pdf = d.findChild<QPushButton*>(QStringLiteral("cmdPDF"));
+            if (!printen) return;
+            gezien = true;
+            ASSERT_NE(pdf, nullptr);
+            EXPECT_EQ(pdf->text(), QStringLiteral("PDF maken ..."));
+            EXPECT_TRUE(talmoro::toets::Klikbaar(pdf));
+            o.t.env.meldingen.getoond.clear();
+            printen->click();
+            EXPECT_EQ(o.t.env.meldingen.teksten(), QStringList{tlm::kGeenPrinterTekst});
+            EXPECT_TRUE(o.printer.bestanden.isEmpty());
+            o.t.env.meldingen.getoond.clear();
+            o.t.st.ZittingDatum = QStringLiteral("1-12-2026");
+            const QString map = o.t.st.PDFMap.isEmpty() ? o.t.st.DocumentenMap : o.t.st.PDFMap;
+            const QString voorstel = QDir(map).filePath(QStringLiteral("2026-12-01_Gidsbriefjes.pdf"));
+            o.t.env.meldingen.gekozenBestanden = {voorstel};
+            talmoro::toets::KlikOpPlaats(pdf);
+            EXPECT_EQ(o.t.env.meldingen.bestandVragen, QStringList{QStringLiteral("Gidsbriefjes opslaan als PDF|") + voorstel});
+            QFile f(voorstel);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << voorstel.toStdString();
+            EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+            EXPECT_EQ(o.t.env.meldingen.teksten(),
+                      QStringList{QStringLiteral("De gidsbriefjes staan in het PDF-bestand:\r\n") + QDir::toNativeSeparators(voorstel)});
+        };
+        o.f->cmdGidsbr->click();
+        EXPECT_TRUE(gezien);
+    }
+}
+
 // The demo's individual evening: the guide-card button opens the individual guide cards, one
 // card for each of the eight players, naming the partner and the opponents of every round.
 TEST(GidsbriefVensters, IndividueleGidsbriefjesVanDeDemozitting) {

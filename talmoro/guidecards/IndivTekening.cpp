@@ -90,17 +90,22 @@ void TekenIndivBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const IndivOpties&
     v.zetKleur(Qt::black);
     v.zetLijndikte(0.2);
 
-    // The session at the right of the head (in its right half), the player and the name up to it.
-    v.zetLettertype({kIndSmal, 10});
+    // The session at the right of the head, the player and his name up to it: each the room
+    // it needs, or what the other leaves (tlm::VerdeelBreedte); the date always whole.
+    const tlm::Lettertype kopLetter{kIndArial, 12, true}, zitLetter{kIndSmal, 10};
+    const QString titel = QStringLiteral("Speler ") + letter + QString::number(speler);
+    const QString kopTekst =
+        o.spelerNamen ? titel + QStringLiteral(":  ") + tlm::VolleNaam(Paarnamen::Spelers(st, lijn, speler).first) : titel;
+    v.zetLettertype(zitLetter);
     double kopEind = x + W;
     if (o.zitnaam) {
-        const QString zit = modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel) + QStringLiteral("   ") + st.ZittingDatum;
-        const double ruimte = W / 2;
-        kopEind = x + W - std::min(v.tekstBreedte(zit), ruimte);
-        tlm::TekenPassend(v, x + W - ruimte, ruimte, y + 0.5, zit, {}, tlm::Uitlijning::Rechts);
+        const QString naam = modAlgemeen::VerwijderBWSprefix(st, st.ZittingTitel).trimmed();
+        const QString datum = st.ZittingDatum.trimmed();
+        const QString zit = naam + QStringLiteral("   ") + datum;
+        const double ruimte = tlm::VerdeelBreedte(v, {{kopTekst, kopLetter}, {zit, zitLetter}}, W - 2)[1];
+        kopEind = TekenZittingInKop(v, x + W, ruimte, y + 0.5, naam, datum);
     }
-    v.zetLettertype({kIndArial, 12, true});
-    const QString titel = QStringLiteral("Speler ") + letter + QString::number(speler);
+    v.zetLettertype(kopLetter);
     if (o.spelerNamen) {
         const double na = v.tekst(x, y, titel + QStringLiteral(":  "));
         Paarnamen::TekenSpeler(v, na, kopEind - 2 - na, y, Paarnamen::Spelers(st, lijn, speler).first);

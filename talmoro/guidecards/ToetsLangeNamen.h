@@ -69,8 +69,8 @@ namespace talmoro::toets {
 
 // The layout faults of a recording, one a line, for a test's EXPECT_EQ(..., ""); empty when
 // there are none.
-inline std::string Opmaakfouten(const tlm::Opnamevlak& v) {
-    return tlm::toets::Opmaakfouten(v).join(QStringLiteral("\n")).toStdString();
+inline std::string Opmaakfouten(const tlm::Opnamevlak& v, const tlm::toets::Naamkeuring& namen = {}) {
+    return tlm::toets::Opmaakfouten(v, namen).join(QStringLiteral("\n")).toStdString();
 }
 
 }  // namespace talmoro::toets

@@ -127,6 +127,9 @@ frmGidsbriefjes::frmGidsbriefjes(talmoro::Staat& st, tlm::Printerkeuze& printerk
     cmdInvulbriefjes = tlm::Knop(QStringLiteral("Print persoonlijke SCORE-formulieren..."), QStringLiteral("cmdInvulbriefjes"), this);
     cmdAfdPrinten = tlm::Knop(QStringLiteral("Print alle geselecteerde (groene) gidsbriefjes ..."), QStringLiteral("cmdAfdPrinten"),
                               this, QStringLiteral("#c0ffc0"));
+    // The same cards as a PDF file: for a club without a printer, or to print elsewhere.
+    cmdPDF = tlm::Knop(QStringLiteral("PDF maken ..."), QStringLiteral("cmdPDF"), this);
+    cmdPDF->setToolTip(QStringLiteral("Maakt van alle geselecteerde (groene) gidsbriefjes een PDF-bestand."));
     cmdEinde = tlm::Knop(QStringLiteral("Einde"), QStringLiteral("cmdEinde"), this, QStringLiteral("#80ff80"));
     auto* maxen = new QVBoxLayout;
     maxen->addWidget(new QLabel(QStringLiteral("Max: 26 lijnen"), this));
@@ -136,6 +139,7 @@ frmGidsbriefjes::frmGidsbriefjes(talmoro::Staat& st, tlm::Printerkeuze& printerk
     balk->addStretch();
     balk->addWidget(cmdInvulbriefjes);
     balk->addWidget(cmdAfdPrinten);
+    balk->addWidget(cmdPDF);
     balk->addStretch();
     balk->addWidget(cmdEinde);
 
@@ -168,6 +172,7 @@ frmGidsbriefjes::frmGidsbriefjes(talmoro::Staat& st, tlm::Printerkeuze& printerk
     connect(cmdGBonderhoud, &QPushButton::clicked, this, &frmGidsbriefjes::cmdGBonderhoud_Click);
     connect(cmdToon1e, &QPushButton::clicked, this, &frmGidsbriefjes::cmdToon1e_Click);
     connect(cmdAfdPrinten, &QPushButton::clicked, this, &frmGidsbriefjes::cmdAfdPrinten_Click);
+    connect(cmdPDF, &QPushButton::clicked, this, [this] { static_cast<void>(cmdPDF_Click()); });
     connect(cmdInvulbriefjes, &QPushButton::clicked, this, &frmGidsbriefjes::cmdInvulbriefjes_Click);
     connect(cmdEinde, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -295,6 +300,14 @@ void frmGidsbriefjes::cmdAfdPrinten_Click() {
     const auto plaatsen = Kaarten(false);
     const auto logos = GekozenLogos();
     GidsPrintRun(m_st, m_printerkeuze, [&](tlm::Tekenvlak& v) { TekenKaarten(v, m_st, o, m, plaatsen, logos); });
+}
+
+QString frmGidsbriefjes::cmdPDF_Click() {
+    const auto o = Opties();
+    const auto m = modGidsbriefjes::BepaalKaartMaten(o);
+    const auto plaatsen = Kaarten(false);
+    const auto logos = GekozenLogos();
+    return GidsPdfRun(m_st, [&](tlm::Tekenvlak& v) { TekenKaarten(v, m_st, o, m, plaatsen, logos); });
 }
 
 void frmGidsbriefjes::cmdInvulbriefjes_Click() {

@@ -87,11 +87,15 @@ frmGidsbriefjesINDIV::frmGidsbriefjesINDIV(talmoro::Staat& st, tlm::Printerkeuze
     cmdInvulbriefjes = tlm::Knop(QStringLiteral("Print persoonlijke SCORE-formulieren..."), QStringLiteral("cmdInvulbriefjes"), this);
     cmdAfdPrinten = tlm::Knop(QStringLiteral("Print alle geselecteerde (groene) gidsbriefjes ..."), QStringLiteral("cmdAfdPrinten"),
                               this, QStringLiteral("#c0ffc0"));
+    // The same cards as a PDF file: for a club without a printer, or to print elsewhere.
+    cmdPDF = tlm::Knop(QStringLiteral("PDF maken ..."), QStringLiteral("cmdPDF"), this);
+    cmdPDF->setToolTip(QStringLiteral("Maakt van alle geselecteerde (groene) gidsbriefjes een PDF-bestand."));
     cmdEinde = tlm::Knop(QStringLiteral("Einde"), QStringLiteral("cmdEinde"), this, QStringLiteral("#80ff80"));
     auto* balk = new QHBoxLayout;
     balk->addStretch();
     balk->addWidget(cmdInvulbriefjes);
     balk->addWidget(cmdAfdPrinten);
+    balk->addWidget(cmdPDF);
     balk->addStretch();
     balk->addWidget(cmdEinde);
     auto* kopRij = new QHBoxLayout;
@@ -109,6 +113,7 @@ frmGidsbriefjesINDIV::frmGidsbriefjesINDIV(talmoro::Staat& st, tlm::Printerkeuze
     connect(cmdGBonderhoud, &QPushButton::clicked, this, &frmGidsbriefjesINDIV::cmdGBonderhoud_Click);
     connect(cmdToon1e, &QPushButton::clicked, this, &frmGidsbriefjesINDIV::cmdToon1e_Click);
     connect(cmdAfdPrinten, &QPushButton::clicked, this, &frmGidsbriefjesINDIV::cmdAfdPrinten_Click);
+    connect(cmdPDF, &QPushButton::clicked, this, [this] { static_cast<void>(cmdPDF_Click()); });
     connect(cmdInvulbriefjes, &QPushButton::clicked, this, &frmGidsbriefjesINDIV::cmdInvulbriefjes_Click);
     connect(cmdEinde, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -146,6 +151,13 @@ void frmGidsbriefjesINDIV::cmdAfdPrinten_Click() {
     const auto m = modGidsbriefjes::IndivKaartMaten(cmbGBafstand->currentText().toDouble());
     const auto plaatsen = Kaarten(false);
     GidsPrintRun(m_st, m_printerkeuze, [&](tlm::Tekenvlak& v) { modIndivGids::TekenIndivKaarten(v, m_st, o, m, plaatsen); });
+}
+
+QString frmGidsbriefjesINDIV::cmdPDF_Click() {
+    const auto o = Opties();
+    const auto m = modGidsbriefjes::IndivKaartMaten(cmbGBafstand->currentText().toDouble());
+    const auto plaatsen = Kaarten(false);
+    return GidsPdfRun(m_st, [&](tlm::Tekenvlak& v) { modIndivGids::TekenIndivKaarten(v, m_st, o, m, plaatsen); });
 }
 
 void frmGidsbriefjesINDIV::cmdInvulbriefjes_Click() {

@@ -43,6 +43,7 @@ public:
     QPushButton* cmdGBonderhoud = nullptr;
     QPushButton* cmdToon1e = nullptr;
     QPushButton* cmdAfdPrinten = nullptr;
+    QPushButton* cmdPDF = nullptr;   // "PDF maken ...": the selected cards as a PDF file
     QPushButton* cmdInvulbriefjes = nullptr;
     QPushButton* cmdEinde = nullptr;
 
@@ -50,6 +51,8 @@ public:
     std::vector<modGidsbriefjes::KaartPlaats> Kaarten(bool eersteBlad) const;
 
     void cmdAfdPrinten_Click();
+    // The path of the PDF written; empty when cancelled or not written (said).
+    QString cmdPDF_Click();
     void cmdInvulbriefjes_Click();
     void cmdToon1e_Click();
     void cmdGBonderhoud_Click();

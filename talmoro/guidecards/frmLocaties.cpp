@@ -7,6 +7,7 @@
 #include "Staat.h"
 #include "Vensterdelen.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QGridLayout>
@@ -91,6 +92,7 @@ frmLocaties::frmLocaties(talmoro::Staat& st, tlm::Printerkeuze& printerkeuze, st
             auto* t = new QLineEdit(paneelL);
             t->setObjectName(QStringLiteral("txt%1_%2").arg(k).arg(n));
             t->setValidator(zonderQuote);
+            connect(t, &QLineEdit::inputRejected, this, &frmLocaties::AanhalingstekenGeweigerd);
             t->setMinimumWidth(110);
             t->installEventFilter(this);
             gridL->addWidget(t, n, k);
@@ -310,6 +312,17 @@ bool frmLocaties::txt10_LostFocus(int rij) {
     return true;
 }
 
+void frmLocaties::AanhalingstekenGeweigerd() {
+    // The file keeps its texts between double quotes: such a quote cannot be typed. Said once.
+    if (m_aanhalingGemeld || m_melden) return;
+    m_aanhalingGemeld = true;
+    m_melden = true;
+    m_st.meldingen().informatie(QStringLiteral("Een dubbel aanhalingsteken (\") kan niet in een locatietekst staan: het "
+                                               "bestand Locaties.txt zet de teksten zelf tussen dubbele aanhalingstekens. "
+                                               "Gebruik een enkel aanhalingsteken (') in plaats daarvan."));
+    m_melden = false;
+}
+
 void frmLocaties::cmdWisLinks_Click() {
     if (!m_st.meldingen().vraagVerwijderen(QStringLiteral("Weet u zeker dat u al deze tekstvakken leeg wilt maken?"),
                                            QString(), tlm::MeldingSoort::Informatie, tlm::VerliesKnoppen::OKAnnuleren))
@@ -378,6 +391,9 @@ bool frmLocaties::eventFilter(QObject* obj, QEvent* e) {
         return false;
     }
     if (e->type() == QEvent::FocusOut) {
+        // Going to "OK": its click goes through, and "OK" checks and stores the text itself. A
+        // question here would take the button's release, and "OK" would have to be clicked again.
+        if (QApplication::focusWidget() == cmdEinde) return false;
         for (int n = 1; n <= 50; ++n)
             for (int k = 1; k <= 3; ++k)
                 if (txtTekst[static_cast<size_t>(n - 1)][static_cast<size_t>(k - 1)] == box) txtTekst_LostFocus(n, k);

@@ -69,6 +69,8 @@ private:
     [[nodiscard]] bool Opslaan();
     QString FoutTekst() const;
     void TafelsIngevuld();
+    // A double quote typed in a text box: refused by the box, and said (once a window).
+    void AanhalingstekenGeweigerd();
 
     talmoro::Staat& m_st;
     tlm::Printerkeuze& m_printerkeuze;
@@ -77,4 +79,5 @@ private:
     bool m_nietOpgeslagen = false;  // the file lacks what the window shows
     bool m_foutGemeld = false;      // the failure was told since the last save that went through
     bool m_melden = false;          // a message or question is open
+    bool m_aanhalingGemeld = false; // the refused double quote has been said
 };

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -95,11 +96,17 @@ TEST(LocatieVenster, EditsWordenDirectOpgeslagen) {
     EXPECT_EQ(QStringLiteral("Mag niet groter zijn dan 50"), t.env.meldingen.teksten().back());
     EXPECT_EQ(QString(), v.TafelLijst()[4].locatie);
 
-    // A text with a comma, and a quote that cannot be typed.
+    // A text with a comma, and a quote that cannot be typed: refused, and said once.
     v.txtTekst[2][0]->setText(QStringLiteral("Zaal 1, boven"));
     v.txtTekst_LostFocus(3, 1);
+    const auto gemeld = t.env.meldingen.getoond.size();
     Typ(v.txtTekst[2][1], QStringLiteral("\"De Kroon\""));
     EXPECT_EQ(QStringLiteral("De Kroon"), v.txtTekst[2][1]->text());
+    ASSERT_EQ(t.env.meldingen.getoond.size(), gemeld + 1);
+    EXPECT_EQ(t.env.meldingen.getoond.back().tekst,
+              "Een dubbel aanhalingsteken (\") kan niet in een locatietekst staan: het bestand Locaties.txt zet de "
+              "teksten zelf tussen dubbele aanhalingstekens. Gebruik een enkel aanhalingsteken (') in plaats daarvan.");
+    EXPECT_EQ(t.env.meldingen.getoond.back().soort, tlm::MeldingSoort::Informatie);
     v.txtTekst_LostFocus(3, 2);
     regels = tlm::SplitsRegels(tlm::VanCp1252(LocvBytes(LocvBestand(t))));
     EXPECT_EQ(QStringLiteral("3,\"Zaal 1, boven\",\"De Kroon\",\"\""), regels[2]);
@@ -152,6 +159,47 @@ TEST(LocatieVenster, TekstMetLettersBuitenDeCodepagina) {
         ASSERT_EQ(52, records.size());   // 51 records, each with its line end
         EXPECT_EQ(QByteArray("1,\"Zaal ") + g.bytes + "\",\"\",\"\"\r", records[0]);
     });
+}
+
+// A letter the file cannot hold, then a click on "OK": one click closes the window, after the
+// question ("Ja" stores the nearest letter). The question does not come while the button is
+// held down, where its box would take the button's release (on the screen "OK" then had to
+// be clicked a second time).
+TEST(LocatieVenster, EenKlikOpOKNaDeVraagOverEenLetter) {
+    TestStaat t;
+    LocvZitting(t);
+    tlm::TestPrinterkeuze printer;
+    frmLocaties v(t.st, printer, {});
+    v.show();
+    QApplication::setActiveWindow(&v);
+    QLineEdit* box = v.txtTekst[0][0];
+    box->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    box->setText(QString::fromUtf8("Zaal \u0142"));   // "ł": not in Windows-1252
+    bool ingedrukt = false, vraagTijdensIndrukken = false;
+    t.env.meldingen.bijTonen = [&](const tlm::TestMeldingen::Getoond&) { vraagTijdensIndrukken |= ingedrukt; };
+    t.env.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    const QPointF midden = QPointF(v.cmdEinde->rect().center());
+    QMouseEvent druk(QEvent::MouseButtonPress, midden, v.cmdEinde->mapToGlobal(midden), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    ingedrukt = true;
+    QApplication::sendEvent(v.cmdEinde, &druk);
+    ingedrukt = false;
+    // A box that opens while the button is held takes its release, as on the screen.
+    if (!vraagTijdensIndrukken) {
+        QMouseEvent los(QEvent::MouseButtonRelease, midden, v.cmdEinde->mapToGlobal(midden), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(v.cmdEinde, &los);
+    }
+    t.env.meldingen.bijTonen = nullptr;
+    EXPECT_FALSE(vraagTijdensIndrukken);
+    ASSERT_EQ(t.env.meldingen.getoond.size(), 1u);
+    EXPECT_TRUE(t.env.meldingen.getoond[0].tekst.contains("Tekstvak 1 van locatie 1"))
+        << t.env.meldingen.getoond[0].tekst.toStdString();
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(v.result(), QDialog::Accepted);
+    EXPECT_TRUE(QFile::exists(LocvBestand(t)));
 }
 
 // A save that fails (the locations folder cannot be made) is told once, also when the

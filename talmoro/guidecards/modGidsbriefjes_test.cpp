@@ -10,6 +10,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace modgidsbriefjes_test {
@@ -303,6 +307,119 @@ TEST(GidsKaart, LogoInDeKopHoudtDeNamenVrij) {
             if (zitnaam) EXPECT_NE(nullptr, v.zoekTekstMet(QStringLiteral("01-12-2026")));
         }
     }
+}
+
+// The players of pair `paar` of the table's line 1 made the long players `a` and `b`.
+void ZetLangPaar(talmoro::Staat& st, int paar, const tlm::Naamdelen& a, const tlm::Naamdelen& b) {
+    const auto [ka, kb] = tlm::SplitsPaarNaam(st.PaarTabel(1, paar));
+    for (const auto& [sleutel, d] : {std::pair{ka.toInt(), a}, std::pair{kb.toInt(), b}}) {
+        st.SpelerNamen.zet(sleutel, tlm::VolleNaam(d));
+        st.SpelerNaamdelen.insert(sleutel, d);
+    }
+}
+
+// The texts of a recording that show the pair of `a` and `b` (its first player's first name
+// and the second's): the card's heading and the opponents' column alike.
+std::vector<tlm::Tekenopdracht> ToontPaar(const tlm::Opnamevlak& v, const tlm::Naamdelen& a, const tlm::Naamdelen& b) {
+    std::vector<tlm::Tekenopdracht> uit;
+    for (const auto& t : v.vanSoort(tlm::Opdrachtsoort::Tekst))
+        if (t.tekst.contains(a.voornaam.left(6)) && t.tekst.contains(QStringLiteral(" - ") + b.voornaam.left(1))) uit.push_back(t);
+    return uit;
+}
+
+// A pair of 101 characters on every card of its line, A4 and A5 ("Tekstbreedte 13 cm tbv
+// A5"): in the heading of its own card and in the opponents' column of the others the same
+// rule, each player whole or cut with the mark, never a first name left out (the heading
+// showed "Paar A5: van 't Veld-Groot Wassink - van der Meulen-Schuttevaer-Zwanenburg" while
+// the column had the names whole); on A5 the column keeps "Cornelia" and the partner's "P."
+// of "Cornelia van den Bosch-Hoogeveen-Schimmelpenninck - P. Janssen".
+TEST(GidsKaart, LangPaarInKopEnKolomOpDezelfdeWijze) {
+    const auto& lang = tlm::toets::LangeSpelers();
+    for (const bool a5 : {false, true}) {
+        SCOPED_TRACE(a5 ? "A5" : "A4");
+        GbKaartStaat t;
+        talmoro::toets::ZetToetsParen(t.st);
+        ZetLangPaar(t.st, 5, lang[0], lang[1]);   // "Hendrikus ... - Geertruida ...", 101 characters
+        ZetLangPaar(t.st, 3, lang[2], lang[3]);   // "Cornelia ... - P. Janssen"
+        KaartOpties o;
+        o.a5 = a5;
+        o.spelerNamen = o.tegNamen = o.zitnaam = o.clubnaam = o.schemanr = true;
+        const auto m = BepaalKaartMaten(o);
+        tlm::Opnamevlak v;
+        for (int paar = 1; paar <= 8; ++paar) {
+            if (paar > 1) v.nieuwePagina();
+            TekenBriefje(v, t.st, o, m, 1, paar, 15, 8, {});
+        }
+        EXPECT_EQ(talmoro::toets::Opmaakfouten(v), "") << tlm::toets::Teksten(v).toStdString();
+        for (const auto& [a, b] : {std::pair{lang[0], lang[1]}, std::pair{lang[2], lang[3]}}) {
+            const auto getoond = ToontPaar(v, a, b);
+            ASSERT_GE(getoond.size(), 2u) << tlm::toets::Teksten(v).toStdString();   // its heading and a column
+            bool kop = false;
+            for (const auto& g : getoond) {
+                SCOPED_TRACE(g.tekst.toStdString());
+                kop = kop || g.y < 8 + 5;   // the card's head, above its heading band
+                // Each player from his first name on: whole, or cut with the mark.
+                const auto [x, y] = tlm::SplitsPaarNaam(g.tekst);
+                for (const auto& [deel, d] : {std::pair{x, a}, std::pair{y, b}}) {
+                    const QString heel = tlm::VolleNaam(d);
+                    EXPECT_TRUE(deel == heel || (deel.endsWith(QChar(0x2026)) && heel.startsWith(deel.chopped(1))))
+                        << deel.toStdString();
+                }
+                EXPECT_GE(g.lettertype.punten, 6.0);
+            }
+            EXPECT_TRUE(kop);
+        }
+    }
+}
+
+// The 101-character pair with a logo of 16 mm in its heading at 60 mm: the title and the
+// names take the wide part right of the logo (they were squeezed into the 44 mm left of it,
+// the right part empty), and there show more than that whole left part would hold.
+TEST(GidsKaart, LangPaarNeemtHetBredeDeelNaastHetLogo) {
+    QImage beeld(60, 20, QImage::Format_RGB32);
+    beeld.fill(Qt::blue);
+    const auto& lang = tlm::toets::LangeSpelers();
+    GbKaartStaat t;
+    talmoro::toets::ZetToetsParen(t.st);
+    ZetLangPaar(t.st, 5, lang[0], lang[1]);
+    KaartOpties o;
+    o.spelerNamen = o.tegNamen = o.zitnaam = true;
+    const auto m = BepaalKaartMaten(o);
+    const std::vector<GidsLogo> logos{{beeld, 60, 8, 16, 5.3}};
+    tlm::Opnamevlak v;
+    TekenBriefje(v, t.st, o, m, 1, 5, 15, 8, logos);
+    EXPECT_EQ(talmoro::toets::Opmaakfouten(v), "") << tlm::toets::Teksten(v).toStdString();
+    const auto* titel = v.zoekTekstMet(QStringLiteral("Paar A5"));
+    ASSERT_NE(titel, nullptr);
+    EXPECT_GE(titel->links, 60 + 16 + 1 - 1e-6);
+    const auto kop = ToontPaar(v, lang[0], lang[1]);
+    ASSERT_FALSE(kop.empty());
+    const auto naam = std::min_element(kop.begin(), kop.end(), [](const auto& p, const auto& q) { return p.y < q.y; });
+    EXPECT_GE(naam->links, 60 + 16 + 1 - 1e-6);
+    // More than the whole part left of the logo (15 to 59 mm) holds, and not below the floor.
+    EXPECT_GT(naam->breedte, 59 - 15);
+    EXPECT_GE(naam->lettertype.punten, 6.0);
+}
+
+// The session of 70 characters beside a short pair on an A4 card: whole in its narrow face
+// with the date (it was cut to "... 2027 rond…" in the half of the head it was kept to), the
+// pair whole beside it.
+TEST(GidsKaart, LangeZittingnaamNaastEenKortPaar) {
+    GbKaartStaat t;
+    talmoro::toets::ZetToetsParen(t.st);   // pair 1: "Jan Smit - Els Bos"
+    t.st.ZittingTitel = tlm::toets::LangeZittingnaam();
+    KaartOpties o;
+    o.spelerNamen = o.tegNamen = o.zitnaam = true;
+    const auto m = BepaalKaartMaten(o);
+    tlm::Opnamevlak v;
+    TekenBriefje(v, t.st, o, m, 1, 1, 15, 8, {});
+    EXPECT_EQ(talmoro::toets::Opmaakfouten(v), "") << tlm::toets::Teksten(v).toStdString();
+    const auto* zitting = v.zoekTekstMet(tlm::toets::LangeZittingnaam());
+    ASSERT_NE(zitting, nullptr) << tlm::toets::Teksten(v).toStdString();
+    EXPECT_EQ(zitting->tekst, tlm::toets::LangeZittingnaam() + QStringLiteral("   01-12-2026"));
+    EXPECT_NEAR(zitting->rechts(), 15 + 180, 1e-6);
+    EXPECT_GE(zitting->lettertype.punten, 8.0);
+    EXPECT_NE(v.zoekTekst(QStringLiteral("Jan Smit - Els Bos")), nullptr) << tlm::toets::Teksten(v).toStdString();
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST(frmHelp, LangeNamenOpmaak) {
         tlm::Opnamevlak v;
         tlm::TekenDocument(*doc, v);
         EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
-        EXPECT_NE(v.zoekTekstMet("Uitslag Voorjaarscompetitie"), nullptr);
+        EXPECT_NE(v.zoekTekstMet("Uitslag Donderdagmiddag Voorjaarscompetitie"), nullptr);
     }
 }
 

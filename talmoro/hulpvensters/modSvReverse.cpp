@@ -2,6 +2,8 @@
 
 #include "Arbitraal.h"
 #include "Bestanden.h"
+#include "Codepagina.h"
+#include "Samenopslag.h"
 #include "Contractenbestand.h"
 #include "Downloader.h"
 #include "Instellingbestand.h"
@@ -17,6 +19,7 @@
 #include "modZitDefaults.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
@@ -59,6 +62,22 @@ bool SvrNaamGoed(const QString& naam) {
 const QString kSvrDataFout = QStringLiteral("Er is iets fout gegaan met het verzamelen van de data, zie hierna.");
 
 }  // namespace
+
+QString SiteTekst(const QString& tekst) {
+    static const QRegularExpression escape(QStringLiteral("\\\\u([0-9A-Fa-f]{4})"));
+    if (!tekst.contains(QStringLiteral("\\u"))) return tekst;
+    QString uit;
+    qsizetype vanaf = 0;
+    for (auto it = escape.globalMatch(tekst); it.hasNext();) {
+        const auto m = it.next();
+        // A letter outside the basic plane comes as its two halves, each an escape of its own:
+        // put side by side they are the letter. A control character (a line end) is a blank.
+        const auto code = static_cast<char16_t>(m.captured(1).toUShort(nullptr, 16));
+        uit += tekst.mid(vanaf, m.capturedStart() - vanaf) + (code < 0x20 ? QChar(u' ') : QChar(code));
+        vanaf = m.capturedEnd();
+    }
+    return uit + tekst.mid(vanaf);
+}
 
 // ---------------------------------------------------------------------------------------
 // Progress
@@ -329,6 +348,9 @@ SiteSessie LeesSiteSessie(const QString& zitinfo, const QString& schemasHtml, co
         lijnParen[paar] = i;
         QString naam = paarTekst.mid(3).trimmed();
         naam.chop(2);
+        // The names as a pairs file holds them: a comma or "#" a blank, a letter the session's
+        // files cannot hold its nearest, each noted to be said once.
+        naam = tlm::NaamVoorParenBestand(SiteTekst(naam), &s.aangepast, QStringLiteral("zitinfo.js"));
         QString regel = code + u' ' + naam;
         if (regel.toUpper().contains(QLatin1String("AFWEZIG")))
             regel.replace(QStringLiteral("Afwezig"), QStringLiteral("AFW Afwezig"));
@@ -378,18 +400,6 @@ SiteSessie LeesSiteSessie(const QString& zitinfo, const QString& schemasHtml, co
                                   .arg(totaal)
                                   .arg(aantalWeg == 1 ? QStringLiteral("ontbreekt") : QStringLiteral("ontbreken")) +
                               ontbreekt.join(QStringLiteral(", ")) + u'.');
-    // The site writes every letter above 160 as "\u00XX" (either case): each back as its letter.
-    static const QRegularExpression escape(QStringLiteral("\\\\u00([A-Fa-f][0-9A-Fa-f])"));
-    for (QString& r : paarRegels) {
-        QString uit;
-        qsizetype vanaf = 0;
-        for (auto it = escape.globalMatch(r); it.hasNext();) {
-            const auto m = it.next();
-            uit += r.mid(vanaf, m.capturedStart() - vanaf) + QChar(static_cast<char16_t>(m.captured(1).toUShort(nullptr, 16)));
-            vanaf = m.capturedEnd();
-        }
-        r = uit + r.mid(vanaf);
-    }
     // Never a pairs file its readers would read otherwise than written.
     if (const QString reden = tlm::ParenRegelsSchrijffout(paarRegels); !reden.isEmpty()) {
         s.fout = QStringLiteral("'zitinfo.js' geeft een parenbestand dat niet kan worden gelezen zoals het geschreven "
@@ -509,44 +519,45 @@ SiteSessie LeesSiteSessie(const QString& zitinfo, const QString& schemasHtml, co
 
 namespace {
 
-// Builds folder `naam` in `binnen` whole under a temporary name, then puts it in the place
-// of an earlier one (found whatever its letter case). On a failure the earlier folder stays
-// as it was.
+// Makes folder `naam` in `binnen` (found whatever its letter case) hold exactly the files
+// `bestanden`, as one save: a new folder is built whole and put in its place in one step; one
+// that is there gets the new files and loses every other file (and the folders left empty) as
+// one, so that a power cut leaves the earlier session or the new one, never neither. On a
+// failure the earlier folder stays as it was.
 bool SvrBouwMap(const QString& binnen, const QString& naam, const QList<std::pair<QString, QStringList>>& bestanden,
                 QString* fout) {
     QDir d(binnen);
     if (!tlm::MaakMap(binnen, fout)) return false;
+    const QString doel = tlm::ZoekPad(d.filePath(naam));
+    // An earlier version built the folder beside it and swapped the two by renaming: cut off
+    // between those renames, the earlier session waits in ".naam.oud". It comes back first.
     const QString nieuw = d.filePath(u'.' + naam + QStringLiteral(".nieuw"));
     const QString oud = d.filePath(u'.' + naam + QStringLiteral(".oud"));
-    const QString doel = tlm::ZoekPad(d.filePath(naam));
-    const QString doelNaam = QFileInfo(doel).fileName();
-    // A temporary folder that cannot be removed does no harm: it is hidden, the next build
-    // removes it first, and one left in the way makes that build fail, said then.
-    const auto ruimOp = [&binnen](const QString& map) { static_cast<void>(platform::VerwijderMapBoom(map, binnen)); };
+    if (!QFileInfo::exists(doel) && QFileInfo(oud).isDir() && !tlm::HernoemBestand(oud, doel, fout)) return false;
     for (const QString& rest : {nieuw, oud})
-        if (QFileInfo::exists(rest)) ruimOp(rest);
-    if (!tlm::MaakMap(nieuw, fout)) return false;
-    for (const auto& [bestand, regels] : bestanden)
-        if (!tlm::SchrijfRegelsAtomair(QDir(nieuw).filePath(bestand), regels, fout)) {
-            ruimOp(nieuw);
-            return false;
+        if (QFileInfo::exists(rest)) static_cast<void>(platform::VerwijderMapBoom(rest, binnen));
+    tlm::Samenopslag opslag;
+    opslag.nieuweMap = doel;
+    QStringList blijft;
+    for (const auto& [bestand, regels] : bestanden) {
+        const QString pad = QDir(doel).filePath(bestand);
+        opslag.schrijven.emplace_back(pad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(regels)));
+        blijft << QDir::cleanPath(pad).toLower();
+    }
+    if (QFileInfo(doel).isDir())
+        for (QDirIterator it(doel, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString f = it.next();
+            if (!blijft.contains(QDir::cleanPath(f).toLower())) opslag.verwijderen << f;
         }
-    const bool hadOud = QFileInfo::exists(doel);
-    if (hadOud && !tlm::HernoemBestand(doel, oud, fout)) {
-        ruimOp(nieuw);
-        return false;
-    }
-    if (!tlm::HernoemBestand(nieuw, d.filePath(naam), fout)) {
-        // The earlier session back in its place; should even that fail, the message names
-        // the hidden folder that holds it.
-        QString terug;
-        if (hadOud && !tlm::HernoemBestand(oud, d.filePath(doelNaam), &terug))
-            *fout += QStringLiteral("\r\nDe eerdere zitting staat nog in '") + QDir::toNativeSeparators(oud) +
-                     QStringLiteral("': ") + terug;
-        ruimOp(nieuw);
-        return false;
-    }
-    if (hadOud) ruimOp(oud);
+    if (!tlm::SlaSamenOp(tlm::Opslag::TalmoroSiteHerstel, opslag, fout)) return false;
+    // The folders the earlier session had and the new one has not, now empty, go (the deepest
+    // first); one that cannot go is empty and does no harm.
+    QStringList mappen;
+    for (QDirIterator it(doel, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDirIterator::Subdirectories);
+         it.hasNext();)
+        mappen << it.next();
+    std::sort(mappen.begin(), mappen.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& m : mappen) static_cast<void>(tlm::VerwijderLegeMap(m));
     return true;
 }
 
@@ -674,6 +685,7 @@ HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const 
     if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(pcMap, QStringLiteral("Spelers.txt")), s.spelers, &fout))
         return faal(fout);
     v.voeg(QStringLiteral("8. 'Spelers.txt' gemaakt en gevuld."));
+    tlm::ZegAanpassingen(m, s.aangepast);
     v.voeg(QStringLiteral("9. Datum onbetrouwbaar, neem vandaag."));
     if (!schemas) return faal(QStringLiteral("'schemas.html' kan niet worden gelezen."));
     if (s.foutInSchemas) return faal(s.fout);

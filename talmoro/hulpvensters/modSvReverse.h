@@ -4,6 +4,8 @@
 // "<name>_Rev" is built from them and the site's contracts become the exchange file that
 // the contract window imports.
 
+#include "Codepagina.h"
+
 #include <QString>
 #include <QSet>
 #include <QStringList>
@@ -46,6 +48,12 @@ Decodering DecodeerSiteContracten(const QString& tekst);
 bool Decodeer_Contracten(const QString& pcMap, const QString& zitting, Voortgang& v, tlm::Meldingen& m);
 
 // --- Rebuilding the session from zitinfo.js and schemas.html ---
+// A text of the site's files with each escape "\uXXXX" (four hexadecimal digits, either
+// case) as its character: "\u00e9" is "é", "\u0141" "Ł", and a letter outside the basic
+// plane, sent as its two halves ("\ud83d\ude00"), that letter; a control character ("\u000a")
+// a blank.
+QString SiteTekst(const QString& tekst);
+
 struct SiteSessie {
     bool individueel = false;
     QString fout;            // not empty: what could not be read
@@ -54,6 +62,9 @@ struct SiteSessie {
     QStringList zitdata;     // Zitdata.txt
     QStringList schemas;     // BWSschemas.txt (sessions whose name begins "BWS")
     QStringList stilzitters; // for the progress: each place without a record taken as its line's sit-out
+    // The names Spelers.txt holds otherwise than the site sent them (a comma or "#" made a
+    // blank, a letter the session's files cannot hold its nearest): said once by the run.
+    tlm::Cp1252Aanpassingen aangepast;
 };
 // The pairs the site's contract file shows playing: "A08" for pair 8 of line A, for every
 // pair named at a table of a contract that was played (a contract, a pass, a score given;

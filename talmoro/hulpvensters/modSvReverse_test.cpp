@@ -1,5 +1,7 @@
 #include "modSvReverse.h"
 
+#include "Tekstbronnen.h"
+
 #include "Bestanden.h"
 #include "Downloader.h"
 #include "Opstart.h"
@@ -496,6 +498,46 @@ TEST(SvReverseStart, TweedeRunOpDeDemoVraagtEerstEnNeeLaatAllesStaan) {
     EXPECT_EQ(QStringLiteral("A01 Speler 1 - Speler 2"), spelers->value(0));
 }
 
+// Names as the site holds them, through the stand-in site: an escape above "\u00FF", a name
+// sent as its letters (the site's file in UTF-8), a name with a comma. The recovery ends with
+// "Klaar", Spelers.txt holds each name as a pairs file can (the nearest letters, a blank for
+// the comma) and the names changed are said once, naming the site's file; the next "Start"
+// fetches the same session and says nothing more of them.
+TEST(SvReverseStart, NamenZoalsDeSiteZeStuurt) {
+    const struct {
+        const char* site;          // as zitinfo.js holds it (UTF-8)
+        const char16_t* gezien;    // as the recovery reads it
+        const char16_t* spelers;   // as Spelers.txt holds it
+    } gevallen[] = {
+        {"\\u0141ukasz Nowak - Ma\\u0142gorzata W\\u00f3jcik", u"Łukasz Nowak - Małgorzata Wójcik",
+         u"Lukasz Nowak - Malgorzata Wójcik"},
+        {"Łukasz Nowak - Małgorzata Wójcik", u"Łukasz Nowak - Małgorzata Wójcik", u"Lukasz Nowak - Malgorzata Wójcik"},
+        {"Jansen, P. - Zo\\u00EB Gro\\u00DF", u"Jansen, P. - Zoë Groß", u"Jansen P. - Zoë Groß"},
+        {"Fran\\u00e7oise d'Ancona-Lef\\u00e9bure - Bo", nullptr, u"Françoise d'Ancona-Lefébure - Bo"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.site);
+        DemoHerstel h;
+        QString zitinfo = ZiRegel(8, 7, 3, 7, 7) + "\r\n" + Y2Regel("A1 " + QString::fromUtf8(g.site)) + "\r\n";
+        for (int p = 2; p <= 8; ++p) zitinfo += Y2Regel(QStringLiteral("A%1 Speler %2 - Speler %3").arg(p).arg(2 * p - 1).arg(2 * p)) + "\r\n";
+        ASSERT_TRUE(tlm::SchrijfAtomair(h.ctrMap + "/Proef/zitinfo.js", zitinfo.toUtf8()));
+        ASSERT_EQ(sv::Einde::Klaar, h.start()) << h.v.tekst().toStdString() << h.t.env.meldingen.teksten().join('|').toStdString();
+        const QByteArray spelers = tlm::toets::Bytes(h.zitMap + "/Spelers.txt");
+        EXPECT_TRUE(spelers.startsWith(tlm::toets::Cp1252("A01 " + QString::fromUtf16(g.spelers) + "\r\nA02 Speler 3 - Speler 4\r\n")))
+            << spelers.toStdString();
+        EXPECT_EQ(tlm::toets::Bytes(h.PcMap() + "/Spelers.txt"), spelers);
+        const QString gezien = g.gezien ? QString::fromUtf16(g.gezien) : QString::fromUtf16(g.spelers);
+        tlm::toets::ControleerGezegd(h.t.env.meldingen.teksten(), "zitinfo.js", {gezien}, {QString::fromUtf16(g.spelers)});
+        EXPECT_EQ(h.t.env.meldingen.teksten().last(), "Klaar, volgende acties.");
+        // "Start" again: the same names, said before.
+        h.t.env.meldingen.getoond.clear();
+        h.t.env.meldingen.antwoorden = {tlm::Antwoord::Ja};   // the earlier recovered session may go
+        ASSERT_EQ(sv::Einde::Klaar, h.start()) << h.t.env.meldingen.teksten().join('|').toStdString();
+        EXPECT_TRUE(h.t.env.meldingen.teksten().filter(tlm::AanpassingenInleiding()).isEmpty())
+            << h.t.env.meldingen.teksten().join('|').toStdString();
+    }
+}
+
 // A session in use is not rebuilt, whoever holds it: nothing is fetched, the lock and the
 // session stay. The one this program has active is refused as well.
 TEST(SvReverseStart, ZittingInGebruikWordtNietOpgebouwd) {
@@ -757,14 +799,21 @@ TEST(SvReverseZitting, SchemasHeelOfGeweigerd) {
     }
 }
 
-// The club's member script writes every letter above 160 as "\u00XX", in either case: each
-// comes back as its letter; other escapes stay as they stand.
+// The club's member script writes every letter above 160 as "\u00XX", in either case, and a
+// letter above "\u00FF" as its own escape: each comes back as its letter, and one the
+// session's files cannot hold takes its nearest ("Ł" is "L", an emoji nothing). A blank of any
+// kind is an ordinary one in the pairs file, as the terminal import writes it. What is no
+// escape of four hexadecimal digits stays as it stands.
 TEST(SvReverseZitting, ElkeLetterTerug) {
     struct Geval {
         const char* site;
         const char* naam;
     };
     const Geval gevallen[] = {
+        {"\\u0141ukasz Nowak", "Lukasz Nowak"},
+        {"Ma\\u0142gorzata W\\u00f3jcik", "Malgorzata Wójcik"},
+        {"Ingrid \\ud83d\\ude00 Bakker", "Ingrid Bakker"},
+        {"Piet\\u000aJansen", "Piet Jansen"},
         {"Sjoerd Zo\\u00EBtmulder", "Sjoerd Zoëtmulder"},
         {"Sjoerd Zo\\u00ebtmulder", "Sjoerd Zoëtmulder"},
         {"Fran\\u00e7ois Ma\\u00EFs", "François Maïs"},
@@ -772,8 +821,8 @@ TEST(SvReverseZitting, ElkeLetterTerug) {
         {"J\\u00FCrgen M\\u00f6ller", "Jürgen Möller"},
         {"Ren\\u00e9e \\u00e0 la Fa\\u00E4\\u00f4", "Renée à la Faäô"},
         {"Gro\\u00DF \\u00FFmke", "Groß ÿmke"},
-        {"A\\u00A0B", "A\u00A0B"},
-        {"\\u0041nna \\u0141ukasz \\u00Zx \\u00", "\\u0041nna \\u0141ukasz \\u00Zx \\u00"},
+        {"A\\u00A0B", "A B"},
+        {"\\u0041nna \\u0141ukasz \\u00Zx \\u00", "Anna Lukasz \\u00Zx \\u00"},
     };
     for (const Geval& g : gevallen) {
         const QString zitinfo = ZiRegel(2, 1, 1, 1, 1) + "\r\n" + Y2Regel(QStringLiteral("A1 ") + QString::fromUtf8(g.site) + " - Bo") +
@@ -791,7 +840,8 @@ TEST(SvReverseZitting, ElkeLetterTerug) {
                                     Y2Regel("A2 Cor - Dia") + "\r\n";
             const auto s = sv::LeesSiteSessie(zitinfo, "Schemanr 001 lijn A,Tafels 01", "Avond", "17-12-2026", QString());
             ASSERT_TRUE(s.fout.isEmpty()) << escape.toStdString() << ": " << s.fout.toStdString();
-            EXPECT_EQ(QStringLiteral("A01 Zo") + QChar(static_cast<char16_t>(code)) + QStringLiteral("tmulder - Bo"),
+            EXPECT_EQ(QStringLiteral("A01 Zo") + QChar(static_cast<char16_t>(code == 0xA0 ? u' ' : code)) +
+                          QStringLiteral("tmulder - Bo"),
                       s.spelers.value(0))
                 << escape.toStdString();
         }
@@ -799,33 +849,41 @@ TEST(SvReverseZitting, ElkeLetterTerug) {
 }
 
 // The recovery writes no session file its own readers refuse: a line of more boards than a
-// line holds, or a name that would end the pair entry, is said naming the site's file; what
-// a club's site holds beside it is taken.
+// line holds is said naming the site's file; what a club's site holds beside it is taken. A
+// name with a comma or "#", which would end the pair entry, is taken with a blank in its place,
+// as the terminal import writes it, and noted to be said.
 TEST(SvReverseZitting, SchrijftGeenBestandDatDeLezerWeigert) {
     struct Geval {
         const char* wat;
         int perRonde;
         int ronden;
         const char* naam;
-        const char* fout;  // empty: taken
+        const char* fout;      // empty: taken
+        const char* geschreven = nullptr;   // the pair's line in Spelers.txt, when other than the site's name
+        const char* genoteerd = "";          // what is noted of it to be said
     };
     const Geval gevallen[] = {
         {"gewoon", 3, 7, "Jan de Vries", ""},
         {"99 spellen", 9, 11, "Jan de Vries", ""},
         {"streepjes, van der, 't en accenten", 3, 7, "Jan-Willem van der Berg-'t Hart", ""},
-        {"een apostrof", 3, 7, "Ren\\u00e9e d'Hondt", ""},
+        {"een apostrof", 3, 7, "Ren\\u00e9e d'Hondt", "", "A01 Renée d'Hondt - Bo"},
         {"105 spellen", 15, 7, "Jan de Vries",
          "'zitinfo.js' en 'schemas.html' geven een zitting die niet kan worden opgeslagen: Lijn A: het aantal spellen "
          "(kolom 4) wordt 105; een lijn kan ten hoogste 99 spellen hebben."},
         {"693 spellen", 99, 7, "Jan de Vries",
          "'zitinfo.js' en 'schemas.html' geven een zitting die niet kan worden opgeslagen: Lijn A: het aantal spellen "
          "(kolom 4) wordt 693; een lijn kan ten hoogste 99 spellen hebben."},
-        {"een komma in een naam", 3, 7, "Vries, Jan",
-         "'zitinfo.js' geeft een parenbestand dat niet kan worden gelezen zoals het geschreven zou worden: Regel 1 "
-         "('A01 Vries, Jan - Bo'): een komma, \"#\" of aanhalingsteken kan in een paar niet staan."},
-        {"een hekje in een naam", 3, 7, "Jan #2",
-         "'zitinfo.js' geeft een parenbestand dat niet kan worden gelezen zoals het geschreven zou worden: Regel 1 "
-         "('A01 Jan #2 - Bo'): een komma, \"#\" of aanhalingsteken kan in een paar niet staan."},
+        {"een komma in een naam", 3, 7, "Vries, Jan", "", "A01 Vries Jan - Bo",
+         "zitinfo.js:\r\n    'Vries, Jan - Bo' wordt 'Vries Jan - Bo' (een komma of '#' is een spatie geworden)"},
+        {"een hekje in een naam", 3, 7, "Jan #2", "", "A01 Jan 2 - Bo",
+         "zitinfo.js:\r\n    'Jan #2 - Bo' wordt 'Jan 2 - Bo' (een komma of '#' is een spatie geworden)"},
+        {"een aanhalingsteken in een naam", 3, 7, "Jan \"de Kat\" Smit", "", "A01 Jan 'de Kat' Smit - Bo",
+         "zitinfo.js:\r\n    'Jan \"de Kat\" Smit - Bo' wordt 'Jan 'de Kat' Smit - Bo' (een aanhalingsteken een apostrof)"},
+        {"een letter die de bestanden niet kennen", 3, 7, "\\u0141ukasz Nowak", "", "A01 Lukasz Nowak - Bo",
+         "zitinfo.js:\r\n    'Łukasz Nowak - Bo' wordt 'Lukasz Nowak - Bo'"},
+        {"een komma en een emoji", 3, 7, "Jansen, P. \\ud83d\\ude00", "", "A01 Jansen P. - Bo",
+         "zitinfo.js:\r\n    'Jansen, P. 😀 - Bo' wordt 'Jansen P. - Bo' (een komma of '#' is een spatie geworden) "
+         "('😀' weggelaten: daar lijkt geen letter op)"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);
@@ -844,6 +902,10 @@ TEST(SvReverseZitting, SchrijftGeenBestandDatDeLezerWeigert) {
         EXPECT_EQ(QString::number(g.perRonde * g.ronden), terug.tabel.waarde(1, 4));
         EXPECT_EQ(QString(), tlm::ParenRegelsSchrijffout(s.spelers));
         EXPECT_EQ(2, s.spelers.size());
+        const QString site = QStringLiteral("A01 ") + QString::fromUtf8(g.naam) + " - Bo";
+        EXPECT_EQ(g.geschreven ? QString::fromUtf8(g.geschreven) : site, s.spelers.value(0));
+        // What changed is noted under the site's file, as it was and as it is written.
+        EXPECT_EQ(QString::fromUtf8(g.genoteerd), s.aangepast.overzicht());
     }
 }
 
@@ -960,10 +1022,14 @@ TEST(SvReverseStart, LegePlekIsDeStilzitter) {
         paren.sort();
         EXPECT_EQ((QStringList{"A1", "A2", "A3", "A4", "A5", "A6", "A7"}), paren);
     }
-    // The same file with that slot empty, as the recovery wrote it before, is what the check refuses.
+    // The same file with that slot empty, as the recovery wrote it before, is taken as well: the
+    // line table names pair 8 the line's absent pair, which seats no pair. Without that, the
+    // check refuses it.
     QStringList leeg = *spelers;
     leeg.back().clear();
     ASSERT_TRUE(tlm::SchrijfRegelsAtomair(h.zitMap + "/Spelers.txt", leeg));
+    EXPECT_EQ(QString(), modHoofdvenster::ParenBestandFout(h.t.st));
+    h.t.st.LijnTabel(1, 15) = "0";
     EXPECT_TRUE(modHoofdvenster::ParenBestandFout(h.t.st).contains("(A08)"));
 }
 

@@ -428,6 +428,10 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QMainWindow(ouder), m_st(st) {
     m_wacht = std::make_unique<Wacht>(*this);
     toonModaal = [](QDialog& d) { d.exec(); };
     kiesRekenprogramma = [this] { return tlm::KiesRekenprogramma(this); };
+    // The session opened anyway on another computer: said here once.
+    m_st.ZittingSlot.BijVerlies([this](const tlm::ZittingHouder& h) {
+        m_st.meldingen().waarschuwing(modHoofdvenster::ZittingOvergenomenMelding(modAlgemeen::SessieNaam(m_st), h));
+    });
 
     QFont f(QStringLiteral("Arial"));
     f.setPointSize(8);
@@ -441,7 +445,7 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QMainWindow(ouder), m_st(st) {
     InitSchermIndeling();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() { m_st.ZittingSlot.BijVerlies({}); }
 
 QString frmMain::VersieCode() { return modUpdating::VersieCode(); }
 
@@ -1957,6 +1961,7 @@ void frmMain::cmdUitslagen_Click() {
     ToonFrame(3);
     Frame1->setEnabled(false);
     const bool comp = m_st.CompetitieModus == 1;
+    m_tiVoorUitslagen = m_st.TopIntegraal;
     chkUitslag_TI->setEnabled(true);
     zetVink(chkUitslag_TI, false, &frmMain::chkUitslag_TI_Click);
     chkImpScores->setEnabled(false);
@@ -2006,12 +2011,26 @@ void frmMain::cmdUitslagen_Click() {
         cmdMaakPdf_F->hide();
         cmdMaakPDF_ZR->hide();
     }
+    // The session's result file holds the kind of result the box shows, as a click on the box
+    // makes it (a top-integral look left behind by a closed program is undone here).
+    static_cast<void>(frmMainUitslag::ZetUitslagSoort(m_st, *m_uitslagen, chkUitslag_TI->isChecked()));
+}
+
+bool frmMain::uitslagTIbijOpenen() const {
+    if (m_st.CombiTafelLijnen.size() > 1) return false;
+    return m_st.CompetitieModus == 1 ? m_st.CompTopIntegraal == 1 : m_st.TopIntegraal == 1;
 }
 
 void frmMain::cmdOKUitsl_Click() {
     cmdTLMinstellingen->setEnabled(true);
-    if (m_st.BWSimportZitting == 1) m_st.TopIntegraal = 0;
     zetVink(chkUitslag_TI, false, &frmMain::chkUitslag_TI_Click);
+    // Unticking restores the panel; the session keeps its own setting, and a look at the
+    // top-integral result (the box ticked here, its sheet shown and closed) ends: the result
+    // file holds again what step 7 will show when it opens, which the other programs read.
+    if (m_tiVoorUitslagen >= 0) m_st.TopIntegraal = m_tiVoorUitslagen;
+    m_tiVoorUitslagen = -1;
+    if (m_st.BWSimportZitting == 1) m_st.TopIntegraal = 0;
+    static_cast<void>(frmMainUitslag::ZetUitslagSoort(m_st, *m_uitslagen, uitslagTIbijOpenen()));
     KnoppenVrij(QStringLiteral("1234567"));
     ToonFrame(4);
     Frame1->setEnabled(true);

@@ -111,6 +111,9 @@ public:
     void cmdOKGb_Click();
     void cmdOKOverz_Click();
     void cmdOKUitsl_Click();
+    // The tick step 7's "Topintegraal uitslag" opens with: the session's (or competition's)
+    // top-integral setting; never for a session with combination tables.
+    bool uitslagTIbijOpenen() const;
 
     // --- Session choice ---
     void Kies_LosseZitting();
@@ -351,6 +354,10 @@ private:
     QColor m_knopKleuren[3];
     bool m_documenten = false;
     bool m_zitLeesfout = false;
+    // The session's TopIntegraal as step 7 found it: its box sets TopIntegraal while the panel
+    // is open (a look at the top-integral result), "Terug" puts it back; -1 while step 7 was
+    // not opened.
+    int m_tiVoorUitslagen = -1;
     bool m_zitVast = false;  // another program holds the chosen session
     QStringList m_opstartMeldingen;  // what the start-up could not do  // the chosen session's Zitdata.txt could not be read
 };

@@ -1449,13 +1449,42 @@ TEST(frmMainAvond, LeegContractenbestandLaatHetIndelenVrijEnVolgtDeNieuweIndelin
     c->cD[1]->click();
     c->cRes[1]->click();
     c->cmdOK->click();
-    c->close();
     // Line A, table 1 of round 1 of the six-pair movement (6 against 1), 4 hearts by North
     // made; the file holds line A's 60 records and line B's 84.
-    const QStringList records = tlm::SplitsRegels(*tlm::LeesTekstBestand(sessie + "/HandCtr.txt"));
+    QStringList records = tlm::SplitsRegels(*tlm::LeesTekstBestand(sessie + "/HandCtr.txt"));
     ASSERT_EQ(60 + 84, records.size());
     EXPECT_EQ(QStringLiteral(R"("1","1","1","1","6","1","1","N","4","H","","C","")"), records[0]);
     EXPECT_EQ(60, records.filter(QRegularExpression(R"(^"\d+","1",)")).size());
+    // Each line's board 1 at two tables, so that the result has a board to compare in both.
+    const auto speel = [&](int rij, int res) {
+        c->cmdS[static_cast<size_t>(rij)]->click();
+        c->cmdClearPP->click();
+        c->cRi[1]->click();
+        c->cH[4]->click();
+        c->cK[3]->click();
+        c->cD[1]->click();
+        c->cRes[static_cast<size_t>(res)]->click();
+        c->cmdOK->click();
+    };
+    const auto bordEen = [&](int van, int tot, int na) {
+        for (int i = std::max(van, na + 1); i < tot; ++i)
+            if (records[i].split(',').value(6) == QStringLiteral("\"1\"")) return i;
+        return -1;
+    };
+    const int tweede = bordEen(0, 60, 0);
+    ASSERT_GT(tweede, 0);
+    speel(tweede + 1, 8);   // one down
+    c->cmbIngW->setCurrentIndex(c->cmbIngW->findText("B"));
+    c->cmbIngW_Click("B");
+    const int b1 = bordEen(60, 144, -1), b2 = bordEen(60, 144, b1);
+    ASSERT_GT(b1, 0);
+    ASSERT_GT(b2, b1);
+    speel(b1 - 60 + 1, 1);
+    speel(b2 - 60 + 1, 8);
+    c->close();
+    records = tlm::SplitsRegels(*tlm::LeesTekstBestand(sessie + "/HandCtr.txt"));
+    for (int i : {tweede, b1, b2})
+        EXPECT_EQ(records[i].split(',').mid(6, 3).join(','), QStringLiteral(R"("1","N","4")")) << records[i].toStdString();
 
     f.cmdOKCtr->click();
     EXPECT_EQ(QStringLiteral("Actieve zitting: (er zijn al contracten)"), f.Frame11->title());
@@ -2199,7 +2228,10 @@ frmMain& UitslagpaneelVanDemoDinsdag(Opstelling& o) {
     return f;
 }
 
-void TopintegraalUitslagVanDemoDinsdag(Opstelling& o) {
+// "Toon/print TopInt-Zittinguitslag" shows the group's sheet; `tijdensStaat` runs while it
+// is open (the session result file then holds the group's result). Its "Einde" takes the main
+// window back to the start page and ends the look: the file holds each line's own result again.
+void TopintegraalUitslagVanDemoDinsdag(Opstelling& o, const std::function<void()>& tijdensStaat = nullptr) {
     frmMain& f = *o.f;
     f.cmdKiesZitting->click();
     KiesInLijst(f, "Demo dinsdag");
@@ -2208,7 +2240,13 @@ void TopintegraalUitslagVanDemoDinsdag(Opstelling& o) {
     f.chkUitslag_TI->click();
     ASSERT_TRUE(f.frameTI->isVisible() || f.frameTI->isVisibleTo(&f));
     ASSERT_EQ(QStringLiteral("AB"), o.t.st.TIlijnen);
+    const auto naModaal = o.naModaal;
+    o.naModaal = [&](QDialog& d) {
+        if (naModaal) naModaal(d);
+        if (d.objectName() == u"frmToonVerzamelst_TI" && tijdensStaat) tijdensStaat();
+    };
     f.cmdZittingUitslag->click();
+    o.naModaal = naModaal;
 }
 
 // The records of the session's result file by pair ("B5"); empty when it cannot be read.
@@ -2221,6 +2259,14 @@ QMap<QString, QStringList> PercZitRijen(Opstelling& o) {
         if (const auto v = l.volgende(7)) rij[v->at(2)] = *v;
     }
     return rij;
+}
+
+// True when the session's result file holds the top-integral group's result (its scores with
+// six decimals), false for each line's own; nothing when it does not read.
+std::optional<bool> PercZitIsTopIntegraal(Opstelling& o) {
+    const auto records = modVerzamelstaat::LeesPercZitRecords(o.t.pad("Zittingen/Demo dinsdag/PercZit.txt"));
+    if (!records) return std::nullopt;
+    return modVerzamelstaat::IsTopIntegraal(*records);
 }
 
 // The top-integral slips of the result just made, drawn on `v`.
@@ -2256,9 +2302,20 @@ TEST(frmMainAvond, TopintegraalOverLijnenVanVerschillendeLengte) {
     }
     ASSERT_TRUE(tlm::SchrijfRegelsAtomair(ctr, regels));
     o.start();
-    ASSERT_NO_FATAL_FAILURE(TopintegraalUitslagVanDemoDinsdag(o));
-    EXPECT_EQ(7, o.t.st.AantalRondes);  // the longer line's rounds on the sheet
-    auto rij = PercZitRijen(o);
+    // The file and the slips while the group's sheet is shown.
+    QMap<QString, QStringList> rij;
+    ScorebriefTI::Opties opties;
+    opties.decimaalTeken = u',';
+    tlm::Opnamevlak v(tlm::Paginaformaat::A4(tlm::Stand::Staand));
+    int rondes = 0, spellen = 0;
+    ASSERT_NO_FATAL_FAILURE(TopintegraalUitslagVanDemoDinsdag(o, [&] {
+        EXPECT_EQ(7, o.t.st.AantalRondes);  // the longer line's rounds on the sheet
+        rij = PercZitRijen(o);
+        const auto b = TekenTIbriefjes(o.t.st, opties, v);
+        rondes = b.gegevens.R;
+        spellen = b.gegevens.B;
+    }));
+    EXPECT_EQ(std::optional<bool>(false), PercZitIsTopIntegraal(o));  // the look ended with the sheet
     ASSERT_EQ(14, rij.size());
     for (const char* p : {"B1", "B2", "B5", "B6"}) {
         EXPECT_NEAR(51.5, tlm::Val(QString(rij[p][4]).replace(',', '.')), 1e-6) << p;
@@ -2274,12 +2331,8 @@ TEST(frmMainAvond, TopintegraalOverLijnenVanVerschillendeLengte) {
         EXPECT_EQ(QStringLiteral("21"), rij[p][5]) << p.toStdString();
     }
     // The slips agree with the sheet and show each line's own rounds.
-    ScorebriefTI::Opties opties;
-    opties.decimaalTeken = u',';
-    tlm::Opnamevlak v(tlm::Paginaformaat::A4(tlm::Stand::Staand));
-    const auto b = TekenTIbriefjes(o.t.st, opties, v);
-    EXPECT_EQ(7, b.gegevens.R);
-    EXPECT_EQ(4, b.gegevens.B);
+    EXPECT_EQ(7, rondes);
+    EXPECT_EQ(4, spellen);
     // Four pairs share the first place, ten the fifth.
     EXPECT_EQ(4u, v.zoekTeksten("Zitting%: (TI:AB) 51,50%   Rang:(1)").size());
     EXPECT_EQ(10u, v.zoekTeksten("Zitting%: (TI:AB) 50,00%   Rang:(5)").size());
@@ -2293,12 +2346,21 @@ TEST(frmMainAvond, TopintegraalBriefjesEnStaatGelijkOpDeDemo) {
     // The demo's own contracts: every pair's slip shows the percentage the sheet wrote.
     Opstelling o(true);
     o.start();
-    ASSERT_NO_FATAL_FAILURE(TopintegraalUitslagVanDemoDinsdag(o));
+    // The file and the slips while the group's sheet is shown.
+    QMap<QString, QStringList> rijen;
+    ScorebriefTI::Opties opties;
+    opties.decimaalTeken = u',';
+    opties.chkZitRang = false;
+    tlm::Opnamevlak v(tlm::Paginaformaat::A4(tlm::Stand::Staand));
+    ASSERT_NO_FATAL_FAILURE(TopintegraalUitslagVanDemoDinsdag(o, [&] {
+        rijen = PercZitRijen(o);
+        TekenTIbriefjes(o.t.st, opties, v);
+    }));
     // The percentage of the file as the sheet holds it, in single precision: its first 7
     // digits, then two decimals with a half going up ("00046.124996" is 46.12500, shown 46,13).
     // Worked out on the file's digits.
     QStringList staat;
-    for (const QStringList& v : PercZitRijen(o)) {
+    for (const QStringList& v : rijen) {
         const QStringList delen = QString(v.at(4)).replace(u'.', u',').trimmed().split(u',');
         const QString heel = QString::number(delen.value(0).toLongLong());
         const long long miljoensten = heel.toLongLong() * 1000000 + delen.value(1).leftJustified(6, u'0').toLongLong();
@@ -2310,11 +2372,6 @@ TEST(frmMainAvond, TopintegraalBriefjesEnStaatGelijkOpDeDemo) {
                      QString::number(honderdsten % 100).rightJustified(2, u'0') + u'%';
     }
     ASSERT_EQ(14, staat.size());
-    ScorebriefTI::Opties opties;
-    opties.decimaalTeken = u',';
-    opties.chkZitRang = false;
-    tlm::Opnamevlak v(tlm::Paginaformaat::A4(tlm::Stand::Staand));
-    TekenTIbriefjes(o.t.st, opties, v);
     QStringList briefjes;
     for (const QString& t : v.tekstregels())
         if (t.startsWith(QStringLiteral("Zitting%:"))) briefjes << t;
@@ -2342,12 +2399,14 @@ TEST(frmMainAvond, TopintegraalBriefjesRangenEnBestandVanDeGroep) {
     o.t.st.MaakPDF = 1;
     frmMain& f = o.start();
     f.show();
-    ASSERT_NO_FATAL_FAILURE(TopintegraalUitslagVanDemoDinsdag(o));
-    const QMap<QString, QStringList> ti = PercZitRijen(o);
+    QMap<QString, QStringList> ti;
+    ASSERT_NO_FATAL_FAILURE(TopintegraalUitslagVanDemoDinsdag(o, [&] { ti = PercZitRijen(o); }));
     ASSERT_EQ(14, ti.size());
-    // Step 7 again: the box is unticked and the button names line A again.
+    // Step 7 again: the box is unticked, as the file holds each line's own result, and the
+    // button names line A again.
     f.cmdUitslagen->click();
     ASSERT_FALSE(f.chkUitslag_TI->isChecked());
+    EXPECT_EQ(std::optional<bool>(false), PercZitIsTopIntegraal(o));
     EXPECT_EQ(QStringLiteral("Toon/print Zittinguitslag van lijn A"), f.cmdZittingUitslag->text());
     f.chkUitslag_TI->click();
     EXPECT_EQ(QStringLiteral("Toon/print TopInt-Zittinguitslag"), f.cmdZittingUitslag->text());
@@ -2408,6 +2467,86 @@ TEST(frmMainAvond, TopintegraalBriefjesRangenEnBestandVanDeGroep) {
         const QRegularExpressionMatch a1 = QRegularExpression("A1 +[^\\n]*Rang:(\\S+)").match(tekst);
         ASSERT_TRUE(a1.hasMatch()) << tekst.left(400).toStdString();
         EXPECT_EQ(ti["A1"][1], a1.captured(1));
+    }
+}
+
+// Step 7's "Topintegraal uitslag" and the session result file agree on every path that sets
+// the box: "Demo dinsdag" is scored per line (A1 44,17 %, 7th of line A); a tick gives the file
+// the group's result (A1 49,33 %, 11th of 14), and leaving step 7 ("Terug", or the group's
+// sheet with its "Einde", which takes the main window to its start page) ends that look: the
+// file holds each line's own again, as the box shows when step 7 opens again, also after
+// another session was chosen in between. A file that still holds the group's result when
+// step 7 opens (left by a program that was closed during a look) follows the box as well. A
+// session set to be top-integral ("Deze zitting is Topintegraal") keeps its tick and its
+// file on every path.
+TEST(frmMainAvond, TopintegraalVakjeEnUitslagbestandOpElkPad) {
+    Opstelling o(true);
+    frmMain& f = UitslagpaneelVanDemoDinsdag(o);
+    const auto a1 = [&o] {
+        const QStringList r = PercZitRijen(o).value(QStringLiteral("A1"));
+        return std::make_pair(modVerzamelstaat::LeesWaarde(r.value(4)), r.value(1));
+    };
+    // The box as step 7 shows it, and the kind of result the file holds.
+    const auto zelfde = [&](const char* pad, bool ti) {
+        SCOPED_TRACE(pad);
+        EXPECT_TRUE(f.Fr[3]->isVisibleTo(&f));
+        EXPECT_EQ(ti, f.chkUitslag_TI->isChecked());
+        EXPECT_EQ(std::optional<bool>(ti), PercZitIsTopIntegraal(o));
+        EXPECT_NEAR(ti ? 49.33 : 44.17, a1().first, 0.005);
+        EXPECT_EQ(ti ? QStringLiteral("11") : QStringLiteral("7"), a1().second);
+    };
+    zelfde("step 7 opened", false);
+    f.chkUitslag_TI->click();
+    zelfde("ticked", true);
+    f.cmdOKUitsl->click();
+    EXPECT_TRUE(f.Fr[4]->isVisibleTo(&f));
+    EXPECT_EQ(std::optional<bool>(false), PercZitIsTopIntegraal(o));  // at once, for the other programs
+    f.cmdUitslagen->click();
+    zelfde("\"Terug\" and step 7 again", false);
+    f.chkUitslag_TI->click();
+    zelfde("ticked again", true);
+    f.cmdZittingUitslag->click();
+    EXPECT_EQ("frmToonVerzamelst_TI", o.modaal.back());
+    EXPECT_TRUE(f.Fr[4]->isVisibleTo(&f));  // the sheet's "Einde": the start page
+    EXPECT_EQ(std::optional<bool>(false), PercZitIsTopIntegraal(o));
+    f.cmdUitslagen->click();
+    zelfde("the group's sheet, \"Einde\" and step 7 again", false);
+    f.chkUitslag_TI->click();
+    f.cmdOKUitsl->click();
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Zomer week 1"));
+    f.cmdOK->click();
+    f.cmdKiesZitting->click();
+    ASSERT_NO_FATAL_FAILURE(KiesInLijst(f, "Demo dinsdag"));
+    f.cmdOK->click();
+    f.cmdUitslagen->click();
+    zelfde("another session and back", false);
+    // The group's result left in the file by a look that never ended.
+    f.chkUitslag_TI->click();
+    const QByteArray groep = Bytes(o.t.pad("Zittingen/Demo dinsdag/PercZit.txt"));
+    f.cmdOKUitsl->click();
+    ASSERT_TRUE(tlm::SchrijfAtomair(o.t.pad("Zittingen/Demo dinsdag/PercZit.txt"), groep));
+    f.cmdUitslagen->click();
+    zelfde("a file left with the group's result", false);
+
+    // The session set top-integral: ticked at opening, and so its file, also after "Terug".
+    f.cmdOKUitsl->click();
+    f.cmdKiesZitting->click();
+    f.chkZitTI->click();
+    ASSERT_TRUE(f.chkZitTI->isChecked());
+    f.cmdOK->click();
+    for (const char* pad : {"a top-integral session's step 7", "\"Terug\" and step 7 again", "its sheet, \"Einde\" and step 7 again"}) {
+        f.cmdUitslagen->click();
+        zelfde(pad, true);
+        if (QByteArray(pad).startsWith("\"Terug\"")) {
+            f.chkUitslag_TI->click();
+            zelfde("unticked: each line's own result", false);
+            f.chkUitslag_TI->click();
+            f.cmdZittingUitslag->click();  // the sheet and its "Einde"
+        } else {
+            f.cmdOKUitsl->click();
+        }
+        EXPECT_EQ(std::optional<bool>(true), PercZitIsTopIntegraal(o)) << pad;
     }
 }
 

@@ -123,13 +123,7 @@ bool ZoekScanner(Staat& st) {
 namespace {
 
 // The date in one of the forms a session date is read in; invalid otherwise.
-QDate LeesZitdatum(const QString& t) {
-    for (const char* vorm : {"d-M-yyyy", "yyyy-M-d", "d/M/yyyy", "d.M.yyyy"}) {
-        const QDate d = QDate::fromString(t, QString::fromLatin1(vorm));
-        if (d.isValid()) return d;
-    }
-    return {};
-}
+QDate LeesZitdatum(const QString& t) { return modZitData::LeesZittingDatum(t); }
 
 }  // namespace
 
@@ -400,11 +394,19 @@ QString ZittingVastMelding(const QString& naam, const tlm::ZittingHouder& houder
            programma + QStringLiteral(", of kies een andere zitting.");
 }
 
+QString ZittingOvergenomenMelding(const QString& naam, const tlm::ZittingHouder& houder) {
+    return QStringLiteral("Let op. De zitting '") + naam + QStringLiteral("' is intussen toch geopend door ") +
+           tlm::HouderTekst(houder) +
+           QStringLiteral(".\r\n\r\nBeide computers werken nu met deze zitting. De contracten die ze opslaan, worden "
+                          "per contract samengevoegd; ander werk aan de zitting (indeling, paren, correcties, uitslag) "
+                          "overschrijven ze elkaar.\r\nSluit de zitting op een van beide computers: kies hier een andere "
+                          "zitting, of sluit het programma daar.");
+}
+
 bool NeemZitting(Staat& st, const QString& map, const QString& naam) {
     if (const auto houder = tlm::ZittingHouderVan(map)) {
         st.ZittingSlot.LaatLos();  // the session shown before is no longer the active one
-        if (!tlm::ZittingTochOpenen(st.meldingen(), *houder, ZittingVastMelding(naam, *houder))) return false;
-        return st.ZittingSlot.NeemOver(map) != tlm::ZittingSlot::Uitkomst::Bezet;
+        return tlm::NeemZittingTochOver(st.meldingen(), st.ZittingSlot, map, *houder, ZittingVastMelding(naam, *houder));
     }
     // No other program holds it (just asked): it is held now, or, for a folder that is not
     // there, nothing is to be held.
@@ -422,7 +424,7 @@ ZittingBeeld LaadZitting(Staat& st, const QString& mapNaam, const QString& naam)
     const bool vast = !NeemZitting(st, *map, naam.isEmpty() ? mapNaam : naam);
     // What a save killed while writing left in the session's folder goes, and its read-only
     // mark is said once.
-    if (!vast) static_cast<void>(talmoro::MeldAlleenLezenEenmaal(st, {*map}, QStringLiteral("de zitting '") + (naam.isEmpty() ? mapNaam : naam) + u'\''));
+    if (!vast) static_cast<void>(talmoro::MeldAlleenLezenEenmaal(st, {talmoro::ZittingSchrijfmap(*map)}, QStringLiteral("de zitting '") + (naam.isEmpty() ? mapNaam : naam) + u'\''));
     st.ZittingPad = *map;
     st.BWSimportZitting = 0;
     // The name was checked above (ZittingMap).

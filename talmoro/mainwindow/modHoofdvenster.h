@@ -128,6 +128,9 @@ QString ZonderSchemaMelding(const QString& zitting);
 bool NeemZitting(Staat& st, const QString& map, const QString& naam);
 // The warning when `houder` holds the session `naam`.
 QString ZittingVastMelding(const QString& naam, const tlm::ZittingHouder& houder);
+// The warning when a program on another computer (`houder`) has opened the session `naam`
+// anyway, taking over its lock from this program: both work on it now.
+QString ZittingOvergenomenMelding(const QString& naam, const tlm::ZittingHouder& houder);
 
 // Per round of an individual schema 899..901 the players who sit out (StilzitSpelers):
 // variant 1 the first absent number, variant 2 every absent number, two digits each.

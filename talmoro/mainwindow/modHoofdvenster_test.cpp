@@ -249,6 +249,14 @@ TEST(modHoofdvenster, ParenbestandMoetParenVanDeZittingHouden) {
         ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.st.SpelersBestand, g.regels));
         EXPECT_EQ(g.fout, mh::ParenBestandFout(t.st));
     }
+    // Line B's absent pair (column 15) needs no line: a file without B06 is whole then, one
+    // without B05 still lacks B05.
+    t.st.LijnTabel(2, 15) = "6";
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.st.SpelersBestand, heel.mid(0, 14)));
+    EXPECT_EQ(QString(), mh::ParenBestandFout(t.st));
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.st.SpelersBestand, heel.mid(0, 13) + heel.mid(14)));
+    EXPECT_EQ(mist + "lijn B (B05):\n" + pad + raad, mh::ParenBestandFout(t.st));
+    t.st.LijnTabel(2, 15) = "0";
     // Cut off inside its last pair: named with the line, and nothing of it is placed; the same
     // file whole without a line end after its last pair is taken.
     const QByteArray zonderEinde = heel.join("\r\n").toLatin1();
@@ -566,7 +574,7 @@ TEST(modHoofdvenster, LangeNamenOpmaak) {
         tlm::Opnamevlak v;
         tlm::TekenDocument(*doc, v);
         EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
-        EXPECT_NE(v.zoekTekstMet("Uitslag Voorjaarscompetitie"), nullptr);
+        EXPECT_NE(v.zoekTekstMet("Uitslag Donderdagmiddag Voorjaarscompetitie"), nullptr);
     }
 }
 

@@ -197,8 +197,10 @@ bool frmSpelSplitsen::eventFilter(QObject* o, QEvent* e) {
     for (size_t p = 1; p < txtGr.size(); ++p) {
         if (o != txtGr[p]) continue;
         const auto* k = static_cast<QKeyEvent*>(e);
-        // Tab and the arrow keys still move between the boxes.
-        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->text().isEmpty()) return false;
+        // Tab and the arrow keys still move between the boxes; Escape closes the window (every
+        // group typed is in the split file already).
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Escape || k->text().isEmpty())
+            return false;
         typGroep(static_cast<int>(p), k->text().at(0));
         return true;
     }

@@ -141,6 +141,23 @@ TEST_F(SplitsVenster, GroepenTypen) {
     EXPECT_EQ(SplitsBytes(st.SplitsingenBestand), "");
 }
 
+// Escape in a group box closes the split window as "Akkoord" does; the groups typed are in
+// the file already. Escape is no group number: the box keeps its group.
+TEST_F(SplitsVenster, EscapeSluitHetVenster) {
+    frmSpelSplitsen v(st);
+    v.show();
+    TypSplits(v.txtGr[5], u'2');
+    const QByteArray bestand = SplitsBytes(st.SplitsingenBestand);
+    ASSERT_EQ(bestand, "A05_AG2_GROEP1_NZ,1,3,_OW,2,4,_GROEP2_NZ,5,_OW,6,\r\n");
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    QApplication::sendEvent(v.txtGr[5], &esc);
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(v.result(), QDialog::Rejected);
+    EXPECT_EQ(v.txtGr[5]->text(), "2");
+    EXPECT_EQ(SplitsBytes(st.SplitsingenBestand), bestand);
+    EXPECT_TRUE(ts.env.meldingen.teksten().isEmpty());
+}
+
 TEST_F(SplitsVenster, TekeningVanHetSpel) {
     st.SplitsRegels = {QString()};
     ASSERT_TRUE(tlm::SchrijfRegelsAtomair(st.SplitsingenBestand, {"A05_AG2_GROEP1_NZ,1,3,_OW,2,4,_GROEP2_NZ,5,_OW,6,"}));

@@ -122,6 +122,13 @@ frmZitCorr::frmZitCorr(talmoro::Staat& staat, QWidget* ouder)
     m_laden = false;
 
     connect(cmdEinde, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter belongs to the grid and the entry box: no button of the window is its default.
+    for (QPushButton* k : {cmdBerekUitslagen, cmdBijzHulp, cmdEinde}) {
+        k->setAutoDefault(false);
+        k->setDefault(false);
+    }
+    // A click on the grid gives it the keys: a value typed on a chosen row opens the entry box.
+    P1->setFocusPolicy(Qt::ClickFocus);
     toonModaal = [](QDialog& d) { d.exec(); };
     connect(cmdBerekUitslagen, &QPushButton::clicked, this, [this] {
         diaRekenwijze uitleg(this);
@@ -194,9 +201,10 @@ void frmZitCorr::Vernieuw() {
     Line1->hide();
     Line2->hide();
     modZitCorr::BerekenGecorrigeerd(st);
-    // A corrected result that cannot be written is named by the writer, and written again at
-    // the next change or when the window closes.
-    if (!m_alleenTonen) m_gecorrBewaard = modZitCorr::SchrijfPercZitGecorr(st, m_map);
+    // The corrected result and the entries are stored with every change, as one: a power cut
+    // with the window open loses no correction typed. What cannot be written is named by the
+    // writer, and written again at the next change or when the window closes.
+    if (!m_alleenTonen) m_gecorrBewaard = modZitCorr::BewaarCorrecties(st, m_map);
     TekenGrid();
 }
 
@@ -236,16 +244,57 @@ void frmZitCorr::klikInGrid(Qt::MouseButton knop, double xMm, double yMm, const 
         Line1->raise();
         Line2->raise();
     }
-    if (knop != Qt::RightButton) return;
-    if (m_maten.kolomBij(xMm) != 10 || rij < 1 || rij > m_maten.rijen) return;
-    if (st.OverzichtTabel.waarde(rij, 8).trimmed().isEmpty()) return;
+    m_gekozen = rij >= 1 && rij <= m_maten.rijen ? rij : 0;
+    const bool bijz = m_maten.kolomBij(xMm) == 10 && m_gekozen > 0;
+    if (knop != Qt::RightButton) {
+        // A left click in "Bijz" opens the entry box there, as the menu does.
+        if (bijz && Corrigeerbaar(rij)) {
+            m_rij = rij;
+            ToonInvoervak();
+        }
+        return;
+    }
+    if (!bijz || !Corrigeerbaar(rij)) return;
     m_rij = rij;
+    mnuZitCorr->setVisible(true);
+    mnuPopup->popup(scherm.isNull() ? P1->mapToGlobal(QPoint(mm(xMm), mm(yMm))) : scherm);
+}
+
+bool frmZitCorr::CorrectiesMogelijk() const {
     // No corrections in a Butler or top-integral session.
     const bool butler = st.LijnTabel.waarde(1, 11) == u"1";
     const bool ti = st.LijnTabel.waarde(1, 10) == u"1";
-    mnuZitCorr->setVisible(!butler && !ti && !m_alleenTonen);
-    if (!mnuZitCorr->isVisible()) return;
-    mnuPopup->popup(scherm.isNull() ? P1->mapToGlobal(QPoint(mm(xMm), mm(yMm))) : scherm);
+    return m_geladen && !butler && !ti && !m_alleenTonen;
+}
+
+bool frmZitCorr::Corrigeerbaar(int rij) const {
+    return CorrectiesMogelijk() && rij >= 1 && rij <= m_maten.rijen && !st.OverzichtTabel.waarde(rij, 8).trimmed().isEmpty();
+}
+
+bool frmZitCorr::TypOpGrid(const QString& tekst) {
+    // Only what begins a correction: a sign, a digit, a decimal sign.
+    if (tekst.size() != 1 || !(tekst[0].isDigit() || QStringLiteral("+-.,").contains(tekst[0]))) return false;
+    if (m_gekozen > 0 && Corrigeerbaar(m_gekozen)) {
+        m_rij = m_gekozen;
+        ToonInvoervak();
+        txtCorr->clear();
+        if (modZitCorr::IsDeelGetal(tekst)) txtCorr->insert(tekst);
+        return true;
+    }
+    // The value is not dropped without a word: the cell says how, or why not.
+    if (!CorrectiesMogelijk())
+        st.meldingen().informatie(m_alleenTonen
+                                      ? QStringLiteral("Er kan nu niets worden gecorrigeerd: de opgeslagen correcties van deze "
+                                                       "zitting zijn niet te lezen.")
+                                      : QStringLiteral("In een zitting met Butlertelling of een topintegraal-zitting kunnen "
+                                                       "hier geen correcties worden ingegeven."));
+    else if (m_gekozen > 0)
+        st.meldingen().informatie(QStringLiteral("Dit paar heeft geen zittingscore: er is niets te corrigeren."));
+    else
+        st.meldingen().informatie(QStringLiteral("Klik eerst in de kolom 'Bijz' bij het paar dat u wilt corrigeren, en "
+                                                 "typ dan de correctie (bijvoorbeeld +1") +
+                                  tlm::SysteemDecimaalTeken() + QStringLiteral("5 of -2)."));
+    return true;
 }
 
 void frmZitCorr::ToonInvoervak() {
@@ -300,6 +349,18 @@ bool frmZitCorr::eventFilter(QObject* o, QEvent* e) {
                    m->globalPosition().toPoint());
         return true;
     }
+    if (o == P1 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        // Enter on a chosen row opens its entry box; it presses no button.
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (m_gekozen > 0 && Corrigeerbaar(m_gekozen)) {
+                m_rij = m_gekozen;
+                ToonInvoervak();
+            }
+            return true;
+        }
+        if (TypOpGrid(k->text())) return true;
+    }
     if (o == txtCorr && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
@@ -320,11 +381,9 @@ bool frmZitCorr::eventFilter(QObject* o, QEvent* e) {
 
 bool frmZitCorr::Bewaar() {
     if (!m_geladen || m_alleenTonen) return true;
-    if (!m_gecorrBewaard && !(m_gecorrBewaard = modZitCorr::SchrijfPercZitGecorr(st, m_map))) return false;
-    if (m_bewaard) return true;
     if (!txtCorr->isHidden()) VoltooiInvoer();
-    if (!modZitCorr::BewaarPercZitCorr(st, m_map)) return false;  // said, naming the file
-    m_bewaard = true;
+    // Stored at every change; again only when that failed (said, naming the file).
+    if (!m_gecorrBewaard && !(m_gecorrBewaard = modZitCorr::BewaarCorrecties(st, m_map))) return false;
     st.OverzichtKopie.maak(0, 0);
     return true;
 }

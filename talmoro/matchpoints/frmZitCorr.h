@@ -66,7 +66,11 @@ public:
     QPoint celPunt(int rij, int kolom) const;
 
     // The mouse on the grid, in millimetres (what MouseDown on P1 does).
+    // A left click in "Bijz" opens the entry box there; a right click offers the menu.
     void klikInGrid(Qt::MouseButton knop, double xMm, double yMm, const QPoint& scherm = QPoint());
+    // A key typed on the grid: a sign or digit on the chosen row opens its entry box with it;
+    // elsewhere the window says how to correct (or why it cannot). True when the key was taken.
+    bool TypOpGrid(const QString& tekst);
     void ToonInvoervak();
     void VoltooiInvoer();  // LostFocus of the entry box
 
@@ -77,6 +81,9 @@ protected:
 private:
     void Vernieuw();
     void TekenGrid();
+    // Corrections can be typed in this session, and for row `rij` (it has a score).
+    bool CorrectiesMogelijk() const;
+    bool Corrigeerbaar(int rij) const;
     // Writes PercZitCorr.txt once; false when it could not be written (said).
     [[nodiscard]] bool Bewaar();
 
@@ -84,11 +91,11 @@ private:
     QString m_map;
     bool m_geladen = false;
     bool m_alleenTonen = false;   // the saved corrections did not read: nothing is corrected or written
-    bool m_bewaard = false;
-    bool m_gecorrBewaard = true;  // PercZitGecorr.txt holds the scores on the screen
+    bool m_gecorrBewaard = true;  // PercZitGecorr.txt and PercZitCorr.txt hold what the screen shows
     bool m_laden = false;
     bool m_bezigMetInvoer = false;
     int m_rij = 0;
+    int m_gekozen = 0;   // the row last clicked on the grid
     std::unique_ptr<tlm::Opnamevlak> m_opname;
     zitcorrtekening::Maten m_maten;
 };

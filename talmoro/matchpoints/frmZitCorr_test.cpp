@@ -60,6 +60,17 @@ void RechtsKlik(frmZitCorr& v, int rij, int kolom = 10) {
     QApplication::sendEvent(v.P1, &e);
 }
 
+void LinksKlik(frmZitCorr& v, int rij, int kolom) {
+    const QPointF p = v.celPunt(rij, kolom);
+    QMouseEvent e(QEvent::MouseButtonPress, p, v.P1->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v.P1, &e);
+}
+
+void Toets(QWidget* w, int toets, const QString& tekst) {
+    QKeyEvent e(QEvent::KeyPress, toets, Qt::NoModifier, tekst);
+    QApplication::sendEvent(w, &e);
+}
+
 class ZitCorrVenster : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -191,30 +202,36 @@ TEST_F(ZitCorrVenster, HintInDeNotatieVanDeMachine) {
     }
 }
 
-// The corrections cannot be saved when the window closes: the failure names the file, and
-// the window stays open with them ("Nee" to the question); once the folder can be written
-// again, closing saves them.
+// The corrections cannot be saved: the failure names the file when the correction is typed
+// (the window stores each one at once) and again when the window closes, and the window stays
+// open with them ("Nee" to the question); once the folder can be written again, closing saves
+// them.
 TEST_F(ZitCorrVenster, MislukteOpslagHoudtHetVensterOpen) {
     frmZitCorr v(st);
     v.show();
     ASSERT_TRUE(v.heeftGrid());
-    ASSERT_NO_FATAL_FAILURE(Corrigeer(v, 1, "1.5"));
     ASSERT_TRUE(ts.env.meldingen.getoond.empty());
-    const QByteArray voor = Lees(map + "/PercZitCorr.txt");
+    const QByteArray voor = Lees(map + "/PercZitCorr.txt"), voorGecorr = Lees(map + "/PercZitGecorr.txt");
+    const QString opslagFout = "Fout bij het opslaan van de correcties!\r\nHet bestand '" + map + "/PercZitGecorr.txt' kan niet";
     {
         tlm::toets::Onveranderbaar slot(map);
         ASSERT_TRUE(slot.gelukt);
+        ts.env.meldingen.antwoorden = {tlm::Antwoord::OK};  // the failure of the store with the correction
+        ASSERT_NO_FATAL_FAILURE(Corrigeer(v, 1, "1.5"));
+        ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u) << ts.env.meldingen.teksten().join('|').toStdString();
+        EXPECT_TRUE(ts.env.meldingen.getoond[0].tekst.startsWith(opslagFout)) << ts.env.meldingen.getoond[0].tekst.toStdString();
+        ts.env.meldingen.getoond.clear();
         ts.env.meldingen.antwoorden = {tlm::Antwoord::OK, tlm::Antwoord::Nee};  // the failure, the question
         ASSERT_TRUE(v.isVisible());
         v.accept();
         ASSERT_EQ(ts.env.meldingen.getoond.size(), 2u) << ts.env.meldingen.teksten().join('|').toStdString();
-        EXPECT_TRUE(ts.env.meldingen.getoond[0].tekst.startsWith("Fout bij het opslaan van '" + map + "/PercZitCorr.txt'"))
-            << ts.env.meldingen.getoond[0].tekst.toStdString();
+        EXPECT_TRUE(ts.env.meldingen.getoond[0].tekst.startsWith(opslagFout)) << ts.env.meldingen.getoond[0].tekst.toStdString();
         EXPECT_EQ(ts.env.meldingen.getoond[1].knoppen, tlm::Knoppen::JaNeeStandaardNee);  // "Nee" first
         EXPECT_TRUE(ts.env.meldingen.getoond[1].tekst.startsWith("De correcties in dit venster zijn niet bewaard."));
         EXPECT_TRUE(v.isVisible()) << ts.env.meldingen.teksten().join('|').toStdString();
         EXPECT_EQ(st.OverzichtTabel(1, 10), "+1,5");
         EXPECT_EQ(voor, Lees(map + "/PercZitCorr.txt"));
+        EXPECT_EQ(voorGecorr, Lees(map + "/PercZitGecorr.txt"));
         // Enter on the question keeps the window and what was typed in it.
         ts.env.meldingen.getoond.clear();
         ts.env.meldingen.antwoorden = {tlm::Antwoord::OK};  // the failure; the question as Enter answers it
@@ -299,6 +316,68 @@ TEST_F(ZitCorrVenster, RijenZonderScoreEnSessiesZonderCorrecties) {
         EXPECT_FALSE(v.mnuPopup->isVisible()) << kolom;
         st.LijnTabel(1, kolom) = "0";
     }
+}
+
+// A value typed into a cell is taken: a left click in "Bijz" opens the entry box there, and a
+// sign or digit typed on a row clicked elsewhere opens that row's box with it. Enter, on the
+// grid or on the window, presses no button ("Berekening uitslagen" shows a help text). Where
+// nothing can be corrected, what is typed is answered with how (or why not).
+TEST_F(ZitCorrVenster, GetypteWaardeInDeCelTeltEnEnterDruktGeenKnop) {
+    frmZitCorr v(st);
+    v.show();
+    ASSERT_TRUE(v.heeftGrid());
+    int uitleg = 0;
+    v.toonModaal = [&uitleg](QDialog&) { ++uitleg; };
+    for (QPushButton* k : {v.cmdBerekUitslagen, v.cmdBijzHulp, v.cmdEinde}) EXPECT_FALSE(k->isDefault()) << k->text().toStdString();
+
+    // "1,5" typed into row 1's "Bijz" after a left click there.
+    LinksKlik(v, 1, 10);
+    ASSERT_FALSE(v.txtCorr->isHidden());
+    Typ(v.txtCorr, "1,5");
+    Enter(v.txtCorr);
+    EXPECT_EQ(st.OverzichtTabel(1, 10), "+1,5");
+    EXPECT_EQ(st.OverzichtTabel(1, 8), "51,5");
+    EXPECT_TRUE(v.txtCorr->isHidden());
+
+    // "-2" typed on row 5 (A5, 40,25) after a click on its names: the box opens with the first key.
+    LinksKlik(v, 5, 5);
+    EXPECT_TRUE(v.txtCorr->isHidden());
+    Toets(v.P1, Qt::Key_Minus, "-");
+    ASSERT_FALSE(v.txtCorr->isHidden());
+    EXPECT_EQ(v.txtCorr->text(), "-");
+    Typ(v.txtCorr, "2");
+    Enter(v.txtCorr);
+    EXPECT_EQ(st.OverzichtTabel(5, 10), "-2");
+    EXPECT_EQ(st.OverzichtTabel(5, 8), "38,25");
+
+    // Enter on the grid and on the window: no help window, the window stays.
+    Toets(v.P1, Qt::Key_Return, "\r");
+    Toets(&v, Qt::Key_Return, "\r");
+    EXPECT_EQ(uitleg, 0);
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_TRUE(ts.env.meldingen.getoond.empty()) << ts.env.meldingen.teksten().join("|").toStdString();
+
+    // A digit typed before any row was chosen, in a fresh window: the window says how.
+    frmZitCorr w(st);
+    Toets(w.P1, Qt::Key_1, "1");
+    EXPECT_TRUE(w.txtCorr->isHidden());
+    ASSERT_EQ(ts.env.meldingen.teksten().size(), 1);
+    EXPECT_TRUE(ts.env.meldingen.teksten()[0].startsWith("Klik eerst in de kolom 'Bijz' bij het paar dat u wilt "
+                                                         "corrigeren, en typ dan de correctie"));
+    v.accept();
+    w.accept();
+
+    // A Butler session takes no corrections: a click opens nothing, a digit says why.
+    ts.env.meldingen.getoond.clear();
+    st.LijnTabel(1, 11) = "1";
+    frmZitCorr butler(st);
+    LinksKlik(butler, 1, 10);
+    EXPECT_TRUE(butler.txtCorr->isHidden());
+    Toets(butler.P1, Qt::Key_1, "1");
+    EXPECT_TRUE(butler.txtCorr->isHidden());
+    EXPECT_EQ(ts.env.meldingen.teksten(), QStringList({"In een zitting met Butlertelling of een topintegraal-zitting "
+                                                      "kunnen hier geen correcties worden ingegeven."}));
+    st.LijnTabel(1, 11) = "0";
 }
 
 TEST_F(ZitCorrVenster, OpenenEnSluitenZonderWijziging) {

@@ -549,6 +549,16 @@ void BewaarGescoord(const Staat& st, GescoordSpel& g, int lijn, int spel, int ri
 
 }  // namespace
 
+bool HeeftVergelijkbaarSpel(const Staat& st, int lijn, int spellen) {
+    const talmoro::ScoreTabelT& sc = st.ScoreTabel;
+    for (int b = 1; b <= std::min(spellen, sc.bovenSpel()); ++b) {
+        int scores = 0;
+        for (int r = 1; sc.geldig(lijn, b, r, 5); ++r)
+            if (SoortVan(sc(lijn, b, r, 5)) == Soort::Getal && ++scores >= 2) return true;
+    }
+    return false;
+}
+
 void BerekenSpelLijn(Staat& st, int lijn, int spel) {
     if (!st.ScoreTabel.geldig(lijn, spel, 0)) return;
     BerekenSpelLijn(st, lijn, spel, tlm::SysteemDecimaalTeken());

@@ -39,6 +39,11 @@ void BerekenSpelLijn(Staat& st, int lijn, int spel, QChar decimaal);
 // Scores board spel of the top-integral group (rows of the lines of TIlijnen gathered under
 // line index 1); lijn is not used.
 void BerekenSpelTI(Staat& st, int lijn, int spel);
+// True when a board 1..spellen of line `lijn` (the group's index 1 of a top-integral result)
+// holds two or more north-south scores to compare in the score table: arbitral scores and
+// boards not played do not count. Before that no board can be compared, and every pair
+// would stand at 0.
+bool HeeftVergelijkbaarSpel(const Staat& st, int lijn, int spellen);
 // Fills st.ImpSchaal [0..25] with the international IMP scale (index 1 = 0 imps).
 void VulImpSchaal(Staat& st);
 

@@ -1,6 +1,7 @@
 #include "modZitCorr.h"
 
 #include "Bestanden.h"
+#include "Samenopslag.h"
 #include "Melding.h"
 #include "Namen.h"
 #include "Getallen.h"
@@ -191,13 +192,34 @@ bool SchrijfPercZitGecorr(talmoro::Staat& st, const QString& map) {
     return Schrijf(st, Pad(map, "PercZitGecorr.txt"), st.OverzichtTabel);
 }
 
-bool BewaarPercZitCorr(talmoro::Staat& st, const QString& map) {
+namespace {
+
+// The table of PercZitCorr.txt: columns 1..6 and 10 of the overview, columns 7..9 empty.
+talmoro::Tabel2<QString> Ingaven(const talmoro::Staat& st) {
     talmoro::Tabel2<QString> t(std::max(st.OverzichtTabel.bovenRij(), 0), kKolommen);
     for (int r = 1; r <= t.bovenRij(); ++r) {
         for (int k = 1; k <= 6; ++k) t(r, k) = st.OverzichtTabel(r, k);
         t(r, 10) = st.OverzichtTabel(r, 10);
     }
-    return Schrijf(st, Pad(map, "PercZitCorr.txt"), t);
+    return t;
+}
+
+}  // namespace
+
+bool BewaarPercZitCorr(talmoro::Staat& st, const QString& map) { return Schrijf(st, Pad(map, "PercZitCorr.txt"), Ingaven(st)); }
+
+bool BewaarCorrecties(talmoro::Staat& st, const QString& map) {
+    std::vector<tlm::TeSchrijvenBestand> bestanden;
+    for (const auto& [naam, tabel] : {std::pair{"PercZitGecorr.txt", st.OverzichtTabel}, std::pair{"PercZitCorr.txt", Ingaven(st)}}) {
+        tlm::TeSchrijvenBestand b(Pad(map, naam), tlm::CodeerCp1252(tlm::VoegRegelsSamen(TabelRegels(tabel))));
+        // A file that holds these bytes already stays as it is.
+        if (b.weigering.isEmpty() && tlm::HeeftInhoud(tlm::ZoekPad(b.pad), b.inhoud)) continue;
+        bestanden.push_back(std::move(b));
+    }
+    QString fout;
+    if (tlm::SchrijfAllesAtomair(tlm::Opslag::TalmoroCorrecties, bestanden, &fout)) return true;
+    st.meldingen().waarschuwing(QStringLiteral("Fout bij het opslaan van de correcties!\r\n") + fout);
+    return false;
 }
 
 QString EnkelTekst(double v) {

@@ -63,6 +63,10 @@ QStringList TabelRegels(const talmoro::Tabel2<QString>& t);
 [[nodiscard]] bool SchrijfPercZitGecorr(talmoro::Staat& st, const QString& map);
 // PercZitCorr.txt from the table: columns 1..6 and 10, columns 7..9 empty.
 [[nodiscard]] bool BewaarPercZitCorr(talmoro::Staat& st, const QString& map);
+// Both files as one save, each only when its bytes change: PercZitGecorr.txt with the corrected
+// scores and PercZitCorr.txt with the entries, so that the result and the window's own store
+// never disagree, whenever the power goes. False after the message naming the file.
+[[nodiscard]] bool BewaarCorrecties(talmoro::Staat& st, const QString& map);
 
 // A single-precision value as text with a decimal comma, up to seven significant digits,
 // without trailing zeros ("63,47", "-2").

@@ -1,5 +1,6 @@
 #include "MonitorKaart.h"
 
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "Staat.h"
 #include "TestOmgeving.h"
@@ -128,6 +129,26 @@ TEST(MonitorKaart, PaarnamenBinnenDeKolom) {
     const auto paren = tlm::toets::GetoondeParen(v);
     for (const auto& o : paren) EXPECT_LE(o.rechts(), m.links + kKolomX[2] - 1.5 + 1e-9) << o.tekst.toStdString();
     EXPECT_EQ(paren.size(), static_cast<size_t>(n));
+}
+
+// The score card of a board as the monitor prints it, with the club's longest names (pairs of
+// 101 characters among them) and session name, with and without the deal: no text over
+// another, over a rule or past the paper, and every name whole or cut with the mark.
+TEST(MonitorKaart, LangeNamenOpmaak) {
+    for (const bool spelverdeling : {true, false}) {
+        SCOPED_TRACE(spelverdeling);
+        KaartStaat s;
+        s.ZetContract();
+        const auto& lang = tlm::toets::LangeSpelers();
+        talmoro::toets::ZetLangeParen(s.st, 16);
+        for (int p = 1; p <= 16; ++p) s.st.ScoreTabel(1, 4, p, 1) = QString::number(p);
+        s.st.ZittingTitel = tlm::toets::LangeZittingnaam();
+        s.st.ClubNaam = tlm::toets::LangeClubnaam();
+        tlm::Opnamevlak v;
+        TekenKaart(s.st, v, KaartInvoer{1, 4, true, spelverdeling, false});
+        EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+        EXPECT_NE(v.zoekTekstMet(lang[0].voornaam.left(9)), nullptr) << tlm::toets::Teksten(v).toStdString();
+    }
 }
 
 }  // namespace MonitorKaart_test

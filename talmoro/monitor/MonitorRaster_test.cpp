@@ -1,6 +1,7 @@
 #include "MonitorRaster.h"
 
 #include "Getallen.h"
+#include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "Staat.h"
 #include "TestOmgeving.h"
@@ -229,6 +230,31 @@ TEST(MonitorRaster, PaarnamenBinnenHunVak) {
         });
         // Each of the 7 pairs in each of the 3 rounds.
         EXPECT_EQ(paren.size(), 7u * 3u);
+    }
+}
+
+// The grid as the monitor prints it (one line on A4, shrunk to the page when it is wider),
+// with the club's longest names in its cells: no text over another or past the paper, each
+// pair by infix and surname (the grid's own form), whole or cut with the mark.
+TEST(MonitorRaster, LangeNamenOpmaak) {
+    for (const int tafels : {4, 16}) {
+        SCOPED_TRACE(tafels);
+        RasterStaat s({{tafels, 3, 3}});
+        const auto& lang = tlm::toets::LangeSpelers();
+        talmoro::toets::ZetLangeParen(s.st, 2 * tafels);
+        const RasterGeometrie g = s.teken("01", {true, true, true});
+        tlm::Opnamevlak papier(s.vlak.formaatVanPagina(1));
+        if (g.schaal < 1) SchaalOpname(s.vlak, g.schaal, papier);
+        const tlm::Opnamevlak& blad = g.schaal < 1 ? papier : s.vlak;
+        // The grid's cells are small: its floor is the grid's own size, shrunk with the page.
+        tlm::toets::Naamkeuring namen;
+        namen.korteVorm = true;
+        namen.vloer = 0;
+        // The "-" between the two pair numbers stands on the border of their boxes by design.
+        QStringList fouten = tlm::toets::Opmaakfouten(blad, namen);
+        fouten.removeIf([](const QString& f) { return f.contains(QStringLiteral(": - | rand op x = ")); });
+        EXPECT_EQ(fouten.join(u'\n').toStdString(), "") << tlm::toets::Teksten(blad).toStdString();
+        EXPECT_NE(blad.zoekTekstMet(tlm::AfgekorteNaam(lang[1]).left(4)), nullptr) << tlm::toets::Teksten(blad).toStdString();
     }
 }
 

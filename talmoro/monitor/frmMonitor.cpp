@@ -257,6 +257,7 @@ void frmMonitor::Form_Load() {
     HaalModus = 0;
     lblZitnaam->setText(QStringLiteral("Actuele zitting: ") + naam);
     static_cast<void>(modZitDefaults::LeesSpelersParenMeld(m_st));  // a failure is said there
+    VulParenLijst();   // the pairs that play, now that they are read
     modMonitor::LeesHctrNaarDimBC(m_st, Data);
     cmdToonOverzicht_Click();
     m_st.UitslagStil = 0;
@@ -298,10 +299,7 @@ bool frmMonitor::LeesZittingEnLijsten() {
         MonitorStatus = 1;
     }
     const auto& LT = m_st.LijnTabel;
-    lstParen->clear();
-    lstParen->addItem(QStringLiteral("\tAantal\tAfw"));
-    for (int l = 1; l <= LT.bovenRij(); ++l)
-        if (tlm::Val(LT.waarde(l, 7)) == 0) lstParen->addItem(modMonitor::ParenRij(m_st, l));
+    VulParenLijst();
     lstLijnInfo->clear();
     for (int l = 1; l <= LT.bovenRij(); ++l) {
         auto* item = new QListWidgetItem(QString(QChar(64 + l)), lstLijnInfo);
@@ -318,6 +316,14 @@ bool frmMonitor::LeesZittingEnLijsten() {
         cmdPrinten->setEnabled(true);
     }
     return MonitorStatus == 0;
+}
+
+void frmMonitor::VulParenLijst() {
+    const auto& LT = m_st.LijnTabel;
+    lstParen->clear();
+    lstParen->addItem(QStringLiteral("\tAantal\tAfw"));
+    for (int l = 1; l <= LT.bovenRij(); ++l)
+        if (tlm::Val(LT.waarde(l, 7)) == 0) lstParen->addItem(modMonitor::ParenRij(m_st, l));
 }
 
 void frmMonitor::resizeEvent(QResizeEvent* e) {
@@ -403,22 +409,41 @@ void frmMonitor::Ververs(bool repeterend) {
         m_bezig = false;
         return;
     }
-    if (bm->isChecked() && bm->isEnabled()) {
+    // The contract window's grid first gets what another program (on another computer with
+    // the session opened there too) saved since: the import places its contracts beside it,
+    // and only what was replaced here is named.
+    const bool bijgewerkt = !ophalen || contractVenster().WerkBij();
+    if (bm->isChecked() && bm->isEnabled() && bijgewerkt) {
         frmContrIngWijz& c = contractVenster();
         const auto voor = modMonitor::NeemMomentopname(m_st.CtrWTabel);
         c.MonitorOphalen = 1;
         c.cmdImpBwsCtr_Click();
         c.MonitorOphalen = 0;
-        Data.zetTabel(c.BCtabel);
-        // The boards placed: the database's rows hold corrections, repeats and erasures too.
-        status = QStringLiteral("Er zijn ") + QString::number(c.FaalVlag == 0 ? c.AantalGeplaatst : 0) +
-                 QStringLiteral(" BRIDGEMATE-contracten opgehaald.");
+        if (c.ImportNietBewaard) {
+            // Fetched but not in the session: the grid shows what the contracts file holds.
+            modMonitor::LeesHctrNaarDimBC(m_st, Data);
+            status = NietBewaardTekst(QStringLiteral("BRIDGEMATE"), c.AantalGeplaatst);
+        } else if (c.BWSinGebruik) {
+            // The terminal software writes the database now: the next refresh tries again.
+            modMonitor::LeesHctrNaarDimBC(m_st, Data);
+            status = QStringLiteral("De Bridgemate-database is nu in gebruik (de Bridgemate-software schrijft erin): er is "
+                                    "niets opgehaald. De volgende verversing probeert het opnieuw.");
+        } else if (c.FaalVlag != 0) {
+            // The import failed and said why: the grid shows the session as it is.
+            modMonitor::LeesHctrNaarDimBC(m_st, Data);
+            status = QStringLiteral("Er zijn geen BRIDGEMATE-contracten opgehaald (zie de melding).");
+        } else {
+            Data.zetTabel(c.BCtabel);
+            // The boards placed: the database's rows hold corrections, repeats and erasures too.
+            status = QStringLiteral("Er zijn ") + QString::number(c.FaalVlag == 0 ? c.AantalGeplaatst : 0) +
+                     QStringLiteral(" BRIDGEMATE-contracten opgehaald.");
+        }
         VernieuwOpenRij();
         if (c.FaalVlag == 0)
             MeldVervangen(voor, QStringLiteral("Bij het ophalen uit de Bridgemate-database"),
                           QStringLiteral("aan de tafel (op de Bridgemate)"));
     }
-    if (net->isChecked()) {
+    if (net->isChecked() && bijgewerkt) {
         frmContrIngWijz& c = contractVenster();
         const auto voor = modMonitor::NeemMomentopname(m_st.CtrWTabel);
         c.MonitorOphalen = 1;
@@ -435,8 +460,9 @@ void frmMonitor::Ververs(bool repeterend) {
             m_bezig = false;
             return;
         }
-        status += u'\n' + QStringLiteral("Er zijn ") + QString::number(c.InternetOpgehaald) +
-                  QStringLiteral(" INTERNET-contracten opgehaald.");
+        status += u'\n' + (c.ImportNietBewaard ? NietBewaardTekst(QStringLiteral("INTERNET"), c.InternetOpgehaald)
+                                                : QStringLiteral("Er zijn ") + QString::number(c.InternetOpgehaald) +
+                                                      QStringLiteral(" INTERNET-contracten opgehaald."));
         modMonitor::LeesHctrNaarDimBC(m_st, Data);
     }
     Label2->setText(status);
@@ -444,6 +470,11 @@ void frmMonitor::Ververs(bool repeterend) {
     Teken();
     RunUitslag();
     m_bezig = false;
+}
+
+QString frmMonitor::NietBewaardTekst(const QString& bron, int aantal) {
+    return QStringLiteral("Er zijn ") + QString::number(aantal) + u' ' + bron +
+           QStringLiteral("-contracten opgehaald, maar NIET bewaard: het contractenbestand kon niet worden geschreven.");
 }
 
 bool frmMonitor::CorrectieOpen() const {
@@ -491,6 +522,8 @@ void frmMonitor::Teken() {
 }
 
 void frmMonitor::RunUitslag() {
+    // Before the first contract the silent result waits without a word (it says nothing
+    // while UitslagStil is set).
     if (!modAlgemeen::BestaatContractenBestand(m_st)) return;
     m_st.UitslagStil = 1;
     MonStilleUitslag stil;

@@ -148,6 +148,10 @@ private:
     void Ververs(bool repeterend);
     void Teken();
     void RunUitslag();
+    // The pair-count list: per line the pairs that play and its absent pair.
+    void VulParenLijst();
+    // The status line of an import whose contracts could not be written into the session.
+    static QString NietBewaardTekst(const QString& bron, int aantal);
     frmContrIngWijz& contractVenster();
     void PlaatsKnipper(const std::vector<QRectF>& vakken);
 

@@ -1,7 +1,13 @@
 #include "frmMonitor.h"
 
 #include "Bestanden.h"
+#include "Beschadigd.h"
+#include "modMonitor.h"
+#include "modContrIngave.h"
+#include "Bestandskenmerk.h"
+#include "Contractenbestand.h"
 #include "BwsBestand.h"
+#include "Toetsbestanden.h"
 #include "Opnamevlak.h"
 #include "Tekst.h"
 #include "Opstart.h"
@@ -226,6 +232,122 @@ TEST(frmMonitor, EenGewistResultaatKomtBijHetOphalenNietTerug) {
     m.cmdToon_Click();
     EXPECT_EQ(m.Label2->text(), "Er zijn 1 BRIDGEMATE-contracten opgehaald.");
     EXPECT_EQ(tlm::LeesRegels(handctr)->value(1), bord2 + "\"W\",\"3\",\"SA\",\"\",\"-1\",\"\"");
+}
+
+// The terminal software writes the database just as the monitor refreshes: the monitor says
+// so in its picture, without a box (it refreshes again by itself), and fetches nothing; the
+// next refresh, the write done, fetches the contracts.
+TEST(frmMonitor, EenBwsInGebruikWordtBijDeVolgendeVerversingOpgehaald) {
+    MonitorClub c;
+    const QString bws = c.sessie + "/TLM00.bws";
+    ASSERT_TRUE(platform::MaakSqliteBestand(
+        bws, "[ReceivedData] Section|Table|Round|PairNS|PairEW|Board|NS/EW|Contract|Result|LeadCard|Remarks\n"
+             "1|1|1|8|1|2|N|2 H|+1|NULL|NULL\n"));
+    const QString handctr = c.sessie + "/HandCtr.txt";
+    const QByteArray voor = tlm::toets::Bytes(handctr);
+    c.st.MonitorUitgebreid = 1;
+    frmMonitor m(c.st, &c.printer, nullptr);
+    ASSERT_TRUE(m.chkBM1->isEnabled());
+    m.chkBM1->setChecked(true);
+    m.chkBron1_Click();
+    {
+        tlm::toets::SqliteSchrijver terminal(bws, "INSERT INTO ReceivedData VALUES ('1','1','1','8','1','3','W','3 NT','-1',NULL,NULL)");
+        ASSERT_TRUE(terminal.bezig());
+        m.cmdToon_Click();
+        EXPECT_EQ(m.Label2->text(), "De Bridgemate-database is nu in gebruik (de Bridgemate-software schrijft erin): er is niets "
+                                    "opgehaald. De volgende verversing probeert het opnieuw.");
+        EXPECT_TRUE(c.t.env.meldingen.getoond.empty()) << c.t.env.meldingen.teksten().join('\n').toStdString();
+        EXPECT_EQ(tlm::toets::Bytes(handctr), voor);
+    }
+    m.cmdToon_Click();
+    EXPECT_EQ(m.Label2->text(), "Er zijn 2 BRIDGEMATE-contracten opgehaald.");
+    EXPECT_EQ(tlm::LeesRegels(handctr)->value(2), "\"3\",\"1\",\"1\",\"1\",\"8\",\"1\",\"3\",\"W\",\"3\",\"SA\",\"\",\"-1\",\"\"");
+}
+
+// The contracts file has the read-only mark when the refresh fetches from the terminal
+// database: the writer's box names the file, the status line says the fetched contracts
+// were not stored, the grid shows the file as it is (not the database's rows) and no result
+// is made from them. Once the mark is gone, the next refresh stores them.
+TEST(frmMonitor, OpgehaaldMaarNietBewaardWordtZoGezegd) {
+    MonitorClub c;
+    const QString handctr = c.sessie + "/HandCtr.txt";
+    ASSERT_TRUE(platform::MaakSqliteBestand(
+        c.sessie + "/TLM00.bws", "[ReceivedData] Section|Table|Round|PairNS|PairEW|Board|NS/EW|Contract|Result|LeadCard|Remarks\n"
+                                 "1|1|1|8|1|1|S|3 NT x|=|CQ|NULL\n"));
+    c.st.MonitorUitgebreid = 1;
+    frmMonitor m(c.st, &c.printer, nullptr);
+    m.chkBM1->setChecked(true);
+    m.chkBron1_Click();
+    const QByteArray voor = *tlm::LeesBestand(handctr);
+    ASSERT_TRUE(platform::ZetAlleenLezen(handctr, true));
+    c.t.env.meldingen.getoond.clear();
+    m.cmdToon_Click();
+    const QStringList teksten = c.t.env.meldingen.teksten();
+    ASSERT_EQ(teksten.size(), 1) << teksten.join('|').toStdString();
+    EXPECT_TRUE(teksten[0].startsWith("Het contractenbestand kon niet worden geschreven.")) << teksten[0].toStdString();
+    EXPECT_EQ(m.Label2->text(), "Er zijn 1 BRIDGEMATE-contracten opgehaald, maar NIET bewaard: het contractenbestand kon "
+                                "niet worden geschreven.");
+    EXPECT_EQ(*tlm::LeesBestand(handctr), voor);
+    // The grid holds the file's contract of board 1 at table 1 (4 clubs by North, +1), not 3NT.
+    modMonitor::MonitorData bestand;
+    modMonitor::LeesHctrNaarDimBC(c.st, bestand);
+    EXPECT_EQ(m.Data.BCtabel.N(), bestand.BCtabel.N());
+    EXPECT_EQ(m.Data.AantalContracten, bestand.AantalContracten);
+
+    ASSERT_TRUE(platform::ZetAlleenLezen(handctr, false));
+    c.t.env.meldingen.getoond.clear();
+    m.cmdToon_Click();
+    // Stored now; what it replaced of the demo's contracts is named, as at every fetch.
+    ASSERT_EQ(c.t.env.meldingen.teksten().size(), 1) << c.t.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(c.t.env.meldingen.teksten()[0].endsWith("lijn A, ronde 1, tafel 1, spel 1: 4R +1 (N) werd 3SAx C (Z)"));
+    EXPECT_EQ(m.Label2->text(), "Er zijn 1 BRIDGEMATE-contracten opgehaald.");
+    EXPECT_NE(*tlm::LeesBestand(handctr), voor);
+}
+
+// A terminal evening before the first round ends: the contracts file holds only the empty
+// records the contract entry wrote. The monitor opens, and its repeat cycle runs on, without
+// a box ("U moet eerst contracten ingeven ..." belongs to the result asked for by hand) and
+// without a result; the first contracts fetched make one.
+TEST(frmMonitor, ZonderContractenWachtDeHerhaalcyclusStil) {
+    MonitorClub c(false);
+    ASSERT_TRUE(modContrIngave::MaakLeegCtrBestand(c.st));
+    ASSERT_FALSE(tlm::ContractenbestandHeeftContract(c.st.ContractenBestand));
+    const QString bws = c.sessie + "/TLM00.bws";
+    const QString kop = "[ReceivedData] Section|Table|Round|PairNS|PairEW|Board|NS/EW|Contract|Result|LeadCard|Remarks\n";
+    ASSERT_TRUE(platform::MaakSqliteBestand(bws, kop));
+    c.st.MonitorUitgebreid = 1;
+    frmMonitor m(c.st, &c.printer, nullptr);
+    EXPECT_TRUE(c.t.env.meldingen.getoond.empty()) << c.t.env.meldingen.teksten().join('|').toStdString();
+    m.chkBM2->setChecked(true);
+    m.chkBron2_Click();
+    m.cmdToonRepet_Click();
+    ASSERT_TRUE(m.TimerCycles.isActive());
+    for (int cyclus = 1; cyclus <= 3; ++cyclus) {
+        m.Label2->clear();
+        m.TimerCycles_Timer();
+        EXPECT_EQ(m.Label2->text(), "Er zijn 0 BRIDGEMATE-contracten opgehaald.") << cyclus;
+        EXPECT_TRUE(m.TimerDeelCyclus.isActive()) << cyclus;
+    }
+    EXPECT_TRUE(c.t.env.meldingen.getoond.empty()) << c.t.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_FALSE(c.uitslagBerekend());
+    // Table 1 of line A enters board 1: the cycle fetches it, still without a box.
+    ASSERT_TRUE(QFile::remove(bws));
+    ASSERT_TRUE(platform::MaakSqliteBestand(bws, kop + "1|1|1|8|1|1|S|3 NT x|=|CQ|NULL\n"));
+    m.TimerCycles_Timer();
+    EXPECT_EQ(m.Label2->text(), "Er zijn 1 BRIDGEMATE-contracten opgehaald.");
+    EXPECT_TRUE(tlm::ContractenbestandHeeftContract(c.st.ContractenBestand));
+    EXPECT_TRUE(c.t.env.meldingen.getoond.empty()) << c.t.env.meldingen.teksten().join('|').toStdString();
+    m.cmdToonRepetStop_Click();
+}
+
+// The monitor's pair counts on the demo's session of two lines of five pairs and a sit-out
+// each: "5p" with the absent pair 6, not the six places.
+TEST(frmMonitor, ParenAantalZonderDeStilzit) {
+    MonitorClub c(false, QStringLiteral("Demo combitafel"));
+    frmMonitor m(c.st, &c.printer, nullptr);
+    ASSERT_EQ(m.lstParen->count(), 3);
+    EXPECT_EQ(m.lstParen->item(1)->text(), " Lijn A\t  5p\t  6");
+    EXPECT_EQ(m.lstParen->item(2)->text(), " Lijn B\t  5p\t  6");
 }
 
 TEST(frmMonitor, ZonderContractenbestandGetekendZonderUitslag) {

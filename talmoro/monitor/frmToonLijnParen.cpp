@@ -51,13 +51,13 @@ void frmToonLijnParen::resizeEvent(QResizeEvent* e) {
 }
 
 void PrintVensterbeeld(QWidget& venster, tlm::Printerkeuze& keuze, talmoro::Staat& st) {
+    // The window's picture at its own size from 10 mm, narrower where the page needs it: the
+    // screen print of every window.
     const QImage beeld = venster.grab().toImage();
-    tlm::Opnamevlak blad;
-    blad.afbeelding(10, 10, beeld.width() / kPxPerMm, beeld.height() / kPxPerMm, beeld);
-    tlm::OpnameDocument doc(blad);
+    const auto doc = tlm::SchermafdrukDocument(beeld, tlm::Paginaformaat::A4(), 10, 10, beeld.width() / kPxPerMm);
     QPrinter printer(QPrinter::HighResolution);
     tlm::Printopdracht opdracht;
     opdracht.dialoog = false;   // on the current printer
-    const tlm::Printresultaat r = tlm::Print(doc, printer, keuze, opdracht);
+    const tlm::Printresultaat r = tlm::Print(*doc, printer, keuze, opdracht);
     if (r.uitkomst == tlm::Printuitkomst::Mislukt) st.meldingen().waarschuwing(r.fout);
 }

@@ -1,5 +1,7 @@
 #include "modMonitor.h"
 
+#include "Spelersbestand.h"
+
 #include "Bestanden.h"
 #include "ContractLezer.h"
 #include "Getallen.h"
@@ -280,12 +282,7 @@ CtrMomentopname NeemMomentopname(const modLeesCtrTbvWijz::CtrWTabelT& t) {
 namespace {
 // The contract of a row (fields 8..13 at 6..11 of the snapshot) as a scorer reads it.
 QString MonContract(const QStringList& v) {
-    const QString decl = v.value(6), niveau = v.value(7), doublet = v.value(9), res = v.value(10);
-    const QString kleur = v.value(8) == u"N" ? QStringLiteral("SA") : v.value(8);   // the entry grid writes no-trump "N"
-    if (niveau.isEmpty() && decl.isEmpty()) return QStringLiteral("(leeg)");
-    QString t = niveau + kleur + doublet + (res.isEmpty() ? QString() : u' ' + res);
-    if (!decl.isEmpty()) t += QStringLiteral(" (") + decl + u')';
-    return t.trimmed();
+    return modLeesCtrTbvWijz::ContractTekst(v.value(6), v.value(7), v.value(8), v.value(9), v.value(10));
 }
 // The contract part of a row: declarer to lead.
 QStringList MonContractVelden(const QStringList& v) { return v.mid(6); }
@@ -316,9 +313,26 @@ QStringList VervangenContracten(const Staat& st, const CtrMomentopname& voor, co
 
 // ------------------------------------------------------------------ texts
 
+int SpelendeParen(const Staat& st, int lijn) {
+    const int plaatsen = static_cast<int>(MonGetal(st.LijnTabel.waarde(lijn, 3)));
+    const auto& P = st.PaarTabel;
+    if (lijn >= 0 && lijn <= P.bovenRij()) {
+        int paren = 0, gelezen = 0;
+        for (int p = 1; p <= std::min(plaatsen, P.bovenKolom()); ++p) {
+            if (P(lijn, p).trimmed().isEmpty()) continue;
+            ++gelezen;
+            if (!tlm::IsGeenPaar(P(lijn, p))) ++paren;
+        }
+        if (gelezen > 0) return paren;
+    }
+    // Without the pairs: the places less the one of the absent pair.
+    const int afwezig = static_cast<int>(MonGetal(st.LijnTabel.waarde(lijn, 15)));
+    return afwezig >= 1 && afwezig <= plaatsen ? plaatsen - 1 : plaatsen;
+}
+
 QString ParenRij(const Staat& st, int lijn) {
     const auto metSpaties = [](const QString& t) { return t.size() == 1 ? QStringLiteral("  ") + t : t; };
-    const QString paren = st.LijnTabel.waarde(lijn, 3);
+    const QString paren = QString::number(SpelendeParen(st, lijn));
     const QString afwezig = MonGetal(st.LijnTabel.waarde(lijn, 15)) == 0 ? QString() : st.LijnTabel.waarde(lijn, 15);
     return QStringLiteral(" Lijn ") + st.LijnTabel.waarde(lijn, 2) + u'\t' + metSpaties(paren) + u'p' + u'\t' +
            metSpaties(afwezig);

@@ -133,7 +133,11 @@ QStringList VervangenContracten(const Staat& st, const CtrMomentopname& voor, co
                                 const CtrMomentopname* vorige);
 
 // --- Texts ---
-// " Lijn A\t  8p\t  3" for line `lijn` of LijnTabel.
+// The pairs that play in line `lijn`: its pairs in PaarTabel that seat a pair (a sit-out
+// "0 - 0" or "STILZIT" is none); without the line's pairs read, its places (column 3) less
+// the absent pair's (column 15).
+int SpelendeParen(const Staat& st, int lijn);
+// " Lijn A\t  7p\t  8" for line `lijn` of LijnTabel: the pairs that play, and the absent pair.
 QString ParenRij(const Staat& st, int lijn);
 // The surnames of a pair with their infixes, split at its " - ": "Jan de Vries - Piet Bos"
 // gives "de Vries - Bos", "Carmen de la Fuente - Maria-José Oosterhout-van Schaijk" gives

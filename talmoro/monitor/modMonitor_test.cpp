@@ -143,14 +143,26 @@ TEST(MonitorTeksten, HerhaalIntervallen) {
     for (const auto& [keuze, ms] : gevallen) EXPECT_EQ(ms, CyclusInterval(keuze)) << keuze;
 }
 
+// The count is of the pairs that play: a line of 7 pairs with a sit-out has 8 places, the
+// sit-out's "0 - 0" or "STILZIT" among them; without its pairs read, the places less the
+// absent pair. The absent pair's number stands as the line table has it.
 TEST(MonitorTeksten, ParenRij) {
     MonStaat s;
     s.st.LijnTabel(1, 3) = "8";
     s.st.LijnTabel(1, 15) = "3";
     s.st.LijnTabel(2, 3) = "12";
     s.st.LijnTabel(2, 15) = "0";
-    EXPECT_EQ(" Lijn A\t  8p\t  3", ParenRij(s.st, 1));
+    EXPECT_EQ(" Lijn A\t  7p\t  3", ParenRij(s.st, 1));
     EXPECT_EQ(" Lijn B\t12p\t", ParenRij(s.st, 2));
+    // With the pairs: line A's 7 pairs and the sit-out at 8; line B with the recovery's mark.
+    s.st.LijnTabel(1, 15) = "8";
+    s.st.PaarTabel.maak(2, 12);
+    for (int p = 1; p <= 7; ++p) s.st.PaarTabel(1, p) = QString::number(100000 + 2 * p) + " - " + QString::number(100001 + 2 * p);
+    s.st.PaarTabel(1, 8) = "0 - 0";
+    for (int p = 1; p <= 11; ++p) s.st.PaarTabel(2, p) = "Anne de Wit - Bert Zwart";
+    s.st.PaarTabel(2, 12) = "STILZIT";
+    EXPECT_EQ(" Lijn A\t  7p\t  8", ParenRij(s.st, 1));
+    EXPECT_EQ(" Lijn B\t11p\t", ParenRij(s.st, 2));
 }
 
 TEST(MonitorKleuren, SeriesEnZwart) {

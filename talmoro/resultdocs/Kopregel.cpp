@@ -8,38 +8,14 @@ namespace talmoro {
 
 std::array<Kopruimte, 3> VerdeelKopregel(const tlm::Tekenvlak& v, double links, double breedte,
                                          const std::array<Kopdeel, 3>& delen, double tussen) {
-    std::array<double, 3> nodig{};
     int aantal = 0;
-    for (size_t i = 0; i < 3; ++i) {
-        if (delen[i].tekst.isEmpty()) continue;
-        nodig[i] = v.tekstBreedte(delen[i].lettertype, delen[i].tekst);
-        ++aantal;
-    }
+    for (const Kopdeel& d : delen) aantal += d.tekst.isEmpty() ? 0 : 1;
     const double beschikbaar = std::max(0.0, breedte - tussen * std::max(aantal - 1, 0));
-    std::array<double, 3> ruimte = nodig;
-    double som = nodig[0] + nodig[1] + nodig[2];
-    const bool past = som <= beschikbaar + 1e-9;
-    if (!past) {
-        // Shares: who needs less than an equal share keeps what it needs; the rest share.
-        std::array<bool, 3> vast{};
-        double rest = beschikbaar;
-        int open = aantal;
-        for (bool veranderd = true; veranderd && open > 0;) {
-            veranderd = false;
-            const double deel = rest / open;
-            for (size_t i = 0; i < 3; ++i) {
-                if (vast[i] || delen[i].tekst.isEmpty()) continue;
-                if (nodig[i] <= deel) {
-                    vast[i] = true;
-                    rest -= nodig[i];
-                    --open;
-                    veranderd = true;
-                }
-            }
-        }
-        for (size_t i = 0; i < 3; ++i)
-            if (!vast[i] && !delen[i].tekst.isEmpty()) ruimte[i] = open > 0 ? rest / open : 0.0;
-    }
+    const auto w = tlm::VerdeelBreedte(v, {{delen[0].tekst, delen[0].lettertype},
+                                           {delen[1].tekst, delen[1].lettertype},
+                                           {delen[2].tekst, delen[2].lettertype}},
+                                       beschikbaar);
+    const std::array<double, 3> ruimte{w[0], w[1], w[2]};
     std::array<Kopruimte, 3> uit;
     if (!delen[0].tekst.isEmpty()) uit[0] = {links, ruimte[0]};
     if (!delen[2].tekst.isEmpty()) uit[2] = {links + breedte - ruimte[2], ruimte[2]};

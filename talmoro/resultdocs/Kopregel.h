@@ -3,7 +3,8 @@
 // one flush right (the title and the club, the date, the session and the club, ...). Each
 // part gets its own room: when they do not all fit at their own width, a part that needs
 // less than its share keeps its width and the others share what is left, each fitted to its
-// room (the narrow face, a smaller size, then cut with a mark). No part runs into another.
+// room (the narrow face, a smaller size, then cut with a mark), and what a part fitted whole
+// leaves goes to a part that would be cut (tlm::VerdeelBreedte). No part runs into another.
 //
 //     talmoro::TekenKopregel(v, 17, 176, {
 //         {st.ZittingDatum + " (uit TLM)", {"Arial", 10}, 27},

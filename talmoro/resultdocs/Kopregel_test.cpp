@@ -2,6 +2,7 @@
 
 #include "Kopregel.h"
 
+#include "Naampassing.h"
 #include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 
@@ -17,7 +18,8 @@ const tlm::Lettertype kTien{QStringLiteral("Arial"), 10, false};
 
 // Parts that fit keep their width: the left one at the left edge, the right one ending at the
 // right edge, the middle one centred on the band; parts that do not fit share the band: one
-// that needs less than an equal share keeps its width, the others split what is left.
+// that needs less than an equal share keeps its width, the others split what is left, and
+// what a part fitted whole in the narrow face leaves goes to a part that would be cut.
 TEST(Kopregel, RuimtePerDeel) {
     tlm::Opnamevlak v;
     const QString kort = QStringLiteral("05-03-2024");
@@ -34,7 +36,6 @@ TEST(Kopregel, RuimtePerDeel) {
     const std::vector<Geval> gevallen = {
         {"alles past", kort, kort, kort, {20, 105 - wk / 2, 190 - wk}, {wk, wk, wk}},
         {"alleen links en rechts", kort, "", club, {20, 0, 190 - wc}, {wk, 0, wc}},
-        {"te lang", kort, lang, club, {20, 20 + wk + 3, 190 - rest}, {wk, rest, rest}},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);
@@ -43,6 +44,33 @@ TEST(Kopregel, RuimtePerDeel) {
             EXPECT_NEAR(r[static_cast<size_t>(i)].links, g.links[i], 1e-6) << i;
             EXPECT_NEAR(r[static_cast<size_t>(i)].breedte, g.breedte[i], 1e-6) << i;
         }
+    }
+    // Too long for the band: the short one keeps its width, the long ones share the rest, and
+    // what one fitted whole (narrower or smaller) leaves goes to the other while it is cut.
+    const auto heel = [&v](const QString& t, double breedte) { return !tlm::PasTekst(v, kTien, t, breedte).ingekort; };
+    {
+        SCOPED_TRACE("te lang");
+        const auto r = talmoro::VerdeelKopregel(v, 20, 170, {{{kort, kTien, 0}, {lang, kTien, 0}, {club, kTien, 0}}});
+        EXPECT_NEAR(r[0].links, 20, 1e-6);
+        EXPECT_NEAR(r[0].breedte, wk, 1e-6);
+        EXPECT_NEAR(r[2].links + r[2].breedte, 190, 1e-6);
+        for (size_t i : {1u, 2u}) {
+            EXPECT_LE(r[i].breedte, rest + 1e-6) << i;
+            EXPECT_TRUE(heel(i == 1 ? lang : club, r[i].breedte)) << i;   // both whole, neither cut
+        }
+        EXPECT_GE(r[1].links, 20 + wk + 3 - 1e-6);
+        EXPECT_LE(r[1].links + r[1].breedte, r[2].links - 3 + 1e-6);
+    }
+    {
+        SCOPED_TRACE("veel te lang");
+        const QString dubbel = lang + u' ' + lang;   // cut even at the floor
+        const auto r = talmoro::VerdeelKopregel(v, 20, 170, {{{kort, kTien, 0}, {dubbel, kTien, 0}, {club, kTien, 0}}});
+        EXPECT_TRUE(heel(club, r[2].breedte));
+        EXPECT_LT(r[2].breedte, rest);
+        EXPECT_FALSE(heel(dubbel, r[1].breedte));
+        // The session has all the club leaves.
+        EXPECT_NEAR(r[0].breedte + r[1].breedte + r[2].breedte, 170 - 6, 1e-6);
+        EXPECT_NEAR(r[1].links, 20 + wk + 3, 1e-6);
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace VerzamelstaatTITekening {
 
@@ -265,11 +266,10 @@ int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, Doel
         v.zetLettertype({Arial(), 10, false});
         v.tekst(kL + KolomLinks(2) + 4, v.midden(top, kRij), QString(letter) + QString::number(d.paar));
         QString namen;
+        // Where the figures of the row begin: the pair's name may run up to them.
+        double naamTot = std::numeric_limits<double>::infinity();
         if (!perRonde) {
             namen = modZitDefaults::PaarNaam(st, d.lijn, d.paar);
-            // A name fits its column, never over the figures.
-            tlm::TekenPassend(v, kL + KolomLinks(3), VerzamelstaatTekening::NaamBreedte(o.toonRank), v.midden(top, kRij),
-                              namen);
         } else {
             v.zetLettertype({Narrow(), 8, false});
             for (int kol = 3; kol <= 19; ++kol) {
@@ -283,6 +283,7 @@ int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, Doel
         v.zetLettertype({Arial(), 10, true});
         const QString res = Resultaat(st, o, waarde(20), dec);
         cel(kL + KolomLinks(20), KolomBreedte(20), res);
+        if (!res.isEmpty()) naamTot = kL + KolomLinks(20) + (KolomBreedte(20) - v.tekstBreedte(res)) / 2;
         if (o.toonRank) {
             double punten;
             if (butler) {
@@ -293,9 +294,18 @@ int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, Doel
             }
             if (punten > 0) {
                 v.zetLettertype({Arial(), 10, false});
-                v.tekst(kL + 121, v.midden(top, kRij), Formatteer(punten, std::clamp(st.RankDecimalen, 1, 5), dec),
-                        tlm::Uitlijning::Rechts);
+                const QString p = Formatteer(punten, std::clamp(st.RankDecimalen, 1, 5), dec);
+                v.tekst(kL + 121, v.midden(top, kRij), p, tlm::Uitlijning::Rechts);
+                naamTot = std::min(naamTot, kL + 121 - v.tekstBreedte(p));
             }
+        }
+        if (!perRonde) {
+            // A name fits its column and the room before the row's figures, never over them.
+            v.zetLettertype({Arial(), 10, false});
+            const double links = kL + KolomLinks(3);
+            const double kolom = VerzamelstaatTekening::NaamBreedte(o.toonRank);
+            const double ruimte = std::isinf(naamTot) ? kolom : std::max(kolom, naamTot - 1.5 - links);
+            tlm::TekenPassend(v, links, ruimte, v.midden(top, kRij), namen);
         }
         v.zetLettertype({Arial(), 10, false});
         v.tekst(kL + KolomLinks(22) - 4, v.midden(top, kRij), Formatteer(waarde(21), 1, dec), tlm::Uitlijning::Rechts);

@@ -93,10 +93,12 @@ TEST_F(TITekeningTest, NaamPastInZijnKolom) {
             const auto naam = std::find_if(band.cbegin(), band.cend(), [](const tlm::Tekenopdracht& d) { return d.tekst.contains(" - "); });
             ASSERT_NE(score, band.cend());
             ASSERT_NE(naam, band.cend());
-            EXPECT_LT(naam->rechts(), score->links);
-            EXPECT_LE(naam->rechts(),
-                      VerzamelstaatTekening::kLinks + VerzamelstaatTekening::KolomLinks(3) +
-                          VerzamelstaatTekening::NaamBreedte(rank) + 1e-6);
+            // Up to 1.5 mm before the row's score: its column, and what the score leaves.
+            EXPECT_LE(naam->rechts(), score->links - 1.5 + 1e-6);
+            EXPECT_LE(naam->rechts(), std::max(VerzamelstaatTekening::kLinks + VerzamelstaatTekening::KolomLinks(3) +
+                                                   VerzamelstaatTekening::NaamBreedte(rank),
+                                               score->links - 1.5) +
+                                          1e-6);
             const QStringList delen = naam->tekst.split(QStringLiteral(" - "));
             ASSERT_EQ(delen.size(), 2);
             EXPECT_FALSE(delen[0].trimmed().isEmpty());

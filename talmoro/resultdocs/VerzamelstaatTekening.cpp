@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace VerzamelstaatTekening {
 
@@ -245,6 +246,10 @@ int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, QStr
         v.lijn(x0, top + kRij, x0 + kTabelBreedte, top + kRij);
 
         auto waarde = [&](int kol) { return static_cast<double>(st.UitslagTabel.waarde(L, paar, kol)); };
+        // The pair's name is drawn after the figures of its row, up to the first of them.
+        QString naam;
+        tlm::Lettertype naamLetter;
+        double naamY = 0, naamTot = std::numeric_limits<double>::infinity();
         for (int kol = 1; kol <= 22; ++kol) {
             if (!perRonde && kol >= 4 && kol <= 19) continue;
             const bool rondeKol = perRonde && kol >= 3 && kol <= 19;
@@ -276,18 +281,28 @@ int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, QStr
                 if (punten > 0) {
                     const int d = std::clamp(st.RankDecimalen, 1, 5);
                     v.zetLettertype({Arial(), 11, false});
-                    v.tekst(x0 + 121, y, Formatteer(punten, d, dec), tlm::Uitlijning::Rechts);
+                    const QString p = Formatteer(punten, d, dec);
+                    v.tekst(x0 + 121, y, p, tlm::Uitlijning::Rechts);
+                    naamTot = std::min(naamTot, x0 + 121 - v.tekstBreedte(p));
                     v.zetLettertype({Arial(), 11, true});
                 }
             }
             if (!t.isEmpty()) {
                 if (kol == 2) v.tekst(links + 4, y, t);
-                // A name fits its column: narrower, smaller, or cut per player, never over
-                // the figures.
-                else if (kol == 3 && !perRonde) tlm::TekenPassend(v, links, NaamBreedte(o.toonRank), y, t);
-                else if (kol == 20) v.tekst(links + KolomBreedte(20) - 2, y, t, tlm::Uitlijning::Rechts);
-                else if (kol == 21) v.tekst(links + KolomBreedte(21) - 4, y, t, tlm::Uitlijning::Rechts);
-                else v.tekstInKolom(links, KolomBreedte(kol), y, t);
+                else if (kol == 3 && !perRonde) {
+                    naam = t;
+                    naamLetter = v.lettertype();
+                    naamY = y;
+                } else if (kol == 20) {
+                    v.tekst(links + KolomBreedte(20) - 2, y, t, tlm::Uitlijning::Rechts);
+                    naamTot = std::min(naamTot, links + KolomBreedte(20) - 2 - v.tekstBreedte(t));
+                } else if (kol == 21) {
+                    v.tekst(links + KolomBreedte(21) - 4, y, t, tlm::Uitlijning::Rechts);
+                    naamTot = std::min(naamTot, links + KolomBreedte(21) - 4 - v.tekstBreedte(t));
+                } else {
+                    v.tekstInKolom(links, KolomBreedte(kol), y, t);
+                    if (kol > 3) naamTot = std::min(naamTot, links + (KolomBreedte(kol) - v.tekstBreedte(t)) / 2);
+                }
             }
             if (st.KnopRT == 1) {
                 if (kol == 1) redactie += u' ' + t;
@@ -295,6 +310,14 @@ int TekenVerzamelstaat(tlm::Tekenvlak& v, const Staat& st, const Opties& o, QStr
                 else if (kol == 20 && soort != Scoresoort::ViertallenImps)
                     redactie += u' ' + QString(t).replace(u',', u'.') + u',';
             }
+        }
+        // A name fits its column, and the room its row leaves before the first figure:
+        // narrower, smaller, or cut per player, never over the figures.
+        if (!naam.isEmpty()) {
+            const double links = x0 + KolomLinks(3);
+            const double ruimte = std::isinf(naamTot) ? NaamBreedte(o.toonRank) : naamTot - 1.5 - links;
+            v.zetLettertype(naamLetter);
+            tlm::TekenPassend(v, links, std::max(NaamBreedte(o.toonRank), ruimte), naamY, naam);
         }
     }
     if (k == 0 && !perRonde && soort == Scoresoort::Percentages && o.sekse != Sekse::Alle) {

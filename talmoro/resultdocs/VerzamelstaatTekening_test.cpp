@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include "Paarnamen.h"
+
 #include <algorithm>
 #include <map>
 
@@ -249,15 +251,16 @@ TEST_F(VerzamelstaatTest, NaamPastInZijnKolom) {
             ASSERT_NE(score, rij.cend());
             const auto naam = std::find_if(rij.cbegin(), rij.cend(), [](const tlm::Tekenopdracht& d) { return d.tekst.contains(" - "); });
             ASSERT_NE(naam, rij.cend());
-            EXPECT_LT(naam->rechts(), score->links);
-            EXPECT_LE(naam->rechts(), kLinks + KolomLinks(3) + NaamBreedte(rank) + 1e-6);
+            // Up to 1.5 mm before the row's score: its column, and what the score leaves.
+            EXPECT_LE(naam->rechts(), score->links - 1.5 + 1e-6);
+            EXPECT_LE(naam->rechts(), std::max(kLinks + KolomLinks(3) + NaamBreedte(rank), score->links - 1.5) + 1e-6);
             if (rank) {
                 const auto punten = std::find_if(rij.cbegin(), rij.cend(), [](const tlm::Tekenopdracht& d) {
                     return d.tekst.contains(',') && d.uitlijning == tlm::Uitlijning::Rechts && d.tekst != "52,94%" &&
                            d.tekst != "66,7";
                 });
                 ASSERT_NE(punten, rij.cend());
-                EXPECT_LT(naam->rechts(), punten->links);
+                EXPECT_LE(naam->rechts(), punten->links - 1.5 + 1e-6);
             }
             // Both players show: text on each side of " - ".
             const QStringList delen = naam->tekst.split(QStringLiteral(" - "));
@@ -266,6 +269,27 @@ TEST_F(VerzamelstaatTest, NaamPastInZijnKolom) {
             EXPECT_FALSE(delen[1].trimmed().isEmpty());
         }
     }
+}
+
+// A pairs file edited by hand holds names instead of member keys for a pair that played its
+// 20 boards: the sheet shows its names (it showed "-- Stilzit --" beside the boards), and
+// keys and names mixed as they stand; "0 - 0" stays the sit-out.
+TEST_F(VerzamelstaatTest, NamenInPlaatsVanSleutelsZijnGeenStilzit) {
+    t.st.SpelerNamen.zet(100001, "Anneke Brouwer");
+    ZetUitslag(t.st, {{1, "Jan Smit - Els Bos", 61.25, 122.5, 20, "1", {}},
+                      {2, "100001 - Piet de Wit", 55.0, 110.0, 20, "2", {}},
+                      {3, "0 - 0", 50.0, 100.0, 20, "3", {}}},
+               5);
+    tlm::Opnamevlak v;
+    TekenVerzamelstaat(v, t.st, o);
+    EXPECT_NE(v.zoekTekst("Jan Smit - Els Bos"), nullptr) << tlm::toets::Teksten(v).toStdString();
+    EXPECT_NE(v.zoekTekst("Anneke Brouwer - Piet de Wit"), nullptr) << tlm::toets::Teksten(v).toStdString();
+    EXPECT_EQ(v.zoekTeksten("-- Stilzit --").size(), 1u) << tlm::toets::Teksten(v).toStdString();
+    // The players of the prints drawn by name fields the same way.
+    EXPECT_EQ(Paarnamen::PaarNaam(t.st, 1, 1), "Jan Smit - Els Bos");
+    EXPECT_EQ(Paarnamen::Spelers(t.st, 1, 1).second, (tlm::Naamdelen{"Els", "", "Bos"}));
+    EXPECT_EQ(Paarnamen::PaarNaam(t.st, 1, 2), "Anneke Brouwer - Piet de Wit");
+    EXPECT_EQ(Paarnamen::PaarNaam(t.st, 1, 3), "-- Stilzit --");
 }
 
 TEST_F(VerzamelstaatTest, SekseFilterEnRankpunten) {

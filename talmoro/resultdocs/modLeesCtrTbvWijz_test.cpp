@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Tekst.h"
 #include "TestOmgeving.h"
+#include "Toetsbestanden.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,112 @@ TEST(LeesContractenVoorIngave, OnplaatsbaarWordtGemeldEnNietTeruggeschreven) {
         EXPECT_FALSE(SchrijfContractenUitIngave(t.st, grid));
         EXPECT_EQ(tlm::LeesTekstBestand(t.st.ContractenBestand), voor);
     }
+}
+
+// A record of line A, table 1, round 1, pairs 1 and 2, with its contract ("N","4","H","","C","H2").
+QString Ctr(const QString& sleutel, int spel, const QString& contract) {
+    return QStringLiteral("\"%1\",\"1\",\"1\",\"1\",\"1\",\"2\",\"%2\",").arg(sleutel).arg(spel) + contract;
+}
+const QString kN4H = "\"N\",\"4\",\"H\",\"\",\"C\",\"H2\"";
+const QString kZ3SA = "\"Z\",\"3\",\"SA\",\"\",\"-1\",\"\"";
+const QString kO2H = "\"O\",\"2\",\"H\",\"\",\"C\",\"\"";
+const QString kW1K = "\"W\",\"1\",\"K\",\"\",\"C\",\"\"";
+
+CtrWTabelT LeesUit(talmoro::TestStaat& t, const QStringList& regels) {
+    SchrijfBestand(t, regels);
+    CtrWTabelT grid;
+    LeesContractenVoorIngave(t.st, {"A"}, grid);
+    EXPECT_EQ(t.st.LeesStatus, 0);
+    return grid;
+}
+
+// What was changed here since the file was read goes onto the file as another program left it:
+// a record by its line, table, round, pairs and board (a board a line holds twice by which of
+// the two it is). Each change of each side stays; a record both changed takes this one's and is
+// named; one the file no longer holds is named too.
+TEST(VoegIngaveSamen, ElkeWijzigingOpHaarRecord) {
+    talmoro::TestStaat t;
+    ZetLijnen(t.st, {{4, 4, 2}});
+    const CtrWTabelT basis = LeesUit(t, {Ctr("1", 1, kN4H), Ctr("2", 2, kN4H), Ctr("3", 3, kN4H), Ctr("4", 4, kN4H),
+                                         Ctr("5", 5, kN4H), Ctr("6", 6, kN4H), Ctr("7", 6, kN4H), Ctr("8", 7, kN4H)});
+    // Here: boards 1, 3, 4 and 5 and the second record of board 6 changed, board 7 voided (its
+    // contract kept in the key, as the void-board window does).
+    CtrWTabelT eigen = LeesUit(t, {Ctr("1", 1, kZ3SA), Ctr("2", 2, kN4H), Ctr("3", 3, kO2H), Ctr("4", 4, kZ3SA),
+                                   Ctr("5", 5, kW1K), Ctr("6", 6, kN4H), Ctr("7", 6, kW1K), Ctr("8", 7, kN4H)});
+    eigen(1, 8, kVeldSleutel) = "8_N_4_H__C_H2";
+    for (int v = kVeldLeider; v <= kVeldUitkomst; ++v) eigen(1, 8, v).clear();
+    eigen(1, 8, kVeldNiveau) = "NG";
+    // There: boards 2, 3 (the same) and 4 (otherwise) and the first record of board 6 changed;
+    // board 5 is gone.
+    const CtrWTabelT nu = LeesUit(t, {Ctr("1", 1, kN4H), Ctr("2", 2, kO2H), Ctr("3", 3, kO2H), Ctr("4", 4, kO2H),
+                                      Ctr("6", 6, kO2H), Ctr("7", 6, kN4H), Ctr("8", 7, kN4H)});
+    const CtrWSamenvoeging s = VoegIngaveSamen(t.st, basis, eigen, nu);
+    EXPECT_EQ(ContractRegelsUitIngave(s.tabel),
+              QStringList({Ctr("1", 1, kZ3SA), Ctr("2", 2, kO2H), Ctr("3", 3, kO2H), Ctr("4", 4, kZ3SA), Ctr("6", 6, kO2H),
+                           Ctr("7", 6, kW1K), Ctr("8_N_4_H__C_H2", 7, "\"\",\"NG\",\"\",\"\",\"\",\"\"")}));
+    EXPECT_EQ(s.beideGewijzigd, QStringList({"lijn A, ronde 1, tafel 1, spel 4: daar 2H C (O), hier 3SA -1 (Z)"}));
+    EXPECT_EQ(s.nietGeplaatst, QStringList({"lijn A, ronde 1, tafel 1, spel 5: 1K C (W)"}));
+
+    // No trump as the composer writes it ("N") is no change of a record the reader gave as "SA":
+    // what another program wrote there stands.
+    const CtrWTabelT basisSA = LeesUit(t, {Ctr("1", 1, "\"N\",\"4\",\"SA\",\"\",\"C\",\"H2\"")});
+    CtrWTabelT getypt = basisSA;
+    getypt(1, 1, kVeldKleur) = "N";
+    const CtrWSamenvoeging g = VoegIngaveSamen(t.st, basisSA, getypt, LeesUit(t, {Ctr("1", 1, kO2H)}));
+    EXPECT_EQ(ContractRegelsUitIngave(g.tabel), QStringList({Ctr("1", 1, kO2H)}));
+    EXPECT_TRUE(g.beideGewijzigd.isEmpty());
+}
+
+// A save after another program wrote the file: that program's records stay beside the one
+// changed here, in the file and in the grid. A file that another program left damaged is not
+// written over, and a save that fails leaves the grid and what it was read from as they were:
+// the next save still keeps the other program's records.
+TEST(SchrijfContractenUitIngave, SchrijftOpHetBestandZoalsHetNuIs) {
+    talmoro::TestStaat t;
+    ZetLijnen(t.st, {{4, 4, 2}});
+    CtrWTabelT grid = LeesUit(t, {Ctr("1", 1, kN4H), Ctr("2", 2, kN4H), Ctr("3", 3, kN4H)});
+    // Another program fills board 3.
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.st.ContractenBestand, {Ctr("1", 1, kN4H), Ctr("2", 2, kN4H), Ctr("3", 3, kO2H)}));
+    grid(1, 1, kVeldNiveau) = "3";
+    grid(1, 1, kVeldLeider) = "Z";
+    grid(1, 1, kVeldKleur) = "SA";
+    grid(1, 1, kVeldResultaat) = "-1";
+    grid(1, 1, kVeldUitkomst).clear();
+    ASSERT_TRUE(SchrijfContractenUitIngave(t.st, grid));
+    EXPECT_EQ(tlm::LeesRegels(t.st.ContractenBestand),
+              QStringList({Ctr("1", 1, kZ3SA), Ctr("2", 2, kN4H), Ctr("3", 3, kO2H)}));
+    EXPECT_EQ(grid(1, 3, kVeldLeider), "O");
+    EXPECT_TRUE(t.env.meldingen.getoond.empty()) << t.env.meldingen.teksten().join('\n').toStdString();
+
+    // Another program leaves a record that cannot be read: nothing is written over it.
+    const QStringList beschadigd = {Ctr("1", 1, kZ3SA), "\"2\",\"1\",\"1\"", Ctr("3", 3, kO2H)};
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.st.ContractenBestand, beschadigd));
+    grid(1, 2, kVeldNiveau) = "1";
+    const CtrWTabelT voor = grid;
+    QString fout;
+    EXPECT_FALSE(SchrijfContractenUitIngave(t.st, grid, &fout));
+    EXPECT_TRUE(fout.startsWith("Het contractenbestand is intussen door een ander programma geschreven en kan niet helemaal "
+                                "worden gelezen:\nregel 2: 3 gegevens in plaats van 13"))
+        << fout.toStdString();
+    EXPECT_EQ(tlm::LeesRegels(t.st.ContractenBestand), beschadigd);
+    EXPECT_EQ(ContractRegelsUitIngave(grid), ContractRegelsUitIngave(voor));
+
+    // Mended by the other program, which also fills board 2 otherwise; the file cannot be
+    // written for a moment (a folder that takes no file).
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(t.st.ContractenBestand, {Ctr("1", 1, kZ3SA), Ctr("2", 2, kW1K), Ctr("3", 3, kO2H)}));
+    grid(1, 2, kVeldNiveau) = "4";   // as read: board 2 is not changed here
+    grid(1, 3, kVeldNiveau) = "5";   // board 3 is
+    const CtrWTabelT vorig = grid;
+    {
+        tlm::toets::Onveranderbaar slot(t.map.path());
+        if (!slot.gelukt) GTEST_SKIP() << "chattr +i is not possible here";
+        EXPECT_FALSE(SchrijfContractenUitIngave(t.st, grid, &fout));
+        EXPECT_TRUE(fout.startsWith("Het contractenbestand kon niet worden geschreven.")) << fout.toStdString();
+        EXPECT_EQ(ContractRegelsUitIngave(grid), ContractRegelsUitIngave(vorig));
+    }
+    ASSERT_TRUE(SchrijfContractenUitIngave(t.st, grid));
+    EXPECT_EQ(tlm::LeesRegels(t.st.ContractenBestand),
+              QStringList({Ctr("1", 1, kZ3SA), Ctr("2", 2, kW1K), Ctr("3", 3, "\"O\",\"5\",\"H\",\"\",\"C\",\"\"")}));
 }
 
 }  // namespace modleesctrtbvwijz_test

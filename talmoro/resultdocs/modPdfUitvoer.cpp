@@ -1,5 +1,7 @@
 #include "modPdfUitvoer.h"
 
+#include "modZitData.h"
+
 #include "FQSafdrukken.h"
 
 #include "Bestanden.h"
@@ -153,11 +155,9 @@ QString SessieMap(const Staat& st, QChar soort) {
 }
 
 QString DatumTekst(const Staat& st) {
-    for (const char* vorm : {"dd-MM-yyyy", "d-M-yyyy", "yyyy-MM-dd", "dd/MM/yyyy", "d/M/yyyy"}) {
-        const QDate d = QDate::fromString(st.ZittingDatum.trimmed(), QLatin1String(vorm));
-        // The date part of tlm::PdfNaam, without its ".pdf".
-        if (d.isValid()) return tlm::PdfNaam(d, QString(), QString()).chopped(4);
-    }
+    const QDate d = modZitData::LeesZittingDatum(st.ZittingDatum);
+    // The date part of tlm::PdfNaam, without its ".pdf".
+    if (d.isValid()) return tlm::PdfNaam(d, QString(), QString()).chopped(4);
     return st.ZittingDatum.trimmed();
 }
 

@@ -291,7 +291,7 @@ TEST_F(PdfRunTest, LangeNamenOpmaak) {
             tlm::Opnamevlak v;
             tlm::TekenDocument(d, v);
             ++bladen;
-            if (v.zoekTekstMet(tlm::toets::LangeClubnaam().left(20)) && v.zoekTekstMet("Oldenba") &&
+            if (v.zoekTekstMet(tlm::toets::LangeClubnaam().left(20)) && v.zoekTekstMet(tlm::toets::LangeSpelers()[1].achternaam.left(7)) &&
                 v.zoekTekstMet(tlm::toets::LangeZittingnaam().left(20)))
                 ++lang;
             fouten << tlm::toets::Opmaakfouten(v);

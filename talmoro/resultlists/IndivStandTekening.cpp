@@ -87,17 +87,17 @@ void IsRegel(tlm::Tekenvlak& v, const talmoro::Staat& st, const modIndivStand::I
     auto midden = [&](double hoogte) { return top + (kIsRij - hoogte) / 2.0; };
     v.zetLettertype({QStringLiteral("Arial"), 10});
     v.tekstInKolom(kIsL, 11, midden(v.tekstHoogte()), rang.label);
-    // The player's name in its column, before the average.
-    const QString naam = SpelerTekst(st, stand.Tabel.waarde(rang.rij, 3), o.stepNamen, o.stepbridge);
-    tlm::TekenPassend(v, kIsL + 11, kIsNaam, midden(v.tekstHoogte()), naam);
+    // The player's name in its column, up to where this row's average begins.
     const double gem = tlm::LeesDecimaal(rang.gemiddelde);
-    if (stand.butler) {
-        v.zetLettertype({QStringLiteral("Arial"), 10});
-        v.tekst(kIsL + 56.5, midden(v.tekstHoogte()), IsVast(gem, 2), tlm::Uitlijning::Rechts);
-    } else {
-        v.zetLettertype({QStringLiteral("Arial"), 10, true});
-        v.tekstInKolom(kIsL + 47, 15, midden(v.tekstHoogte()), IsVast(gem, 2) + QStringLiteral(" %"));
-    }
+    const QString gemTekst = stand.butler ? IsVast(gem, 2) : IsVast(gem, 2) + QStringLiteral(" %");
+    const tlm::Lettertype gemLetter{QStringLiteral("Arial"), 10, !stand.butler};
+    const double gemBreedte = v.tekstBreedte(gemLetter, gemTekst);
+    const double gemLinks = stand.butler ? kIsL + 56.5 - gemBreedte : kIsL + 47 + (15 - gemBreedte) / 2;
+    const QString naam = SpelerTekst(st, stand.Tabel.waarde(rang.rij, 3), o.stepNamen, o.stepbridge);
+    tlm::TekenPassend(v, kIsL + 11, std::max(kIsNaam, gemLinks - 1.5 - (kIsL + 11)), midden(v.tekstHoogte()), naam);
+    v.zetLettertype(gemLetter);
+    if (stand.butler) v.tekst(kIsL + 56.5, midden(v.tekstHoogte()), gemTekst, tlm::Uitlijning::Rechts);
+    else v.tekstInKolom(kIsL + 47, 15, midden(v.tekstHoogte()), gemTekst);
     v.zetLettertype({QStringLiteral("Arial Narrow"), 8});
     for (int k = 1; k <= zitKolommen; ++k) {
         const QString cel = stand.Tabel.waarde(rang.rij, k + 5);

@@ -1,6 +1,7 @@
 #include "frmUitslagNZ.h"
 
 #include "Document.h"
+#include "FormulierVoorbeeld.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Opnamevlak.h"
@@ -100,16 +101,20 @@ frmUitslagNZ::frmUitslagNZ(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidget
     auto* knoppen = new QVBoxLayout;
     cmdClubCorr = NzMaak<QPushButton>("cmdClubCorr", QStringLiteral("evt. clubcorrectie "));
     cmdPrint = NzMaak<QPushButton>("cmdPrint", QStringLiteral("Printen"));
+    // The same sheet as a PDF file: for a club without a printer, or to print elsewhere.
+    cmdPDF = NzMaak<QPushButton>("cmdPDF", QStringLiteral("PDF maken ..."));
+    cmdPDF->setToolTip(QStringLiteral("Maakt van de getoonde uitslag per richting een PDF-bestand."));
     cmdEinde = NzMaak<QPushButton>("cmdEinde", QStringLiteral("Terug"));
     cmdPrint->setStyleSheet(QStringLiteral("QPushButton { background: #C0FFC0; }"));
     cmdEinde->setStyleSheet(QStringLiteral("QPushButton { background: #80FF80; }"));
     knoppen->addWidget(cmdClubCorr);
     knoppen->addWidget(cmdPrint);
+    knoppen->addWidget(cmdPDF);
     knoppen->addStretch();
     knoppen->addWidget(cmdEinde);
     rooster->addLayout(knoppen, 0, 3, 4, 1);
     rooster->setColumnStretch(0, 1);
-    for (QPushButton* k : {cmdToon, cmdClubCorr, cmdPrint, cmdEinde}) {
+    for (QPushButton* k : {cmdToon, cmdClubCorr, cmdPrint, cmdPDF, cmdEinde}) {
         k->setAutoDefault(false);
         k->setMinimumWidth(k->sizeHint().width() + 12);
     }
@@ -142,6 +147,7 @@ frmUitslagNZ::frmUitslagNZ(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidget
         connect(o, &QRadioButton::clicked, this, &frmUitslagNZ::TekenUitslag);
     connect(cmdClubCorr, &QPushButton::clicked, this, &frmUitslagNZ::cmdClubCorr_Click);
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    connect(cmdPDF, &QPushButton::clicked, this, [this] { static_cast<void>(cmdPDF_Click()); });
     connect(cmdEinde, &QPushButton::clicked, this, &QWidget::close);
     connect(spnPagina, &QSpinBox::valueChanged, this, [this](int p) { P7->toonPagina(p); });
 
@@ -166,7 +172,7 @@ void frmUitslagNZ::Laden() {
     if (m_st.CompetitieModus == 1) {
         m_st.meldingen().waarschuwing(QStringLiteral("Niet bij Competities."));
         for (QWidget* w : std::initializer_list<QWidget*>{cmbCCLijnen, optLijnGem, optTotGem, lstLijnen, cmdToon,
-                                                          fraSekse, cmdClubCorr, cmdPrint})
+                                                          fraSekse, cmdClubCorr, cmdPrint, cmdPDF})
             w->setEnabled(false);
         return;
     }
@@ -192,7 +198,7 @@ void frmUitslagNZ::Laden() {
         optLijnGem->setText(QStringLiteral("Bereken gemiddelde % van lijn ") + cmbCCLijnen->currentText());
     fraSekse->setVisible(!(m_st.IndivSchema > 0 || m_st.BWSimportZitting == 1));
     const bool lijnen = cmbCCLijnen->count() > 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{optLijnGem, optTotGem, cmdToon, fraSekse, cmdClubCorr, cmdPrint})
+    for (QWidget* w : std::initializer_list<QWidget*>{optLijnGem, optTotGem, cmdToon, fraSekse, cmdClubCorr, cmdPrint, cmdPDF})
         w->setEnabled(lijnen);
     m_geladen = true;
     optLijnGem->setChecked(true);
@@ -266,6 +272,15 @@ bool frmUitslagNZ::cmdPrint_Click() {
     const tlm::Printresultaat r = tlm::Print(*m_doc, *printer, m_keuze, o);
     if (r.uitkomst == tlm::Printuitkomst::Mislukt) m_st.meldingen().waarschuwing(r.fout);
     return r.uitkomst == tlm::Printuitkomst::Geprint;
+}
+
+QString frmUitslagNZ::cmdPDF_Click() {
+    if (!m_geladen || !m_doc || m_doc->aantalPaginas() == 0) return QString();
+    if (!EigenZitting()) return QString();
+    return FormulierPdfMaken(m_st, *m_doc, QStringLiteral("Uitslag per richting opslaan als PDF"),
+                             FormulierPdfVoorstel(m_st, QStringLiteral("_Uitslag_NZ-OW_lijn-"), cmbCCLijnen->currentText()),
+                             QStringLiteral("Zittinguitslag per richting"),
+                             QStringLiteral("De uitslag per richting staat in het PDF-bestand:"));
 }
 
 void frmUitslagNZ::cmdClubCorr_Click() {

@@ -42,6 +42,9 @@ public:
     void TekenUitslag();
     // Returns true when the print went to the printer.
     bool cmdPrint_Click();
+    // "PDF maken ...": the sheet as a PDF file, for a club without a printer or to print
+    // elsewhere. The path written; empty when cancelled or not written (said).
+    QString cmdPDF_Click();
     void cmdClubCorr_Click();
 
     // What the sheet shows now, and the window state the club correction changes.
@@ -64,6 +67,7 @@ public:
     QRadioButton* optSekse3 = nullptr;
     QPushButton* cmdClubCorr = nullptr;
     QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdPDF = nullptr;
     QPushButton* cmdEinde = nullptr;
     // The printer to print on; without it a default one.
     QPrinter* printer = nullptr;

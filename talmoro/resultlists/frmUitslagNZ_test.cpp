@@ -83,6 +83,27 @@ TEST_F(frmUitslagNZTest, TitelZegtWelkeUitslag) {
     EXPECT_NE(venster.voorbeeld().zoekTekst("60,00%"), nullptr);
 }
 
+// Without a printer the window's own PDF button makes the sheet shown a PDF (the printer's
+// message pointed to a button the window did not have), named after the session's date.
+TEST_F(frmUitslagNZTest, ZonderPrinterEenPdf) {
+    st.DocumentenMap = ts.pad("Docs");
+    st.ZittingDatum = "5-3-2024";
+    keuze.geenPrinter = true;
+    frmUitslagNZ venster(st, keuze);
+    ASSERT_NE(venster.cmdPDF, nullptr);
+    EXPECT_EQ(venster.cmdPDF->text(), "PDF maken ...");
+    EXPECT_TRUE(venster.cmdPDF->isEnabled());
+    const QString voorstel = ts.pad("Docs") + "/2024-03-05_Uitslag_NZ-OW_lijn-A.pdf";
+    ts.env.meldingen.gekozenBestanden = {voorstel};
+    EXPECT_EQ(venster.cmdPDF_Click(), voorstel);
+    EXPECT_EQ(ts.env.meldingen.bestandVragen, QStringList{"Uitslag per richting opslaan als PDF|" + voorstel});
+    QFile f(voorstel);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+    EXPECT_EQ(ts.env.meldingen.teksten().last(),
+              "De uitslag per richting staat in het PDF-bestand:\r\n" + QDir::toNativeSeparators(voorstel));
+}
+
 TEST_F(frmUitslagNZTest, LadenEnKeuzes) {
     frmUitslagNZ venster(st, keuze);
     EXPECT_EQ(venster.windowTitle(), "Uitslag en gemiddelde percentages");

@@ -238,8 +238,10 @@ TEST_F(AlphaTest, LangeNamenOpmaak) {
         p.email = "johanna.van.barneveld-oudshoorn@bridgeclubhoekje.nl";
         d.lijst.push_back(p);
     }
+    // The surname and the first names stand in columns of their own.
+    const tlm::toets::Naamkeuring velden{.spelers = tlm::toets::NaamVelden(tlm::toets::LangeSpelers())};
     ElkeKeuze(d, [&](const modAlphalijst::Kolommen&, bool, const tlm::Opnamevlak& v) {
-        EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+        EXPECT_EQ(tlm::toets::Opmaakfouten(v, velden).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
     });
 }
 

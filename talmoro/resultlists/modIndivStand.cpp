@@ -1,6 +1,7 @@
 #include "modIndivStand.h"
 
 #include "Bestanden.h"
+#include "Samenopslag.h"
 #include "Codepagina.h"
 #include "Getallen.h"
 #include "Melding.h"
@@ -430,18 +431,15 @@ bool ImporteerStepZittingen(Staat& st, bool butler, bool sterretjeWeg) {
         const bool nieuweMap = !QFileInfo::exists(map);
         QString fout;
         const auto regelsAlsBytes = [](const QStringList& r) { return tlm::CodeerCp1252(tlm::VoegRegelsSamen(r)); };
-        if (!tlm::MaakMap(map, &fout) ||
-            !tlm::SchrijfAllesAtomair({{tlm::PadIn(map, QStringLiteral("Step.txt")), bytes},
+        // The session's files as one save, its folder made whole with them: half a session is
+        // no session, also after a power cut; an earlier one keeps its files on a failure.
+        if (!tlm::SchrijfAllesAtomair(tlm::Opslag::TalmoroStepbridge,
+                                      {{tlm::PadIn(map, QStringLiteral("Step.txt")), bytes},
                                        {tlm::PadIn(map, QStringLiteral("Zitdata.txt")),
                                         regelsAlsBytes(modZitData::ZitdataRegels(aangepast.pas(getoond, naam), datum, lt))},
                                        {tlm::PadIn(map, QStringLiteral("PercZit.txt")), regelsAlsBytes(records)}},
-                                      &fout)) {
-            // Half a session is no session: a folder made now goes again, an earlier one keeps
-            // its files.
-            // A folder that stays holds no Zitdata.txt, so it is not listed; the clean-up
-            // below removes it with what the folder Stepbridge no longer gives.
-            if (nieuweMap) (void)tlm::VerwijderLegeMap(map);
-            else blijven << naam;
+                                      &fout, map)) {
+            if (!nieuweMap) blijven << naam;
             mislukt << naam + QStringLiteral(": ") + fout;
             continue;
         }

@@ -92,7 +92,18 @@ double NzEersteBand(tlm::Tekenvlak& v) {
     return kNzT + 7.5 + v.tekstHoogte() + 8.0;
 }
 
-void NzSectieKop(tlm::Tekenvlak& v, double top, const QString& titel) {
+// How far the percentage column moves right so that the longest name of the shown line has
+// room: the table leaves 32 mm right of the column's heading, which end at 138 mm.
+double NzNaamExtra(tlm::Tekenvlak& v, const Staat& st, const Sorteerlijst& lijst, const Weergave& w) {
+    const tlm::Lettertype arial{QStringLiteral("Arial"), 11}, vet{QStringLiteral("Arial"), 11, true};
+    const double ruimte = 133.0 - v.tekstBreedte(vet, NzProcent(100.0f)) - 2.0 - 28.0;
+    double nodig = 0;
+    for (const Item& it : lijst)
+        if (it.lijn == w.lijn) nodig = std::max(nodig, v.tekstBreedte(arial, modZitDefaults::PaarNaam(st, NzLijnIndex(w.lijn), it.paar)));
+    return std::clamp(nodig - ruimte, 0.0, kNzBreedte - 138.0);
+}
+
+void NzSectieKop(tlm::Tekenvlak& v, double top, const QString& titel, double dx) {
     v.vulRechthoek(kNzL, top, kNzBreedte, kNzBand, kNzGrijs);
     v.zetLijndikte(0.2);
     v.lijn(kNzL, top + kNzBand, kNzL + kNzBreedte, top + kNzBand);
@@ -102,7 +113,7 @@ void NzSectieKop(tlm::Tekenvlak& v, double top, const QString& titel) {
     v.tekstInKolom(kNzL, 10.0, top + 5.0, QStringLiteral("Rang"));
     v.tekstInKolom(kNzL + 10.0, 18.0, top + 5.0, QStringLiteral("Nr"));
     v.tekst(kNzL + 28.0, top + 5.0, QStringLiteral("Paar"));
-    v.tekst(kNzL + 138.0, top + 5.0, QStringLiteral("Perc"), tlm::Uitlijning::Rechts);
+    v.tekst(kNzL + 138.0 + dx, top + 5.0, QStringLiteral("Perc"), tlm::Uitlijning::Rechts);
 }
 
 // A new sheet with the page header; returns the top of its first band.
@@ -117,7 +128,9 @@ double NzRichting(tlm::Tekenvlak& v, const Staat& st, const Sorteerlijst& lijst,
                   double top) {
     const QString titel = QStringLiteral("Lijn ") + w.lijn +
                           (nz ? QStringLiteral("  (Oneven paren)") : QStringLiteral("  (Even paren)"));
-    NzSectieKop(v, top, titel);
+    // The free room right of the percentages goes to the names when they need it.
+    const double dx = NzNaamExtra(v, st, lijst, w);
+    NzSectieKop(v, top, titel, dx);
     double basis = top + 4.5;
     double positie = basis;
     int rang = 0, k = 0;
@@ -127,7 +140,7 @@ double NzRichting(tlm::Tekenvlak& v, const Staat& st, const Sorteerlijst& lijst,
         ++rang;
         if (basis + (k + 2) * kNzRij > kNzOnder) {
             top = NzNieuwBlad(v, st, w);
-            NzSectieKop(v, top, titel + QStringLiteral("  (vervolg)"));
+            NzSectieKop(v, top, titel + QStringLiteral("  (vervolg)"), dx);
             basis = top + 4.5;
             k = 0;
         }
@@ -139,13 +152,15 @@ double NzRichting(tlm::Tekenvlak& v, const Staat& st, const Sorteerlijst& lijst,
         const double y = v.midden(rijTop, kNzRij);
         v.tekstInKolom(kNzL, 10.0, y, QString::number(rang));
         v.tekstInKolom(kNzL + 10.0, 18.0, y, QString(it.lijn) + tlm::MetNullen(it.paar, 2));
-        // The pair's name ends before the widest percentage the column can hold.
+        // The pair's name ends before the widest percentage the column can hold, or before
+        // this row's where that leaves more.
         v.zetVet(true);
-        const double naamRuimte = 133.0 - v.tekstBreedte(NzProcent(100.0f)) - 2.0 - 28.0;
+        const QString perc = NzProcent(it.perc);
+        const double naamRuimte = std::max(133.0 - v.tekstBreedte(NzProcent(100.0f)) - 2.0, 133.0 - v.tekstBreedte(perc) - 1.5) + dx - 28.0;
         v.zetVet(false);
         tlm::TekenPassend(v, kNzL + 28.0, naamRuimte, y, modZitDefaults::PaarNaam(st, lijnIndex, it.paar));
         v.zetVet(true);
-        v.tekst(kNzL + 133.0, y, NzProcent(it.perc), tlm::Uitlijning::Rechts);
+        v.tekst(kNzL + 133.0 + dx, y, perc, tlm::Uitlijning::Rechts);
         v.zetVet(false);
         positie = y + v.tekstHoogte();
     }

@@ -3,6 +3,7 @@
 
 #include "modUitslagNZ.h"
 
+#include "Getallen.h"
 #include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "TestOmgeving.h"
@@ -320,6 +321,43 @@ TEST_F(UnzTekenTest, LangeNamenOpmaak) {
             tlm::Opnamevlak v;
             modUitslagNZ::TekenUitslag(v, st, lijst, w);
             EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+        }
+    }
+}
+
+// The register's two longest pairs (101 and 100 characters) in the sheet by direction: the
+// percentages move into the room the table leaves right of them, so each name stands whole,
+// no smaller than the floor (they were drawn in about 5 points and cut, 37 mm empty beside
+// them); a sheet of short names keeps its percentages at 133 mm.
+TEST_F(UnzTekenTest, LangPaarKrijgtDeRuimteRechtsVanDePercentages) {
+    const auto& lang = tlm::toets::LangeSpelers();
+    for (const bool kort : {false, true}) {
+        SCOPED_TRACE(kort ? "short names" : "long names");
+        QList<std::pair<QString, QString>> rijen;
+        for (int p = 1; p <= 4; ++p) {
+            rijen.push_back({QStringLiteral("A%1").arg(p), QString::number(60 - p)});
+            const int k = 100000 + 2 * p;
+            st.PaarTabel(1, p) = QStringLiteral("%1 - %2").arg(k).arg(k + 1);
+            st.SpelerNamen.zet(k, kort ? QStringLiteral("Jan Smit") : tlm::VolleNaam(lang[static_cast<size_t>((p - 1) / 2)]));
+            st.SpelerNamen.zet(k + 1, kort ? QStringLiteral("Els Bos") : tlm::VolleNaam(lang[static_cast<size_t>((p - 1) / 2 + 1)]));
+        }
+        const auto lijst = modUitslagNZ::VulSorteerlijst(UnzPercZit(rijen));
+        modUitslagNZ::Weergave w;
+        w.lijn = u'A';
+        tlm::Opnamevlak v;
+        modUitslagNZ::TekenUitslag(v, st, lijst, w);
+        EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+        for (int p = 1; p <= 4; ++p) {
+            const QString naam = kort ? QStringLiteral("Jan Smit - Els Bos") : tlm::toets::LangePaarnaam((p - 1) / 2);
+            const auto* t = v.zoekTekst(naam);
+            ASSERT_NE(t, nullptr) << naam.toStdString() << "\n" << tlm::toets::Teksten(v).toStdString();
+            EXPECT_GE(t->lettertype.punten, 6.0);
+            const QString perc = tlm::FormatVast(60 - p, 2, tlm::SysteemDecimaalTeken()) + u'%';
+            const auto* q = v.zoekTekst(perc);
+            ASSERT_NE(q, nullptr) << perc.toStdString();
+            EXPECT_LE(t->rechts(), q->links - 1.0);
+            EXPECT_LE(q->rechts(), 20 + 170 + 1e-6);
+            if (kort) EXPECT_NEAR(q->rechts(), 20 + 133, 1e-6);
         }
     }
 }

@@ -71,6 +71,24 @@ void ScoorGroep(Staat& st) {
     for (int b = 1; b <= st.ScoreTabel.bovenSpel(); ++b) mod1BerekenMPs::BerekenSpelTI(st, 1, b);
 }
 
+// No result before a board can be compared: every pair would stand at 0. Said (naming the
+// line, or the top-integral group, and that the result file stays as it is) unless silent.
+// A line with a combination table has that table's rounds to count as well.
+bool Vergelijkbaar(Staat& st, int lijn, bool groep) {
+    if (!groep && Verwijzing(st, lijn) > 0) return true;
+    const int spellen = groep ? st.ScoreTabel.bovenSpel()
+                              : std::min(modBerekenCtr::AantalSpellenLijn(st, lijn), st.ScoreTabel.bovenSpel());
+    if (mod1BerekenMPs::HeeftVergelijkbaarSpel(st, groep ? 1 : lijn, spellen)) return true;
+    st.LeesStatus = 1;
+    if (st.UitslagStil != 1)
+        st.meldingen().informatie(
+            (groep ? QStringLiteral("Van de topintegraal-groep") : QStringLiteral("Van lijn ") + Letter(lijn)) +
+            QStringLiteral(" kan nog geen uitslag worden gemaakt: nog geen enkel spel is al twee keer gespeeld, dus er "
+                           "valt nog niets te vergelijken.\r\nHet uitslagbestand '") +
+            QDir::toNativeSeparators(modVerzamelstaat::PercZitPad(st)) + QStringLiteral("' is niet gewijzigd."));
+    return false;
+}
+
 void SchrijfLijn(Staat& st) {
     st.PercZitSchrijven = 1;
     modCompstand::BerekenVerzamelstaat(st);
@@ -117,6 +135,11 @@ void SchrijfAlleLijnen(Staat& st, UitslagVensters& vensters, bool gelezen) {
                 if (st.LeesStatus == 1) return gestopt(st.UitvLijn, QStringLiteral("de contracten zijn niet te lezen"));
                 gelezen = true;
             }
+            if (Verwijzing(st, st.UitvLijn) == 0 &&
+                !mod1BerekenMPs::HeeftVergelijkbaarSpel(
+                    st, st.UitvLijn,
+                    std::min(modBerekenCtr::AantalSpellenLijn(st, st.UitvLijn), st.ScoreTabel.bovenSpel())))
+                return gestopt(st.UitvLijn, QStringLiteral("nog geen enkel spel is al twee keer gespeeld"));
             ScoorLijn(st);
             SchrijfLijn(st);
         }
@@ -127,7 +150,11 @@ void SchrijfAlleLijnen(Staat& st, UitslagVensters& vensters, bool gelezen) {
     } else {
         st.UitvLijn = 1;
         mod1UitslagTI::BerekenTIScores(st);
-        if (st.LeesStatus != 1) {
+        if (st.LeesStatus != 1 && !mod1BerekenMPs::HeeftVergelijkbaarSpel(st, 1, st.ScoreTabel.bovenSpel())) {
+            modVerzamelstaat::LaatVerzameldeWeg(st);
+            st.LeesStatus = 1;
+            vensters.zetBezig(false);
+        } else if (st.LeesStatus != 1) {
             ScoorGroep(st);
             st.PercZitSchrijven = 1;
             modVerzamelstaatTI::BerekenVerzamelstaatTI(st);
@@ -317,7 +344,8 @@ void cmdZittingUitslag_Click(Staat& st, UitslagVensters& vensters) {
     st.PercZitFout = 0;
     st.LeesStatus = 0;
     if (!HeeftContracten(st)) {
-        st.meldingen().waarschuwing(QStringLiteral("U moet eerst contracten ingeven in deze zitting!"));
+        // The monitor's silent result waits for the first contracts without a word.
+        if (st.UitslagStil != 1) st.meldingen().waarschuwing(QStringLiteral("U moet eerst contracten ingeven in deze zitting!"));
         st.LeesStatus = 1;
         return;
     }
@@ -331,12 +359,14 @@ void cmdZittingUitslag_Click(Staat& st, UitslagVensters& vensters) {
             if (Paren(st, c.unicode() - 64) != 0) gekozen += c;
         st.TIlijnen = gekozen;
     } else if (Paren(st, lijn) == 0) {
-        st.meldingen().waarschuwing(QStringLiteral("Lijn ") + Letter(lijn) + QStringLiteral(" heeft GEEN paren!"));
+        if (st.UitslagStil != 1)
+            st.meldingen().waarschuwing(QStringLiteral("Lijn ") + Letter(lijn) + QStringLiteral(" heeft GEEN paren!"));
         st.LeesStatus = 1;
         return;
     }
     if (!(st.CompOverzichtBezig == 1 || Verwijzing(st, lijn) != 0 || !IsCombiTafel(st, lijn))) {
-        st.meldingen().informatie(QStringLiteral("Deze lijn ") + Letter(lijn) + QStringLiteral(" is een combitafel!"));
+        if (st.UitslagStil != 1)
+            st.meldingen().informatie(QStringLiteral("Deze lijn ") + Letter(lijn) + QStringLiteral(" is een combitafel!"));
         st.LeesStatus = 1;
         return;
     }
@@ -350,6 +380,8 @@ void cmdZittingUitslag_Click(Staat& st, UitslagVensters& vensters) {
     if (st.chkNZOWuitslag != 0 || richtingVerplicht) {
         modAlgemeen::LeesContracten(st);
         if (st.LeesStatus == 1) return;
+        for (int c = 0; c < st.cmbUitvLijn.size(); ++c)
+            if (Paren(st, c + 1) != 0 && !Vergelijkbaar(st, c + 1, false)) return;
         modVerzamelstaat::BeginVerzamelen(st);
         for (int c = 0; c < st.cmbUitvLijn.size(); ++c) {
             st.UitvLijn = c + 1;
@@ -370,7 +402,7 @@ void cmdZittingUitslag_Click(Staat& st, UitslagVensters& vensters) {
     bool tabelGelezen = false;  // ScoreTabel holds the contracts of every line
     if (st.chkUitslag_TI != 0) {
         mod1UitslagTI::BerekenTIScores(st);
-        if (st.LeesStatus == 1) return;
+        if (st.LeesStatus == 1 || !Vergelijkbaar(st, 1, true)) return;
         ScoorGroep(st);
         if (st.AlleenBerekenen == 0 && st.PercZitSchrijven == 0) vensters.toonVerzamelstTI();
         if (st.PercZitSchrijven == 1) modVerzamelstaatTI::BerekenVerzamelstaatTI(st);
@@ -379,7 +411,7 @@ void cmdZittingUitslag_Click(Staat& st, UitslagVensters& vensters) {
         if (Verwijzing(st, lijn) > 0) BerekenCTtafels(st, Verwijzing(st, lijn));
         st.UitvLijn = lijn;
         modAlgemeen::LeesContracten(st);
-        if (st.LeesStatus == 1) return;
+        if (st.LeesStatus == 1 || !Vergelijkbaar(st, lijn, false)) return;
         tabelGelezen = true;
         ScoorLijn(st);
         if (st.AlleenBerekenen == 0 && st.PercZitSchrijven == 0) {

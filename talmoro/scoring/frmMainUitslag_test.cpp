@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -152,6 +153,76 @@ TEST_F(ZittingUitslagTest, ParenlijnenOpEenNederlandsSysteem) {
     EXPECT_EQ(a1, QStringList({"1", "1", "A1", "101 - 102", "83,3333282470703", "6", "0"}));
     EXPECT_NEAR(modVerzamelstaat::LeesWaarde(a1[4]), 250.0 / 3, 1e-5);
     EXPECT_EQ(Velden(regels[2])[4], "16,6666679382324");
+}
+
+// Before any board has been played twice nothing can be compared: the result, of a line, of
+// the top-integral group (whose lines are compared with each other) or in north-south and
+// east-west, says so (naming the line or the group) and opens no window; the monitor's
+// silent result says nothing; the result file stays as it was, and no pair is written at 0.
+// One board played at two tables is enough. (A line with a combination table counts its
+// rounds there: CombitafelTelltMeeInDeLijnen.)
+TEST_F(ZittingUitslagTest, GeenSpelTweeKeerGespeeldGeenUitslag) {
+    Open("paren", "Paren");
+    const auto origineel = tlm::LeesRegels(map + "/HandCtr.txt");
+    ASSERT_TRUE(origineel);
+    // Only table 1 of round 1 played: boards 1 and 2 once, in both lines.
+    const auto alleen = [&](const std::function<bool(const QStringList&)>& gespeeld) {
+        QStringList uit;
+        for (const QString& regel : *origineel) {
+            QStringList v = regel.split(',');
+            if (!gespeeld(v)) for (int i = 7; i < 13; ++i) v[i] = "\"\"";
+            uit << v.join(',');
+        }
+        ASSERT_TRUE(SchrijfBestand(map + "/HandCtr.txt", uit));
+    };
+    const auto tafel1 = [](const QStringList& v) { return v[2] == "\"1\"" && v[3] == "\"1\""; };
+    ASSERT_TRUE(SchrijfBestand(map + "/PercZit.txt", {"\"vorige\""}));
+    struct Geval {
+        const char* naam;
+        int stil, ti, nzow;
+        QString melding;
+    };
+    const QString pad = QDir::toNativeSeparators(map + "/PercZit.txt");
+    const QString lijnA = "Van lijn A kan nog geen uitslag worden gemaakt: nog geen enkel spel is al twee keer gespeeld, dus "
+                          "er valt nog niets te vergelijken.\r\nHet uitslagbestand '" + pad + "' is niet gewijzigd.";
+    const Geval gevallen[] = {
+        {"lijn", 0, 0, 0, lijnA},
+        {"NZ/OW", 0, 0, 1, lijnA},
+        {"topintegraal", 0, 1, 0,
+         "Van de topintegraal-groep kan nog geen uitslag worden gemaakt: nog geen enkel spel is al twee keer gespeeld, dus "
+         "er valt nog niets te vergelijken.\r\nHet uitslagbestand '" + pad + "' is niet gewijzigd."},
+        {"monitor", 1, 0, 0, QString()},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        // A top-integral group compares the lines with each other: only line A has played.
+        if (g.ti) alleen([&](const QStringList& v) { return tafel1(v) && v[1] == "\"1\""; });
+        else alleen(tafel1);
+        ts.env.meldingen.getoond.clear();
+        vensters.geopend.clear();
+        st.UitslagStil = g.stil;
+        st.TopIntegraal = st.chkUitslag_TI = g.ti;
+        st.TIlijnen = g.ti ? "AB" : "";
+        st.chkNZOWuitslag = g.nzow;
+        st.UitvLijn = 1;
+        frmMainUitslag::cmdZittingUitslag_Click(st, vensters);
+        EXPECT_EQ(st.LeesStatus, 1);
+        EXPECT_TRUE(vensters.geopend.isEmpty()) << vensters.geopend.join('|').toStdString();
+        EXPECT_EQ(ts.env.meldingen.teksten(), g.melding.isEmpty() ? QStringList() : QStringList{g.melding});
+        EXPECT_EQ(PercZit(), QStringList{"\"vorige\""});
+    }
+    st.UitslagStil = 0;
+    st.TopIntegraal = st.chkUitslag_TI = 0;
+    st.chkNZOWuitslag = 0;
+
+    // Board 1 played at both tables of round 1: the result is made, every pair in it.
+    alleen([](const QStringList& v) { return v[3] == "\"1\"" && (v[2] == "\"1\"" || v[6] == "\"1\""); });
+    ts.env.meldingen.getoond.clear();
+    st.UitvLijn = 1;
+    Bereken();
+    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_TRUE(ts.env.meldingen.getoond.empty()) << ts.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(PercZit().size(), 8);
 }
 
 TEST_F(ZittingUitslagTest, ButlerImps) {
@@ -831,6 +902,13 @@ TEST_F(ZittingUitslagTest, EenLijnDieNietRekentLaatHetUitslagbestandStaan) {
     const QByteArray oud = "\"oud\",\"resultaat\"\r\n";
     ASSERT_TRUE(tlm::SchrijfAtomair(map + "/PercZit.txt", oud));
     st.CTLijnVerwijzing[1] = 0;  // line A plays without the combination table here
+    // ... and so needs a board of its own played twice to compute: table 2 of round 1 plays
+    // boards 1 and 2 too.
+    auto contracten = tlm::LeesRegels(map + "/HandCtr.txt");
+    ASSERT_TRUE(contracten);
+    (*contracten)[2] = R"("3","1","2","1","3","4","1","N","3","SA","","-1","S2")";
+    (*contracten)[3] = R"("4","1","2","1","3","4","2","N","3","SA","","+1","S2")";
+    ASSERT_TRUE(SchrijfBestand(map + "/HandCtr.txt", *contracten));
     const QString afwezig = st.LijnTabel(1, 15);
     st.LijnTabel(1, 15) = "7";   // a missing pair the schema does not have
     ts.env.meldingen.getoond.clear();

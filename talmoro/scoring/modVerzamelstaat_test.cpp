@@ -3,12 +3,15 @@
 
 #include "modVerzamelstaat.h"
 
+#include "Bestanden.h"
 #include "ResultatenTestHulp.h"
+#include "Tekstbronnen.h"
 #include "TestOmgeving.h"
 #include "Toetsbestanden.h"
 #include "modArbCorrGemidd.h"
 #include "modCompstand_Verzamelstaat.h"
 #include "modVerzamelstaatTI.h"
+#include "modZitDefaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -437,6 +440,53 @@ TEST_F(LijnUitslagTest, NaamBuitenWindows1252WordtGeweigerdEnGemeld) {
         EXPECT_TRUE(m.contains(QString::fromUtf8("Łukasz Nowak - Zoë Groß"))) << m.toStdString();
         EXPECT_TRUE(m.contains("kan niet worden bewaard in 'PercZit.txt'")) << m.toStdString();
         EXPECT_EQ(LeesPercZit(PercZit()), QStringList{"\"oud\""});
+    }
+}
+
+// A pairs file an editor saved as UTF-8 that names a pair by its players, one of them with a
+// letter the result file cannot hold: the pairs are read with the nearest letters, said once
+// naming Spelers.txt, and the result pass writes the whole evening, that pair as it was read;
+// a pass over it again says nothing more.
+TEST_F(LijnUitslagTest, NaamUitHetParenbestandMetDeLetterDieErOpLijkt) {
+    for (const tlm::toets::Bronnaam& g : tlm::toets::kBronnamen) {
+        for (const bool verzamelen : {false, true}) {
+            SCOPED_TRACE(g.naam().toStdString() + (verzamelen ? " (alle lijnen)" : ""));
+            TweeLijnen("x");
+            ts.env.meldingen.getoond.clear();
+            const QString spelers = st.ZittingenMap + "/Dinsdag/Spelers.txt";
+            QString regels;
+            for (int p = 1; p <= 7; ++p)
+                regels += QString("A%1 ").arg(p, 2, 10, QChar('0')) +
+                          (p == 2 ? g.naam() + " - Anna Bos" : QString("%1 - %2").arg(1000 + 10 * p + 1).arg(1000 + 10 * p + 2)) + "\r\n";
+            for (int p = 1; p <= 6; ++p) regels += QString("B%1 %2 - %3\r\n").arg(p, 2, 10, QChar('0')).arg(2000 + 10 * p + 1).arg(2000 + 10 * p + 2);
+            ASSERT_TRUE(tlm::SchrijfAtomair(spelers, tlm::toets::Utf8MetMerk(regels)));
+            st.SpelersBestand = spelers;
+            st.MaxParen = 9;
+            ASSERT_TRUE(modZitDefaults::LeesSpelersParen(st));
+            EXPECT_EQ(st.PaarTabel(1, 2), g.geschreven() + " - Anna Bos");
+            st.PercZitToevoegen = 0;
+            if (verzamelen) modVerzamelstaat::BeginVerzamelen(st);
+            for (int l = 1; l <= 2; ++l) {
+                st.UitvLijn = l;
+                st.PercZitSchrijven = 1;
+                modCompstand::BerekenVerzamelstaat(st);
+                st.PercZitSchrijven = 0;
+                st.PercZitToevoegen = 1;
+            }
+            if (verzamelen) EXPECT_TRUE(modVerzamelstaat::SchrijfVerzameldePercZit(st));
+            EXPECT_EQ(0, st.PercZitFout);
+            const QStringList terug = LeesPercZit(PercZit());
+            ASSERT_EQ(terug.size(), 13) << terug.join('|').toStdString();
+            EXPECT_EQ(terug.filter("\"A2\",\"" + g.geschreven() + " - Anna Bos\",").size(), 1) << terug.join('|').toStdString();
+            // Said at the first reading of the file; the program running on, the same file read
+            // for the next pass says nothing (but what the writer might refuse).
+            tlm::toets::ControleerGezegd(ts.env.meldingen.teksten(), QDir::toNativeSeparators(spelers),
+                                         {g.naam() + " - Anna Bos"}, {(verzamelen ? g.naam() : g.geschreven()) + " - Anna Bos"});
+            // The pairs read again (the next step, a refresh): nothing more is said.
+            const auto voor = ts.env.meldingen.getoond.size();
+            ASSERT_TRUE(modZitDefaults::LeesSpelersParen(st));
+            EXPECT_EQ(ts.env.meldingen.getoond.size(), voor);
+        }
     }
 }
 

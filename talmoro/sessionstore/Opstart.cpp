@@ -7,6 +7,7 @@
 #include "Clubmappen.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Samenopslag.h"
 #include "Staat.h"
 #include "modAlgemeen.h"
 #include "modAlgemeen_Spelers.h"
@@ -51,9 +52,30 @@ QString BereidDataMapVoor(platform::GeheugenRegister& register_, const QString& 
     return documentenFout;
 }
 
-bool MeldAlleenLezenEenmaal(Staat& st, const QStringList& mappen, const QString& wat) {
+bool MeldAlleenLezenEenmaal(Staat& st, const std::vector<tlm::Schrijfmap>& mappen, const QString& wat) {
     // A folder below one said already (a session of a club copied from a CD) is not said again.
     return tlm::OpenSchrijfmappen(mappen, wat, st.meldingen(), &st.AlleenLezenGemeld);
+}
+
+std::vector<tlm::Schrijfmap> ClubSchrijfmappen(const Staat& st) {
+    QStringList club = {QStringLiteral("TLM.ini"), QStringLiteral("Mappen.ini"), QStringLiteral("LaBU.txt"),
+                        QStringLiteral("ZitTemp.txt"), QStringLiteral("Ontm.ini"), QStringLiteral("LogCTR.temp")};
+    if (!st.PDFLogNaam.isEmpty()) club << st.PDFLogNaam;
+    return {{st.ProgrammaMap, club}, {st.SpelersMap, {}}};
+}
+
+tlm::Schrijfmap ZittingSchrijfmap(const QString& map) {
+    return {map,
+            {QStringLiteral("HandCtr*.txt"), QStringLiteral("Zitdata.txt"), QStringLiteral("Rondedata.txt"),
+             QStringLiteral("Spelers.txt"), QStringLiteral("RondeSpelers.txt"), QStringLiteral("PercZit*.txt"),
+             QStringLiteral("PercRa*.txt"), QStringLiteral("SpelSplitsingen.txt"), QStringLiteral("TIgr.txt"),
+             QStringLiteral("BWSpad.txt"), QStringLiteral("CTspecs-*.txt"), QStringLiteral("GBopm.txt"),
+             QStringLiteral("SpelersNBBnr.txt"), QStringLiteral("NBBlidSpecs.txt"), QStringLiteral("CompBums.txt"),
+             QStringLiteral("CompPerc.txt"), QStringLiteral("MinZit.txt"), QStringLiteral("PromDegr.txt")}};
+}
+
+tlm::Schrijfmap CompetitieSchrijfmap(const QString& map) {
+    return {map, {QStringLiteral("Compdata.txt"), QStringLiteral("CompBums.txt"), QStringLiteral("CompPerc.txt")}};
 }
 
 OpstartVerslag Opstarten(Staat& st) {
@@ -62,7 +84,7 @@ OpstartVerslag Opstarten(Staat& st) {
     // What a save killed while writing left behind goes; a club whose files carry the
     // read-only mark is told so once, before anything is written (its sessions then are not
     // told again).
-    static_cast<void>(MeldAlleenLezenEenmaal(st, {st.ProgrammaMap, st.SpelersMap}, QStringLiteral("de clubmap")));
+    static_cast<void>(MeldAlleenLezenEenmaal(st, ClubSchrijfmappen(st), QStringLiteral("de clubmap")));
     modAlgemeen::LeesDocumentenMap(st);
     if (st.DocumentenMap.isEmpty()) return v;
     v.documentenGevonden = true;
@@ -79,6 +101,10 @@ OpstartVerslag Opstarten(Staat& st) {
     for (const QString& m : mappen) {
         if (!modAlgemeen::MaakMapAlsNodig(m)) v.meldingen << QStringLiteral("Map niet gemaakt: ") + m;
     }
+    // A session or competition (or a session of the Stepbridge copy) that a power cut cut off
+    // while it was made leaves no folder that holds nothing but its temporary files (its name
+    // would be taken by nothing).
+    static_cast<void>(tlm::RuimAfgebrokenMappenOp({st.ZittingenMap, st.CompsMap, tlm::PadIn(st.ProgrammaMap, QStringLiteral("SB"))}));
 
     st.BackupStandaardMap = tlm::PadIn(st.DocumentenMap, QStringLiteral("Backups-TLM"));
     if (st.StandaardImportGroep.isEmpty()) st.StandaardImportGroep = QStringLiteral("Gr05-");
@@ -123,7 +149,7 @@ bool KiesZitting(Staat& st, const QString& naam) {
     st.ContractenBestand = tlm::PadIn(*map, QStringLiteral("HandCtr.txt"));
     st.SpelersBestand = tlm::PadIn(*map, QStringLiteral("Spelers.txt"));
     st.SplitsingenBestand = tlm::PadIn(*map, QStringLiteral("SpelSplitsingen.txt"));
-    static_cast<void>(MeldAlleenLezenEenmaal(st, {*map}, QStringLiteral("de zitting '") + naam + u'\''));
+    static_cast<void>(MeldAlleenLezenEenmaal(st, {ZittingSchrijfmap(*map)}, QStringLiteral("de zitting '") + naam + u'\''));
     if (!modZitData::LeesZitdata(st)) return false;
     st.MaxParen = 0;
     for (int i = 1; i <= st.LijnTabel.bovenRij(); ++i)

@@ -2,8 +2,11 @@
 // The start-up of the main program: settings, Documents folder, program folders and the
 // small files read at start, in the order the main window's load runs them.
 
+#include "Alleenlezen.h"
+
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace platform {
 class GeheugenRegister;
@@ -43,11 +46,21 @@ OpstartVerslag Opstarten(Staat& st);
 [[nodiscard]] bool KiesZitting(Staat& st, const QString& naam);
 
 // Opens the folders `mappen` that this program writes in: what a save killed while writing
-// left there is cleared, and files with the read-only mark (copied from a CD, a
-// write-protected stick) there are said once per folder in a run, in one sentence with
-// the way forward (`wat`: "de clubmap", "de zitting 'Demo dinsdag'"); a folder below one
-// said is not said again. True when nothing there carries the mark.
-bool MeldAlleenLezenEenmaal(Staat& st, const QStringList& mappen, const QString& wat);
+// left there is cleared, and the read-only mark (copied from a CD, a write-protected stick) on
+// those folders and on the files this program writes there is said once per folder in a run,
+// in one sentence with the way forward (`wat`: "de clubmap", "de zitting 'Demo dinsdag'"); a
+// folder below one said is not said again. True when none of it carries the mark.
+bool MeldAlleenLezenEenmaal(Staat& st, const std::vector<tlm::Schrijfmap>& mappen, const QString& wat);
+
+// What this program writes in the club folder and the member folder: its settings, the
+// hand-over file and its small logs; in the member folder only the member and group files
+// when they are missing (the folder's own mark).
+std::vector<tlm::Schrijfmap> ClubSchrijfmappen(const Staat& st);
+// What it writes in a session folder (of a single session or of a competition): the line
+// table, pairs, contracts, results, corrections and the session's small files.
+tlm::Schrijfmap ZittingSchrijfmap(const QString& map);
+// What it writes in a competition's own folder.
+tlm::Schrijfmap CompetitieSchrijfmap(const QString& map);
 
 // The names of the single sessions (sub folders of ZittingenMap), sorted.
 QStringList ZittingNamen(const Staat& st);

@@ -354,12 +354,12 @@ QString MappenSessie(const Staat& st) {
     return QStringLiteral("1|%1|%2|%3").arg(st.ActieveCompetitie).arg(st.ActCompRonde).arg(st.ActCompZitting);
 }
 
+}  // namespace
+
 QString SessieNaam(const Staat& st) {
     if (st.CompetitieModus == 0) return st.ZittingTitel.isEmpty() ? st.ActieveZitting : st.ZittingTitel;
     return CompZittingNaam(st.ActieveCompetitie, st.ActCompRonde, st.ActCompZitting);
 }
-
-}  // namespace
 
 QString MappenIniFoutTekst(const Staat& st, const QString& fout) {
     return QStringLiteral("Het bestand Mappen.ini, waarin de andere programma's lezen welke zitting hier gekozen is, "

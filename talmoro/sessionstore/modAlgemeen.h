@@ -56,6 +56,9 @@ void SchrijfPDFlogOfMeld(Staat& st, const QString& tekst);
 QString ZittingMap(const Staat& st);
 // How a session of a competition is named in messages: "Najaar  Zitting-2 (Ronde-1)".
 QString CompZittingNaam(const QString& competitie, int ronde, int zitting);
+// The active session as the messages name it: its title, or the competition's session as
+// CompZittingNaam names it.
+QString SessieNaam(const Staat& st);
 // For a window that belongs to the session in folder `map` (named `naam` when it opened):
 // true while that session is still the active one. Otherwise false, after a warning naming
 // the window's session and the active one, with `gevolg` (what the window now leaves undone).

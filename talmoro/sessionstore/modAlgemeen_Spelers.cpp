@@ -1,11 +1,14 @@
 #include "modAlgemeen_Spelers.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Getallen.h"
 #include "Ledenbestand.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
+
+#include <QScopeGuard>
 
 #include <optional>
 
@@ -59,10 +62,14 @@ bool LeesSpelerNamen(talmoro::Staat& st) {
         return false;
     }
     regels->removeFirst();
+    // A name the program's files cannot hold takes its nearest letters, said once.
+    const QString pad = tlm::ZoekPad(tlm::PadIn(st.SpelersMap, kLedenBestand));
+    tlm::Cp1252Aanpassingen aangepast;
+    const auto zeg = qScopeGuard([&] { tlm::ZegAanpassingen(st.meldingen(), aangepast); });
     for (const QString& ruw : *regels) {
         const QString regel = ZonderBlanks(ruw);
         if (regel.isEmpty()) continue;
-        const QStringList v = regel.split(u',');
+        const QStringList v = tlm::LedenVeldenCp1252(regel.split(u','), pad, &aangepast);
         const auto sleutel = v.size() >= 6 ? SpelerSleutel(v[1]) : std::nullopt;
         if (!sleutel) {
             st.LeesStatus = 1;
@@ -94,7 +101,7 @@ bool LeesSpelerGegevens(talmoro::Staat& st) {
     for (const QString& ruw : *regels) {
         const QString regel = ZonderBlanks(ruw);
         if (regel.isEmpty()) continue;
-        const QStringList v = regel.split(u',');
+        const QStringList v = tlm::LedenVeldenCp1252(regel.split(u','), QString(), nullptr);
         const auto sleutel = v.size() >= 18 ? SpelerSleutel(v[1]) : std::nullopt;
         if (!sleutel) {  // not a member line the member register writes: pass it over
             volledig = false;

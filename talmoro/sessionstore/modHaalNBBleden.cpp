@@ -1,6 +1,7 @@
 #include "modHaalNBBleden.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Staat.h"
@@ -162,8 +163,14 @@ bool LeesNBBledenSpecs(talmoro::Staat& st, const QString& map, const std::functi
     std::unique_ptr<platform::AccessBron> db = open ? open(pad) : std::make_unique<platform::AccessBestand>(pad);
     const auto bestanden = LeesLedenbestanden(st, *db);
     if (!bestanden) return false;
-    const auto leden = LeesNBBleden(st, *db, *bestanden);
+    auto leden = LeesNBBleden(st, *db, *bestanden);
     if (!leden) return false;
+    // A name of the federation's database that the suite's files cannot hold takes its
+    // nearest letters, said once: one member does not stop the list.
+    tlm::Cp1252Aanpassingen aangepast;
+    for (int r = 1; r <= leden->bovenRij(); ++r)
+        for (const int k : {4, 6}) (*leden)(r, k) = aangepast.pas(QDir::toNativeSeparators(pad), leden->waarde(r, k));
+    tlm::ZegAanpassingen(st.meldingen(), aangepast);
     QString fout;
     if (!SchrijfNBBlidSpecs(map, *leden, QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")), &fout)) {
         st.meldingen().waarschuwing(QStringLiteral("NBBlidSpecs.txt kan niet worden geschreven.\r\n") + fout);

@@ -3,7 +3,9 @@
 #include "Bestanden.h"
 #include "Opstart.h"
 #include "AccessBestand.h"
+#include "Tekstbronnen.h"
 #include "TestOmgeving.h"
+#include "Toetsbestanden.h"
 
 #include <QDate>
 
@@ -124,6 +126,32 @@ TEST(NBBlidSpecs, SchrijvenEnTerugLezen) {
     EXPECT_EQ(QStringLiteral("00012 Clubleden"), t(3, 4));
     EXPECT_TRUE(t(4, 1).isEmpty());
     EXPECT_GE(t.bovenRij(), 4);
+}
+
+// A member of the federation's database whose name holds a letter the suite's files cannot:
+// the list is written with the nearest letters, said once naming the database, and read back.
+TEST(NBBlidSpecs, NaamMetLettersBuitenDeCodepagina) {
+    for (const tlm::toets::Bronnaam& g : tlm::toets::kBronnamen) {
+        SCOPED_TRACE(g.naam().toStdString());
+        TestStaat s;
+        ZetProgrammaMappen(s.st, s.map.path());
+        s.env.register_.zet("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\NBB-Rekenprogramma\\Options\\DataRoot",
+                            s.pad("NBBR"));
+        const QString map = s.pad("Zittingen/BWS-Avond");
+        QDir().mkpath(map);
+        auto db = NbbLedenDb();
+        db.tabelLijst[1].rijen[0][1] = QString::fromUtf16(g.achternaam);
+        db.tabelLijst[1].rijen[0][2] = QString::fromUtf16(g.voornaam);
+        db.tabelLijst[1].rijen[0][3] = QString();
+        ASSERT_TRUE(modHaalNBBleden::LeesNBBledenSpecs(s.st, map, [] { return 1; },
+                                                       [&](const QString&) -> std::unique_ptr<platform::AccessBron> {
+                                                           return std::make_unique<platform::GeheugenAccess>(db);
+                                                       }))
+            << s.env.meldingen.teksten().join('|').toStdString();
+        EXPECT_TRUE(tlm::toets::HoudtTekst(tlm::toets::Bytes(map + "/NBBlidSpecs.txt"), ",1234," + g.geschreven() + "\r\n"));
+        tlm::toets::ControleerGezegd(s.env.meldingen.teksten(),
+                                     QDir::toNativeSeparators(s.pad("NBBR/data/Members.mdb")), {g.naam()}, {g.geschreven()});
+    }
 }
 
 TEST(NBBlidSpecs, FoutenSchrijvenNiets) {

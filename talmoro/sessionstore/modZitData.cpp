@@ -12,6 +12,15 @@
 #include <algorithm>
 
 namespace modZitData {
+
+QDate LeesZittingDatum(const QString& tekst) {
+    const QString t = tekst.trimmed();
+    for (const char* vorm : {"d-M-yyyy", "yyyy-M-d", "d/M/yyyy", "d.M.yyyy"}) {
+        const QDate d = QDate::fromString(t, QString::fromLatin1(vorm));
+        if (d.isValid()) return d;
+    }
+    return {};
+}
 namespace {
 
 const QString kZitdataNaam = QStringLiteral("Zitdata.txt");

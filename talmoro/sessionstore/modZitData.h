@@ -5,6 +5,7 @@
 #include "Tabellen.h"
 #include "ZitdataBestand.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -31,6 +32,12 @@ std::optional<QString> RondeMap(const talmoro::Staat& st, const QString& competi
 // Folder of a competition session: CompsMap\competition\Ronde-r\Zitting-z.
 std::optional<QString> CompZittingMap(const talmoro::Staat& st, const QString& competitie,
                                       int ronde, int zitting);
+
+// The date of a session as its Zitdata.txt or the user gives it: day-month-year with "-",
+// "/" or "." ("01-12-2026", "1-12-2026", "1/12/2026", "1.12.2026") or year-month-day
+// ("2026-12-01"); invalid for anything else. Every program part that names or orders by the
+// session's date reads it with this.
+QDate LeesZittingDatum(const QString& tekst);
 
 // --- The routines of the main program ---
 // Fills LijnTabel and ZittingDatum from ZitdataBestand; sets LeesStatus (0, 1 or 2).

@@ -79,6 +79,16 @@ TEST(ZitData, NieuweZittingSchrijftDeNaamUitHetDialoogEnEenCelMetKomma) {
     EXPECT_EQ(st.LijnTabel(1, 3), " 3 ");
 }
 
+// The session's date in every form a session's file or the user gives it; the PDF names and
+// the orders by date read it with this (the score forms' PDF took today's date for
+// "1-12-2026").
+TEST(ZitData, DeDatumVanDeZittingInElkeVorm) {
+    for (const char* tekst : {"01-12-2026", "1-12-2026", " 1-12-2026 ", "1/12/2026", "01/12/2026", "1.12.2026", "2026-12-01"})
+        EXPECT_EQ(modZitData::LeesZittingDatum(QString::fromLatin1(tekst)), QDate(2026, 12, 1)) << tekst;
+    for (const char* tekst : {"", "dinsdag", "32-12-2026", "12-2026", "1 december 2026"})
+        EXPECT_FALSE(modZitData::LeesZittingDatum(QString::fromLatin1(tekst)).isValid()) << tekst;
+}
+
 TEST(ZitData, KopMetNulLijnenGeeftAlleenRijNul) {
     TestStaat t;
     auto& st = t.st;

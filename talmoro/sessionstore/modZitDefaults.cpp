@@ -1,6 +1,7 @@
 #include "modZitDefaults.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Namen.h"
@@ -83,9 +84,12 @@ QString OntbrekendeParen(const talmoro::Staat& st) {
             zonderParen.push_back(i);
             continue;
         }
+        // The line's absent pair (column 15) seats no pair: a file without its line (a
+        // session imported from a terminal database lists only the pairs that played) is whole.
+        const int afwezig = tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(i, 15)));
         std::vector<int> weg;
         for (int p = 1; p <= n; ++p)
-            if (st.PaarTabel.waarde(i, p).trimmed().isEmpty()) weg.push_back(p);
+            if (p != afwezig && st.PaarTabel.waarde(i, p).trimmed().isEmpty()) weg.push_back(p);
         if (weg.empty()) continue;
         delen << QString(letter) + QStringLiteral(" (") +
                      (static_cast<int>(weg.size()) == n ? QStringLiteral("alle %1 paren").arg(n) : ParenReeksen(letter, weg, 2)) +
@@ -184,7 +188,10 @@ bool LeesSpelersParen(talmoro::Staat& st) {
     if (!inhoud) return false;
     // A file cut off in its last pair is no pairs file of the session: no pair of it is taken.
     if (!AfgebrokenPaarregel(*inhoud).isEmpty()) return false;
-    const QStringList items = PaarItems(*inhoud);
+    // Names that the suite's files cannot hold take their nearest letters, said once.
+    tlm::Cp1252Aanpassingen aangepast;
+    const QStringList items = tlm::PaarItems(*inhoud, &aangepast, QDir::toNativeSeparators(tlm::ZoekPad(pad)));
+    tlm::ZegAanpassingen(st.meldingen(), aangepast);
     for (int i = 1; i <= lijnen; ++i) {
         const QChar letter(static_cast<char16_t>(64 + i));
         for (const QString& item : items) {
@@ -212,6 +219,18 @@ QString PaarNaam(const talmoro::Staat& st, int lijn, int paar) {
 
 QString SpelersNaarNamen(const talmoro::Staat& st, QString& invoer) {
     const auto [een, twee] = tlm::SplitsPaarNaam(invoer);
+    // A side that holds a name instead of a member key (a pairs file edited by hand) is that
+    // name: a played pair is never taken for a sit-out.
+    const auto isNaam = [](const QString& zijde) {
+        bool getal = false;
+        QLocale::c().toDouble(zijde.trimmed(), &getal);
+        return !getal && !zijde.trimmed().isEmpty();
+    };
+    if (isNaam(een) || isNaam(twee)) {
+        invoer = tlm::HeeftPaarStreep(invoer) ? ZijdeNaarNaam(st, een) + QStringLiteral(" - ") + ZijdeNaarNaam(st, twee)
+                                              : ZijdeNaarNaam(st, een);
+        return invoer;
+    }
     if (!tlm::HeeftPaarStreep(invoer)) {
         invoer = NaamBijSleutel(st, tlm::Val(een));
         return invoer;

@@ -39,7 +39,8 @@ int ParenBreedte(const talmoro::Staat& st);
 // Display text of the pair at PaarTabel[lijn, paar]; outside the table as an empty cell.
 QString PaarNaam(const talmoro::Staat& st, int lijn, int paar);
 
-// Turns "key - key" (or one key) into player names; the argument becomes the result too.
+// Turns "key - key" (or one key) into player names; the argument becomes the result too. A
+// side that holds a name instead of a key stays that name ("Jan Smit - 100002").
 QString SpelersNaarNamen(const talmoro::Staat& st, QString& invoer);
 
 // Writes the per-line overview of the pairs into txtPaInfo.

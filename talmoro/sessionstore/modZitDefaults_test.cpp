@@ -191,7 +191,12 @@ INSTANTIATE_TEST_SUITE_P(
                       NaamGeval{0, "101 - 4711", "René Jansen - (naam ontbreekt)"},
                       NaamGeval{0, "4711 - 4712", "(naam ontbreekt) - (naam ontbreekt)"},
                       NaamGeval{0, "101 - 0", "René Jansen - "},
-                      NaamGeval{0, "x - 102", " - Joëlle van Dijk"},
+                      // A pairs file edited by hand: a side that holds a name is that name, so a
+                      // played pair never shows as a sit-out.
+                      NaamGeval{0, "x - 102", "x - Joëlle van Dijk"},
+                      NaamGeval{0, "Jan Smit - Els Bos", "Jan Smit - Els Bos"},
+                      NaamGeval{0, "Jan Smit - 102", "Jan Smit - Joëlle van Dijk"},
+                      NaamGeval{0, "Jan Smit", "Jan Smit"},
                       NaamGeval{0, "102", "Joëlle van Dijk"},
                       NaamGeval{0, "", ""},
                       NaamGeval{1, "0 - 0", "-- Stilzit --"},

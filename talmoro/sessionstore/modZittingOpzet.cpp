@@ -3,7 +3,9 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Samenopslag.h"
 #include "Spelersbestand.h"
+#include "ZitdataBestand.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "modAlgemeen.h"
@@ -96,12 +98,12 @@ Uitkomst MaakZitting(Staat& st, QString& naam, const QString& keuze) {
         st.LeesStatus = 1;
         return Uitkomst::Mislukt;
     };
-    QString mapFout;
-    if (!map || !tlm::MaakMap(*map, &mapFout))
+    const auto mapMislukt = [&](const QString& reden) {
         return mislukt(QStringLiteral("De map voor zitting '") + naam + QStringLiteral("' kan niet gemaakt worden.") +
-                       (mapFout.isEmpty() ? QString() : QStringLiteral("\r\n") + mapFout) +
+                       (reden.isEmpty() ? QString() : QStringLiteral("\r\n") + reden) +
                        QStringLiteral("\r\n\r\nEr is niets aangemaakt."));
-    st.ZittingPad = *map;
+    };
+    if (!map) return mapMislukt(QString());
 
     st.EenLijn = 1;
     st.MultiSchema = 0;
@@ -122,15 +124,21 @@ Uitkomst MaakZitting(Staat& st, QString& naam, const QString& keuze) {
     }
 
     st.txtZitnaam = naam;
-    if (!VulLijnA(st, 1, keuze) || !MaakSpelersBestand(st, st.ZittingPad)) {
-        // A session without its files would be a broken session: the new folder goes.
-        QString wisFout;
-        if (!modDeleteDir::VerwijderMapBoom(*map, st.ZittingenMap, &wisFout))
-            st.meldingen().waarschuwing(QStringLiteral("De onvolledige zitting '") + QDir::toNativeSeparators(*map) +
-                                        QStringLiteral("' kan niet worden verwijderd: ") + wisFout);
-        st.LeesStatus = 1;
-        return Uitkomst::Mislukt;
-    }
+    // The folder with its line table and its pairs is made whole in one step: a power cut while
+    // it is made leaves no folder holding part of a session, nor a name taken by nothing.
+    VulLijnTabel(st, 1, keuze);
+    const QStringList paren = EersteParen(st);
+    QString reden = tlm::LijnTabelSchrijffout(naam, st.ZittingDatum, st.LijnTabel);
+    if (reden.isEmpty()) reden = tlm::ParenRegelsSchrijffout(paren);
+    if (!reden.isEmpty() ||
+        !tlm::SchrijfAllesAtomair(
+            tlm::Opslag::TalmoroNieuweZitting,
+            {{tlm::PadIn(*map, QStringLiteral("Zitdata.txt")),
+              tlm::CodeerCp1252(tlm::VoegRegelsSamen(modZitData::ZitdataRegels(naam, st.ZittingDatum, st.LijnTabel)))},
+             {tlm::PadIn(*map, QStringLiteral("Spelers.txt")), tlm::CodeerCp1252(tlm::VoegRegelsSamen(paren))}},
+            &reden, *map))
+        return mapMislukt(reden);
+    st.ZittingPad = *map;
     QStringList lijst{naam};
     lijst += st.cmbZittingen;
     st.cmbZittingen = lijst;
@@ -138,7 +146,7 @@ Uitkomst MaakZitting(Staat& st, QString& naam, const QString& keuze) {
     return Uitkomst::Gemaakt;
 }
 
-bool VulLijnA(Staat& st, int lijn, const QString& keuze) {
+void VulLijnTabel(Staat& st, int lijn, const QString& keuze) {
     st.AantalRondes = KeuzeRondes(keuze);
     st.ActiefSchemaNummer = KeuzeSchemaNummer(keuze);
     const QString kop = st.SchemaIndex.value(st.ActiefSchemaNummer);
@@ -154,6 +162,19 @@ bool VulLijnA(Staat& st, int lijn, const QString& keuze) {
     lt(lijn, 12) = QString::number(st.ActiefSchemaNummer);
     lt(lijn, 13) = kop.mid(15, 2);
     lt(lijn, 15) = QStringLiteral("0");
+}
+
+QStringList EersteParen(const Staat& st) {
+    const int paren = OpzetGetal(st.LijnTabel.waarde(1, 3));
+    QStringList regels;
+    for (int p = 1; p <= paren; ++p)
+        regels << QStringLiteral("A") + tlm::MetNullen(p, 2) + (st.IndivSchema == 1 ? QStringLiteral(" 230") : QStringLiteral(" 230 - 230"));
+    regels << QString();
+    return regels;
+}
+
+bool VulLijnA(Staat& st, int lijn, const QString& keuze) {
+    VulLijnTabel(st, lijn, keuze);
     st.NieuweZittingOpzet = 1;
     const bool ok = modZitData::SchrijfZitdata(st);
     st.NieuweZittingOpzet = 0;
@@ -163,14 +184,9 @@ bool VulLijnA(Staat& st, int lijn, const QString& keuze) {
 bool MaakSpelersBestand(Staat& st, const QString& map) {
     const QString pad = tlm::PadIn(map, QStringLiteral("Spelers.txt"));
     if (tlm::BestaatBestand(pad)) return true;
-    const int paren = OpzetGetal(st.LijnTabel.waarde(1, 3));
-    QStringList regels;
-    for (int p = 1; p <= paren; ++p)
-        regels << QStringLiteral("A") + tlm::MetNullen(p, 2) + (st.IndivSchema == 1 ? QStringLiteral(" 230") : QStringLiteral(" 230 - 230"));
-    regels << QString();
     // Only a file the readers of a pairs file take back as written.
     QString fout;
-    if (tlm::SchrijfParenBestand(pad, regels, &fout)) return true;
+    if (tlm::SchrijfParenBestand(pad, EersteParen(st), &fout)) return true;
     st.meldingen().waarschuwing(QStringLiteral("Het bestand '") + pad +
                                 QStringLiteral("' kan niet geschreven worden.\r\n") + fout);
     return false;

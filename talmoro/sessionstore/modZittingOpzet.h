@@ -49,8 +49,12 @@ enum class Uitkomst {
 // flags, LijnTabel, and puts the new name first in cmbZittingen.
 Uitkomst MaakZitting(talmoro::Staat& st, QString& naam, const QString& keuze);
 
-// Fills line `lijn` (the table made anew with that one line) from the choice and writes
-// Zitdata.txt into ZittingPad. False after a warning when it cannot be written.
+// Fills line `lijn` (the table made anew with that one line) from the choice.
+void VulLijnTabel(talmoro::Staat& st, int lijn, const QString& keuze);
+// The pairs file of a new session: every place of line A empty (key 230), then an empty line.
+QStringList EersteParen(const talmoro::Staat& st);
+// VulLijnTabel, then Zitdata.txt written into ZittingPad. False after a warning when it cannot
+// be written.
 [[nodiscard]] bool VulLijnA(talmoro::Staat& st, int lijn, const QString& keuze);
 // Writes the first Spelers.txt into `map` unless it exists. False after a warning when it
 // cannot be written.

@@ -44,13 +44,16 @@ Form1::Form1(const QString& schemabestand, tlm::Meldingen& m, std::mt19937::resu
     cmdTest = tlm::Knop(QStringLiteral("Testschema"), QStringLiteral("cmdTest"), invoer);
     cmdAkkoord = tlm::Knop(QStringLiteral("Akkoord"), QStringLiteral("cmdAkkoord"), invoer);
     cmdClear = tlm::Knop(QStringLiteral("Wissen"), QStringLiteral("cmdClear"), invoer);
+    // The schema's whole entry shows: the box under its label over the frame's width, as wide
+    // as its longest entry ("Howell_12_paren-12pa-11ro (nr1" was all it showed).
+    Combo2->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* li = new QGridLayout(invoer);
-    li->addWidget(Label1, 0, 0);
-    li->addWidget(Combo2, 0, 1, 1, 2);
-    li->addWidget(Text3, 1, 0, 1, 3);
-    li->addWidget(cmdTest, 2, 0);
-    li->addWidget(cmdAkkoord, 2, 1);
-    li->addWidget(cmdClear, 2, 2);
+    li->addWidget(Label1, 0, 0, 1, 3);
+    li->addWidget(Combo2, 1, 0, 1, 3);
+    li->addWidget(Text3, 2, 0, 1, 3);
+    li->addWidget(cmdTest, 3, 0);
+    li->addWidget(cmdAkkoord, 3, 1);
+    li->addWidget(cmdClear, 3, 2);
 
     auto* wie = new QGroupBox(QStringLiteral("Wie tegen Wie"), this);
     List1 = new QListWidget(wie);
@@ -113,6 +116,7 @@ void Form1::Laden() {
         return;
     }
     Combo2->addItems(*lijst);
+    Combo2->setMinimumWidth(Combo2->sizeHint().width());
     if (Combo2->count() > 0) {
         Combo2->setCurrentIndex(0);
         Combo2_Click();

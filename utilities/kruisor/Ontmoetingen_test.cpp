@@ -13,6 +13,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -230,6 +234,29 @@ TEST(Form1, ChooseTestSchemaAndCompute) {
     EXPECT_EQ(f.cmdClear->text(), "Wissen");
     f.cmdClear->click();
     EXPECT_TRUE(f.Text3->toPlainText().isEmpty());
+}
+
+// Every schema of the file reads whole in the schema box of the window at its own size and on
+// the smallest screen (the box showed "Howell_12_paren-12pa-11ro (nr1").
+TEST(Form1, EveryEntryOfTheSchemaBoxReadsWhole) {
+    tlm::TestMeldingen m;
+    kruisor::Form1 f(TLM_SCHEMAS, m, 11);
+    f.Laden();
+    ASSERT_GT(f.Combo2->count(), 5);
+    ASSERT_GE(f.Combo2->findText("Howell_12_paren", Qt::MatchStartsWith), 0);
+    for (const QSize maat : {f.size(), QSize(800, 533)}) {
+        f.resize(maat);
+        f.show();
+        QApplication::processEvents();
+        QStyleOptionComboBox o;
+        o.initFrom(f.Combo2);
+        o.editable = false;
+        const QRect veld = f.Combo2->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, f.Combo2);
+        for (int i = 0; i < f.Combo2->count(); ++i)
+            EXPECT_LE(f.Combo2->fontMetrics().horizontalAdvance(f.Combo2->itemText(i)), veld.width())
+                << f.Combo2->itemText(i).toStdString() << " at " << maat.width();
+        f.hide();
+    }
 }
 
 TEST(Form1, MessagesWithoutSchemaFileOrRoundLines) {

@@ -1,5 +1,7 @@
 #include "Form1.h"
 
+#include <QAbstractButton>
+
 #include "Melding.h"
 #include "Vensterdelen.h"
 #include "Schuifvlak.h"
@@ -179,6 +181,9 @@ Form1::Form1(const QString& pad, Geluid& geluid, tlm::Meldingen& meldingen, std:
     connect(cmbReset, &QPushButton::clicked, this, &Form1::cmbReset_Click);
     connect(cmdOpslaan, &QPushButton::clicked, this, &Form1::cmdOpslaan_Click);
     connect(chkGeluidaan, &QCheckBox::clicked, this, &Form1::chkGeluidaan_Click);
+    // The space bar interrupts the clock anywhere in the window, also on a button or the check
+    // box that a click gave the focus (which would otherwise take it as its own click).
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) b->installEventFilter(this);
 
     // Start-up: 12000 x 8300 twips at the top of the screen, no smaller than 11500 x 6500.
     cmbPauze->setEnabled(false);
@@ -349,6 +354,11 @@ void Form1::keyPressEvent(QKeyEvent* e) {
 // The time boxes: digits only while the value is at most 9, so a time stays at 99 minutes
 // or less (shorten a full value with Backspace first); Enter passes only in the round box.
 bool Form1::eventFilter(QObject* o, QEvent* e) {
+    if (qobject_cast<QAbstractButton*>(o) && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
+        if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->isAutoRepeat()) cmbPauze_Click();
+        return true;
+    }
     if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
     auto* box = qobject_cast<QLineEdit*>(o);
     auto* k = static_cast<QKeyEvent*>(e);

@@ -86,6 +86,34 @@ TEST(Form1, StartsOnTheDefaultsWithoutASettingsFile) {
     EXPECT_EQ(v.f->txtRondetijd->toolTip(), "Wijzigen? cursor erachter en BACKSPACE");
 }
 
+// The space bar interrupts the clock anywhere in the window: also after a click on
+// "Instellingen bewaren" or "Geluid aan" gave that control the focus, where the key would
+// otherwise work the control (saving again, the sound switched back).
+TEST(Form1, SpatiebalkOpEenKnopOnderbreektDeKlok) {
+    Venster v({"RONDE=10", "ALARM=0", "PAUZE=1", "GELUID=1"});
+    v.f->cmbStart_Click();
+    ASSERT_TRUE(v.f->Timer1->isActive());
+    v.f->cmdOpslaan->click();
+    const QString ini = v.map.filePath("Tikset.ini");
+    ASSERT_TRUE(QFile::exists(ini));
+    ASSERT_TRUE(QFile::remove(ini));
+    Toets(v.f->cmdOpslaan, Qt::Key_Space);
+    EXPECT_FALSE(v.f->Timer1->isActive());
+    EXPECT_EQ(v.f->cmbPauze->text(), "Doorstarten");
+    EXPECT_FALSE(QFile::exists(ini));   // not saved a second time
+
+    v.f->chkGeluidaan->click();   // sound off
+    ASSERT_FALSE(v.f->chkGeluidaan->isChecked());
+    Toets(v.f->chkGeluidaan, Qt::Key_Space);
+    EXPECT_TRUE(v.f->Timer1->isActive());
+    EXPECT_EQ(v.f->cmbPauze->text(), "Onderbreken");
+    EXPECT_FALSE(v.f->chkGeluidaan->isChecked());   // the sound stays off
+    // On the pause button itself the key interrupts once, not twice.
+    Toets(v.f->cmbPauze, Qt::Key_Space);
+    EXPECT_FALSE(v.f->Timer1->isActive());
+    EXPECT_TRUE(v.meldingen.getoond.empty());
+}
+
 TEST(Form1, StartTicksPauseAndReset) {
     Venster v({"RONDE=1", "ALARM=0", "PAUZE=1", "GELUID=1"});
     v.f->cmbStart_Click();

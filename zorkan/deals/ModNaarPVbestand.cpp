@@ -3,6 +3,8 @@
 #include "Alleenlezen.h"
 #include "Bestandsacties.h"
 #include "Bestanden.h"
+#include "Clubmappen.h"
+#include "Samenopslag.h"
 #include "Handgeschud.h"
 #include "Melding.h"
 #include "Staat.h"
@@ -98,6 +100,8 @@ void KiesBestand(Staat& st, HandgeschudStaat& h, const QString& gekozen) {
     // only the name counts: the file is taken from the deal folder
     h.txtPadBestand9 = QDir(st.ZKDMap).filePath(QFileInfo(gekozen).fileName());
     h.HandgeschudBestand = h.txtPadBestand9;
+    // What a store of a board that a power cut cut off left beside the file goes.
+    static_cast<void>(tlm::RuimTijdelijkeBestandenOp({st.ZKDMap}));
     h.HandgeschudSpelNr = 1;
     LeesBestaandeSpelnummers(st, h);
     // A deal file copied from a CD (the read-only mark on it or on the deal folder) is said
@@ -122,12 +126,25 @@ void SchrijfHandgeschudSpel(Staat& st, HandgeschudStaat& h) {
             return;
         }
     const QString kaarten = tlm::ZkdVanGelezenKaarten(codes);
-    QFile f(h.HandgeschudBestand);
-    const QByteArray regel = tlm::Cp1252Bytes(tlm::ZkdRegel(h.HandgeschudSpelNr, kaarten) + "\r\n", tlm::Cp1252Bron::Programma);
-    if (kaarten.isEmpty() || !f.open(QIODevice::Append) || f.write(regel) != regel.size() || !f.flush()) {
-        st.meldingen.waarschuwing(QStringLiteral("Er is niets wegschrijven naar het bestand vanwege een leesfout.") + kPvAfgebroken);
+    const QString naam = QFileInfo(h.HandgeschudBestand).fileName();
+    const auto niet = [&](const QString& waarom) {
+        st.meldingen.waarschuwing(QStringLiteral("Spel ") + QString::number(h.HandgeschudSpelNr) +
+                                  QStringLiteral(" is niet opgeslagen in het bestand '") + naam + QStringLiteral("'.") + kPvCrLf +
+                                  waarom + kPvCrLf + QStringLiteral("Het bestand is gebleven zoals het was.") + kPvAfgebroken);
         st.FoutStatus = 1;
-    }
+    };
+    if (kaarten.isEmpty()) return niet(QStringLiteral("De kaarten van het spel zijn niet te lezen."));
+    // The file is written whole with the board added, in one step: a full disk or a power cut
+    // leaves it as it was, never with part of a line that the next board would be glued onto.
+    QString fout;
+    const auto oud = QFileInfo::exists(h.HandgeschudBestand) ? tlm::LeesBestand(h.HandgeschudBestand, &fout)
+                                                             : std::optional<QByteArray>(QByteArray());
+    if (!oud) return niet(fout);
+    QByteArray nieuw = *oud;
+    // A line an earlier version left cut short stays a line of its own (named, and passed over).
+    if (!nieuw.isEmpty() && !nieuw.endsWith('\n')) nieuw += "\r\n";
+    nieuw += tlm::Cp1252Bytes(tlm::ZkdRegel(h.HandgeschudSpelNr, kaarten) + "\r\n", tlm::Cp1252Bron::Programma);
+    if (!tlm::SchrijfAllesAtomair(tlm::Opslag::ZorkanHandgeschud, {{h.HandgeschudBestand, nieuw}}, &fout)) return niet(fout);
 }
 
 void LeesHandgeschudSpel(Staat& st, HandgeschudStaat& h) {

@@ -1,6 +1,7 @@
 #include "frmPrintSpelverd.h"
 
 #include "Spelbladvenster.h"
+#include "Melding.h"
 #include "Staat.h"
 
 #include <QCheckBox>
@@ -91,6 +92,13 @@ tlm::SpelbladInstelling frmPrintSpelverd::Instelling() const {
 void frmPrintSpelverd::chkKofBr_Click() { optLay[5]->setChecked(true); }
 
 void frmPrintSpelverd::cmdToon_Click() {
+    // A margin the page cannot hold gives empty sheets: refused, and said.
+    if (const QString fout = tlm::SpelbladMargeFout(Instelling()); !fout.isEmpty()) {
+        st.meldingen.waarschuwing(fout);
+        txtExtraMarge->setFocus();
+        txtExtraMarge->selectAll();
+        return;
+    }
     frmPrintSVscherm v(st, *this, keuze, this);
     if (voorTonen) voorTonen(v);
     else v.venster->exec();

@@ -105,6 +105,28 @@ TEST(frmPrintSpelverd, PreviewPagesAndCopies) {
     BewaarPrint(&f, "zorkan_printspelverd.png");
 }
 
+// A top margin the page cannot hold (99999 mm) gives no empty sheets: "Tonen/Printen" says
+// what the layout can take and opens no preview; a margin that fits opens it.
+TEST(frmPrintSpelverd, ExtraBovenmargeDieNietPastWordtGeweigerd) {
+    TestMachine t;
+    LaadBorden(t, 8);
+    KopieKeuze k;
+    frmPrintSpelverd f(t.st, k);
+    int getoond = 0;
+    f.voorTonen = [&](frmPrintSVscherm&) { ++getoond; };
+    f.txtExtraMarge->setText("99999");
+    f.cmdToon->click();
+    EXPECT_EQ(getoond, 0);
+    EXPECT_EQ(t.meldingen.teksten(), QStringList{"De extra bovenmarge van 99999 mm past niet op het blad: bij de layout "
+                                                 "'4x8' moet ze tussen -3 en 13 mm liggen.\r\nEr is niets getoond, "
+                                                 "geprint of gemaakt."});
+    EXPECT_EQ(t.meldingen.getoond.back().soort, tlm::MeldingSoort::Waarschuwing);
+    f.txtExtraMarge->setText("10");
+    f.cmdToon->click();
+    EXPECT_EQ(getoond, 1);
+    EXPECT_EQ(t.meldingen.teksten().size(), 1);
+}
+
 TEST(frmPrintSpelverd, CompactFifteenBoardsTwoPages) {
     TestMachine t;
     LaadBorden(t, 15);

@@ -1,0 +1,639 @@
+#include "Samenopslag.h"
+
+#include "Alleenlezen.h"
+#include "Bestandsacties.h"
+#include "Bestandskenmerk.h"
+#include "Mapverwijderen.h"
+#include "Samenschrijven.h"
+#include "Schijfacties.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <atomic>
+#include <functional>
+#include <csignal>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tlm {
+
+const char* OpslagNaam(Opslag opslag) {
+    switch (opslag) {
+    case Opslag::Proef: return "Proef";
+    case Opslag::SeatoraIndeling: return "SeatoraIndeling";
+    case Opslag::SeatoraParen: return "SeatoraParen";
+    case Opslag::RankingOpslaan: return "RankingOpslaan";
+    case Opslag::RankingOpschonen: return "RankingOpschonen";
+    case Opslag::TalmoroCorrecties: return "TalmoroCorrecties";
+    case Opslag::TalmoroNieuweZitting: return "TalmoroNieuweZitting";
+    case Opslag::TalmoroNieuweCompetitie: return "TalmoroNieuweCompetitie";
+    case Opslag::TalmoroCompetitieRonde: return "TalmoroCompetitieRonde";
+    case Opslag::TalmoroBwsZitting: return "TalmoroBwsZitting";
+    case Opslag::TalmoroBwsSpelverdelingen: return "TalmoroBwsSpelverdelingen";
+    case Opslag::TalmoroStepbridge: return "TalmoroStepbridge";
+    case Opslag::TalmoroVolgendeRonde: return "TalmoroVolgendeRonde";
+    case Opslag::TalmoroPercentageRaden: return "TalmoroPercentageRaden";
+    case Opslag::TalmoroSiteHerstel: return "TalmoroSiteHerstel";
+    case Opslag::GrandeloBwsZitting: return "GrandeloBwsZitting";
+    case Opslag::RosterixRevSpelers: return "RosterixRevSpelers";
+    case Opslag::ZorkanHandgeschud: return "ZorkanHandgeschud";
+    case Opslag::Aantal: break;
+    }
+    return "";
+}
+
+namespace {
+
+QByteArray SoNaam(const QString& pad) { return QFile::encodeName(pad); }
+
+bool SoBestaat(const QString& pad) {
+    struct stat st;
+    return ::lstat(SoNaam(pad).constData(), &st) == 0;
+}
+
+bool SoIsGewoonBestand(const QString& pad) {
+    struct stat st;
+    return ::lstat(SoNaam(pad).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool SoIsEchteMap(const QString& pad) {
+    struct stat st;
+    return ::lstat(SoNaam(pad).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+QString SoToon(const QString& pad) { return QDir::toNativeSeparators(pad); }
+
+QString SoKanNietTekst(const QString& pad, const QString& reden) {
+    return QStringLiteral("Het bestand '") + SoToon(pad) + QStringLiteral("' kan niet worden geschreven: ") + reden;
+}
+
+bool SoZet(QString* fout, const QString& tekst) {
+    if (fout) *fout = tekst;
+    return false;
+}
+
+// ---------------------------------------------------------------- the tests' hook
+//
+// The kill table stops a save at its n-th step as a power cut would: TLM_OPSLAG_STAP=n, with
+// TLM_OPSLAG_WIJZE "dood" (the process is killed, in the middle of the bytes when the step
+// writes) or "vol" (the step's write finds the disk full halfway). TLM_OPSLAG_VERSLAG names a
+// file that gets a line for every step ("n<TAB>save<TAB>kind<TAB>file"). Without these the
+// steps cost one look at the environment each.
+
+enum class SoStapsoort { Map, Schrijf, Nota, Vervang, Weg, NotaWeg };
+enum class SoProef { Door, Dood, Vol };
+
+const char* SoSoortNaam(SoStapsoort s) {
+    switch (s) {
+    case SoStapsoort::Map: return "map";
+    case SoStapsoort::Schrijf: return "schrijf";
+    case SoStapsoort::Nota: return "nota";
+    case SoStapsoort::Vervang: return "vervang";
+    case SoStapsoort::Weg: return "weg";
+    case SoStapsoort::NotaWeg: return "notaweg";
+    }
+    return "";
+}
+
+SoProef SoStap(Opslag opslag, SoStapsoort soort, const QString& pad) {
+    const QByteArray verslag = qgetenv("TLM_OPSLAG_VERSLAG");
+    const QByteArray stap = qgetenv("TLM_OPSLAG_STAP");
+    if (verslag.isEmpty() && stap.isEmpty()) return SoProef::Door;
+    // The steps of this process, counted over its saves (only while a test asks for them).
+    static std::atomic<int> teller{0};
+    const int n = ++teller;
+    if (!verslag.isEmpty()) {
+        QFile f(QFile::decodeName(verslag));
+        if (f.open(QIODevice::WriteOnly | QIODevice::Append))
+            f.write(QByteArray::number(n) + '\t' + OpslagNaam(opslag) + '\t' + SoSoortNaam(soort) + '\t' +
+                    QFileInfo(pad).fileName().toUtf8() + '\n');
+    }
+    if (stap.toInt() != n) return SoProef::Door;
+    return qgetenv("TLM_OPSLAG_WIJZE") == "vol" ? SoProef::Vol : SoProef::Dood;
+}
+
+[[noreturn]] void SoSterf() {
+    ::raise(SIGKILL);
+    ::_exit(137);
+}
+
+// After a step that writes nothing: a kill asked for here comes now.
+void SoNaStap(Opslag opslag, SoStapsoort soort, const QString& pad) {
+    if (SoStap(opslag, soort, pad) == SoProef::Dood) SoSterf();
+}
+
+// A write step as the test asks it: killed or the disk full halfway through the bytes. True
+// when the write is to go on as usual; false with `fout` when the disk is "full".
+bool SoSchrijfStap(Opslag opslag, SoStapsoort soort, const QString& pad, const std::function<QString(const QByteArray&)>& helft,
+                 const QByteArray& inhoud, QString* fout) {
+    const SoProef p = SoStap(opslag, soort, pad);
+    if (p == SoProef::Door) return true;
+    const QString deel = helft(inhoud.left(inhoud.size() / 2));
+    if (p == SoProef::Dood) SoSterf();
+    // The disk full: the write's own file goes, as it goes when a real write fails.
+    static_cast<void>(platform::VerwijderBestandPad(deel));
+    if (fout) *fout = platform::SysteemReden(ENOSPC);
+    return false;
+}
+
+// ---------------------------------------------------------------- the note of a save
+
+// A note of a save in progress: its lines, every path relative to the note's own folder.
+//   TLM-opslag 1
+//   opslag <TAB> name
+//   proces <TAB> number <TAB> mark
+//   vervang <TAB> from <TAB> to      (a file written whole, or moved, takes the place of `to`)
+//   weg <TAB> file                   (a file that goes)
+//   nota <TAB> file                  (every copy of the note, this one too)
+//   einde
+struct SoNotaStap {
+    bool weg = false;
+    QString van, naar;   // absolute
+};
+struct SoNotaInhoud {
+    QString opslag;
+    long long proces = 0;
+    QString merk;
+    std::vector<SoNotaStap> stappen;
+    QStringList notas;   // absolute
+};
+
+QString SoRelatief(const QDir& map, const QString& pad) { return map.relativeFilePath(pad); }
+
+QByteArray SoNotaBytes(const SoNotaInhoud& n, const QString& map) {
+    const QDir d(map);
+    QByteArray b = "TLM-opslag 1\n";
+    b += "opslag\t" + n.opslag.toUtf8() + '\n';
+    b += "proces\t" + QByteArray::number(n.proces) + '\t' + n.merk.toUtf8() + '\n';
+    for (const SoNotaStap& s : n.stappen) {
+        if (s.weg) b += "weg\t" + SoRelatief(d, s.naar).toUtf8() + '\n';
+        else b += "vervang\t" + SoRelatief(d, s.van).toUtf8() + '\t' + SoRelatief(d, s.naar).toUtf8() + '\n';
+    }
+    for (const QString& p : n.notas) b += "nota\t" + SoRelatief(d, p).toUtf8() + '\n';
+    b += "einde\n";
+    return b;
+}
+
+std::optional<SoNotaInhoud> SoLeesNota(const QString& pad) {
+    const auto bytes = LeesBestand(pad);
+    if (!bytes) return std::nullopt;
+    const QString map = QFileInfo(pad).absolutePath();
+    const QDir d(map);
+    const auto absoluut = [&d](const QString& rel) { return QDir::cleanPath(d.absoluteFilePath(rel)); };
+    const QList<QByteArray> regels = bytes->split('\n');
+    if (regels.size() < 4 || regels.first() != "TLM-opslag 1") return std::nullopt;
+    SoNotaInhoud n;
+    bool einde = false;
+    for (qsizetype i = 1; i < regels.size(); ++i) {
+        const QStringList v = QString::fromUtf8(regels.at(i)).split(u'\t');
+        const QString soort = v.first();
+        if (soort == u"einde") {
+            einde = true;
+            break;
+        }
+        if (soort == u"opslag" && v.size() == 2) n.opslag = v.at(1);
+        else if (soort == u"proces" && v.size() == 3) {
+            n.proces = v.at(1).toLongLong();
+            n.merk = v.at(2);
+        } else if (soort == u"vervang" && v.size() == 3 && !v.at(1).isEmpty() && !v.at(2).isEmpty())
+            n.stappen.push_back({false, absoluut(v.at(1)), absoluut(v.at(2))});
+        else if (soort == u"weg" && v.size() == 2 && !v.at(1).isEmpty())
+            n.stappen.push_back({true, QString(), absoluut(v.at(1))});
+        else if (soort == u"nota" && v.size() == 2 && !v.at(1).isEmpty())
+            n.notas << absoluut(v.at(1));
+        else return std::nullopt;
+    }
+    if (!einde || n.proces <= 0) return std::nullopt;
+    return n;
+}
+
+// Makes the folder of `pad` when it is not there.
+bool SoMaakMapVan(const QString& pad, QString* fout) {
+    const QString map = QFileInfo(pad).absolutePath();
+    return SoIsEchteMap(map) || platform::MaakMapPad(map, fout);
+}
+
+// What the next start does with the note of a save cut off.
+enum class SoAfloop { Afgemaakt, NietBegonnen, Opgeruimd, Mislukt };
+
+// Finishes the save of a note: the files not in their places yet take them, the files that go
+// go, and every copy of the note goes. A note of which a copy is missing was cut off before the
+// save began (its copies are all written before the first file takes its place) or after it
+// ended (they go only after the last): when a file to take a place is still there, the save
+// never began and its new files go with the notes; else only the notes are left to go. Mislukt
+// when a step fails: the note then stays for a later start.
+SoAfloop SoVoltooi(const SoNotaInhoud& n, const QString& eigen) {
+    const auto notasWeg = [&] {
+        for (const QString& p : n.notas)
+            if (QDir::cleanPath(p) != QDir::cleanPath(eigen) && !platform::VerwijderBestandPad(p)) return false;
+        return platform::VerwijderBestandPad(eigen);
+    };
+    bool heel = true;
+    for (const QString& p : n.notas) heel = heel && SoBestaat(p);
+    if (!heel) {
+        bool begonnen = false;
+        for (const SoNotaStap& s : n.stappen) begonnen = begonnen || (!s.weg && SoBestaat(s.van));
+        if (begonnen)
+            for (const SoNotaStap& s : n.stappen)
+                if (!s.weg && platform::IsKlaarNaam(QFileInfo(s.van).fileName()))
+                    static_cast<void>(platform::VerwijderBestandPad(s.van));   // a moved file stays where it was
+        if (!notasWeg()) return SoAfloop::Mislukt;
+        return begonnen ? SoAfloop::NietBegonnen : SoAfloop::Opgeruimd;
+    }
+    QStringList mappen;
+    for (const SoNotaStap& s : n.stappen) {
+        const QString map = QFileInfo(s.naar).absolutePath();
+        if (!mappen.contains(map)) mappen << map;
+        if (s.weg) {
+            if (SoBestaat(s.naar) && !platform::VerwijderBestandPad(s.naar)) return SoAfloop::Mislukt;
+            continue;
+        }
+        if (!SoBestaat(s.van)) continue;   // in its place before the cut
+        if (!SoMaakMapVan(s.naar, nullptr) || !platform::HernoemBestandPad(s.van, s.naar, nullptr, BestaandDoel::Vervangen))
+            return SoAfloop::Mislukt;
+    }
+    for (const QString& m : mappen)
+        if (!platform::SynchroniseerMap(m)) return SoAfloop::Mislukt;
+    return notasWeg() ? SoAfloop::Afgemaakt : SoAfloop::Mislukt;
+}
+
+// A name for a note in `map` that is not taken.
+QString SoNieuweNotaNaam(const QString& map) {
+    for (;;) {
+        QByteArray s = platform::NotaSjabloon(map);
+        static const char kTekens[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        for (qsizetype i = s.size() - 6; i < s.size(); ++i) s[i] = kTekens[QRandomGenerator::global()->bounded(62)];
+        const QString pad = QFile::decodeName(s);
+        if (!SoBestaat(pad)) return pad;
+    }
+}
+
+// The path a write goes to: a link is written through to what it points to.
+QString SoDoorLink(const QString& pad) {
+    const QFileInfo info(pad);
+    return info.isSymLink() ? info.symLinkTarget() : pad;
+}
+
+// ---------------------------------------------------------------- a new folder, whole
+
+bool SoMaakNieuweMap(Opslag opslag, const Samenopslag& s, const QString& map, QString* fout) {
+    const QFileInfo info(map);
+    const QString ouder = info.absolutePath();
+    if (const QString reden = AlleenLezenRedenNieuweMap(map); !reden.isEmpty())
+        return SoZet(fout, QStringLiteral("De map '") + SoToon(map) + QStringLiteral("' kan niet worden gemaakt: ") + reden);
+    // Every file lies in the new folder.
+    const QString voor = QDir::cleanPath(info.absoluteFilePath()) + u'/';
+    const auto binnen = [&voor](const QString& pad) -> std::optional<QString> {
+        const QString p = QDir::cleanPath(QFileInfo(QString(pad).replace(u'\\', u'/')).absoluteFilePath());
+        if (!p.startsWith(voor) || p.size() == voor.size()) return std::nullopt;
+        return p.mid(voor.size());
+    };
+    for (const TeSchrijvenBestand& b : s.schrijven)
+        if (!binnen(b.pad)) return SoZet(fout, SoKanNietTekst(b.pad, QStringLiteral("het ligt niet in de nieuwe map '") + SoToon(map) + u'\''));
+    for (const TeVerplaatsenBestand& b : s.verplaatsen)
+        if (!binnen(b.naar)) return SoZet(fout, SoKanNietTekst(b.naar, QStringLiteral("het ligt niet in de nieuwe map '") + SoToon(map) + u'\''));
+    if (!SoIsEchteMap(ouder) && !platform::MaakMapPad(ouder, fout)) return false;
+    QByteArray sjabloon = platform::TijdelijkSjabloon(ouder, info.fileName());
+    QString reden;
+    if (!platform::MaakNieuweMap(sjabloon, &reden))
+        return SoZet(fout, QStringLiteral("De map '") + SoToon(map) + QStringLiteral("' kan niet worden gemaakt: ") + reden);
+    const QString bouw = QFile::decodeName(sjabloon);
+    SoNaStap(opslag, SoStapsoort::Map, map);
+    const auto mislukt = [&](const QString& tekst) {
+        static_cast<void>(platform::VerwijderMapBoom(bouw, ouder));
+        return SoZet(fout, tekst);
+    };
+    QStringList mappen{bouw};
+    for (const TeSchrijvenBestand& b : s.schrijven) {
+        const QString doel = bouw + u'/' + *binnen(b.pad);
+        if (!SoMaakMapVan(doel, &reden)) return mislukt(SoKanNietTekst(b.pad, reden));
+        const QString m = QFileInfo(doel).absolutePath();
+        if (!mappen.contains(m)) mappen << m;
+        const auto helft = [&doel](const QByteArray& deel) {
+            const QFileInfo info(doel);
+            QByteArray t = platform::TijdelijkSjabloon(info.absolutePath(), info.fileName());
+            static_cast<void>(platform::SchrijfNieuwBestand(t, deel, QString()));
+            return QFile::decodeName(t);
+        };
+        if (!SoSchrijfStap(opslag, SoStapsoort::Schrijf, b.pad, helft, b.inhoud, &reden) ||
+            !platform::SchrijfViaTijdelijkPad(doel, b.inhoud, &reden))
+            return mislukt(SoKanNietTekst(b.pad, reden));
+    }
+    for (const TeVerplaatsenBestand& b : s.verplaatsen) {
+        const QString doel = bouw + u'/' + *binnen(b.naar);
+        if (!SoMaakMapVan(doel, &reden) || !platform::HernoemBestandPad(b.van, doel, &reden, BestaandDoel::Vervangen))
+            return mislukt(reden);
+        const QString m = QFileInfo(doel).absolutePath();
+        if (!mappen.contains(m)) mappen << m;
+        SoNaStap(opslag, SoStapsoort::Vervang, b.naar);
+    }
+    for (const QString& m : mappen)
+        if (!platform::SynchroniseerMap(m, &reden))
+            return mislukt(QStringLiteral("De map '") + SoToon(map) + QStringLiteral("' kan niet worden gemaakt: ") + reden);
+    // Its place taken in one step; a folder that came there meanwhile stays as it is.
+    if (!platform::HernoemBestandPad(bouw, map, &reden, BestaandDoel::Weigeren) || !platform::SynchroniseerMap(ouder))
+        return mislukt(reden.isEmpty() ? QStringLiteral("De map '") + SoToon(map) + QStringLiteral("' kan niet worden gemaakt.")
+                                       : reden);
+    SoNaStap(opslag, SoStapsoort::Vervang, map);
+    return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the save
+
+bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
+    for (const TeSchrijvenBestand& b : s.schrijven)
+        if (!b.weigering.isEmpty()) return SoZet(fout, b.weigering);
+    if (!s.nieuweMap.isEmpty() && !BestaatIets(s.nieuweMap)) return SoMaakNieuweMap(opslag, s, ZoekPad(s.nieuweMap), fout);
+
+    // What each step does, with the file's place as it is on disk.
+    struct Actie {
+        enum Soort { Schrijf, Verplaats, Weg } soort;
+        QString doel;              // the file's place
+        const QByteArray* inhoud = nullptr;
+        QString van;               // the file that takes its place (written now, or moved)
+        bool bestond = false;
+        std::optional<QByteArray> oud;  // what it held, to put back when a later step fails
+    };
+    std::vector<Actie> acties;
+    for (const TeSchrijvenBestand& b : s.schrijven) acties.push_back({Actie::Schrijf, SoDoorLink(ZoekPad(b.pad)), &b.inhoud, {}});
+    for (const TeVerplaatsenBestand& b : s.verplaatsen)
+        acties.push_back({Actie::Verplaats, SoDoorLink(ZoekPad(b.naar)), nullptr, ZoekPad(b.van)});
+    for (const QString& p : s.verwijderen) acties.push_back({Actie::Weg, ZoekPad(p), nullptr, {}});
+    if (acties.empty()) return true;
+    // A file that Windows would not let be written or removed: nothing is.
+    for (Actie& a : acties) {
+        if (const QString reden = AlleenLezenReden(a.doel); !reden.isEmpty()) return SoZet(fout, SoKanNietTekst(a.doel, reden));
+        if (a.soort == Actie::Verplaats) {
+            if (!SoIsGewoonBestand(a.van)) return SoZet(fout, SoKanNietTekst(a.doel, platform::SysteemReden(ENOENT)));
+            if (const QString reden = AlleenLezenReden(a.van); !reden.isEmpty()) return SoZet(fout, SoKanNietTekst(a.van, reden));
+        }
+        if (SoIsEchteMap(a.doel)) return SoZet(fout, SoKanNietTekst(a.doel, platform::SysteemReden(EISDIR)));
+        a.bestond = SoBestaat(a.doel);
+        if (a.bestond) a.oud = LeesBestand(a.doel);
+    }
+    // The folders the save writes in; one below the folder `nieuweMap` names is made when it is
+    // missing (a session's deal folder), any other must be there: a session removed meanwhile is
+    // not made anew by a save into it.
+    const QString onder = s.nieuweMap.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(ZoekPad(s.nieuweMap)).absoluteFilePath()) + u'/';
+    QStringList mappen, gemaakt;
+    QString reden;
+    // A save that does not happen leaves no folder it made (the deepest first).
+    const auto zonderGemaakt = [&gemaakt](bool) {
+        for (auto it = gemaakt.crbegin(); it != gemaakt.crend(); ++it) static_cast<void>(platform::VerwijderLegeMapPad(*it));
+    };
+    for (const Actie& a : acties) {
+        const QString map = QFileInfo(a.doel).absolutePath();
+        if (mappen.contains(map)) continue;
+        if (a.soort != Actie::Weg && !SoIsEchteMap(map)) {
+            if (onder.isEmpty() || !(QDir::cleanPath(map) + u'/').startsWith(onder)) {
+                zonderGemaakt(false);
+                return SoZet(fout, SoKanNietTekst(a.doel, platform::SysteemReden(ENOENT)));
+            }
+            // Each folder on the way that is not there yet, from the top down.
+            QStringList nieuw;
+            for (QString m = QDir::cleanPath(map); !SoIsEchteMap(m) && (m + u'/').startsWith(onder); m = QFileInfo(m).absolutePath())
+                nieuw.prepend(m);
+            if (!platform::MaakMapPad(map, &reden)) {
+                zonderGemaakt(false);
+                return SoZet(fout, SoKanNietTekst(a.doel, reden));
+            }
+            gemaakt += nieuw;
+        }
+        if (SoIsEchteMap(map)) mappen << map;
+    }
+
+    // 1. Every new file whole beside its place, on disk.
+    const auto ruimOp = [&acties] {
+        for (const Actie& a : acties)
+            if (a.soort == Actie::Schrijf && !a.van.isEmpty()) static_cast<void>(platform::VerwijderBestandPad(a.van));
+    };
+    for (Actie& a : acties) {
+        if (a.soort != Actie::Schrijf) continue;
+        const QFileInfo info(a.doel);
+        QByteArray sjabloon = platform::KlaarSjabloon(info.absolutePath(), info.fileName());
+        const auto helft = [&sjabloon, &a](const QByteArray& deel) {
+            QByteArray kopie = sjabloon;
+            static_cast<void>(platform::SchrijfNieuwBestand(kopie, deel, a.doel));
+            return QFile::decodeName(kopie);
+        };
+        if (!SoSchrijfStap(opslag, SoStapsoort::Schrijf, a.doel, helft, *a.inhoud, &reden) ||
+            !platform::SchrijfNieuwBestand(sjabloon, *a.inhoud, a.doel, &reden)) {
+            ruimOp();
+            zonderGemaakt(false);
+            return SoZet(fout, SoKanNietTekst(a.doel, reden));
+        }
+        a.van = QFile::decodeName(sjabloon);
+    }
+    // A file moved in was written before: its folder's entry is on disk too.
+    QStringList bronmappen;
+    for (const Actie& a : acties)
+        if (a.soort == Actie::Verplaats && !bronmappen.contains(QFileInfo(a.van).absolutePath()))
+            bronmappen << QFileInfo(a.van).absolutePath();
+    for (const QString& m : bronmappen)
+        if (!platform::SynchroniseerMap(m, &reden)) {
+            ruimOp();
+            zonderGemaakt(false);
+            return SoZet(fout, SoKanNietTekst(m, reden));
+        }
+
+    // 2. The note, in every folder, on disk (one file alone needs none: its rename is one step).
+    const bool metNota = acties.size() > 1;
+    SoNotaInhoud nota;
+    nota.opslag = QString::fromLatin1(OpslagNaam(opslag));
+    nota.proces = ::getpid();
+    nota.merk = platform::Procesmerk(nota.proces);
+    for (const Actie& a : acties) nota.stappen.push_back({a.soort == Actie::Weg, a.van, a.doel});
+    // The note lies in every folder the save writes in that lies in no other of them: a start
+    // that opens a session finds the save of its deal folder too (a folder directly below one
+    // opened is looked in), and a folder deeper down (a result's PDFs that go) is one no start
+    // opens by itself.
+    QStringList notaMappen;
+    for (const QString& m : mappen) {
+        bool onder = false;
+        for (const QString& ander : mappen) onder = onder || (ander != m && (QDir::cleanPath(m) + u'/').startsWith(QDir::cleanPath(ander) + u'/'));
+        if (!onder) notaMappen << m;
+    }
+    if (metNota) {
+        for (const QString& m : notaMappen) nota.notas << SoNieuweNotaNaam(m);
+        QStringList geschreven;
+        const auto notasWeg = [&geschreven] {
+            for (const QString& p : geschreven) static_cast<void>(platform::VerwijderBestandPad(p));
+        };
+        for (qsizetype i = 0; i < notaMappen.size(); ++i) {
+            const QString& pad = nota.notas.at(i);
+            const QByteArray bytes = SoNotaBytes(nota, notaMappen.at(i));
+            // The note is written whole beside its place, under a name the next start clears
+            // when the write is cut off, and then takes its name.
+            const QFileInfo info(pad);
+            QByteArray sjabloon = platform::KlaarSjabloon(info.absolutePath(), QStringLiteral("opslag"));
+            const auto helft = [&sjabloon](const QByteArray& deel) {
+                QByteArray t = sjabloon;
+                static_cast<void>(platform::SchrijfNieuwBestand(t, deel, QString()));
+                return QFile::decodeName(t);
+            };
+            if (!SoSchrijfStap(opslag, SoStapsoort::Nota, pad, helft, bytes, &reden) ||
+                !platform::SchrijfNieuwBestand(sjabloon, bytes, QString(), &reden) ||
+                !platform::HernoemBestandPad(QFile::decodeName(sjabloon), pad, &reden, BestaandDoel::Weigeren) ||
+                !platform::SynchroniseerMap(notaMappen.at(i), &reden)) {
+                static_cast<void>(platform::VerwijderBestandPad(QFile::decodeName(sjabloon)));
+                notasWeg();
+                static_cast<void>(platform::VerwijderBestandPad(pad));
+                ruimOp();
+                zonderGemaakt(false);
+                return SoZet(fout, SoKanNietTekst(acties.front().doel, reden));
+            }
+            geschreven << pad;
+        }
+    }
+
+    // 3. Every file in its place, one after another.
+    for (size_t i = 0; i < acties.size(); ++i) {
+        const Actie& a = acties[i];
+        const bool gelukt = a.soort == Actie::Weg ? platform::VerwijderBestandPad(a.doel, &reden)
+                                                  : platform::HernoemBestandPad(a.van, a.doel, &reden, BestaandDoel::Vervangen);
+        if (gelukt) {
+            SoNaStap(opslag, a.soort == Actie::Weg ? SoStapsoort::Weg : SoStapsoort::Vervang, a.doel);
+            continue;
+        }
+        // The files done so far get their old bytes back (or go, when they were not there).
+        QString tekst = SoKanNietTekst(a.doel, reden);
+        bool terug = true;
+        for (size_t j = 0; j < i; ++j) {
+            const Actie& b = acties[j];
+            const bool gezet = !b.bestond ? platform::VerwijderBestandPad(b.doel)
+                                          : b.oud && platform::SchrijfViaTijdelijkPad(b.doel, *b.oud);
+            if (!gezet) {
+                terug = false;
+                tekst += QStringLiteral("\r\nHet bestand '") + SoToon(b.doel) + QStringLiteral("' kon niet worden teruggezet.");
+            }
+        }
+        if (a.soort == Actie::Schrijf) static_cast<void>(platform::VerwijderBestandPad(a.van));
+        for (size_t j = i + 1; j < acties.size(); ++j)
+            if (acties[j].soort == Actie::Schrijf) static_cast<void>(platform::VerwijderBestandPad(acties[j].van));
+        if (terug || !metNota)
+            for (const QString& p : nota.notas) static_cast<void>(platform::VerwijderBestandPad(p));
+        zonderGemaakt(false);
+        return SoZet(fout, tekst);
+    }
+    for (const QString& m : mappen) static_cast<void>(platform::SynchroniseerMap(m));
+
+    // 4. The note goes: the save is done.
+    for (const QString& p : nota.notas) {
+        static_cast<void>(platform::VerwijderBestandPad(p));
+        SoNaStap(opslag, SoStapsoort::NotaWeg, p);
+    }
+    return true;
+}
+
+bool SchrijfAllesAtomair(Opslag opslag, const std::vector<TeSchrijvenBestand>& bestanden, QString* fout, const QString& nieuweMap) {
+    Samenopslag s;
+    s.schrijven = bestanden;
+    s.nieuweMap = nieuweMap;
+    return SlaSamenOp(opslag, s, fout);
+}
+
+// ---------------------------------------------------------------- the next start
+
+QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen) {
+    // Each folder and the folders directly in it (a session's deal folder): a save of files
+    // there alone is finished when the session is opened.
+    QStringList alle, gegeven;
+    for (const QString& m : mappen) {
+        const QString map = ZoekPad(m);
+        if (map.isEmpty() || !SoIsEchteMap(map) || gegeven.contains(map)) continue;
+        gegeven << map;
+        if (!alle.contains(map)) alle << map;
+        for (const QString& naam : QDir(map).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden)) {
+            long long proces = 0;
+            const QString sub = QDir(map).filePath(naam);
+            if (!platform::IsTijdelijkeNaam(naam, &proces) && !alle.contains(sub)) alle << sub;
+        }
+    }
+    // 1. The notes of saves cut off, in every folder: finished, before anything is cleared (a
+    //    file a save moves in may lie in a folder being cleared). Those that stay (a program
+    //    that still runs, a step that failed, a note that does not read) keep what they name.
+    QStringList af, genoemd, onleesbaar;
+    for (const QString& map : alle) {
+        const QDir d(map);
+        for (const QString& naam : d.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            long long proces = 0;
+            if (!platform::IsNotaNaam(naam, &proces)) continue;
+            const QString pad = d.filePath(naam);
+            if (!SoBestaat(pad)) continue;   // a copy, gone with its save finished from another folder
+            const auto nota = SoLeesNota(pad);
+            if (!nota) {
+                onleesbaar << map;
+                continue;
+            }
+            const SoAfloop afloop = nota->proces != proces || platform::ProcesLeeft(nota->proces, nota->merk)
+                                        ? SoAfloop::Mislukt
+                                        : SoVoltooi(*nota, pad);
+            if (afloop == SoAfloop::Mislukt) {
+                for (const SoNotaStap& st : nota->stappen) {
+                    genoemd << QDir::cleanPath(st.van);
+                    genoemd << QDir::cleanPath(QFileInfo(st.van).absolutePath()) + u'/';
+                }
+                continue;
+            }
+            if (afloop == SoAfloop::Afgemaakt) af << nota->opslag;
+        }
+    }
+    // 2. What saves cut off left beside the files: the new files of a save cut off before its
+    //    note (and a note cut off in its write), and a folder being built. What a note that
+    //    stays names, and the folder of a note that does not read, stay.
+    for (const QString& map : alle) {
+        if (onleesbaar.contains(map)) continue;
+        const QDir d(map);
+        for (const QString& naam : d.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            long long proces = 0;
+            const QString pad = QDir::cleanPath(QFileInfo(d.filePath(naam)).absoluteFilePath());
+            if (platform::IsKlaarNaam(naam, &proces)) {
+                if (!platform::ProcesLeeft(proces, QString()) && !genoemd.contains(pad) && SoIsGewoonBestand(pad))
+                    static_cast<void>(platform::VerwijderBestandPad(pad));
+                continue;
+            }
+            // A folder being built goes only from a folder opened itself: the notes that may
+            // name files in it lie there or directly below, all read above.
+            if (gegeven.contains(map) && platform::IsTijdelijkeNaam(naam, &proces) && SoIsEchteMap(pad) &&
+                !platform::ProcesLeeft(proces, QString()) && !genoemd.contains(pad + u'/'))
+                static_cast<void>(platform::VerwijderMapBoom(pad, map));
+        }
+    }
+    return af;
+}
+
+QStringList RuimAfgebrokenMappenOp(const QStringList& ouders) {
+    static_cast<void>(MaakOnderbrokenOpslagenAf(ouders));
+    QStringList weg;
+    for (const QString& o : ouders) {
+        const QString ouder = ZoekPad(o);
+        if (ouder.isEmpty() || !SoIsEchteMap(ouder)) continue;
+        const QDir d(ouder);
+        for (const QString& naam : d.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+            const QString map = d.filePath(naam);
+            if (!SoIsEchteMap(map)) continue;
+            const QStringList inhoud = QDir(map).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            if (inhoud.isEmpty()) continue;   // an empty folder may be the club's own
+            bool alleenTijdelijk = true;
+            for (const QString& n : inhoud) {
+                long long proces = 0;
+                const bool tijdelijk = platform::IsTijdelijkeNaam(n, &proces) || platform::IsKlaarNaam(n, &proces);
+                if (!tijdelijk || !SoIsGewoonBestand(QDir(map).filePath(n)) || platform::ProcesLeeft(proces, QString())) {
+                    alleenTijdelijk = false;
+                    break;
+                }
+            }
+            if (!alleenTijdelijk) continue;
+            if (platform::VerwijderMapBoom(map, ouder)) weg << map;
+        }
+    }
+    return weg;
+}
+
+}  // namespace tlm

@@ -1,0 +1,90 @@
+#pragma once
+// Saves of several files as one, which a power cut or a kill at any moment leaves whole: the
+// next start of any program that opens those folders finds either every file as it was, or
+// every file as the save left it.
+//
+// How: every new file is written in full beside the file it replaces, under a name of its own,
+// and put on disk. Then a note of the save (what is being replaced by what, and what goes) is
+// written and put on disk in the folders the save writes in; only then do the new files take
+// their places, one after another, and the note goes. A save cut off before its note leaves the
+// old files (and new ones beside them, which the next start clears); one cut off after it is
+// finished by the next start (MaakOnderbrokenOpslagenAf), whichever of its folders that start
+// opens. A new folder with its first files is built whole under a name of its own beside its
+// place and then renamed into it, in one step.
+//
+// Every save names itself (Opslag): the kill table of the saves (opslagen/) has a row for
+// every name and fails on a name without one, so that a save added later is put to it.
+
+#include "Bestanden.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace tlm {
+
+// Every save of several files, and every file or folder made in steps, that the programs make.
+enum class Opslag {
+    Proef,                     // the shared routine's own tests
+    SeatoraIndeling,           // Seatora's "Volgende stap": Zitdata.txt, Spelers.txt, the contracts' reference
+    SeatoraParen,              // Seatora's pairs alone: Spelers.txt and the contracts' reference
+    RankingOpslaan,            // Ranking's store of an evening: RankDim.txt and RankZitPa.txt
+    RankingOpschonen,          // Ranking's clean-up: RankDim.txt with RankZitPa.txt rewritten or removed
+    TalmoroCorrecties,         // the corrections window: PercZitGecorr.txt with PercZitCorr.txt
+    TalmoroNieuweZitting,      // a new session: its folder with Zitdata.txt and Spelers.txt
+    TalmoroNieuweCompetitie,   // a new competition: its folder with Compdata.txt
+    TalmoroCompetitieRonde,    // a new round of a competition: its folder, its sessions' folders and their files
+    TalmoroBwsZitting,         // the BWS session import: the session's new files, and the old results going
+    TalmoroBwsSpelverdelingen, // the deal files of every line from a terminal database
+    TalmoroStepbridge,         // the Stepbridge import: a session's Step.txt, Zitdata.txt and PercZit.txt
+    TalmoroVolgendeRonde,      // a competition's next round: Rondedata.txt and RondeSpelers.txt
+    TalmoroPercentageRaden,    // the guessed percentages and the pairs they belong to
+    TalmoroSiteHerstel,        // the recovery of a session from the internet scoring site: its folder rebuilt
+    GrandeloBwsZitting,        // Grandelo's read of the team databases: the team sessions replaced
+    RosterixRevSpelers,        // Rosterix, the names of a recovered session made members: the member file and the pairs
+    ZorkanHandgeschud,         // Zorkan's hand-shuffled deal file with a board added
+    Aantal
+};
+// The name of a save, as the kill table and a note of a save in progress name it.
+const char* OpslagNaam(Opslag opslag);
+
+// A file that a save moves into its place: written whole before, on the same disk.
+struct TeVerplaatsenBestand {
+    QString van, naar;
+};
+
+// What a save of several files does, as one.
+struct Samenopslag {
+    std::vector<TeSchrijvenBestand> schrijven;   // files written with these bytes
+    std::vector<TeVerplaatsenBestand> verplaatsen;  // files moved into place
+    QStringList verwijderen;                        // files that go (those that are not there count as gone)
+    // A folder not there yet that the save makes, holding every file it writes or moves: it is
+    // built whole beside its place and renamed into it. Empty, or a folder that is there: the
+    // files are saved as above, folders below it made as needed.
+    QString nieuweMap;
+};
+
+// Saves `opslag` as one: either every file holds its new bytes (has moved, has gone), or each
+// is as it was. A file or folder that Windows would not let be written (the read-only mark),
+// and a text for a Windows-1252 file with a letter it cannot hold (TeSchrijvenBestand::weigering),
+// stop the save before anything is written. False with `fout` (the file and the reason) on
+// failure; every file is then as it was.
+[[nodiscard]] bool SlaSamenOp(Opslag opslag, const Samenopslag& opslagen, QString* fout = nullptr);
+// The same for files written only.
+[[nodiscard]] bool SchrijfAllesAtomair(Opslag opslag, const std::vector<TeSchrijvenBestand>& bestanden,
+                                       QString* fout = nullptr, const QString& nieuweMap = QString());
+
+// At a start, for the folders a program opens and the folders directly in them (a session's
+// deal folder): every save that a power cut or a kill cut off after its note is finished (its
+// files take their places, the note goes), the new files of a save cut off before its note go,
+// and so does a folder a cut-off save was building. Saves of a program that still runs are
+// left to it. The names of the saves finished (OpslagNaam).
+QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen);
+
+// For the folders that hold sessions or competitions, one folder each (`ouders`: Zittingen,
+// Comps): a folder in them that a killed save of an earlier version left holding nothing but
+// its temporary files (a new session cut off before its first file) goes, so that its name is
+// free again. A folder that holds anything else stays. The folders removed.
+QStringList RuimAfgebrokenMappenOp(const QStringList& ouders);
+
+}  // namespace tlm

@@ -1,0 +1,292 @@
+#include "Samenopslag.h"
+
+#include "Afbreken.h"
+#include "Bestanden.h"
+#include "Bestandsacties.h"
+#include "Bestandskenmerk.h"
+#include "Clubmappen.h"
+#include "Samenschrijven.h"
+#include "Toetsbestanden.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace samenopslag_test {
+
+using namespace tlm;
+
+namespace {
+
+// Every file of `map` and below that is not hidden, with its bytes in text: what a start finds.
+std::string Stand(const QString& map) {
+    QStringList r;
+    for (const QString& regel : toets::InhoudVan(map)) {
+        const QString pad = regel.section(u'=', 0, 0);
+        if (pad.contains(QStringLiteral("/."))) continue;
+        r << pad + u'=' + QString::fromLatin1(QByteArray::fromHex(regel.section(u'=', 1).toLatin1()));
+    }
+    return r.join(QStringLiteral(" | ")).toStdString();
+}
+
+// The hidden entries left anywhere below `map` (notes, files written beside their place,
+// temporary files and folders).
+std::string Verborgen(const QString& map) {
+    QStringList r;
+    QDirIterator it(map, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        if (QFileInfo(p).fileName().startsWith(u'.')) r << p.mid(map.size());
+    }
+    return r.join(u' ').toStdString();
+}
+
+// A session of two folders: the session with its line table and pairs, its deal folder with
+// the deals of line A; the save writes a new line table, new pairs, the deals of a new line B
+// and removes the reference of the pairs. Old and new states written by hand.
+struct Twee {
+    QTemporaryDir d;
+    QString zitting = d.filePath("Zittingen/Dinsdag");
+    QString spelverd = zitting + "/SpelVerd";
+    Samenopslag opslag;
+    Twee() {
+        MaakMapPad(spelverd);
+        Zet(zitting + "/Zitdata.txt", "oude lijnen\r\n");
+        Zet(zitting + "/Spelers.txt", "A01 1 - 2\r\n");
+        Zet(zitting + "/Referentie.txt", "A01 1 - 2\r\n");
+        Zet(spelverd + "/SPVD-A.txt", "spellen A\r\n");
+        opslag.schrijven.push_back({zitting + "/Zitdata.txt", QByteArray("nieuwe lijnen\r\n")});
+        opslag.schrijven.push_back({zitting + "/Spelers.txt", QByteArray("A01 1 - 2\r\nB01 3 - 4\r\n")});
+        opslag.schrijven.push_back({spelverd + "/SPVD-B.txt", QByteArray("spellen B\r\n")});
+        opslag.verwijderen << zitting + "/Referentie.txt";
+    }
+    static void MaakMapPad(const QString& p) { ASSERT_TRUE(MaakMap(p)); }
+    static void Zet(const QString& p, const QByteArray& b) { ASSERT_TRUE(SchrijfAtomair(p, b)); }
+    static std::string Tekst(const QStringList& r) { return r.join(QStringLiteral(" | ")).toStdString(); }
+    std::string oud() const {
+        return Tekst({"/Zittingen/Dinsdag/Referentie.txt=A01 1 - 2\r\n", "/Zittingen/Dinsdag/SpelVerd/SPVD-A.txt=spellen A\r\n",
+                      "/Zittingen/Dinsdag/Spelers.txt=A01 1 - 2\r\n", "/Zittingen/Dinsdag/Zitdata.txt=oude lijnen\r\n"});
+    }
+    std::string nieuw() const {
+        return Tekst({"/Zittingen/Dinsdag/SpelVerd/SPVD-A.txt=spellen A\r\n", "/Zittingen/Dinsdag/SpelVerd/SPVD-B.txt=spellen B\r\n",
+                      "/Zittingen/Dinsdag/Spelers.txt=A01 1 - 2\r\nB01 3 - 4\r\n", "/Zittingen/Dinsdag/Zitdata.txt=nieuwe lijnen\r\n"});
+    }
+};
+
+}  // namespace
+
+// The steps of a save of four files in a session and its deal folder: each new file written
+// beside its place, the note in the session, the files in their places, the note gone.
+TEST(Samenopslag, DeStappenVanEenOpslag) {
+    Twee t;
+    bool gelukt = false;
+    const auto stappen = toets::StappenVan([&] { return SlaSamenOp(Opslag::Proef, t.opslag); }, &gelukt);
+    ASSERT_TRUE(gelukt);
+    QStringList soorten;
+    for (const auto& s : stappen) soorten << s.soort + u' ' + (s.soort.startsWith(u"nota") ? QString() : s.bestand);
+    EXPECT_EQ(soorten, QStringList({"schrijf Zitdata.txt", "schrijf Spelers.txt", "schrijf SPVD-B.txt", "nota ",
+                                    "vervang Zitdata.txt", "vervang Spelers.txt", "vervang SPVD-B.txt", "weg Referentie.txt",
+                                    "notaweg "}));
+    EXPECT_EQ(Stand(t.d.path()), t.nieuw());
+    EXPECT_EQ(Verborgen(t.d.path()), "");
+}
+
+// A power cut at every step of the save (in the middle of the bytes where the step writes):
+// the next start that opens the session, or the folder of the sessions (the main program's
+// start), finds every file old or every file new, and nothing of the save's own beside them
+// once the start has cleared its folders.
+TEST(Samenopslag, EenStroomuitvalBijElkeStapLaatOudOfNieuwHeel) {
+    const auto stappen = [] {
+        Twee t;
+        return toets::StappenVan([&] { return SlaSamenOp(Opslag::Proef, t.opslag); });
+    }();
+    ASSERT_EQ(stappen.size(), 9);
+    for (const auto& stap : stappen) {
+        for (const bool deZitting : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("stap %1 (%2 %3), start in %4")
+                             .arg(stap.nummer)
+                             .arg(stap.soort, stap.bestand, deZitting ? "de zitting" : "de map van de zittingen")
+                             .toStdString());
+            Twee t;
+            const auto a = toets::DraaiInKind(stap.nummer, "dood", [&] { return SlaSamenOp(Opslag::Proef, t.opslag); });
+            ASSERT_TRUE(a.gedood);
+            const QString map = deZitting ? t.zitting : QFileInfo(t.zitting).absolutePath();
+            const QStringList af = MaakOnderbrokenOpslagenAf({map});
+            // Before the note is whole the save has not begun (the old state); from then on it
+            // is finished (steps 5 to 8: a file took its place or not yet), or it was done and
+            // only its note was still to go (9).
+            const bool nieuw = stap.nummer > 4;
+            EXPECT_EQ(af, nieuw && stap.nummer <= 8 ? QStringList{"Proef"} : QStringList()) << af.join(' ').toStdString();
+            EXPECT_EQ(Stand(t.d.path()), nieuw ? t.nieuw() : t.oud());
+            RuimTijdelijkeBestandenOp({map, t.zitting, t.spelverd});
+            EXPECT_EQ(Verborgen(t.d.path()), "");
+        }
+    }
+}
+
+// A full disk at every write of the save: the save says so, naming the file, and every file
+// stays as it was, with nothing of the save left beside them.
+TEST(Samenopslag, EenVolleSchijfBijElkeSchrijfstapLaatAllesZoalsHetWas) {
+    const auto stappen = [] {
+        Twee t;
+        return toets::StappenVan([&] { return SlaSamenOp(Opslag::Proef, t.opslag); });
+    }();
+    int schrijfstappen = 0;
+    for (const auto& stap : stappen) {
+        if (!stap.schrijft()) continue;
+        ++schrijfstappen;
+        SCOPED_TRACE(QStringLiteral("stap %1 (%2 %3)").arg(stap.nummer).arg(stap.soort, stap.bestand).toStdString());
+        Twee t;
+        QTemporaryDir u;
+        const QString uit = u.filePath("fout.txt");
+        const auto a = toets::DraaiInKind(
+            stap.nummer, "vol",
+            [&] {
+                QString fout;
+                const bool goed = SlaSamenOp(Opslag::Proef, t.opslag, &fout);
+                QFile f(uit);
+                if (f.open(QIODevice::WriteOnly)) f.write(fout.toUtf8());
+                return goed;
+            },
+            QString(), uit);
+        ASSERT_FALSE(a.gedood);
+        EXPECT_EQ(a.code, 1);
+        EXPECT_TRUE(a.uitvoer.startsWith("Het bestand '")) << a.uitvoer.toStdString();
+        EXPECT_TRUE(a.uitvoer.endsWith("' kan niet worden geschreven: de schijf is vol")) << a.uitvoer.toStdString();
+        EXPECT_EQ(Stand(t.d.path()), t.oud());
+        EXPECT_EQ(Verborgen(t.d.path()), "");
+    }
+    EXPECT_EQ(schrijfstappen, 4);   // three files, the note
+}
+
+// A note of a save that still runs is left to it, whichever program starts meanwhile: its files
+// and the new files beside them stay. A note whose process number came round again (another
+// process now, after a restart) is finished.
+TEST(Samenopslag, DeOpslagVanEenProgrammaDatNogLooptBlijft) {
+    QTemporaryDir d;
+    const QString map = d.path();
+    ASSERT_TRUE(SchrijfAtomair(map + "/Spelers.txt", "oud"));
+    ASSERT_TRUE(SchrijfAtomair(map + "/Zitdata.txt", "oud"));
+    // A note as a save of process `proces` with mark `merk` writes it, with its two new files.
+    const auto nota = [&](long long proces, const QString& merk) {
+        const QString sp = QStringLiteral(".Spelers.txt.~tlmnieuw%1-aaaaaa").arg(proces);
+        const QString zd = QStringLiteral(".Zitdata.txt.~tlmnieuw%1-bbbbbb").arg(proces);
+        const QString naam = QStringLiteral(".tlmopslag%1-cccccc").arg(proces);
+        EXPECT_TRUE(SchrijfAtomair(map + u'/' + sp, "nieuw"));
+        EXPECT_TRUE(SchrijfAtomair(map + u'/' + zd, "nieuw"));
+        EXPECT_TRUE(SchrijfAtomair(map + u'/' + naam,
+                                   ("TLM-opslag 1\nopslag\tSeatoraIndeling\nproces\t" + QString::number(proces) + u'\t' + merk +
+                                    "\nvervang\t" + zd + "\tZitdata.txt\nvervang\t" + sp + "\tSpelers.txt\nnota\t" + naam + "\neinde\n")
+                                       .toUtf8()));
+        return naam;
+    };
+    // This test's own parent runs: its save stays as it is.
+    const long long ouder = ::getppid();
+    const QString levend = nota(ouder, platform::Procesmerk(ouder));
+    EXPECT_TRUE(MaakOnderbrokenOpslagenAf({map}).isEmpty());
+    RuimTijdelijkeBestandenOp({map});
+    EXPECT_TRUE(QFile::exists(map + u'/' + levend));
+    EXPECT_EQ(LeesBestand(map + "/Spelers.txt"), QByteArray("oud"));
+    EXPECT_EQ(QDir(map).entryList(QDir::Files | QDir::Hidden).size(), 5);
+    // The same number with another mark: another process than the one that wrote the note.
+    ASSERT_TRUE(VerwijderBestand(map + u'/' + levend));
+    nota(ouder, QStringLiteral("ander-systeem/1"));
+    EXPECT_EQ(MaakOnderbrokenOpslagenAf({map}), QStringList{"SeatoraIndeling"});
+    EXPECT_EQ(LeesBestand(map + "/Spelers.txt"), QByteArray("nieuw"));
+    EXPECT_EQ(LeesBestand(map + "/Zitdata.txt"), QByteArray("nieuw"));
+    EXPECT_EQ(QDir(map).entryList(QDir::Files | QDir::Hidden), QStringList({"Spelers.txt", "Zitdata.txt"}));
+}
+
+// A note that does not read whole (a hand-made one, a disk that failed) is not acted on: the
+// files it might name stay, and so do the new files beside them.
+TEST(Samenopslag, EenOnleesbareNotaBlijftMetZijnBestanden) {
+    QTemporaryDir d;
+    const QString map = d.path();
+    ASSERT_TRUE(SchrijfAtomair(map + "/Spelers.txt", "oud"));
+    ASSERT_TRUE(SchrijfAtomair(map + "/.Spelers.txt.~tlmnieuw999999-aaaaaa", "nieuw"));
+    ASSERT_TRUE(SchrijfAtomair(map + "/.tlmopslag999999-cccccc", "TLM-opslag 1\nopslag\tProef\nproces\t999999\t\nvervang\t"));
+    EXPECT_TRUE(MaakOnderbrokenOpslagenAf({map}).isEmpty());
+    EXPECT_EQ(LeesBestand(map + "/Spelers.txt"), QByteArray("oud"));
+    EXPECT_TRUE(QFile::exists(map + "/.Spelers.txt.~tlmnieuw999999-aaaaaa"));
+}
+
+// A new folder with its files is made whole in one step: a power cut at any step leaves the
+// folder whole or not there (its name free), and the next start clears what was being built.
+TEST(Samenopslag, EenNieuweMapIsHeelOfNietEr) {
+    const auto opslaan = [](const QString& ouder) {
+        return SchrijfAllesAtomair(Opslag::Proef,
+                                   {{ouder + "/Nieuw/Zitdata.txt", QByteArray("lijnen")},
+                                    {ouder + "/Nieuw/SpelVerd/SPVD-A.txt", QByteArray("spellen")}},
+                                   nullptr, ouder + "/Nieuw");
+    };
+    const std::string heel = "/Nieuw/SpelVerd/SPVD-A.txt=spellen | /Nieuw/Zitdata.txt=lijnen";
+    const auto stappen = [&] {
+        QTemporaryDir d;
+        return toets::StappenVan([&] { return opslaan(d.path()); });
+    }();
+    QStringList soorten;
+    for (const auto& s : stappen) soorten << s.soort + u' ' + s.bestand;
+    ASSERT_EQ(soorten, QStringList({"map Nieuw", "schrijf Zitdata.txt", "schrijf SPVD-A.txt", "vervang Nieuw"}));
+    for (const auto& stap : stappen) {
+        for (const char* wijze : {"dood", "vol"}) {
+            if (QByteArray(wijze) == "vol" && !stap.schrijft()) continue;
+            SCOPED_TRACE(QStringLiteral("stap %1 %2").arg(stap.nummer).arg(wijze).toStdString());
+            QTemporaryDir d;
+            const auto a = toets::DraaiInKind(stap.nummer, wijze, [&] { return opslaan(d.path()); });
+            EXPECT_EQ(a.gedood, QByteArray(wijze) == "dood");
+            MaakOnderbrokenOpslagenAf({d.path()});
+            EXPECT_EQ(Stand(d.path()), stap.soort == u"vervang" ? heel : std::string());
+            EXPECT_EQ(Verborgen(d.path()), "");
+        }
+    }
+    // The name is taken meanwhile: nothing is written into what is there.
+    QTemporaryDir d;
+    ASSERT_TRUE(MaakMap(d.path() + "/Nieuw"));
+    ASSERT_TRUE(SchrijfAtomair(d.path() + "/Nieuw/Eigen.txt", "van de club"));
+    ASSERT_TRUE(opslaan(d.path()));   // a folder that is there takes the files as any save does
+    EXPECT_EQ(LeesBestand(d.path() + "/Nieuw/Eigen.txt"), QByteArray("van de club"));
+    EXPECT_EQ(LeesBestand(d.path() + "/Nieuw/Zitdata.txt"), QByteArray("lijnen"));
+}
+
+// A save into a folder that is gone (a session removed meanwhile) fails, naming the file, and
+// does not make the folder anew.
+TEST(Samenopslag, EenVerdwenenMapWordtNietOpnieuwGemaakt) {
+    QTemporaryDir d;
+    const QString weg = d.path() + "/Zittingen/Weg";
+    QString fout;
+    EXPECT_FALSE(SchrijfAllesAtomair(Opslag::Proef, {{weg + "/Zitdata.txt", QByteArray("a")}, {weg + "/Spelers.txt", QByteArray("b")}}, &fout));
+    EXPECT_EQ(fout, "Het bestand '" + weg + "/Zitdata.txt' kan niet worden geschreven: het bestand of de map bestaat niet");
+    EXPECT_FALSE(QFileInfo::exists(d.path() + "/Zittingen"));
+}
+
+// A folder a cut-off "new session" of an earlier version left, holding nothing but its
+// temporary file, goes at the start of the main program: its name is free again. A folder
+// with anything of the club's, an empty folder and the temporary file of a program that still
+// runs stay.
+TEST(Samenopslag, EenMapMetAlleenEenTijdelijkBestandGaat) {
+    QTemporaryDir d;
+    const QString z = d.path() + "/Zittingen";
+    QProcess p;
+    p.start("true", {});
+    p.waitForFinished();
+    const long long dood = p.processId() > 0 ? p.processId() : 999999;
+    const auto bestand = [](const QString& pad) { ASSERT_TRUE(SchrijfAtomair(pad, "x")); };
+    ASSERT_TRUE(MaakMap(z + "/Afgebroken"));
+    bestand(z + QStringLiteral("/Afgebroken/.Zitdata.txt.~tlm%1-a1b2c3").arg(dood));
+    ASSERT_TRUE(MaakMap(z + "/Bezig"));
+    bestand(z + QStringLiteral("/Bezig/.Zitdata.txt.~tlm%1-a1b2c3").arg(::getppid()));
+    ASSERT_TRUE(MaakMap(z + "/Eigen"));
+    bestand(z + QStringLiteral("/Eigen/.Zitdata.txt.~tlm%1-a1b2c3").arg(dood));
+    bestand(z + "/Eigen/notities.txt");
+    ASSERT_TRUE(MaakMap(z + "/Leeg"));
+    ASSERT_TRUE(MaakMap(z + QStringLiteral("/.Nieuw.~tlm%1-q9w8e7").arg(dood)));   // a new folder being built
+    bestand(z + QStringLiteral("/.Nieuw.~tlm%1-q9w8e7/Zitdata.txt").arg(dood));
+    EXPECT_EQ(RuimAfgebrokenMappenOp({z}), QStringList{z + "/Afgebroken"});
+    EXPECT_EQ(QDir(z).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({"Bezig", "Eigen", "Leeg"}));
+}
+
+}  // namespace samenopslag_test

@@ -1,0 +1,175 @@
+#include "Slotbestand.h"
+
+#include "Bestandsacties.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <QThread>
+#include <QUuid>
+
+#include <cerrno>
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <unistd.h>
+#endif
+
+namespace tlm {
+
+namespace {
+
+// A lock is written at once after it is made: one that is still empty this long after its
+// making was left so by a program that ended in between.
+constexpr qint64 kSchrijfTijd = 2;  // seconds
+
+SlotInhoud LeesInhoud(const QString& pad, const QFileInfo& info) {
+    SlotInhoud s;
+    s.sinds = info.lastModified();
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly)) return s;
+    s.bytes = f.read(4096);
+    const QList<QByteArray> regels = s.bytes.split('\n');
+    // Three whole lines at least: the number, the program and the computer.
+    if (regels.size() < 4) return s;
+    const auto regel = [&regels](int i) {
+        QByteArray r = regels.value(i);
+        if (r.endsWith('\r')) r.chop(1);
+        return QString::fromUtf8(r);
+    };
+    bool ok = false;
+    s.pid = regel(0).trimmed().toLongLong(&ok);
+    if (!ok || s.pid <= 0) {
+        s.pid = 0;
+        return s;
+    }
+    s.programma = regel(1);
+    s.computer = regel(2);
+    if (regels.size() >= 5) s.kenmerk = regel(3);
+    s.leesbaar = true;
+    return s;
+}
+
+}  // namespace
+
+QString ComputerNaam() {
+    const QString gezet = qEnvironmentVariable(kComputerNaamVar);
+    return gezet.isEmpty() ? QSysInfo::machineHostName() : gezet;
+}
+
+QString EigenProgrammaNaam() {
+    if (QCoreApplication::instance()) return QCoreApplication::applicationName();
+#ifdef Q_OS_UNIX
+    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName();
+#else
+    return QString();
+#endif
+}
+
+bool SlotInhoud::andereComputer() const { return !computer.isEmpty() && computer != ComputerNaam(); }
+
+qint64 SlotInhoud::ouderdom() const {
+    if (!sinds.isValid()) return 0;
+    return std::abs(sinds.secsTo(QDateTime::currentDateTime()));
+}
+
+std::optional<SlotInhoud> LeesSlotbestand(const QString& pad, bool wachtOpSchrijver) {
+    QElapsedTimer wacht;
+    wacht.start();
+    for (;;) {
+        const QFileInfo info(pad);
+        if (!info.exists()) return std::nullopt;
+        SlotInhoud s = LeesInhoud(pad, info);
+        if (!wachtOpSchrijver || s.leesbaar || s.ouderdom() >= kSchrijfTijd || wacht.elapsed() >= kSchrijfTijd * 1000)
+            return s;
+        QThread::msleep(50);
+    }
+}
+
+bool ProgrammaLoopt(qint64 pid, const QString& programma) {
+    if (pid > 0 && pid == QCoreApplication::applicationPid()) return true;  // this program itself
+#ifdef Q_OS_UNIX
+    if (pid <= 0 || pid > 0x7fffffff) return false;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
+    if (programma.isEmpty()) return true;
+    // The program file the process runs, where the system tells it.
+    const QString exe = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
+    if (exe.isEmpty()) return true;
+    QString naam = QFileInfo(exe).fileName();
+    if (naam.endsWith(QLatin1String(" (deleted)"))) naam.chop(10);  // rebuilt while it runs
+    return naam == programma || QFileInfo(naam).completeBaseName() == programma;
+#else
+    (void)programma;
+    return pid > 0;
+#endif
+}
+
+Slotbestand::Slotbestand(QString pad) : m_pad(std::move(pad)) {}
+
+Slotbestand::~Slotbestand() { LaatLos(); }
+
+Slotbestand::Uitkomst Slotbestand::Neem(QString* fout) {
+    if (m_vast) return Uitkomst::Vast;
+    QFile f(m_pad);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (QFileInfo::exists(m_pad) || QFileInfo(m_pad).isSymLink()) return Uitkomst::Bezet;
+        if (fout)
+            *fout = QStringLiteral("Het slotbestand '") + QDir::toNativeSeparators(m_pad) +
+                    QStringLiteral("' kan niet worden gemaakt: ") + platform::NederlandseReden(f.errorString());
+        return Uitkomst::Fout;
+    }
+    const QByteArray bytes = QByteArray::number(QCoreApplication::applicationPid()) + '\n' + EigenProgrammaNaam().toUtf8() +
+                             '\n' + ComputerNaam().toUtf8() + '\n' +
+                             QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + '\n';
+    const bool geschreven = f.write(bytes) == bytes.size() && f.flush();
+    const QString reden = f.errorString();
+    f.close();
+    if (!geschreven) {
+        // Half a lock would keep the others out for a moment and then count for nothing.
+        static_cast<void>(VerwijderBestand(m_pad));
+        if (fout)
+            *fout = QStringLiteral("Het slotbestand '") + QDir::toNativeSeparators(m_pad) +
+                    QStringLiteral("' kan niet worden geschreven: ") + platform::NederlandseReden(reden);
+        return Uitkomst::Fout;
+    }
+    m_bytes = bytes;
+    m_vast = true;
+    return Uitkomst::Vast;
+}
+
+Slotbestand::Uitkomst Slotbestand::NeemOverVan(const SlotInhoud& gezien, QString* fout) {
+    if (m_vast) return Uitkomst::Vast;
+    const auto nu = LeesSlotbestand(m_pad);
+    if (nu) {
+        // Another program was quicker and put a lock of its own there.
+        if (!nu->zelfde(gezien)) return Uitkomst::Bezet;
+        QString reden;
+        if (!VerwijderBestand(m_pad, &reden) && QFileInfo::exists(m_pad)) {
+            if (fout) *fout = reden;
+            return Uitkomst::Fout;
+        }
+    }
+    return Neem(fout);
+}
+
+bool Slotbestand::nogVanMij() const {
+    if (!m_vast) return false;
+    QFile f(m_pad);
+    // A file that is there but cannot be read just now is taken for this lock's own still.
+    if (!f.open(QIODevice::ReadOnly)) return QFileInfo::exists(m_pad);
+    return f.read(m_bytes.size() + 1) == m_bytes;
+}
+
+void Slotbestand::LaatLos() {
+    if (!m_vast) return;
+    m_vast = false;
+    // Another program's lock, written after this one was set aside, stays.
+    QFile f(m_pad);
+    if (!f.open(QIODevice::ReadOnly) || f.read(m_bytes.size() + 1) != m_bytes) return;
+    f.close();
+    static_cast<void>(VerwijderBestand(m_pad));
+}
+
+}  // namespace tlm

@@ -1,0 +1,264 @@
+// The lock files of the suite, and the lock of one running copy of a program, which this
+// computer keeps outside the club: whatever a killed program, a stick or another computer
+// left, only a copy that runs keeps a second one out.
+#include "ProgrammaStart.h"
+#include "Slotbestand.h"
+#include "Toetsbestanden.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace slotbestand_test {
+
+using tlm::toets::GeeindigdProces;
+
+void Schrijf(const QString& pad, const QByteArray& bytes, qint64 secondenGeleden = 0) {
+    ASSERT_TRUE(tlm::toets::SchrijfMetTijd(pad, bytes, secondenGeleden)) << pad.toStdString();
+}
+
+using tlm::toets::Bytes;
+
+// For the time of a test: this process on a computer of that name.
+struct OpComputer {
+    explicit OpComputer(const char* naam) { qputenv(tlm::kComputerNaamVar, naam); }
+    ~OpComputer() { qunsetenv(tlm::kComputerNaamVar); }
+};
+
+TEST(Slotbestand, EenSlotNoemtZijnHouderEnLaatAlleenZichzelfLos) {
+    QTemporaryDir d;
+    const QString pad = d.filePath("x.lock");
+    OpComputer pc("pc-zaal");
+    tlm::Slotbestand a(pad);
+    ASSERT_EQ(a.Neem(), tlm::Slotbestand::Uitkomst::Vast);
+    EXPECT_TRUE(a.vast());
+    EXPECT_TRUE(a.nogVanMij());
+    // The number, the program file (as the C library names this process), the computer and
+    // a mark of 36 signs.
+    const QList<QByteArray> regels = Bytes(pad).split('\n');
+    ASSERT_EQ(regels.size(), 5) << Bytes(pad).toStdString();
+    EXPECT_EQ(regels[0], QByteArray::number(::getpid()));
+    EXPECT_EQ(regels[1], QByteArray(program_invocation_short_name));
+    EXPECT_EQ(regels[2], "pc-zaal");
+    EXPECT_EQ(regels[3].size(), 36);
+    EXPECT_EQ(regels[4], "");
+
+    // A second lock finds it taken; set aside, the first one sees it is no longer its own,
+    // and letting go leaves the other's lock in place.
+    tlm::Slotbestand b(pad);
+    EXPECT_EQ(b.Neem(), tlm::Slotbestand::Uitkomst::Bezet);
+    const auto gezien = tlm::LeesSlotbestand(pad);
+    ASSERT_TRUE(gezien.has_value());
+    EXPECT_TRUE(gezien->leesbaar);
+    EXPECT_EQ(gezien->pid, ::getpid());
+    EXPECT_EQ(gezien->computer, "pc-zaal");
+    EXPECT_EQ(b.NeemOverVan(*gezien), tlm::Slotbestand::Uitkomst::Vast);
+    EXPECT_FALSE(a.nogVanMij());
+    EXPECT_TRUE(b.nogVanMij());
+    const QByteArray vanB = Bytes(pad);
+    EXPECT_NE(vanB, gezien->bytes);
+    a.LaatLos();
+    EXPECT_EQ(Bytes(pad), vanB);
+    // Setting aside a lock seen before another took its place: refused.
+    tlm::Slotbestand c(pad);
+    EXPECT_EQ(c.NeemOverVan(*gezien), tlm::Slotbestand::Uitkomst::Bezet);
+    EXPECT_EQ(Bytes(pad), vanB);
+    b.LaatLos();
+    EXPECT_FALSE(QFileInfo::exists(pad));
+
+    // A folder that is not there takes no lock: the reason names the file.
+    tlm::Slotbestand nergens(d.filePath("bestaat niet/x.lock"));
+    QString fout;
+    EXPECT_EQ(nergens.Neem(&fout), tlm::Slotbestand::Uitkomst::Fout);
+    EXPECT_TRUE(fout.startsWith("Het slotbestand '")) << fout.toStdString();
+    EXPECT_TRUE(fout.contains("bestaat niet")) << fout.toStdString();
+}
+
+TEST(Slotbestand, WatEenSlotbestandZegt) {
+    struct Geval {
+        const char* naam;
+        QByteArray bytes;
+        bool leesbaar;
+        qint64 pid;
+        const char* programma;
+        const char* computer;
+    };
+    const Geval gevallen[] = {
+        {"een ouder slot", "12345\nTalmoro\nanderepc\n", true, 12345, "Talmoro", "anderepc"},
+        {"met regeleinden van Windows", "12345\r\nTalmoro\r\nanderepc\r\n", true, 12345, "Talmoro", "anderepc"},
+        {"met een kenmerk", "77\nSeatora\npc\nabc\n", true, 77, "Seatora", "pc"},
+        {"leeg", "", false, 0, "", ""},
+        {"afgebroken", "12345\nTal", false, 0, "", ""},
+        {"geen nummer", "abc\nTalmoro\npc\n", false, 0, "", ""},
+        {"nummer nul", "0\nTalmoro\npc\n", false, 0, "", ""},
+        {"onzin", QByteArray("\xff\xfe\x00\x01zz", 6), false, 0, "", ""},
+    };
+    QTemporaryDir d;
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const QString pad = d.filePath("s.lock");
+        Schrijf(pad, g.bytes, 60);
+        const auto s = tlm::LeesSlotbestand(pad);
+        ASSERT_TRUE(s.has_value());
+        EXPECT_EQ(s->leesbaar, g.leesbaar);
+        EXPECT_EQ(s->pid, g.pid);
+        if (!g.leesbaar) continue;
+        EXPECT_EQ(s->programma, g.programma);
+        EXPECT_EQ(s->computer, g.computer);
+    }
+    EXPECT_FALSE(tlm::LeesSlotbestand(d.filePath("niets.lock")).has_value());
+}
+
+// The lock of one running copy: where it lies, and which lock keeps a second start out.
+class ProgrammaSlot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid() && systeem.isValid());
+        m_oud = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(systeem.path()));
+        ASSERT_TRUE(QDir().mkpath(club()));
+    }
+    void TearDown() override {
+        if (m_oud.isEmpty()) qunsetenv("TMPDIR");
+        else qputenv("TMPDIR", m_oud);
+    }
+    QString club() const { return tmp.filePath("club"); }
+    QTemporaryDir tmp, systeem;
+
+private:
+    QByteArray m_oud;
+};
+
+TEST_F(ProgrammaSlot, HetSlotLigtOpDezeComputerBuitenDeClub) {
+    const QString pad = tlm::ProgrammaSlotPad(club(), QStringLiteral(".talmoro.lock"));
+    // In this user's folder of the system's temporary files, named after the program.
+    EXPECT_TRUE(pad.startsWith(systeem.path() + QStringLiteral("/tlm-slots-%1/talmoro-").arg(::getuid()))) << pad.toStdString();
+    EXPECT_TRUE(pad.endsWith(".lock"));
+    // The same club by another path is the same club; another club has its own.
+    ASSERT_TRUE(QFile::link(club(), tmp.filePath("ook")));
+    EXPECT_EQ(tlm::ProgrammaSlotPad(tmp.filePath("ook"), QStringLiteral(".talmoro.lock")), pad);
+    EXPECT_EQ(tlm::ProgrammaSlotPad(club() + QStringLiteral("/"), QStringLiteral(".talmoro.lock")), pad);
+    EXPECT_EQ(tlm::ProgrammaSlotPad(tmp.filePath("club/../club"), QStringLiteral(".talmoro.lock")), pad);
+    EXPECT_NE(tlm::ProgrammaSlotPad(tmp.filePath("andere"), QStringLiteral(".talmoro.lock")), pad);
+    EXPECT_NE(tlm::ProgrammaSlotPad(club(), QStringLiteral(".seatora.lock")), pad);
+
+    // Held and let go: nothing of it in the club.
+    {
+        std::unique_ptr<tlm::Slotbestand> slot;
+        ASSERT_TRUE(tlm::EnkeleStart(slot, club(), QStringLiteral(".talmoro.lock")));
+        ASSERT_TRUE(slot);
+        EXPECT_TRUE(QFileInfo::exists(pad));
+        EXPECT_TRUE(QDir(club()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        // This program's folder is its user's alone.
+        EXPECT_EQ(QFileInfo(QFileInfo(pad).path()).permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                                                      QFileDevice::ReadGroup | QFileDevice::WriteGroup),
+                  QFileDevice::Permissions());
+        // A second copy is kept out while the first runs.
+        std::unique_ptr<tlm::Slotbestand> tweede;
+        EXPECT_FALSE(tlm::EnkeleStart(tweede, club(), QStringLiteral(".talmoro.lock")));
+    }
+    EXPECT_FALSE(QFileInfo::exists(pad));
+}
+
+// A lock found in place of this program's: only a copy that runs keeps this one out. What a
+// killed program, a lock copied in from another computer, one left empty or garbage leave
+// is taken over, and the lock is this program's then.
+TEST_F(ProgrammaSlot, AlleenEenLopendeKopieHoudtEenTweedeStartTegen) {
+    const qint64 dood = GeeindigdProces();
+    ASSERT_GT(dood, 0);
+    QProcess slaper;  // a program that runs, but is no copy of this one
+    slaper.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(slaper.waitForStarted());
+    const QByteArray zelf = QByteArray(program_invocation_short_name);
+    const QByteArray hier = QSysInfo::machineHostName().toUtf8();
+    const auto slot = [](qint64 pid, const QByteArray& programma, const QByteArray& computer) {
+        return QByteArray::number(pid) + '\n' + programma + '\n' + computer + '\n';
+    };
+    struct Geval {
+        const char* naam;
+        QByteArray bytes;
+        qint64 secondenGeleden;
+        bool tegengehouden;
+    };
+    const Geval gevallen[] = {
+        {"een kopie die loopt", slot(::getpid(), zelf, hier), 0, true},
+        {"een kopie die loopt, op een computer die toen anders heette", slot(::getpid(), zelf, "oudenaam"), 0, true},
+        {"van deze computer, het programma is beeindigd", slot(dood, zelf, hier), 0, false},
+        {"het nummer is van een ander programma", slot(slaper.processId(), zelf, hier), 0, false},
+        {"van een andere computer, vers", slot(dood, zelf, "anderepc"), 0, false},
+        {"van een andere computer, een dag oud", slot(dood, zelf, "anderepc"), 25 * 3600, false},
+        {"leeg, na een onderbroken start", QByteArray(), 60, false},
+        {"leeg, zojuist", QByteArray(), 0, false},
+        {"onzin", QByteArray("\x01\x02garbage\xff", 11), 60, false},
+    };
+    const QString pad = tlm::ProgrammaSlotPad(club(), QStringLiteral(".talmoro.lock"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(pad).path()));
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Schrijf(pad, g.bytes, g.secondenGeleden);
+        std::unique_ptr<tlm::Slotbestand> s;
+        QString fout;
+        const bool gestart = tlm::EnkeleStart(s, club(), QStringLiteral(".talmoro.lock"), &fout);
+        EXPECT_EQ(gestart, !g.tegengehouden);
+        EXPECT_TRUE(fout.isEmpty()) << fout.toStdString();
+        if (g.tegengehouden) {
+            EXPECT_EQ(Bytes(pad), g.bytes);  // left as it was
+            continue;
+        }
+        ASSERT_TRUE(s && s->vast());
+        EXPECT_TRUE(Bytes(pad).startsWith(QByteArray::number(::getpid()) + '\n' + zelf + '\n'));
+        s.reset();
+        EXPECT_FALSE(QFileInfo::exists(pad));
+    }
+    slaper.kill();
+    slaper.waitForFinished();
+}
+
+// The locks that killed programs left (of other clubs, other programs) go at a start; those of
+// programs that run, and one being written, stay.
+TEST_F(ProgrammaSlot, VerlatenSlotenGaanBijEenStart) {
+    const qint64 dood = GeeindigdProces();
+    ASSERT_GT(dood, 0);
+    const QString map = tlm::ProgrammaSlotMap();
+    ASSERT_TRUE(QDir().mkpath(map));
+    const QByteArray zelf = QByteArray(program_invocation_short_name);
+    Schrijf(map + "/seatora-0000000000000001.lock", QByteArray::number(dood) + "\nSeatora\npc\n");
+    Schrijf(map + "/ranking-0000000000000002.lock", QByteArray(), 3600);
+    Schrijf(map + "/rosterix-0000000000000003.lock", QByteArray::number(::getpid()) + '\n' + zelf + "\npc\n");
+    Schrijf(map + "/primavo-0000000000000004.lock", QByteArray());
+    Schrijf(map + "/iets-anders.txt", QByteArray::number(dood) + "\nSeatora\npc\n");
+    std::unique_ptr<tlm::Slotbestand> s;
+    ASSERT_TRUE(tlm::EnkeleStart(s, club(), QStringLiteral(".talmoro.lock")));
+    QStringList over = QDir(map).entryList(QDir::Files | QDir::Hidden);
+    over.sort();
+    EXPECT_EQ(over, QStringList({"iets-anders.txt", "primavo-0000000000000004.lock", "rosterix-0000000000000003.lock",
+                                 QFileInfo(s->pad()).fileName()}))
+        << over.join(", ").toStdString();
+}
+
+// Where no lock can be made (the system's folder for temporary files cannot be written), the
+// program starts all the same, and says nothing of a copy that would run.
+TEST_F(ProgrammaSlot, ZonderSlotStartHetProgrammaToch) {
+    Schrijf(tmp.filePath("bestand"), "een bestand, geen map");
+    // A folder for temporary files in which no folder can be made, and one that is not there:
+    // no lock, and none in the folder the program runs in either.
+    for (const QString& map : {tmp.filePath("bestand"), tmp.filePath("niet/te/vinden")}) {
+        SCOPED_TRACE(map.toStdString());
+        qputenv("TMPDIR", QFile::encodeName(map));
+        const QStringList voor = QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        std::unique_ptr<tlm::Slotbestand> s;
+        QString fout;
+        EXPECT_TRUE(tlm::EnkeleStart(s, club(), QStringLiteral(".talmoro.lock"), &fout));
+        EXPECT_FALSE(s);
+        EXPECT_FALSE(fout.isEmpty());
+        EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), voor);
+    }
+}
+
+}  // namespace slotbestand_test

@@ -1,0 +1,50 @@
+#pragma once
+// The kill table of the saves: every save of several files, and every file or folder made in
+// steps, that the programs make, as a row. A row makes its club anew for every run (a copy of
+// the demo club, the program's state on it), runs the program's own save, and after it makes
+// the program's next start and tells in figures what that start opens. Each program's rows are
+// built with that program's headers alone (opslagen/delen).
+#include "Samenopslag.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace opslagen {
+
+// One run of a row: its club and the program's state on it.
+struct Geval {
+    virtual ~Geval() = default;
+    // The save as the program makes it (in a child process of the test); true when the
+    // program says it succeeded.
+    virtual bool opslaan() = 0;
+    // What the program said during the save.
+    virtual QStringList meldingen() = 0;
+    // The program's next start on the club, and what it opens: the figures of the row (the
+    // seating, the scores, the corrections, ...) and whatever that start said.
+    virtual QString stand() = 0;
+    // The folders the save writes in: after the next start nothing of the save's own (a note,
+    // a file written beside its place, a folder being built) is left there.
+    virtual QStringList mappen() = 0;
+};
+
+struct Rij {
+    tlm::Opslag opslag;
+    QString wat;                                    // the save, as a club's scorer knows it
+    std::function<std::unique_ptr<Geval>()> maak;   // a club made anew, the save ready to be made
+    QString oud, nieuw;                             // the figures before and after the save, by hand
+    QString gelukt;                                 // what the program says only when the save succeeded
+};
+
+std::vector<Rij> ProefRijen();
+std::vector<Rij> SeatoraRijen();
+std::vector<Rij> RankingRijen();
+std::vector<Rij> TalmoroRijen();
+std::vector<Rij> GrandeloRijen();
+std::vector<Rij> RosterixRijen();
+std::vector<Rij> ZorkanRijen();
+
+}  // namespace opslagen

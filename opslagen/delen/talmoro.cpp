@@ -1,0 +1,567 @@
+// Talmoro's saves on the demo club: the corrections window (with the window open), a new
+// session, a new competition and its round, the BWS session import (a new session and one that
+// is there) and its deals, the Stepbridge import, a competition's next round and the guessed
+// percentages.
+#include "Opslagtabel.h"
+
+#include "Bestanden.h"
+#include "Bestandsacties.h"
+#include "Downloader.h"
+#include "Clubmappen.h"
+#include "Opstart.h"
+#include "Spelersbestand.h"
+#include "Staat.h"
+#include "TekenPaneel.h"
+#include "TestOmgeving.h"
+#include "Tekst.h"
+#include "Toetsbestanden.h"
+#include "ZitdataBestand.h"
+#include "frmMainUitslag.h"
+#include "frmZitCorr.h"
+#include "modBWSzitting.h"
+#include "modComp.h"
+#include "modIndivStand.h"
+#include "modPercRaden.h"
+#include "modPromotie.h"
+#include "modSvReverse.h"
+#include "modZitCorr.h"
+#include "modZittingOpzet.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+namespace opslagen {
+
+namespace {
+
+using talmoro::Staat;
+
+const QString kPersonal =
+    QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal");
+
+// The main program started on a club folder, as a club starts it: its folders, the settings,
+// the Documents folder; what a cut-off save left is cleared where the program opens folders.
+struct Talmoro {
+    talmoro::TestOmgeving env;
+    Staat st{env.omgeving};
+    explicit Talmoro(const QString& club) {
+        env.register_.zet(kPersonal, tlm::PadIn(club, QStringLiteral("Documenten")));
+        talmoro::ZetProgrammaMappen(st, club);
+        const auto v = talmoro::Opstarten(st);
+        if (!v.documentenGevonden) throw std::runtime_error("the main program does not start on the demo club");
+    }
+    QString gezegd() const {
+        return env.meldingen.teksten().isEmpty() ? QString() : QStringLiteral(" | gezegd: ") + env.meldingen.teksten().join(QStringLiteral(" / "));
+    }
+};
+
+// The demo club copied into a folder of its own.
+struct Club {
+    QTemporaryDir d;
+    Club() { tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), d.path()); }
+    QString pad(const QString& rel) const { return tlm::PadIn(d.path(), rel); }
+};
+
+// A session as the main program opens it: whether it opens, its lines with their pairs, its
+// pairs in the pairs file, the deal files of its lines.
+QString Zitting(Talmoro& t, const QString& naam) {
+    if (!talmoro::ZittingNamen(t.st).contains(naam)) return QStringLiteral("geen zitting '") + naam + u'\'';
+    if (!talmoro::KiesZitting(t.st, naam)) return naam + QStringLiteral(": niet geopend");
+    QStringList lijnen;
+    for (int i = 1; i <= t.st.LijnTabel.bovenRij(); ++i) lijnen << t.st.LijnTabel.waarde(i, 2) + u' ' + t.st.LijnTabel.waarde(i, 3);
+    const QString map = tlm::PadIn(t.st.ZittingenMap, naam);
+    const auto paren = tlm::LeesRegels(tlm::PadIn(map, QStringLiteral("Spelers.txt")));
+    const QStringList items = tlm::PaarItems(paren.value_or(QStringList()).join(QStringLiteral("\r\n")));
+    QStringList spelverd = QDir(tlm::PadIn(map, QStringLiteral("SpelVerd"))).entryList(QDir::Files);
+    return naam + QStringLiteral(": lijnen ") + lijnen.join(u',') + QStringLiteral(", paren ") + QString::number(items.size()) +
+           (items.isEmpty() ? QString() : QStringLiteral(" (") + items.first() + QStringLiteral(" ...)")) +
+           QStringLiteral(", spelverdelingen ") + (spelverd.isEmpty() ? QStringLiteral("geen") : spelverd.join(u' ')) +
+           QStringLiteral(", contracten ") + (tlm::BestaatBestand(tlm::PadIn(map, QStringLiteral("HandCtr.txt"))) ? QStringLiteral("ja") : QStringLiteral("nee"));
+}
+
+// A session's files as their readers read them, for a session the main program opens only
+// once its combination tables are set: the lines of its line table, the pairs of its pairs
+// file, the deal files of its lines, its contracts.
+QString ZittingBestanden(Talmoro& t, const QString& naam) {
+    const QString map = tlm::PadIn(t.st.ZittingenMap, naam);
+    static_cast<void>(talmoro::MeldAlleenLezenEenmaal(t.st, {talmoro::ZittingSchrijfmap(map)}, QStringLiteral("de zitting '") + naam + u'\''));
+    const auto zitdata = tlm::LeesTekstBestand(tlm::PadIn(map, QStringLiteral("Zitdata.txt")));
+    const auto g = zitdata ? tlm::LeesLijnTabel(*zitdata) : tlm::LijnTabelGelezen{};
+    QStringList lijnen;
+    for (int i = 1; g.ok && i <= g.tabel.bovenRij(); ++i) lijnen << g.tabel.waarde(i, 2) + u' ' + g.tabel.waarde(i, 3);
+    const auto paren = tlm::LeesRegels(tlm::PadIn(map, QStringLiteral("Spelers.txt")));
+    const QStringList items = tlm::PaarItems(paren.value_or(QStringList()).join(QStringLiteral("\r\n")));
+    const QStringList spelverd = QDir(tlm::PadIn(map, QStringLiteral("SpelVerd"))).entryList(QDir::Files, QDir::Name);
+    return naam + QStringLiteral(": lijnen ") + (g.ok ? lijnen.join(u',') : QStringLiteral("lezen niet")) + QStringLiteral(", paren ") +
+           (paren ? QString::number(items.size()) + (items.isEmpty() ? QString() : QStringLiteral(" (") + items.first() + QStringLiteral(" ...)"))
+                  : QStringLiteral("lezen niet")) +
+           QStringLiteral(", spelverdelingen ") + (spelverd.isEmpty() ? QStringLiteral("geen") : spelverd.join(u' ')) +
+           QStringLiteral(", contracten ") +
+           (tlm::BestaatBestand(tlm::PadIn(map, QStringLiteral("HandCtr.txt"))) ? QStringLiteral("ja") : QStringLiteral("nee"));
+}
+
+// ---------------------------------------------------------------- the corrections window
+
+void Typ(QLineEdit* vak, const QString& tekst) {
+    for (const QChar c : tekst) {
+        QKeyEvent e(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(vak, &e);
+    }
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(vak, &e);
+}
+
+// The window open on "Demo dinsdag"; the save is the correction +1.5 typed in "Bijz" of row 1
+// (A01, Anneke Brouwer - Bart de Vries) and Enter.
+struct Correcties : Geval, Club {
+    Talmoro t{d.path()};
+    std::unique_ptr<frmZitCorr> v;
+    Correcties() {
+        if (!talmoro::KiesZitting(t.st, QStringLiteral("Demo dinsdag"))) throw std::runtime_error("Demo dinsdag does not open");
+        t.st.ActieveZitting = QStringLiteral("Demo dinsdag");
+        v = std::make_unique<frmZitCorr>(t.st);
+        v->show();
+        if (!v->heeftGrid()) throw std::runtime_error("the corrections window has no grid");
+        t.env.meldingen.getoond.clear();
+    }
+    bool opslaan() override {
+        const QPointF p = v->celPunt(1, 10);
+        QMouseEvent e(QEvent::MouseButtonPress, p, v->P1->mapToGlobal(p), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(v->P1, &e);
+        v->mnuPopup->hide();
+        v->mnuZitCorr->trigger();
+        v->txtCorr->clear();
+        Typ(v->txtCorr, QStringLiteral("1.5"));
+        return t.env.meldingen.getoond.empty();   // a store that failed is said
+    }
+    QStringList meldingen() override { return t.env.meldingen.teksten(); }
+    // The next start: the corrections as the session result reads them, and the window opened
+    // again on what it stored.
+    QString stand() override {
+        Talmoro n{d.path()};
+        if (!talmoro::KiesZitting(n.st, QStringLiteral("Demo dinsdag"))) return QStringLiteral("Demo dinsdag: niet geopend");
+        n.st.ActieveZitting = QStringLiteral("Demo dinsdag");
+        const bool gelezen = frmMainUitslag::LeesZitCorrecties(n.st);
+        const QString uitslag = QStringLiteral("de uitslag leest '") + n.st.ZitCorrecties + u'\'';
+        frmZitCorr w(n.st);
+        w.show();
+        const QString venster = QStringLiteral("het venster toont A01 Bijz '") + n.st.OverzichtTabel(1, 10) +
+                                QStringLiteral("' score ") + n.st.OverzichtTabel(1, 8);
+        w.close();
+        return (gelezen ? uitslag : QStringLiteral("de correcties lezen niet")) + QStringLiteral(" | ") + venster + n.gezegd();
+    }
+    QStringList mappen() override { return {pad(QStringLiteral("Zittingen/Demo dinsdag"))}; }
+};
+
+// ---------------------------------------------------------------- a new session, a new competition
+
+struct NieuweZitting : Geval, Club {
+    Talmoro t{d.path()};
+    QString keuze;
+    NieuweZitting() {
+        for (const QString& k : modZittingOpzet::SchemaKeuzes(t.st.SchemaIndex))
+            if (modZittingOpzet::KeuzeNaam(k).startsWith(QStringLiteral("Howell_8"))) keuze = k;
+        if (keuze.isEmpty()) throw std::runtime_error("no Howell for 8 pairs in the demo's schemas");
+        t.env.meldingen.getoond.clear();
+    }
+    bool opslaan() override {
+        QString naam = QStringLiteral("Nieuwe avond");
+        return modZittingOpzet::MaakZitting(t.st, naam, keuze) == modZittingOpzet::Uitkomst::Gemaakt;
+    }
+    QStringList meldingen() override { return t.env.meldingen.teksten(); }
+    QString stand() override {
+        Talmoro n{d.path()};
+        // The name is free again when the session is not there.
+        const bool vrij = !tlm::BestaatIets(tlm::PadIn(n.st.ZittingenMap, QStringLiteral("Nieuwe_avond")));
+        return Zitting(n, QStringLiteral("Nieuwe_avond")) + (vrij ? QStringLiteral(", de naam is vrij") : QString()) + n.gezegd();
+    }
+    QStringList mappen() override { return {pad(QStringLiteral("Zittingen"))}; }
+};
+
+// A competition as the main program opens it: its data, its rounds and their sessions.
+QString Competitie(Talmoro& t, const QString& naam) {
+    const QString map = tlm::PadIn(t.st.CompsMap, naam);
+    if (!tlm::BestaatIets(map)) return QStringLiteral("geen competitie '") + naam + QStringLiteral("', de naam is vrij");
+    modComp::OpenCompetitieMap(t.st, naam);
+    QStringList delen;
+    delen << (modComp::LeesCompdata(t.st, naam)
+                  ? naam + QStringLiteral(": ") + t.st.Competitiedata.waarde(0, 3) + QStringLiteral(" ronden van ") +
+                        t.st.Competitiedata.waarde(0, 4) + QStringLiteral(" zittingen")
+                  : naam + QStringLiteral(": de competitiegegevens lezen niet"));
+    for (const QString& ronde : QDir(map).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        QStringList r{ronde};
+        for (const QString& rel : {QStringLiteral("Rondedata.txt"), QStringLiteral("Zitting-1/Zitdata.txt"), QStringLiteral("Zitting-2/Zitdata.txt")}) {
+            const auto inhoud = tlm::LeesTekstBestand(tlm::PadIn(tlm::PadIn(map, ronde), rel));
+            r << rel + (inhoud && tlm::LeesLijnTabel(*inhoud).ok ? QStringLiteral(" leest") : QStringLiteral(" ontbreekt"));
+        }
+        for (const QString& rel : {QStringLiteral("RondeSpelers.txt"), QStringLiteral("Zitting-1/Spelers.txt"), QStringLiteral("Zitting-2/Spelers.txt")})
+            r << rel + (tlm::LeesRegels(tlm::PadIn(tlm::PadIn(map, ronde), rel)) ? QStringLiteral(" leest") : QStringLiteral(" ontbreekt"));
+        delen << r.join(u' ');
+    }
+    return delen.join(QStringLiteral(" | "));
+}
+
+struct NieuweCompetitie : Geval, Club {
+    Talmoro t{d.path()};
+    explicit NieuweCompetitie(bool gemaakt = false) {
+        const QStringList soorten = modComp::SchemaSoorten(t.st.SchemaIndex);
+        if (soorten.isEmpty()) throw std::runtime_error("no multi-line schema in the demo's schemas");
+        modComp::VulCompetitiedata(t.st, QStringLiteral("Najaar_2027"), QStringLiteral("01-09-2027"), soorten.first(), 1, 2);
+        if (gemaakt && !modComp::MaakCompetitie(t.st, QStringLiteral("Najaar_2027"))) throw std::runtime_error("no competition");
+        t.env.meldingen.getoond.clear();
+    }
+    bool opslaan() override { return modComp::MaakCompetitie(t.st, QStringLiteral("Najaar_2027")); }
+    QStringList meldingen() override { return t.env.meldingen.teksten(); }
+    QString stand() override {
+        Talmoro n{d.path()};
+        return Competitie(n, QStringLiteral("Najaar_2027")) + n.gezegd();
+    }
+    QStringList mappen() override { return {pad(QStringLiteral("Comps"))}; }
+};
+
+// The set-up's "OK" of a competition just made: its round of two sessions made.
+struct CompetitieRonde : NieuweCompetitie {
+    CompetitieRonde() : NieuweCompetitie(true) {}
+    bool opslaan() override { return modComp::MaakCompetitieDelen(t.st, QStringLiteral("Najaar_2027"), 1, 2); }
+    QStringList mappen() override { return {pad(QStringLiteral("Comps")), pad(QStringLiteral("Comps/Najaar_2027"))}; }
+};
+
+// ---------------------------------------------------------------- the BWS session import
+
+QString DemoBws(const Club& c) { return c.pad(QStringLiteral("Documenten/NBB-Rekenprogramma/BWSdata/Demo BWS.bws")); }
+
+// The import of the demo's terminal database as a session; with `bestaat` over the session an
+// earlier import made, which has contracts since and a pair renamed (the question answered OK).
+struct BwsZitting : Geval, Club {
+    Talmoro t{d.path()};
+    QString naam;
+    explicit BwsZitting(bool bestaat) {
+        if (bestaat) {
+            const auto u = modBWSzitting::HaalBWSzittingOp(t.st, DemoBws(*this), modBWSzitting::ImportKeuze{});
+            if (!u.klaar) throw std::runtime_error("the demo database does not import");
+            const QString map = u.map;
+            if (!tlm::SchrijfAtomair(tlm::PadIn(map, QStringLiteral("HandCtr.txt")),
+                                     QByteArray("\"1\",\"A\",\"1\",\"1\",\"1\",\"2\",\"1\",\"N\",\"3\",\"SA\",\"\",\"C\",\"\"\r\n")))
+                throw std::runtime_error("no contracts");
+            auto paren = tlm::LeesRegels(tlm::PadIn(map, QStringLiteral("Spelers.txt"))).value();
+            for (QString& r : paren)
+                if (r.startsWith(QStringLiteral("A01 "))) r = QStringLiteral("A01 100001 - 100002");
+            if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("Spelers.txt")), paren)) throw std::runtime_error("no pairs");
+        }
+        t.env.meldingen.getoond.clear();
+    }
+    bool opslaan() override { return modBWSzitting::HaalBWSzittingOp(t.st, DemoBws(*this), modBWSzitting::ImportKeuze{}).klaar; }
+    QStringList meldingen() override { return t.env.meldingen.teksten(); }
+    QString stand() override {
+        Talmoro n{d.path()};
+        QStringList bws;
+        for (const QString& z : talmoro::ZittingNamen(n.st))
+            if (z.startsWith(QStringLiteral("BWS-"))) bws << z;
+        if (bws.isEmpty()) return QStringLiteral("geen BWS-zitting") + n.gezegd();
+        QStringList r;
+        for (const QString& z : bws) r << ZittingBestanden(n, z);
+        return r.join(QStringLiteral(" | ")) + n.gezegd();
+    }
+    QStringList mappen() override {
+        QStringList m{pad(QStringLiteral("Zittingen"))};
+        for (const QString& z : QDir(pad(QStringLiteral("Zittingen"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (z.startsWith(QStringLiteral("BWS-"))) m << pad(QStringLiteral("Zittingen/") + z);
+        return m;
+    }
+};
+
+// The deals of the demo's terminal database into the active session "Demo dinsdag" (the
+// import in contract mode).
+struct BwsSpelverdelingen : Geval, Club {
+    Talmoro t{d.path()};
+    BwsSpelverdelingen() {
+        if (!talmoro::KiesZitting(t.st, QStringLiteral("Demo dinsdag"))) throw std::runtime_error("Demo dinsdag does not open");
+        t.st.ActieveZitting = QStringLiteral("Demo dinsdag");
+        t.env.meldingen.getoond.clear();
+    }
+    bool opslaan() override {
+        modBWSzitting::ImportKeuze k;
+        k.contractModus = true;
+        return modBWSzitting::HaalBWSzittingOp(t.st, DemoBws(*this), k).klaar;
+    }
+    QStringList meldingen() override { return t.env.meldingen.teksten(); }
+    QString stand() override {
+        Talmoro n{d.path()};
+        if (!talmoro::KiesZitting(n.st, QStringLiteral("Demo dinsdag"))) return QStringLiteral("Demo dinsdag: niet geopend");
+        const QString map = pad(QStringLiteral("Zittingen/Demo dinsdag/Spelverd"));
+        QStringList r;
+        for (const QString& f : QDir(map).entryList(QDir::Files, QDir::Name)) {
+            const auto regels = tlm::LeesRegels(tlm::PadIn(map, f));
+            r << f + u' ' + QString::number(regels ? regels->size() : -1) + QStringLiteral(" regels");
+        }
+        return QStringLiteral("Demo dinsdag, spelverdelingen: ") + r.join(QStringLiteral(", ")) + n.gezegd();
+    }
+    QStringList mappen() override { return {pad(QStringLiteral("Zittingen/Demo dinsdag/Spelverd"))}; }
+};
+
+// ---------------------------------------------------------------- Stepbridge
+
+// The demo's Stepbridge list "Zomer online 1" (the other list set aside) made a session of the
+// working copy.
+struct Stepbridge : Geval, Club {
+    Talmoro t{d.path()};
+    Stepbridge() {
+        if (!tlm::VerwijderMapMetInhoud(pad(QStringLiteral("Stepbridge/Zomer online 2")))) throw std::runtime_error("Stepbridge");
+        t.env.meldingen.getoond.clear();
+    }
+    bool opslaan() override { return modIndivStand::ImporteerStepZittingen(t.st, false, false); }
+    QStringList meldingen() override { return t.env.meldingen.teksten(); }
+    QString stand() override {
+        Talmoro n{d.path()};
+        const QString kopie = modIndivStand::StepKopieMap(n.st);
+        QStringList r;
+        for (const QString& z : QDir(kopie).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            const QString map = tlm::PadIn(kopie, z);
+            const auto zitdata = tlm::LeesTekstBestand(tlm::PadIn(map, QStringLiteral("Zitdata.txt")));
+            const auto perc = tlm::LeesRegels(tlm::PadIn(map, QStringLiteral("PercZit.txt")));
+            r << z + QStringLiteral(": lijntabel ") + (zitdata && tlm::LeesLijnTabel(*zitdata).ok ? QStringLiteral("leest") : QStringLiteral("ontbreekt")) +
+                     QStringLiteral(", uitslag ") + (perc ? QString::number(perc->size()) + QStringLiteral(" paren") : QStringLiteral("ontbreekt")) +
+                     QStringLiteral(", lijst ") + (tlm::BestaatBestand(tlm::PadIn(map, QStringLiteral("Step.txt"))) ? QStringLiteral("ja") : QStringLiteral("nee"));
+        }
+        return QStringLiteral("SB: ") + (r.isEmpty() ? QStringLiteral("leeg") : r.join(QStringLiteral(" | "))) + n.gezegd();
+    }
+    QStringList mappen() override { return {pad(QStringLiteral("SB")), pad(QStringLiteral("SB/Zomer online 1"))}; }
+};
+
+// ---------------------------------------------------------------- a competition's next round
+
+// Round 1 of a competition of the demo club ended, three lines, promotion and relegation of
+// one pair between A and B; round 2 seated by the seating program as lines A and B of 3 pairs.
+struct VolgendeRonde : Geval, Club {
+    Talmoro t{d.path()};
+    modPromotie::Eindstand e;
+    QString comp = pad(QStringLiteral("Comps/Promotie"));
+    VolgendeRonde() {
+        t.st.ActieveCompetitie = QStringLiteral("Promotie");
+        t.st.ActCompRonde = 1;
+        t.st.DecimaalTeken = u',';
+        if (!tlm::MaakMap(comp + QStringLiteral("/Ronde-1")) || !tlm::MaakMap(comp + QStringLiteral("/Ronde-2"))) throw std::runtime_error("rounds");
+        t.st.StandaardPromotie = 2;
+        t.st.StandaardDegradatie = 2;
+        t.st.PromDegrString = QStringLiteral("A0001B0100C0000");
+        if (!modComp::SchrijfPromDegr(t.st)) throw std::runtime_error("settings");
+        t.st.Competitiedata.maak(0, 15);
+        t.st.Competitiedata(0, 6) = QStringLiteral("3");
+        const std::vector<std::pair<QString, QString>> rijen = {{"A", "60"}, {"A", "50"}, {"A", "40"}, {"B", "55"},
+                                                                {"B", "45"}, {"B", "35"}, {"C", "50"}};
+        t.st.CorrectieTabel.maak(static_cast<int>(rijen.size()), 7);
+        std::map<QString, int> nr;
+        for (int i = 1; i <= static_cast<int>(rijen.size()); ++i) {
+            auto& c = t.st.CorrectieTabel;
+            c(i, 1) = QString::number(i);
+            c(i, 2) = rijen[static_cast<size_t>(i - 1)].first;
+            c(i, 3) = tlm::MetNullen(++nr[c(i, 2)], 2);
+            c(i, 4) = QString::number(100000 + 2 * i - 1);
+            c(i, 5) = QString::number(100000 + 2 * i);
+            c(i, 7) = rijen[static_cast<size_t>(i - 1)].second;
+        }
+        talmoro::TekstTabel oud(2, 15);
+        for (int l = 1; l <= 2; ++l) {
+            const QStringList rij = {QString::number(l), QString(QChar(64 + l)), "3", "21", "7", "4", "", "", "", "", "1", "108", "4",
+                                     "7", "0"};
+            for (int k = 1; k <= 15; ++k) oud(l, k) = rij[k - 1];
+        }
+        if (!tlm::SchrijfRegelsAtomair(comp + QStringLiteral("/Ronde-2/Rondedata.txt"),
+                                       tlm::ZitdataRegels(QStringLiteral("Promotie Ro2"), QStringLiteral("01-10-2027"), oud)) ||
+            !tlm::SchrijfRegelsAtomair(comp + QStringLiteral("/Ronde-2/RondeSpelers.txt"),
+                                       {"A01 230 - 230", "A02 230 - 230", "A03 230 - 230", "B01 230 - 230", "B02 230 - 230", "B03 230 - 230"}))
+            throw std::runtime_error("round 2");
+        e = modPromotie::BepaalEindstand(t.st);
+        t.env.meldingen.getoond.clear();
+    }
+    bool opslaan() override { return modPromotie::SchrijfVolgendeRonde(t.st, e, modPromotie::NieuweIndeling(e)); }
+    QStringList meldingen() override { return t.env.meldingen.teksten(); }
+    // Round 2 as the competition opens it: its lines with their pair counts, and per line the
+    // pairs of RondeSpelers.txt.
+    QString stand() override {
+        Talmoro n{d.path()};
+        modComp::OpenCompetitieMap(n.st, QStringLiteral("Promotie"));
+        const auto inhoud = tlm::LeesTekstBestand(comp + QStringLiteral("/Ronde-2/Rondedata.txt"));
+        const auto g = inhoud ? tlm::LeesLijnTabel(*inhoud) : tlm::LijnTabelGelezen{};
+        QStringList lijnen;
+        for (int i = 1; g.ok && i <= g.tabel.bovenRij(); ++i) lijnen << g.tabel.waarde(i, 2) + u' ' + g.tabel.waarde(i, 3);
+        std::map<QChar, QStringList> paren;
+        const auto regels = tlm::LeesRegels(comp + QStringLiteral("/Ronde-2/RondeSpelers.txt"));
+        for (const QString& item : tlm::PaarItems(regels.value_or(QStringList()).join(QStringLiteral("\r\n"))))
+            paren[item.at(0)] << item.mid(4).simplified();
+        QStringList p;
+        for (const auto& [l, v] : paren) p << QString(l) + QStringLiteral(": ") + v.join(QStringLiteral(", "));
+        return QStringLiteral("lijnen ") + (g.ok ? lijnen.join(u',') : QStringLiteral("lezen niet")) + QStringLiteral(" | ") +
+               p.join(QStringLiteral(" | ")) + n.gezegd();
+    }
+    QStringList mappen() override { return {comp + QStringLiteral("/Ronde-2")}; }
+};
+
+// ---------------------------------------------------------------- the guessed percentages
+
+// "Demo dinsdag" with its guesses: the guess of line A row 1 (Anneke Brouwer - Bart de Vries)
+// typed as 55,5 and stored.
+struct PercentageRaden : Geval, Club {
+    Talmoro t{d.path()};
+    modPercRaden::Gegevens g;
+    QString fout;
+    PercentageRaden() {
+        if (!talmoro::KiesZitting(t.st, QStringLiteral("Demo dinsdag"))) throw std::runtime_error("Demo dinsdag does not open");
+        t.st.ActieveZitting = QStringLiteral("Demo dinsdag");
+        g = modPercRaden::HaalParenEnUitslag(t.st, false, false);
+        g.rij(1, 1).geraden = 55.5f;
+    }
+    bool opslaan() override { return modPercRaden::SchrijfPercRa(modPercRaden::PercRaPad(t.st), g, &fout); }
+    QStringList meldingen() override { return {fout}; }
+    QString stand() override {
+        Talmoro n{d.path()};
+        if (!talmoro::KiesZitting(n.st, QStringLiteral("Demo dinsdag"))) return QStringLiteral("Demo dinsdag: niet geopend");
+        n.st.ActieveZitting = QStringLiteral("Demo dinsdag");
+        const auto h = modPercRaden::HaalParenEnUitslag(n.st, false, false);
+        QStringList r;
+        for (int k = 1; k <= 3; ++k) r << h.rij(1, k).paar + u' ' + QString::number(static_cast<double>(h.rij(1, k).geraden));
+        return QStringLiteral("lijn A: ") + r.join(QStringLiteral(", ")) + n.gezegd();
+    }
+    QStringList mappen() override { return {pad(QStringLiteral("Zittingen/Demo dinsdag"))}; }
+};
+
+// ---------------------------------------------------------------- the site recovery
+
+// The internet scoring site as a folder: a file fetched is a copy of its file there.
+class MapDownloader : public platform::Downloader {
+public:
+    explicit MapDownloader(QString map) : m_map(std::move(map)) {}
+    bool aanwezig() const override { return true; }
+    bool haal(const platform::FtpAccount&, const QString& bron, const QString& doel, QString* fout) override {
+        return tlm::KopieerBestand(m_map + u'/' + bron, doel, fout, tlm::BestaandDoel::Vervangen);
+    }
+
+private:
+    QString m_map;
+};
+
+// The demo's recovered session "Proef_Rev" (club "Demo" on the site), played since (its pairs
+// with the members' keys, contracts, a result, its PDF), rebuilt from the site's files of 8
+// pairs "Speler 1 - Speler 2" ...: the question answered "Ja".
+struct SiteHerstel : Geval, Club {
+    Talmoro t{d.path()};
+    QTemporaryDir site;
+    QString ctrMap = site.filePath(QStringLiteral("domains/scorevia.nl/public_html/scorevia-Demo/ctr"));
+    QString zitMap = pad(QStringLiteral("Zittingen/Proef_Rev"));
+    modSvReverse::Voortgang v;
+    SiteHerstel() {
+        const auto twee = [](int n) { return QString::number(n).rightJustified(2, u'0'); };
+        // Line A of 8 pairs, 7 rounds of 3 boards: the line record and the pairs' records.
+        QString zitinfo = QStringLiteral("zi[0]=abcxx") + twee(8) + QStringLiteral("..........") + twee(7) + QStringLiteral(".....") +
+                          twee(3) + QStringLiteral("....") + twee(7) + twee(7) + QStringLiteral("\";\r\n");
+        for (int p = 1; p <= 8; ++p)
+            zitinfo += QStringLiteral("y2[0]=\"A%1 Speler %2 - Speler %3\";\r\n").arg(p).arg(2 * p - 1).arg(2 * p);
+        if (!tlm::MaakMap(ctrMap + QStringLiteral("/Proef")) ||
+            !tlm::SchrijfAtomair(ctrMap + QStringLiteral("/Proef/zitinfo.js"), tlm::CodeerCp1252(zitinfo)) ||
+            !tlm::SchrijfAtomair(ctrMap + QStringLiteral("/Proef/schemas.html"), QByteArray("Schemanr 108 lijn A,Tafels 04\r\n")) ||
+            !tlm::SchrijfAtomair(ctrMap + QStringLiteral("/Proef.ctr"), QByteArray("SP0 - A_1_8_R1_T1_\r\nSP1 - 1_NG_\r\nt=1\r\n---\r\n")))
+            throw std::runtime_error("the site");
+        QStringList paren;
+        for (int p = 1; p <= 8; ++p) paren << QStringLiteral("A%1 %2 - %3").arg(p, 2, 10, QChar(u'0')).arg(100000 + 2 * p - 1).arg(100000 + 2 * p);
+        paren << QString();
+        if (!tlm::SchrijfRegelsAtomair(zitMap + QStringLiteral("/Spelers.txt"), paren) ||
+            !tlm::SchrijfAtomair(zitMap + QStringLiteral("/HandCtr.txt"),
+                                 QByteArray("\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"N\",\"4\",\"R\",\"\",\"+1\",\"K3\"\r\n")) ||
+            !tlm::SchrijfAtomair(zitMap + QStringLiteral("/PercZit.txt"), QByteArray("\"A1\",\"1\",\"61,42\"\r\n")) ||
+            !tlm::MaakMap(zitMap + QStringLiteral("/USS/PDFs")) ||
+            !tlm::SchrijfAtomair(zitMap + QStringLiteral("/USS/PDFs/2026-12-17_ZitUitslag_lijn-A.pdf"), QByteArray("%PDF-1.4\n")))
+            throw std::runtime_error("the played session");
+        t.env.meldingen.getoond.clear();
+        t.env.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    }
+    bool opslaan() override {
+        MapDownloader dl(site.path());
+        return modSvReverse::Start(t.st, dl, QStringLiteral("Demo"), QStringLiteral("Proef"), QStringLiteral("geheim"),
+                                   QStringLiteral("17-12-2026"), v, t.env.meldingen) == modSvReverse::Einde::Klaar;
+    }
+    QStringList meldingen() override { return t.env.meldingen.teksten() + v.regels; }
+    // The session as the main program opens it, and what else its folder holds.
+    QString stand() override {
+        Talmoro n{d.path()};
+        static_cast<void>(talmoro::MeldAlleenLezenEenmaal(n.st, {talmoro::ZittingSchrijfmap(zitMap)}, QStringLiteral("de zitting 'Proef_Rev'")));
+        QStringList bestanden;
+        for (QDirIterator it(zitMap, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) bestanden << it.next().mid(zitMap.size() + 1);
+        bestanden.sort();
+        const auto paren = tlm::LeesRegels(zitMap + QStringLiteral("/Spelers.txt"));
+        return QStringLiteral("Proef_Rev: ") + bestanden.join(u' ') + QStringLiteral(" | A01: ") +
+               (paren ? tlm::PaarItems(paren->join(QStringLiteral("\r\n"))).value(0) : QStringLiteral("geen paren")) + n.gezegd();
+    }
+    QStringList mappen() override { return {pad(QStringLiteral("Zittingen")), zitMap}; }
+};
+
+}  // namespace
+
+std::vector<Rij> TalmoroRijen() {
+    // Demo dinsdag's A01 (Anneke Brouwer - Bart de Vries) scored 44,1666679382324 (PercZit.txt);
+    // +1,5 gives 45,66667. PercZitGecorr.txt and PercZitCorr.txt name the correction as "#A01_+1,5#".
+    const QString geenCorrectie = QStringLiteral("de uitslag leest '' | het venster toont A01 Bijz '' score 44,16667");
+    const QString correctie = QStringLiteral("de uitslag leest '#A01_+1,5#' | het venster toont A01 Bijz '+1,5' score 45,66667");
+    return {
+        {tlm::Opslag::TalmoroCorrecties, QStringLiteral("Talmoro, een correctie in het correctievenster (venster open)"),
+         [] { return std::make_unique<Correcties>(); }, geenCorrectie, correctie, QString()},
+        {tlm::Opslag::TalmoroNieuweZitting, QStringLiteral("Talmoro, een nieuwe zitting 'Nieuwe avond' (Howell voor 8 paren)"),
+         [] { return std::make_unique<NieuweZitting>(); }, QStringLiteral("geen zitting 'Nieuwe_avond', de naam is vrij"),
+         QStringLiteral("Nieuwe_avond: lijnen A 8, paren 8 (A01 230 - 230 ...), spelverdelingen geen, contracten nee"), QString()},
+        {tlm::Opslag::TalmoroNieuweCompetitie, QStringLiteral("Talmoro, een nieuwe competitie 'Najaar_2027'"),
+         [] { return std::make_unique<NieuweCompetitie>(); }, QStringLiteral("geen competitie 'Najaar_2027', de naam is vrij"),
+         QStringLiteral("Najaar_2027: 1 ronden van 2 zittingen"), QString()},
+        {tlm::Opslag::TalmoroCompetitieRonde, QStringLiteral("Talmoro, de ronde van een nieuwe competitie ('OK' bij de opzet)"),
+         [] { return std::make_unique<CompetitieRonde>(); }, QStringLiteral("Najaar_2027: 1 ronden van 2 zittingen"),
+         QStringLiteral("Najaar_2027: 1 ronden van 2 zittingen | Ronde-1 Rondedata.txt leest Zitting-1/Zitdata.txt leest "
+                        "Zitting-2/Zitdata.txt leest RondeSpelers.txt leest Zitting-1/Spelers.txt leest Zitting-2/Spelers.txt leest"),
+         QString()},
+        {tlm::Opslag::TalmoroBwsZitting, QStringLiteral("Talmoro, een BWS-zitting ophalen als nieuwe zitting"),
+         // The demo database: lines A and B of 6 pairs and the combination table C; 14 pairs, the
+         // deals of A and B.
+         [] { return std::make_unique<BwsZitting>(false); }, QStringLiteral("geen BWS-zitting"),
+         QStringLiteral("BWS-Demo BWS A_B: lijnen A 6,B 6,C 6, paren 14 (A01 100029 - 100030 ...), spelverdelingen SPVD-A.txt SPVD-B.txt, contracten nee"), modBWSzitting::kKlaar},
+        {tlm::Opslag::TalmoroBwsZitting, QStringLiteral("Talmoro, een BWS-zitting opnieuw ophalen over de zitting met contracten"),
+         [] { return std::make_unique<BwsZitting>(true); },
+         QStringLiteral("BWS-Demo BWS A_B: lijnen A 6,B 6,C 6, paren 14 (A01 100001 - 100002 ...), spelverdelingen SPVD-A.txt "
+                        "SPVD-B.txt, contracten ja"),
+         QStringLiteral("BWS-Demo BWS A_B: lijnen A 6,B 6,C 6, paren 14 (A01 100029 - 100030 ...), spelverdelingen SPVD-A.txt SPVD-B.txt, contracten nee"), modBWSzitting::kKlaar},
+        {tlm::Opslag::TalmoroBwsSpelverdelingen, QStringLiteral("Talmoro, de spelverdelingen van een BWS-bestand in de actieve zitting"),
+         [] { return std::make_unique<BwsSpelverdelingen>(); },
+         // The demo database deals 6 boards (3 rounds of 2) to each of lines A and B.
+         QStringLiteral("Demo dinsdag, spelverdelingen: SPVD-A.txt 21 regels, SPVD-B.txt 24 regels"),
+         QStringLiteral("Demo dinsdag, spelverdelingen: SPVD-A.txt 6 regels, SPVD-B.txt 6 regels"),
+         modBWSzitting::kKlaar},
+        {tlm::Opslag::TalmoroStepbridge, QStringLiteral("Talmoro, de Stepbridge-uitslag inlezen"),
+         // "Zomer online 1": five pairs in its result list.
+         [] { return std::make_unique<Stepbridge>(); }, QStringLiteral("SB: leeg"),
+         QStringLiteral("SB: Zomer online 1: lijntabel leest, uitslag 5 paren, lijst ja"), QString()},
+        {tlm::Opslag::TalmoroVolgendeRonde, QStringLiteral("Talmoro, promotie en degradatie naar de volgende ronde"),
+         [] { return std::make_unique<VolgendeRonde>(); },
+         QStringLiteral("lijnen A 3,B 3 | A: 230 - 230, 230 - 230, 230 - 230 | B: 230 - 230, 230 - 230, 230 - 230"),
+         // A's last (A03, 100005 - 100006) down, B's first (B01, 100007 - 100008) up; C as it was.
+         QStringLiteral("lijnen A 3,B 3,C 1 | A: 100001 - 100002, 100003 - 100004, 100007 - 100008 | B: 100009 - 100010, "
+                        "100011 - 100012, 100005 - 100006 | C: 100013 - 100014"),
+         QString()},
+        // The played session: its line table, pairs, contracts, result and PDF; rebuilt: the line
+        // table and the site's pairs, nothing else (the folder USS gone too).
+        {tlm::Opslag::TalmoroSiteHerstel, QStringLiteral("Talmoro, een zitting van de site herstellen over de gespeelde zitting"),
+         [] { return std::make_unique<SiteHerstel>(); },
+         QStringLiteral("Proef_Rev: HandCtr.txt PercZit.txt Spelers.txt USS/PDFs/2026-12-17_ZitUitslag_lijn-A.pdf Zitdata.txt | "
+                        "A01: A01 100001 - 100002"),
+         QStringLiteral("Proef_Rev: Spelers.txt Zitdata.txt | A01: A01 Speler 1 - Speler 2"), QStringLiteral("Klaar")},
+        {tlm::Opslag::TalmoroPercentageRaden, QStringLiteral("Talmoro, percentage raden: een gok opslaan"),
+         [] { return std::make_unique<PercentageRaden>(); },
+         // PercRa.txt of the demo: 55.25, 58.5 and 61.75 for rows 1 to 3 of line A.
+         QStringLiteral("lijn A: 100001 - 100002 55.25, 100003 - 100004 58.5, 100005 - 100006 61.75"),
+         QStringLiteral("lijn A: 100001 - 100002 55.5, 100003 - 100004 58.5, 100005 - 100006 61.75"), QString()},
+    };
+}
+
+}  // namespace opslagen
