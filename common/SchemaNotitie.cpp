@@ -1,4 +1,5 @@
 #include "SchemaNotitie.h"
+#include "Schuifvlak.h"
 
 #include <QPlainTextEdit>
 
@@ -25,8 +26,10 @@ SchemaNotitie::SchemaNotitie(const QString& tekst, int breedteTwips, int hoogteT
 }
 
 void SchemaNotitie::resizeEvent(QResizeEvent* e) {
+    // On a small screen the window scrolls: the controls keep their places on its surface.
+    const QWidget* vlak = tlm::Werkvlak(this);
     QDialog::resizeEvent(e);
-    Text1->setGeometry(0, 0, width(), height());
+    Text1->setGeometry(0, 0, vlak->width(), vlak->height());
 }
 
 }  // namespace tlm

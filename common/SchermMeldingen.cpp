@@ -154,6 +154,46 @@ MeldingDelen VerdeelMelding(const QString& tekst, int beschikbaar, const std::fu
     return {verbind(regels.mid(0, snede)), verbind(regels.mid(snede))};
 }
 
+QString MetAfbreekpunten(const QString& tekst, int breedte, const std::function<int(QChar)>& tekenBreedte) {
+    QString uit;
+    uit.reserve(tekst.size());
+    int run = 0;
+    // In the run, the place after its last "\\" (a Windows path's folders) and the width since:
+    // the line breaks there rather than within a name.
+    qsizetype naStreep = -1;
+    int sindsStreep = 0;
+    for (const QChar c : tekst) {
+        if (c.isSpace() || c == QChar(0x200B)) {
+            run = 0;
+            naStreep = -1;
+        } else {
+            const int b = tekenBreedte(c);
+            if (run > 0 && run + b > breedte) {
+                if (naStreep > 0 && naStreep < uit.size()) {
+                    uit.insert(naStreep, QChar(0x200B));
+                    run = sindsStreep;
+                } else {
+                    uit += QChar(0x200B);
+                    run = 0;
+                }
+                naStreep = -1;
+            }
+            run += b;
+            sindsStreep += b;
+        }
+        uit += c;
+        // the line may break after these already
+        if (c == u'/' || c == u'-') {
+            run = 0;
+            naStreep = -1;
+        } else if (c == u'\\') {
+            naStreep = uit.size();
+            sindsStreep = 0;
+        }
+    }
+    return uit;
+}
+
 Antwoord SchermMeldingen::toon(MeldingSoort soort, const QString& tekst, const QString& titel,
                                Knoppen knoppen) {
     QWidget* bovenVenster = ouder();
@@ -212,13 +252,20 @@ Antwoord SchermMeldingen::toon(MeldingSoort soort, const QString& tekst, const Q
     };
     const int rondom = 40 + 150;  // frame and title; margins, icon row and buttons
     const int detailvak = 160;     // the opened detail area and its line
-    QString platte = tekst;
+    // The box widens for a word longer than its line, up to about the screen's width less 480 px
+    // (at most 1000 px; on a screen of 1024 px or less, about the whole width), less its icon and
+    // margins: a name or path even longer than that wraps inside the box. A word the box holds
+    // keeps its characters as they are (a registry line the user copies).
+    const int breedsteRegel =
+        std::max(regelBreedte, (ruimte.width() <= 1024 ? ruimte.width() - 40 : std::min(ruimte.width() - 480, 1000)) - 110);
+    const QString getoond = MetAfbreekpunten(tekst, breedsteRegel, [&maat](QChar c) { return maat.horizontalAdvance(c); });
+    QString platte = getoond;
     platte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (hoogteVan(platte) <= ruimte.height() - rondom) {
-        box.setText(tekst);
+        box.setText(getoond);
     } else {
         const MeldingDelen delen =
-            VerdeelMelding(tekst, ruimte.height() - rondom - detailvak - 3 * maat.lineSpacing(), hoogteVan);
+            VerdeelMelding(getoond, ruimte.height() - rondom - detailvak - 3 * maat.lineSpacing(), hoogteVan);
         box.setDetailedText(delen.details);
         QString knop;
         for (QPushButton* k : box.findChildren<QPushButton*>())

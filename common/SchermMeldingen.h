@@ -53,4 +53,12 @@ struct MeldingDelen {
 };
 MeldingDelen VerdeelMelding(const QString& tekst, int beschikbaar, const std::function<int(const QString&)>& hoogteVan);
 
+// The text as the box shows it: a run of characters without a space (or "/" or "-", after
+// which a line breaks already) wider than `breedte` px
+// (`breedte` of a character: its width in the box's font) gets a break opportunity (a
+// zero-width space) where the next character would pass that width (after the run's last "\\"
+// within the line, else at that character), so that a long path or file name wraps inside the
+// box instead of running past its right edge.
+QString MetAfbreekpunten(const QString& tekst, int breedte, const std::function<int(QChar)>& tekenBreedte);
+
 }  // namespace tlm

@@ -2,6 +2,7 @@
 
 #include "ProgrammaStart.h"
 #include "SchermMeldingen.h"
+#include "Schuifvlak.h"
 #include "Slotbestand.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QFileInfo>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -105,6 +107,21 @@ QMargins KaderVan(const QWidget* w) {
     return QMargins(g.left() - k.left(), g.top() - k.top(), k.right() - g.right(), k.bottom() - g.bottom());
 }
 
+constexpr char kPasOpnieuwNaam[] = "tlmPasOpnieuw";
+
+// Larger, with its frame, than the screen it stands on, or standing over its edge.
+bool TeGroot(const QWidget* w) {
+    const QScreen* scherm = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!scherm) return false;
+    const QRect ruimte = scherm->availableGeometry();
+    const QMargins kader = VerwachtKader(w);
+    const QSize ruim = ruimte.size().shrunkBy(kader);
+    if (w->width() > ruim.width() || w->height() > ruim.height()) return true;
+    // A window no one placed is placed by the window manager, within the screen.
+    if (!w->testAttribute(Qt::WA_Moved) && !KaderBekend(w)) return false;
+    return !ruimte.contains(w->frameGeometry().marginsAdded(KaderBekend(w) ? QMargins() : kader));
+}
+
 class Vensterregels : public QObject {
 public:
     using QObject::QObject;
@@ -114,6 +131,9 @@ public:
         if (e->type() == QEvent::Show) {
             if (!IsGewoonVenster(w)) return false;
             if (auto* d = qobject_cast<QFileDialog*>(w)) GeefBestandskeuzeRuimte(d);
+            // A window that cannot be made as small as the smallest screen gets a scroll area,
+            // on every screen: its controls stay within reach wherever it is made smaller.
+            if (HeeftSchuifvlakNodig(w)) GeefSchuifvlak(w);
             const bool kaderBekend = KaderBekend(w);
             // A window no one placed yet is placed by the window manager, which keeps it on
             // the screen; it is only made to fit, with the frame the window manager gives
@@ -132,6 +152,18 @@ public:
             w->setProperty(kWachtOpKader, QVariant());
             QTimer::singleShot(0, w, [w] { PasInScherm(w); });
         }
+        // A window its own code made larger than the screen once it was shown (a height taken
+        // from the screen, a part that opened), or pushed over its edge, or made larger than
+        // the smallest screen can hold:
+        // fitted again as soon as its events have run, with a scroll area when it now needs one.
+        if (e->type() == QEvent::Resize && w->isWindow() && w->isVisible() && IsGewoonVenster(w) &&
+            !w->property(kPasOpnieuwNaam).toBool() && !w->isMaximized() && !w->isFullScreen() &&
+            (TeGroot(w) || HeeftSchuifvlakNodig(w))) {
+            w->setProperty(kPasOpnieuwNaam, true);
+            QTimer::singleShot(0, w, [w] {
+                if (w->isVisible()) PasGegroeidVensterInScherm(w);
+            });
+        }
         return false;
     }
 
@@ -140,6 +172,19 @@ private:
 };
 
 }  // namespace
+
+void PasGegroeidVensterInScherm(QWidget* w) {
+    w->setProperty(kPasOpnieuwNaam, QVariant());
+    if (!IsGewoonVenster(w)) return;
+    if (HeeftSchuifvlakNodig(w)) GeefSchuifvlak(w);
+    if (w->isMaximized() || w->isFullScreen() || !TeGroot(w)) return;
+    PasInScherm(w);
+    // A hidden window hears of its new size only when it is shown again: its layout follows now.
+    if (QLayout* l = w->layout(); l && !w->isVisible()) {
+        l->invalidate();
+        l->activate();
+    }
+}
 
 void InstalleerVensterregels(QApplication& app) {
     app.installEventFilter(new Vensterregels(&app));
@@ -171,7 +216,7 @@ void PasInScherm(QWidget* w, bool verplaatsen) {
     const QSize ruim = ruimte.size().shrunkBy(rand);
     QSize maat = w->size();
     if (maat.width() > ruim.width() || maat.height() > ruim.height()) {
-        maat = maat.boundedTo(ruim).expandedTo(w->minimumSize());
+        maat = MetSchuifbalken(w, maat.boundedTo(ruim), ruim).expandedTo(w->minimumSize());
         if (maat != w->size()) w->resize(maat);
     }
     if (!verplaatsen) return;

@@ -27,6 +27,12 @@ bool InstalleerNederlands(QApplication& app);
 // edge is moved inside.
 void InstalleerVensterregels(QApplication& app);
 
+// A window its own code made larger than the screen once it was shown, or larger than the
+// smallest screen can hold, is fitted again (with a scroll area when it now needs one) as soon
+// as its events have run; this does it now (the window tests, before they look at a window).
+// Nothing for a window that fits.
+void PasGegroeidVensterInScherm(QWidget* venster);
+
 // Shrinks one top-level window into the available geometry of its screen and, unless
 // `verplaatsen` is false, moves it inside, with its frame.
 void PasInScherm(QWidget* venster, bool verplaatsen = true);

@@ -5,6 +5,7 @@
 #include "Codepagina.h"
 #include "Melding.h"
 #include "Rooster.h"
+#include "Schuifvlak.h"
 #include "Staat.h"
 #include "Vensterdelen.h"
 #include "diaUitvoer.h"
@@ -540,7 +541,9 @@ void frmMain::resizeEvent(QResizeEvent* e) {
 }
 
 void frmMain::Schikken() {
-    const int W = width(), H = height();
+    // On a small screen the window scrolls: the controls keep their places on its surface.
+    const QSize vlak = tlm::Werkvlak(this)->size();
+    const int W = vlak.width(), H = vlak.height();
     cmdEinde->setGeometry(W - Tw(100) - Tw(1100), H - Tw(100) - Tw(450), Tw(1100), Tw(450));
     const int f1Breedte = Tw(4800);
     Frame1->setGeometry(Tw(100), Tw(100), f1Breedte, H - Tw(200));

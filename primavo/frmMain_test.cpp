@@ -12,12 +12,14 @@
 #include "frmPrinten.h"
 #include "Vensterkeuring.h"
 #include "Bestandskenmerk.h"
+#include "Schuifvlak.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include <QApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -322,7 +324,7 @@ TEST(frmMain, PerLineListOfManyLines) {
 
 // Made too narrow, a list window springs back to at least its width (9360 twips for the
 // per-line list, 11520 for the all-lines list; wider when its button bar needs more); made
-// too low, to 3 inches; the main window keeps 13000 x 7640 twips.
+// too low, to 3 inches; the main window's surface keeps 13000 x 7640 twips.
 TEST(frmMain, WindowsMadeTooSmallSpringBack) {
     Venster v;
     v.f.Laden();
@@ -341,16 +343,22 @@ TEST(frmMain, WindowsMadeTooSmallSpringBack) {
     v.f.cmd1_Click(0);
     v.f.cmdPrinten_Click();
     QWidget* alle = v.f.printenTI()->venster;
-    // 140 mm inside is enough for the per-line list, not for the all-lines list.
+    // 140 mm inside is enough for the per-line list, not for the all-lines list (under 160 mm).
+    // (On a narrow screen the preview's own controls stand in rows under its bar, and the
+    // window cannot be made narrower than that bar, which is over 160 mm wide: it keeps that.)
+    const int mm160 = static_cast<int>(160 * alle->logicalDpiX() / 25.4);
     alle->resize(static_cast<int>(140 * alle->logicalDpiX() / 25.4), 600);
     QApplication::processEvents();
-    EXPECT_GE(alle->width(), px(11520));
+    if (alle->minimumWidth() < mm160) EXPECT_GE(alle->width(), px(11520));
+    else EXPECT_EQ(alle->width(), alle->minimumWidth());
 
+    // The main window can be made smaller (it scrolls); its surface keeps 13000 x 7640 twips.
     v.f.show();
     v.f.resize(400, 300);
     QApplication::processEvents();
-    EXPECT_GE(v.f.width(), px(13000));
-    EXPECT_GE(v.f.height(), static_cast<int>(std::lround(7640 * v.f.logicalDpiY() / 1440.0)));
+    EXPECT_EQ(v.f.size(), QSize(400, 300));
+    EXPECT_GE(tlm::Werkvlak(&v.f)->width(), px(13000));
+    EXPECT_GE(tlm::Werkvlak(&v.f)->height(), static_cast<int>(std::lround(7640 * v.f.logicalDpiY() / 1440.0)));
 }
 
 // A club's longest names on the window's grid and in the member's control list: a pair of 71
@@ -397,11 +405,15 @@ TEST(frmMain, LangeNamenInRoosterEnControlelijst) {
     ASSERT_LT(smal, zichtbaar);
     EXPECT_LE(rechterrand(5), smal);
     EXPECT_TRUE(v.f.P20->rijen().at(0).at(3).tekst.contains(QChar(0x2026)));
+    // (As wide as the screen lets it: 1366 and 1280 px are wide enough, the 1093 px of 1366 x 768
+    // and the 1024 px of 1280 x 720 at 125 % are not, and there the pair keeps its "…".)
     const double breed = opBreedte(2400);
     EXPECT_LE(rechterrand(5), breed);
     EXPECT_TRUE(tlm::toets::ToontPaar(v.f.P20->rijen().at(0).at(3).tekst, lang));
-    EXPECT_FALSE(v.f.P20->rijen().at(0).at(3).tekst.contains(QChar(0x2026))) << v.f.P20->rijen().at(0).at(3).tekst.toStdString();
-    opBreedte(1100);
+    if (QGuiApplication::primaryScreen()->availableGeometry().width() >= 1280)
+        EXPECT_FALSE(v.f.P20->rijen().at(0).at(3).tekst.contains(QChar(0x2026))) << v.f.P20->rijen().at(0).at(3).tekst.toStdString();
+    // (1100 px, or as wide as the screen lets it)
+    const double terug = opBreedte(1100);
 
     // The member's control list: the pair code whole in its column, the names in the window.
     v.f.txtPersoon->setText("barneveld");
@@ -416,7 +428,7 @@ TEST(frmMain, LangeNamenInRoosterEnControlelijst) {
         EXPECT_TRUE(tlm::toets::ToontPaar(rij[8].tekst, lang) || tlm::toets::ToontPaar(rij[8].tekst, {lang.tweede, lang.eerste}))
             << rij[8].tekst.toStdString();
     }
-    EXPECT_LE(rechterrand(8), zichtbaar);
+    EXPECT_LE(rechterrand(8), terug);
     const auto doc = v.f.Controlelijst();
     tlm::Opnamevlak opname;
     tlm::TekenDocument(*doc, opname);

@@ -116,6 +116,17 @@ frmA4ToonVTgb::frmA4ToonVTgb(Staat& st, bool eenWedstrijd, tlm::Printerkeuze& ke
         knoppen->addWidget(k);
     }
     knoppen->addStretch(1);
+    // On a screen narrower than the panel (1280 x 720 at 125 %) the two option frames stand
+    // above each other.
+    const QRect ruimte = m_venster->screen() ? m_venster->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+    if (P9->minimumSizeHint().width() + 16 > ruimte.width()) {
+        paneel->removeWidget(extra);
+        paneel->removeWidget(opties);
+        auto* stapel = new QVBoxLayout;
+        stapel->addWidget(extra);
+        stapel->addWidget(opties);
+        paneel->insertLayout(0, stapel);
+    }
     if (auto* hoofd = qobject_cast<QBoxLayout*>(m_venster->layout())) hoofd->addWidget(P9);
 
     for (QCheckBox* c : opties->findChildren<QCheckBox*>())

@@ -2,6 +2,8 @@
 // What a user can click, for the window tests: a control is reached when it is visible and
 // it is the widget on top at its centre; a click there goes to whatever lies on top.
 
+#include "Vensterkeuring.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
@@ -13,11 +15,16 @@ inline QWidget* OpZijnPlaats(const QWidget* w) {
     return QApplication::widgetAt(w->mapToGlobal(w->rect().center()));
 }
 
-// True when `w` is shown and nothing lies over its centre.
-inline bool Klikbaar(const QWidget* w) { return w->isVisible() && w->isEnabled() && OpZijnPlaats(w) == w; }
+// True when `w` is shown and nothing lies over its centre (once its window's page is scrolled
+// to it, where the window scrolls on a small screen).
+inline bool Klikbaar(const QWidget* w) {
+    tlm::toets::BrengInBeeld(const_cast<QWidget*>(w));
+    return w->isVisible() && w->isEnabled() && OpZijnPlaats(w) == w;
+}
 
 // A left click at the centre of `w`, given to the widget on top there (as the pointer would).
 inline void KlikOpPlaats(const QWidget* w) {
+    tlm::toets::BrengInBeeld(const_cast<QWidget*>(w));
     const QPoint scherm = w->mapToGlobal(w->rect().center());
     QWidget* doel = QApplication::widgetAt(scherm);
     if (!doel) return;

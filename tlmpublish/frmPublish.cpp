@@ -7,6 +7,7 @@
 #include "Schildervlak.h"
 #include "Staat.h"
 #include "modAlg.h"
+#include "Schuifvlak.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -580,25 +581,27 @@ void frmPublish::PlaatsPagina() {
 }
 
 void frmPublish::Plaats_P7a() {
+    // On a small screen the window scrolls: the controls keep their places on its surface.
+    const QWidget* vlak = tlm::Werkvlak(this);
     const double mm = pxPerMm();
     const int kop = static_cast<int>(m_maten.H * mm);
     Pkop->setVisible(!afbeeldingModus());
     Pkop->setGeometry(0, 0, static_cast<int>(m_maten.B * mm), kop);
     const int balk = 17;
     const int onder = 40;
-    P7a->setGeometry(0, kop, width() - balk, height() - kop - balk - onder);
-    VScroll1->setGeometry(width() - balk, kop, balk, P7a->height());
+    P7a->setGeometry(0, kop, vlak->width() - balk, vlak->height() - kop - balk - onder);
+    VScroll1->setGeometry(vlak->width() - balk, kop, balk, P7a->height());
     HScroll1->setGeometry(0, kop + P7a->height(), P7a->width(), balk);
     HScroll1->setMaximum(std::max(0, static_cast<int>(m_maten.B - P7a->width() / mm)));
     HScroll1->setEnabled(m_maten.B * mm > P7a->width());
-    const int y = height() - onder + 6;
+    const int y = vlak->height() - onder + 6;
     cmdHelp->setGeometry(10, y, 40, 28);
     cmdInstel->setGeometry(56, y, 70, 28);
     cmdEinde->setGeometry(132, y, 70, 28);
-    lblWeigering->setGeometry(210, y, std::max(0, width() - 220), 28);
+    lblWeigering->setGeometry(210, y, std::max(0, vlak->width() - 220), 28);
     if (lblWeigering->isVisible()) ToonWeigeringen();
     Frame1->adjustSize();
-    Frame1->move(7, height() - Frame1->height() - onder - balk);
+    Frame1->move(7, vlak->height() - Frame1->height() - onder - balk);
     Frame1->raise();
     PlaatsPagina();
 }

@@ -5,6 +5,7 @@
 #include "Schildervlak.h"
 #include "Staat.h"
 #include "modLeesNBBzittingen.h"
+#include "Schuifvlak.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -88,8 +89,11 @@ void frmCtrAnalyse::TelContracten() {
 
 void frmCtrAnalyse::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    if (m_bezigMetLaden || m_herschikken) return;
-    // One drawing (and one direction message) for a run of size changes.
+    if (m_bezigMetLaden) return;
+    // The controls at once at their places (the window may just have been fitted to the screen);
+    // one drawing (and one direction message) for a run of size changes.
+    PlaatsDelen();
+    if (m_herschikken) return;
     m_herschikken = true;
     QTimer::singleShot(150, this, [this] {
         m_herschikken = false;
@@ -99,8 +103,16 @@ void frmCtrAnalyse::resizeEvent(QResizeEvent* e) {
 
 void frmCtrAnalyse::Form_Resize() {
     if (m_bezigMetLaden) return;
+    PlaatsDelen();
+    TekenOpScherm();
+    ToonRichting();
+}
+
+void frmCtrAnalyse::PlaatsDelen() {
+    // On a small screen the window scrolls: the controls keep their places on its surface.
+    const QWidget* vlak = tlm::Werkvlak(this);
     const double px = pxPerMm();
-    const int b = width(), h = height();
+    const int b = vlak->width(), h = vlak->height();
     P1->setGeometry(static_cast<int>(2 * px), static_cast<int>(2 * px), b - static_cast<int>(4 * px),
                     h - static_cast<int>(16 * px));
     const QSize k = cmdEinde->sizeHint(), p = cmdPrinten->sizeHint(), f = Frame2->sizeHint();
@@ -108,8 +120,6 @@ void frmCtrAnalyse::Form_Resize() {
     cmdPrinten->setGeometry(static_cast<int>(6240 / kCaTwipsPerMm * px), h - static_cast<int>(3.5 * px) - p.height(), p.width(),
                             p.height());
     Frame2->setGeometry(static_cast<int>(3120 / kCaTwipsPerMm * px), h - static_cast<int>(2 * px) - f.height(), f.width(), f.height());
-    TekenOpScherm();
-    ToonRichting();
 }
 
 void frmCtrAnalyse::TekenOpScherm() {

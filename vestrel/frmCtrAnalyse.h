@@ -28,6 +28,8 @@ public:
     void TelContracten();
     // Draws the page on P1; with one line chosen the direction message follows.
     void Form_Resize();
+    // The picture and the controls at their places for the window's size.
+    void PlaatsDelen();
     void cmbLijnen_Click();
     // False when the printer dialog was cancelled or the print failed.
     bool cmdPrinten_Click();

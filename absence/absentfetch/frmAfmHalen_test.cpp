@@ -337,7 +337,9 @@ TEST(frmAfmHalen, OverzichtOpentBovenHetStartvenster) {
     f.vandaag = [] { return QDate(2026, 12, 20); };
     f.Form_Load();
     f.show();
-    f.move(420, 120);
+    // in the middle of the screen (420 px from the left on one of 1366 px)
+    const QRect midden = f.screen()->availableGeometry();
+    f.move(midden.x() + (midden.width() - f.width()) / 2, 120);
     ASSERT_TRUE(f.cmdToon_Click());
     afmelding::frmToon* t = f.overzicht();
     ASSERT_NE(t, nullptr);

@@ -26,6 +26,7 @@
 #include "ToetsPaarnamen.h"
 #include "Vensterkeuring.h"
 #include "Bestandskenmerk.h"
+#include "Schuifvlak.h"
 #include "Codepaginagevallen.h"
 #include "Tekstbronnen.h"
 
@@ -1252,10 +1253,12 @@ TEST(AbsentorVenster, VakkenOpHunPlaats) {
     e.f.Ververs();
     e.f.show();
     QApplication::processEvents();
-    const auto vak = [&e](const char* naam) {
+    // The window's surface (the window itself, unless it scrolls on a small screen).
+    const QWidget* vlak = tlm::Werkvlak(&e.f);
+    const auto vak = [&e, vlak](const char* naam) {
         auto* x = e.f.findChild<QWidget*>(naam);
         EXPECT_NE(x, nullptr) << naam;
-        return x ? InVenster(x, &e.f) : QRect();
+        return x ? InVenster(x, vlak) : QRect();
     };
     const auto rechts = [](const QRect& r) { return r.right() + 1; };
     const auto onder = [](const QRect& r) { return r.bottom() + 1; };
@@ -1263,10 +1266,13 @@ TEST(AbsentorVenster, VakkenOpHunPlaats) {
     const double frameB = 56.7 * (147.2 + 5 + 36 + 5);
     for (const int hoogte : {8600, 12500}) {
         SCOPED_TRACE(hoogte);
+        // A screen lower than 12500 twips holds only the least height, 8600: the window is
+        // smaller then, and scrolls.
+        if (hoogte > 8600 && VensterPx(hoogte) > tlm::toets::Schermruimte(&e.f).height()) continue;
         e.f.resize(e.f.width(), VensterPx(hoogte));
         QApplication::processEvents();
-        ASSERT_EQ(e.f.height(), VensterPx(hoogte));
-        ASSERT_EQ(e.f.width(), VensterPx(15450));
+        ASSERT_EQ(vlak->height(), VensterPx(hoogte));
+        ASSERT_EQ(vlak->width(), VensterPx(15450));
         const QRect bord = vak("bordScroll"), lijst = vak("p2Scroll"), koppen = vak("Pkop"), label1 = vak("Label1");
         // The frame 850 twips from the top, 125 from the left, 100 above the bottom.
         EXPECT_NEAR(bord.x(), VensterPx(125), 1);
@@ -1295,7 +1301,7 @@ TEST(AbsentorVenster, VakkenOpHunPlaats) {
                     afm = vak("cmdEmailAfm");
         EXPECT_NEAR(hulp.x(), VensterPx(125 + frameB + 150), 1);
         EXPECT_NEAR(hulp.y(), VensterPx(150), 1);
-        EXPECT_NEAR(rechts(hulp), e.f.width() - VensterPx(120), 1);
+        EXPECT_NEAR(rechts(hulp), vlak->width() - VensterPx(120), 1);
         EXPECT_NEAR(akties.y(), onder(hulp) + VensterPx(150), 1);
         EXPECT_EQ(akties.x(), hulp.x());
         EXPECT_EQ(akties.width(), hulp.width());
@@ -1303,7 +1309,7 @@ TEST(AbsentorVenster, VakkenOpHunPlaats) {
         EXPECT_EQ(inst.x(), akties.x());
         EXPECT_EQ(versie.y(), inst.y());
         EXPECT_NEAR(versie.x(), rechts(inst) + VensterPx(100), 1);
-        EXPECT_NEAR(rechts(afm), e.f.width() - VensterPx(120), 1);
+        EXPECT_NEAR(rechts(afm), vlak->width() - VensterPx(120), 1);
         EXPECT_EQ(afm.y(), inst.y());
         // The two actions centred in their frame.
         for (const char* naam : {"cmdAfmeldlijstOphalen", "cmdAfmeldlijstBewaren"}) {
@@ -1319,8 +1325,8 @@ TEST(AbsentorVenster, VakkenOpHunPlaats) {
         EXPECT_TRUE(naarScherm->isHidden());
         EXPECT_EQ(naarScherm->y(), print.y());
         EXPECT_NEAR(naarScherm->geometry().right() + 1, print.x() - VensterPx(20), 1);
-        EXPECT_NEAR(rechts(einde), e.f.width() - VensterPx(120), 1);
-        EXPECT_NEAR(onder(einde), e.f.height() - VensterPx(120), 1);
+        EXPECT_NEAR(rechts(einde), vlak->width() - VensterPx(120), 1);
+        EXPECT_NEAR(onder(einde), vlak->height() - VensterPx(120), 1);
 
         // Usable: every shown control in the window, none over another (the print button
         // stands on the board on purpose), no caption cut.
@@ -1329,12 +1335,12 @@ TEST(AbsentorVenster, VakkenOpHunPlaats) {
                                  "cmdInstellingen", "Label12", "cmdEmailAfm", "cmdEinde"}) {
             auto* x = e.f.findChild<QWidget*>(naam);
             if (!x || !x->isVisible()) continue;
-            const QRect r = InVenster(x, &e.f);
-            EXPECT_TRUE(e.f.rect().contains(r)) << naam;
+            const QRect r = InVenster(x, vlak);
+            EXPECT_TRUE(vlak->rect().contains(r)) << naam;
             for (const auto& [ander, ar] : getoond) EXPECT_FALSE(r.intersects(ar)) << naam << " / " << ander.toStdString();
             getoond.emplace_back(QString::fromLatin1(naam), r);
         }
-        EXPECT_TRUE(e.f.rect().contains(print));
+        EXPECT_TRUE(vlak->rect().contains(print));
         for (auto* k : e.f.findChildren<QPushButton*>()) {
             if (!k->isVisible()) continue;
             EXPECT_GE(k->width(), k->fontMetrics().horizontalAdvance(k->text()) + 8) << k->objectName().toStdString();
@@ -1362,11 +1368,13 @@ TEST(AbsentorVenster, VakkenOpHunPlaats) {
     QApplication::processEvents();
     EXPECT_EQ(e.f.bord()->height(), static_cast<int>(std::lround((150 * e.st.RegelHoogte + 3) * afmelding::BordVlak::kPxPerMm)));
     EXPECT_GT(e.f.findChild<QScrollArea*>("bordScroll")->verticalScrollBar()->maximum(), 0);
-    // Lower than the least height, or another width: corrected.
+    // Lower than the least height, or another width: the board's surface keeps both; the
+    // window can be made smaller, and then scrolls.
     e.f.resize(VensterPx(12000), VensterPx(5000));
     QApplication::processEvents();
-    EXPECT_EQ(e.f.height(), VensterPx(8600));
-    EXPECT_EQ(e.f.width(), VensterPx(15450));
+    EXPECT_EQ(tlm::Werkvlak(&e.f)->height(), VensterPx(8600));
+    EXPECT_EQ(tlm::Werkvlak(&e.f)->width(), VensterPx(15450));
+    EXPECT_EQ(e.f.size(), QSize(VensterPx(12000), VensterPx(5000)));
 }
 
 TEST(AbsentorPrint, PrintNaarSchermOpHetVenster) {
@@ -1385,7 +1393,7 @@ TEST(AbsentorPrint, PrintNaarSchermOpHetVenster) {
     auto* pr = e.f.findChild<QWidget*>("PR");
     ASSERT_NE(pr, nullptr);
     EXPECT_FALSE(pr->isWindow());
-    EXPECT_EQ(pr->parentWidget(), &e.f);
+    EXPECT_EQ(pr->parentWidget(), tlm::Werkvlak(&e.f));
     EXPECT_TRUE(pr->isVisible());
     const double px = afmelding::BordVlak::kPxPerMm;
     const auto* zicht = e.f.findChild<QScrollArea*>("bordScroll")->viewport();
@@ -1394,23 +1402,28 @@ TEST(AbsentorPrint, PrintNaarSchermOpHetVenster) {
     EXPECT_EQ(e.st.PrintNaarPrinter, 0);
     // It shows the first page 1 mm from its left and 11 mm from its top: the grey heading band
     // one row above, line A's red cell in the first row, nothing left of the table.
+    // A colour of the picture as drawn at (x, y) px (on a screen at 125 % the picture has 1.25
+    // pixels of its own to each of those).
+    const auto kleur = [](const QImage& b, double x, double y) {
+        return b.pixelColor(int(x * b.devicePixelRatio()), int(y * b.devicePixelRatio()));
+    };
     const QImage beeld = pr->grab().toImage();
     if (qEnvironmentVariableIsSet("TLM_ABSENTORAFDRUK")) e.f.grab().save(qEnvironmentVariable("TLM_ABSENTORAFDRUK") + "PR.png");
     const double h = e.st.RegelHoogte;
-    EXPECT_EQ(beeld.pixelColor(int((1 + 20) * px), int((11 - h / 2) * px)), QColor(160, 160, 160));
-    EXPECT_EQ(beeld.pixelColor(int((1 + 1) * px), int((11 + 0.3 * h) * px)), QColor(255, 0, 0));
-    EXPECT_EQ(beeld.pixelColor(int(0.5 * px), int((11 + 0.3 * h) * px)), QColor(Qt::white));
+    EXPECT_EQ(kleur(beeld, int((1 + 20) * px), int((11 - h / 2) * px)), QColor(160, 160, 160));
+    EXPECT_EQ(kleur(beeld, int((1 + 1) * px), int((11 + 0.3 * h) * px)), QColor(255, 0, 0));
+    EXPECT_EQ(kleur(beeld, int(0.5 * px), int((11 + 0.3 * h) * px)), QColor(Qt::white));
     // It shows the board as it was printed: a later change is not in it until the next print.
     e.st.BordTabel(1, 1) = "B1";
     pr->repaint();
-    EXPECT_EQ(pr->grab().toImage().pixelColor(int((1 + 1) * px), int((11 + 0.3 * h) * px)), QColor(255, 0, 0));
+    EXPECT_EQ(kleur(pr->grab().toImage(), int((1 + 1) * px), int((11 + 0.3 * h) * px)), QColor(255, 0, 0));
     // A plain click on the free background hides it; it follows the window's height.
     e.f.AchtergrondGeklikt(Qt::LeftButton, Qt::NoModifier);
     EXPECT_FALSE(pr->isVisible());
     e.f.AchtergrondGeklikt(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
     ASSERT_TRUE(e.f.cmdPrintPR_Click());
     EXPECT_TRUE(pr->isVisible());
-    EXPECT_EQ(pr->grab().toImage().pixelColor(int((1 + 1) * px), int((11 + 0.3 * h) * px)), QColor(0, 0, 255));
+    EXPECT_EQ(kleur(pr->grab().toImage(), int((1 + 1) * px), int((11 + 0.3 * h) * px)), QColor(0, 0, 255));
     e.f.resize(e.f.width(), VensterPx(9000));
     QApplication::processEvents();
     EXPECT_EQ(pr->height(), VensterPx((zicht->height() / px - 2) * 56.7));

@@ -15,6 +15,8 @@
 #include "modSlepen.h"
 #include "modVakken.h"
 #include "Schildervlak.h"
+#include "Schuifvlak.h"
+#include "Startroutine.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -110,6 +112,10 @@ frmMain::frmMain(Staat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
         return gekozen ? static_cast<int>(menu.actions().indexOf(gekozen)) : -1;
     };
     bouw();
+    // A fixed width and a least height from the start, as the seating program's board has:
+    // shown on a smaller screen, the window scrolls over them.
+    setFixedWidth(VensterPx(kVensterBreedte));
+    setMinimumHeight(VensterPx(kMinVensterHoogte));
 }
 
 
@@ -213,14 +219,18 @@ QRect Rect(const afmelding::modVakken::Vak& v) {
 }  // namespace
 
 void frmMain::VensterInstellen() {
-    // A fixed width, never lower than 8600 twips, 10 twips from the top, the screen's height
-    // less 600 twips, centred.
-    setFixedWidth(VensterPx(kVensterBreedte));
-    setMinimumHeight(VensterPx(kMinVensterHoogte));
+    // A fixed width, never lower than 8600 twips (the window's surface: where the screen is
+    // lower the window scrolls), 10 twips from the top, the screen's height less 600 twips,
+    // centred.
+    QWidget* vlak = tlm::Werkvlak(this);
+    vlak->setFixedWidth(VensterPx(kVensterBreedte));
+    vlak->setMinimumHeight(VensterPx(kMinVensterHoogte));
     if (const QScreen* scherm = screen()) {
         const QRect r = scherm->availableGeometry();
-        resize(width(), std::max(VensterPx(kMinVensterHoogte), r.height() - VensterPx(600)));
+        const int hoogte = r.height() - VensterPx(600);
+        resize(width(), tlm::HeeftSchuifvlak(this) ? hoogte : std::max(VensterPx(kMinVensterHoogte), hoogte));
         move(r.left() + (r.width() - width()) / 2, r.top() + VensterPx(10));
+        if (isVisible()) tlm::PasInScherm(this);
     }
     Plaats();
 }
@@ -231,11 +241,13 @@ void frmMain::resizeEvent(QResizeEvent* e) {
 }
 
 void frmMain::Plaats() {
+    // On a small screen the window scrolls: the controls keep their places on its surface.
+    const QWidget* vlak = tlm::Werkvlak(this);
     namespace vk = afmelding::modVakken;
     if (m_st.KolomPosities[8] <= 0) return;  // before the start-up set the columns
     const double bordB = m_st.KolomMarge + m_st.KolomPosities[8] + m_st.BordRechtsMarge;
     const double lijstB = m_st.BeschikbaarExtraBreedte + m_st.NaamKolomBreedte;
-    const vk::Bordframe v = vk::BordFrame(bordB, lijstB, Twips(height()));
+    const vk::Bordframe v = vk::BordFrame(bordB, lijstB, Twips(vlak->height()));
     // The board with its scroll bar, the field with its own, side by side in the frame.
     const QRect frame = Rect(v.frame4);
     const int bordPx = VensterPx(v.lijstLinksMm * vk::kTwipsPerMm);
@@ -260,7 +272,7 @@ void frmMain::Plaats() {
     // it): the help 150 twips from the top, the actions 150 under it, as wide as the room
     // up to 120 twips from the window's right edge.
     const double rechtsLinks = v.frame4.rechts() + 150;
-    const double rechtsB = Twips(width()) - rechtsLinks - 120;
+    const double rechtsB = Twips(vlak->width()) - rechtsLinks - 120;
     const int hulpB = VensterPx(rechtsB);
     const double hulpH = Twips(m_hulp->heightForWidth(hulpB) > 0 ? m_hulp->heightForWidth(hulpB)
                                                                   : m_hulp->sizeHint().height());
@@ -277,7 +289,7 @@ void frmMain::Plaats() {
     m_versie->setGeometry(VensterPx(instellingen.rechts() + 100), VensterPx(instellingen.boven), versie.width(),
                           std::max(versie.height(), VensterPx(instellingen.hoogte)));
     const QSize afm = m_emailAfm->sizeHint();
-    m_emailAfm->setGeometry(Rect({Twips(width()) - Twips(afm.width()) - 120, akties.onder() + 100, Twips(afm.width()),
+    m_emailAfm->setGeometry(Rect({Twips(vlak->width()) - Twips(afm.width()) - 120, akties.onder() + 100, Twips(afm.width()),
                                   Twips(afm.height())}));
 
     // "Print" at the bottom right of the board, the hidden "Print naar scherm" left of it.
@@ -289,7 +301,7 @@ void frmMain::Plaats() {
     m_naarScherm->setGeometry(Rect(vk::PrintNaarSchermVak(knop, Twips(c.width()), Twips(c.height()))));
     m_naarScherm->raise();
     const QSize e = m_einde->sizeHint();
-    m_einde->setGeometry(Rect(vk::RechtsOnder(Twips(width()), Twips(height()), Twips(e.width()), Twips(e.height()))));
+    m_einde->setGeometry(Rect(vk::RechtsOnder(Twips(vlak->width()), Twips(vlak->height()), Twips(e.width()), Twips(e.height()))));
     PlaatsPrintVlak();
 }
 
@@ -476,7 +488,8 @@ QWidget* frmMain::PrintNaarScherm() {
     if (m_st.BordTabel.N() <= 0) return nullptr;
     m_st.PrintNaarPrinter = 0;
     if (!m_pr) {
-        m_pr = new PrintVlak(m_st, this);
+        // On the window's surface (its page when the window scrolls on a small screen).
+        m_pr = new PrintVlak(m_st, tlm::Werkvlak(this));
         m_pr->setObjectName(QStringLiteral("PR"));
         m_pr->setWindowTitle(QStringLiteral("Absentor - print naar scherm"));
     }
@@ -505,7 +518,7 @@ void frmMain::AchtergrondGeklikt(Qt::MouseButton knop, Qt::KeyboardModifiers toe
 
 void frmMain::mousePressEvent(QMouseEvent* e) {
     // Only the free background: a press that a control let pass is not one.
-    if (!childAt(e->position().toPoint())) AchtergrondGeklikt(e->button(), e->modifiers());
+    if (!tlm::ControlOp(this, e->position().toPoint())) AchtergrondGeklikt(e->button(), e->modifiers());
     QWidget::mousePressEvent(e);
 }
 

@@ -6,6 +6,8 @@
 #include "modSlepen.h"
 
 #include <QScrollArea>
+
+#include <algorithm>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -46,7 +48,13 @@ QSize BordVlak::sizeHint() const {
 }
 
 void BordVlak::pasGrootteAan() {
-    setFixedSize(sizeHint());
+    QSize maat = sizeHint();
+    // The board in its scroll area is never lower than the view: the free part below the rows
+    // stays the board's, as the window's resize leaves it.
+    if (m_soort == Soort::Bord)
+        if (QWidget* zicht = parentWidget(); zicht && qobject_cast<QAbstractScrollArea*>(zicht->parentWidget()))
+            maat.setHeight(std::max(maat.height(), zicht->height()));
+    setFixedSize(maat);
     update();
 }
 

@@ -3,6 +3,7 @@
 #include "Document.h"
 #include "Melding.h"
 #include "Schildervlak.h"
+#include "Startroutine.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace tlm {
 
@@ -119,8 +121,13 @@ Voorbeeldvenster::Voorbeeldvenster(Document& doc, Printerkeuze& keuze, QWidget* 
 
     auto* P9 = new QWidget(this);
     P9->setObjectName(QStringLiteral("P9"));
-    auto* balk = new QHBoxLayout(P9);
-    balk->setContentsMargins(4, 2, 4, 2);
+    auto* rijen = new QVBoxLayout(P9);
+    rijen->setContentsMargins(4, 2, 4, 2);
+    rijen->setSpacing(2);
+    auto* balk = new QHBoxLayout;
+    balk->setContentsMargins(0, 0, 0, 0);
+    rijen->addLayout(balk);
+    m_rij1 = balk;
     auto* lblPagina = new QLabel(QStringLiteral("Pagina:"), P9);
     lblPagina->setObjectName(QStringLiteral("Label1"));
     balk->addWidget(lblPagina);
@@ -169,6 +176,9 @@ Voorbeeldvenster::Voorbeeldvenster(Document& doc, Printerkeuze& keuze, QWidget* 
     cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
     cmdEinde->setAutoDefault(false);
     balk->addWidget(cmdEinde);
+    m_rij2 = new QHBoxLayout;
+    m_rij2->setContentsMargins(0, 0, 0, 0);
+    rijen->addLayout(m_rij2);
     hoofd->addWidget(P9);
 
     connect(cmdVorige, &QPushButton::clicked, this, [this] { toonPagina(pagina() - 1); });
@@ -188,6 +198,65 @@ Voorbeeldvenster::Voorbeeldvenster(Document& doc, Printerkeuze& keuze, QWidget* 
 }
 
 Voorbeeldvenster::~Voorbeeldvenster() { delete m_eigenPrinter; }
+
+void Voorbeeldvenster::setVisible(bool zichtbaar) {
+    if (zichtbaar && !isVisible()) VerdeelBalk();
+    QDialog::setVisible(zichtbaar);
+}
+
+void Voorbeeldvenster::VerdeelBalk() {
+    if (!m_extra || m_extra->count() == 0 || m_extra->parent() == m_rij2) return;
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s || !layout()) return;
+    layout()->activate();
+    const QMargins kader = VerwachtKader(this);
+    const int ruimte = s->availableGeometry().width() - std::max(kader.left(), 4) - std::max(kader.right(), 4);
+    if (std::max(minimumWidth(), layout()->totalMinimumSize().width()) <= std::max(ruimte, 0)) return;
+    // The window's own controls under the bar, in as many rows as they need: each row as wide
+    // as the screen holds (the window's and the bar's margins off).
+    const int plek = m_rij1->indexOf(m_extra);
+    m_rij1->takeAt(plek);  // the item taken is the row of controls itself
+    m_extra->setParent(nullptr);
+    m_rij2->addLayout(m_extra);
+    auto* rijen = qobject_cast<QBoxLayout*>(m_rij2->parent());
+    const int rijBreedte = ruimte - 24;
+    QHBoxLayout* rij = m_extra;
+    std::vector<QLayoutItem*> items;
+    while (m_extra->count() > 0) items.push_back(m_extra->takeAt(0));
+    int breedte = 0;
+    for (QLayoutItem* it : items) {
+        const int b = it->sizeHint().width();
+        if (breedte > 0 && breedte + m_extra->spacing() + b > rijBreedte && rijen) {
+            rij->addStretch(1);
+            rij = new QHBoxLayout;
+            rij->setContentsMargins(0, 0, 0, 0);
+            rijen->addLayout(rij);
+            breedte = 0;
+        }
+        breedte += (breedte > 0 ? m_extra->spacing() : 0) + b;
+        if (QLayout* l = it->layout()) {
+            l->setParent(nullptr);
+            rij->addLayout(l);
+        } else if (QWidget* w = it->widget()) {
+            rij->addWidget(w);
+            delete it;
+        } else {
+            rij->addItem(it);
+        }
+    }
+    rij->addStretch(1);
+    m_rij2->addStretch(1);
+    // The bar's rows first, then the window's layout, which gives the window its least size.
+    if (QWidget* balk = m_rij1->parentWidget()) {
+        if (QLayout* r = balk->layout()) {
+            r->invalidate();
+            r->activate();
+        }
+        balk->updateGeometry();
+    }
+    layout()->invalidate();
+    layout()->activate();
+}
 
 bool Voorbeeldvenster::zetPaginaLimiet(int max) {
     m_limiet = std::max(0, max);
@@ -270,6 +339,9 @@ void PlaatsBovenaan(QWidget& w, int breedte, int minder, int minHoogte) {
         const QRect g = s->availableGeometry();
         w.resize(breedte, std::max(minHoogte, g.height() - minder));
         w.move(g.x() + (g.width() - breedte) / 2, g.y());
+        // On a screen lower than that least height: within it (with a scroll area where the
+        // window needs one).
+        if (w.isVisible()) PasGegroeidVensterInScherm(&w);
     }
 }
 

@@ -109,6 +109,16 @@ signals:
     void paginaGewijzigd(int pagina);
     void geprint(const tlm::Printresultaat& resultaat);
 
+public:
+    // Before the window is shown (and fitted to the screen), once its own controls are in.
+    void setVisible(bool zichtbaar) override;
+
+
+    // A window's own controls stand in the bottom bar; where the bar would then be wider than
+    // the screen, they stand in rows under it. Done as the window is shown; a window that takes
+    // its width from the bar's calls it first.
+    void VerdeelBalk();
+
 private:
     void werkBalkBij();
 
@@ -120,6 +130,8 @@ private:
     Printopdracht m_opdracht;
     Printresultaat m_laatste;
     QHBoxLayout* m_extra = nullptr;
+    QHBoxLayout* m_rij1 = nullptr;
+    QHBoxLayout* m_rij2 = nullptr;
     int m_aantal = 0;
     int m_limiet = 0;
 };

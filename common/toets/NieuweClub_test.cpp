@@ -107,7 +107,9 @@ TEST_P(NieuweClub, TalmoroStartVanNiets) {
     tlm::toets::StopProgramma(p);
     EXPECT_FALSE(geeindigd) << "Talmoro ended";
     ASSERT_GE(venster, 0) << "no window";
-    const QStringList boxen = Boxen(verslag);
+    // what the box says, without the break opportunities it gives a word longer than its line
+    QStringList boxen = Boxen(verslag);
+    for (QString& b : boxen) b.remove(QChar(0x200B));
     ASSERT_EQ(boxen.size(), 1) << boxen.join(QStringLiteral("\n----\n")).toStdString();
     if (g.documentenGeblokkeerd) {
         EXPECT_TRUE(boxen[0].startsWith(QStringLiteral("Controleer of de DocumentenMap aanwezig is.\n\nDe map '") +

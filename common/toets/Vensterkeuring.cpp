@@ -1,5 +1,7 @@
 #include "Vensterkeuring.h"
 
+#include "Schuifvlak.h"
+#include "Startroutine.h"
 #include "Vensterdelen.h"
 
 #include <QAbstractButton>
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
@@ -30,8 +33,13 @@ QString Naam(const QWidget* w) {
 }
 
 bool Uitgezonderd(const std::vector<Uitzondering>& u, const QString& venster, const QWidget* c) {
-    for (const Uitzondering& x : u)
-        if (x.venster == venster && (x.control == u"*" || x.control == c->objectName())) return true;
+    for (const Uitzondering& x : u) {
+        if (x.venster != venster) continue;
+        if (x.control == u"*") return true;
+        // the control, or a frame it stands in
+        for (const QWidget* w = c; w; w = w->isWindow() ? nullptr : w->parentWidget())
+            if (x.control == w->objectName()) return true;
+    }
     return false;
 }
 
@@ -50,6 +58,12 @@ bool IsControl(const QWidget* w) {
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
            qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
            qobject_cast<const QAbstractScrollArea*>(w);
+}
+
+// The page of the scroll area a window shows its controls on, when `w` is that scroll area.
+const QWidget* Pagina(const QWidget* w) {
+    auto* vlak = qobject_cast<const QScrollArea*>(w);
+    return vlak && vlak->widget() && tlm::Werkvlak(w->window()) == vlak->widget() ? vlak->widget() : nullptr;
 }
 
 // A caption that should stand on one line, and the width it needs there (0: nothing to check).
@@ -92,6 +106,13 @@ void KeurKinderen(const QWidget* ouder, const QString& venster, const std::vecto
                                   .arg(venster, Naam(w), l->text().left(60))
                                   .arg(hoog)
                                   .arg(l->height());
+                // A word (a path, a file name) longer than the caption is wide runs past its edge.
+                const int breed = l->minimumSizeHint().width();
+                if (breed > l->width() + 2)
+                    fouten << QStringLiteral("%1/%2: \"%3\" heeft %4 px breedte nodig, krijgt %5 px")
+                                  .arg(venster, Naam(w), l->text().left(60))
+                                  .arg(breed)
+                                  .arg(l->width());
             }
             const int nodig = NodigeBreedte(w);
             if (nodig > w->width())
@@ -102,9 +123,11 @@ void KeurKinderen(const QWidget* ouder, const QString& venster, const std::vecto
                               .arg(nodig)
                               .arg(w->width());
         }
-        // What a scroll area or a list shows inside is its own business.
-        if (!qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QComboBox*>(w) &&
-            !qobject_cast<const QAbstractSpinBox*>(w))
+        // What a scroll area or a list shows inside is its own business; the page a window shows
+        // its controls on is the window's.
+        if (const QWidget* pagina = Pagina(w)) KeurKinderen(pagina, venster, u, fouten);
+        else if (!qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QComboBox*>(w) &&
+                 !qobject_cast<const QAbstractSpinBox*>(w))
             KeurKinderen(w, venster, u, fouten);
     }
     for (size_t i = 0; i < zichtbaar.size(); ++i) {
@@ -132,6 +155,77 @@ void ActiveerIndelingen(QWidget* w) {
         if (o->isWidgetType() && !static_cast<QWidget*>(o)->isWindow()) ActiveerIndelingen(static_cast<QWidget*>(o));
 }
 
+// The part of `w` a user sees: its rectangle cut by every widget it stands in, up to the window or
+// to the page of a scroll area (what stands there is reached by scrolling). In the window's own
+// coordinates, or in those of that page.
+QRect ZichtbaarDeel(const QWidget* w, const QWidget* venster) {
+    QRect r = w->geometry();
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        r &= p->rect();
+        if (p == venster) break;
+        if (const QWidget* vp = p->parentWidget()) {
+            auto* vlak = qobject_cast<const QAbstractScrollArea*>(vp->parentWidget());
+            if (vlak && vlak->viewport() == vp) break;
+        }
+        r.translate(p->pos());
+    }
+    return r;
+}
+
+// Every control the user reads or clicks stands whole within the window (or the page of its
+// scroll area): a button, box or list cut by the window's edge or by the frame it stands in
+// cannot be reached; a caption or a tick box needs its text's width.
+void KeurBereik(const QWidget* ouder, const QWidget* venster, const QString& naam, const std::vector<Uitzondering>& u,
+                QStringList& fouten) {
+    for (QObject* o : ouder->children()) {
+        if (!o->isWidgetType()) continue;
+        auto* w = static_cast<const QWidget*>(o);
+        if (w->isWindow() || !w->isVisibleTo(ouder) || w->width() <= 0 || w->height() <= 0) continue;
+        if (IsControl(w) && !Uitgezonderd(u, naam, w)) {
+            const QRect heel = w->rect();
+            QRect deel = ZichtbaarDeel(w, venster);
+            deel.translate(-deel.topLeft());  // only its size counts
+            const int nodigBreed = qobject_cast<const QLabel*>(w) || qobject_cast<const QCheckBox*>(w) ||
+                                           qobject_cast<const QRadioButton*>(w)
+                                       ? std::min(heel.width(), std::max(NodigeBreedte(w), 1))
+                                       : heel.width();
+            const int mis = std::max(nodigBreed - deel.width(), heel.height() - deel.height());
+            if (deel.isEmpty() || mis > 2)
+                fouten << QStringLiteral("%1/%2: ligt voor %3 px buiten het venster of zijn vak (%4 x %5 van %6 x %7 te zien)")
+                              .arg(naam, Naam(w))
+                              .arg(deel.isEmpty() ? std::max(heel.width(), heel.height()) : mis)
+                              .arg(deel.isEmpty() ? 0 : deel.width())
+                              .arg(deel.isEmpty() ? 0 : deel.height())
+                              .arg(heel.width())
+                              .arg(heel.height());
+        }
+        if (const QWidget* pagina = Pagina(w)) KeurBereik(pagina, venster, naam, u, fouten);
+        else if (!qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QComboBox*>(w) &&
+                 !qobject_cast<const QAbstractSpinBox*>(w))
+            KeurBereik(w, venster, naam, u, fouten);
+    }
+}
+
+// Where a window that fits its screen, placed by its code or framed by a window manager, stands
+// over the screen's edge, readable; empty when it does not.
+QString Plaatsing(const QWidget* venster) {
+    const QScreen* scherm = venster->screen() ? venster->screen() : QGuiApplication::primaryScreen();
+    if (!scherm || venster->isMaximized() || venster->isFullScreen()) return {};
+    if (!venster->testAttribute(Qt::WA_Moved) && venster->frameGeometry() == venster->geometry()) return {};
+    // A window a window manager has let go (hidden) has no frame and no place of its own there.
+    if (!venster->isVisible() && QGuiApplication::platformName() != QLatin1String("offscreen")) return {};
+    QRect k = venster->frameGeometry();
+    if (k == venster->geometry()) k = k.marginsAdded(tlm::VerwachtKader(venster));
+    const QRect vrij = scherm->availableGeometry();
+    if (vrij.contains(k) || k.width() > vrij.width() || k.height() > vrij.height()) return {};
+    return QStringLiteral("%1: staat op %2,%3 (%4 x %5 met kader) buiten het scherm %6 x %7: links %8, boven %9, rechts %10, onder %11 px")
+        .arg(Naam(venster))
+        .arg(k.x()).arg(k.y()).arg(k.width()).arg(k.height())
+        .arg(vrij.width()).arg(vrij.height())
+        .arg(std::max(0, vrij.left() - k.left())).arg(std::max(0, vrij.top() - k.top()))
+        .arg(std::max(0, k.right() - vrij.right())).arg(std::max(0, k.bottom() - vrij.bottom()));
+}
+
 }  // namespace
 
 void WachtOpVensterbeheer() {
@@ -142,6 +236,24 @@ void WachtOpVensterbeheer() {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+QSize Schermruimte(const QWidget* venster) {
+    const QScreen* scherm = venster->screen() ? venster->screen() : QGuiApplication::primaryScreen();
+    return scherm->availableGeometry().size().shrunkBy(tlm::VerwachtKader(venster));
+}
+
+void BrengInBeeld(QWidget* control) {
+    QWidget* venster = control->window();
+    QWidget* pagina = tlm::Werkvlak(venster);
+    if (pagina == venster || !pagina->isAncestorOf(control)) return;
+    if (auto* vlak = qobject_cast<QScrollArea*>(pagina->parentWidget() ? pagina->parentWidget()->parentWidget() : nullptr))
+        vlak->ensureWidgetVisible(control, 0, 0);
+}
+
+bool OpKleinsteScherm() {
+    const QScreen* scherm = QGuiApplication::primaryScreen();
+    return scherm && scherm->availableGeometry().width() <= tlm::KleinsteScherm.width();
 }
 
 QString PastOpHetScherm(const QWidget* venster) {
@@ -159,18 +271,41 @@ QString PastOpHetScherm(const QWidget* venster) {
 
 QStringList KeurVenster(QWidget* venster, const std::vector<Uitzondering>& uitzonderingen) {
     ActiveerIndelingen(venster);
+    // A window that fits, placed by its code (or framed by a window manager), stands whole on its
+    // screen, with the frame it has or, before a window manager gave one, the frame it will get;
+    // unless a resize has the window rules fit it again once the events have run.
+    const QString plaatsing = venster->property("tlmPasOpnieuw").toBool() ? QString() : Plaatsing(venster);
+    // What the user sees once the window's events have run: a window its layout made larger than
+    // the screen is fitted again.
+    tlm::PasGegroeidVensterInScherm(venster);
+    ActiveerIndelingen(venster);
     QStringList fouten;
     const QString naam = Naam(venster);
     const QSize maat = venster->frameGeometry().size();
-    if (!Uitgezonderd(uitzonderingen, naam, venster) &&
-        (maat.width() > KleinScherm.width() || maat.height() > KleinScherm.height()))
+    const QScreen* scherm = venster->screen() ? venster->screen() : QGuiApplication::primaryScreen();
+    const QSize ruimte = scherm ? scherm->availableGeometry().size().boundedTo(KleinScherm) : KleinScherm;
+    const bool heel = !Uitgezonderd(uitzonderingen, naam, venster);
+    if (heel && (maat.width() > ruimte.width() || maat.height() > ruimte.height()))
         fouten << QStringLiteral("%1: %2 x %3 px past niet op een scherm van %4 x %5")
                       .arg(naam)
                       .arg(maat.width())
                       .arg(maat.height())
-                      .arg(KleinScherm.width())
-                      .arg(KleinScherm.height());
+                      .arg(ruimte.width())
+                      .arg(ruimte.height());
+    if (heel && !plaatsing.isEmpty()) fouten << plaatsing;
+    // The smallest a window can be made, with its frame, on the smallest screen the programs are
+    // made for: 1280 x 720 at 125 %.
+    const QSize kader = maat - venster->size();
+    const QSize minst = tlm::KleinsteMaat(venster) + kader;
+    if (heel && (minst.width() > tlm::KleinsteScherm.width() || minst.height() > tlm::KleinsteScherm.height()))
+        fouten << QStringLiteral("%1: kan niet kleiner dan %2 x %3 px en past zo niet op een scherm van %4 x %5")
+                      .arg(naam)
+                      .arg(minst.width())
+                      .arg(minst.height())
+                      .arg(tlm::KleinsteScherm.width())
+                      .arg(tlm::KleinsteScherm.height());
     KeurKinderen(venster, naam, uitzonderingen, fouten);
+    KeurBereik(venster, venster, naam, uitzonderingen, fouten);
     return fouten;
 }
 

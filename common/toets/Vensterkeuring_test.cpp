@@ -1,5 +1,6 @@
 // The check of what a user sees, and the window rules the programs start with.
 #include "SchermMeldingen.h"
+#include "Schuifvlak.h"
 #include "Startroutine.h"
 #include "Vensterkeuring.h"
 
@@ -16,6 +17,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QTimer>
 #include <QTest>
@@ -68,22 +70,66 @@ TEST(Vensterkeuring, AfgesnedenOpschriftenOverlapEnTeGrootVenster) {
     kort->setObjectName("lblUitleg");
     kort->setWordWrap(true);
     kort->setGeometry(300, 80, 80, 20);
+    // wider than the screen: the window rules give it a scroll area, and it fits
     w.setFixedSize(1400, 300);
     w.show();
     const QStringList f = KeurVenster(&w);
-    ASSERT_EQ(5, f.size()) << f.join(u'\n').toStdString();
-    // with its frame: 2 px a side on the test screen; on a real one what the window manager has given so far
-    const QSize kader = w.frameGeometry().size();
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) EXPECT_EQ(kader, QSize(1404, 304));
-    EXPECT_TRUE(f[0].startsWith(QStringLiteral("proef: %1 x %2 px past niet").arg(kader.width()).arg(kader.height())))
-        << f[0].toStdString();
+    ASSERT_EQ(4, f.size()) << f.join(u'\n').toStdString();
+    EXPECT_TRUE(tlm::HeeftSchuifvlak(&w));
+    EXPECT_EQ(tlm::toets::PastOpHetScherm(&w), QString());
     EXPECT_TRUE(f.filter("proef/lblSpellen: \"Aantal SPELLEN per zittingronde\" heeft").size() == 1);
     EXPECT_TRUE(f.filter("proef/chkVolger").size() == 1);
     EXPECT_TRUE(f.filter("proef/lblUitleg: \"Er gaan daarbij geen scores verloren!\" heeft").size() == 1);
     EXPECT_TRUE(f.filter("proef: cmdA en cmdB liggen over elkaar (30 x 14 px)").size() == 1);
     // a place the window's own layout cuts, with its reason
     const QStringList m = KeurVenster(&w, {{"proef", "lblSpellen", "de kop wordt zo afgekapt"}, {"proef", "cmdB", "valt over A"}});
-    EXPECT_EQ(3, m.size()) << m.join(u'\n').toStdString();
+    EXPECT_EQ(2, m.size()) << m.join(u'\n').toStdString();
+}
+
+// A window the rules cannot give a scroll area (a main window without a central part) and
+// that is too large: too large for the screen, and for the smallest screen at its least size.
+TEST(Vensterkeuring, TeGrootVensterZonderSchuifvlak) {
+    QMainWindow w;
+    w.setObjectName("proef");
+    w.setFixedSize(1400, 300);
+    w.show();
+    ASSERT_FALSE(tlm::HeeftSchuifvlak(&w));
+    const QStringList f = KeurVenster(&w);
+    // with its frame: 2 px a side on the test screen; on a real one what the window manager has given so far
+    const QSize kader = w.frameGeometry().size();
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) EXPECT_EQ(kader, QSize(1404, 304));
+    ASSERT_EQ(2, f.size()) << f.join(u'\n').toStdString();
+    const QSize scherm = w.screen()->availableGeometry().size();
+    EXPECT_EQ(f[0], QStringLiteral("proef: %1 x %2 px past niet op een scherm van %3 x %4")
+                        .arg(kader.width())
+                        .arg(kader.height())
+                        .arg(scherm.width())
+                        .arg(scherm.height()));
+    EXPECT_EQ(f[1], QStringLiteral("proef: kan niet kleiner dan %1 x %2 px en past zo niet op een scherm van 1024 x 576")
+                        .arg(kader.width())
+                        .arg(kader.height()));
+    w.hide();
+}
+
+// A window that fits, moved by its code (after it was shown) 15 px over the bottom of the screen:
+// the inspection names the edge and by how much.
+TEST(Vensterkeuring, VensterOnderHetSchermWordtGemeld) {
+    QWidget w;
+    w.setObjectName("proef");
+    w.resize(400, 300);
+    w.show();
+    QApplication::processEvents();
+    const QRect ruimte = w.screen()->availableGeometry();
+    const QSize kader = w.frameGeometry().size();
+    w.move(100, ruimte.bottom() + 1 - kader.height() + 15);
+    const QStringList f = KeurVenster(&w);
+    ASSERT_EQ(1, f.size()) << f.join(u'\n').toStdString();
+    EXPECT_TRUE(f[0].startsWith(QStringLiteral("proef: staat op 100,"))) << f[0].toStdString();
+    EXPECT_TRUE(f[0].endsWith(QStringLiteral("links 0, boven 0, rechts 0, onder 15 px"))) << f[0].toStdString();
+    // moved back inside, nothing to say
+    w.move(100, ruimte.bottom() + 1 - kader.height());
+    EXPECT_EQ(KeurVenster(&w), QStringList());
+    w.hide();
 }
 
 TEST(Vensterregels, EenTeGrootVensterKrimptEnEenVensterNaastHetSchermKomtErop) {
@@ -372,6 +418,80 @@ TEST(Meldingen, VerdelingVanEenLangeMelding) {
 }
 
 
+// A file name longer than a line of the box (the system refuses it: "de naam is te lang")
+// wraps inside the box: nothing of the message runs past the box's right edge, on the screen.
+TEST(Meldingen, EenLangeNaamBreektAfInHetVak) {
+    const QString pad = QStringLiteral("/home/club/Documenten/TLM/Zittingen/") + QString(240, u'x') + QStringLiteral("/Spelers.txt");
+    const QString tekst = QStringLiteral("Het bestand ") + pad + QStringLiteral(" kan niet worden geschreven: de naam is te lang.");
+    tlm::SchermMeldingen m;
+    QStringList fouten;
+    QString getoond;
+    QRect kader, label;
+    int nodig = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        fouten = KeurVenster(box);
+        getoond = box->text();
+        kader = box->frameGeometry();
+        if (auto* l = box->findChild<QLabel*>("qt_msgbox_label")) {
+            label = l->geometry();
+            nodig = l->minimumSizeHint().width();
+        }
+        box->close();
+    });
+    m.waarschuwing(tekst);
+    EXPECT_TRUE(fouten.isEmpty()) << fouten.join(u'\n').toStdString();
+    ASSERT_FALSE(label.isEmpty());
+    EXPECT_LE(nodig, label.width());
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(kader));
+    // what the box says is the message, with break opportunities only
+    EXPECT_EQ(QString(getoond).remove(QChar(0x200B)), tekst);
+    EXPECT_GT(getoond.count(QChar(0x200B)), 0);
+}
+
+// A word the box can hold on one line of its widest (a registry line the user copies into a
+// file) keeps its characters: no break opportunity goes into it, and it stands whole in the box.
+TEST(Meldingen, EenRegisterregelBlijftHeel) {
+    const QString regel = QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell");
+    const QString tekst = QStringLiteral("Geef de map op met de regel:\n") + regel + QStringLiteral(" Folders\\Personal=<de map>");
+    tlm::SchermMeldingen m;
+    QStringList fouten;
+    QString getoond;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        fouten = KeurVenster(box);
+        getoond = box->text();
+        box->close();
+    });
+    m.waarschuwing(tekst);
+    EXPECT_TRUE(fouten.isEmpty()) << fouten.join(u'\n').toStdString();
+    EXPECT_EQ(getoond, tekst);
+}
+
+// Where a run without a space gets its break opportunities: at the width given, counted anew
+// after a space, a "/" or a "-", or at the last "\\" (characters 10 px wide, 50 px a line).
+TEST(Meldingen, AfbreekpuntenInEenLangeNaam) {
+    const QChar z(0x200B);
+    const struct {
+        QString in, uit;
+    } gevallen[] = {
+        {"abc def", "abc def"},
+        {"abcde", "abcde"},
+        {"abcdefghijkl", QStringLiteral("abcde") + z + "fghij" + z + "kl"},
+        {"abcdef ghijk", QStringLiteral("abcde") + z + "f ghijk"},
+        {"a/bcdefgh", QStringLiteral("a/bcdef") + z + "gh"},
+        {"ab-cdefg", QStringLiteral("ab-cdefg")},
+        // a Windows path breaks after its last "\\" within the line
+        {"ab\\cdefgh", QStringLiteral("ab\\") + z + "cdefg" + z + "h"},
+        {QStringLiteral("abc") + z + "defgh", QStringLiteral("abc") + z + "defgh"},
+        {"", ""},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(tlm::MetAfbreekpunten(g.in, 50, [](QChar) { return 10; }), g.uit) << g.in.toStdString();
+}
+
 // The deal-file dialog of the suite names the kinds of its files in Dutch: a PBN file that
 // starts with "%" (which the system's file types call a "MATLAB file"), the other deal files,
 // a folder, a text file, a file without extension; a chosen file is given back, a cancelled
@@ -431,3 +551,4 @@ TEST(Meldingen, DeBestandskeuzeNoemtDeSoortenInHetNederlands) {
 }
 
 }  // namespace vensterkeuring_test
+

@@ -4,6 +4,7 @@
 #include "Vensterkeuring.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -18,6 +19,19 @@ public:
         auto* w = static_cast<QWidget*>(o);
         if (!w->isWindow() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) return false;
         const QStringList fouten = tlm::toets::KeurVenster(w, tlm::toets::UitzonderingenBijSluiten());
+        // TLM_VENSTERMATEN=<file>: every window checked is written there, with its size with its
+        // frame, its least size and its faults (a table of the windows' sizes on a screen).
+        if (const QString pad = qEnvironmentVariable("TLM_VENSTERMATEN"); !pad.isEmpty()) {
+            QFile f(pad);
+            const QRect k = w->frameGeometry();
+            const QSize m = w->minimumSize();
+            if (f.open(QIODevice::Append))
+                f.write(QStringLiteral("%1|%2|%3|%4x%5|%6x%7|%8\n")
+                            .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), w->windowTitle())
+                            .arg(k.width()).arg(k.height()).arg(m.width()).arg(m.height())
+                            .arg(fouten.join(QStringLiteral(" // ")))
+                            .toUtf8());
+        }
         if (!fouten.isEmpty()) ADD_FAILURE() << fouten.join(u'\n').toStdString();
         return false;
     }
@@ -50,7 +64,10 @@ public:
 int main(int argc, char** argv) {
     // TLM_TOETS_SCHERM=echt runs them on the display at hand instead (Xvfb with a window
     // manager), to see the window rules with a real window manager's frames.
-    if (qEnvironmentVariable("TLM_TOETS_SCHERM") != u"echt") qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TLM_TOETSSCHERM);
+    const QString scherm = qEnvironmentVariable("TLM_TOETS_SCHERM");
+    if (scherm != u"echt")
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=" TLM_TOETSSCHERMMAP "/scherm-") +
+                                       (scherm.isEmpty() ? QByteArray("1366x768") : scherm.toLatin1()) + ".json");
     QApplication app(argc, argv);
     tlm::InstalleerNederlands(app);
     tlm::InstalleerVensterregels(app);

@@ -15,6 +15,7 @@
 #include "RankStaat.h"
 #include "modRKacties.h"
 #include "modSessies.h"
+#include "Schuifvlak.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -205,6 +206,8 @@ frmToonRk::frmToonRk(RankStaat& st, QWidget* ouder) : QWidget(ouder, Qt::Window)
     Label2 = new QLabel(onder);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
+    // Never so narrow that its lines outgrow the panel: a narrower window scrolls.
+    Label2->setMinimumWidth(220);
     ol->addWidget(Label2, 1);
     // The hints lie over the grid, above the bottom panel at the right, each on one line.
     Frame5 = new QGroupBox(QStringLiteral("Hints"), this);
@@ -319,11 +322,13 @@ frmToonRk::frmToonRk(RankStaat& st, QWidget* ouder) : QWidget(ouder, Qt::Window)
 }
 
 void frmToonRk::PlaatsHints() {
+    // On a small screen the window scrolls: the controls keep their places on its surface.
+    const QWidget* vlak = tlm::Werkvlak(this);
     if (!Frame5->isVisible()) return;
     Frame5->adjustSize();
     const QWidget* onder = findChild<QWidget*>(QStringLiteral("P9"));
-    const int boven = onder ? onder->y() : height();
-    Frame5->move(std::max(0, width() - Frame5->width() - 10), std::max(0, boven - Frame5->height() - 4));
+    const int boven = onder ? onder->y() : vlak->height();
+    Frame5->move(std::max(0, vlak->width() - Frame5->width() - 10), std::max(0, boven - Frame5->height() - 4));
     Frame5->raise();
 }
 
@@ -338,6 +343,7 @@ void frmToonRk::Starten() {
     Label2->setText(QStringLiteral("- De voorste ") + n +
                     QStringLiteral(" Zit-kolommen zijn de fictieve start-rankings. Dat is in TLM het Rank gemiddelde van de "
                                    "lijn van de speler bij eerste zitting-import als hij nog geen ranking heeft."));
+    Label2->setMinimumHeight(Label2->heightForWidth(Label2->minimumWidth()));
     const QStringList hints = {
         QStringLiteral("- Kolommen sorteren: zie linksonder of klik op de kolom-titel."),
         QStringLiteral("- U kunt elke Zit-kolom vanaf ") + QString::number(m_st.AantRanks + 1) +

@@ -20,6 +20,8 @@
 #include "frmToelichting.h"
 #include "modLeden.h"
 #include "modRegels.h"
+#include "Schuifvlak.h"
+#include "Startroutine.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -446,12 +448,13 @@ void frmLedenAdmin::TekenOverzicht() {
     MaakKolomKoppen();
     const double m = static_cast<double>(ToonGrTabel.size());
     P1->resize(P1->px(maten.TotaleBreedte), P1->px(m * RasterMaten::RijHoogte + RasterMaten::KopHoogte + 0.6));
-    // The window fits the grid's width, within the screen.
+    // The window fits the grid's width, within the screen with its frame (the window rules
+    // move it inside when it now stands over the screen's edge).
     if (QScreen* s = screen()) {
-        const QRect scherm = s->availableGeometry();
+        const QSize scherm = s->availableGeometry().size().shrunkBy(tlm::VerwachtKader(this));
         const int raster = static_cast<int>(std::lround((maten.TotaleBreedte * 56.7 + 920) / kTwipsPerPx));
         const int breedte = std::min(scherm.width(), std::max({minimumWidth(), paneel->sizeHint().width() + 10, raster}));
-        resize(breedte, std::max(minimumHeight(), scherm.height() - 40));
+        resize(breedte, std::max(tlm::HeeftSchuifvlak(this) ? 0 : minimumHeight(), scherm.height() - 40));
     }
     ZetScrollbars(2);
     Scroll();

@@ -2,6 +2,7 @@
 
 #include "Staat.h"
 #include "frmAfmHalen.h"
+#include "Startroutine.h"
 #include "frmAfmelden.h"
 #include "modClient.h"
 #include "modHoofdvenster.h"
@@ -31,9 +32,11 @@ QWidget* OpenInternetAfmeldingen(Staat& st, QWidget* hoofd, platform::HttpHaler&
     auto* f = new afmelding::frmAfmHalen(st.DataMap, http, o, hoofd);
     f->setAttribute(Qt::WA_DeleteOnClose);
     if (hoofd) {
-        // Right edge on the main window's right edge, centred in its height.
-        const QRect h = hoofd->geometry();
-        f->move(h.right() - f->width(), h.top() + (h.height() - f->height()) / 2);
+        // Right edge on the main window's right edge, centred in its height: both with their
+        // frames (the one it will get), so that it stands within the screen where the main window does.
+        const QRect h = hoofd->frameGeometry();
+        const QSize k = f->size().grownBy(tlm::VerwachtKader(f));
+        f->move(h.right() + 1 - k.width(), h.top() + (h.height() - k.height()) / 2);
     }
     if (!f->voorschermOvergeslagen()) f->show();
     return f;

@@ -5,6 +5,8 @@
 
 #include "Staat.h"
 #include "modGeometrie.h"
+#include "Schuifvlak.h"
+#include "Startroutine.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -40,8 +42,12 @@ void frmMain::VensterInstellen() {
         setWindowTitle(QStringLiteral("TLM-zittingindeling     Spelers/Paren indelen per lijn"));
     const QScreen* scherm = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect s = scherm ? scherm->availableGeometry() : QRect(0, 0, 1280, 1024);
-    resize(width(), std::max(BiPx(modGeometrie::kMinVensterHoogte), s.height() - BiPx(600)));
+    // Its height less 600 twips; never lower than the board needs, unless the window scrolls (on
+    // a screen that low): then its surface keeps that height.
+    const int hoogte = s.height() - BiPx(600);
+    resize(width(), tlm::HeeftSchuifvlak(this) ? hoogte : std::max(BiPx(modGeometrie::kMinVensterHoogte), hoogte));
     move(s.x() + (s.width() - width()) / 2, s.y() + BiPx(10));
+    if (isVisible()) tlm::PasInScherm(this);
 }
 
 void frmMain::resizeEvent(QResizeEvent* e) {
@@ -50,8 +56,10 @@ void frmMain::resizeEvent(QResizeEvent* e) {
 }
 
 void frmMain::PlaatsBord() {
+    // On a small screen the window scrolls: the controls keep their places on its surface.
+    const QWidget* vlak = tlm::Werkvlak(this);
     if (m_st.KolomPosities[8] <= 0) return;  // before the start-up set the columns
-    const modGeometrie::Vensterindeling v = modGeometrie::Indeling(m_st, BiTwips(height()));
+    const modGeometrie::Vensterindeling v = modGeometrie::Indeling(m_st, BiTwips(vlak->height()));
     const QRect frame = BiRect(v.frame4);
     const int bordB = BiPx(v.lijstLinksMm * modGeometrie::kTwipsPerMm);
     if (auto* s = findChild<QScrollArea*>(QStringLiteral("bordScroll"))) {
@@ -68,7 +76,7 @@ void frmMain::PlaatsBord() {
     if (auto* l = findChild<QLabel*>(QStringLiteral("Label10"))) l->setGeometry(BiRect(v.label10));
     // At the top right: the session's heading, 500 twips from the right edge, the kind of
     // schema under it, 100 twips from that edge.
-    const int binnenB = width();
+    const int binnenB = vlak->width();
     m_kop->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const QSize kop = m_kop->sizeHint(), schema = m_schema->sizeHint();
     m_kop->setGeometry(binnenB - BiPx(500) - kop.width(), BiPx(40), kop.width(), kop.height());
@@ -98,7 +106,9 @@ void frmMain::PlaatsBord() {
 }
 
 void frmMain::PlaatsPanelen() {
-    const modGeometrie::Vensterindeling v = modGeometrie::Indeling(m_st, BiTwips(height()));
+    // On a small screen the window scrolls: the controls keep their places on its surface.
+    const QWidget* vlak = tlm::Werkvlak(this);
+    const modGeometrie::Vensterindeling v = modGeometrie::Indeling(m_st, BiTwips(vlak->height()));
     auto* frame2 = findChild<QWidget*>(QStringLiteral("fraSpelerGroepen"));
     auto* frame3 = findChild<QWidget*>(QStringLiteral("fraParenOphalen"));
     auto* frame6 = findChild<QWidget*>(QStringLiteral("fraVerwerken"));
@@ -147,7 +157,7 @@ void frmMain::PlaatsPanelen() {
     if (hoek) {
         const QSize k = hoek->sizeHint();
         hoek->setGeometry(BiRect(
-            modGeometrie::RechtsOnder(BiTwips(width()), BiTwips(height()), BiTwips(k.width()), BiTwips(k.height()))));
+            modGeometrie::RechtsOnder(BiTwips(vlak->width()), BiTwips(vlak->height()), BiTwips(k.width()), BiTwips(k.height()))));
     }
 
     // The optimiser's and the shuffle's buttons under the panels, 50 twips apart.
@@ -163,10 +173,10 @@ void frmMain::PlaatsPanelen() {
     // without one); it scrolls when the panels need more. The absence-list editor has its
     // own column instead.
     modGeometrie::Paneelindeling p = modGeometrie::Panelen(v, m);
-    const double kolomOnder = hoek && !hoek->isHidden() ? BiTwips(hoek->y()) - 50 : BiTwips(height()) - 100;
+    const double kolomOnder = hoek && !hoek->isHidden() ? BiTwips(hoek->y()) - 50 : BiTwips(vlak->height()) - 100;
     const int balk = m_panelen->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_panelen);
     const modGeometrie::Paneelkolom plaats =
-        modGeometrie::Kolom(v, BiTwips(width()), kolomOnder, afmeldadres ? 0 : rijenOnder(p), BiTwips(balk));
+        modGeometrie::Kolom(v, BiTwips(vlak->width()), kolomOnder, afmeldadres ? 0 : rijenOnder(p), BiTwips(balk));
     if (plaats.scrollt) {
         m.afstand = plaats.afstand;
         m.breedte = plaats.breedte;
@@ -226,7 +236,7 @@ void frmMain::PlaatsPanelen() {
     if (auto* kop7 = findChild<QLabel*>(QStringLiteral("Label7"))) kop7->hide();
     const int kolomLinks = BiPx(p.frame2.links), kolomB = BiPx(modGeometrie::kPaneelBreedte);
     m_panelen->hide();
-    const QMargins marges(kolomLinks, BiPx(p.frame2.boven - 120), std::max(0, width() - kolomLinks - kolomB), BiPx(100));
+    const QMargins marges(kolomLinks, BiPx(p.frame2.boven - 120), std::max(0, vlak->width() - kolomLinks - kolomB), BiPx(100));
     auto* kolom = qobject_cast<QBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout());
     // The version label goes under "Instellingen" rather than into its place.
     auto* versie = findChild<QLabel*>(QStringLiteral("Label12"));

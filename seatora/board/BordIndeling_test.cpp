@@ -6,6 +6,7 @@
 #include "modAlgemeen.h"
 #include "modGeometrie.h"
 #include "Vensterkeuring.h"
+#include "Schuifvlak.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -35,12 +36,15 @@ TEST(BordIndeling, VasteBreedteMinimaleHoogteEnBordframe) {
     w.show();
     w.Form_Load();
     EXPECT_EQ(w.windowTitle(), "TLM-zittingindeling     Spelers/Paren indelen per lijn");
-    // The width always returns to 15900 twips; the height never goes below 9900.
+    // The board's surface always keeps 15900 twips of width and never goes below 9900 in
+    // height; the window can be made smaller, and then scrolls.
     const int breedte = VensterPx(15900);
     w.resize(breedte + 200, VensterPx(6000));
     QApplication::processEvents();
-    EXPECT_EQ(w.width(), breedte);
-    EXPECT_GE(w.height(), VensterPx(9900));
+    EXPECT_EQ(tlm::Werkvlak(&w)->width(), breedte);
+    EXPECT_GE(tlm::Werkvlak(&w)->height(), VensterPx(9900));
+    EXPECT_EQ(w.height(), VensterPx(6000));
+    EXPECT_TRUE(tlm::HeeftSchuifvlak(&w));
     // Then as it opens on the small screen: its height less 600 twips.
     w.VensterInstellen();
     QApplication::processEvents();
@@ -55,7 +59,7 @@ TEST(BordIndeling, VasteBreedteMinimaleHoogteEnBordframe) {
     EXPECT_EQ(bord->width(), static_cast<int>(152.2 * BordVlak::kPxPerMm + 0.5));
     EXPECT_EQ(lijst->x(), bord->x() + bord->width());
     EXPECT_NEAR(lijst->geometry().right() + 1, VensterPx(125 + 10954.44), 1);
-    EXPECT_NEAR(bord->geometry().bottom() + 1, w.height() - VensterPx(100), 1);
+    EXPECT_NEAR(bord->geometry().bottom() + 1, tlm::Werkvlak(&w)->height() - VensterPx(100), 1);
     // The heading strip right above the board.
     auto* koppen = w.findChild<BordVlak*>("Koppen");
     EXPECT_EQ(koppen->x(), bord->x());
@@ -113,8 +117,8 @@ TEST(BordIndeling, VolgendeStapRechtsOnder) {
         w.resize(VensterPx(15900), hoogte);
         QApplication::processEvents();
         EXPECT_TRUE(volgende->isVisible());
-        EXPECT_NEAR(volgende->geometry().right() + 1, w.width() - VensterPx(120), 1) << hoogte;
-        EXPECT_NEAR(volgende->geometry().bottom() + 1, w.height() - VensterPx(120), 1) << hoogte;
+        EXPECT_NEAR(volgende->geometry().right() + 1, tlm::Werkvlak(&w)->width() - VensterPx(120), 1) << hoogte;
+        EXPECT_NEAR(volgende->geometry().bottom() + 1, tlm::Werkvlak(&w)->height() - VensterPx(120), 1) << hoogte;
     }
     // "Indeling Akkoord" and "Einde" are not offered beside it; "Indeling Akkoord" still
     // follows the board.
@@ -133,8 +137,8 @@ TEST(BordIndeling, EindeRechtsOnderInDeAfmeldlijsteditor) {
     QApplication::processEvents();
     auto* einde = w.findChild<QPushButton*>("cmdEinde");
     EXPECT_TRUE(einde->isVisible());
-    EXPECT_NEAR(einde->geometry().right() + 1, w.width() - VensterPx(120), 1);
-    EXPECT_NEAR(einde->geometry().bottom() + 1, w.height() - VensterPx(120), 1);
+    EXPECT_NEAR(einde->geometry().right() + 1, tlm::Werkvlak(&w)->width() - VensterPx(120), 1);
+    EXPECT_NEAR(einde->geometry().bottom() + 1, tlm::Werkvlak(&w)->height() - VensterPx(120), 1);
     for (const char* naam : {"cmdSchemaWijz", "cmdIndelingAkkoord", "cmbZittingen", "Label7", "Frame1"})
         EXPECT_FALSE(w.findChild<QWidget*>(naam)->isVisible()) << naam;
     // "Hoe te gebruiken:" 120 above the member groups' place, as wide as the panels; "Akties"
@@ -167,10 +171,11 @@ TEST(BordIndeling, PanelenOpHunPlaats) {
     ASSERT_NE(kolom, nullptr);
     EXPECT_FALSE(kolom->verticalScrollBar()->isVisible());
     EXPECT_EQ(kolom->widget()->height(), kolom->viewport()->height());
+    // (on the window's surface: its page, where the window scrolls on a small screen)
     const auto vak = [&w](const char* naam) {
         auto* x = w.findChild<QWidget*>(naam);
         EXPECT_NE(x, nullptr) << naam;
-        return x ? InVenster(x, &w) : QRect();
+        return x ? InVenster(x, tlm::Werkvlak(&w)) : QRect();
     };
     const auto rechts = [](const QRect& r) { return r.right() + 1; };
     const auto onder = [](const QRect& r) { return r.bottom() + 1; };
@@ -221,8 +226,8 @@ TEST(BordIndeling, PanelenOpHunPlaats) {
                              "cmdSchemaWijz", "lblKop", "lblSchemaType"}) {
         auto* x = w.findChild<QWidget*>(naam);
         if (!x || !x->isVisible()) continue;
-        const QRect r = InVenster(x, &w);
-        EXPECT_TRUE(w.rect().contains(r)) << naam;
+        const QRect r = InVenster(x, tlm::Werkvlak(&w));
+        EXPECT_TRUE(tlm::Werkvlak(&w)->rect().contains(r)) << naam;
         for (const auto& [ander, ar] : getoond) EXPECT_FALSE(r.intersects(ar)) << naam << " / " << ander.toStdString();
         getoond.emplace_back(QString::fromLatin1(naam), r);
     }
@@ -286,13 +291,13 @@ TEST(BordIndeling, AllesInBeeldOpHetKleineScherm) {
             auto* volgende = w.findChild<QPushButton*>("cmdSchemaWijz");
             ASSERT_NE(kolom, nullptr);
             const QRect kolomVak = kolom->geometry();
-            EXPECT_TRUE(w.rect().contains(kolomVak));
+            EXPECT_TRUE(tlm::Werkvlak(&w)->rect().contains(kolomVak));
             EXPECT_LE(kolomVak.bottom(), volgende->y());
             EXPECT_FALSE(kolom->verticalScrollBar()->isVisible());
             EXPECT_LE(kolom->widget()->height(), kolom->viewport()->height());
             EXPECT_TRUE(tlm::toets::KeurVenster(&w, tlm::toets::UitzonderingenBijSluiten()).isEmpty())
                 << tlm::toets::KeurVenster(&w, tlm::toets::UitzonderingenBijSluiten()).join('\n').toStdString();
-            const QRect zicht(kolom->viewport()->mapTo(&w, QPoint(0, 0)), kolom->viewport()->size());
+            const QRect zicht(kolom->viewport()->mapTo(tlm::Werkvlak(&w), QPoint(0, 0)), kolom->viewport()->size());
 
             std::vector<QWidget*> controls;
             for (QWidget* c : w.findChildren<QWidget*>())
@@ -313,11 +318,11 @@ TEST(BordIndeling, AllesInBeeldOpHetKleineScherm) {
             if (soort == DemoSoort::Ronde) EXPECT_TRUE(getoond("cmdToonRusttafels"));
             std::vector<std::pair<QWidget*, QRect>> gezien;
             for (QWidget* c : controls) {
-                const QRect r = InVenster(c, &w);
+                const QRect r = InVenster(c, tlm::Werkvlak(&w));
                 const std::string naam = c->objectName().toStdString();
-                EXPECT_TRUE(w.rect().contains(r)) << naam;
+                EXPECT_TRUE(tlm::Werkvlak(&w)->rect().contains(r)) << naam;
                 if (kolom->isAncestorOf(c)) EXPECT_TRUE(zicht.contains(r)) << naam;
-                QWidget* daar = w.childAt(r.center());
+                QWidget* daar = tlm::Werkvlak(&w)->childAt(r.center());
                 EXPECT_TRUE(daar == c || c->isAncestorOf(daar)) << naam;
                 // Controls side by side, each within its own place (the board's print button
                 // and its box stand over the board, not over a control).
@@ -330,7 +335,7 @@ TEST(BordIndeling, AllesInBeeldOpHetKleineScherm) {
                 w.grab().save(qEnvironmentVariable("TLM_PANELENAFDRUK"));
             // "Hints", where it stands, opens its window at a click.
             auto* hints = w.findChild<QPushButton*>("cmdHelp1");
-            Klik(&w, hints->mapTo(&w, hints->rect().center()));
+            Klik(tlm::Werkvlak(&w), hints->mapTo(tlm::Werkvlak(&w), hints->rect().center()));
             QWidget* venster = nullptr;
             for (QWidget* v : QApplication::topLevelWidgets())
                 if (v->isVisible() && v->windowTitle() == "Hints") venster = v;

@@ -176,6 +176,8 @@ frmInstellingen::frmInstellingen(Staat& st, QWidget* ouder) : QDialog(ouder), m_
     dl->addLayout(vtpRij, 2, 0, 1, 2);
     auto* uitleg = new QLabel(QStringLiteral("Deze markering kan pas getoond worden als het schema van de lijn(en) bekend is."), div);
     uitleg->setWordWrap(true);
+    // Room for two lines: the text runs onto a second where the screen's scale makes it wider.
+    uitleg->setMinimumHeight(2 * uitleg->fontMetrics().lineSpacing());
     dl->addWidget(uitleg, 3, 0, 1, 2);
     dl->addWidget(new QLabel(QStringLiteral("Opties o.a. voor testdoeleinden:"), div), 4, 0, 1, 2);
     auto* vul = new QCheckBox(QStringLiteral("Tonen submenuoptie: \"Vul een lijn met spelers\""), div);

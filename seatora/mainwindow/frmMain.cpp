@@ -27,6 +27,7 @@
 #include "modRanking.h"
 #include "modTopInt.h"
 #include "modZoek.h"
+#include "Schuifvlak.h"
 
 #include <QRegularExpressionValidator>
 
@@ -848,7 +849,7 @@ void frmMain::VerbindBordhulp() {
 
 void frmMain::mousePressEvent(QMouseEvent* e) {
     // Only the free background: a press that a control let pass is not one.
-    if (!childAt(e->position().toPoint())) AchtergrondGeklikt(e->button(), e->modifiers());
+    if (!tlm::ControlOp(this, e->position().toPoint())) AchtergrondGeklikt(e->button(), e->modifiers());
     QWidget::mousePressEvent(e);
 }
 

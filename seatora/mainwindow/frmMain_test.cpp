@@ -24,6 +24,7 @@
 #include "modMDB.h"
 #include "SchemaVensters.h"
 #include "Spelersbestand.h"
+#include "Schuifvlak.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -216,6 +217,7 @@ TEST(frmMain, AlleenNamenKnoppen) {
     EXPECT_EQ(bewaar->toolTip(), "Deze zitting-indeling opslaan als concept voor hergebruik.");
     EXPECT_FALSE(w.findChild<QWidget*>("fraVerwerken")->isVisible());
     EXPECT_TRUE(w.findChild<QWidget*>("fraVerwerken")->geometry().contains(bewaar->geometry()));
+    tlm::toets::BrengInBeeld(bewaar);   // (the window scrolls on a small screen)
     EXPECT_EQ(w.childAt(bewaar->mapTo(&w, bewaar->rect().center())), bewaar);
     EXPECT_TRUE(w.findChild<QPushButton*>("cmdSync")->isVisible());
     for (const char* naam : {"fraParenOphalen", "cmdHaalParen", "cmdNaarPlinto", "cmdPlintoReset", "cmdHusselen"})
@@ -1073,7 +1075,8 @@ TEST(frmMain, ZittingKeuzeLeeg) {
     EXPECT_EQ(keuze->count(), 0);
     EXPECT_TRUE(keuze->isVisible());
     EXPECT_EQ(kop7->text(), "Actuele zitting:");
-    EXPECT_NEAR(keuze->geometry().right() + 1, w.width() - VensterPx(120), 1);
+    // (on the window's surface: its page, where the window scrolls on a small screen)
+    EXPECT_NEAR(keuze->geometry().right() + 1, tlm::Werkvlak(&w)->width() - VensterPx(120), 1);
     EXPECT_NEAR(kop7->geometry().right() + 1, keuze->x() - VensterPx(100), 1);
     EXPECT_FALSE(w.findChild<QLabel*>("lblKop")->isVisible());
 }

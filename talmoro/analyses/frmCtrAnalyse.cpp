@@ -116,10 +116,11 @@ frmCtrAnalyse::frmCtrAnalyse(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidg
     rechts->addLayout(knoppen);
     onder->addLayout(rechts);
     hoofd->addLayout(onder);
-    // At least as wide as the bar below the page needs.
-    const int breedte = std::max(kCaBreedte, hoofd->minimumSize().width());
-    setMinimumSize(breedte, kCaHoogte);
-    resize(breedte, kCaHoogte);
+    // At least as wide as the bar below the page needs, and the window widens with it (a longer
+    // session name widens the list): the least width is the layout's, the page's own the design's.
+    P1->setMinimumWidth(kCaBreedte - hoofd->contentsMargins().left() - hoofd->contentsMargins().right());
+    setMinimumHeight(kCaHoogte);
+    resize(std::max(kCaBreedte, hoofd->minimumSize().width()), kCaHoogte);
 
     connect(chk1, &QCheckBox::clicked, this, &frmCtrAnalyse::HaalZittingen_TLM);
     connect(chk2, &QCheckBox::clicked, this, &frmCtrAnalyse::HaalZittingen_TLM);

@@ -1,6 +1,7 @@
 #include "frmBMhelp.h"
 
 #include "Hulpvenster.h"
+#include "Schuifvlak.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -72,6 +73,8 @@ frmBMhelp::frmBMhelp(tlm::Printerkeuze* printerkeuze, QWidget* ouder)
     Text1->setPlainText(BMhelpTekst().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     connect(cmdPrintToel, &QPushButton::clicked, this, &frmBMhelp::cmdPrintToel_Click);
     connect(cmdEinde, &QPushButton::clicked, this, &QDialog::accept);
+    // The text takes what room there is: made smaller, it scrolls, the buttons keep their corner.
+    setMinimumSize(Tw(4800), Tw(3000));
     resize(Tw(12000), Tw(7650));
     PlaatsDelen();
 }
@@ -82,10 +85,12 @@ void frmBMhelp::resizeEvent(QResizeEvent* e) {
 }
 
 void frmBMhelp::PlaatsDelen() {
+    // On a small screen the window scrolls: the controls keep their places on its surface.
+    const QWidget* vlak = tlm::Werkvlak(this);
     // The text over the window less a strip at the bottom; "Terug" at the bottom right and
     // "Print" at its height to its left.
-    Text1->setGeometry(0, 0, std::max(0, width() - Tw(100)), std::max(0, height() - Tw(500)));
-    cmdEinde->move(width() - Tw(350) - cmdEinde->width(), height() - Tw(350));
+    Text1->setGeometry(0, 0, std::max(0, vlak->width() - Tw(100)), std::max(0, vlak->height() - Tw(500)));
+    cmdEinde->move(vlak->width() - Tw(350) - cmdEinde->width(), vlak->height() - Tw(350));
     cmdPrintToel->move(cmdEinde->x() - Tw(600) - cmdPrintToel->width(), cmdEinde->y());
 }
 

@@ -150,9 +150,12 @@ TEST(frmBWShelp, TekstEnPrintknopRechtsBoven) {
     frmBWShelp v;
     v.show();
     EXPECT_EQ("Importeren van gegevens uit een BWS-bestand.", v.windowTitle());
-    EXPECT_EQ(QSize(Tw(10500), Tw(7500)), v.size());
+    // its own size, as far as the screen holds it
+    const QSize ruimte = tlm::toets::Schermruimte(&v);
+    EXPECT_EQ(QSize(Tw(10500), Tw(7500)).boundedTo(ruimte), v.size());
     EXPECT_EQ(9, v.Text1->font().pointSize());
-    for (const QSize maat : {QSize(Tw(10500), Tw(7500)), QSize(1100, 700)}) {
+    for (const QSize groot : {QSize(Tw(10500), Tw(7500)), QSize(1100, 700), QSize(Tw(3600), Tw(2400))}) {
+        const QSize maat = groot.boundedTo(ruimte);
         v.resize(maat);
         EXPECT_EQ(QRect(QPoint(0, 0), maat), v.Text1->geometry());
         EXPECT_EQ(Tw(100), v.cmdPrint->y());

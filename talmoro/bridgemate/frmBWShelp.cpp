@@ -1,6 +1,7 @@
 #include "frmBWShelp.h"
 
 #include "Hulpvenster.h"
+#include "Schuifvlak.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -69,6 +70,8 @@ frmBWShelp::frmBWShelp(tlm::Printerkeuze* printerkeuze, QWidget* ouder) : Uitleg
     cmdPrint->setAutoDefault(false);
     cmdPrint->resize(Tw(1215), Tw(375));
     connect(cmdPrint, &QPushButton::clicked, this, &frmBWShelp::cmdPrint_Click);
+    // The text takes what room there is: made smaller, it scrolls, "Print" keeps its corner.
+    setMinimumSize(Tw(3600), Tw(2400));
     resize(Tw(10500), Tw(7500));
     VulToelichting();
     PlaatsDelen();
@@ -86,9 +89,11 @@ void frmBWShelp::resizeEvent(QResizeEvent* e) {
 }
 
 void frmBWShelp::PlaatsDelen() {
+    // On a small screen the window scrolls: the controls keep their places on its surface.
+    const QWidget* vlak = tlm::Werkvlak(this);
     // The text fills the window; "Print" stands over its top right corner.
-    Text1->setGeometry(rect());
-    cmdPrint->move(width() - Tw(350) - cmdPrint->width(), Tw(100));
+    Text1->setGeometry(vlak->rect());
+    cmdPrint->move(vlak->width() - Tw(350) - cmdPrint->width(), Tw(100));
     cmdPrint->raise();
 }
 

@@ -1,4 +1,5 @@
 #include "frmCompetitie.h"
+#include "Vensterkeuring.h"
 
 #include "Bestanden.h"
 #include "Bestandskenmerk.h"
@@ -57,6 +58,29 @@ struct CompVensterStaat : talmoro::TestStaat {
         st.Competitiedata.maak(0, 0);
     }
 };
+
+// A chosen session shows "Spelverdeling toev" beside it, its caption whole, within the board;
+// the window whole on the screen (every screen the tests run on).
+TEST(frmCompetitie, SpelverdelingKnopHeelNaastDeGekozenZitting) {
+    CompVensterStaat t;
+    frmCompetitie v(t.st);
+    v.show();
+    QApplication::processEvents();
+    for (const int knop : {1, 6}) {
+        SCOPED_TRACE(knop);
+        v.cmdZ1_Click(knop);
+        QApplication::processEvents();
+        auto* spelverd = v.findChild<QPushButton*>("cmdSpelverd");
+        ASSERT_NE(spelverd, nullptr);
+        ASSERT_TRUE(spelverd->isVisible());
+        EXPECT_EQ(spelverd->text(), "Spelverdeling toev");
+        EXPECT_GE(spelverd->width(), spelverd->fontMetrics().horizontalAdvance(spelverd->text()) + 8);
+        EXPECT_TRUE(spelverd->parentWidget()->rect().contains(spelverd->geometry()));
+        const QStringList fouten = tlm::toets::KeurVenster(&v);
+        EXPECT_TRUE(fouten.isEmpty()) << fouten.join(u'\n').toStdString();
+    }
+    v.hide();
+}
 
 TEST(frmCompetitie, BordKiesZittingEnAf) {
     CompVensterStaat t;

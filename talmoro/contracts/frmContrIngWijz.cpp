@@ -16,6 +16,7 @@
 #include "modLeesCtrTbvWijz.h"
 #include "modOntbrCtr.h"
 #include "modzzIndvHaalop.h"
+#include "Schuifvlak.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -361,7 +362,8 @@ void frmContrIngWijz::PlaatsP9() {
     const int rechts = w - tw(80) - tw(975);
     const int rijH = tw(495), tussen = tw(50);
     const int midden = rechts - tussen - tw(kMiddenKolom);
-    const int links = midden - tussen - tw(1215);
+    // The left column keeps to the panel's edge (its buttons are narrower than the column).
+    const int links = std::max(0, midden - tussen - tw(1215));
     const std::array<std::array<QPushButton*, 3>, 3> kolommen{{{cmdCtrNaarBWS, cmdSpelVervalt, cmdGenereerCTR},
                                                                {cmdLogCtrImp, cmdImportSiteCtr, cmdImportCTR},
                                                                {cmdMonitor, cmdImpBwsCtr, cmdEinde}}};
@@ -374,16 +376,18 @@ void frmContrIngWijz::PlaatsP9() {
 }
 
 void frmContrIngWijz::resizeEvent(QResizeEvent*) {
+    // On a small screen the window scrolls: the controls keep their places on its surface.
+    const QWidget* vlak = tlm::Werkvlak(this);
     const int kop = mm(CtrWTekening::KopHoogte);
     const int p0b = mm(CtrWTekening::RasterBreedte + 1) + P0->verticalScrollBar()->sizeHint().width();
-    P0->setGeometry(0, kop, p0b, height() - kop);
+    P0->setGeometry(0, kop, p0b, vlak->height() - kop);
     const int p9h = mm(30);
     const int p9l = p0b + mm(5);
-    P9->setGeometry(p9l, height() - p9h, width() - p9l, p9h);
+    P9->setGeometry(p9l, vlak->height() - p9h, vlak->width() - p9l, p9h);
     PlaatsP9();
     // The received contracts between the line choice and the button panel.
     const int f4t = mm(35);
-    Frame4->setGeometry(p9l - mm(2), f4t, width() - p9l - mm(1), std::max(mm(20), P9->y() - f4t - mm(5)));
+    Frame4->setGeometry(p9l - mm(2), f4t, vlak->width() - p9l - mm(1), std::max(mm(20), P9->y() - f4t - mm(5)));
     Label4->setGeometry(0, 0, Frame4->width(), tw(500));
     P5a->setGeometry(0, tw(500) - 1, Frame4->width(), Frame4->height() - tw(500) + 1);
     Check1->move(p0b - Check1->sizeHint().width() - mm(4), 0);

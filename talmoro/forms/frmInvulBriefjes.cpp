@@ -148,7 +148,9 @@ frmInvulBriefjes::frmInvulBriefjes(std::unique_ptr<InvulBriefjesBron> bron, tlm:
     List2_Click();
 
     // 12500 twips wide (at least), the screen height less 800 twips, at the top, centred.
-    // (wider when the bottom bar needs it, so that no control is cut off)
+    // (wider when the bottom bar needs it, so that no control is cut off; on a narrow screen
+    // the bar's own controls go under it)
+    VerdeelBalk();
     const int breedte = std::max(834, sizeHint().width());
     setMinimumWidth(834);
     Toon(breedte, 53);

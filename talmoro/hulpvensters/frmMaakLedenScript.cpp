@@ -5,6 +5,7 @@
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "Schuifvlak.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -182,10 +183,12 @@ QString frmMaakLSHelp::Tekst() {
 }
 
 void frmMaakLSHelp::resizeEvent(QResizeEvent* e) {
+    // On a small screen the window scrolls: the controls keep their places on its surface.
+    const QWidget* vlak = tlm::Werkvlak(this);
     QDialog::resizeEvent(e);
-    txt5->setGeometry(0, 0, std::max(0, width() - Tw(100)), std::max(0, height() - Tw(400)));
-    cmdPrint->setGeometry(Tw(500), height() - Tw(120) - Tw(300), Tw(1000), Tw(300));
-    cmdTerug->setGeometry(width() - Tw(360) - Tw(1000), height() - Tw(120) - Tw(300), Tw(1000), Tw(300));
+    txt5->setGeometry(0, 0, std::max(0, vlak->width() - Tw(100)), std::max(0, vlak->height() - Tw(400)));
+    cmdPrint->setGeometry(Tw(500), vlak->height() - Tw(120) - Tw(300), Tw(1000), Tw(300));
+    cmdTerug->setGeometry(vlak->width() - Tw(360) - Tw(1000), vlak->height() - Tw(120) - Tw(300), Tw(1000), Tw(300));
 }
 
 }  // namespace talmoro

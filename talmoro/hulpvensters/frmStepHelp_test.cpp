@@ -18,6 +18,7 @@ using hulpvenster::Tw;
 // The example button stands in the text block of step B1, right of its short first line.
 static const bool uitz_hulpvensters = tlm::toets::VoegUitzonderingenToe({
     {"frmStepHelp", "cmdZieVB1", "'Bekijk voorbeeld' staat in het tekstblok van stap 1, rechts van de korte eerste regel"},
+    {"diaOnderdrukken", "fraBinnen", "de lijsten schuiven in dit vak met de schuifbalk ernaast (VScroll1)"},
 });
 
 TEST(frmStepHelp, KnoppenEnKaderOpHunPlaats) {

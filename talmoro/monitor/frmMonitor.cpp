@@ -21,6 +21,7 @@
 #include "modStarters.h"
 #include "modZitData.h"
 #include "modZitDefaults.h"
+#include "Schuifvlak.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -231,6 +232,8 @@ void frmMonitor::InitScherm() {
 void frmMonitor::Form_Load() {
     if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
     InitScherm();
+    // The least the monitor's layout holds (as its resize keeps it), below that it scrolls.
+    setMinimumSize(mm(128), mm(145));
     resize(mm(246.9), mm(153.8));
     Kleuren = modMonitor::VulKleurenDims();
     chkToonPnamen->setChecked(true);
@@ -329,12 +332,14 @@ void frmMonitor::resizeEvent(QResizeEvent* e) {
 }
 
 void frmMonitor::Form_Resize() {
+    // On a small screen the window scrolls: the controls keep their places on its surface.
+    const QWidget* vlak = tlm::Werkvlak(this);
     if (!P0) return;
-    if (height() < mm(145) || width() < mm(128)) {
-        resize(std::max(width(), mm(128)), std::max(height(), mm(153.8)));
+    if (vlak->height() < mm(145) || vlak->width() < mm(128)) {
+        resize(std::max(vlak->width(), mm(128)), std::max(vlak->height(), mm(153.8)));
         return;
     }
-    const int b = width(), h = height();
+    const int b = vlak->width(), h = vlak->height();
     P0->setGeometry(mm(46), mm(9.5), b - mm(5 + 46 + 2), h - mm(8.5) - mm(5 + 11));
     VScroll1->setGeometry(P0->geometry().right() + 1, P0->y(), mm(5), P0->height());
     HScroll1->setGeometry(P0->x(), P0->geometry().bottom() + 1, P0->width() + mm(0.5), mm(5));

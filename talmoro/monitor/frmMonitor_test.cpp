@@ -733,7 +733,11 @@ TEST(frmMonitor, DemoLiveOpHetScherm) {
     frmMonitor m(c.st, &c.printer, nullptr);
     m.show();
     const QImage beeld = m.grab().toImage();
-    const QImage raster = m.P0->grab().toImage();
+    // The whole grid as drawn (its view shows part of it on a small screen), in its own pixels.
+    QWidget* vel = m.P0->findChild<QWidget*>("P1");
+    ASSERT_NE(vel, nullptr);
+    QImage raster(vel->size(), QImage::Format_RGB32);
+    vel->render(&raster);
     int groen = 0, rood = 0, violet = 0;
     for (int y = 0; y < raster.height(); y += 2)
         for (int x = 0; x < raster.width(); x += 2) {

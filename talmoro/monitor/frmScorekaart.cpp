@@ -10,6 +10,7 @@
 #include "Tekenvlak.h"
 #include "Vensterdelen.h"
 #include "frmPicSpel.h"
+#include "Schuifvlak.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -132,8 +133,10 @@ void frmScorekaart::cmdToonSpelverd_Click() {
 }
 
 void frmScorekaart::resizeEvent(QResizeEvent* e) {
+    // On a small screen the window scrolls: the controls keep their places on its surface.
+    const QWidget* vlak = tlm::Werkvlak(this);
     QDialog::resizeEvent(e);
-    const int h = height(), b = width();
+    const int h = vlak->height(), b = vlak->width();
     cmdTerug->move(b - mm(1.5) - cmdTerug->width(), h - mm(1.5) - cmdTerug->height());
     const int top = cmdTerug->y();
     cmdToonSpelverd->move(mm(57), top);

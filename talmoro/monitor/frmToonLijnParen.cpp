@@ -5,6 +5,7 @@
 #include "Printen.h"
 #include "Staat.h"
 #include "TekenPaneel.h"
+#include "Schuifvlak.h"
 
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -40,11 +41,13 @@ frmToonLijnParen::frmToonLijnParen(talmoro::Staat& st, tlm::Printerkeuze& printe
 }
 
 void frmToonLijnParen::resizeEvent(QResizeEvent* e) {
+    // On a small screen the window scrolls: the controls keep their places on its surface.
+    const QWidget* vlak = tlm::Werkvlak(this);
     QDialog::resizeEvent(e);
     const int marge = mm(100 / 56.7);
-    cmdTerug->move(width() - cmdTerug->width() - marge, height() - cmdTerug->height() - marge);
+    cmdTerug->move(vlak->width() - cmdTerug->width() - marge, vlak->height() - cmdTerug->height() - marge);
     cmdPrint->move(cmdTerug->x() - cmdPrint->width() - mm(600 / 56.7), cmdTerug->y());
-    Text1->setGeometry(0, 0, width(), height() - mm(580 / 56.7));
+    Text1->setGeometry(0, 0, vlak->width(), vlak->height() - mm(580 / 56.7));
 }
 
 void PrintVensterbeeld(QWidget& venster, tlm::Printerkeuze& keuze, talmoro::Staat& st) {

@@ -38,6 +38,7 @@ ScorebrVoorbeeld::ScorebrVoorbeeld(tlm::Document& doc, talmoro::Staat& st, tlm::
 }
 
 void ScorebrVoorbeeld::Toon() {
+    VerdeelBalk();   // on a narrow screen the bar's own controls go under it
     const int breedte = std::max(834, sizeHint().width());
     setFixedWidth(breedte);
     tlm::PlaatsBovenaan(*this, breedte, 33);

@@ -4,6 +4,7 @@
 
 #include "Melding.h"
 #include "Vensterdelen.h"
+#include "Schuifvlak.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -318,11 +319,13 @@ void Form1::Timer2_Timer() {
 }
 
 void Form1::resizeEvent(QResizeEvent* e) {
+    // On a small screen the window scrolls: the controls keep their places on its surface.
+    const QWidget* vlak = tlm::Werkvlak(this);
     QWidget::resizeEvent(e);
     const int marge = TkPx(this, 70);
     const int frameH = TkPx(this, 1650), statusH = TkPx(this, 615), balkH = TkPx(this, 600);
-    const int breedte = width() - TkPx(this, 140);
-    Frame1->setGeometry(marge, height() - frameH - marge, breedte, frameH);
+    const int breedte = vlak->width() - TkPx(this, 140);
+    Frame1->setGeometry(marge, vlak->height() - frameH - marge, breedte, frameH);
     // Reset, Start and Onderbreken, each (frame width - 600) / 3 wide and 150 apart.
     const int knopB = (breedte - TkPx(this, 600)) / 3;
     int x = TkPx(this, 150);

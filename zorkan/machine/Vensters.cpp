@@ -8,6 +8,7 @@
 #include "modGrafieken.h"
 #include "modMachine.h"
 #include "modTijdsverdeling.h"
+#include "Schuifvlak.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -341,6 +344,11 @@ void frmTransport::cmdBepaalBandsnelheid_Click() {
 
 // ------------------------------------------------------------------ time distribution
 
+namespace {
+// The chart's height: its grid runs to 490, the card scale's 55 to 478.
+constexpr int kTvHoogte = 492;
+}  // namespace
+
 frmToonTV::frmToonTV(zorkan::Staat& staat, QWidget* ouder) : QWidget(ouder), st(staat) {
     setObjectName(QStringLiteral("frmToonTV"));
     setWindowTitle(QStringLiteral("Toon TijdsVerdeling"));
@@ -350,9 +358,16 @@ frmToonTV::frmToonTV(zorkan::Staat& staat, QWidget* ouder) : QWidget(ouder), st(
     txtTV->setReadOnly(true);
     txtTV->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtTV->setStyleSheet(QStringLiteral("background: #ffffc0;"));
-    picTV = VenLabel(this, "picTV", QString(), 0, 0, 333, 460);
+    // The chart keeps its height (the card scale down to 55 at its foot): in a lower window it
+    // scrolls.
+    tvVlak = new QScrollArea(this);
+    tvVlak->setObjectName(QStringLiteral("tvVlak"));
+    tvVlak->setFrameShape(QFrame::NoFrame);
+    tvVlak->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    picTV = VenLabel(nullptr, "picTV", QString(), 0, 0, 333, kTvHoogte);
     picTV->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picTV->setStyleSheet(QStringLiteral("background: #ffffc0;"));
+    tvVlak->setWidget(picTV);
     for (size_t k = 0; k < lblH.size(); ++k) {
         lblH[k] = VenLabel(picTV, "lblH", QString(), 0, 0, 12, 14);
         lblH[k]->setStyleSheet(QStringLiteral("color: #ff00ff; font-size: 8pt;"));
@@ -401,15 +416,21 @@ frmToonTV::frmToonTV(zorkan::Staat& staat, QWidget* ouder) : QWidget(ouder), st(
 frmToonTV::~frmToonTV() = default;
 
 void frmToonTV::resizeEvent(QResizeEvent* e) {
+    // On a small screen the window scrolls: the controls keep their places on its surface.
+    const QWidget* vlak = tlm::Werkvlak(this);
     QWidget::resizeEvent(e);
     // the chart 5000 twips wide at the right, the list to its left, the frame at the bottom
     // (15 twips to a pixel)
-    const int w = width(), h = height();
+    const int w = vlak->width(), h = vlak->height();
     const int frameTop = h - fraSelectie->height() - 40;
     fraSelectie->setGeometry(7, frameTop, w - 20, fraSelectie->height());
     const int onder = frameTop - 7;
-    picTV->setGeometry(w - 353, 8, 333, onder - 8);
-    txtTV->setGeometry(7, 8, w - 373, onder - 8);
+    // The chart as high as its picture needs, the room for its scroll bar where the window is lower.
+    const int zicht = onder - 8;
+    const int balk = zicht < kTvHoogte ? tvVlak->verticalScrollBar()->sizeHint().width() : 0;
+    tvVlak->setGeometry(w - 353 - balk, 8, 333 + balk, zicht);
+    picTV->resize(333, std::max(zicht, kTvHoogte));
+    txtTV->setGeometry(7, 8, w - 373 - balk, zicht);
     if (m_grafiek) TekenOpPicTV();
 }
 

@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QScrollArea;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -96,6 +97,7 @@ public:
     std::array<QCheckBox*, 7> woorden{};
     QLineEdit *txtWoord1 = nullptr, *txtWoord2 = nullptr, *txtKrtnr = nullptr;
     QLabel* picTV = nullptr;
+    QScrollArea* tvVlak = nullptr;   // the chart's scroll area
     std::array<QLabel*, 4> lblH{};   // compartment numbers over the planned openings
     std::array<QLabel*, 11> LblV{};  // card scale 5 .. 55
     QWidget* fraSelectie = nullptr;

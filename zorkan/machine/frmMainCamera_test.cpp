@@ -108,8 +108,9 @@ TEST(frmMainCamera, TheMenuBarAboveTheWindow) {
     QStringList instellingen;
     for (QAction* a : v.f.menuBalk->actions().first()->menu()->actions()) instellingen << a->text();
     EXPECT_EQ(instellingen, (QStringList{"&Formaat...", "C&amera..."}));
-    EXPECT_GE(v.f.pic1->y(), v.f.menuBalk->height() + 20);
-    EXPECT_GE(v.f.FrameMenu->y(), v.f.menuBalk->height());
+    // (in the window: on a small screen the controls stand on a page that scrolls, below the bar)
+    EXPECT_GE(v.f.pic1->mapTo(&v.f, QPoint(0, 0)).y(), v.f.menuBalk->height() + 20);
+    EXPECT_GE(v.f.FrameMenu->mapTo(&v.f, QPoint(0, 0)).y(), v.f.menuBalk->height());
     v.f.mnuAbout->trigger();
     v.f.Wijzigingen->trigger();
     EXPECT_NE(v.f.findChild<frmAbout*>(), nullptr);

@@ -6,6 +6,8 @@
 #include "frmMain.h"
 #include "frmPicSpel.h"
 #include "frmToonJpgs.h"
+#include "Schuifvlak.h"
+#include "Vensterkeuring.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -145,7 +147,10 @@ TEST(frmMainHandgeschud, CardSetPicturesWindow) {
     v.f.cmdToonKaartvorm->click();
     auto* w = static_cast<frmToonJpgs*>(v.f.frmToonJpgsVenster.data());
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->size(), QSize(8225 / 15, 8885 / 15));
+    // Its surface has its own size (the window itself, where the screen holds it), on the screen.
+    EXPECT_EQ(tlm::Werkvlak(w)->size(), QSize(8225 / 15, 8885 / 15));
+    if (!tlm::toets::OpKleinsteScherm()) EXPECT_EQ(w->size(), QSize(8225 / 15, 8885 / 15));
+    EXPECT_EQ(tlm::toets::PastOpHetScherm(w), QString());
     EXPECT_EQ(w->windowTitle(), "Kaartsoorten");
     EXPECT_TRUE(w->Label1[3]->isVisible());
     EXPECT_FALSE(w->Label1[4]->isVisible());

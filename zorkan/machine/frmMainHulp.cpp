@@ -8,6 +8,7 @@
 #include "Melding.h"
 #include "MotorBord.h"
 #include "Staat.h"
+#include "Schuifvlak.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -209,7 +210,7 @@ void frmMain::chkTijdControleAan_Click() {
 
 void frmMain::mousePressEvent(QMouseEvent* e) {
     // only a press on the window itself, not one passed on by a control
-    if (!childAt(e->position().toPoint())) Form_MouseDown(e->buttons() | e->button(), e->modifiers());
+    if (!tlm::ControlOp(this, e->position().toPoint())) Form_MouseDown(e->buttons() | e->button(), e->modifiers());
     QWidget::mousePressEvent(e);
 }
 

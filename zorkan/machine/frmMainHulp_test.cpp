@@ -2,6 +2,7 @@
 #include "Vensters.h"
 #include "frmMain.h"
 #include "frmSplash.h"
+#include "Schuifvlak.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -62,7 +63,7 @@ TEST(frmMainGebaren, ShiftCtrlOpHetVensterToontHetTestpaneel) {
     ASSERT_TRUE(f.Laden());
     f.show();
     const QPoint leeg(336, 300);  // between the left column and the panels
-    ASSERT_EQ(nullptr, f.childAt(leeg));
+    ASSERT_EQ(nullptr, tlm::ControlOp(&f, leeg));
     QTest::mouseClick(&f, Qt::LeftButton, Qt::ControlModifier, leeg);
     EXPECT_TRUE(f.FrameMenu->isVisible());
     QTest::mouseClick(&f, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier, leeg);

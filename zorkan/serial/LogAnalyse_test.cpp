@@ -182,7 +182,9 @@ TEST(frmLogAnalyse, LeestHetLogbestandEnTekent) {
     EXPECT_GT(hoogte, v.P0->height() / 2);
     EXPECT_EQ(hoogte, v.P0->viewport()->height());
     // the picture as shown: the time axis at its place above the foot, the chart's top within
-    const QImage beeld = v.P1->grab().toImage();
+    // (drawn in the window's own pixels, whatever the screen's scale)
+    QImage beeld(v.P1->size(), QImage::Format_RGB32);
+    v.P1->render(&beeld);
     ASSERT_EQ(beeld.height(), hoogte);
     const int as = hoogte - static_cast<int>(LogAnalyse::kAs / 15);
     const int oorsprong = static_cast<int>(LogAnalyse::kOorsprong * v.vergroting() / 15) + 1;

@@ -258,6 +258,7 @@ TEST(ZorkanN, HandleidingOpentDeEigenHandleiding) {
     QPushButton* knop = v.cmdGebrHandl;
     ASSERT_TRUE(knop->isVisible());
     EXPECT_EQ(knop->text(), QStringLiteral("Handleiding"));
+    tlm::toets::BrengInBeeld(knop);   // (the window scrolls on a small screen)
     const QPoint midden = knop->mapTo(&v, knop->rect().center());
     ASSERT_EQ(v.childAt(midden), knop);
     const auto gemeld = d.meldingen.getoond.size();

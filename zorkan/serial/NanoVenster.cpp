@@ -8,6 +8,7 @@
 #include "frmMain.h"
 #include "modNANO.h"
 #include "modNanoVerdelen.h"
+#include "Schuifvlak.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -210,7 +211,7 @@ bool NanoVenster::eventFilter(QObject* o, QEvent* e) {
         auto* m = static_cast<QMouseEvent*>(e);
         const auto mods = m->modifiers();
         if (m->button() == Qt::LeftButton && (mods & Qt::ShiftModifier) && (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) &&
-            !venster.childAt(m->position().toPoint()))
+            !tlm::ControlOp(&venster, m->position().toPoint()))
             Label53->show();
     }
     return QObject::eventFilter(o, e);

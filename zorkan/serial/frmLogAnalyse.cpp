@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Melding.h"
+#include "Schuifvlak.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -137,12 +138,14 @@ frmLogAnalyse::frmLogAnalyse(const QString& programmaMap, tlm::Meldingen& meldin
 QString frmLogAnalyse::logPad() const { return tlm::ZoekPad(tlm::PadIn(m_programmaMap, QStringLiteral("TestLogFile.txt"))); }
 
 void frmLogAnalyse::resizeEvent(QResizeEvent* e) {
+    // On a small screen the window scrolls: the controls keep their places on its surface.
+    const QWidget* vlak = tlm::Werkvlak(this);
     QDialog::resizeEvent(e);
     const int kop = Label1->sizeHint().height();
     const int balk = laTw(640);
-    Label1->setGeometry(0, 0, width(), kop);
-    P9->setGeometry(0, height() - balk, width(), balk);
-    P0->setGeometry(0, kop, width(), std::max(0, height() - kop - balk));
+    Label1->setGeometry(0, 0, vlak->width(), kop);
+    P9->setGeometry(0, vlak->height() - balk, vlak->width(), balk);
+    P0->setGeometry(0, kop, vlak->width(), std::max(0, vlak->height() - kop - balk));
     P1->resize(P1->width(), beeldHoogte());
     List1->setGeometry(laTw(80), kop + laTw(80), laTw(5000), laTw(2100));
     Text1->setGeometry(List1->geometry().right() + 1 + laTw(200), kop + laTw(210), laTw(3800), laTw(1700));
