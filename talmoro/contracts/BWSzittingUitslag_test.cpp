@@ -14,6 +14,7 @@
 #include "Toetsbestanden.h"
 #include "modBWSzitting.h"
 #include "modHoofdvenster.h"
+#include "modVerzamelstaat.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -102,9 +103,9 @@ void ElkPaarEenKeer(const Uitslag& u) {
 // 150 against 150 and -90: 0.5; board 5 -200 against 360 and -200: 1.5; board 6 100 against
 // 90 and -620: 0; boards 1 and 2 -140 against 130, 50 and 130, 140: 2 + 2. 8 of 12: 66.67%.
 void LijnenMetDeHand(const Uitslag& u) {
-    EXPECT_NEAR(u.at("A1").value(1).toDouble(), 47.0, 1e-4);
+    EXPECT_NEAR(modVerzamelstaat::LeesWaarde(u.at("A1").value(1)), 47.0, 1e-4);
     EXPECT_EQ(u.at("A1").value(2), "5");
-    EXPECT_NEAR(u.at("B5").value(1).toDouble(), 800.0 / 12, 1e-4);
+    EXPECT_NEAR(modVerzamelstaat::LeesWaarde(u.at("B5").value(1)), 800.0 / 12, 1e-4);
     EXPECT_EQ(u.at("B5").value(2), "6");
 }
 
@@ -149,7 +150,7 @@ TEST(BWSzittingUitslag, ElkeRondeAanDeCombitafelTeltMee) {
     ElkPaarEenKeer(u);
     LijnenMetDeHand(u);
     for (const char* paar : {"A7", "B7"}) {
-        EXPECT_NEAR(u.at(paar).value(1).toDouble(), 50.0, 1e-4) << paar;
+        EXPECT_NEAR(modVerzamelstaat::LeesWaarde(u.at(paar).value(1)), 50.0, 1e-4) << paar;
         EXPECT_EQ(u.at(paar).value(2), "6") << paar;
     }
 }
