@@ -106,11 +106,12 @@ protected:
     QString club() const { return tmp.path() + QStringLiteral("/club"); }
     QString systeem() const { return tmp.path() + QStringLiteral("/systeem"); }
 
-    // Starts the program and waits for its window; the boxes it showed before.
+    // Starts the program and waits for its window; the boxes it showed before. A start that a
+    // lock holds back says so before any window and ends, so the window is the whole answer.
     bool Start(QProcess& p, QStringList& boxen) {
         const QString verslag = tmp.path() + QStringLiteral("/verslag-%1.txt").arg(++m_starts);
         if (!tlm::toets::StartProgramma(p, GetParam().naam, club(), verslag, GetParam().zkArgumenten)) return false;
-        const bool venster = tlm::toets::WachtOpVenster(p, verslag);
+        const bool venster = tlm::toets::WachtOpVenster(p, verslag, 40000, 200);
         boxen = tlm::toets::VerslagBoxen(verslag);
         return venster;
     }

@@ -72,16 +72,16 @@ inline bool VerslagHeeftVenster(const QString& verslag) {
     return false;
 }
 
-// Waits until the program started so has ended or shows its window (and a second more, for a
+// Waits until the program started so has ended or shows its window (and `na` ms more, for a
 // box that comes after it), at most `ms`; true when it shows its window.
-inline bool WachtOpVenster(QProcess& p, const QString& verslag, int ms = 40000) {
+inline bool WachtOpVenster(QProcess& p, const QString& verslag, int ms = 40000, int na = 1500) {
     QElapsedTimer t;
     t.start();
     qint64 venster = -1;
     while (t.elapsed() < ms && p.state() != QProcess::NotRunning) {
         p.waitForFinished(100);
         if (venster < 0 && VerslagHeeftVenster(verslag)) venster = t.elapsed();
-        if (venster >= 0 && t.elapsed() - venster > 1500) return true;
+        if (venster >= 0 && t.elapsed() - venster > na) return true;
     }
     return venster >= 0 && p.state() != QProcess::NotRunning;
 }
