@@ -136,6 +136,8 @@ QWidget* Werkvlak(QWidget* venster) {
 
 const QWidget* Werkvlak(const QWidget* venster) { return Werkvlak(const_cast<QWidget*>(venster)); }
 
+QMargins KaderOpKleinsteScherm(const QWidget* w) { return Kader(w); }
+
 bool HeeftSchuifvlakNodig(const QWidget* w) {
     if (!w || !w->isWindow() || HeeftSchuifvlak(w) || qobject_cast<const QMessageBox*>(w)) return false;
     QSize scherm = KleinsteScherm;
@@ -143,7 +145,15 @@ bool HeeftSchuifvlakNodig(const QWidget* w) {
         scherm = scherm.boundedTo(s->availableGeometry().size());
     const QSize ruim = scherm.shrunkBy(Kader(w));
     const QSize minst = KleinsteMaat(w);
-    return minst.width() > ruim.width() || minst.height() > ruim.height();
+    if (minst.width() > ruim.width() || minst.height() > ruim.height()) return true;
+    return HoogteVoorRegels(w, ruim.width()) > ruim.height();
+}
+
+int HoogteVoorRegels(const QWidget* w, int ruimBreed) {
+    const QLayout* l = w->layout();
+    if (!l || !l->hasHeightForWidth()) return 0;
+    const int breed = std::clamp(w->width(), std::min(KleinsteMaat(w).width(), ruimBreed), ruimBreed);
+    return l->totalHeightForWidth(breed);
 }
 
 bool GeefSchuifvlak(QWidget* w) {

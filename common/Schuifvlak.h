@@ -3,6 +3,7 @@
 // scroll area: it can be made as small as that screen, and every control stays within reach by
 // scrolling. The window rules give a window its scroll area as it is first shown; a window that
 // lays out its controls itself (on a resize) lays them out on its working surface.
+#include <QMargins>
 #include <QPoint>
 #include <QSize>
 
@@ -20,9 +21,18 @@ inline constexpr QSize KleinsteScherm{1024, 576};
 QSize KleinsteMaat(const QWidget* venster);
 
 // True when the window needs a scroll area to fit the smallest screen (or the screen it is on,
-// when that is smaller): its least size with a frame does not fit. A message box is fitted by
-// the message layer itself, and gets none.
+// when that is smaller): its least size with a frame does not fit, or its wrapped captions
+// need more lines there than its height holds. A message box is fitted by the message layer
+// itself, and gets none.
 bool HeeftSchuifvlakNodig(const QWidget* venster);
+
+// The height the window's layout needs for its wrapped captions at the width the window gets
+// within `ruimBreed` (its own width, at most that); 0 when its layout wraps nothing.
+int HoogteVoorRegels(const QWidget* venster, int ruimBreed);
+
+// The frame reckoned with on the smallest screen: the window's own, else a common title bar
+// and borders.
+QMargins KaderOpKleinsteScherm(const QWidget* venster);
 
 // Moves what the window holds into a scroll area that fills the window: its controls, its
 // layout, its least size (the window then shrinks as far as the screen needs); a menu bar stays

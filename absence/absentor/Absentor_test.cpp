@@ -1427,6 +1427,9 @@ TEST(AbsentorPrint, PrintNaarSchermOpHetVenster) {
     e.f.resize(e.f.width(), VensterPx(9000));
     QApplication::processEvents();
     EXPECT_EQ(pr->height(), VensterPx((zicht->height() / px - 2) * 56.7));
+    // On a real display the window manager answers the resizes (and the window rules fit the
+    // window) before the window goes and is checked.
+    tlm::toets::WachtOpVensterbeheer();
 }
 
 // The open list's file, or the list folder, gets the read-only mark after the list was

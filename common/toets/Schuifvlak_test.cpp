@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -116,6 +117,36 @@ TEST(Schuifvlak, EenVensterDatPastHoudtZijnIndeling) {
     EXPECT_FALSE(tlm::HeeftSchuifvlak(&w));
     EXPECT_EQ(tlm::Werkvlak(&w), &w);
     EXPECT_EQ(k->parentWidget(), &w);
+    w.hide();
+}
+
+// Wrapped captions need more lines as the window narrows; a layout's least size does not say
+// so. A window whose captions need more height than it has on the smallest screen (with a
+// frame) scrolls: every line can be read, the last caption reached.
+TEST(Schuifvlak, EenVensterMetTeVeelTekstregelsSchuift) {
+    QWidget w;
+    w.setObjectName(QStringLiteral("frmRegels"));
+    auto* lay = new QVBoxLayout(&w);
+    QLabel* laatste = nullptr;
+    // 16 captions of about 540 characters: at 900 px each wraps over 4 lines or more, some
+    // 16 x 4 x 14 px = 896 px, more than the 542 px the smallest screen leaves (576 - 34).
+    for (int i = 0; i < 16; ++i) {
+        laatste = new QLabel(QStringLiteral("Regel %1: ").arg(i + 1) +
+                             QStringLiteral("De uitslag van de zitting wordt opgeslagen in de map van de club. ").repeated(8));
+        laatste->setWordWrap(true);
+        lay->addWidget(laatste);
+    }
+    w.resize(900, 400);
+    ASSERT_LT(lay->totalMinimumSize().height(), 400);
+    ASSERT_GT(lay->totalHeightForWidth(900), 576);
+    w.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(tlm::HeeftSchuifvlak(&w));
+    EXPECT_EQ(KeurVenster(&w, {}), QStringList());
+    auto* vlak = w.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(vlak, nullptr);
+    EXPECT_GE(laatste->height(), laatste->heightForWidth(laatste->width()));
+    EXPECT_TRUE(Bereikbaar(vlak, laatste));
     w.hide();
 }
 

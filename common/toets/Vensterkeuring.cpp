@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -277,7 +278,10 @@ QStringList KeurVenster(QWidget* venster, const std::vector<Uitzondering>& uitzo
     const QString plaatsing = venster->property("tlmPasOpnieuw").toBool() ? QString() : Plaatsing(venster);
     // What the user sees once the window's events have run: a window its layout made larger than
     // the screen is fitted again.
-    tlm::PasGegroeidVensterInScherm(venster);
+    // A window destroyed while it shows has lost its layout (that goes first) and its own code:
+    // what they showed is what is checked, for nothing would follow a new size.
+    const bool weg = tlm::HeeftSchuifvlak(venster) && !venster->layout();
+    if (!weg) tlm::PasGegroeidVensterInScherm(venster);
     ActiveerIndelingen(venster);
     QStringList fouten;
     const QString naam = Naam(venster);
@@ -304,6 +308,19 @@ QStringList KeurVenster(QWidget* venster, const std::vector<Uitzondering>& uitzo
                       .arg(minst.height())
                       .arg(tlm::KleinsteScherm.width())
                       .arg(tlm::KleinsteScherm.height());
+    // Wrapped captions take more lines as the window narrows: on the smallest screen, with a
+    // frame, the window holds them whole, or it scrolls.
+    if (heel && !tlm::HeeftSchuifvlak(venster) && !qobject_cast<const QMessageBox*>(venster)) {
+        const QSize ruim = tlm::KleinsteScherm.shrunkBy(tlm::KaderOpKleinsteScherm(venster));
+        if (const int hoog = tlm::HoogteVoorRegels(venster, ruim.width()); hoog > ruim.height())
+            fouten << QStringLiteral("%1: heeft op een scherm van %2 x %3 px %4 px hoogte nodig voor zijn tekstregels, "
+                                     "krijgt %5 px, en schuift niet")
+                          .arg(naam)
+                          .arg(tlm::KleinsteScherm.width())
+                          .arg(tlm::KleinsteScherm.height())
+                          .arg(hoog)
+                          .arg(ruim.height());
+    }
     KeurKinderen(venster, naam, uitzonderingen, fouten);
     KeurBereik(venster, venster, naam, uitzonderingen, fouten);
     return fouten;

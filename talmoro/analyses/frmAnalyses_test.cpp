@@ -40,6 +40,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QApplication>
+#include <QLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -523,6 +524,22 @@ TEST(frmCtrAnalyse, SessionListByDateHighEnoughWithoutPadding) {
     a.List1->setCurrentItem(items[0]);
     EXPECT_EQ(a.cmbLijnen->count(), 3);
     EXPECT_GT(a.telling().n, 0);
+}
+
+// The demo's session names make the list wider than its least width: the window has that room
+// before it is first shown, so it does not widen once it is on the screen (on a real display
+// the list stood cut by its frame until the window manager had answered the widening).
+TEST(frmCtrAnalyse, OpensAsWideAsItsSessionList) {
+    Democlub d;
+    frmCtrAnalyse a(d.t.st, d.printer);
+    ASSERT_GT(a.List1->minimumWidth(), 300);
+    const QSize voor = a.size();
+    EXPECT_GE(voor.width(), a.layout()->totalMinimumSize().width());
+    a.show();
+    QApplication::processEvents();
+    EXPECT_EQ(a.size(), voor);
+    EXPECT_GE(a.List1->width(), a.List1->minimumWidth());
+    a.close();
 }
 
 TEST(frmOntmIngave, ChoosesCompetitionSessionsShowsTheTableAndKeepsTheChoice) {

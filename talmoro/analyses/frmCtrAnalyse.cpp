@@ -120,7 +120,6 @@ frmCtrAnalyse::frmCtrAnalyse(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidg
     // session name widens the list): the least width is the layout's, the page's own the design's.
     P1->setMinimumWidth(kCaBreedte - hoofd->contentsMargins().left() - hoofd->contentsMargins().right());
     setMinimumHeight(kCaHoogte);
-    resize(std::max(kCaBreedte, hoofd->minimumSize().width()), kCaHoogte);
 
     connect(chk1, &QCheckBox::clicked, this, &frmCtrAnalyse::HaalZittingen_TLM);
     connect(chk2, &QCheckBox::clicked, this, &frmCtrAnalyse::HaalZittingen_TLM);
@@ -133,6 +132,10 @@ frmCtrAnalyse::frmCtrAnalyse(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidg
     chk1->setChecked(true);
     chk2->setChecked(true);
     HaalZittingen_TLM();
+    // As wide as the list of sessions now makes it, with the fonts of its style sheets: the window
+    // opens at its size, and does not widen once it is on the screen.
+    ensurePolished();
+    resize(std::max(kCaBreedte, hoofd->totalMinimumSize().width()), kCaHoogte);
 }
 
 frmCtrAnalyse::~frmCtrAnalyse() {
