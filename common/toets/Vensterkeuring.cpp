@@ -207,6 +207,15 @@ void KeurBereik(const QWidget* ouder, const QWidget* venster, const QString& naa
     }
 }
 
+// The screen's size and how far the frame `k` stands over each of its edges: "W x H: links
+// L, boven B, rechts R, onder O px".
+QString Overstand(const QRect& k, const QRect& scherm) {
+    return QStringLiteral("%1 x %2: links %3, boven %4, rechts %5, onder %6 px")
+        .arg(scherm.width()).arg(scherm.height())
+        .arg(std::max(0, scherm.left() - k.left())).arg(std::max(0, scherm.top() - k.top()))
+        .arg(std::max(0, k.right() - scherm.right())).arg(std::max(0, k.bottom() - scherm.bottom()));
+}
+
 // Where a window that fits its screen, placed by its code or framed by a window manager, stands
 // over the screen's edge, readable; empty when it does not.
 QString Plaatsing(const QWidget* venster) {
@@ -219,12 +228,10 @@ QString Plaatsing(const QWidget* venster) {
     if (k == venster->geometry()) k = k.marginsAdded(tlm::VerwachtKader(venster));
     const QRect vrij = scherm->availableGeometry();
     if (vrij.contains(k) || k.width() > vrij.width() || k.height() > vrij.height()) return {};
-    return QStringLiteral("%1: staat op %2,%3 (%4 x %5 met kader) buiten het scherm %6 x %7: links %8, boven %9, rechts %10, onder %11 px")
-        .arg(Naam(venster))
-        .arg(k.x()).arg(k.y()).arg(k.width()).arg(k.height())
-        .arg(vrij.width()).arg(vrij.height())
-        .arg(std::max(0, vrij.left() - k.left())).arg(std::max(0, vrij.top() - k.top()))
-        .arg(std::max(0, k.right() - vrij.right())).arg(std::max(0, k.bottom() - vrij.bottom()));
+    return QStringLiteral("%1: staat op %2,%3 (%4 x %5 met kader) buiten het scherm ")
+               .arg(Naam(venster))
+               .arg(k.x()).arg(k.y()).arg(k.width()).arg(k.height()) +
+           Overstand(k, vrij);
 }
 
 }  // namespace
@@ -262,12 +269,10 @@ QString PastOpHetScherm(const QWidget* venster) {
     const QRect ruimte = scherm->availableGeometry();
     const QRect k = venster->frameGeometry();
     if (ruimte.contains(k)) return QString();
-    return QStringLiteral("%1 (%2 x %3 op %4,%5 met kader) steekt buiten het scherm %6 x %7: links %8, boven %9, rechts %10, onder %11 px")
-        .arg(Naam(venster))
-        .arg(k.width()).arg(k.height()).arg(k.x()).arg(k.y())
-        .arg(ruimte.width()).arg(ruimte.height())
-        .arg(std::max(0, ruimte.left() - k.left())).arg(std::max(0, ruimte.top() - k.top()))
-        .arg(std::max(0, k.right() - ruimte.right())).arg(std::max(0, k.bottom() - ruimte.bottom()));
+    return QStringLiteral("%1 (%2 x %3 op %4,%5 met kader) steekt buiten het scherm ")
+               .arg(Naam(venster))
+               .arg(k.width()).arg(k.height()).arg(k.x()).arg(k.y()) +
+           Overstand(k, ruimte);
 }
 
 QStringList KeurVenster(QWidget* venster, const std::vector<Uitzondering>& uitzonderingen) {
