@@ -1,10 +1,12 @@
 #include "dlgCompOpzet.h"
 
+#include "Codepagina.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "frmSchemaUitleg.h"
 #include "frmSchemaVensters.h"
 #include "modComp.h"
+#include "modZitData.h"
 #include "modZittingOpzet.h"
 
 #include <QComboBox>
@@ -84,6 +86,18 @@ void dlgCompOpzet::Command2_Click() {
 
 void dlgCompOpzet::cmdOK_Click() {
     m_st.LeesStatus = 0;
+    // A letter the competition's files cannot hold is put to the user first: "Ja" takes the
+    // letters that look like it, "Nee" goes back to the field.
+    if (!txtCompNaam->text().trimmed().isEmpty()) {
+        const auto past = tlm::ControleerCp1252(m_st.meldingen(), QStringLiteral("Competitienaam"), txtCompNaam->text().trimmed(),
+                                                QStringLiteral("Compdata.txt"));
+        if (!past) {
+            m_st.LeesStatus = 1;
+            txtCompNaam->setFocus();
+            return;
+        }
+        txtCompNaam->setText(*past);
+    }
     const auto c = modComp::ControleerCompNaam(txtCompNaam->text(), m_st.CompsMap);
     if (!c.naam.isEmpty()) txtCompNaam->setText(c.naam);
     if (!c.ok) {
@@ -101,7 +115,7 @@ void dlgCompOpzet::cmdOK_Click() {
         txtCompDatum->setFocus();
         return;
     }
-    modComp::VulCompetitiedata(m_st, c.naam, txtCompDatum->text().trimmed(), cmbSchemas->currentData().toString(), m_rondes,
+    modComp::VulCompetitiedata(m_st, c.naam, modZitData::ZittingDatumTekst(txtCompDatum->text()), cmbSchemas->currentData().toString(), m_rondes,
                                  m_zittingen);
     if (!modComp::MaakCompetitie(m_st, c.naam)) return;
     m_nieuw = c.naam;

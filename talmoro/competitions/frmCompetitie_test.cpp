@@ -194,6 +194,33 @@ TEST(frmCompetitie, InstellenNieuweCompetitieEnMeerZittingen) {
     EXPECT_EQ(t.env.meldingen.teksten().last(), "Deze Competitienaam 'Voorjaar_2027' bestaat al!\r\n\r\nKies een andere naam.");
 }
 
+// The set-up dialog asks for a letter the competition's files cannot hold before it makes
+// anything ("Nee" back to the field with the name as typed, "Ja" the letters that look like
+// it), and stores a date typed with dots as every other competition holds it.
+TEST(frmCompetitie, NieuweCompetitieMetVreemdeLetterEnPuntdatum) {
+    CompVensterStaat t;
+    {
+        dlgCompOpzet d(t.st, 1, 1);
+        d.txtCompNaam->setText("Najaar Łódź");
+        d.txtCompDatum->setText("1.3.2027");
+        t.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
+        d.cmdOK_Click();
+        EXPECT_EQ(d.NieuweNaam(), "");
+        EXPECT_EQ(d.txtCompNaam->text(), "Najaar Łódź");
+        ASSERT_FALSE(t.env.meldingen.teksten().isEmpty());
+        EXPECT_TRUE(t.env.meldingen.teksten().last().contains("'Ł' wordt 'L'")) << t.env.meldingen.teksten().last().toStdString();
+        EXPECT_FALSE(QDir(t.st.CompsMap + "/Najaar_Lódz").exists());
+    }
+    dlgCompOpzet d(t.st, 1, 1);
+    d.txtCompNaam->setText("Najaar Łódź");
+    d.txtCompDatum->setText("1.3.2027");
+    t.env.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    d.cmdOK_Click();
+    EXPECT_EQ(d.NieuweNaam(), "Najaar_Lódz");
+    ASSERT_TRUE(modComp::LeesCompdata(t.st, "Najaar_Lódz"));
+    EXPECT_EQ(t.st.Competitiedata(0, 2), "01-03-2027");
+}
+
 // A competition of a schema with a long name: the summary and the set-up panel show the
 // name and rounds whole, within their labels, and no codes.
 TEST(frmCompetitie, LangeSchemanaamHeel) {
@@ -246,13 +273,13 @@ TEST(frmCompetitie, NieuweCompetitieWeigertGeenDatumEnAanhalingsteken) {
     EXPECT_EQ(t.env.meldingen.teksten().last(), "De letters '.,~/:+\\|{}\"' zijn niet toegestaan in de competitienaam "
                                                 "(Win\"ter).\r\n\r\nKies een andere naam.");
     EXPECT_EQ(QDir(t.st.CompsMap).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Najaar"});
-    // A date typed short is taken, without its outer blanks.
+    // A date typed short is taken, without its outer blanks, in the files' own form.
     d.txtCompNaam->setText("Winter");
     d.txtCompDatum->setText(" 1-10-2026 ");
     d.cmdOK_Click();
     ASSERT_EQ(d.NieuweNaam(), "Winter");
     ASSERT_TRUE(modComp::LeesCompdata(t.st, "Winter"));
-    EXPECT_EQ(t.st.Competitiedata(0, 2), "1-10-2026");
+    EXPECT_EQ(t.st.Competitiedata(0, 2), "01-10-2026");
 }
 
 // Both views of the window on the screen: the board and the set-up panel (the window check

@@ -1811,8 +1811,9 @@ void frmMain::cmbSPPR_Click() {
 
 void frmMain::txtZitdatum_LostFocus() {
     if (txtZitdatum->text() == m_st.ZittingDatum) return;
-    // A refused date gives the box back the stored one.
-    if (!modHoofdvenster::ZetZitdatum(m_st, txtZitdatum->text())) txtZitdatum->setText(m_st.ZittingDatum);
+    // The box shows the date as it is stored (a refused one: the stored one again).
+    static_cast<void>(modHoofdvenster::ZetZitdatum(m_st, txtZitdatum->text()));
+    txtZitdatum->setText(m_st.ZittingDatum);
     lblDatum->setText(m_st.ZittingDatum);
 }
 

@@ -354,8 +354,11 @@ bool ZetZitdatum(Staat& st, const QString& datum) {
                                                    "bijvoorbeeld 01-12-2026."));
         return false;
     }
+    // Stored in the files' own form; the same date in another form changes nothing.
+    const QString tekst = modZitData::ZittingDatumTekst(datum);
+    if (tekst == st.ZittingDatum) return true;
     const Voor voor(st);
-    st.ZittingDatum = datum.trimmed();
+    st.ZittingDatum = tekst;
     return voor.schrijf(st);
 }
 

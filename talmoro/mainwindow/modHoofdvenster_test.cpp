@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QProcess>
 #include <QFile>
+#include <QFileInfo>
+#include <QDateTime>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -184,6 +186,38 @@ TEST(modHoofdvenster, AlleenEenDatumIsDeZittingsdatum) {
     EXPECT_TRUE(mh::ZetZitdatum(t.st, "09-12-2026"));
     ASSERT_TRUE(modZitData::LeesZitdata(t.st));
     EXPECT_EQ("09-12-2026", t.st.ZittingDatum);
+}
+
+// A date typed in any form that is accepted is stored as every session file holds it,
+// "dd-mm-jjjj" (a list sorted by date and every other program read that form), and the same
+// date in another form writes nothing.
+TEST(modHoofdvenster, EenDatumWordtInDeVormVanDeBestandenBewaard) {
+    struct Geval {
+        const char* getypt;
+        const char* bewaard;
+    };
+    for (const Geval& g : {Geval{"31.12.2026", "31-12-2026"}, Geval{"1.3.2027", "01-03-2027"}, Geval{"9/12/2026", "09-12-2026"},
+                           Geval{" 2026-12-09 ", "09-12-2026"}, Geval{"9-12-2026", "09-12-2026"}}) {
+        SCOPED_TRACE(g.getypt);
+        TestStaat t;
+        ASSERT_NO_FATAL_FAILURE(LeesZittingZ(t, {{8, 108}}));
+        EXPECT_TRUE(mh::ZetZitdatum(t.st, g.getypt));
+        const QByteArray na = Bytes(t.st.ZitdataBestand);
+        EXPECT_TRUE(na.contains(QByteArray("\r\n\"") + g.bewaard + "\"\r\n")) << na.left(80).constData();
+        ASSERT_TRUE(modZitData::LeesZitdata(t.st));
+        EXPECT_EQ(g.bewaard, t.st.ZittingDatum);
+        // The stored date typed again in another form: nothing is written.
+        const QFileInfo voor(t.st.ZitdataBestand);
+        const QDateTime tijd = voor.lastModified();
+        {
+            QFile f(t.st.ZitdataBestand);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite | QIODevice::Append));
+            ASSERT_TRUE(f.setFileTime(tijd.addSecs(-100), QFileDevice::FileModificationTime));
+        }
+        EXPECT_TRUE(mh::ZetZitdatum(t.st, QString::fromLatin1(g.bewaard).replace(u'-', u'.')));
+        EXPECT_EQ(tijd.addSecs(-100), QFileInfo(t.st.ZitdataBestand).lastModified());
+        EXPECT_EQ(na, Bytes(t.st.ZitdataBestand));
+    }
 }
 
 // A change that cannot be written leaves the line table, the date and the flags as the file

@@ -21,6 +21,11 @@ QDate LeesZittingDatum(const QString& tekst) {
     }
     return {};
 }
+
+QString ZittingDatumTekst(const QString& tekst) {
+    const QDate d = LeesZittingDatum(tekst);
+    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : tekst.trimmed();
+}
 namespace {
 
 const QString kZitdataNaam = QStringLiteral("Zitdata.txt");

@@ -38,6 +38,9 @@ std::optional<QString> CompZittingMap(const talmoro::Staat& st, const QString& c
 // ("2026-12-01"); invalid for anything else. Every program part that names or orders by the
 // session's date reads it with this.
 QDate LeesZittingDatum(const QString& tekst);
+// A date as the session files hold it, "dd-mm-jjjj", whatever form of LeesZittingDatum it was
+// typed in ("31.12.2026" gives "31-12-2026"); a text that is no date comes back trimmed.
+QString ZittingDatumTekst(const QString& tekst);
 
 // --- The routines of the main program ---
 // Fills LijnTabel and ZittingDatum from ZitdataBestand; sets LeesStatus (0, 1 or 2).

@@ -1,6 +1,7 @@
 #include "modZittingOpzet.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Samenopslag.h"
@@ -79,6 +80,14 @@ Uitkomst MaakZitting(Staat& st, QString& naam, const QString& keuze) {
         st.LeesStatus = 1;
         return Uitkomst::Geweigerd;
     }
+    // A letter the session's files cannot hold is put to the user before anything else is
+    // asked: "Ja" takes the letters that look like it, "Nee" goes back to the field.
+    const auto past = tlm::ControleerCp1252(st.meldingen(), QStringLiteral("Zittingnaam"), naam, QStringLiteral("Zitdata.txt"));
+    if (!past) {
+        st.LeesStatus = 1;
+        return Uitkomst::Geweigerd;
+    }
+    naam = *past;
     naam.replace(u' ', u'_');
     const auto map = modZitData::ZittingMap(st, naam);
     if (map && tlm::BestaatIets(*map)) {  // the lookup ignores letter case

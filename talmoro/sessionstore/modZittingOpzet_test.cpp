@@ -144,6 +144,34 @@ TEST(ZittingOpzet, VerbodenTekensGeweigerd) {
     EXPECT_TRUE(QDir(s.st.ZittingenMap).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
+// A name with a letter the session's files cannot hold is asked before the schema: "Ja"
+// makes the session under the letters that look like it (an "ó" the files hold stays), "Nee" makes nothing and keeps the
+// name for the field; a name with a letter that nothing comes near is only said.
+TEST(ZittingOpzet, EenLetterBuitenDeBestandenWordtEerstGevraagd) {
+    {
+        OpzetStaat s;
+        s.env.meldingen.antwoorden = {tlm::Antwoord::Ja, tlm::Antwoord::OK};
+        QString naam = QStringLiteral("Woensdag Łódź");
+        EXPECT_EQ(OpzetUitkomst::Gemaakt, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Howell")));
+        ASSERT_EQ(2u, s.env.meldingen.getoond.size());
+        EXPECT_TRUE(s.env.meldingen.getoond[0].tekst.contains(QStringLiteral("'Ł' wordt 'L'"))) << s.env.meldingen.getoond[0].tekst.toStdString();
+        EXPECT_TRUE(s.env.meldingen.getoond[0].tekst.contains(QStringLiteral("Ja: 'Woensdag Lódz' opslaan.")));
+        EXPECT_TRUE(s.env.meldingen.getoond[1].tekst.startsWith(QStringLiteral("Gekozen schema is:")));
+        EXPECT_EQ(QStringLiteral("Woensdag_Lódz"), naam);
+        EXPECT_TRUE(s.lees(QStringLiteral("Woensdag_Lódz"), "Zitdata.txt").startsWith("\"Woensdag_L\xf3" "dz\""))
+            << s.lees(QStringLiteral("Woensdag_Lódz"), "Zitdata.txt").left(60).constData();
+    }
+    {
+        OpzetStaat s;
+        s.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
+        QString naam = QStringLiteral("Woensdag Łódź");
+        EXPECT_EQ(OpzetUitkomst::Geweigerd, modZittingOpzet::MaakZitting(s.st, naam, s.keuze("Howell")));
+        ASSERT_EQ(1u, s.env.meldingen.getoond.size());
+        EXPECT_EQ(QStringLiteral("Woensdag Łódź"), naam);
+        EXPECT_TRUE(QDir(s.st.ZittingenMap).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+}
+
 TEST(ZittingOpzet, BestaandeNaamOokAndereLetters) {
     OpzetStaat s;
     QDir().mkpath(s.st.ZittingenMap + "/Dinsdag");
