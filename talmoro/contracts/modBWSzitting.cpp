@@ -51,7 +51,9 @@ std::optional<ZitTabellen> LeesZitTabellen(const platform::AccessBron& db, const
     std::vector<std::pair<const char*, platform::AccessTabel*>> nodig{{"PlayerNumbers", &z.playerNumbers},
                                                                      {"RoundData", &z.roundData}};
     if (!k.contractModus) nodig.push_back({"Session", &z.sessie});
-    if (!k.contractModus && k.zitting && !k.customParen) nodig.push_back({"Section", &z.sectie});
+    // Section also for a database of the newer program: one without the custom pair columns
+    // (the terminal database this program makes) keeps its absent pairs there.
+    if (!k.contractModus && k.zitting) nodig.push_back({"Section", &z.sectie});
     if (k.spelverdelingen) nodig.push_back({"HandRecord", &z.handRecord});
     for (const auto& [naam, doel] : nodig) {
         auto t = db.leesTabel(QLatin1String(naam));
@@ -319,11 +321,29 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
     if (k.zitting || k.namen) modBWSspelers::DefaultTLMgroep_naarDim(st, leden);
 
     // 5: the session data, the combination tables and the schemas. The pairs take their
-    // numbers from the movement, so it is read for them too.
-    if ((k.zitting || k.namen) && !modBWSschemas::LeesBWSschemas(rd, k.customParen, s)) return faal(s.fout);
+    // numbers from the movement, so it is read for them too. The pair numbers are read where
+    // the database keeps them: a database chosen as one of the newer program's but without its
+    // custom pair columns (this program's own terminal database, carried to another
+    // computer) has them in NSPair and EWPair.
+    const bool customParen = k.customParen && rd.kolom(QStringLiteral("Custom_NSPair")) >= 0 &&
+                             rd.kolom(QStringLiteral("Custom_EWPair")) >= 0;
+    const QString bwsToon = QDir::toNativeSeparators(bwsBestand);
+    if (k.zitting || k.namen) {
+        for (const char* kolom : {"Section", "Table", "Round", "NSPair", "EWPair"})
+            if (rd.kolom(QLatin1String(kolom)) < 0)
+                return faal(QStringLiteral("Het BWS-bestand '") + bwsToon + QStringLiteral("' heeft in de tabel RoundData geen kolom ") +
+                            QLatin1String(kolom) + QStringLiteral(": de zitting kan er niet uit worden gelezen."));
+        if (!modBWSschemas::LeesBWSschemas(rd, customParen, s)) return faal(s.fout);
+        // A movement without a pair in any line makes no session (it would open without pairs).
+        bool paren = false;
+        for (size_t n = 1; n < s.BWSlijnTabel.size(); ++n) paren = paren || s.BWSlijnTabel[n][3] > 0;
+        if (!paren)
+            return faal(QStringLiteral("In het BWS-bestand '") + bwsToon +
+                        QStringLiteral("' staan geen paren: de tabel RoundData geeft geen enkele lijn een paar."));
+    }
     if (k.zitting) {
         ZitNaamDatum zit;
-        if (!LeesBWSzitData(tabellen->sectie, tabellen->sessie, k.customParen, s, zit)) return faal(kGeenLijnen);
+        if (!LeesBWSzitData(tabellen->sectie, tabellen->sessie, customParen, s, zit)) return faal(kGeenLijnen);
         const talmoro::TekstTabel lijnen = BouwLijnTabel(s);
         const QString naam = QStringLiteral("BWS-") + zit.naam;
         // Only a line table the session's reader takes back (SchrijfLijnTabel checks it first).
