@@ -10,6 +10,7 @@
 #include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekst.h"
@@ -20,9 +21,12 @@
 #include "modBWSspelers.h"
 #include "modBWSspelverd.h"
 #include "modCTroutines.h"
+#include "modMaakBWS.h"
 #include "modZitData.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -366,8 +370,24 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
 
     // 7: the pairs.
     if (k.namen) {
+        // The terminal database this program makes names a member by his member key and his
+        // shortened name, not by a federation number: a player whose number is a member key and
+        // whose name is that member's as the terminals got it is that member again (his key in
+        // the pairs file), as a guest who had no number comes back by his name.
+        std::vector<modBWSspelers::ImportLid> metEigen = leden;
+        for (size_t r = 0; r < pn.rijen.size(); ++r) {
+            const QString nummer = pn.waarde(r, QStringLiteral("Number")).trimmed();
+            bool getal = false;
+            const int sleutel = nummer.toInt(&getal);
+            if (!getal || sleutel <= 0 || nummer != QString::number(sleutel)) continue;
+            if (std::any_of(metEigen.begin(), metEigen.end(), [&](const auto& l) { return l.nbbNr == nummer; })) continue;
+            const QString naam = st.SpelerNamen[sleutel];
+            if (naam.isEmpty() || talmoro::modMaakBWS::Verkort(naam) != tlm::GewoneBlanco(pn.waarde(r, QStringLiteral("Name"))))
+                continue;
+            metEigen.push_back({nummer, QString(), naam, QString(), QString(), QString(), QString(), nummer});
+        }
         const auto p =
-            modBWSspelers::LeesBWSspelers(pn, s.CTlijnLetters, s.Ronde1Paren, leden, modBWSspelers::CombiParen(s),
+            modBWSspelers::LeesBWSspelers(pn, s.CTlijnLetters, s.Ronde1Paren, metEigen, modBWSspelers::CombiParen(s),
                                           QDir::toNativeSeparators(bwsBestand));
         if (!p.gelezen) m.waarschuwing(modBWSspelers::kGeenNamen);
         tlm::ZegAanpassingen(m, p.aangepast);
