@@ -279,8 +279,9 @@ void LeesLijnUitslag(tlmpublish::Staat& st, bool melden) {
         st.UitslagRegels.assign(1, {});
         st.Rangorde.clear();
         std::fill(st.LijnAantallen.begin(), st.LijnAantallen.end(), 0);
-        if (!st.Topintegraal() && st.LijnAantallen.size() < lijnen) st.LijnAantallen.resize(lijnen, 0);
-        if (st.LijnAantallen.empty()) st.LijnAantallen.assign(1, 0);
+        // One page for a top-integral list, one a line otherwise.
+        const size_t paginas = st.Topintegraal() ? 2 : std::max<size_t>(lijnen, 1);
+        if (st.LijnAantallen.size() < paginas) st.LijnAantallen.resize(paginas, 0);
         return;
     }
     st.GeenUitslagTekst.clear();

@@ -393,6 +393,26 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
         tlm::ZegAanpassingen(m, p.aangepast);
         if (!p.rapport.isEmpty()) m.waarschuwing(modBWSspelers::RapportMelding(p.rapport));
         // Only a pairs file its readers take back, each line ended by CR LF as before.
+        // Names read, every line of the movement has its pairs in the file: a session whose
+        // line holds no pair would not open.
+        if (p.gelezen) {
+            const QStringList items = tlm::PaarItems(p.SpelersTekst);
+            QStringList zonder;
+            for (size_t n = 1; n < s.BWSlijnTabel.size(); ++n) {
+                const QChar letter = ZitLetter(static_cast<int>(n));
+                if (s.BWSlijnTabel[n][3] <= 0 || s.CTlijnLetters.contains(letter)) continue;
+                const bool heeft = std::any_of(items.begin(), items.end(), [&](const QString& i) {
+                    const qsizetype blanco = i.indexOf(u' ');
+                    return i.startsWith(letter) && blanco > 0 && !tlm::IsGeenPaar(QStringView(i).mid(blanco + 1));
+                });
+                if (!heeft) zonder << QString(letter);
+            }
+            if (!zonder.isEmpty())
+                return faal(QStringLiteral("In het BWS-bestand '") + bwsToon + QStringLiteral("' zitten aan de tafels van ") +
+                            (zonder.size() == 1 ? QStringLiteral("lijn ") : QStringLiteral("de lijnen ")) +
+                            zonder.join(QStringLiteral(", ")) +
+                            QStringLiteral(" geen spelers (tabel PlayerNumbers): de zitting zou zonder paren openen."));
+        }
         if (!tlm::SchrijfParenBestand(in(QStringLiteral("Spelers.txt")), tlm::SplitsRegels(p.SpelersTekst), &fout))
             return schrijfFout(QStringLiteral("Spelers.txt"));
         if (!ZitSchrijfTekst(in(QStringLiteral("SpelersNBBnr.txt")), p.SpelersNBBnrTekst + kZitCrLf, fout))

@@ -866,6 +866,18 @@ TEST(frmMonitor, EenAvondMetEenGastBijNaam) {
         << c.t.env.meldingen.teksten().join('|').toStdString();
     EXPECT_FALSE(c.t.env.meldingen.teksten().contains(modBWSzitting::kKlaar));
     EXPECT_FALSE(QFileInfo::exists(c.t.pad("Zittingen/BWS-Leeg")));
+
+    // One whose line B has no players at its tables: said, naming the line, and no session.
+    const QString zonderB = c.t.pad("Elders/ZonderB.bws");
+    ASSERT_TRUE(QFile::copy(bws, zonderB));
+    ASSERT_TRUE(bwstest::Voer(zonderB, {"DELETE FROM PlayerNumbers WHERE \"Section\"=2", "UPDATE Session SET \"Name\"='ZonderB'"}));
+    c.t.env.meldingen.getoond.clear();
+    EXPECT_FALSE(modBWSzitting::HaalBWSzittingOp(c.st, zonderB, k).klaar);
+    ASSERT_FALSE(c.t.env.meldingen.teksten().isEmpty());
+    EXPECT_TRUE(c.t.env.meldingen.teksten().last().contains("aan de tafels van lijn B geen spelers"))
+        << c.t.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_FALSE(c.t.env.meldingen.teksten().contains(modBWSzitting::kKlaar));
+    EXPECT_FALSE(QFileInfo::exists(c.t.pad("Zittingen/BWS-ZonderB")));
 }
 
 }  // namespace frmMonitor_test
