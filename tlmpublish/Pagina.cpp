@@ -69,7 +69,9 @@ double PaginaHoogte(const Staat& st, const Maten& m, int lijn) {
 int ToonRegels(tlm::Tekenvlak& v, Staat& st, const Maten& m, int lijn) {
     if (st.GeenUitslag) {
         v.zetLettertype({QStringLiteral("Arial"), 11 * m.S, true});
-        v.tekst(m.M + 1, 2 * m.S, QStringLiteral("Er zijn nog geen berekende uitslagen voorhanden."));
+        v.tekst(m.M + 1, 2 * m.S,
+                st.GeenUitslagTekst.isEmpty() ? QStringLiteral("Er zijn nog geen berekende uitslagen voorhanden.")
+                                              : st.GeenUitslagTekst);
         return 0;
     }
     const bool ti = st.Topintegraal();

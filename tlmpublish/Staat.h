@@ -85,6 +85,9 @@ struct Staat {
     int LeesFout = 0;
     // The last read found no results file: no standings are shown until one is read again.
     bool GeenUitslag = false;
+    // What the page says instead of standings then: no results yet, an empty results file, or
+    // one that cannot be read.
+    QString GeenUitslagTekst;
     // Results records left out because a score is no number, as told to the user: each is told
     // once, not at every turn of the display.
     QStringList GemeldeWeigeringen;

@@ -1,9 +1,12 @@
 #include "frmPublish.h"
 
 #include "Melding.h"
+#include "Opnamevlak.h"
 #include "Pagina.h"
 #include "Staat.h"
+#include "Toetsbestanden.h"
 #include "Vensterkeuring.h"
+#include "modAlg.h"
 
 #include <gtest/gtest.h>
 
@@ -339,6 +342,87 @@ TEST(frmPublish, EenAfgebrokenRecordKrijgtDeStrook) {
     EXPECT_EQ(d.f.lblWeigering->toolTip(), "In " + QDir::toNativeSeparators(pad) +
                                                ", regel 11: het record is afgebroken (\"1\",\"(3)\",\"B3\",\"1000); "
                                                "deze uitslag wordt niet getoond.");
+}
+
+// A guest the seating or the terminals named by his name shows by his name on the running
+// display, beside a member as beside another guest: never " - Leo Peeters" nor "-- Stilzit --".
+TEST(frmPublish, EenGastToontZijnNaam) {
+    Demo d;
+    const QString spelers = d.club.filePath("Zittingen/Demo dinsdag/Spelers.txt");
+    QFile f(spelers);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray inhoud = f.readAll();
+    f.close();
+    ASSERT_TRUE(inhoud.contains("A07 100013 - 100014") && inhoud.contains("A08 100015 - 100016"));
+    inhoud.replace("A07 100013 - 100014", "A07 Gast Jansen - 100014");
+    inhoud.replace("A08 100015 - 100016", "A08 Truus van der Berg-Smit - Leo Peeters");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhoud);
+    f.close();
+    d.f.Laden();
+    ASSERT_EQ(d.f.getoondePagina(), 1);
+    EXPECT_EQ(modAlg::PaarNaam(d.st, 1, 7), "Gast Jansen - " + d.st.SpelerNamen.at(100014));
+    EXPECT_EQ(modAlg::PaarNaam(d.st, 1, 8), "Truus van der Berg-Smit - Leo Peeters");
+    tlm::Opnamevlak v;
+    ASSERT_GT(tlmpublish::ToonRegels(v, d.st, d.f.maten(), 1), 7);
+    const QString alles = v.tekstregels().join('|');
+    EXPECT_TRUE(alles.contains("Jansen - ")) << alles.toStdString();
+    EXPECT_TRUE(alles.contains(" - Peeters") || alles.contains(" - Leo Peeters")) << alles.toStdString();
+    EXPECT_FALSE(alles.contains("Stilzit")) << alles.toStdString();
+    EXPECT_FALSE(alles.contains("| - ")) << alles.toStdString();
+}
+
+// The results file emptied (the main program began to write it), or one that cannot be read,
+// while the display runs: every line is a page that says so, the cycle goes on its timer, and
+// with the file whole again the standings are back at the next page.
+TEST(frmPublish, EenLeegUitslagbestandIsEenBladzijdeDieHetZegt) {
+    const QString pad = "Zittingen/Demo dinsdag/PercZit.txt";
+    for (const bool onleesbaar : {false, true}) {
+        SCOPED_TRACE(onleesbaar ? "onleesbaar" : "leeg");
+        Demo d;
+        d.f.Laden();
+        ASSERT_TRUE(d.meldingen.teksten().isEmpty()) << d.meldingen.teksten().join("|").toStdString();
+        ASSERT_EQ(d.f.getoondePagina(), 1);
+        QFile f(d.club.filePath(pad));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray inhoud = f.readAll();
+        f.close();
+        if (onleesbaar) {
+            ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(d.club.filePath(pad)));   // a read fails, as on a failing disk
+        } else {
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.close();
+        }
+        std::vector<int> paginas = {d.f.getoondePagina()};
+        for (int i = 0; i < 4000 && paginas.size() < 3; ++i) {
+            const qint64 volgende = d.f.Tik();
+            ASSERT_GE(volgende, 0) << "de cyclus stond stil";
+            d.nu = volgende;
+            if (d.f.getoondePagina() != paginas.back()) paginas.push_back(d.f.getoondePagina());
+        }
+        EXPECT_EQ(paginas, (std::vector<int>{1, 2, 1}));
+        EXPECT_TRUE(d.f.cyclus().loopt());
+        EXPECT_TRUE(d.meldingen.teksten().isEmpty()) << d.meldingen.teksten().join("|").toStdString();
+        const QString zegt = onleesbaar ? "Het uitslagbestand PercZit.txt kan niet worden gelezen: er wordt geen stand getoond."
+                                        : "Het uitslagbestand PercZit.txt is leeg: er zijn nog geen uitslagen voorhanden.";
+        tlm::Opnamevlak v;
+        static_cast<void>(tlmpublish::ToonRegels(v, d.st, d.f.maten(), 1));
+        EXPECT_NE(v.zoekTekst(zegt), nullptr);
+        ASSERT_TRUE(d.f.lblWeigering->isVisible());
+        EXPECT_EQ(d.f.lblWeigering->text(), zegt);
+        EXPECT_TRUE(d.f.lblWeigering->toolTip().contains(QDir::toNativeSeparators(d.club.filePath(pad))))
+            << d.f.lblWeigering->toolTip().toStdString();
+
+        if (onleesbaar) ASSERT_TRUE(QFile::remove(d.club.filePath(pad)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(inhoud);
+        f.close();
+        const int nu = d.f.getoondePagina();
+        for (int i = 0; i < 4000 && d.f.getoondePagina() == nu; ++i) d.nu = d.f.Tik();
+        EXPECT_NE(d.f.getoondePagina(), nu);
+        EXPECT_FALSE(d.f.lblWeigering->isVisible());
+        EXPECT_FALSE(d.st.Rangorde.empty());
+    }
 }
 
 }  // namespace frmpublish_test

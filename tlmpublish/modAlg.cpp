@@ -249,21 +249,42 @@ void LeesLijnUitslag(tlmpublish::Staat& st, bool melden) {
     st.LeesFout = 0;
     st.Weigeringen.clear();
     const QString pad = UitslagPad(st);
-    const auto regels = pad.isEmpty() ? std::nullopt : tlm::LeesRegels(pad);
-    if (!regels) {
+    QString leesfout;
+    const auto regels = pad.isEmpty() ? std::nullopt : tlm::LeesRegels(pad, &leesfout);
+    // The lines of the session are the pages of the display, with results or without.
+    const size_t lijnen = st.LijnTabel.empty() ? 1 : st.LijnTabel.size();
+    const bool leeg = regels && std::all_of(regels->begin(), regels->end(), [](const QString& r) { return r.trimmed().isEmpty(); });
+    if (!regels || leeg) {
         // Nothing of what was read before stays on the display: it may no longer be what the
-        // session holds. The lines keep their places, so the display goes on and shows the
-        // results again as soon as the file is back.
-        const QString tekst = QStringLiteral("Er zijn nog geen berekende uitslagen voorhanden.");
-        if (melden) st.meldingen.waarschuwing(tekst);
-        else st.Weigeringen.push_back({tekst, tekst});
+        // session holds. The lines keep their places, each a page that says why it shows no
+        // standings, so the display goes on and shows the results again as soon as the file
+        // is whole. A file that is there but empty or unreadable is named.
+        const bool bestaat = !pad.isEmpty() && tlm::BestaatBestand(pad);
+        const QString naam = QDir::toNativeSeparators(pad);
+        const QString tekst = !bestaat ? QStringLiteral("Er zijn nog geen berekende uitslagen voorhanden.")
+                              : leeg   ? QStringLiteral("Het uitslagbestand ") + QFileInfo(pad).fileName() +
+                                           QStringLiteral(" is leeg: er zijn nog geen uitslagen voorhanden.")
+                                       : QStringLiteral("Het uitslagbestand ") + QFileInfo(pad).fileName() +
+                                           QStringLiteral(" kan niet worden gelezen: er wordt geen stand getoond.");
+        const QString melding = !bestaat ? tekst
+                                : leeg   ? QStringLiteral("Het uitslagbestand '") + naam + QStringLiteral("' is leeg: er zijn nog geen uitslagen voorhanden.")
+                                         : QStringLiteral("Het uitslagbestand '") + naam + QStringLiteral("' kan niet worden gelezen") +
+                                             (leesfout.isEmpty() ? QString() : QStringLiteral(" (") + leesfout + u')') +
+                                             QStringLiteral(": er wordt geen stand getoond.");
+        if (melden) st.meldingen.waarschuwing(melding);
+        else st.Weigeringen.push_back({melding, tekst});
         st.LeesFout = 1;
         st.GeenUitslag = true;
+        st.GeenUitslagTekst = tekst;
         st.UitslagRegels.assign(1, {});
         st.Rangorde.clear();
         std::fill(st.LijnAantallen.begin(), st.LijnAantallen.end(), 0);
+        // One page for a top-integral list, one a line otherwise.
+        const size_t paginas = st.Topintegraal() ? 2 : std::max<size_t>(lijnen, 1);
+        if (st.LijnAantallen.size() < paginas) st.LijnAantallen.resize(paginas, 0);
         return;
     }
+    st.GeenUitslagTekst.clear();
     st.GeenUitslag = false;
     st.UitslagRegels.assign(1, {});
     st.Rangorde.clear();
@@ -358,18 +379,25 @@ void LeesLijnUitslag(tlmpublish::Staat& st, bool melden) {
     st.LijnAantallen.assign(1, 0);
     if (ti) {
         st.LijnAantallen.push_back(static_cast<int>(st.Rangorde.size()));
-    } else if (!st.Rangorde.empty()) {
-        const int n = st.Rangorde.back().lijn;
-        st.LijnAantallen.resize(static_cast<size_t>(n) + 1, 0);
+    } else {
+        // Every line of the session is a page, also one without results yet.
+        const int n = st.Rangorde.empty() ? 0 : st.Rangorde.back().lijn;
+        st.LijnAantallen.resize(std::max(static_cast<size_t>(n) + 1, lijnen), 0);
         for (const auto& k : st.Rangorde) ++st.LijnAantallen[static_cast<size_t>(k.lijn)];
     }
 }
 
 QString SpelersNaarNamen(const tlmpublish::Staat& st, const QString& entry) {
     const auto [een, twee] = tlm::SplitsPaarNaam(entry);
-    if (!tlm::HeeftPaarStreep(entry)) return Naam(st, Geheel(een));
-    const QString a = Naam(st, Geheel(een));
-    const QString b = Naam(st, Geheel(twee));
+    // A side that holds a name instead of a member key (a guest the seating or the terminals
+    // named) is that name, as every program of the suite shows him.
+    const auto speler = [&st](const QString& zijde) {
+        const QString t = zijde.trimmed();
+        return t.isEmpty() || IsGetal(t) ? Naam(st, Geheel(t)) : t;
+    };
+    if (!tlm::HeeftPaarStreep(entry)) return speler(een);
+    const QString a = speler(een);
+    const QString b = speler(twee);
     if (a.isEmpty() && b.isEmpty()) return QStringLiteral("-- Stilzit --");
     return a + QStringLiteral(" - ") + b;
 }

@@ -32,6 +32,12 @@ int LabelNummer(const QString& sleutel) {
     return tlm::GeheelDeel(tlm::Val(sleutel.mid(3)));
 }
 
+bool IsGastNaam(const BordStaat& st, const QString& cel) {
+    const QString t = cel.trimmed();
+    if (t.isEmpty() || t.startsWith(QStringLiteral("lbl")) || t[0].isDigit() || t[0] == u':' || t[0] == u'-') return false;
+    return !(!st.NaamOntbreekt.isEmpty() && t.contains(st.NaamOntbreekt)) && !st.OntbrekendeNaamTekst.contains(t);
+}
+
 QString HaalNaamUitTekst(const QString& tekst) {
     const int a = tekst.indexOf(QStringLiteral("#1#"));
     if (a < 0) return QString();

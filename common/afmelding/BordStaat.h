@@ -189,6 +189,10 @@ int RegelOp(const BordStaat& st, double y);
 int KolomOp(const BordStaat& st, double x);
 // The label number of a key "lbl<n>"; 0 when the text is no label key.
 int LabelNummer(const QString& sleutel);
+// True when a player's place holds a guest by his name ("Gast Jansen", as a pairs file may
+// name him instead of a member key): a player, though no label stands for him. An empty place,
+// a label, "0", a member key, the missing-name text and the marked side texts (":", "-") are none.
+bool IsGastNaam(const BordStaat& st, const QString& cel);
 // The member group of a label text (after " #1#", up to " #2#").
 QString HaalNaamUitTekst(const QString& tekst);
 // The member key of a label text (after " #2#", up to " #3#"); 0 when it has none.

@@ -262,7 +262,7 @@ void FoutControle(BordStaat& st) {
         }
         if (cel.isEmpty()) return rood(r, c);
         if (st.OntbrekendeNaamTekst.contains(cel)) st.Markeringen.push_back({MarkSoort::Vraag, r, hulp});
-        else rood(r, c);
+        else if (!IsGastNaam(st, cel)) rood(r, c);   // a guest by his name is a player
     };
     for (int r = 1; r <= st.BordTabel.N(); ++r) {
         if (!st.BordTabel(r, 1).isEmpty()) {

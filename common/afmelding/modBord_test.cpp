@@ -92,7 +92,7 @@ TEST(Controle, Markeringen) {
     BordStaat t;
     t.st.lblN[3].tekst = "Partner1 #1#Gr01- #2#100003 #3#3";
     t.bord({"A1||lbl1||", "A2||0|0|", "A3||(naam ontbreekt)|(naam ontbreekt)|", "A4||100099|lbl3|",
-            "A5|lbl4|lbl5|lbl6|", "|lbl7|||", "A6||lbl103|Jansen|", ""});
+            "A5|lbl4|lbl5|lbl6|", "|lbl7|||", "A6||lbl103|Jansen|", "A7||:Opmerking|lbl1|", ""});
     modBord::FoutControle(t.st);
     std::vector<std::tuple<int, int, int>> m;
     for (const auto& k : t.st.Markeringen) m.emplace_back(static_cast<int>(k.soort), k.regel, k.kolom);
@@ -102,7 +102,8 @@ TEST(Controle, Markeringen) {
         {1, 4, 6},  // a "Partner" label: question mark beside it
         {2, 5, 2},  // a label parked in an auxiliary place: yellow
         {2, 6, 2},  // also on an empty row
-        {0, 7, 5},  // other text not within the missing-name text: red
+        // A6's "Jansen" is a guest by his name: a player, no mark.
+        {0, 8, 3},  // a marked side text in a player's place: red
     };
     EXPECT_EQ(m, verwacht);
     EXPECT_EQ(t.st.FoutGezien, 1);

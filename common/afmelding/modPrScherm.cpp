@@ -215,7 +215,7 @@ void PrsLijstRegels(PrsBlad& b, int eerste, int laatste) {
             if (cel == u"0") continue;
             if (cel.isEmpty()) PrsRodeStreep(b, r, c);
             else if (st.OntbrekendeNaamTekst.contains(cel) || cel.contains(st.NaamOntbreekt)) PrsVraagteken(b, r, kant);
-            else PrsRodeStreep(b, r, c);
+            else if (!IsGastNaam(st, cel)) PrsRodeStreep(b, r, c);
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "frmMain.h"
+#include "Namen.h"
 
 #include "BordToets.h"
 #include "BordVlak.h"
@@ -1200,6 +1201,132 @@ TEST(frmToelichting, ToelichtingOpPapierZonderOverlap) {
         const QStringList fouten = tlm::toets::Opmaakfouten(v);
         EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
         EXPECT_GE(v.aantalPaginas(), tekst == lang ? 2 : 1);
+    }
+}
+
+namespace gast_test {
+
+// The Spelers.txt of "Demo dinsdag" with its line A07 replaced by `a07`.
+QByteArray DinsdagMet(const QString& a07) {
+    QFile f(QStringLiteral(TLM_BRONMAP "/demo/club/Zittingen/Demo dinsdag/Spelers.txt"));
+    QByteArray b = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return b.replace("A07 100013 - 100014", a07.toLatin1());
+}
+
+}  // namespace gast_test
+
+// A guest the terminal import named by his name ("A07 100013 - Gast Jansen", the pairs file
+// as Talmoro writes it) is a player: the board shows him without a red box; "Einde wijziging
+// paarnamen" without a change writes nothing and ends the seating; a change of another pair
+// is written with the guest kept as he stands, and ends it too.
+TEST(frmMain, GastBijNaamBlijftBijEindeWijzigingPaarnamen) {
+    for (const QString a07 : {QStringLiteral("A07 100013 - Gast Jansen"), QStringLiteral("A07 Gast  de Wit-Bakker - Leo Peeters")}) {
+        SCOPED_TRACE(a07.toStdString());
+        DemoStaat t;
+        const QByteArray voor = gast_test::DinsdagMet(a07);
+        ASSERT_TRUE(tlm::SchrijfAtomair(t.pad("Zittingen/Demo dinsdag/Spelers.txt"), voor));
+        const QByteArray zitdata = t.lees("Zittingen/Demo dinsdag/Zitdata.txt");
+        for (const bool wijzig : {false, true}) {
+            SCOPED_TRACE(wijzig ? "A2 en A5 gewisseld" : "geen wijziging");
+            frmMain w(t.st);
+            w.VensterInstellen();
+            w.show();
+            w.Form_Load();
+            auto* einde = w.findChild<QPushButton*>("cmdSchemaWijz");
+            ASSERT_EQ(einde->text(), "Einde wijziging paarnamen");
+            ASSERT_EQ(t.st.BordTabel(7, 1), "A7");
+            const auto [een, twee] = tlm::SplitsPaarNaam(a07.mid(4));
+            if (een.startsWith("Gast")) EXPECT_EQ(t.st.BordTabel(7, 3), een);
+            else EXPECT_TRUE(t.st.BordTabel(7, 3).startsWith("lbl")) << t.st.BordTabel(7, 3).toStdString();
+            EXPECT_EQ(t.st.BordTabel(7, 5), twee);
+            EXPECT_EQ(t.st.FoutGezien, 0);
+            if (!qEnvironmentVariableIsEmpty("SEATORA_AFDRUK")) w.grab().save(qEnvironmentVariable("SEATORA_AFDRUK") + "/gast.png");
+            if (wijzig) {
+                const auto y = [&t](int rij) { return (rij - 1) * t.st.RegelHoogte + 2.0; };
+                const int a2 = modAlgemeen::LabelNummer(t.st.BordTabel(2, 3)), a5 = modAlgemeen::LabelNummer(t.st.BordTabel(5, 3));
+                w.LabelNaarBeschikbaar(a2);
+                w.LabelNaarBeschikbaar(a5);
+                w.LabelOpBord(a2, 45.0, y(5));
+                w.LabelOpBord(a5, 45.0, y(2));
+            }
+            t.meldingen.getoond.clear();
+            einde->click();
+            EXPECT_TRUE(t.meldingen.getoond.empty()) << t.meldingen.teksten().join('|').toStdString();
+            EXPECT_FALSE(w.isVisible());
+            const QByteArray na = t.lees("Zittingen/Demo dinsdag/Spelers.txt");
+            if (!wijzig) {
+                EXPECT_EQ(na, voor);
+            } else {
+                EXPECT_TRUE(na.contains("\r\nA02 100009 - 100004\r\n")) << na.toStdString();
+                EXPECT_TRUE(na.contains("\r\nA05 100003 - 100010\r\n")) << na.toStdString();
+                // The guest as the file had him (a run of blanks in his name one blank).
+                EXPECT_TRUE(na.contains("\r\n" + tlm::GewoneBlanco(a07).toLatin1() + "\r\n")) << na.toStdString();
+            }
+            EXPECT_EQ(t.lees("Zittingen/Demo dinsdag/Zitdata.txt"), zitdata);
+            for (QWidget* v : QApplication::topLevelWidgets())
+                if (v != &w && v->isVisible()) v->close();
+        }
+    }
+}
+
+// A competition's session with contracts: "Einde wijziging paarnamen" ends the seating,
+// with nothing to write or with a pair changed (written); a whole round: "Einde ronde
+// indelen" writes the round's pairs and ends it.
+TEST(frmMain, EindeVanDeIndelingSluitHetVenster) {
+    struct Geval {
+        QStringList extra;
+        const char* knop;
+        const char* bestand;   // below the club
+    };
+    const Geval gevallen[] = {
+        {{"Compet=1", "SpInde=0", "ActCom=Demo Voorjaarscompetitie", "ActCRo=1", "ActCZi=1"}, "Einde wijziging paarnamen",
+         "Comps/Demo Voorjaarscompetitie/Ronde-1/Zitting-1/Spelers.txt"},
+        {{"Compet=1", "SpInde=1", "ActCom=Demo Voorjaarscompetitie", "ActCRo=1", "ActCZi=1"}, "Einde ronde indelen",
+         "Comps/Demo Voorjaarscompetitie/Ronde-1/RondeSpelers.txt"},
+    };
+    for (const Geval& g : gevallen) {
+        for (const bool wijzig : {false, true}) {
+            SCOPED_TRACE(std::string(g.knop) + (wijzig ? ", A2 en A5 gewisseld" : ", geen wijziging"));
+            DemoStaat t;
+            QStringList mappen = tlm::LeesRegels(t.pad("Mappen.ini")).value();
+            mappen.removeAll("Compet=0");
+            mappen.removeAll("SpInde=0");
+            t.schrijf("Mappen.ini", mappen + g.extra);
+            const QByteArray voor = t.lees(g.bestand);
+            frmMain w(t.st);
+            w.VensterInstellen();
+            w.show();
+            w.Form_Load();
+            auto* einde = w.findChild<QPushButton*>("cmdSchemaWijz");
+            ASSERT_EQ(einde->text(), g.knop);
+            ASSERT_GT(t.st.BordTabel.N(), 5);
+            ASSERT_EQ(t.st.BordTabel(2, 1), "A2");
+            ASSERT_EQ(t.st.BordTabel(5, 1), "A5");
+            if (wijzig) {
+                const auto y = [&t](int rij) { return (rij - 1) * t.st.RegelHoogte + 2.0; };
+                const int a2 = modAlgemeen::LabelNummer(t.st.BordTabel(2, 3)), a5 = modAlgemeen::LabelNummer(t.st.BordTabel(5, 3));
+                ASSERT_GT(a2, 0);
+                ASSERT_GT(a5, 0);
+                w.LabelNaarBeschikbaar(a2);
+                w.LabelNaarBeschikbaar(a5);
+                w.LabelOpBord(a2, 45.0, y(5));
+                w.LabelOpBord(a5, 45.0, y(2));
+            }
+            t.meldingen.getoond.clear();
+            t.meldingen.alsEnter = false;
+            t.meldingen.antwoorden = {tlm::Antwoord::Ja};
+            einde->click();
+            EXPECT_FALSE(w.isVisible()) << t.meldingen.teksten().join('|').toStdString();
+            const QByteArray na = t.lees(g.bestand);
+            if (wijzig) {
+                EXPECT_TRUE(na.contains("A02 100009 - 100004")) << na.toStdString();
+                EXPECT_TRUE(na.contains("A05 100003 - 100010")) << na.toStdString();
+            } else if (std::string(g.knop) == "Einde wijziging paarnamen") {
+                EXPECT_EQ(na, voor);
+            }
+            for (QWidget* v : QApplication::topLevelWidgets())
+                if (v != &w && v->isVisible()) v->close();
+        }
     }
 }
 

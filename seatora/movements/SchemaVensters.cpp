@@ -45,12 +45,19 @@ frmSchemaWijz* cmdSchemaWijz_Click(frmMain& f, Staat& st) {
     }
     st.GeenVraag = 1;
     // The seating handed to the session is no longer lost with the window.
-    if (modMDB::IndelingNaarZitting(st)) modHoofdvenster::BordBewaard(st);
+    const bool overgedragen = modMDB::IndelingNaarZitting(st);
+    if (overgedragen) modHoofdvenster::BordBewaard(st);
     st.GeenVraag = 0;
     f.Ververs();
-    if (st.FoutVlag == 1 || st.RondeIndeling == u"1" || st.CtrBestandBestaat == 1 ||
-        tlm::Val(st.LijnTabel.waarde(1, 9)) != 0)
+    // A hand-over that did not pass its checks has said why, and the board stays.
+    if (!overgedragen || st.FoutVlag == 1) return nullptr;
+    // A whole round, a session with contracts (its pair names only) or one imported from a
+    // terminal database has no schemas to choose: its hand-over ends the seating, as
+    // "Indeling Akkoord" does.
+    if (st.RondeIndeling == u"1" || st.CtrBestandBestaat == 1 || tlm::Val(st.LijnTabel.waarde(1, 9)) != 0) {
+        f.close();
         return nullptr;
+    }
     return OpenSchemaWijz(f, st);
 }
 

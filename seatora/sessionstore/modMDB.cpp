@@ -677,16 +677,18 @@ void LijnParenNaarTekst(Staat& st, int lijn, QChar bron) {
         const QString c1 = st.BordTabel(r, 1);
         if (c1.isEmpty() || c1[0] != bron) continue;
         const int paar = Geheel(c1.mid(1));
-        const auto sleutel = [&](const QString& cel) -> long long {
+        // A member by his key; a guest the pairs file named by his name keeps that name.
+        const auto speler = [&](const QString& cel) -> QString {
             if (cel.startsWith(QStringLiteral("lbl")))
-                return modAlgemeen::HaalIdUitTekst(modAlgemeen::HaalLabelTekst(st, cel));
-            if (cel == st.NaamOntbreekt) return st.OntbrekendId;
-            return 0;
+                return QString::number(modAlgemeen::HaalIdUitTekst(modAlgemeen::HaalLabelTekst(st, cel)));
+            if (cel == st.NaamOntbreekt) return QString::number(st.OntbrekendId);
+            if (afmelding::IsGastNaam(st, cel)) return cel.trimmed();
+            return QStringLiteral("0");
         };
-        const long long k1 = sleutel(st.BordTabel(r, 3));
-        const long long k2 = st.IsIndividueel == 1 ? 0 : sleutel(st.BordTabel(r, 5));
-        QString regel = QString(letter) + tlm::MetNullen(paar, 2) + u' ' + QString::number(k1);
-        if (st.IsCompetitie == 1 || st.IsIndividueel != 1) regel += QStringLiteral(" - ") + QString::number(k2);
+        const QString k1 = speler(st.BordTabel(r, 3));
+        const QString k2 = st.IsIndividueel == 1 ? QStringLiteral("0") : speler(st.BordTabel(r, 5));
+        QString regel = QString(letter) + tlm::MetNullen(paar, 2) + u' ' + k1;
+        if (st.IsCompetitie == 1 || st.IsIndividueel != 1) regel += QStringLiteral(" - ") + k2;
         st.SpelersTekst += regel + kCrLf;
     }
 }
@@ -966,8 +968,14 @@ bool SchrijfIndeling(Staat& st, const TekstTabel& oud) {
         return tlm::BestaatBestand(pad) ? tlm::LeesBestand(tlm::ZoekPad(pad)) : std::nullopt;
     };
     const auto oudeParen = inhoud(spelers);
+    // The same pairs: a name (a guest's) whose blanks the board made one is no change.
+    const auto items = [](const QString& tekst) {
+        QStringList l = tlm::PaarItems(tekst);
+        for (QString& i : l) i = tlm::GewoneBlanco(i);
+        return l;
+    };
     tlm::Samenopslag teSchrijven = SpelersBestanden(
-        st, spelers, *paren, !oudeParen || tlm::PaarItems(tlm::VanBestandBytes(*oudeParen)) != tlm::PaarItems(st.SpelersTekst));
+        st, spelers, *paren, !oudeParen || items(tlm::VanBestandBytes(*oudeParen)) != items(st.SpelersTekst));
     const auto oudeLijnen = inhoud(zitdata);
     const tlm::LijnTabelGelezen gelezen = oudeLijnen ? tlm::LeesLijnTabel(tlm::VanBestandBytes(*oudeLijnen))
                                                      : tlm::LijnTabelGelezen{};

@@ -57,12 +57,6 @@ int MaakBWSCombiRondes(const Staat& st, int l) {
     return MaakBWSGetal(st.LijnTabel.waarde(L1, 14));
 }
 
-// The two keys of a pair cell "k1 - k2".
-std::pair<int, int> MaakBWSPaarSleutels(const QString& cel) {
-    const auto [een, twee] = tlm::SplitsPaarNaam(cel);
-    return {MaakBWSGetal(een), MaakBWSGetal(twee)};
-}
-
 class MaakBWSVuller {
 public:
     MaakBWSVuller(Staat& st, QSqlDatabase db, QString combi, TIgroepen ti)
@@ -182,20 +176,32 @@ public:
         return true;
     }
 
-    bool speler(int s, int tafel, const QString& richting, int sleutel) {
+    // One seat: a member by his key (number and name), a guest typed by name (his name, no
+    // number, so the terminal shows who sits there), or nobody.
+    bool speler(int s, int tafel, const QString& richting, const QString& kant) {
         QStringList k{QStringLiteral("Section"), QStringLiteral("Table"), QStringLiteral("Direction"),
                       QStringLiteral("Updated")};
         QVariantList v{s, tafel, richting, 1};
+        const int sleutel = MaakBWSGetal(kant);
         if (sleutel > 0) {
             k << QStringLiteral("Number") << QStringLiteral("Name");
             v << static_cast<qlonglong>(sleutel) << Verkort(st.SpelerNamen[sleutel]);
+        } else if (IsGastNaam(kant)) {
+            k << QStringLiteral("Name");
+            v << Verkort(tlm::GewoneBlanco(kant));
         }
         return voegToe(QStringLiteral("PlayerNumbers"), k, v);
     }
+    // A side that holds a name instead of a member key: a guest the seating named.
+    static bool IsGastNaam(const QString& kant) {
+        const QString t = kant.trimmed();
+        return !t.isEmpty() && !t[0].isDigit();
+    }
     bool vierSpelers(int s, int tafel, const QString& nsCel, const QString& owCel, bool altijd) {
-        const auto [n, z] = MaakBWSPaarSleutels(nsCel);
-        const auto [o, w] = MaakBWSPaarSleutels(owCel);
-        if (!altijd && n == 0 && z == 0 && o == 0 && w == 0) return true;
+        const auto [n, z] = tlm::SplitsPaarNaam(nsCel);
+        const auto [o, w] = tlm::SplitsPaarNaam(owCel);
+        const auto niemand = [](const QString& kant) { return MaakBWSGetal(kant) == 0 && !IsGastNaam(kant); };
+        if (!altijd && niemand(n) && niemand(z) && niemand(o) && niemand(w)) return true;
         return speler(s, tafel, QStringLiteral("N"), n) && speler(s, tafel, QStringLiteral("S"), z) &&
                speler(s, tafel, QStringLiteral("E"), o) && speler(s, tafel, QStringLiteral("W"), w);
     }

@@ -84,6 +84,32 @@ TEST(modMaakBWS, RondeTafelLijstEnTabellen) {
     EXPECT_EQ(o.rijen("SELECT * FROM Settings")[0]["GroupSections"], "0");
 }
 
+// A guest the seating named instead of giving a member key reaches the terminal by his name
+// (no number); a member beside him keeps number and name; a pair of two guests sits at its
+// table like any pair.
+TEST(modMaakBWS, GastBijNaamKrijgtZijnNaam) {
+    MaakBWSOpstelling o;
+    o.t.st.SpelerNamen.zet(100005, "Anneke Brouwer");
+    o.t.st.PaarTabel(1, 3) = "100005 - Gast  Jansen";          // table 3, NS
+    o.t.st.PaarTabel(1, 10) = "Truus van der Verbeek-Smit - Leo Peeters";   // table 3, EW
+    ASSERT_TRUE(mb::KopieerSjabloon(o.t.st, o.map));
+    ASSERT_TRUE(mb::VulBWStabellen(o.t.st, o.map, false)) << o.t.env.meldingen.teksten().join("|").toStdString();
+    const auto p = o.rijen("SELECT * FROM PlayerNumbers WHERE \"Section\"=1 AND \"Table\"=3 ORDER BY rowid");
+    ASSERT_EQ(p.size(), 4);
+    const std::vector<std::tuple<QString, QString, QString>> verwacht = {
+        {"N", "100005", "Anneke Brouwer"},
+        {"S", "<null>", "Gast Jansen"},
+        {"E", "<null>", "T. v.d. Verbeek-Sm"},
+        {"W", "<null>", "Leo Peeters"},
+    };
+    for (size_t i = 0; i < verwacht.size(); ++i) {
+        const auto& [r, nummer, naam] = verwacht[i];
+        EXPECT_EQ(p[static_cast<int>(i)]["Direction"], r);
+        EXPECT_EQ(p[static_cast<int>(i)]["Number"], nummer) << r.toStdString();
+        EXPECT_EQ(p[static_cast<int>(i)]["Name"], naam) << r.toStdString();
+    }
+}
+
 TEST(modMaakBWS, NieuweStartEnContinueren) {
     MaakBWSOpstelling o;
     ASSERT_TRUE(mb::KopieerSjabloon(o.t.st, o.map));

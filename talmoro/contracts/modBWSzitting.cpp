@@ -10,6 +10,7 @@
 #include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Spelersbestand.h"
 #include "Staat.h"
 #include "Tekst.h"
@@ -20,9 +21,12 @@
 #include "modBWSspelers.h"
 #include "modBWSspelverd.h"
 #include "modCTroutines.h"
+#include "modMaakBWS.h"
 #include "modZitData.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -51,7 +55,9 @@ std::optional<ZitTabellen> LeesZitTabellen(const platform::AccessBron& db, const
     std::vector<std::pair<const char*, platform::AccessTabel*>> nodig{{"PlayerNumbers", &z.playerNumbers},
                                                                      {"RoundData", &z.roundData}};
     if (!k.contractModus) nodig.push_back({"Session", &z.sessie});
-    if (!k.contractModus && k.zitting && !k.customParen) nodig.push_back({"Section", &z.sectie});
+    // Section also for a database of the newer program: one without the custom pair columns
+    // (the terminal database this program makes) keeps its absent pairs there.
+    if (!k.contractModus && k.zitting) nodig.push_back({"Section", &z.sectie});
     if (k.spelverdelingen) nodig.push_back({"HandRecord", &z.handRecord});
     for (const auto& [naam, doel] : nodig) {
         auto t = db.leesTabel(QLatin1String(naam));
@@ -319,11 +325,29 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
     if (k.zitting || k.namen) modBWSspelers::DefaultTLMgroep_naarDim(st, leden);
 
     // 5: the session data, the combination tables and the schemas. The pairs take their
-    // numbers from the movement, so it is read for them too.
-    if ((k.zitting || k.namen) && !modBWSschemas::LeesBWSschemas(rd, k.customParen, s)) return faal(s.fout);
+    // numbers from the movement, so it is read for them too. The pair numbers are read where
+    // the database keeps them: a database chosen as one of the newer program's but without its
+    // custom pair columns (this program's own terminal database, carried to another
+    // computer) has them in NSPair and EWPair.
+    const bool customParen = k.customParen && rd.kolom(QStringLiteral("Custom_NSPair")) >= 0 &&
+                             rd.kolom(QStringLiteral("Custom_EWPair")) >= 0;
+    const QString bwsToon = QDir::toNativeSeparators(bwsBestand);
+    if (k.zitting || k.namen) {
+        for (const char* kolom : {"Section", "Table", "Round", "NSPair", "EWPair"})
+            if (rd.kolom(QLatin1String(kolom)) < 0)
+                return faal(QStringLiteral("Het BWS-bestand '") + bwsToon + QStringLiteral("' heeft in de tabel RoundData geen kolom ") +
+                            QLatin1String(kolom) + QStringLiteral(": de zitting kan er niet uit worden gelezen."));
+        if (!modBWSschemas::LeesBWSschemas(rd, customParen, s)) return faal(s.fout);
+        // A movement without a pair in any line makes no session (it would open without pairs).
+        bool paren = false;
+        for (size_t n = 1; n < s.BWSlijnTabel.size(); ++n) paren = paren || s.BWSlijnTabel[n][3] > 0;
+        if (!paren)
+            return faal(QStringLiteral("In het BWS-bestand '") + bwsToon +
+                        QStringLiteral("' staan geen paren: de tabel RoundData geeft geen enkele lijn een paar."));
+    }
     if (k.zitting) {
         ZitNaamDatum zit;
-        if (!LeesBWSzitData(tabellen->sectie, tabellen->sessie, k.customParen, s, zit)) return faal(kGeenLijnen);
+        if (!LeesBWSzitData(tabellen->sectie, tabellen->sessie, customParen, s, zit)) return faal(kGeenLijnen);
         const talmoro::TekstTabel lijnen = BouwLijnTabel(s);
         const QString naam = QStringLiteral("BWS-") + zit.naam;
         // Only a line table the session's reader takes back (SchrijfLijnTabel checks it first).
@@ -346,13 +370,49 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
 
     // 7: the pairs.
     if (k.namen) {
+        // The terminal database this program makes names a member by his member key and his
+        // shortened name, not by a federation number: a player whose number is a member key and
+        // whose name is that member's as the terminals got it is that member again (his key in
+        // the pairs file), as a guest who had no number comes back by his name.
+        std::vector<modBWSspelers::ImportLid> metEigen = leden;
+        for (size_t r = 0; r < pn.rijen.size(); ++r) {
+            const QString nummer = pn.waarde(r, QStringLiteral("Number")).trimmed();
+            bool getal = false;
+            const int sleutel = nummer.toInt(&getal);
+            if (!getal || sleutel <= 0 || nummer != QString::number(sleutel)) continue;
+            if (std::any_of(metEigen.begin(), metEigen.end(), [&](const auto& l) { return l.nbbNr == nummer; })) continue;
+            const QString naam = st.SpelerNamen[sleutel];
+            if (naam.isEmpty() || talmoro::modMaakBWS::Verkort(naam) != tlm::GewoneBlanco(pn.waarde(r, QStringLiteral("Name"))))
+                continue;
+            metEigen.push_back({nummer, QString(), naam, QString(), QString(), QString(), QString(), nummer});
+        }
         const auto p =
-            modBWSspelers::LeesBWSspelers(pn, s.CTlijnLetters, s.Ronde1Paren, leden, modBWSspelers::CombiParen(s),
+            modBWSspelers::LeesBWSspelers(pn, s.CTlijnLetters, s.Ronde1Paren, metEigen, modBWSspelers::CombiParen(s),
                                           QDir::toNativeSeparators(bwsBestand));
         if (!p.gelezen) m.waarschuwing(modBWSspelers::kGeenNamen);
         tlm::ZegAanpassingen(m, p.aangepast);
         if (!p.rapport.isEmpty()) m.waarschuwing(modBWSspelers::RapportMelding(p.rapport));
         // Only a pairs file its readers take back, each line ended by CR LF as before.
+        // Names read, every line of the movement has its pairs in the file: a session whose
+        // line holds no pair would not open.
+        if (p.gelezen) {
+            const QStringList items = tlm::PaarItems(p.SpelersTekst);
+            QStringList zonder;
+            for (size_t n = 1; n < s.BWSlijnTabel.size(); ++n) {
+                const QChar letter = ZitLetter(static_cast<int>(n));
+                if (s.BWSlijnTabel[n][3] <= 0 || s.CTlijnLetters.contains(letter)) continue;
+                const bool heeft = std::any_of(items.begin(), items.end(), [&](const QString& i) {
+                    const qsizetype blanco = i.indexOf(u' ');
+                    return i.startsWith(letter) && blanco > 0 && !tlm::IsGeenPaar(QStringView(i).mid(blanco + 1));
+                });
+                if (!heeft) zonder << QString(letter);
+            }
+            if (!zonder.isEmpty())
+                return faal(QStringLiteral("In het BWS-bestand '") + bwsToon + QStringLiteral("' zitten aan de tafels van ") +
+                            (zonder.size() == 1 ? QStringLiteral("lijn ") : QStringLiteral("de lijnen ")) +
+                            zonder.join(QStringLiteral(", ")) +
+                            QStringLiteral(" geen spelers (tabel PlayerNumbers): de zitting zou zonder paren openen."));
+        }
         if (!tlm::SchrijfParenBestand(in(QStringLiteral("Spelers.txt")), tlm::SplitsRegels(p.SpelersTekst), &fout))
             return schrijfFout(QStringLiteral("Spelers.txt"));
         if (!ZitSchrijfTekst(in(QStringLiteral("SpelersNBBnr.txt")), p.SpelersNBBnrTekst + kZitCrLf, fout))

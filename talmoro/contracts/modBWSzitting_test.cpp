@@ -138,6 +138,33 @@ TEST(BWSzitting, ImportSchrijftDeZitting) {
     EXPECT_EQ(QStringList{kKlaar}, f.teksten());
 }
 
+// A database whose RoundData lacks a column the pairs are read from says so, naming the
+// database and the column, and makes no session: no "Klaar".
+TEST(BWSzitting, EenOntbrekendeKolomMaaktGeenZitting) {
+    for (const char* kolom : {"NSPair", "EWPair", "Round"}) {
+        SCOPED_TRACE(kolom);
+        QString tekst = Database();
+        const QString kop = "[RoundData] Section|Table|Round|NSPair|EWPair|";
+        ASSERT_TRUE(tekst.contains(kop));
+        tekst.replace(kop, QString(kop).replace(QLatin1String(kolom) + QLatin1Char('|'), QStringLiteral("Iets|")));
+        Fixture f(tekst);
+        for (const bool custom : {false, true}) {
+            ImportKeuze k;
+            k.customParen = custom;
+            f.t.env.meldingen.getoond.clear();
+            EXPECT_FALSE(HaalBWSzittingOp(f.t.st, f.bws, k).klaar);
+            ASSERT_FALSE(f.teksten().isEmpty());
+            EXPECT_TRUE(f.teksten().last().startsWith("Het BWS-bestand '" + QDir::toNativeSeparators(f.bws) +
+                                                      "' heeft in de tabel RoundData geen kolom " + kolom +
+                                                      ": de zitting kan er niet uit worden gelezen."))
+                << f.teksten().join('|').toStdString();
+            EXPECT_TRUE(f.teksten().last().endsWith("Er is geen zitting gemaakt.")) << f.teksten().last().toStdString();
+            EXPECT_FALSE(f.teksten().contains(kKlaar));
+            EXPECT_FALSE(QFileInfo::exists(f.map()));
+        }
+    }
+}
+
 TEST(BWSzitting, SpelersVanDeCombitafelKrijgenHunPaarnummer) {
     // The home-table rows have no round-1 seating in their lines: the pairs take the
     // combination table's numbers, also when only the pairs are fetched.

@@ -1,5 +1,11 @@
 #include "frmMonitor.h"
 
+#include "BWSTestHulp.h"
+#include "Codepagina.h"
+#include "Spelersbestand.h"
+#include "modBWSzitting.h"
+#include "modMaakBWS.h"
+
 #include "Bestanden.h"
 #include "Beschadigd.h"
 #include "modMonitor.h"
@@ -770,6 +776,108 @@ TEST(frmMonitor, DemoLiveOpHetScherm) {
         frmMonitor m2(c.st, &p, nullptr);
         m2.cmdPrinten_Click();
     }
+}
+
+
+// An evening with a guest typed by his name ("A07 100013 - Gast Jansen"): the terminals are
+// made (the guest's seat gets his name), a contract entered at his table is fetched, and the
+// terminal database, carried to another computer and chosen as one of the newer program's, is
+// imported back as a session of its own that opens with every pair and the guest by name.
+// The same database without pairs in its movement makes no session and says so.
+TEST(frmMonitor, EenAvondMetEenGastBijNaam) {
+    MonitorClub c(false);
+    const QString spelers = c.sessie + "/Spelers.txt";
+    QByteArray paren = tlm::LeesBestand(spelers).value();
+    ASSERT_TRUE(paren.contains("A07 100013 - 100014"));
+    paren.replace("A07 100013 - 100014", "A07 100013 - Gast Jansen");
+    ASSERT_TRUE(tlm::SchrijfAtomair(spelers, paren));
+    ASSERT_TRUE(KiesZitting(c.st, "Demo dinsdag")) << c.t.env.meldingen.teksten().join('|').toStdString();
+    ASSERT_EQ(c.st.PaarTabel.waarde(1, 7), "100013 - Gast Jansen");
+
+    // Terminals made.
+    ASSERT_TRUE(bwstest::MaakBWS(c.t.pad("TLM00.bws")));
+    ASSERT_TRUE(modMaakBWS::KopieerSjabloon(c.st, c.sessie));
+    ASSERT_TRUE(modMaakBWS::VulBWStabellen(c.st, c.sessie, false)) << c.t.env.meldingen.teksten().join('|').toStdString();
+    const QString bws = c.sessie + "/TLM00.bws";
+    const auto gast = bwstest::Rijen(bws, "SELECT * FROM PlayerNumbers WHERE \"Name\"='Gast Jansen'");
+    ASSERT_EQ(gast.size(), 1);
+    EXPECT_EQ(gast[0]["Number"], "<null>");
+    EXPECT_EQ(gast[0]["Section"], "1");
+    const QString tafel = gast[0]["Table"];
+    const auto naast = bwstest::Rijen(bws, "SELECT * FROM PlayerNumbers WHERE \"Number\"=100013");
+    ASSERT_EQ(naast.size(), 1);
+    EXPECT_EQ(naast[0]["Table"], tafel);
+    EXPECT_EQ(naast[0]["Name"], modMaakBWS::Verkort(c.st.SpelerNamen[100013]));
+    const auto ronde1 = bwstest::Rijen(bws, "SELECT * FROM RoundData WHERE \"Section\"=1 AND \"Round\"=1 AND \"Table\"=" + tafel);
+    ASSERT_EQ(ronde1.size(), 1);
+
+    // A contract at the guest's table, fetched by the monitor.
+    ASSERT_TRUE(bwstest::Voer(bws, {"INSERT INTO ReceivedData (\"Section\",\"Table\",\"Round\",\"Board\",\"PairNS\",\"PairEW\","
+                                    "\"NS/EW\",\"Contract\",\"Result\",\"LeadCard\",\"Remarks\",\"DateLog\",\"TimeLog\") VALUES "
+                                    "(1," + tafel + ",1," + ronde1[0]["LowBoard"] + "," + ronde1[0]["NSPair"] + "," +
+                                    ronde1[0]["EWPair"] + ",'N','3 NT','=','','','2026-12-01','20:01:00')"}));
+    {
+        c.st.MonitorUitgebreid = 1;
+        frmMonitor m(c.st, &c.printer, nullptr);
+        m.chkBM1->setChecked(true);
+        m.chkBron1_Click();
+        m.cmdToon_Click();
+        EXPECT_EQ(m.Label2->text(), "Er zijn 1 BRIDGEMATE-contracten opgehaald.");
+    }
+
+    // Carried to another computer and imported back.
+    QDir().mkpath(c.t.pad("Elders"));
+    const QString kopie = c.t.pad("Elders/TLM00.bws");
+    ASSERT_TRUE(QFile::copy(bws, kopie));
+    modBWSzitting::ImportKeuze k;
+    k.customParen = true;
+    c.t.env.meldingen.getoond.clear();
+    const auto u = modBWSzitting::HaalBWSzittingOp(c.st, kopie, k);
+    ASSERT_TRUE(u.klaar) << c.t.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(c.t.env.meldingen.teksten().last(), modBWSzitting::kKlaar);
+    c.t.env.meldingen.getoond.clear();
+    ASSERT_TRUE(KiesZitting(c.st, QFileInfo(u.map).fileName())) << c.t.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_FALSE(c.t.env.meldingen.teksten().join('|').contains("geen enkel paar")) << c.t.env.meldingen.teksten().join('|').toStdString();
+    ASSERT_EQ(c.st.LijnTabel.bovenRij(), 2);
+    EXPECT_EQ(c.st.LijnTabel.waarde(1, 3), "8");
+    EXPECT_EQ(c.st.LijnTabel.waarde(2, 3), "6");
+    const QStringList ingelezen = tlm::PaarItems(tlm::VanBestandBytes(tlm::LeesBestand(u.map + "/Spelers.txt").value()));
+    EXPECT_EQ(ingelezen.size(), 14) << ingelezen.join('|').toStdString();
+    // The members by their keys again (their number and name as the terminals got them), the
+    // guest by his name: the pairs file as the session had it.
+    EXPECT_EQ(c.st.PaarTabel.waarde(1, 7), "100013 - Gast Jansen");
+    QStringList verwacht = tlm::PaarItems(tlm::VanBestandBytes(paren));
+    std::sort(verwacht.begin(), verwacht.end());
+    QStringList gekregen = ingelezen;
+    std::sort(gekregen.begin(), gekregen.end());
+    EXPECT_EQ(gekregen.join('|').toStdString(), verwacht.join('|').toStdString());
+    for (int p = 1; p <= 8; ++p) EXPECT_FALSE(c.st.PaarTabel.waarde(1, p).trimmed().isEmpty()) << p;
+
+    // A database whose movement holds no pair: said, and no session.
+    const QString leeg = c.t.pad("Elders/Leeg.bws");
+    ASSERT_TRUE(QFile::copy(bws, leeg));
+    ASSERT_TRUE(bwstest::Voer(leeg, {"UPDATE RoundData SET \"NSPair\"=0, \"EWPair\"=0", "UPDATE Session SET \"Name\"='Leeg'"}));
+    c.t.env.meldingen.getoond.clear();
+    const auto v = modBWSzitting::HaalBWSzittingOp(c.st, leeg, k);
+    EXPECT_FALSE(v.klaar);
+    ASSERT_FALSE(c.t.env.meldingen.teksten().isEmpty());
+    EXPECT_TRUE(c.t.env.meldingen.teksten().last().startsWith("In het BWS-bestand '" + QDir::toNativeSeparators(leeg) +
+                                                              "' staan geen paren"))
+        << c.t.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_FALSE(c.t.env.meldingen.teksten().contains(modBWSzitting::kKlaar));
+    EXPECT_FALSE(QFileInfo::exists(c.t.pad("Zittingen/BWS-Leeg")));
+
+    // One whose line B has no players at its tables: said, naming the line, and no session.
+    const QString zonderB = c.t.pad("Elders/ZonderB.bws");
+    ASSERT_TRUE(QFile::copy(bws, zonderB));
+    ASSERT_TRUE(bwstest::Voer(zonderB, {"DELETE FROM PlayerNumbers WHERE \"Section\"=2", "UPDATE Session SET \"Name\"='ZonderB'"}));
+    c.t.env.meldingen.getoond.clear();
+    EXPECT_FALSE(modBWSzitting::HaalBWSzittingOp(c.st, zonderB, k).klaar);
+    ASSERT_FALSE(c.t.env.meldingen.teksten().isEmpty());
+    EXPECT_TRUE(c.t.env.meldingen.teksten().last().contains("aan de tafels van lijn B geen spelers"))
+        << c.t.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_FALSE(c.t.env.meldingen.teksten().contains(modBWSzitting::kKlaar));
+    EXPECT_FALSE(QFileInfo::exists(c.t.pad("Zittingen/BWS-ZonderB")));
 }
 
 }  // namespace frmMonitor_test
