@@ -280,9 +280,9 @@ TEST(Concept, NummersEnRondreis) {
     t.st.IsCompetitie = 1;
     t.st.ActueleRonde = 2;
     t.st.ActueleRondeZitting = 3;
-    EXPECT_EQ(modAlgemeen::ConceptBasisNaam(t.st), "Concept van Voorjaar  Zitting-3 (Ronde-2)");
+    EXPECT_EQ(modAlgemeen::ConceptBasisNaam(t.st), "Concept van Voorjaar Zitting-3 (Ronde-2)");
     t.st.RondeIndeling = "1";
-    EXPECT_EQ(modAlgemeen::ConceptBasisNaam(t.st), "Concept van Voorjaar  Ronde-2");
+    EXPECT_EQ(modAlgemeen::ConceptBasisNaam(t.st), "Concept van Voorjaar Ronde-2");
 }
 
 TEST(Concept, OudBestand) {

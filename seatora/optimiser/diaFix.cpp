@@ -55,7 +55,9 @@ diaFix::diaFix(Staat& st, int lijnNr, const QStringList& nieuweParenAlle, QWidge
 
     const modFix::FixBron bron = modFix::FixBronVan(st, lijnNr, nieuweParenAlle);
     if (bron.paarKeuzes.size() > 0) {
-        cmbSpelers->addItems(bron.paarKeuzes);
+        // The list shows each pair by its names; the member keys that follow them in a choice
+        // (two of six digits, run together) go with the entry, unseen.
+        for (const QString& k : bron.paarKeuzes) cmbSpelers->addItem(modFix::PaarKeuzeTekst(k), k);
         cmbVastPaar->addItems(modFix::PositieKeuzes(st, QChar(64 + lijnNr), bron.paarKeuzes));
     }
     if (!bron.gelezen) {
@@ -94,7 +96,7 @@ QStringList diaFix::Lijst() const {
 bool diaFix::cmbSpelers_Click() {
     if (cmbSpelers->count() == 0) return true;
     Status = 0;
-    if (modFix::GeplaatsteParen(Lijst()).contains(u'_' + cmbSpelers->currentText().left(3).trimmed() + u'_')) {
+    if (modFix::GeplaatsteParen(Lijst()).contains(u'_' + cmbSpelers->currentData().toString().left(3).trimmed() + u'_')) {
         m_st.meldingen().waarschuwing(QStringLiteral("Dit paar is al geplaatst!\r\nKies een ander paar."));
         Status = 1;
         return false;
@@ -118,12 +120,13 @@ void diaFix::cmdOk_Click() {
         Status = 0;
         return;
     }
-    const QString regel = modFix::FixPaarRegel(cmbSpelers->currentText(), cmbVastPaar->currentText(), m_pid,
+    const QString keuze = cmbSpelers->currentData().toString();
+    const QString regel = modFix::FixPaarRegel(keuze, cmbVastPaar->currentText(), m_pid,
                                                m_aantalVaste, m_nieuweParen);
     if (regel.isEmpty()) return;
     // The pair's members go with the entry, so that it can be found again once a run has
     // seated the line anew.
-    ZetLijst(Lijst() << regel, Sleutels() << cmbSpelers->currentText().right(12));
+    ZetLijst(Lijst() << regel, Sleutels() << keuze.right(12));
     List1->setCurrentRow(0);
 }
 

@@ -251,7 +251,11 @@ TEST(frmPlinto, TweedeRunInHetzelfdeVenster) {
             auto* fix = qobject_cast<diaFix*>(&d);
             ASSERT_NE(fix, nullptr);
             fix->cmbSpelers->setCurrentIndex(3);
-            ASSERT_TRUE(fix->cmbSpelers->currentText().endsWith("100005100006"));
+            // The pair is shown by its names; its member keys go with the choice, unseen.
+            ASSERT_TRUE(fix->cmbSpelers->currentData().toString().endsWith("100005100006"));
+            EXPECT_TRUE(fix->cmbSpelers->currentText().startsWith("A3 ")) << fix->cmbSpelers->currentText().toStdString();
+            EXPECT_FALSE(fix->cmbSpelers->currentText().contains("100005")) << fix->cmbSpelers->currentText().toStdString();
+            EXPECT_FALSE(fix->cmbSpelers->currentText().endsWith(' '));
             fix->cmbVastPaar->setCurrentIndex(fix->cmbVastPaar->findText("A8"));
             fix->cmdOk->click();
             fix->cmdKlaar->click();

@@ -46,6 +46,11 @@ QStringList PaarKeuzes(const Staat& st, QChar letter) {
     return k;
 }
 
+QString PaarKeuzeTekst(const QString& keuze) {
+    if (keuze == kGeenKeuze || keuze.size() <= 12) return keuze;
+    return keuze.left(keuze.size() - 12).trimmed();
+}
+
 QStringList PositieKeuzes(const Staat& st, QChar letter, const QStringList& paarKeuzes) {
     QStringList k{kGeenKeuze};
     for (qsizetype i = 0; i < st.LijnSchemaLijst.size(); ++i) {

@@ -18,6 +18,9 @@ inline const QString kGeenKeuze = QStringLiteral("-----");
 // "-----", then per board pair of line `letter`: label, the two full names, forty blanks and
 // the two six-digit member keys.
 QStringList PaarKeuzes(const Staat& st, QChar letter);
+// A choice of PaarKeuzes as the list shows it: the line's pair and its names, without the
+// member keys that end it.
+QString PaarKeuzeTekst(const QString& keuze);
 // "-----", then the fixed-table pair labels of the line that a pair choice begins with.
 QStringList PositieKeuzes(const Staat& st, QChar letter, const QStringList& paarKeuzes);
 

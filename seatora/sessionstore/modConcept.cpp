@@ -19,9 +19,9 @@ namespace modAlgemeen {
 QString ConceptBasisNaam(const Staat& st) {
     if (st.IsCompetitie != 1) return QStringLiteral("Concept van ") + st.ActueleZitting;
     if (st.RondeIndeling == u"1")
-        return QStringLiteral("Concept van ") + st.ActueleCompetitie + QStringLiteral("  Ronde-") +
+        return QStringLiteral("Concept van ") + st.ActueleCompetitie + QStringLiteral(" Ronde-") +
                QString::number(st.ActueleRonde);
-    return QStringLiteral("Concept van ") + st.ActueleCompetitie + QStringLiteral("  Zitting-") +
+    return QStringLiteral("Concept van ") + st.ActueleCompetitie + QStringLiteral(" Zitting-") +
            QString::number(st.ActueleRondeZitting) + QStringLiteral(" (Ronde-") + QString::number(st.ActueleRonde) +
            u')';
 }

@@ -2035,7 +2035,7 @@ TEST(frmMainAvond, ProgrammaOverzichtOpHetStartpaneelEnOpPapier) {
     const QString tekst = f.Text1->toPlainText();
     for (const char* regel : {"\t\t\tTalmoro (TLM)\tOverzicht van de mogelijkheden van dit BRIDGE-RekenProgramma.",
                               "   - Parendrives, met minimaal 4 paren",
-                              "   - Individuele drives, met minimaal 8 spelers. (9, 10 en 13 spelers ook mogelijk).",
+                              "   - Individuele drives voor 8 spelers.",
                               "   - Competities: maximaal 24 ronden à 52 zittingen.",
                               "   - Tot 26 lijnen en 32 paren per lijn.", "VRIJWARING", "Licentie en kosten"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(regel))) << regel;

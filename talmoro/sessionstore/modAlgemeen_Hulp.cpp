@@ -50,7 +50,7 @@ QString ProgrammaOverzicht(const talmoro::Staat& st) {
       << QStringLiteral(" - Lijsten voor viertallenzittingen uit NBB-Rekenprogramma 4.")
       << QStringLiteral(" - Snel en eenvoudig te bedienen.") << QString();
     r << QStringLiteral("Mogelijkheden: ") << QStringLiteral("   - Parendrives, met minimaal 4 paren")
-      << QStringLiteral("   - Individuele drives, met minimaal 8 spelers. (9, 10 en 13 spelers ook mogelijk).")
+      << QStringLiteral("   - Individuele drives voor 8 spelers.")
       << QStringLiteral("   - Competities: maximaal 24 ronden à 52 zittingen.")
       << QStringLiteral("   - Tot 26 lijnen en 32 paren per lijn.")
       << QStringLiteral("   - Ledenadministratie met groepen.")

@@ -9,6 +9,7 @@
 #include "modzzIndvHaalop.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -276,11 +277,18 @@ TEST(ProgrammaOverzicht, WerkwijzeAlleenZonderDocumentenmap) {
     s.st.OpstartGereed = 1;
     const QString normaal = modToonHelp::ProgrammaOverzicht(s.st);
     for (const char* regel : {"   - Parendrives, met minimaal 4 paren",
-                              "   - Individuele drives, met minimaal 8 spelers. (9, 10 en 13 spelers ook mogelijk).",
+                              "   - Individuele drives voor 8 spelers.",
                               "   - Competities: maximaal 24 ronden à 52 zittingen.",
                               "   - Tot 26 lijnen en 32 paren per lijn."})
         EXPECT_TRUE(normaal.split("\r\n").contains(QString::fromUtf8(regel))) << regel;
     EXPECT_FALSE(normaal.contains("WERKWIJZE"));
+    // The overview offers individual drives only for the numbers of players whose schema ships.
+    QFile schemas(QStringLiteral(TLM_BRONMAP "/talmoro/sessionstore/data/Schemas.txt"));
+    ASSERT_TRUE(schemas.open(QIODevice::ReadOnly));
+    QStringList spelers;
+    for (const QByteArray& regel : schemas.readAll().split('\n'))
+        if (regel.contains("##Individueel")) spelers << QString::fromLatin1(regel.mid(9, 2));
+    EXPECT_EQ(QStringList{"08"}, spelers);
     s.st.OpstartGereed = 0;
     EXPECT_TRUE(modToonHelp::ProgrammaOverzicht(s.st).contains(
         "\tWat is, in het kort, de WERKWIJZE bij het spelen van een bridgezitting?"));
