@@ -360,10 +360,12 @@ TEST(frmMonitor, DeStilzittafelTeltNietMee) {
         const char* naam;
         bool stilzit;        // pair 6 is the lines' sit-out place ("0 - 0")
         bool rijenStilzit;   // the terminals sent rows for the table of pair 6
+        bool plaatshouders = false;   // pair 6 is "230 - 230", kept without players, no sit-out place
     };
     const Geval gevallen[] = {{"stilzitplaats met rijen", true, true},
                               {"stilzitplaats zonder rijen", true, false},
-                              {"zonder stilzit", false, true}};
+                              {"zonder stilzit", false, true},
+                              {"twee plaatshouders zonder stilzitplaats", false, false, true}};
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         MonitorClub c(false, QStringLiteral("Demo combitafel"));
@@ -376,7 +378,8 @@ TEST(frmMonitor, DeStilzittafelTeltNietMee) {
             auto spelers = tlm::LeesRegels(c.sessie + "/Spelers.txt");
             ASSERT_TRUE(spelers);
             for (QString& r : *spelers)
-                if (r.endsWith("06 0 - 0")) r.replace("0 - 0", r.startsWith('A') ? "100001 - 100002" : "100003 - 100004");
+                if (r.endsWith("06 0 - 0"))
+                    r.replace("0 - 0", g.plaatshouders ? "230 - 230" : r.startsWith('A') ? "100001 - 100002" : "100003 - 100004");
             ASSERT_TRUE(tlm::SchrijfAtomair(c.sessie + "/Spelers.txt", (spelers->join("\r\n") + "\r\n").toLatin1()));
             ASSERT_TRUE(KiesZitting(c.st, QStringLiteral("Demo combitafel")));
         }
@@ -470,15 +473,16 @@ TEST(frmMonitor, DeStilzittafelTeltNietMee) {
             if (v.size() < 6) continue;
             uitslag[{v[2].at(0).unicode() - u'A' + 1, v[2].mid(1).toInt()}] = {QString(v[4]).replace(',', '.').toDouble(), v[5].toInt()};
         }
-        EXPECT_EQ(uitslag.size(), g.stilzit ? 10u : 12u) << perczit->join('\n').toStdString();
+        const bool zonderPaar6 = g.stilzit || g.plaatshouders;
+        EXPECT_EQ(uitslag.size(), zonderPaar6 ? 10u : 12u) << perczit->join('\n').toStdString();
         for (const auto& [paar, b] : borden) {
             SCOPED_TRACE(QStringLiteral("lijn %1 paar %2").arg(paar.first).arg(paar.second).toStdString());
-            EXPECT_EQ(b, (g.stilzit ? 4 : 5) * 4);
+            EXPECT_EQ(b, (zonderPaar6 ? 4 : 5) * 4);
             ASSERT_TRUE(uitslag.count(paar));
             EXPECT_EQ(uitslag[paar].second, b);
             EXPECT_NEAR(uitslag[paar].first, 100.0 * mp[paar] / top[paar], 0.005);
         }
-        if (g.stilzit) EXPECT_FALSE(uitslag.count({1, 6}) || uitslag.count({2, 6}));
+        if (zonderPaar6) EXPECT_FALSE(uitslag.count({1, 6}) || uitslag.count({2, 6}));
     }
 }
 
