@@ -421,6 +421,12 @@ TEST(frmMonitor, DeStilzittafelTeltNietMee) {
                                      "zijn niet ingelezen: daar is niet gespeeld.").arg(stilzitRijen);
         EXPECT_EQ(m.Label2->text(), status);
         EXPECT_EQ(stilzitRijen, g.stilzit && g.rijenStilzit ? 40 : 0);
+        // The picture draws no board played at the sit-out table.
+        if (g.stilzit)
+            for (int i = 1; i <= m.Data.BCtabel.N(); ++i) {
+                const auto& b = m.Data.BCtabel.rijen[static_cast<size_t>(i)];
+                EXPECT_TRUE(b[5] != "6" && b[6] != "6") << i;
+            }
         // No contract stands at the sit-out table, after this refresh nor after the next.
         for (int keer = 1; keer <= 2; ++keer) {
             if (keer == 2) m.cmdToon_Click();
