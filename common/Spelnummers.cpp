@@ -40,10 +40,10 @@ Spelnummerkeuze LeesSpelnummers(const QString& tekst, int maxSpelnummer) {
         }
         long long van = Getal(m.captured(1));
         long long tot = m.hasCaptured(2) ? Getal(m.captured(2)) : van;
-        QString vanTekst = m.captured(1), totTekst = m.hasCaptured(2) ? m.captured(2) : vanTekst;
+        QString totTekst = m.hasCaptured(2) ? m.captured(2) : m.captured(1);
         if (tot < van) {
             std::swap(van, tot);
-            std::swap(vanTekst, totTekst);
+            totTekst = m.captured(1);
         }
         // The boards of the line the item names; a range past the last board gives those up
         // to it (each of them typed), and only they are walked. The boards of the range that
@@ -59,8 +59,8 @@ Spelnummerkeuze LeesSpelnummers(const QString& tekst, int maxSpelnummer) {
         };
         QStringList buiten;
         if (van < eerste) buiten << deel(QString::number(van), QString::number(eerste - 1));
-        if (tot > laatste) buiten << deel(QString::number(laatste + 1), tot == Getal(totTekst) && tot < 1000000000LL
-                                                                            ? QString::number(tot) : totTekst);
+        // (A number past the bound Getal keeps is named as typed.)
+        if (tot > laatste) buiten << deel(QString::number(laatste + 1), tot < 1000000000LL ? QString::number(tot) : totTekst);
         if (!buiten.isEmpty())
             k.overgeslagen << item + QStringLiteral(": ") + buiten.join(QStringLiteral(" en ")) +
                                   (buiten.size() == 1 && buiten.front().startsWith(QLatin1String("spel "))

@@ -6,8 +6,8 @@
 // number and no range of two ("3 4", "a7", "-4", "3-5-7"), or that names no board of the line,
 // gives no board and is named with why, so that the window can say so; a range that runs past
 // the line gives the boards of the line and names the boards that are not ("19-25" of 21
-// boards: 19 to 21, and "19-25: de spellen 22 t/m 25 horen niet bij de lijn (...)"). No board is ever chosen
-// that was not typed.
+// boards: 19 to 21, and "19-25: de spellen 22 t/m 25 horen niet bij de lijn (...)"). No
+// board is ever chosen that was not typed.
 //
 //     tlm::LeesSpelnummers("3,99,abc,5-7", 24).gekozen       // "-03--05--06--07-"
 //     tlm::LeesSpelnummers("3,99,abc,5-7", 24).overgeslagen  // "99 (deze lijn heeft de spellen
