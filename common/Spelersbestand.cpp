@@ -76,6 +76,12 @@ bool IsGeenPaar(QStringView paar) {
     return paar.mid(begin, eind - begin).compare(QLatin1String("STILZIT"), Qt::CaseInsensitive) == 0;
 }
 
+bool IsPlaatshoudersPaar(const QString& paar) {
+    if (!HeeftPaarStreep(paar)) return false;
+    const auto [een, twee] = SplitsPaarNaam(paar);
+    return een.trimmed() == u"230" && twee.trimmed() == u"230";
+}
+
 namespace {
 
 // The lines of a file's bytes without their line ends (CR LF or LF).

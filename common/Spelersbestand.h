@@ -36,6 +36,10 @@ QString NaamVoorParenBestand(const QString& naam, Cp1252Aanpassingen* aangepast 
 // and blanks around as the lists show it: "-- Stilzit --"). "230 - 230" (players not yet
 // named) is a pair. Every program asks this of a session's pairs.
 bool IsGeenPaar(QStringView paar);
+// True when both sides of the pair are the placeholder of a player not yet named (key 230,
+// "230 - 230"): a place the seating kept without players. A result ranks no such pair that
+// played no board.
+bool IsPlaatshoudersPaar(const QString& paar);
 
 // The bytes of a pairs file rewritten with new pair lines `nieuw` (each ending in CR LF) over
 // the file as it stood (`oud`, its bytes): every comment line of the old file (its first

@@ -40,15 +40,33 @@ Spelnummerkeuze LeesSpelnummers(const QString& tekst, int maxSpelnummer) {
         }
         long long van = Getal(m.captured(1));
         long long tot = m.hasCaptured(2) ? Getal(m.captured(2)) : van;
-        if (tot < van) std::swap(van, tot);
+        QString totTekst = m.hasCaptured(2) ? m.captured(2) : m.captured(1);
+        if (tot < van) {
+            std::swap(van, tot);
+            totTekst = m.captured(1);
+        }
         // The boards of the line the item names; a range past the last board gives those up
-        // to it (each of them typed), and only they are walked.
+        // to it (each of them typed), and only they are walked. The boards of the range that
+        // are not in the line are said.
         const long long eerste = std::max(1LL, van), laatste = std::min<long long>(tot, maxSpelnummer);
         if (eerste > laatste) {
             k.overgeslagen << item + bereik;
             continue;
         }
         for (long long n = eerste; n <= laatste; ++n) voegToe(n);
+        const auto deel = [](const QString& a, const QString& b) {
+            return a == b ? QStringLiteral("spel ") + a : QStringLiteral("de spellen ") + a + QStringLiteral(" t/m ") + b;
+        };
+        QStringList buiten;
+        if (van < eerste) buiten << deel(QString::number(van), QString::number(eerste - 1));
+        // (A number past the bound Getal keeps is named as typed.)
+        if (tot > laatste) buiten << deel(QString::number(laatste + 1), tot < 1000000000LL ? QString::number(tot) : totTekst);
+        if (!buiten.isEmpty())
+            k.overgeslagen << item + QStringLiteral(": ") + buiten.join(QStringLiteral(" en ")) +
+                                  (buiten.size() == 1 && buiten.front().startsWith(QLatin1String("spel "))
+                                       ? QStringLiteral(" hoort niet bij de lijn")
+                                       : QStringLiteral(" horen niet bij de lijn")) +
+                                  bereik;
     }
     return k;
 }

@@ -4,8 +4,10 @@
 // around an item and around the hyphen of a range do not count ("3, 2 ,5 - 9;12"), and a range
 // may run either way ("9-5"). An item is read as typed or not at all: one that is no board
 // number and no range of two ("3 4", "a7", "-4", "3-5-7"), or that names no board of the line,
-// gives no board and is named with why, so that the window can say so. No board is ever
-// chosen that was not typed.
+// gives no board and is named with why, so that the window can say so; a range that runs past
+// the line gives the boards of the line and names the boards that are not ("19-25" of 21
+// boards: 19 to 21, and "19-25: de spellen 22 t/m 25 horen niet bij de lijn (...)"). No
+// board is ever chosen that was not typed.
 //
 //     tlm::LeesSpelnummers("3,99,abc,5-7", 24).gekozen       // "-03--05--06--07-"
 //     tlm::LeesSpelnummers("3,99,abc,5-7", 24).overgeslagen  // "99 (deze lijn heeft de spellen

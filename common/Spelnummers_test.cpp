@@ -39,8 +39,11 @@ TEST(Spelnummers, GekozenEnOvergeslagen) {
         // the dash a word processor makes of a hyphen: read as typed.
         {"3, 2 ,5 - 9;12", "-03--02--05--06--07--08--09--12-", {}},
         {" 7 ;; 1\u2013 3 ", "-07--01--02--03-", {}},
-        // A range past the last board gives the boards up to it, without a word.
-        {"20-99999999999", "-20--21--22--23--24-", {}},
+        // A range past the last board gives the boards up to it, and names those that are not
+        // in the line.
+        {"20-99999999999", "-20--21--22--23--24-", {"20-99999999999: de spellen 25 t/m 99999999999 horen niet bij de lijn" + bereik}},
+        {"22-25", "-22--23--24-", {"22-25: spel 25 hoort niet bij de lijn" + bereik}},
+        {"0-2", "-01--02-", {"0-2: spel 0 hoort niet bij de lijn" + bereik}},
     };
     for (const Geval& g : gevallen) {
         const tlm::Spelnummerkeuze k = tlm::LeesSpelnummers(QString::fromUtf8(g.getypt), 24);

@@ -332,6 +332,38 @@ TEST(frmMain, DemoScorebriefjes) {
     EXPECT_NE(v.zoekTekst("60%"), nullptr);    // the arbitral score at table 2
 }
 
+// The slips read the guide-card file as one match per session; the A4 guide cards of the
+// two-match evening printed after them show both matches as before, and the slips read
+// again ("Naar 1 kolom") change nothing of them either.
+TEST(frmMain, A4GidsbriefjesNaDeScorebriefjesHoudenBeideWedstrijden) {
+    DemoClub d;
+    frmMain f(d.st, d.keuze);
+    f.Laden();
+    d.meldingen.gekozenBestanden = {d.st.CSVPad + "/Viertallen ronde 2.xml"};
+    f.cmdKiesXML->click();
+    f.txtDriehoek->setText("B1");
+    f.cmdGaVerder->click();
+    const auto kaart = [&] {
+        modA4Gidsbrief::VulA4Tabel(d.st, {"A1"}, false);
+        tlm::Opnamevlak v(tlm::Paginaformaat::A4(tlm::Stand::Liggend));
+        modA4Gidsbrief::TekenA4Blad(v, d.st, {}, 1);
+        QStringList t;
+        for (const auto& o : v.tekstenOpPagina(1)) t << o.tekst;
+        return t;
+    };
+    const QStringList voor = kaart();
+    // The second match: rounds 3 and 4 with their table, boards and opponents.
+    ASSERT_TRUE(voor.contains(" Ronde: 3 ") || voor.contains("Ronde: 3")) << voor.join('|').toStdString();
+    EXPECT_EQ(voor.filter("Tegen: A5").size(), 2) << voor.join('|').toStdString();
+    EXPECT_EQ(voor.filter("spellen: 25-32").size(), 1);
+    f.cmdScorebr->click();
+    ASSERT_NE(f.scorebriefjes(), nullptr);
+    EXPECT_EQ(kaart(), voor);
+    f.scorebriefjes()->chkInEenKolom_Click();
+    EXPECT_EQ(kaart(), voor);
+    EXPECT_EQ(d.st.AantalWedstrijden, 2);
+}
+
 // The team database with one page of its entries zeroed, as a failing disk leaves it: no
 // slips are made of the entries before the damage, and the message names the file.
 TEST(frmMain, BeschadigdeDatabaseGeeftGeenScorebriefjes) {

@@ -15,8 +15,8 @@
 namespace quadrilo {
 
 frmScorebr::frmScorebr(Staat& st, modTeamuitslag::Uitslagen uitslagen, tlm::Printerkeuze& keuze, QWidget* ouder)
-    : m_st(st), m_uitslagen(std::move(uitslagen)) {
-    tlm::VulImpSchaal(st.ImpSchaal);
+    : m_bron(st), m_eigen(std::make_unique<Staat>(st)), m_st(*m_eigen), m_uitslagen(std::move(uitslagen)) {
+    tlm::VulImpSchaal(m_st.ImpSchaal);
     m_doc = std::make_unique<tlm::FunctieDocument>(1, tlm::Paginaformaat::A4(), [this](tlm::Tekenvlak& v, int pagina) {
         const modScorebr::Gegevens g{m_st, m_uitslagen, modScorebr::SoortVan(m_st), m_indeling.regels};
         modScorebr::TekenPagina(v, g, m_indeling, pagina);
@@ -44,7 +44,9 @@ frmScorebr::frmScorebr(Staat& st, modTeamuitslag::Uitslagen uitslagen, tlm::Prin
 frmScorebr::~frmScorebr() = default;
 
 void frmScorebr::LeesZitspecEnTel() {
+    // Read afresh from the program's state: the line choice and settings as they stand there.
     // A file that cannot be read again gets the reader's warning; the slips use what was read.
+    m_st.GekozenLijnLetters = m_bron.GekozenLijnLetters;
     static_cast<void>(modZitspec::LeesZitspec1wed(m_st, tlm::PadIn(m_st.CSVPad, m_st.CSVFile), m_st.GekozenLijnLetters));
     m_indeling = modScorebr::MaakIndeling(m_st, chkInEenKolom->isChecked());
     m_doc->zetAantalPaginas(std::min(m_indeling.AantalPaginas, modScorebr::kMaxPaginas));

@@ -33,6 +33,11 @@ public:
     QLabel* Label2 = nullptr;
 
 private:
+    // The slips read the guide-card file as one match per session, whatever the evening is:
+    // into a copy of the program's state, so the other windows (the A4 guide cards of a
+    // two-match evening) print what they read.
+    Staat& m_bron;
+    std::unique_ptr<Staat> m_eigen;
     Staat& m_st;
     modTeamuitslag::Uitslagen m_uitslagen;
     modScorebr::Indeling m_indeling;

@@ -88,6 +88,21 @@ TEST(Console, StartLineFromTheOptions) {
     });
 }
 
+// HELp about a command without a help file beside the program says so and lists the
+// commands; the console goes on (before, it ended with "rapporteer deze fout" and 255). With
+// the file, the command's section is printed.
+TEST(Console, HelpZonderHelpbestandGaatDoor) {
+    const std::map<std::string, std::string> hulp = {
+        {"help/kex.hlp", "EXTRA\n****SLEEP\nSLEEP [seconden]: wacht even.\n****TIMe\nTIMe: de klok.\n"}};
+    run_cases({
+        {"no help file", {}, "help sleep\nPRint verder\n",
+         {"Er is geen helpbestand '", "help/kex.hlp': geen hulptekst over 'sleep'. De commando's zijn:\n", "SLEEP", "verder"},
+         {"rapporteer deze fout", "file not found"}, 0},
+        {"with the help file", {}, "help sleep\nPRint verder\n", {"SLEEP [seconden]: wacht even.\n", "verder"},
+         {"TIMe: de klok.", "geen helpbestand"}, 0, hulp},
+    });
+}
+
 TEST(Console, FlowControlBlocks) {
     run_cases({
         {"DO leaves the index behind the last", {}, "INT k\nDO k 1 3; PRint k=$(k); ENDDo\nPRINTX k\n",

@@ -154,7 +154,14 @@ int do_help(KexState& st, int) {
     bool printed = false;
     for (const auto& path : files) {
         std::FILE* f = open_file(path, "r");
-        if (!f) raise_error(st, format("file not found => %s", path.c_str()));
+        // No help file beside the program: said, with the commands there are, and the console
+        // goes on (a question for help is no reason to end the run).
+        if (!f) {
+            print_text(st, format("Er is geen helpbestand '%s': geen hulptekst over '%s'. De commando's zijn:\n",
+                                  path.c_str(), topic.c_str()));
+            print_command_table(st, table);
+            return 0;
+        }
         std::string key = row > 0 ? std::string(table[static_cast<std::size_t>(row - 1)].name) : topic;
         std::string line;
         if (row <= 0) {

@@ -141,7 +141,8 @@ std::optional<QStringList> GespeeldeParen(const QString& percPad, QString& spele
         const qsizetype blank = item.indexOf(u' ');
         const QString code = PaarCode(blank < 0 ? item : item.left(blank));
         const QString paar = blank < 0 ? QString() : tlm::GewoneBlanco(item.mid(blank + 1));
-        if (code.isEmpty() || tlm::IsGeenPaar(paar)) continue;
+        // A place kept with two placeholders ("230 - 230") seats no pair that is owed a result.
+        if (code.isEmpty() || tlm::IsGeenPaar(paar) || tlm::IsPlaatshoudersPaar(paar)) continue;
         if (lijnen) {
             const int lijn = code.at(0).unicode() - u'A' + 1;
             if (lijn > lijnen->bovenRij() || code.mid(1).toInt() > LeidendGetal(lijnen->waarde(lijn, 3))) continue;
@@ -303,6 +304,9 @@ bool MaakLijnTabel(RankStaat& st, const QString& pad, int methode, int aantalCom
         const QStringList* v = &rec.velden;
         if (!IsGetal(v->at(4)))
             return leesfout(RecordFout(echt, rec.regel, QStringLiteral("geeft de score '%1', dat is geen getal").arg(v->at(4))));
+        // A place of two placeholders without a board played (a result made before such a
+        // place was left out) is no pair of the evening: it takes no place in the ranking.
+        if (tlm::IsPlaatshoudersPaar(v->at(3)) && IsGetal(v->at(5)) && LeesGetal(v->at(5)) == 0) continue;
         double score = LeesGetal(v->at(4));
         if (u.butler) {
             if (score < 50) score += 100;

@@ -213,6 +213,39 @@ TEST(RankUitslag, EenPaarZonderRecordWeigertDeUitslag) {
     }
 }
 
+// A place the seating kept with two placeholders ("230 - 230") is no pair of the evening:
+// Ranking asks no result of it, and a result of it without a board (made before such a place
+// was left out) takes no place. Method 1 with a width of 70 gives seven pairs 100, 88,33 ... 30.
+TEST(RankUitslag, PlaatsVanTweePlaatshoudersTeltNietMee) {
+    QStringList spelers = {"# T"}, perc;
+    const double scores[] = {66.5, 61.25, 55.0, 50.0, 45.75, 40.0, 31.5};
+    for (int p = 1; p <= 7; ++p) {
+        spelers << QStringLiteral("A%1 %2 - %3").arg(p, 2, 10, QChar('0')).arg(100000 + 2 * p - 1).arg(100000 + 2 * p);
+        perc << QStringLiteral("\"1\",\"%1\",\"A%1\",\"%2 - %3\",\"%4\",\"21\",\"0\"")
+                    .arg(p).arg(100000 + 2 * p - 1).arg(100000 + 2 * p).arg(QString::number(scores[p - 1]).replace('.', ','));
+    }
+    spelers << "A08 230 - 230";
+    for (const bool metRecord : {false, true}) {
+        SCOPED_TRACE(metRecord ? "met een record van A8" : "zonder record van A8");
+        test::Omgeving o;
+        o.schrijf("Zittingen/T/Spelers.txt", spelers);
+        o.schrijf("Zittingen/T/Zitdata.txt", Zitdata(8, 0));
+        o.schrijf("Zittingen/T/PercZit.txt",
+                  metRecord ? perc + QStringList{"\"1\",\"8\",\"A8\",\"230 - 230\",\"0\",\"0\",\"0\""} : perc);
+        Uitslag u;
+        ASSERT_TRUE(MaakLijnTabel(o.st, o.pad("Zittingen/T/PercZit.txt"), 0, 2, u)) << o.meldingen.teksten().join('|').toStdString();
+        ASSERT_EQ(u.lijst.size(), 7);
+        EXPECT_EQ(u.lijnen[1].paren, 7);
+        for (const QString& r : u.lijst) EXPECT_FALSE(r.contains("230 - 230")) << r.toStdString();
+        Parameters p;
+        p.methode = 0;
+        p.bz = 70;   // the width
+        for (int rang = 1; rang <= 7; ++rang)
+            EXPECT_NEAR(Punten(p, u.lijnen[1], 1, static_cast<float>(scores[rang - 1]), rang, false), 100.0 - 70.0 * (rang - 1) / 6, 1e-4)
+                << rang;
+    }
+}
+
 // A pairs file beside that does not read: the result is not taken, and the message names it.
 TEST(RankUitslag, OnleesbaarParenbestandErnaastWeigertDeUitslag) {
     test::Omgeving o;

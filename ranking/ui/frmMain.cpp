@@ -271,8 +271,9 @@ frmMain::frmMain(RankStaat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
 frmMain::~frmMain() = default;
 
 void frmMain::NeemInstellingen() {
-    m_st.TopScoreParen = static_cast<float>(LeesGetal(txtTSP->text()));
-    m_st.TopScoreButler = static_cast<float>(LeesGetal(txtTSB->text()));
+    // A box that holds no number leaves its setting as it was ("Wijzigingen opslaan" names it).
+    if (IsGetal(txtTSP->text())) m_st.TopScoreParen = static_cast<float>(LeesGetal(txtTSP->text()));
+    if (IsGetal(txtTSB->text())) m_st.TopScoreButler = static_cast<float>(LeesGetal(txtTSB->text()));
     m_st.AantalCompLijnen = cmbLn->currentIndex() + 1;
     m_st.AantalLaatsteScores = m_st.AantRanks = cmbAantRanks->currentText().toInt();
 }
@@ -402,7 +403,27 @@ void frmMain::cmbLidBestand_Click() {
     m_st.VastePaarkeys = modSessies::HaalPaarkeys(m_st, m_st.LedenGroepNaam);
 }
 
+QString frmMain::TopScoreFout() const {
+    const std::pair<QLineEdit*, QString> vakken[] = {{txtTSP, QStringLiteral("TopScoreParen")},
+                                                     {txtTSB, QStringLiteral("TopScreButler")}};
+    for (const auto& [vak, naam] : vakken) {
+        const QString t = vak->text().trimmed();
+        if (IsGetal(t)) continue;
+        return QStringLiteral("Het vak '") + naam +
+               (t.isEmpty() ? QStringLiteral("' is leeg.") : QStringLiteral("' bevat geen getal: '") + t + QStringLiteral("'.")) +
+               QStringLiteral("\r\nVul er een getal in (bijv: ") +
+               (vak == txtTSP ? QStringLiteral("63,5") : QStringLiteral("2")) +
+               QStringLiteral("); de wijzigingen zijn niet opgeslagen.");
+    }
+    return QString();
+}
+
 void frmMain::cmdWijzOpslaan_Click() {
+    // An emptied or mistyped top score is not stored as 0: the box is named and nothing is written.
+    if (const QString fout = TopScoreFout(); !fout.isEmpty()) {
+        m_st.meldingen.waarschuwing(fout, m_st.titel);
+        return;
+    }
     NeemInstellingen();
     static_cast<void>(modAlgemeen::SchrijfRankingIni(m_st));  // a file that cannot be written is named there
 }

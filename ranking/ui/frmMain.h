@@ -47,6 +47,8 @@ public:
     void Toon_frame7();
     // The settings shown, taken into memory (top scores as typed, with "." read as ",").
     void NeemInstellingen();
+    // Why a top-score box cannot be stored (empty, or no number), naming it; empty when both read.
+    QString TopScoreFout() const;
 
     frmBereken* bereken() const { return m_bereken; }
     frmToonRk* viewer() const { return m_viewer; }

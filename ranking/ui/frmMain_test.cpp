@@ -127,6 +127,47 @@ TEST(frmMainVenster, StartZonderSessiesEnAanmakenViaDeDialoog) {
     EXPECT_EQ(w.txtTSP->text(), "63,5");
 }
 
+// An emptied or mistyped top score is refused naming its box, and nothing is stored (before,
+// an empty box was stored as "CTSP=0"); a number is stored.
+TEST(frmMainVenster, LegeOfFouteTopScoreWordtGeweigerd) {
+    struct Geval {
+        const char* paren;
+        const char* butler;
+        const char* melding;   // empty: stored
+    };
+    const Geval gevallen[] = {
+        {"", "2", "Het vak 'TopScoreParen' is leeg.\r\nVul er een getal in (bijv: 63,5); de wijzigingen zijn niet opgeslagen."},
+        {"6x", "2", "Het vak 'TopScoreParen' bevat geen getal: '6x'.\r\nVul er een getal in (bijv: 63,5); de wijzigingen zijn niet "
+                    "opgeslagen."},
+        {"63,5", " ", "Het vak 'TopScreButler' is leeg.\r\nVul er een getal in (bijv: 2); de wijzigingen zijn niet opgeslagen."},
+        {"60", "2,5", ""},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.paren);
+        Club o;
+        o.schrijf("Rankings/Najaar/Ranking.ini", {"\"COMPL=2\"", "\"CTSP=63,5\"", "\"CTSB=2\""});
+        frmMain w(o.st);
+        w.Form_Load();
+        ASSERT_EQ(w.cmbRankComps->currentText(), "Najaar");
+        const QByteArray voor = o.bytes("Rankings/Najaar/Ranking.ini");
+        o.meldingen.getoond.clear();
+        w.txtTSP->setText(QString::fromUtf8(g.paren));
+        w.txtTSB->setText(QString::fromUtf8(g.butler));
+        w.cmdWijzOpslaan->click();
+        const QByteArray na = o.bytes("Rankings/Najaar/Ranking.ini");
+        if (*g.melding) {
+            EXPECT_EQ(o.meldingen.teksten(), QStringList{QString::fromUtf8(g.melding)});
+            EXPECT_EQ(na, voor);
+            EXPECT_FLOAT_EQ(o.st.TopScoreParen, 63.5f);
+        } else {
+            EXPECT_TRUE(o.meldingen.teksten().isEmpty()) << o.meldingen.teksten().join('|').toStdString();
+            EXPECT_TRUE(na.contains("CTSP=60")) << na.toStdString();
+            EXPECT_TRUE(na.contains("CTSB=2,5")) << na.toStdString();
+        }
+        EXPECT_FALSE(na.contains("CTSP=0\"")) << na.toStdString();
+    }
+}
+
 // A session that cannot be deleted whole is not reported as deleted.
 TEST(frmMainVenster, SessieVerwijderenDatMisluktHeetNietGelukt) {
     Club o;

@@ -653,6 +653,51 @@ TEST(frmMain, ContractenTijdensHetIndelenStoppenHetSchrijven) {
     }
 }
 
+// "Demo indeling" with its pair A08 kept as two placeholders ("230 - 230", as a new session
+// of an odd number of pairs leaves it): "Volgende stap" and "Indeling Akkoord" name the row
+// with the ways on and write nothing. Made a sit-out ("0 - 0"), the seating is handed over.
+TEST(frmMain, RegelVanTweePlaatshoudersBijDeOverdracht) {
+    for (const bool stilzit : {false, true}) {
+        SCOPED_TRACE(stilzit ? "stilzit" : "plaatshouders");
+        DemoStaat t(QStringLiteral("Demo indeling"));
+        const QString pad = t.pad("Zittingen/Demo indeling/Spelers.txt");
+        QStringList paren = tlm::LeesRegels(pad).value();
+        bool gezet = false;
+        for (QString& r : paren)
+            if (r.startsWith("A08 ")) {
+                r = stilzit ? "A08 0 - 0" : "A08 230 - 230";
+                gezet = true;
+            }
+        ASSERT_TRUE(gezet);
+        t.schrijf("Zittingen/Demo indeling/Spelers.txt", paren);
+        const QByteArray zitdata = t.lees("Zittingen/Demo indeling/Zitdata.txt");
+        const QByteArray spelers = t.lees("Zittingen/Demo indeling/Spelers.txt");
+        frmMain w(t.st);
+        w.show();
+        w.Form_Load();
+        ASSERT_TRUE(t.meldingen.teksten().isEmpty()) << t.meldingen.teksten().join('|').toStdString();
+        auto* volgende = w.findChild<QPushButton*>("cmdSchemaWijz");
+        ASSERT_TRUE(volgende->isEnabled());
+        volgende->click();
+        if (stilzit) {
+            EXPECT_TRUE(t.meldingen.teksten().filter("heeft geen spelers").isEmpty()) << t.meldingen.teksten().join('|').toStdString();
+            EXPECT_TRUE(t.lees("Zittingen/Demo indeling/Spelers.txt").contains("A08 0 - 0\r\n"));
+        } else {
+            const QString melding = "Paar A8 heeft geen spelers: beide plaatsen zijn '(naam ontbreekt)'.\r\nMaak er een "
+                                    "'Stilzit' van, zet er de spelers op, of haal de regel weg; daarna kunt u verder.";
+            EXPECT_EQ(t.meldingen.teksten(), QStringList{melding});
+            t.meldingen.getoond.clear();
+            w.cmdIndelingAkkoord_Click();
+            EXPECT_EQ(t.meldingen.teksten(), QStringList{melding});
+            EXPECT_EQ(t.lees("Zittingen/Demo indeling/Zitdata.txt"), zitdata);
+            EXPECT_EQ(t.lees("Zittingen/Demo indeling/Spelers.txt"), spelers);
+        }
+        for (QWidget* v : QApplication::topLevelWidgets())
+            if (v != &w && v->isVisible()) v->close();
+        w.close();
+    }
+}
+
 // "Demo indeling" with its pairs file without line B (its first 9 lines: the heading and
 // A01-A08) and with its line table cut in line B (its first 30 lines): opened, each is refused
 // naming the file and the line; the window offers nothing that could change the session, and

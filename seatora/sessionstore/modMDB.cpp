@@ -1043,6 +1043,30 @@ bool IndelingNaarZitting(Staat& st) {
         st.FoutVlag = 1;
         return false;
     }
+    // A row of two placeholders seats no pair: handed over it would be a pair that plays, on
+    // the slips as an opponent and in the result as a pair without a board. It is named, with
+    // the ways on. (A whole round of a competition seats its places before the names.)
+    if (st.IsIndividueel != 1 && st.RondeIndeling != u"1") {
+        const auto plaatshouder = [&](const QString& cel) {
+            return cel.contains(st.NaamOntbreekt) || cel.trimmed() == QString::number(st.OntbrekendId);
+        };
+        QStringList zonder;
+        for (int r = 1; r <= st.BordTabel.N(); ++r) {
+            const QString c1 = st.BordTabel(r, 1);
+            if (!c1.isEmpty() && plaatshouder(st.BordTabel(r, 3)) && plaatshouder(st.BordTabel(r, 5))) zonder << c1;
+        }
+        if (!zonder.isEmpty()) {
+            st.meldingen().waarschuwing(
+                (zonder.size() == 1 ? QStringLiteral("Paar ") + zonder.front() + QStringLiteral(" heeft geen spelers")
+                                    : QStringLiteral("De paren ") + zonder.join(QStringLiteral(", ")) +
+                                          QStringLiteral(" hebben geen spelers")) +
+                QStringLiteral(": beide plaatsen zijn '") + st.NaamOntbreekt + QStringLiteral("'.") + kCrLf +
+                QStringLiteral("Maak er een 'Stilzit' van, zet er de spelers op, of haal de regel weg; "
+                               "daarna kunt u verder."));
+            st.FoutVlag = 1;
+            return false;
+        }
+    }
     // The b-th line found on the board is line b of both files, so rules, counts and pair
     // lines all go by the line's own letter on the board.
     for (int b = 1; b <= n; ++b) {

@@ -631,6 +631,51 @@ TEST(Overdracht, Regels) {
     }
 }
 
+// A row of two placeholders ("(naam ontbreekt)" twice, as a new session of an odd number of
+// pairs keeps it on a movement of one pair more) is named at the hand-over with the ways on,
+// and nothing is written; made a sit-out, or every row named, the seating is handed over.
+TEST(Overdracht, RegelVanTweePlaatshoudersWordtGenoemd) {
+    struct Geval {
+        const char* naam;
+        bool competitie;
+        bool plaatshouders;   // the eighth row holds two placeholders
+        bool stilzit;         // ... or is the sit-out "0 - 0"
+    };
+    const Geval gevallen[] = {{"alles benoemd", false, false, false},
+                              {"plaatshouders aan het eind", false, true, false},
+                              {"als stilzit", false, false, true},
+                              {"competitie van zeven", true, true, false}};
+    const QString fout = "Paar A8 heeft geen spelers: beide plaatsen zijn '(naam ontbreekt)'.\r\n"
+                         "Maak er een 'Stilzit' van, zet er de spelers op, of haal de regel weg; daarna kunt u verder.";
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Overdracht t;
+        t.labels({100001, 100002, 100003, 100004, 100005, 100006, 100007, 100008, 100009, 100010, 100011, 100012,
+                  100013, 100014, 100015, 100016});
+        t.st.IsCompetitie = g.competitie ? 1 : 0;
+        std::vector<std::array<QString, 3>> rijen;
+        for (int p = 1; p <= 7; ++p)
+            rijen.push_back({"A" + QString::number(p), "lbl" + QString::number(2 * p - 1), "lbl" + QString::number(2 * p)});
+        if (g.plaatshouders) rijen.push_back({"A8", "(naam ontbreekt)", "(naam ontbreekt)"});
+        else if (g.stilzit) rijen.push_back({"A8", "0", "0"});
+        else rijen.push_back({"A8", "lbl15", "lbl16"});
+        rijen.push_back({"", "", ""});
+        t.bord(rijen);
+        t.st.GeenVraag = 1;
+        const bool gelukt = modMDB::IndelingNaarZitting(t.st);
+        if (g.plaatshouders) {
+            EXPECT_FALSE(gelukt);
+            EXPECT_EQ(t.meldingen.teksten(), QStringList{fout});
+            EXPECT_FALSE(QFile::exists(t.pad("Zittingen/Dinsdag 12/spelers.txt")));
+            continue;
+        }
+        ASSERT_TRUE(gelukt) << t.meldingen.teksten().join('|').toStdString();
+        const QByteArray paren = t.lees("Zittingen/Dinsdag 12/spelers.txt");
+        EXPECT_TRUE(paren.contains(g.stilzit ? "A08 0 - 0\r\n" : "A08 100015 - 100016\r\n")) << paren.toStdString();
+        EXPECT_EQ(t.st.LijnTabel(1, 15), g.stilzit ? "8" : "0");
+    }
+}
+
 // "Zittingindeling OK?" writes the session's lines and pairs over what they held: Enter
 // ("Annuleren" is the default) writes nothing.
 TEST(Overdracht, EnterBijZittingindelingOKSchrijftNiets) {

@@ -1005,6 +1005,76 @@ TEST(frmPercentageRaden, SluitenMetIngetypteGokkenVraagtEerst) {
     EXPECT_EQ(regels->value(1), "1,2,48");
 }
 
+// A click or Tab into a guess box selects its text: what is typed replaces it (before, "55.25"
+// typed into "55,25" gave "55,552525"). A text that is not one number is kept as typed,
+// marked, and "Opslaan en Einde" refuses it naming the pair; nothing is written.
+TEST(frmPercentageRaden, GokvakKiestZijnTekstEnWeigertWatGeenGetalIs) {
+    const talmoro::Landinstelling nl("nl_NL");
+    Democlub d;
+    EXPECT_TRUE(modAlgemeen::LeesSpelerNamen(d.t.st));
+    const QString pad = d.t.st.ZittingenMap + "/Demo dinsdag/PercRa.txt";
+    {
+        frmPercentageRaden w(d.t.st, d.printer, false);
+        w.show();
+        QApplication::setActiveWindow(&w);   // the focus events a user's click brings
+        QApplication::processEvents();
+        ASSERT_GE(w.txt1().size(), 3u);
+        QLineEdit* vak = w.txt1()[0];
+        vak->setText("55,25");
+        // A click in the middle of the text.
+        vak->setFocus(Qt::MouseFocusReason);
+        const QPointF midden(vak->width() / 2.0, vak->height() / 2.0);
+        QMouseEvent in(QEvent::MouseButtonPress, midden, vak->mapToGlobal(midden), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent uit(QEvent::MouseButtonRelease, midden, vak->mapToGlobal(midden), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vak, &in);
+        QApplication::sendEvent(vak, &uit);
+        QApplication::processEvents();
+        EXPECT_EQ(vak->selectedText(), "55,25");
+        Typ(vak, "55.25");
+        EXPECT_EQ(vak->text(), "55,25");
+        EXPECT_TRUE(w.txt1_LostFocus(0));
+        // Tab into the next box: its text selected too.
+        w.txt1()[1]->setText("48");
+        w.txt1()[1]->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(w.txt1()[1]->selectedText(), "48");
+        w.cmdEinde->click();
+        EXPECT_FALSE(w.isVisible());
+    }
+    auto regels = tlm::LeesRegels(pad);
+    ASSERT_TRUE(regels);
+    EXPECT_EQ(regels->value(0), "1,1,55.25");
+    EXPECT_EQ(regels->value(1), "1,2,48");
+
+    const struct {
+        const char* getypt;
+        const char* staat;   // the box after typing
+    } gevallen[] = {{"5.5,5", "5,5,5"}, {"55,,5", "55,,5"}, {"5 5", "5 5"}, {"1.000,5", "1,000,5"}, {"5a", "5a"}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.getypt);
+        const auto voor = tlm::LeesBestand(pad);
+        d.t.env.meldingen.getoond.clear();
+        frmPercentageRaden w(d.t.st, d.printer, false);
+        w.show();
+        QLineEdit* vak = w.txt1()[0];
+        vak->setFocus();
+        vak->clear();
+        Typ(vak, g.getypt);
+        EXPECT_EQ(vak->text(), g.staat);
+        EXPECT_FALSE(w.txt1_LostFocus(0));
+        EXPECT_EQ(vak->text(), g.staat);   // kept as typed
+        EXPECT_TRUE(vak->styleSheet().contains("255, 160, 64")) << vak->styleSheet().toStdString();   // marked
+        EXPECT_TRUE(d.t.env.meldingen.getoond.empty());
+        w.cmdEinde->click();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(d.teksten(), QStringList{QStringLiteral("Dit geraden percentage is geen getal:\n  A1: '") + g.staat +
+                                           "'\n\nVerbeter het (bijv. 55,25) of maak het vak leeg; er is niets opgeslagen."});
+        EXPECT_EQ(tlm::LeesBestand(pad), voor);
+        d.t.env.meldingen.antwoorden = {tlm::Antwoord::Ja};
+        w.close();
+    }
+}
+
 // Results of the percentage game asked for before the session result is made: said once,
 // and nothing is ranked (no pair at difference 0), shown or printed.
 TEST(frmPercentageRaden, ZonderUitslagGeenRangschikking) {

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,6 +29,8 @@ namespace {
 const char* const kPrGroen = "background-color: rgb(192, 255, 192)";
 const char* const kPrGeel = "background-color: rgb(255, 255, 192)";
 const char* const kPrRood = "background-color: rgb(255, 192, 192)";
+// A box whose text is not one number: kept as typed, marked until it is put right.
+const char* const kPrFout = "background-color: rgb(255, 160, 64); color: rgb(128, 0, 0)";
 
 }  // namespace
 
@@ -167,8 +171,17 @@ void frmPercentageRaden::verwijderInvulvakken() {
 }
 
 void frmPercentageRaden::zetKleur(QLineEdit* vak, bool focus) {
-    vak->setStyleSheet(QString::fromLatin1(focus ? kPrRood : vak->text().isEmpty() ? kPrGeel : kPrGroen) +
+    const bool fout = !focus && !modPercRaden::LeesGok(vak->text());
+    vak->setStyleSheet(QString::fromLatin1(focus ? kPrRood : fout ? kPrFout : vak->text().isEmpty() ? kPrGeel : kPrGroen) +
                        QStringLiteral("; font-weight: bold;"));
+    vak->setToolTip(fout ? QStringLiteral("Geen getal: verbeter het percentage (bijv. 55,25) of maak het vak leeg.")
+                         : QString());
+}
+
+QString frmPercentageRaden::VakNaam(int k) const {
+    const auto [l, r] = m_vakRij[static_cast<size_t>(k)];
+    const modPercRaden::Rij& rij = m_g.rij(l, r);
+    return rij.label.isEmpty() ? QStringLiteral("regel %1").arg(r) : rij.label;
 }
 
 void frmPercentageRaden::teken() {
@@ -211,8 +224,8 @@ bool frmPercentageRaden::txt1_LostFocus(int k) {
     const auto [l, r] = m_vakRij[static_cast<size_t>(k)];
     const auto v = modPercRaden::LeesGok(vak->text());
     if (!v) {
-        m_st.meldingen().waarschuwing(QStringLiteral("Fout in de ingave!"));
-        vak->setFocus();
+        // Kept as typed and marked; "Opslaan en Einde" names it.
+        zetKleur(vak, false);
         return false;
     }
     m_gokken[static_cast<size_t>(l)][static_cast<size_t>(r)] = *v;
@@ -237,6 +250,12 @@ bool frmPercentageRaden::eventFilter(QObject* o, QEvent* e) {
     };
     if (e->type() == QEvent::FocusIn) {
         zetKleur(vak, true);
+        // Clicked or tabbed into, the box's text is selected: what is typed replaces it. (After
+        // the click has placed the caret.)
+        const auto reden = static_cast<QFocusEvent*>(e)->reason();
+        if (reden == Qt::MouseFocusReason || reden == Qt::TabFocusReason || reden == Qt::BacktabFocusReason ||
+            reden == Qt::OtherFocusReason)
+            QTimer::singleShot(0, vak, [vak] { vak->selectAll(); });
     } else if (e->type() == QEvent::FocusOut) {
         txt1_LostFocus(k);
     } else if (e->type() == QEvent::KeyPress) {
@@ -277,6 +296,24 @@ void frmPercentageRaden::cmdPrinten_Click() {
 
 void frmPercentageRaden::cmdEinde_Click() {
     if (!m_uitslag) {
+        // A box whose text is not one number is named, and nothing is saved.
+        QStringList geenGetal;
+        int eerste = -1;
+        for (size_t k = 0; k < m_vakken.size(); ++k) {
+            if (modPercRaden::LeesGok(m_vakken[k]->text())) continue;
+            zetKleur(m_vakken[k], false);
+            geenGetal << VakNaam(static_cast<int>(k)) + QStringLiteral(": '") + m_vakken[k]->text() + u'\'';
+            if (eerste < 0) eerste = static_cast<int>(k);
+        }
+        if (!geenGetal.isEmpty()) {
+            m_st.meldingen().waarschuwing(
+                (geenGetal.size() == 1 ? QStringLiteral("Dit geraden percentage is geen getal:\n  ")
+                                  : QStringLiteral("Deze geraden percentages zijn geen getal:\n  ")) +
+                geenGetal.join(QStringLiteral("\n  ")) +
+                QStringLiteral("\n\nVerbeter het (bijv. 55,25) of maak het vak leeg; er is niets opgeslagen."));
+            m_vakken[static_cast<size_t>(eerste)]->setFocus();
+            return;
+        }
         // The box that has the focus counts too, and any box whose text is not yet among the
         // guesses.
         for (size_t k = 0; k < m_vakken.size(); ++k) {

@@ -49,6 +49,8 @@ private:
     modPercRaden::Opmaak opmaak() const;
     void verwijderInvulvakken();
     void zetKleur(QLineEdit* vak, bool focus);
+    // The pair of box k as the messages name it ("A1").
+    QString VakNaam(int k) const;
 
     // True when a guess on the screen is not what PercRa.txt holds.
     bool OnbewaardeGokken() const;

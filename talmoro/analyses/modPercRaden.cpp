@@ -255,14 +255,20 @@ std::optional<QChar> Toets(const QString& tekst, int positie, QChar c) {
     const QChar dec = tlm::SysteemDecimaalTeken();
     if (c == u'.' || c == u',') c = dec;
     if (c == u'0') return positie > 0 ? std::optional<QChar>(c) : std::nullopt;
-    if (c == u'\b' || (c >= u'1' && c <= u'9')) return c;
-    if (c == dec) return tekst.contains(dec) ? std::nullopt : std::optional<QChar>(c);
-    return std::nullopt;
+    if (c == u'\b' || (c >= u'1' && c <= u'9') || c == dec) return c;
+    // Any other character is kept as typed: a text that is not one number is marked and
+    // refused when the guesses are saved, never read as another number.
+    (void)tekst;
+    return c.isPrint() ? std::optional<QChar>(c) : std::nullopt;
 }
 
 std::optional<float> LeesGok(const QString& tekst) {
     const QString t = tekst.trimmed();
     if (t.isEmpty()) return 0.0f;
+    // One number: digits with at most one decimal sign, nothing else ("5 5", "55,,5",
+    // "1.000,5" and "1e2" are none).
+    static const QRegularExpression getal(QStringLiteral("^(?:[0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)$"));
+    if (!getal.match(t).hasMatch()) return std::nullopt;
     bool ok = false;
     const float v = QString(t).replace(u',', u'.').toFloat(&ok);
     if (!ok) return std::nullopt;

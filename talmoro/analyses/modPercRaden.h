@@ -84,9 +84,12 @@ QString VerschilTekst(float verschil);
 QString Sleutel(int lijn, int rij, float verschil, bool totaal);
 
 // --- Typing a guess: the character that goes into the box (a full stop becomes a comma),
-// or nothing when it is dropped. `tekst` is the box's text, `positie` the caret.
+// or nothing when it is dropped (a leading zero, a control key). Any other character goes in
+// as typed: a text that is not one number is kept, marked and refused at the save. `tekst` is
+// the box's text, `positie` the caret.
 std::optional<QChar> Toets(const QString& tekst, int positie, QChar c);
-// The value of a box on leaving it: 0 when empty, nothing when it is no number.
+// The value of a box on leaving it: 0 when empty, nothing when it is not one number (digits
+// with at most one decimal sign).
 std::optional<float> LeesGok(const QString& tekst);
 // A guess as a box shows it: "55,5"; empty for 0.
 QString GokTekst(float v);

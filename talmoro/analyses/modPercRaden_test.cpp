@@ -232,8 +232,10 @@ TEST(PercRaden, TypingRules) {
         int positie;
         char c;
         char uit;   // 0: dropped
-    } gevallen[] = {{"55", 2, '.', ','}, {"", 0, '0', 0}, {"5", 1, '0', '0'}, {"", 0, ',', ','}, {"5,", 2, ',', 0},
-                    {"5", 1, 'a', 0},    {"5", 1, '-', 0}, {"5", 1, ' ', 0},  {"5", 1, '7', '7'}};
+    } gevallen[] = {{"55", 2, '.', ','}, {"", 0, '0', 0}, {"5", 1, '0', '0'}, {"", 0, ',', ','},
+                    // Kept as typed: the save refuses a text that is not one number.
+                    {"5,", 2, ',', ','}, {"5", 1, 'a', 'a'}, {"5", 1, '-', '-'}, {"5", 1, ' ', ' '},
+                    {"5", 1, '7', '7'},  {"5", 1, '\x01', 0}};
     for (const auto& g : gevallen) {
         const auto r = Toets(QString::fromLatin1(g.tekst), g.positie, QChar(g.c));
         if (g.uit == 0)
@@ -246,6 +248,11 @@ TEST(PercRaden, TypingRules) {
     EXPECT_FLOAT_EQ(*LeesGok(""), 0.0f);
     EXPECT_FLOAT_EQ(*LeesGok("99,9999"), 99.9999f);
     EXPECT_FALSE(LeesGok(",").has_value());
+    // Not one number: nothing, never another number.
+    for (const char* t : {"5 5", "55,,5", "5.5,5", "1.000,5", "1e2", "inf", "-5", "5a"})
+        EXPECT_FALSE(LeesGok(QString::fromLatin1(t)).has_value()) << t;
+    EXPECT_FLOAT_EQ(*LeesGok("55.25"), 55.25f);
+    EXPECT_FLOAT_EQ(*LeesGok(" 5, "), 5.0f);
     EXPECT_EQ(GokTekst(0.5f), "0,5");
     EXPECT_EQ(GokTekst(0), "");
 }

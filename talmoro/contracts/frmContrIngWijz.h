@@ -158,6 +158,7 @@ public:
     // (the writer said why); FaalVlag is 1 then as well.
     bool ImportNietBewaard = false;
     int AantalGeplaatst = 0; // contracts the last import placed
+    int AantalStilzit = 0;   // rows of a sit-out table the last terminal import left out
     modCtrImport::BCtabelT BCtabel;   // contracts last fetched from a terminal database
     int MonitorOphalen = 0;           // 1 while the session monitor fetches through an import
     int InternetOpgehaald = 0;        // contracts of the last internet import; -1 failed fetch

@@ -86,14 +86,16 @@ void frmContrIngWijz::cmdImpBwsCtr_Click() {
     FaalVlag = 0;
     ImportNietBewaard = false;
     BWSinGebruik = false;
+    AantalStilzit = 0;
     if (!WerkBij()) return;
     const auto voor = m_st.CtrWTabel;
-    auto u = modCtrImport::ImporteerUitBWS(BCtabel, m_st.CtrWTabel, m_st.BWSbestand);
+    const std::vector<int> stilzit = modCtrImport::StilzitPlaatsen(m_st);
+    auto u = modCtrImport::ImporteerUitBWS(BCtabel, m_st.CtrWTabel, m_st.BWSbestand, stilzit);
     // A database the terminal software writes at this moment: tried again when the user
     // wishes; the monitor's refresh tries again at its next round and says so in its picture.
     while (u.fout && u.inGebruik && MonitorOphalen == 0 &&
            m_st.meldingen().vraagJaNee(u.melding + QStringLiteral("\r\n\r\nWilt u het nu opnieuw proberen?")))
-        u = modCtrImport::ImporteerUitBWS(BCtabel, m_st.CtrWTabel, m_st.BWSbestand);
+        u = modCtrImport::ImporteerUitBWS(BCtabel, m_st.CtrWTabel, m_st.BWSbestand, stilzit);
     if (u.fout) {
         FaalVlag = 1;
         BWSinGebruik = u.inGebruik;
@@ -102,6 +104,7 @@ void frmContrIngWijz::cmdImpBwsCtr_Click() {
         return;
     }
     AantalGeplaatst = u.geplaatst;
+    AantalStilzit = u.stilzit;
     const bool bewaard = BewaarOfHerstel(voor);
     NaImportTekenen();
     if (!bewaard) {   // the writer has said why; what was fetched is in no file

@@ -4,6 +4,7 @@
 #include "Arbitraal.h"
 #include "Bestanden.h"
 #include "BwsBestand.h"
+#include "ContractLezer.h"
 #include "Getallen.h"
 #include "Scorevia.h"
 #include "Staat.h"
@@ -204,9 +205,20 @@ QString ImportAanvulling(int scores, int zonderRij) {
     return t;
 }
 
-int PlaatsBCtabel(CtrWTabelT& CtrWTabel, const BCtabelT& bc, BWSUitkomst* telling) {
+std::vector<int> StilzitPlaatsen(const Staat& st) { return contractlezer::StilzitPlaatsen(st); }
+using contractlezer::TegenStilzit;
+
+QString StilzitAanvulling(int stilzit) {
+    if (stilzit <= 0) return QString();
+    return QStringLiteral("\n%1 resultaat/resultaten van de stilzit-tafel (tegen de stilzitplaats van de lijn) "
+                          "zijn niet ingelezen: daar is niet gespeeld.")
+        .arg(stilzit);
+}
+
+int PlaatsBCtabel(CtrWTabelT& CtrWTabel, const BCtabelT& bc, BWSUitkomst* telling, const std::vector<int>& stilzit) {
     CtrImpPlaatser plaatser(CtrWTabel, v::kVeldLijn);
     int geplaatst = 0;
+    int tegenStilzit = 0;
     std::array<QString, 15> rec;
     for (int i = 1; i <= bc.N(); ++i) {
         const BCrij& b = bc.rijen[static_cast<size_t>(i)];
@@ -215,6 +227,12 @@ int PlaatsBCtabel(CtrWTabelT& CtrWTabel, const BCtabelT& bc, BWSUitkomst* tellin
         for (int f = 2; f <= 9; ++f) rec[static_cast<size_t>(f)] = b[static_cast<size_t>(f)];
         if (l == 0) {
             ++plaatser.zonderRij;
+            continue;
+        }
+        // The table of a line's sit-out place plays no board: what a terminal sent for it
+        // (a stand-in, a test) scores nothing.
+        if (TegenStilzit(stilzit, l, NumeriekeTekst(b[v::kVeldNZ]).toInt(), NumeriekeTekst(b[v::kVeldOW]).toInt())) {
+            ++tegenStilzit;
             continue;
         }
         const int j = plaatser.rij(l, rec);
@@ -246,6 +264,7 @@ int PlaatsBCtabel(CtrWTabelT& CtrWTabel, const BCtabelT& bc, BWSUitkomst* tellin
         telling->vervangen = bc.vervangen;
         telling->wissingen = bc.wissingen;
         telling->weggehaald = weggehaald;
+        telling->stilzit = tegenStilzit;
     }
     return geplaatst;
 }
@@ -262,7 +281,7 @@ QString BWSImportTekst(const BWSUitkomst& u) {
                  ? QStringLiteral("; %1 eerder opgehaald(e) contract(en) daarvan is/zijn weer uit de invoer gehaald.").arg(u.weggehaald)
                  : QStringLiteral(".");
     }
-    return t + ImportAanvulling(u.scores, u.zonderRij);
+    return t + StilzitAanvulling(u.stilzit) + ImportAanvulling(u.scores, u.zonderRij);
 }
 
 BWSpadKeus BepaalBWSpad(const Staat& st) {
@@ -287,7 +306,7 @@ BWSpadKeus BepaalBWSpad(const Staat& st) {
     return k;
 }
 
-BWSUitkomst ImporteerUitBWS(BCtabelT& bc, CtrWTabelT& CtrWTabel, const QString& pad) {
+BWSUitkomst ImporteerUitBWS(BCtabelT& bc, CtrWTabelT& CtrWTabel, const QString& pad, const std::vector<int>& stilzit) {
     BWSUitkomst u;
     const QString kan = QStringLiteral("Kan '") + pad + QStringLiteral("' niet vinden!");
     QString reden;
@@ -313,7 +332,26 @@ BWSUitkomst ImporteerUitBWS(BCtabelT& bc, CtrWTabelT& CtrWTabel, const QString& 
     }
     bc = LeesReceivedData(*rd);
     u.N = bc.N();
-    u.geplaatst = PlaatsBCtabel(CtrWTabel, bc, &u);
+    // The rows of a sit-out table leave the fetched table too: the monitor draws from it.
+    int weg = 0;
+    {
+        std::vector<BCrij> rijen{BCrij{}};
+        rijen.reserve(bc.rijen.size());
+        for (int i = 1; i <= bc.N(); ++i) {
+            const BCrij& b = bc.rijen[static_cast<size_t>(i)];
+            if (!b[2].isEmpty() && TegenStilzit(stilzit, NumeriekeTekst(b[2]).toInt(), NumeriekeTekst(b[v::kVeldNZ]).toInt(),
+                                                NumeriekeTekst(b[v::kVeldOW]).toInt())) {
+                ++weg;
+                continue;
+            }
+            rijen.push_back(b);
+        }
+        // Rows M+1..N stay empty, as the reading leaves them.
+        rijen.resize(bc.rijen.size());
+        bc.rijen = std::move(rijen);
+    }
+    u.geplaatst = PlaatsBCtabel(CtrWTabel, bc, &u, stilzit);
+    u.stilzit += weg;
     return u;
 }
 

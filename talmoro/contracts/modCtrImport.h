@@ -69,7 +69,13 @@ struct BWSUitkomst;
 // taken whole, field 14 gets the wrong-way marker. A board the table erased loses the
 // contract an earlier entry of it placed; a contract typed there by hand (another one) stays.
 // Returns the number placed; `telling` gets what was left out and taken away.
-int PlaatsBCtabel(CtrWTabelT& CtrWTabel, const BCtabelT& bc, BWSUitkomst* telling = nullptr);
+// A row whose North-South or East-West pair is its line's sit-out place (`stilzit`, by line
+// number: 0 none) is no board played: it is counted in `telling->stilzit` and not placed.
+int PlaatsBCtabel(CtrWTabelT& CtrWTabel, const BCtabelT& bc, BWSUitkomst* telling = nullptr,
+                  const std::vector<int>& stilzit = {});
+
+// The sit-out place of every line (contractlezer::StilzitPlaatsen).
+std::vector<int> StilzitPlaatsen(const Staat& st);
 
 // The path of the session's terminal database: "BWSpad.txt" of an imported session, else
 // the session's own database. Empty, with `kies` true, when the user has to choose one;
@@ -96,11 +102,15 @@ struct BWSUitkomst {
     int vervangen = 0;   // entries a later one of the same board took the place of
     int wissingen = 0;   // boards the table left erased
     int weggehaald = 0;  // contracts of erased boards taken out of the grid
+    int stilzit = 0;     // rows sent for a line's sit-out place, not placed
 };
 // The message after an import from a terminal database: the boards placed, and what was
 // passed over (corrections, repeats, erasures) or taken away.
 QString BWSImportTekst(const BWSUitkomst& u);
-[[nodiscard]] BWSUitkomst ImporteerUitBWS(BCtabelT& bc, CtrWTabelT& CtrWTabel, const QString& pad);
+// The line after an import that names the rows sent for the sit-out places (empty when none).
+QString StilzitAanvulling(int stilzit);
+[[nodiscard]] BWSUitkomst ImporteerUitBWS(BCtabelT& bc, CtrWTabelT& CtrWTabel, const QString& pad,
+                                          const std::vector<int>& stilzit = {});
 
 // ---------------------------------------------------------------- contract files
 

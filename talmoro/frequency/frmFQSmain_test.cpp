@@ -116,6 +116,24 @@ TEST_F(FQSmainTest, OngeldigeSpelnummers) {
               "Niet alle opgegeven spelnummers worden gebruikt:\r\n\r\n  99" + bereik + "\r\n  abc (geen spelnummer)");
 }
 
+// "19-25" on a line of 21 boards: boards 19 to 21 are printed, and 22 to 25 are named as not
+// in the line.
+TEST_F(FQSmainTest, BereikVoorbijDeLijnNoemtDeSpellenErbuiten) {
+    resultatentest::MaakLijnen(st, {{6, 7, 3, 7}});
+    frmFQSmain v(st, keuze);
+    ASSERT_EQ(v.gegevens().MaxSpelnummer, 21);
+    const QString bereik = QStringLiteral(" (deze lijn heeft de spellen 1 t/m 21)");
+    v.opt1_2->setChecked(true);
+    v.opt1_Click(2);
+    v.txtSpelnr->setText("19-25");
+    v.VerwerkSpelnrs();
+    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_EQ(v.gegevens().GekozenSpelnummers, "-19--20--21-");
+    ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+    EXPECT_EQ(ts.env.meldingen.getoond.back().tekst,
+              "Niet alle opgegeven spelnummers worden gebruikt:\r\n\r\n  19-25: de spellen 22 t/m 25 horen niet bij de lijn" + bereik);
+}
+
 TEST_F(FQSmainTest, FrequentiestatenEnLeiders) {
     frmFQSmain v(st, keuze);
     QStringList titels;

@@ -16,6 +16,7 @@
 #include "MonitorVensters.h"
 #include "Getallen.h"
 #include "modCTroutines.h"
+#include "modCtrImport.h"
 #include "modAlgemeen.h"
 #include "modAlgemeen_Spellen.h"
 #include "modStarters.h"
@@ -436,7 +437,7 @@ void frmMonitor::Ververs(bool repeterend) {
             Data.zetTabel(c.BCtabel);
             // The boards placed: the database's rows hold corrections, repeats and erasures too.
             status = QStringLiteral("Er zijn ") + QString::number(c.FaalVlag == 0 ? c.AantalGeplaatst : 0) +
-                     QStringLiteral(" BRIDGEMATE-contracten opgehaald.");
+                     QStringLiteral(" BRIDGEMATE-contracten opgehaald.") + modCtrImport::StilzitAanvulling(c.AantalStilzit);
         }
         VernieuwOpenRij();
         if (c.FaalVlag == 0)

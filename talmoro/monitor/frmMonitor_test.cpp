@@ -356,6 +356,148 @@ TEST(frmMonitor, ParenAantalZonderDeStilzit) {
     EXPECT_EQ(m.lstParen->item(2)->text(), " Lijn B\t  5p\t  6");
 }
 
+// What a terminal sent for a line's sit-out table is no board played: the fetch places none
+// of it and says how many once, and the result counts no board of the sit-out place. Over
+// the demo's two lines of five pairs and a sit-out place 6: rows sent for that table, none
+// sent, and the same lines without a sit-out (pair 6 a real pair). Every pair's boards are
+// its rounds played times four; the percentages are computed here from the rows sent.
+TEST(frmMonitor, DeStilzittafelTeltNietMee) {
+    struct Geval {
+        const char* naam;
+        bool stilzit;        // pair 6 is the lines' sit-out place ("0 - 0")
+        bool rijenStilzit;   // the terminals sent rows for the table of pair 6
+        bool plaatshouders = false;   // pair 6 is "230 - 230", kept without players, no sit-out place
+    };
+    const Geval gevallen[] = {{"stilzitplaats met rijen", true, true},
+                              {"stilzitplaats zonder rijen", true, false},
+                              {"zonder stilzit", false, true},
+                              {"twee plaatshouders zonder stilzitplaats", false, false, true}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        MonitorClub c(false, QStringLiteral("Demo combitafel"));
+        if (!g.stilzit) {
+            // Pair 6 of both lines plays: names, and no sit-out place in the line table.
+            auto zitdata = tlm::LeesRegels(c.sessie + "/Zitdata.txt");
+            ASSERT_TRUE(zitdata);
+            for (int lijn = 0; lijn < 2; ++lijn) (*zitdata)[8 + lijn * 15 + 14] = "\"0\"";
+            ASSERT_TRUE(tlm::SchrijfAtomair(c.sessie + "/Zitdata.txt", (zitdata->join("\r\n") + "\r\n").toLatin1()));
+            auto spelers = tlm::LeesRegels(c.sessie + "/Spelers.txt");
+            ASSERT_TRUE(spelers);
+            for (QString& r : *spelers)
+                if (r.endsWith("06 0 - 0"))
+                    r.replace("0 - 0", g.plaatshouders ? "230 - 230" : r.startsWith('A') ? "100001 - 100002" : "100003 - 100004");
+            ASSERT_TRUE(tlm::SchrijfAtomair(c.sessie + "/Spelers.txt", (spelers->join("\r\n") + "\r\n").toLatin1()));
+            ASSERT_TRUE(KiesZitting(c.st, QStringLiteral("Demo combitafel")));
+        }
+        ASSERT_TRUE(modContrIngave::MaakLeegCtrBestand(c.st));
+        const QString handctr = c.sessie + "/HandCtr.txt";
+        const auto leeg = tlm::LeesRegels(handctr);
+        ASSERT_TRUE(leeg);
+        // One 3NT by North per table and board, its tricks drawn from the keys; the sit-out
+        // table's rows are sent or not.
+        struct Tafel {
+            int lijn, nz, ow, spel, slagen;
+        };
+        std::vector<Tafel> gespeeld;
+        QString rijen = "[ReceivedData] ID|Section|Table|Round|PairNS|PairEW|Board|NS/EW|Contract|Result|LeadCard|Remarks|DateLog|TimeLog\n";
+        int id = 0, stilzitRijen = 0;
+        for (const QString& r : *leeg) {
+            const QStringList v = modContrIngave::ItemsVanRegel(r);
+            if (v.size() < 7) continue;
+            const int lijn = v[1].toInt(), nz = v[4].toInt(), ow = v[5].toInt(), spel = v[6].toInt();
+            const bool bijStilzit = nz == 6 || ow == 6;
+            if (bijStilzit && !g.rijenStilzit) continue;
+            const int slagen = (spel * 7 + nz * 3 + ow * 5) % 5 - 2;
+            const QString uitslag = slagen == 0 ? QString("=") : QString::asprintf("%+d", slagen);
+            rijen += QStringLiteral("%1|%2|%3|%4|%5|%6|%7|N|3 NT|%8|NULL|NULL|2026-12-15|20:00:00\n")
+                         .arg(++id).arg(lijn).arg(v[2]).arg(v[3]).arg(nz).arg(ow).arg(spel).arg(uitslag);
+            if (bijStilzit && g.stilzit) ++stilzitRijen;
+            else gespeeld.push_back({lijn, nz, ow, spel, slagen});
+        }
+        ASSERT_TRUE(platform::MaakSqliteBestand(c.sessie + "/TLM00.bws", rijen));
+        c.st.MonitorUitgebreid = 1;
+        frmMonitor m(c.st, &c.printer, nullptr);
+        ASSERT_TRUE(m.chkBM1->isEnabled());
+        m.chkBM1->setChecked(true);
+        m.chkBron1_Click();
+        m.cmdToon_Click();
+        QString status = QStringLiteral("Er zijn %1 BRIDGEMATE-contracten opgehaald.").arg(gespeeld.size());
+        if (stilzitRijen > 0)
+            status += QStringLiteral("\n%1 resultaat/resultaten van de stilzit-tafel (tegen de stilzitplaats van de lijn) "
+                                     "zijn niet ingelezen: daar is niet gespeeld.").arg(stilzitRijen);
+        EXPECT_EQ(m.Label2->text(), status);
+        EXPECT_EQ(stilzitRijen, g.stilzit && g.rijenStilzit ? 40 : 0);
+        // The picture draws no board played at the sit-out table.
+        if (g.stilzit)
+            for (int i = 1; i <= m.Data.BCtabel.N(); ++i) {
+                const auto& b = m.Data.BCtabel.rijen[static_cast<size_t>(i)];
+                EXPECT_TRUE(b[5] != "6" && b[6] != "6") << i;
+            }
+        // No contract stands at the sit-out table, after this refresh nor after the next.
+        for (int keer = 1; keer <= 2; ++keer) {
+            if (keer == 2) m.cmdToon_Click();
+            const auto na = tlm::LeesRegels(handctr);
+            ASSERT_TRUE(na);
+            int metContract = 0;
+            for (const QString& r : *na) {
+                const QStringList v = modContrIngave::ItemsVanRegel(r);
+                if (v.size() < 13 || v[8].isEmpty()) continue;
+                ++metContract;
+                if (g.stilzit) EXPECT_TRUE(v[4] != "6" && v[5] != "6") << r.toStdString();
+            }
+            EXPECT_EQ(metContract, static_cast<int>(gespeeld.size())) << keer;
+        }
+
+        // The figures apart, by the club's rule: per board 2 matchpoints for each table beaten
+        // and 1 for each equal, over a top of 2 less than twice the tables of the board played
+        // most; a board played at fewer tables gets, on either side, (g + 1) x M / n - 1 from
+        // four tables on, 55, 60 or 65 % of the top at two tables and 60 % at one.
+        std::map<std::pair<int, int>, int> tafels;   // per line and board
+        int meest[3] = {0, 0, 0};
+        for (const Tafel& a : gespeeld) meest[a.lijn] = std::max(meest[a.lijn], ++tafels[{a.lijn, a.spel}]);
+        std::map<std::pair<int, int>, double> mp, top;
+        std::map<std::pair<int, int>, int> borden;
+        for (const Tafel& a : gespeeld) {
+            const int k = tafels[{a.lijn, a.spel}], M = meest[a.lijn], spelTop = 2 * M - 2;
+            int g = 0;
+            for (const Tafel& b : gespeeld)
+                if (&a != &b && a.lijn == b.lijn && a.spel == b.spel) g += a.slagen > b.slagen ? 2 : a.slagen == b.slagen ? 1 : 0;
+            const auto waarde = [&](int gg) -> double {
+                if (k == M) return gg;
+                if (k >= 4 || (k == 3 && M < 10)) return (gg + 1.0) * M / k - 1;
+                if (k == 3) return spelTop * (0.50 + 0.05 * gg);
+                if (k == 2) return spelTop * (0.55 + 0.05 * gg);
+                return spelTop * 0.60;
+            };
+            mp[{a.lijn, a.nz}] += waarde(g);
+            mp[{a.lijn, a.ow}] += waarde(2 * k - 2 - g);
+            top[{a.lijn, a.nz}] += spelTop;
+            top[{a.lijn, a.ow}] += spelTop;
+            ++borden[{a.lijn, a.nz}];
+            ++borden[{a.lijn, a.ow}];
+        }
+        ASSERT_TRUE(c.uitslagBerekend());
+        const auto perczit = tlm::LeesRegels(c.sessie + "/PercZit.txt");
+        ASSERT_TRUE(perczit);
+        std::map<std::pair<int, int>, std::pair<double, int>> uitslag;
+        for (const QString& r : *perczit) {
+            const QStringList v = modContrIngave::ItemsVanRegel(r);
+            if (v.size() < 6) continue;
+            uitslag[{v[2].at(0).unicode() - u'A' + 1, v[2].mid(1).toInt()}] = {QString(v[4]).replace(',', '.').toDouble(), v[5].toInt()};
+        }
+        const bool zonderPaar6 = g.stilzit || g.plaatshouders;
+        EXPECT_EQ(uitslag.size(), zonderPaar6 ? 10u : 12u) << perczit->join('\n').toStdString();
+        for (const auto& [paar, b] : borden) {
+            SCOPED_TRACE(QStringLiteral("lijn %1 paar %2").arg(paar.first).arg(paar.second).toStdString());
+            EXPECT_EQ(b, (zonderPaar6 ? 4 : 5) * 4);
+            ASSERT_TRUE(uitslag.count(paar));
+            EXPECT_EQ(uitslag[paar].second, b);
+            EXPECT_NEAR(uitslag[paar].first, 100.0 * mp[paar] / top[paar], 0.005);
+        }
+        if (zonderPaar6) EXPECT_FALSE(uitslag.count({1, 6}) || uitslag.count({2, 6}));
+    }
+}
+
 TEST(frmMonitor, ZonderContractenbestandGetekendZonderUitslag) {
     MonitorClub c(false);
     frmMonitor m(c.st, &c.printer, nullptr);

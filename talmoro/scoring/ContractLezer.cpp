@@ -1312,6 +1312,13 @@ int Teksten::kwetsbaar(int spel, const QString& kant) const {
     return 0;
 }
 
+std::vector<int> StilzitPlaatsen(const Staat& st) {
+    std::vector<int> uit(static_cast<size_t>(std::max(st.LijnTabel.bovenRij(), 0) + 1), 0);
+    for (int l = 1; l < static_cast<int>(uit.size()); ++l)
+        uit[static_cast<size_t>(l)] = std::max(0, Geheel(st.LijnTabel.waarde(l, 15)));
+    return uit;
+}
+
 int Geheel(const QString& item) {
     // Plain whole numbers, nearly every item of the file, directly.
     const qsizetype n = item.size();

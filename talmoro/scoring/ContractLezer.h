@@ -53,6 +53,15 @@ ContractBestand ParseerContracten(const QString& inhoud, const ContractBestand* 
 // The same, with the records of `vorige` moved instead of copied (vorige is left to be let go).
 ContractBestand ParseerContracten(const QString& inhoud, ContractBestand&& vorige);
 
+// The sit-out place of every line of the session (index: line number; 0: none), and whether
+// a record's pairs meet it: such a record is no board played and scores for no one.
+std::vector<int> StilzitPlaatsen(const Staat& st);
+inline bool TegenStilzit(const std::vector<int>& stilzit, int lijn, int nz, int ow) {
+    if (lijn < 1 || lijn >= static_cast<int>(stilzit.size())) return false;
+    const int s = stilzit[static_cast<size_t>(lijn)];
+    return s > 0 && (nz == s || ow == s);
+}
+
 // Whole-number value of a record item (lenient, halves to even).
 int Geheel(const QString& item);
 

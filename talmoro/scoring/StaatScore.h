@@ -87,6 +87,7 @@ struct StaatScore {
         int bovenLijn = -1, bovenSpel = -1, bovenPaar = -1;
         int alleenRekenLijn = 0, rekenLijn = 0, splitsLijn = 0, splitsSpel = 0;
         QStringList combiTafelLijnen;
+        std::vector<int> stilzit;  // the sit-out place of every line (0: none)
         bool bewaard = false;  // the fields below hold the table
         ScoreTabelT tabel;
         bool zonderUitslag = false;  // the result fields (7 and 8) of every row of `tabel` are null
@@ -110,7 +111,7 @@ struct StaatScore {
         bool zelfdeInstellingen(const ContractenTabelKopie& o) const {
             return bovenLijn == o.bovenLijn && bovenSpel == o.bovenSpel && bovenPaar == o.bovenPaar &&
                    alleenRekenLijn == o.alleenRekenLijn && rekenLijn == o.rekenLijn && splitsLijn == o.splitsLijn &&
-                   splitsSpel == o.splitsSpel && combiTafelLijnen == o.combiTafelLijnen;
+                   splitsSpel == o.splitsSpel && combiTafelLijnen == o.combiTafelLijnen && stilzit == o.stilzit;
         }
         bool zelfdeBron(const ContractenTabelKopie& o) const {
             return bron != 0 && bron == o.bron && zelfdeInstellingen(o);

@@ -901,6 +901,7 @@ TEST_F(ZittingUitslagTest, EenLijnDieNietRekentLaatHetUitslagbestandStaan) {
     Open("combitafel", "Combitafel");
     const QByteArray oud = "\"oud\",\"resultaat\"\r\n";
     ASSERT_TRUE(tlm::SchrijfAtomair(map + "/PercZit.txt", oud));
+    const auto verwijzing = st.CTLijnVerwijzing[1];
     st.CTLijnVerwijzing[1] = 0;  // line A plays without the combination table here
     // ... and so needs a board of its own played twice to compute: table 2 of round 1 plays
     // boards 1 and 2 too.
@@ -924,10 +925,14 @@ TEST_F(ZittingUitslagTest, EenLijnDieNietRekentLaatHetUitslagbestandStaan) {
                               "' is niet gewijzigd; geen lijn staat er half in.");
     EXPECT_FALSE(vensters.bezig);
     EXPECT_EQ(st.PercZitVerzamelen, 0);
-    // Put right, every line is written.
+    // Put right, every line is written: line A's missing pair and its combination table as
+    // they were (the records typed at the missing pair's table score nothing: no board is
+    // played against a sit-out place).
     st.LijnTabel(1, 15) = afwezig;
+    st.CTLijnVerwijzing[1] = verwijzing;
+    ts.env.meldingen.getoond.clear();
     Bereken();
-    EXPECT_EQ(st.LeesStatus, 0);
+    EXPECT_EQ(st.LeesStatus, 0) << ts.env.meldingen.teksten().join('|').toStdString();
     const QStringList regels = PercZit();
     EXPECT_TRUE(std::any_of(regels.cbegin(), regels.cend(), [](const QString& r) { return Velden(r).value(2) == "B1"; }));
     EXPECT_TRUE(std::any_of(regels.cbegin(), regels.cend(), [](const QString& r) { return Velden(r).value(2) == "A1"; }));

@@ -41,9 +41,11 @@ bool BerekenLijnScores(talmoro::Staat& st, int lijn) {
     contractlezer::Teksten teksten(st);
     contractlezer::Weigering weigering;
     const QChar letter(static_cast<char16_t>(64 + std::clamp(lijn, 0, 90)));
+    const std::vector<int> stilzit = contractlezer::StilzitPlaatsen(st);
     for (const talmoro::ContractRegel& r : bestand->regels) {
         const int regelLijn = Geheel(r.Lijn);
         if (regelLijn != lijn) continue;
+        if (contractlezer::TegenStilzit(stilzit, regelLijn, Geheel(r.NZ), Geheel(r.OW))) continue;   // no board played
         st.ContraZit = contractlezer::IsContrazit(r.Sleutel) ? 1 : 0;
         int nz = Geheel(r.NZ), ow = Geheel(r.OW);
         const qsizetype i = rondeVanRij.indexOf(r.Ronde);

@@ -56,6 +56,7 @@ void BerekenTIScores(talmoro::Staat& st) {
     contractlezer::Weigering weigering;
     std::vector<qint32> rijRegel(st.ScoreTabel.aantalRijen(), -1);  // the record that wrote each row
     qint32 nummer = -1;
+    const std::vector<int> stilzit = contractlezer::StilzitPlaatsen(st);
     for (const talmoro::ContractRegel& r : bestand->regels) {
         ++nummer;
         if (r.Lijn == u"0" || r.Niveau.isEmpty()) continue;
@@ -66,6 +67,7 @@ void BerekenTIScores(talmoro::Staat& st) {
             continue;
         }
         if (lijn < 1 || lijn > 26 || !modAlgemeen::LijnInLijst(st, lijn)) continue;
+        if (contractlezer::TegenStilzit(stilzit, lijn, Geheel(r.NZ), Geheel(r.OW))) continue;   // no board played
         if (!leesbaar) {
             weigering.onleesbaar(r);
             continue;

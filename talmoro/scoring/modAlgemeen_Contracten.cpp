@@ -141,6 +141,7 @@ void LeesContracten(talmoro::Staat& st) {
         bron.splitsLijn = st.SplitsLijn;
         bron.splitsSpel = st.SplitsSpel;
         bron.combiTafelLijnen = st.CombiTafelLijnen;
+        bron.stilzit = contractlezer::StilzitPlaatsen(st);
     }
     talmoro::StaatScore::ContractenTabelKopie& kopie = st.ContractenTabel;
     const bool zelfde = !indiv && kopie.zelfdeBron(bron);
@@ -169,6 +170,9 @@ void LeesContracten(talmoro::Staat& st) {
         else if (bestand->vervolgVan == kopie.bron) gemeen = bestand->overgenomen;
     }
 
+    // A record of a line's sit-out place is no board played (a terminal that sent one, a
+    // contract typed there): it scores for no one.
+    const std::vector<int> stilzit = indiv ? std::vector<int>{} : contractlezer::StilzitPlaatsen(st);
     st.SplitsTafels = QStringList{QString()};
     const bool oudeCellen = st.ScoreTabel.maakZonderLegen(bovenLijn, bovenSpel, bovenPaar);
 
@@ -261,6 +265,7 @@ void LeesContracten(talmoro::Staat& st) {
             continue;
         const int nz = kort ? kort->nz : Geheel(r().NZ), ow = kort ? kort->ow : Geheel(r().OW),
                   spel = kort ? kort->spel : Geheel(r().Spel);
+        if (contractlezer::TegenStilzit(stilzit, lijn, nz, ow)) continue;
         if (!(kort ? kort->getallenLeesbaar && soort->leesbaar : contractlezer::IsLeesbaar(r()))) {
             weigering.onleesbaar(r());
             continue;

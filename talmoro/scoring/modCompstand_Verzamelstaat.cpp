@@ -358,9 +358,11 @@ void BerekenVerzamelstaat(talmoro::Staat& st) {
         st.UitslagTabel(L, p, 22) = static_cast<float>(gespeeld);
 
         // Only real pairs are ranked and written: rows above the line's pair count (no
-        // entry at all), empty pairs ("0 - 0") and a recovered session's sit-out are not.
+        // entry at all), empty pairs ("0 - 0"), a recovered session's sit-out and a place the
+        // seating kept with two placeholders ("230 - 230") where no board was played are not.
         const QString paarTekst = st.PaarTabel.waarde(L, p);
-        if (p > aantalParen || tlm::IsGeenPaar(paarTekst)) continue;
+        if (p > aantalParen || tlm::IsGeenPaar(paarTekst) || (gespeeld == 0 && tlm::IsPlaatshoudersPaar(paarTekst)))
+            continue;
         // The file's text is of the score without the correction: the same text as of the
         // score when there is none.
         const ScoreTeksten& teksten =

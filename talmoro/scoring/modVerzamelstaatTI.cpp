@@ -102,7 +102,7 @@ void BerekenVerzamelstaatTI(talmoro::Staat& st) {
         const int lijn = lijnPaar / 100, paar = lijnPaar % 100;
         const QString paarTekst = st.PaarTabel.waarde(lijn, paar);
         const bool echtPaar = lijn >= 1 && paar >= 1 && paar <= Geheel(st.LijnTabel.waarde(lijn, 3)) &&
-                              !tlm::IsGeenPaar(paarTekst);
+                              !tlm::IsGeenPaar(paarTekst) && !(gespeeld == 0 && tlm::IsPlaatshoudersPaar(paarTekst));
         if (echtPaar) {
             const QString sleutel = modVerzamelstaat::SleutelGetal(score) + QStringLiteral("--") +
                                     tlm::MetNullen(n, 3) + u'-' + tlm::MetNullen(lijnPaar, 4);
