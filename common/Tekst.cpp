@@ -172,7 +172,19 @@ QString TekstVanBytes(const QByteArray& bytes) {
         return utf16(bytes);  // the mark itself is left out
     }
     if (IsUtf8(bytes)) return QString::fromUtf8(bytes);
-    return VanCp1252(bytes);
+    // A file of the suite in Windows-1252 with lines another tool added in UTF-8 (a script, a
+    // merge, a list mailed and pasted): a line whose high bytes all form UTF-8 sequences is
+    // read as UTF-8, every other line as Windows-1252 ("Zoë" stays "Zoë", not "ZoÃ«").
+    QString uit;
+    uit.reserve(bytes.size());
+    for (qsizetype begin = 0; begin < bytes.size();) {
+        qsizetype eind = bytes.indexOf('\n', begin);
+        eind = eind < 0 ? bytes.size() : eind + 1;
+        const QByteArray regel = bytes.mid(begin, eind - begin);
+        uit += IsUtf8(regel) ? QString::fromUtf8(regel) : VanCp1252(regel);
+        begin = eind;
+    }
+    return uit;
 }
 }  // namespace
 

@@ -76,7 +76,8 @@ QString VoegRegelsSamen(const QStringList& regels);
 bool IsUtf8(const QByteArray& bytes);
 // The text of a file's bytes: UTF-8 when they begin with its byte order mark or are UTF-8
 // throughout (a file saved by another editor), UTF-16 (little or big endian) when they begin
-// with its byte order mark, else Windows-1252. An end-of-file character (Ctrl-Z) at its end
+// with its byte order mark, else Windows-1252, but a line of it whose high bytes all form
+// UTF-8 sequences (a line another tool added) as UTF-8. An end-of-file character (Ctrl-Z) at its end
 // goes, as LaatEindtekenWeg takes it away.
 QString VanBestandBytes(const QByteArray& bytes);
 
