@@ -271,6 +271,10 @@ TEST(Bronnen, DeelbestandenZoalsDeProgrammasZeLezen) {
         // a tag that cannot be read is named on its own line
         {"zonderwaarde.pbn", pbnSpel(QStringLiteral("[Board \"1\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n[Deal\t]")), {},
          "Regel 4 van het bestand 'zonderwaarde.pbn': de regel is geen PBN-tag in de vorm [Naam \"waarde\"]."},
+        // blanks and tabs around a DLM line's names and values, at its "=" too
+        {"blanks.dlm", QStringLiteral("[Document]\r\nFrom board = 1\r\n\tTo  board\t=\t99 \r\n") + "Board 01 = " + dlmBord +
+                           "\r\nBoard\t02=\t" + dlmBord + " \r\n",
+         {1, 2}, ""},
         // blanks and tabs around the fields of a CSV line, after its commas too
         {"blanks.csv", QString(csvRegel("1", "N/Niem")).replace(u',', QStringLiteral(", ")) +
                            QString(csvRegel("2", "O/N-Z")).replace(u',', QStringLiteral(" ,\t")).prepend(QStringLiteral("  ")),

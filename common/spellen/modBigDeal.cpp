@@ -794,14 +794,18 @@ int LeesDLM(const QString& pad, SpelTabel& t, Meldingen& m) {
     for (qsizetype nr = 0; nr < regels->size(); ++nr) {
         QString item = regels->at(nr).trimmed();
         if (item.size() >= 2 && item.startsWith(u'"') && item.endsWith(u'"')) item = item.mid(1, item.size() - 2);
-        if (BigDealBegintMet(item, QLatin1String("FROM BOARD"))) {
-            van = std::clamp(tlm::GeheelDeel(Val(item.mid(item.indexOf(u'=') + 1))), 1, SpelTabel::AantalSpellen);
-        } else if (BigDealBegintMet(item, QLatin1String("TO BOARD"))) {
-            tot = std::clamp(tlm::GeheelDeel(Val(item.mid(item.indexOf(u'=') + 1))), 0, SpelTabel::AantalSpellen);
-        } else if (BigDealBegintMet(item, QLatin1String("BOARD "))) {
-            const int n = tlm::GeheelDeel(Val(item.mid(6, 2)));
-            if (n < 1 || n > SpelTabel::AantalSpellen || n < van || n > tot || !item.contains(u'=')) continue;
-            const QStringView letters = QStringView(item).mid(item.indexOf(u'=') + 1).left(26);
+        // a name and its value at the "=", any blanks and tabs around either ("Board 01 = ...")
+        const qsizetype is = item.indexOf(u'=');
+        const QString sleutel = (is < 0 ? item : item.left(is)).simplified().toUpper();
+        const QString waarde = is < 0 ? QString() : item.mid(is + 1).trimmed();
+        if (sleutel == QLatin1String("FROM BOARD")) {
+            van = std::clamp(tlm::GeheelDeel(Val(waarde)), 1, SpelTabel::AantalSpellen);
+        } else if (sleutel == QLatin1String("TO BOARD")) {
+            tot = std::clamp(tlm::GeheelDeel(Val(waarde)), 0, SpelTabel::AantalSpellen);
+        } else if (sleutel.startsWith(QLatin1String("BOARD "))) {
+            const int n = tlm::GeheelDeel(Val(sleutel.mid(6)));
+            if (n < 1 || n > SpelTabel::AantalSpellen || n < van || n > tot || is < 0) continue;
+            const QStringView letters = QStringView(waarde).left(26);
             if (letters == kPlaatshouder) continue;
             const int regelNr = static_cast<int>(nr) + 1;
             // the letters of the seat pairs are small; in capitals (a file edited by hand, or
