@@ -3,6 +3,7 @@
 // The "write" record format: texts in double quotes, numbers bare, comma separated.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -73,7 +74,7 @@ QString VoegRegelsSamen(const QStringList& regels);
 
 // True when the bytes hold at least one non-ASCII character and all of them are whole,
 // well-formed UTF-8 sequences (Windows-1252 text of the suite practically never is).
-bool IsUtf8(const QByteArray& bytes);
+bool IsUtf8(QByteArrayView bytes);
 // The text of a file's bytes: UTF-8 when they begin with its byte order mark or are UTF-8
 // throughout (a file saved by another editor), UTF-16 (little or big endian) when they begin
 // with its byte order mark, else Windows-1252, but a line of it whose high bytes all form
