@@ -5,7 +5,11 @@
 
 #include <QChar>
 
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
+#include <memory>
 
 namespace tlm {
 
@@ -67,7 +71,76 @@ bool IsTeken(char32_t c) {
     return k == QChar::Mark_NonSpacing || k == QChar::Mark_SpacingCombining || k == QChar::Mark_Enclosing;
 }
 
+// A letter of another alphabet in which European names are written (Cyrillic, Greek,
+// Armenian, Georgian): nothing in Windows-1252 looks like it, yet it has a standard Latin
+// spelling. Signs of other scripts (Chinese characters, as a file read in the wrong code
+// gives them) have none here.
+bool IsSchriftletter(char32_t c) {
+    if (InCp1252(c) || !QChar::isLetter(c)) return false;
+    switch (QChar::script(c)) {
+        case QChar::Script_Cyrillic: case QChar::Script_Greek: case QChar::Script_Armenian: case QChar::Script_Georgian:
+            return true;
+        default: return false;
+    }
+}
+
+bool HeeftSchriftletter(const QString& t) {
+    for (char32_t c : t.toUcs4())
+        if (IsSchriftletter(c)) return true;
+    return false;
+}
+
+// The letters that tell a Ukrainian name from a Russian one: each language has its own
+// standard romanization ("Ігор" is "Ihor", "Сергей" is "Sergey").
+bool IsOekraiens(const QString& t) {
+    for (const QChar c : t)
+        switch (c.unicode()) {
+            case 0x0404: case 0x0454: case 0x0406: case 0x0456: case 0x0407: case 0x0457: case 0x0490: case 0x0491:
+                return true;
+            default: break;
+        }
+    return false;
+}
+
+// The Latin spelling of a text's letters of those alphabets by the standard romanizations
+// (the BGN/PCGN forms for Cyrillic, the UN form for Greek, ICU's own for Armenian and
+// Georgian): "Олена Шевченко" is "Olena Shevchenko". Latin letters and signs stay as they are;
+// what the spelling gives outside Windows-1252 takes its nearest letter after it.
+QString InLatijnseLetters(const QString& tekst) {
+    if (!HeeftSchriftletter(tekst)) return tekst;
+    struct Omzetters {
+        std::unique_ptr<icu::Transliterator> russisch, oekraiens;
+    };
+    // A transliterator is not to be shared between threads: each thread makes its own, once.
+    thread_local Omzetters omzetters;
+    std::unique_ptr<icu::Transliterator>& t = IsOekraiens(tekst) ? omzetters.oekraiens : omzetters.russisch;
+    if (!t) {
+        UErrorCode fout = U_ZERO_ERROR;
+        UParseError waar;
+        const char* id = &t == &omzetters.oekraiens ? "Ukrainian-Latin/BGN; Greek-Latin/UNGEGN; Armenian-Latin; Georgian-Latin"
+                                                    : "Russian-Latin/BGN; Greek-Latin/UNGEGN; Armenian-Latin; Georgian-Latin";
+        t.reset(icu::Transliterator::createInstance(icu::UnicodeString::fromUTF8(id), UTRANS_FORWARD, waar, fout));
+        if (U_FAILURE(fout)) t.reset();
+        if (!t) return tekst;
+    }
+    icu::UnicodeString u(reinterpret_cast<const UChar*>(tekst.utf16()), static_cast<int32_t>(tekst.size()));
+    t->transliterate(u);
+    return QString(reinterpret_cast<const QChar*>(u.getBuffer()), u.length()).normalized(QString::NormalizationForm_C);
+}
+
+QString TegenhangerVan(char32_t c);
+
+// The nearest form of a text without a letter of another script, character by character.
+QString NaasteLetters(const QString& tekst, std::vector<qsizetype>* weg);
+
 QString TegenhangerVan(char32_t c) {
+    if (IsSchriftletter(c)) {
+        // A capital alone is spelled as the first letter of a name ("Ж" is "Zh", not "ZH").
+        const QString letter = QString::fromUcs4(&c, 1);
+        QString latijn = InLatijnseLetters(letter.toLower());
+        if (letter != letter.toLower() && !latijn.isEmpty()) latijn[0] = latijn[0].toUpper();
+        return HeeftSchriftletter(latijn) ? QString() : NaasteLetters(latijn, nullptr);
+    }
     const QString eigen = EigenTegenhanger(c);
     if (!eigen.isEmpty()) return eigen;
     // The letter with fewer accents, the last ones first: "ǘ" becomes "ü", "ć" becomes "c".
@@ -120,16 +193,25 @@ std::vector<VreemdTeken> TekensBuitenCp1252(const QString& tekst) {
     return uit;
 }
 
-QString Cp1252Voorstel(const QString& tekst) {
+namespace {
+QString NaasteLetters(const QString& tekst, std::vector<qsizetype>* weg) {
     QString uit;
-    std::vector<qsizetype> weg;   // where a character was left out
-    for (char32_t c : tekst.normalized(QString::NormalizationForm_C).toUcs4()) {
-        const QString t = InCp1252(c) ? QString::fromUcs4(&c, 1) : TegenhangerVan(c);
-        if (t.isEmpty() && (weg.empty() || weg.back() != uit.size())) weg.push_back(uit.size());
+    for (char32_t c : tekst.toUcs4()) {
+        const QString t = InCp1252(c) ? QString::fromUcs4(&c, 1) : IsSchriftletter(c) ? QString() : TegenhangerVan(c);
+        if (t.isEmpty() && weg && (weg->empty() || weg->back() != uit.size())) weg->push_back(uit.size());
         uit += t;
     }
+    return uit;
+}
+}  // namespace
+
+QString Cp1252Voorstel(const QString& tekst) {
+    std::vector<qsizetype> weg;   // where a character was left out
+    // A name in another script is spelled as a whole, so that each letter is read in its
+    // place ("Олена" is "Olena", "Євген" "Yevhen").
+    QString uit = NaasteLetters(InLatijnseLetters(tekst.normalized(QString::NormalizationForm_C)), &weg);
     // A character left out leaves no blank doubled, nor one at the text's start or end that it
-    // had not ("Ingrid 😀 Bakker" is "Ingrid Bakker", "Иван Łoś" "Los").
+    // had not ("Ingrid 😀 Bakker" is "Ingrid Bakker", "😀 Łoś" "Los").
     for (auto p = weg.rbegin(); p != weg.rend(); ++p) {
         const qsizetype i = *p;
         const bool ervoor = i > 0 && uit.at(i - 1) == u' ', erna = i < uit.size() && uit.at(i) == u' ';

@@ -89,11 +89,43 @@ TEST(Codepagina, NeeEnEnterGevenGeenTekst) {
 // A letter with nothing near it in Windows-1252 is named; nothing is proposed or kept.
 TEST(Codepagina, EenLetterZonderTegenhangerWordtGenoemd) {
     tlm::TestMeldingen m;
-    EXPECT_FALSE(tlm::ControleerCp1252(m, "Voornaam", QString::fromUtf16(u"Łukasz Жуков"), "TLMspelers.txt"));
+    EXPECT_FALSE(tlm::ControleerCp1252(m, "Voornaam", QString::fromUtf16(u"Łukasz \U0001F600\u2603"), "TLMspelers.txt"));
     ASSERT_EQ(m.getoond.size(), 1u);
     EXPECT_EQ(m.getoond[0].soort, tlm::MeldingSoort::Waarschuwing);
-    EXPECT_TRUE(m.teksten()[0].contains(QString::fromUtf16(u"Voor 'Ж', 'у', 'к', 'о' en 'в' is er geen letter die erop lijkt.")))
+    EXPECT_TRUE(m.teksten()[0].contains(QString::fromUtf16(u"Voor '\U0001F600' en '\u2603' is er geen letter die erop lijkt.")))
         << m.teksten()[0].toStdString();
+}
+
+// A name in another script has a Latin spelling by the standard romanization of its script
+// (the forms written by hand from the BGN/PCGN tables for Russian and Ukrainian, the UN table
+// for Greek): it is proposed like every other nearest letter, each letter named with its own.
+TEST(Codepagina, EenNaamInEenAnderSchriftKrijgtZijnLatijnseSpelling) {
+    const struct {
+        const char16_t* naam;
+        const char16_t* latijn;
+    } gevallen[] = {
+        {u"Олена Шевченко", u"Olena Shevchenko"},
+        {u"Иван Петров", u"Ivan Petrov"},
+        {u"Сергей Жуков", u"Sergey Zhukov"},
+        {u"Ігор Євтушенко", u"Ihor Yevtushenko"},
+        {u"Νίκος Παπαδόπουλος", u"Níkos Papadópoulos"},   // "í" and "ó" are letters of the code page
+        {u"Łukasz Шевченко-Wójcik", u"Lukasz Shevchenko-Wójcik"},
+    };
+    for (const auto& g : gevallen) {
+        const QString naam = QString::fromUtf16(g.naam), latijn = QString::fromUtf16(g.latijn);
+        EXPECT_EQ(tlm::Cp1252Voorstel(naam), latijn) << naam.toStdString();
+        tlm::Cp1252Aanpassingen a;
+        EXPECT_EQ(a.pas("TLMspelers.txt", naam), latijn);
+        EXPECT_EQ(a.overzicht(), "TLMspelers.txt:\r\n    '" + naam + "' wordt '" + latijn + "'");
+        for (const tlm::VreemdTeken& v : tlm::TekensBuitenCp1252(naam))
+            EXPECT_FALSE(v.voorstel.isEmpty()) << v.teken.toStdString();
+        tlm::TestMeldingen m;
+        m.antwoorden = {tlm::Antwoord::Ja};
+        EXPECT_EQ(tlm::ControleerCp1252(m, "Achternaam", naam, "TLMspelers.txt"), latijn);
+        ASSERT_EQ(m.getoond.size(), 1u);
+        EXPECT_EQ(m.getoond[0].soort, tlm::MeldingSoort::Vraag);
+    }
+    EXPECT_EQ(tlm::TekensBuitenCp1252(QString::fromUtf16(u"Ж")).front().voorstel, "Zh");
 }
 
 // Imported texts take the nearest letters without a question; each text changed is noted once
@@ -106,14 +138,14 @@ TEST(Codepagina, AanpassingenPerBestand) {
     EXPECT_EQ(a.pas("lijst2.csv", QString::fromUtf8("Emre Şahin")), "Emre Sahin");
     EXPECT_EQ(a.pas("lijst1.csv", QString::fromUtf8("Đorđe Ivanov")), "Dorde Ivanov");
     EXPECT_EQ(a.pas("lijst1.csv", QString::fromUtf8("Łukasz Nowak")), "Lukasz Nowak");   // once noted
-    EXPECT_EQ(a.pas("lijst2.csv", QString::fromUtf8("Иван Łoś")), "Los");   // no blank left before it
+    EXPECT_EQ(a.pas("lijst2.csv", QString::fromUtf8("😀 Łoś")), "Los");   // no blank left before it
     EXPECT_FALSE(a.leeg());
     EXPECT_EQ(a.overzicht(), QString::fromUtf8("lijst1.csv:\r\n"
                                                "    'Łukasz Nowak' wordt 'Lukasz Nowak'\r\n"
                                                "    'Đorđe Ivanov' wordt 'Dorde Ivanov'\r\n"
                                                "lijst2.csv:\r\n"
                                                "    'Emre Şahin' wordt 'Emre Sahin'\r\n"
-                                               "    'Иван Łoś' wordt 'Los' ('И', 'в', 'а' en 'н' weggelaten: daar lijkt geen letter op)"));
+                                               "    '😀 Łoś' wordt 'Los' ('😀' weggelaten: daar lijkt geen letter op)"));
 }
 
 // A character without any near letter is left out without leaving a doubled blank, or one at

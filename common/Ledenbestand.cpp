@@ -11,6 +11,41 @@
 
 namespace tlm {
 
+QStringList LedenRegelVelden(const QString& regel) {
+    if (!regel.contains(u'"')) return regel.split(u',');
+    QStringList velden;
+    const qsizetype n = regel.size();
+    for (qsizetype i = 0;;) {
+        // A field whose first sign (after blanks) is a quote and whose closing quote stands at
+        // its end (before blanks) is a quoted field; anything else is taken as it stands.
+        qsizetype b = i;
+        while (b < n && (regel[b] == u' ' || regel[b] == u'\t')) ++b;
+        bool klaar = false;
+        if (b < n && regel[b] == u'"') {
+            QString veld;
+            qsizetype k = b + 1;
+            for (; k < n; ++k) {
+                if (regel[k] != u'"') veld += regel[k];
+                else if (k + 1 < n && regel[k + 1] == u'"') veld += u'"', ++k;
+                else break;
+            }
+            qsizetype e = k + 1;
+            while (e < n && (regel[e] == u' ' || regel[e] == u'\t')) ++e;
+            if (k < n && (e >= n || regel[e] == u',')) {
+                velden << veld;
+                if (e >= n) return velden;
+                i = e + 1;
+                klaar = true;
+            }
+        }
+        if (klaar) continue;
+        const qsizetype komma = regel.indexOf(u',', i);
+        velden << regel.mid(i, komma < 0 ? -1 : komma - i);
+        if (komma < 0) return velden;
+        i = komma + 1;
+    }
+}
+
 QStringList LedenVeldenCp1252(const QStringList& velden, const QString& pad, Cp1252Aanpassingen* aangepast) {
     // A file of the suite holds nothing else: at once.
     if (std::all_of(velden.cbegin(), velden.cend(), [](const QString& v) { return LetterlijkInCp1252(v); })) return velden;
@@ -28,7 +63,7 @@ std::optional<std::vector<QStringList>> LeesLedenVelden(const QString& spelersMa
     std::vector<QStringList> uit;
     for (qsizetype i = 1; i < regels->size(); ++i) {
         const QString r = regels->at(i).trimmed();
-        if (!r.isEmpty()) uit.push_back(LedenVeldenCp1252(r.split(u','), pad, aangepast));
+        if (!r.isEmpty()) uit.push_back(LedenVeldenCp1252(LedenRegelVelden(r), pad, aangepast));
     }
     return uit;
 }
@@ -55,7 +90,7 @@ std::optional<LedenGelezen> LeesLedenHeel(const QString& spelersMap, QString* fo
             kopGelezen = true;
             continue;
         }
-        const QStringList v = r.split(u',');
+        const QStringList v = LedenRegelVelden(r);
         const int regel = static_cast<int>(i) + 1;
         if (v.size() < kLedenVelden)
             return weiger(QStringLiteral("Het ledenbestand '%1' is niet heel: regel %2 heeft %3 van de %4 velden van een "

@@ -13,8 +13,14 @@ class Cp1252Aanpassingen;
 
 inline const QString kLedenBestandNaam = QStringLiteral("TLMspelers.txt");
 
+// The fields of one member line, split at its commas. A field a spreadsheet or script put
+// between double quotes ("quote all": `1,100001,"Gr01-","Anneke",,"Brouwer",...`) comes without
+// them, a doubled quote inside as one, and a comma inside the quotes is part of it; every
+// other field comes exactly as it stands, so that a save writes back what it did not change.
+QStringList LedenRegelVelden(const QString& regel);
+
 // The member lines of <spelersMap>\TLMspelers.txt after its header line, blanks and tabs
-// around each line dropped, empty lines left out, each split at its commas. Empty optional
+// around each line dropped, empty lines left out, each split as LedenRegelVelden splits it. Empty optional
 // when the file cannot be read.
 // A register saved by a text editor as UTF-8 may hold letters the suite's files cannot
 // (Windows-1252): each field comes as those files can hold it (its nearest letters,

@@ -31,6 +31,15 @@ TEST(LedenbestandHeel, LeestWatHetRegisterHoudtEnWeigertEenAfgebrokenBestand) {
     const QByteArray c = "3,100003,Gr01-,Ren\xe9" "e,,Lef\xe8vre,,,,,,,V,,,,,\r\n";
     const QByteArray d = "4,100004,Gr02-,,,Mulder,,,,,,,V,,,,,0\r\n";
     const QByteArray e = "5,100005,Gr02-,Zo\xeb,'t,Hart,,,,,,,V,,,OVERL,,\r\n";
+    // The same members as other tools save them: a spreadsheet's "quote all" (every field,
+    // numbers too), every text field quoted (a script), a line added in UTF-8.
+    const QByteArray aTekstenGequoot =
+        "1,100001,\"Gr01-\",\"Anneke\",\"\",\"Brouwer\",\"0101-123401\",\"a@b.nl\",,,,,\"V\",\"AnnekeB\",,,,2100001\r\n";
+    const QByteArray aAllesGequoot = "\"1\",\"100001\",\"Gr01-\",\"Anneke\",\"\",\"Brouwer\",\"0101-123401\",\"a@b.nl\",\"\",\"\","
+                                     "\"\",\"\",\"V\",\"AnnekeB\",\"\",\"\",\"\",\"2100001\"\r\n";
+    const QByteArray bAllesGequoot = "\"2\",\"100002\",\"Gr01-\",\"Jan-Willem\",\"van der\",\"Berg-Smit\",\"\",\"\",\"\",\"\","
+                                     "\"\",\"\",\"M\",\"\",\"\",\"\",\"\",\"2100002\"\r\n";
+    const QByteArray eUtf8 = "5,100005,Gr02-,Zo\xC3\xAB,'t,Hart,,,,,,,V,,,OVERL,,\r\n";
     struct Geval {
         const char* naam;
         QByteArray inhoud;
@@ -57,6 +66,11 @@ TEST(LedenbestandHeel, LeestWatHetRegisterHoudtEnWeigertEenAfgebrokenBestand) {
         {"afgebroken-in-het-laatste-veld-na-komma", kop + a + a.left(a.lastIndexOf(',')), -1, "regel 3 heeft 17 van de 18 velden"},
         {"sleutel-geen-getal", kop + "1,1000x1,Gr01-,A,,B,,,,,,,V,,,,,\r\n", -1, "regel 2 heeft '1000x1' als spelersleutel"},
         {"leeg", "", -1, "is leeg"},
+        {"een-utf8-regel-in-windows-1252", kop + a + b + c + d + eUtf8, 5, ""},
+        {"elk-tekstveld-tussen-aanhalingstekens", kop + aTekstenGequoot + b + c + d + e, 5, ""},
+        {"lf-met-laatste-lege-regel", QByteArray(kop + a + b).replace("\r\n", "\n") + "\n", 2, ""},
+        {"rekenblad-quote-all", kop + aAllesGequoot + bAllesGequoot, 2, ""},
+        {"rekenblad-quote-all-met-blanks-om-de-aanhalingstekens", kop + QByteArray(aAllesGequoot).replace(",", " ,\t") + b, 2, ""},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -74,8 +88,19 @@ TEST(LedenbestandHeel, LeestWatHetRegisterHoudtEnWeigertEenAfgebrokenBestand) {
         EXPECT_EQ(gelezen->kop, "HKEY=100005");
         ASSERT_EQ(static_cast<int>(gelezen->leden.size()), g.leden);
         ASSERT_EQ(gelezen->regels.size(), gelezen->leden.size());
-        if (g.leden >= 1) EXPECT_EQ(gelezen->leden[0][5], "Brouwer");
-        if (g.leden >= 2) EXPECT_EQ(gelezen->leden[1][17], "2100002");   // the last field ends at its text
+        if (g.leden >= 1) {
+            EXPECT_EQ(gelezen->leden[0][1], "100001");
+            EXPECT_EQ(gelezen->leden[0][2], "Gr01-");   // in her group
+            EXPECT_EQ(gelezen->leden[0][3], "Anneke");
+            EXPECT_EQ(gelezen->leden[0][4], "");
+            EXPECT_EQ(gelezen->leden[0][5], "Brouwer");
+            EXPECT_EQ(gelezen->leden[0][7], "a@b.nl");
+            EXPECT_EQ(gelezen->leden[0][17], "2100001");
+        }
+        if (g.leden >= 2) {
+            EXPECT_EQ(gelezen->leden[1][17], "2100002");   // the last field ends at its text
+            EXPECT_EQ(gelezen->leden[1][4], "van der");
+        }
         if (g.leden == 5) EXPECT_EQ(gelezen->leden[4][3], QString::fromUtf8("Zoë"));
     }
     // The accented names come through as the register wrote them.

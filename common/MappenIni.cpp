@@ -40,12 +40,18 @@ int MappenIni::zitting() const { return tlm::RondGeheel(Val(ACTCZI)); }
 
 QString MappenIniPad(const QString& programmaMap, const QString& ontwikkelMerk) {
     QString map = programmaMap;
-    if (!ontwikkelMerk.isEmpty() && map.contains(ontwikkelMerk, Qt::CaseInsensitive)) {
-        const qsizetype laatste = std::max(map.lastIndexOf(u'\\'), map.lastIndexOf(u'/'));
-        return map.left(laatste + 1) + QStringLiteral("Mappen.ini");
-    }
-    while (map.endsWith(u'/') || map.endsWith(u'\\')) map.chop(1);
-    return map + QStringLiteral("/Mappen.ini");
+    while (map.size() > 1 && (map.endsWith(u'/') || map.endsWith(u'\\'))) map.chop(1);
+    const QString eigen = map + QStringLiteral("/Mappen.ini");
+    if (ontwikkelMerk.isEmpty() || !map.contains(ontwikkelMerk, Qt::CaseInsensitive)) return eigen;
+    const qsizetype laatste = std::max(map.lastIndexOf(u'\\'), map.lastIndexOf(u'/'));
+    const QString ouder = map.left(laatste + 1) + QStringLiteral("Mappen.ini");
+    // The rule is for the program's own source folder (or a folder in it) only: a club folder
+    // that merely lies below a folder whose name holds the marker ("Club Webkalo-site/club")
+    // keeps its own file.
+    const bool eigenBestaat = BestaatBestand(ZoekPad(eigen)), ouderBestaat = BestaatBestand(ZoekPad(ouder));
+    const bool laatsteDeel = map.mid(laatste + 1).contains(ontwikkelMerk, Qt::CaseInsensitive);
+    if (laatsteDeel) return ouderBestaat || !eigenBestaat ? ouder : eigen;
+    return eigenBestaat ? eigen : ouder;
 }
 
 MappenIni LeesMappenIniRegels(const QStringList& regels) {

@@ -41,7 +41,10 @@ struct MappenIni {
 
 // Where a program finds Mappen.ini: in its own folder, or, when that folder's path holds
 // the program's development-folder marker (for example "Primset", any case), in the parent:
-// the path up to and including its last separator.
+// the path up to and including its last separator. That rule is for the program's source
+// folder only: a folder whose own name holds the marker takes the parent's file (its own when
+// only it has one), any other folder keeps its own file and takes the parent's only when it
+// has none ("…/Club Webkalo-site/club" with its Mappen.ini is a club like any other).
 QString MappenIniPad(const QString& programmaMap, const QString& ontwikkelMerk = QString());
 
 // Reads the lines: a line matches a key when its upper-cased start equals the key with

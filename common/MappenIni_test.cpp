@@ -42,6 +42,36 @@ TEST(MappenIni, DevelopmentFolderMarkerTakesTheParent) {
     for (const auto& g : gevallen) EXPECT_EQ(tlm::MappenIniPad(g.map, g.merk), g.pad) << g.map;
 }
 
+// A club folder that lies below a folder whose name holds a program's marker keeps its own
+// Mappen.ini; the program's own source folder (its name holds the marker, or it has no file
+// and its parent has) takes the parent's.
+TEST(MappenIni, HetMerkGeldtAlleenVoorDeBronmapZelf) {
+    QTemporaryDir d;
+    const QString b = d.path();
+    const auto maak = [](const QString& map, bool metIni) {
+        ASSERT_TRUE(QDir().mkpath(map));
+        if (metIni) ASSERT_TRUE(tlm::SchrijfRegelsAtomair(map + "/Mappen.ini", {"TLMmap=."}));
+    };
+    maak(b + "/Club Webkalo-site/club", true);
+    maak(b + "/ouder met/Quadrilo-club/club", true);
+    maak(b + "/ouder met/Quadrilo-club", true);
+    maak(b + "/bron", true);
+    maak(b + "/bron/webkalo", false);
+    maak(b + "/bron/absentfetch-bron", false);
+    maak(b + "/bron/absentfetch-bron/bin", false);
+    maak(b + "/alleen/Webkalo", true);
+    struct Geval { QString map; const char* merk; QString pad; };
+    const Geval gevallen[] = {
+        {b + "/Club Webkalo-site/club", "WEBKALO", b + "/Club Webkalo-site/club/Mappen.ini"},
+        {b + "/Club Webkalo-site/club/", "WEBKALO", b + "/Club Webkalo-site/club/Mappen.ini"},
+        {b + "/ouder met/Quadrilo-club/club", "QUADRILO", b + "/ouder met/Quadrilo-club/club/Mappen.ini"},
+        {b + "/bron/webkalo", "WEBKALO", b + "/bron/Mappen.ini"},
+        {b + "/bron/absentfetch-bron", "ABSENTFETCH", b + "/bron/Mappen.ini"},
+        {b + "/alleen/Webkalo", "WEBKALO", b + "/alleen/Webkalo/Mappen.ini"},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(tlm::MappenIniPad(g.map, g.merk), g.pad) << g.map.toStdString();
+}
+
 TEST(MappenIni, MissingFileGivesNothing) {
     QTemporaryDir d;
     EXPECT_FALSE(tlm::LeesMappenIni(d.filePath("Mappen.ini")));

@@ -4,6 +4,8 @@
 #include "Codepagina.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringView>
@@ -172,7 +174,28 @@ QString TekstVanBytes(const QByteArray& bytes) {
         return utf16(bytes);  // the mark itself is left out
     }
     if (IsUtf8(bytes)) return QString::fromUtf8(bytes);
-    return VanCp1252(bytes);
+    // A file of the suite in Windows-1252 with lines another tool added in UTF-8 (a script, a
+    // merge, a list mailed and pasted): a line whose high bytes all form UTF-8 sequences is
+    // read as UTF-8, every other line as Windows-1252 ("Zoë" stays "Zoë", not "ZoÃ«").
+    // (The lines are looked at first, so that a file without such a line, the club's own,
+    // is decoded at once.)
+    std::vector<std::pair<qsizetype, qsizetype>> utf8;   // start and end of each such line
+    for (qsizetype begin = 0; begin < bytes.size();) {
+        qsizetype eind = bytes.indexOf('\n', begin);
+        eind = eind < 0 ? bytes.size() : eind + 1;
+        if (IsUtf8(QByteArrayView(bytes).sliced(begin, eind - begin))) utf8.emplace_back(begin, eind);
+        begin = eind;
+    }
+    if (utf8.empty()) return VanCp1252(bytes);
+    QString uit;
+    uit.reserve(bytes.size());
+    qsizetype vanaf = 0;
+    for (const auto& [begin, eind] : utf8) {
+        uit += VanCp1252(bytes.sliced(vanaf, begin - vanaf));
+        uit += QString::fromUtf8(QByteArrayView(bytes).sliced(begin, eind - begin));
+        vanaf = eind;
+    }
+    return uit + VanCp1252(bytes.sliced(vanaf));
 }
 }  // namespace
 
@@ -183,7 +206,7 @@ QString VanBestandBytes(const QByteArray& bytes) {
     return tekst;
 }
 
-bool IsUtf8(const QByteArray& bytes) {
+bool IsUtf8(QByteArrayView bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
     bool hoog = false;

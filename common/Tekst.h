@@ -3,6 +3,7 @@
 // The "write" record format: texts in double quotes, numbers bare, comma separated.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -73,10 +74,11 @@ QString VoegRegelsSamen(const QStringList& regels);
 
 // True when the bytes hold at least one non-ASCII character and all of them are whole,
 // well-formed UTF-8 sequences (Windows-1252 text of the suite practically never is).
-bool IsUtf8(const QByteArray& bytes);
+bool IsUtf8(QByteArrayView bytes);
 // The text of a file's bytes: UTF-8 when they begin with its byte order mark or are UTF-8
 // throughout (a file saved by another editor), UTF-16 (little or big endian) when they begin
-// with its byte order mark, else Windows-1252. An end-of-file character (Ctrl-Z) at its end
+// with its byte order mark, else Windows-1252, but a line of it whose high bytes all form
+// UTF-8 sequences (a line another tool added) as UTF-8. An end-of-file character (Ctrl-Z) at its end
 // goes, as LaatEindtekenWeg takes it away.
 QString VanBestandBytes(const QByteArray& bytes);
 

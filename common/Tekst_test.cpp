@@ -99,6 +99,10 @@ TEST(BestandTekst, Utf8OfWindows1252) {
         {"afgebroken UTF-8-reeks", "Brouw\xC3", "BrouwÃ"},
         {"te lange vorm", "\xC0\xAF", "À¯"},
         {"UTF-8 en losse 1252-letter", "\xC3\xA9 \xE9", "Ã© é"},
+        {"een UTF-8-regel in Windows-1252", "Brouw\xE9r\r\nZo\xC3\xAB \xC5\x81ukaszewska\r\nJo\xEBlle\r\n",
+         "Brouwér\r\nZoë Łukaszewska\r\nJoëlle\r\n"},
+        {"een UTF-8-regel als laatste, met LF", "Brouw\xE9r\nZo\xC3\xAB\n", "Brouwér\nZoë\n"},
+        {"een UTF-8-regel zonder regeleinde", "Jo\xEBlle\r\nZo\xC3\xAB", "Joëlle\r\nZoë"},
         {"UTF-16 LE met byte order mark", QByteArray("\xFF\xFE" "J\0\xEB\0" "l\0\xAC\x20", 10), "Jël€"},
         {"UTF-16 BE met byte order mark", QByteArray("\xFE\xFF" "\0J\0\xEB\0l\x20\xAC", 10), "Jël€"},
     };

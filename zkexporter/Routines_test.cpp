@@ -261,6 +261,24 @@ TEST(Bronnen, DeelbestandenZoalsDeProgrammasZeLezen) {
          "Spel 2 staat twee keer in het bestand 'herhaald.csv' met een andere verdeling: op regel 1 en op regel 3."},
         {"zelfde.csv", csvRegel("2", "O/N-Z") + csvRegel("3", "Z/O-W") + csvRegel("2", "O/N-Z"), {2, 3}, ""},
         {"nl.csv", csvRegel("1", "N/Niem") + csvRegel("2", "O/N-Z") + csvRegel("3", "Z/O-W") + csvRegel("4", "W/Allen"), {1, 2, 3, 4}, ""},
+        // tabs and blanks between every tag's name and its value, inside its brackets and after it
+        {"tabs.pbn",
+         pbnSpel(QStringLiteral("[Board\t\"1\"]\r\n[Dealer\t \t\"N\"]\r\n[Vulnerable\t\"None\"]\r\n") +
+                 QString(deal).replace(QStringLiteral("[Deal "), QStringLiteral("[Deal\t"))) +
+             pbnSpel(QStringLiteral("[ Board \t \"2\" ]\t\r\n\t[Dealer  \"E\"\t]\r\n [ Vulnerable\t\t\"All\"]\r\n") +
+                     QString(deal).replace(QStringLiteral("[Deal "), QStringLiteral("[\tDeal \t "))),
+         {1, 2}, ""},
+        // a tag that cannot be read is named on its own line
+        {"zonderwaarde.pbn", pbnSpel(QStringLiteral("[Board \"1\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n[Deal\t]")), {},
+         "Regel 4 van het bestand 'zonderwaarde.pbn': de regel is geen PBN-tag in de vorm [Naam \"waarde\"]."},
+        // blanks and tabs around a DLM line's names and values, at its "=" too
+        {"blanks.dlm", QStringLiteral("[Document]\r\nFrom board = 1\r\n\tTo  board\t=\t99 \r\n") + "Board 01 = " + dlmBord +
+                           "\r\nBoard\t02=\t" + dlmBord + " \r\n",
+         {1, 2}, ""},
+        // blanks and tabs around the fields of a CSV line, after its commas too
+        {"blanks.csv", QString(csvRegel("1", "N/Niem")).replace(u',', QStringLiteral(", ")) +
+                           QString(csvRegel("2", "O/N-Z")).replace(u',', QStringLiteral(" ,\t")).prepend(QStringLiteral("  ")),
+         {1, 2}, ""},
     };
     for (const Geval& g : gevallen) {
         QTemporaryDir dir;
@@ -293,6 +311,12 @@ TEST(Bronnen, DeelbestandenZoalsDeProgrammasZeLezen) {
                 // the Dutch vulnerability words read as written
                 EXPECT_EQ(t.tabel(1, 2), "N / Niem") << wie;
                 EXPECT_EQ(t.tabel(4, 2), "W / Allen") << wie;
+            }
+            if (QLatin1String(g.naam) == QLatin1String("tabs.pbn") || QLatin1String(g.naam) == QLatin1String("blanks.csv")) {
+                EXPECT_EQ(t.tabel(1, 2), "N / Niem") << g.naam << ", " << wie;
+                EXPECT_EQ(t.tabel(2, 2), g.naam[0] == 't' ? "O / Allen" : "O / N-Z") << g.naam << ", " << wie;
+                EXPECT_EQ(t.tabel(1, 4), "AHVB") << g.naam << ", " << wie;
+                EXPECT_EQ(t.tabel(2, 19), "432") << g.naam << ", " << wie;
             }
             if (QLatin1String(g.naam) == QLatin1String("volgorde.pbn")) {
                 EXPECT_EQ(t.tabel(2, 2), "O / Allen") << wie;

@@ -317,6 +317,27 @@ QString BigDealTeVeelGenomen(const QString& pad, const SpelTabel& t) {
 
 // One tag line of a PBN file, "[Name "value"]": blanks may stand around each part and after
 // the closing bracket. False when the line is no tag in that form.
+// The name of the tag a line opens ("[Deal\t\"N:...\"]" gives "Deal"), whatever blanks or
+// tabs stand around it; empty for a line that opens none.
+QStringView BigDealTagNaam(QStringView regel) {
+    regel = regel.trimmed();
+    if (!regel.startsWith(u'[')) return {};
+    qsizetype b = 1;
+    while (b < regel.size() && regel.at(b).isSpace()) ++b;
+    qsizetype e = b;
+    while (e < regel.size() && !regel.at(e).isSpace() && regel.at(e) != u'"' && regel.at(e) != u']') ++e;
+    return regel.mid(b, e - b);
+}
+// The number of one of the four tags of a game (Board, Dealer, Vulnerable, Deal) that the line
+// opens, in any letter case; -1 for any other line.
+int BigDealSpeltag(QStringView regel) {
+    const QStringView naam = BigDealTagNaam(regel);
+    static const char* const kNamen[4] = {"Board", "Dealer", "Vulnerable", "Deal"};
+    for (int k = 0; k < 4; ++k)
+        if (naam.compare(QLatin1String(kNamen[k]), Qt::CaseInsensitive) == 0) return k;
+    return -1;
+}
+
 bool BigDealPbnTag(QStringView regel, QStringView& naam, QStringView& waarde) {
     regel = regel.trimmed();
     if (!regel.startsWith(u'[') || !regel.endsWith(u']')) return false;
@@ -526,15 +547,15 @@ int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&
             QString regel = regels->at(nr).trimmed();
             // a first line that names the columns ("Board;Dealer;...") is passed over
             if (std::exchange(eerste, false) && BigDealCsvKop(regel)) continue;
-            qsizetype k = regel.lastIndexOf(u',');
-            if (k < 0) throw BigDealLeesFout{};
-            const QString gever = BigDealZonderOmhulling(regel.mid(k + 1));
-            regel = regel.left(k);
+            // the fields at their commas, blanks and tabs around each one white space (as a
+            // spreadsheet or a script may write them: `"AKQJ", "T98", ...`)
+            QStringList velden = regel.split(u',');
+            for (QString& v : velden) v = v.trimmed();
+            if (velden.size() < 18) throw BigDealLeesFout{};
+            const QString gever = BigDealZonderOmhulling(velden.last());
             const QString zetel = VertaalWindrichtingNL(gever.left(1));
             const QString kw = o.csvEigenCase ? VertaalKwetsbaarCSVEigenCase(gever.mid(2)) : VertaalKwetsbaarCSVNL(gever.mid(2));
-            k = regel.lastIndexOf(u',');
-            if (k < 0) throw BigDealLeesFout{};
-            const QString veld = BigDealZonderOmhulling(regel.mid(k + 1));
+            const QString veld = BigDealZonderOmhulling(velden.at(velden.size() - 2));
             const int bord = BigDealSpelnummer(veld);
             const int regelNr = static_cast<int>(nr) + 1;
             if (bord < 0) return BigDealWeiger(pad, t, m, BigDealRegel(regelNr), BigDealGeenSpelnummer(veld));
@@ -545,21 +566,16 @@ int LeesCSV(const QString& pad, SpelTabel& t, Meldingen& m, const BigDealOpties&
             std::optional<QStringList> vorige;
             if (eerder != 0) vorige = BigDealRij(t, bord);
             else regelVan[static_cast<size_t>(bord)] = regelNr;
-            regel = regel.left(k);
             t.gekozen = bord;
             BigDealZetNummer(t, bord, bezig);
             t.tabel(bord, 2) = zetel + QStringLiteral(" / ") + kw;
-            QString kaarten = regel + u',';
-            VertaalKaartenNL(kaarten);
             static const char* const kZetels[4] = {"N", "O", "Z", "W"};
-            qsizetype pos = 0;
             for (int i = 0; i < 16; ++i) {
                 if (i % 4 == 0) t.tabel(bord, 3 + 5 * (i / 4)) = QLatin1String(kZetels[i / 4]);
-                const qsizetype komma = kaarten.indexOf(u',', pos);
-                if (komma < 0) throw BigDealLeesFout{};
-                if (komma - pos < 2) throw BigDealLeesFout{};  // a field shorter than two characters
-                t.tabel(bord, 4 + 5 * (i / 4) + i % 4) = kaarten.mid(pos + 1, komma - pos - 2);
-                pos = komma + 1;
+                QString kaarten = velden.at(i);
+                if (kaarten.size() < 2) throw BigDealLeesFout{};  // a field shorter than two characters
+                VertaalKaartenNL(kaarten);
+                t.tabel(bord, 4 + 5 * (i / 4) + i % 4) = kaarten.mid(1, kaarten.size() - 2);
             }
             if (vorige && BigDealRij(t, bord) != *vorige) return BigDealDubbel(pad, t, m, bord, eerder, regelNr);
         }
@@ -619,9 +635,8 @@ int ZetOmNaarBigDealPBN(const QString& pad, PBNKopie& kopie, Meldingen& m) {
                            kBigDealCrLf + kBigDealCrLf + QStringLiteral("Er worden geen spellen geladen."));
             return 1;
         }
-        if (!BigDealBegintMet(tag, QLatin1String("[DEAL ")) && !BigDealBegintMet(tag, QLatin1String("[VULNERABLE")) &&
-            !BigDealBegintMet(tag, QLatin1String("[DEALER")) && !BigDealBegintMet(tag, QLatin1String("[BOARD")))
-            continue;
+        // any run of blanks and tabs between a tag's name and its value
+        if (BigDealSpeltag(tag) < 0) continue;
         bronRegels[static_cast<size_t>(vrij)] = static_cast<int>(nr) + 1;
         lijst[vrij++] = r;
         inSpel = true;
@@ -675,11 +690,9 @@ int LeesPBN(const PBNKopie& kopie, SpelTabel& t, Meldingen& m, const BigDealOpti
             if (naam.compare(QLatin1String(kNamen[k]), Qt::CaseInsensitive) == 0) soort = k;
         if (soort < 0) {
             // a line the copy kept for one of the four tags but not in the form of a tag
-            QStringView kop = QStringView(r).trimmed();
-            for (int k = 0; k < 4; ++k)
-                if (BigDealBegintMet(kop, QLatin1String(k == 3 ? "[DEAL " : k == 0 ? "[BOARD" : k == 1 ? "[DEALER" : "[VULNERABLE")))
-                    return BigDealWeiger(pad, t, m, BigDealRegel(bronRegel(i)),
-                                         QStringLiteral("de regel is geen PBN-tag in de vorm [Naam \"waarde\"]"));
+            if (BigDealSpeltag(r) >= 0)
+                return BigDealWeiger(pad, t, m, BigDealRegel(bronRegel(i)),
+                                     QStringLiteral("de regel is geen PBN-tag in de vorm [Naam \"waarde\"]"));
             continue;
         }
         if (spel.tag[soort].regel != 0) sluit();
@@ -781,14 +794,18 @@ int LeesDLM(const QString& pad, SpelTabel& t, Meldingen& m) {
     for (qsizetype nr = 0; nr < regels->size(); ++nr) {
         QString item = regels->at(nr).trimmed();
         if (item.size() >= 2 && item.startsWith(u'"') && item.endsWith(u'"')) item = item.mid(1, item.size() - 2);
-        if (BigDealBegintMet(item, QLatin1String("FROM BOARD"))) {
-            van = std::clamp(tlm::GeheelDeel(Val(item.mid(item.indexOf(u'=') + 1))), 1, SpelTabel::AantalSpellen);
-        } else if (BigDealBegintMet(item, QLatin1String("TO BOARD"))) {
-            tot = std::clamp(tlm::GeheelDeel(Val(item.mid(item.indexOf(u'=') + 1))), 0, SpelTabel::AantalSpellen);
-        } else if (BigDealBegintMet(item, QLatin1String("BOARD "))) {
-            const int n = tlm::GeheelDeel(Val(item.mid(6, 2)));
-            if (n < 1 || n > SpelTabel::AantalSpellen || n < van || n > tot || !item.contains(u'=')) continue;
-            const QStringView letters = QStringView(item).mid(item.indexOf(u'=') + 1).left(26);
+        // a name and its value at the "=", any blanks and tabs around either ("Board 01 = ...")
+        const qsizetype is = item.indexOf(u'=');
+        const QString sleutel = (is < 0 ? item : item.left(is)).simplified().toUpper();
+        const QString waarde = is < 0 ? QString() : item.mid(is + 1).trimmed();
+        if (sleutel == QLatin1String("FROM BOARD")) {
+            van = std::clamp(tlm::GeheelDeel(Val(waarde)), 1, SpelTabel::AantalSpellen);
+        } else if (sleutel == QLatin1String("TO BOARD")) {
+            tot = std::clamp(tlm::GeheelDeel(Val(waarde)), 0, SpelTabel::AantalSpellen);
+        } else if (sleutel.startsWith(QLatin1String("BOARD "))) {
+            const int n = tlm::GeheelDeel(Val(sleutel.mid(6)));
+            if (n < 1 || n > SpelTabel::AantalSpellen || n < van || n > tot || is < 0) continue;
+            const QStringView letters = QStringView(waarde).left(26);
             if (letters == kPlaatshouder) continue;
             const int regelNr = static_cast<int>(nr) + 1;
             // the letters of the seat pairs are small; in capitals (a file edited by hand, or

@@ -52,6 +52,9 @@ inline constexpr Bronnaam kBronnamen[] = {
     {u"Zoë", u"Groß", u"Zoë", u"Groß", true},                       // kept, nothing said
     {u"Françoise", u"d'Ancona-Lefébure", u"Françoise", u"d'Ancona-Lefébure", true},
     {u"Ingrid", u"Bakker \U0001F600", u"Ingrid", u"Bakker", false},   // nothing comes near an emoji
+    // No letter near one of the code page: the Latin spelling of its script.
+    {u"Олена", u"Шевченко", u"Olena", u"Shevchenko", false},
+    {u"Νίκος", u"Παπαδόπουλος", u"Níkos", u"Papadópoulos", false},
 };
 
 // The bytes an editor saves a text as in UTF-8, with its byte-order mark.

@@ -98,7 +98,7 @@ void LeesSpelerHoofdbestand(RankStaat& st) {
     for (int i = 1; i < regels->size(); ++i) {
         const QString r = regels->at(i).trimmed();
         if (r.isEmpty()) continue;
-        const QStringList v = tlm::LedenVeldenCp1252(r.split(u','), tlm::ZoekPad(pad), &aangepast);
+        const QStringList v = tlm::LedenVeldenCp1252(tlm::LedenRegelVelden(r), tlm::ZoekPad(pad), &aangepast);
         if (v.size() < 18)
             return fout(RecordFout(pad, i + 1, QStringLiteral("houdt %1 van de 18 velden van een speler").arg(v.size())));
         const long long k = LeidendGetal(v[1]);

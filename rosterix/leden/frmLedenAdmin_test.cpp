@@ -10,6 +10,8 @@
 #include "diaGroepen.h"
 #include "diaIngave.h"
 #include "Tekstbronnen.h"
+#include "Ledenbestand.h"
+#include "Codepagina.h"
 #include "diaToevoegen.h"
 #include "diaRekProgkeus.h"
 #include "diaSortlijst.h"
@@ -333,6 +335,18 @@ TEST(frmLedenAdmin, LidUitEenRegisterMetLettersBuitenDeCodepagina) {
             ASSERT_FALSE(v.st.LeesMislukt);
             const QString pad = QDir::toNativeSeparators(tlm::ZoekPad(v.st.SpelerBestandPad));
             tlm::toets::ControleerGezegd(v.t.env.meldingen.teksten(), pad, {g.naam()}, {g.geschreven()});
+            // Said once and written back at once, as the file can hold it: a later start of any
+            // program reads a Windows-1252 register and says nothing.
+            const QByteArray gelezen = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+            EXPECT_EQ(gelezen.startsWith("\xEF\xBB\xBF"), bron == tlm::toets::Tekstbron::RegisterUtf8 && !g.verandert());
+            if (g.verandert()) {
+                EXPECT_EQ(gelezen, tlm::toets::Cp1252("HKEY=100002\r\n1,100001,Gr01-," + QString::fromUtf16(g.voornaamGeschreven) +
+                                                      ",," + QString::fromUtf16(g.achternaamGeschreven) +
+                                                      ",,,,,,,M,,,,,\r\n2,100002,Gr01-,Piet,,Aal,,,,,,,M,,,,,\r\n"));
+                tlm::Cp1252Aanpassingen later;
+                ASSERT_TRUE(tlm::LeesLedenVelden(v.st.SpelerMap, &later));
+                EXPECT_TRUE(later.leeg()) << later.overzicht().toStdString();
+            }
             v.t.env.meldingen.getoond.clear();
             v.f->toonModaal = [](QDialog& d) {
                 auto& ing = static_cast<diaIngave&>(d);
@@ -354,6 +368,41 @@ TEST(frmLedenAdmin, LidUitEenRegisterMetLettersBuitenDeCodepagina) {
             EXPECT_TRUE(v.t.env.meldingen.teksten().isEmpty()) << v.t.env.meldingen.teksten().join('|').toStdString();
         }
     }
+}
+
+// The club's register in Windows-1252 as other tools leave it: line 1 with every text field
+// quoted (a spreadsheet's "quote all"), a member appended in UTF-8 by a script. Every member
+// stands in her group with her name whole; the one letter the file cannot hold takes its
+// nearest letter, said once, and the register is written back as the suite writes it; a
+// change of another member then changes that member only.
+TEST(frmLedenAdmin, RegisterUitEenRekenbladEnEenScript) {
+    Venster v;
+    const QByteArray gequoot = "\"1\",\"100001\",\"Gr01-\",\"Anneke\",\"\",\"Brouwer\",\"0101-123401\",\"a@b.nl\",\"\",\"\","
+                               "\"\",\"\",\"V\",\"AnnekeB\",\"\",\"\",\"\",\"2100001\"\r\n";
+    const QByteArray utf8 = "3,100042,Gr01-,Zo\xC3\xAB,,\xC5\x81ukaszewska,,,,,,,V,,,,,\r\n";   // "Zoë Łukaszewska"
+    const QByteArray ren = "2,100002,Gr01-,Ren\xE9,,Aal,,,,,,,M,,,,,\r\n";
+    v.Herlaad("HKEY=100042\r\n" + gequoot + ren + utf8);
+    ASSERT_FALSE(v.st.LeesMislukt) << v.t.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(QStringList({"Aal", "Brouwer", "Lukaszewska"}), v.Getoond());
+    const QString pad = QDir::toNativeSeparators(tlm::ZoekPad(v.st.SpelerBestandPad));
+    tlm::toets::ControleerGezegd(v.t.env.meldingen.teksten(), pad, {QString::fromUtf8("Zoë Łukaszewska")},
+                                 {QString::fromUtf8("Zoë Lukaszewska")});
+    const QByteArray na = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
+    EXPECT_EQ(na, "HKEY=100042\r\n1,100001,Gr01-,Anneke,,Brouwer,0101-123401,a@b.nl,,,,,V,AnnekeB,,,,2100001\r\n" +
+                      ren + "3,100042,Gr01-,Zo\xEB,,Lukaszewska,,,,,,,V,,,,,\r\n");
+    v.t.env.meldingen.getoond.clear();
+    v.KiesRij(1);  // Aal
+    v.f->toonModaal = [](QDialog& d) {
+        auto& ing = static_cast<diaIngave&>(d);
+        ing.txt1[kTelef]->setText(QStringLiteral("0101-999999"));
+        ing.cmdOK->click();
+        return ing.result();
+    };
+    v.f->cmdWijzig_Click();
+    EXPECT_TRUE(v.t.env.meldingen.teksten().isEmpty()) << v.t.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(Lees(v.t.pad("TLMspelers/TLMspelers.txt")).toStdString(),
+              QByteArray(na).replace("Ren\xE9,,Aal,", "Ren\xE9,,Aal,0101-999999").toStdString());
+    EXPECT_EQ(QStringList({"Aal", "Brouwer", "Lukaszewska"}), v.Getoond());
 }
 
 // The grid of a group in the Dutch order of surnames, written by hand: Çelik before Wójcik,

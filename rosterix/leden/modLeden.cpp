@@ -55,10 +55,10 @@ QString MaakSchoon(QString cel) {
 
 QString MappenIniPad(const QString& dataMap) {
     QString map = QDir::cleanPath(dataMap);
-    if (map.contains(QStringLiteral("Admin"))) {
-        const qsizetype s = map.lastIndexOf(u'/');
-        if (s > 0) map = map.left(s);
-    }
+    // The club's administration folder ("…/TLM/Admin") finds the file in the club folder above
+    // it; a club folder that merely lies below a folder of that name keeps its own.
+    const qsizetype s = map.lastIndexOf(u'/');
+    if (s > 0 && map.mid(s + 1).contains(QStringLiteral("Admin"))) map = map.left(s);
     return tlm::PadIn(map, QStringLiteral("Mappen.ini"));
 }
 
@@ -116,6 +116,19 @@ bool MaakSpelerHoofdbestandAan(Staat& st) {
     return true;
 }
 
+namespace {
+// The member file, read from a register an editor saved with letters outside Windows-1252,
+// written back as the table holds it (each member with the nearest letters that were said),
+// through the register's one save. A register that is only looked at, or that still holds a
+// name of which no sign comes near a letter (kept as it stood, to be typed anew), stays as it
+// is.
+void SchrijfTerugMetNaasteLetters(Staat& st) {
+    if (st.AlleenBekijken) return;
+    if (!tlm::CodeerCp1252(tlm::VoegRegelsSamen(SpelerRegels(st))).heel()) return;
+    static_cast<void>(SchrijfSpelerHoofdbestand(st));   // a write that fails is said there
+}
+}  // namespace
+
 bool LeesSpelerHoofdbestand(Staat& st) {
     const QString pad = tlm::ZoekPad(st.SpelerBestandPad);
     const auto regels = tlm::LeesRegels(pad);
@@ -137,7 +150,7 @@ bool LeesSpelerHoofdbestand(Staat& st) {
     // Windows-1252): such a member takes the nearest letters when read, said once, so that
     // every change can be saved.
     tlm::Cp1252Aanpassingen aangepast;
-    const auto zeg = qScopeGuard([&] { tlm::ZegAanpassingen(st.env.meldingen, aangepast); });
+    auto zeg = qScopeGuard([&] { tlm::ZegAanpassingen(st.env.meldingen, aangepast); });
     for (qsizetype n = 0; n < regels->size(); ++n) {
         const QString r = regels->at(n).trimmed();
         if (r.isEmpty()) continue;
@@ -146,7 +159,7 @@ bool LeesSpelerHoofdbestand(Staat& st) {
             hkey = std::max<long>(MinimumKey, static_cast<long>(tlm::RondHalfEven(v)));
             continue;
         }
-        const QStringList ruw = r.split(u',');
+        const QStringList ruw = tlm::LedenRegelVelden(r);
         QStringList f = tlm::LedenVeldenCp1252(ruw, pad, nullptr);
         // A surname without one letter near the file's (all Cyrillic) would be left empty, and
         // the member dropped: it stays as it stands, to be typed anew (a save names it).
@@ -188,6 +201,13 @@ bool LeesSpelerHoofdbestand(Staat& st) {
     if (hoogsteGelezen > st.HoogsteKey) st.HoogsteKey = hoogsteGelezen;
     st.SpelerTabel = std::move(tabel);
     st.LeesMislukt = !fouten.isEmpty();
+    // Rosterix owns the register: the nearest letters, said once (above, as the reading ends),
+    // are written back at once, so that no program says them again at its next start.
+    if (!st.LeesMislukt && !aangepast.leeg()) {
+        zeg.dismiss();
+        tlm::ZegAanpassingen(st.env.meldingen, aangepast);
+        SchrijfTerugMetNaasteLetters(st);
+    }
     if (st.LeesMislukt) {
         constexpr qsizetype kMaxGenoemd = 10;
         QString lijst = fouten.mid(0, kMaxGenoemd).join(QStringLiteral("\r\n"));

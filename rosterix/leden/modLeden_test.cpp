@@ -307,6 +307,8 @@ TEST(modLeden, MappenIni) {
     EXPECT_EQ(QStringLiteral("#ODNBB28"), st.OnderdrukCodes);
     EXPECT_EQ(QStringLiteral("/data/TLM/Mappen.ini"), modLeden::MappenIniPad(QStringLiteral("/data/TLM/Admin")));
     EXPECT_EQ(QStringLiteral("/data/TLM/admin/Mappen.ini"), modLeden::MappenIniPad(QStringLiteral("/data/TLM/admin")));
+    // A club folder below a folder whose name holds "Admin" keeps its own file.
+    EXPECT_EQ(QStringLiteral("/data/Admin club/club/Mappen.ini"), modLeden::MappenIniPad(QStringLiteral("/data/Admin club/club")));
     EXPECT_FALSE(modLeden::LeesMappenIni(st, t.pad("weg/Mappen.ini")));
 }
 

@@ -98,20 +98,22 @@ TEST(modImportNBB, CsvUitEenRekenblad) {
 
 // Letters the member file (Windows-1252) cannot hold take the nearest letter it holds, and
 // each member they changed is named once for the file; letters it holds stay without a word.
-// A letter with no near letter is left out ("😀"), but a name part of which no letter comes
-// near is kept as read and said so, never emptied.
+// A letter with no near letter is left out ("😀"), a name in another script takes its Latin
+// spelling ("Иван Петров" is "Ivan Petrov"), but a name part of which no sign comes near a
+// letter is kept as read and said so, never emptied.
 TEST(modImportNBB, LettersBuitenWindows1252) {
     QStringList items{QString::fromUtf8("Łukasz,,Kowalczyk,,,,,,,M,1001"), QString::fromUtf8("Agnieszka,,Wiśniewska,,,,,,,V,1002"),
                       QString::fromUtf8("Đorđe,,Petrović,Łódźweg 1,,,,,,M,1003"), QString::fromUtf8("Zoë,van der,Groß,,,,,,,V,1004"),
                       QString::fromUtf8("Ayşe,,Çelik,,,,,,,V,1005"), QString::fromUtf8("Jan,,Jansen,,,,,,,M,1006"),
-                      QString::fromUtf8("Ingrid 😀,,Bakker,,,,,,,V,1007"), QString::fromUtf8("Иван,,Петров,,,,,,,M,1008")};
+                      QString::fromUtf8("Ingrid 😀,,Bakker,,,,,,,V,1007"), QString::fromUtf8("Иван,,Петров,,,,,,,M,1008"),
+                      QString::fromUtf8("☺,,☻,,,,,,,M,1009")};
     tlm::Cp1252Aanpassingen aangepast;
     const auto bewaard = imp::MaakPassendVoorCp1252(items, u',', 0, 1, 2, 10, "Leden.csv", aangepast);
     imp::ZetBewaardeNamen(items, bewaard);
     EXPECT_EQ((QStringList{"Lukasz,,Kowalczyk,,,,,,,M,1001", "Agnieszka,,Wisniewska,,,,,,,V,1002",
                            QString::fromUtf8("Dorde,,Petrovic,Lódzweg 1,,,,,,M,1003"), QString::fromUtf8("Zoë,van der,Groß,,,,,,,V,1004"),
                            QString::fromUtf8("Ayse,,Çelik,,,,,,,V,1005"), "Jan,,Jansen,,,,,,,M,1006",
-                           "Ingrid,,Bakker,,,,,,,V,1007", QString::fromUtf8("Иван,,Петров,,,,,,,M,1008")}),
+                           "Ingrid,,Bakker,,,,,,,V,1007", "Ivan,,Petrov,,,,,,,M,1008", QString::fromUtf8("☺,,☻,,,,,,,M,1009")}),
               items);
     tlm::TestMeldingen m;
     EXPECT_TRUE(tlm::ZegAanpassingen(m, aangepast));
@@ -123,7 +125,8 @@ TEST(modImportNBB, LettersBuitenWindows1252) {
                "\r\n    'Đorđe Petrović' wordt 'Dorde Petrovic', 'Łódźweg 1' wordt 'Lódzweg 1'"
                "\r\n    'Ayşe Çelik' wordt 'Ayse Çelik'"
                "\r\n    'Ingrid 😀 Bakker' wordt 'Ingrid Bakker' ('😀' weggelaten: daar lijkt geen letter op)"
-               "\r\n    'Иван Петров' blijft zoals het is: geen letter van de naam lijkt op een letter die het spelerbestand kan "
+               "\r\n    'Иван Петров' wordt 'Ivan Petrov'"
+               "\r\n    '☺ ☻' blijft zoals het is: geen letter van de naam lijkt op een letter die het spelerbestand kan "
                "bewaren. Typ de naam opnieuw in het ledenoverzicht; tot dan kan het spelerbestand niet worden opgeslagen.")
                   .toStdString());
     // The same file imported again in this run says nothing new.
@@ -134,13 +137,14 @@ TEST(modImportNBB, LettersBuitenWindows1252) {
     EXPECT_EQ(m.teksten().size(), 1);
     // The converted lines of an XML export: the number in column 0, the name in columns 2, 4
     // and 5; a kept name goes back into the item made of its line (number in field 10).
-    QStringList regels{QString::fromUtf8("1001;M;Łukasz;Ł.;;Kowalczyk;;;;;;;;;;;"), QString::fromUtf8("1008;M;Иван;И.;;Петров;;;;;;;;;;;")};
+    QStringList regels{QString::fromUtf8("1001;M;Łukasz;Ł.;;Kowalczyk;;;;;;;;;;;"), QString::fromUtf8("1008;M;Иван;И.;;Петров;;;;;;;;;;;"),
+                       QString::fromUtf8("1009;M;☺;☺.;;☻;;;;;;;;;;;")};
     tlm::Cp1252Aanpassingen xml;
     const auto x = imp::MaakPassendVoorCp1252(regels, u';', 2, 4, 5, 0, "Club.xml", xml);
-    EXPECT_EQ(regels, (QStringList{"1001;M;Lukasz;L.;;Kowalczyk;;;;;;;;;;;", "1008;M;;.;;;;;;;;;;;;;"}));
-    QStringList uitXml{"Lukasz,,Kowalczyk,,,,,,,M,1001", ",,,,,,,,,M,1008"};
+    EXPECT_EQ(regels, (QStringList{"1001;M;Lukasz;L.;;Kowalczyk;;;;;;;;;;;", "1008;M;Ivan;I.;;Petrov;;;;;;;;;;;", "1009;M;;.;;;;;;;;;;;;;"}));
+    QStringList uitXml{"Lukasz,,Kowalczyk,,,,,,,M,1001", "Ivan,,Petrov,,,,,,,M,1008", ",,,,,,,,,M,1009"};
     imp::ZetBewaardeNamen(uitXml, x);
-    EXPECT_EQ(uitXml, (QStringList{"Lukasz,,Kowalczyk,,,,,,,M,1001", QString::fromUtf8("Иван,,Петров,,,,,,,M,1008")}));
+    EXPECT_EQ(uitXml, (QStringList{"Lukasz,,Kowalczyk,,,,,,,M,1001", "Ivan,,Petrov,,,,,,,M,1008", QString::fromUtf8("☺,,☻,,,,,,,M,1009")}));
 }
 
 TEST(modImportNBB, SubgroepEnTijdelijkBestand) {

@@ -57,14 +57,9 @@ void SplitsVolgorde(QString& volgorde, std::vector<int>& tabel, int hoogste) {
 }  // namespace
 
 QString MappenIniPad(const QString& programmaMap) {
-    const QString eigen = tlm::PadIn(programmaMap, QStringLiteral("Mappen.ini"));
-    if (!programmaMap.toUpper().contains(QStringLiteral("SEATORA"))) return eigen;
-    QString map = QDir::cleanPath(programmaMap);
-    const int slash = std::max(map.lastIndexOf(u'/'), map.lastIndexOf(u'\\'));
-    const QString ouder = tlm::PadIn(slash > 0 ? map.left(slash) : map, QStringLiteral("Mappen.ini"));
-    // A data folder that merely lies below a folder of that name keeps its own file.
-    if (!tlm::BestaatBestand(ouder) && tlm::BestaatBestand(eigen)) return eigen;
-    return ouder;
+    // The program's own source folder looks one level up; a club folder that merely lies below
+    // a folder of that name keeps its own file (the one rule of the suite).
+    return tlm::MappenIniPad(programmaMap, QStringLiteral("SEATORA"));
 }
 
 void StartInstellingen(Staat& st) {

@@ -116,7 +116,7 @@ bool DefaultTLMgroep_naarDim(talmoro::Staat& st, std::vector<ImportLid>& leden) 
     leden.clear();
     for (qsizetype i = 1; i < regels.size(); ++i) {
         if (!regels[i].contains(groep)) continue;
-        const QStringList v = tlm::LedenVeldenCp1252(regels[i].split(u','), QString(), nullptr);
+        const QStringList v = tlm::LedenVeldenCp1252(tlm::LedenRegelVelden(regels[i]), QString(), nullptr);
         if (v.size() < 18) return faal();
         leden.push_back({v[1], v[2], v[3], v[4], v[5], v[12], v[16], v[17]});
     }

@@ -1,5 +1,6 @@
 #include "modLedenScript.h"
 
+#include "Ledenbestand.h"
 #include "Tekst.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@ QList<LsVelden> LsLeden(const QString& ledenbestand) {
     const QStringList regels = tlm::SplitsRegels(ledenbestand);
     for (qsizetype i = 1; i < regels.size(); ++i) {
         const QString r = regels[i].trimmed();
-        if (!r.isEmpty()) leden.append({r.split(u',')});
+        if (!r.isEmpty()) leden.append({tlm::LedenRegelVelden(r)});
     }
     return leden;
 }
@@ -38,7 +39,7 @@ QString LedenFout(const QString& ledenbestand, const QString& pad) {
     const QStringList regels = tlm::SplitsRegels(ledenbestand);
     for (qsizetype i = 1; i < regels.size(); ++i) {
         if (regels[i].trimmed().isEmpty()) continue;
-        const qsizetype velden = regels[i].split(u',').size();
+        const qsizetype velden = tlm::LedenRegelVelden(regels[i].trimmed()).size();
         if (velden < 18)
             return QStringLiteral("Het ledenbestand '") + QDir::toNativeSeparators(pad) +
                    QStringLiteral("' is niet in orde: regel %1 heeft %2 van de 18 velden.").arg(i + 1).arg(velden);

@@ -64,19 +64,51 @@ const QString kSvrDataFout = QStringLiteral("Er is iets fout gegaan met het verz
 }  // namespace
 
 QString SiteTekst(const QString& tekst) {
-    static const QRegularExpression escape(QStringLiteral("\\\\u([0-9A-Fa-f]{4})"));
-    if (!tekst.contains(QStringLiteral("\\u"))) return tekst;
+    // The site writes its texts as script strings: every escape of that form comes back as
+    // the character it stands for ("\'" and "\"" as the quote, "\\" as the backslash,
+    // "\u00E9" and "\xE9" as the letter); a control character (a line end, a tab) is a blank.
+    if (!tekst.contains(u'\\')) return tekst;
+    const auto hex = [&tekst](qsizetype van, int n) -> std::optional<char16_t> {
+        if (van + n > tekst.size()) return std::nullopt;
+        char16_t v = 0;
+        for (qsizetype k = van; k < van + n; ++k) {
+            const int d = QChar(tekst.at(k)).isDigit() || (tekst.at(k).toLower() >= u'a' && tekst.at(k).toLower() <= u'f')
+                              ? QString(tekst.at(k)).toInt(nullptr, 16)
+                              : -1;
+            if (d < 0 || tekst.at(k).unicode() > 0x7F) return std::nullopt;
+            v = static_cast<char16_t>(v * 16 + d);
+        }
+        return v;
+    };
     QString uit;
-    qsizetype vanaf = 0;
-    for (auto it = escape.globalMatch(tekst); it.hasNext();) {
-        const auto m = it.next();
-        // A letter outside the basic plane comes as its two halves, each an escape of its own:
-        // put side by side they are the letter. A control character (a line end) is a blank.
-        const auto code = static_cast<char16_t>(m.captured(1).toUShort(nullptr, 16));
-        uit += tekst.mid(vanaf, m.capturedStart() - vanaf) + (code < 0x20 ? QChar(u' ') : QChar(code));
-        vanaf = m.capturedEnd();
+    uit.reserve(tekst.size());
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const QChar c = tekst.at(i);
+        if (c != u'\\' || i + 1 >= tekst.size()) {
+            uit += c;
+            continue;
+        }
+        const char16_t e = tekst.at(i + 1).unicode();
+        std::optional<char16_t> code;
+        qsizetype lengte = 2;
+        switch (e) {
+            // A letter outside the basic plane comes as its two halves, each an escape of its
+            // own: put side by side they are the letter.
+            case u'u': code = hex(i + 2, 4), lengte = 6; break;
+            case u'x': code = hex(i + 2, 2), lengte = 4; break;
+            case u'n': case u'r': case u't': case u'b': case u'f': case u'v': code = u' '; break;
+            case u'0': code = u' '; break;
+            case u'\'': case u'"': case u'\\': case u'/': code = e; break;
+            default: break;
+        }
+        if (!code) {   // no escape of the format: as it stands
+            uit += c;
+            continue;
+        }
+        uit += *code < 0x20 ? QChar(u' ') : QChar(*code);
+        i += lengte - 1;
     }
-    return uit + tekst.mid(vanaf);
+    return uit;
 }
 
 // ---------------------------------------------------------------------------------------

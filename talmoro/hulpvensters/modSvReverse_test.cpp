@@ -514,6 +514,11 @@ TEST(SvReverseStart, NamenZoalsDeSiteZeStuurt) {
         {"Łukasz Nowak - Małgorzata Wójcik", u"Łukasz Nowak - Małgorzata Wójcik", u"Lukasz Nowak - Malgorzata Wójcik"},
         {"Jansen, P. - Zo\\u00EB Gro\\u00DF", u"Jansen, P. - Zoë Groß", u"Jansen P. - Zoë Groß"},
         {"Fran\\u00e7oise d'Ancona-Lef\\u00e9bure - Bo", nullptr, u"Françoise d'Ancona-Lefébure - Bo"},
+        // the site's other escapes: a quote, a backslash, a slash, a tab
+        {"Jan \\'t Hart - Piet \\'Bolle\\' Bakker", nullptr, u"Jan 't Hart - Piet 'Bolle' Bakker"},
+        {"Fran\\u00e7oise d\\'Ancona - Kees \\\"Bolle\\\" de Boer", u"Françoise d'Ancona - Kees \"Bolle\" de Boer",
+         u"Françoise d'Ancona - Kees 'Bolle' de Boer"},
+        {"Anne\\/Bert\\tBos - Zo\\xEB \\\\ Groot", u"Anne/Bert Bos - Zoë \\ Groot", u"Anne/Bert Bos - Zoë \\ Groot"},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.site);

@@ -69,7 +69,7 @@ bool LeesSpelerNamen(talmoro::Staat& st) {
     for (const QString& ruw : *regels) {
         const QString regel = ZonderBlanks(ruw);
         if (regel.isEmpty()) continue;
-        const QStringList v = tlm::LedenVeldenCp1252(regel.split(u','), pad, &aangepast);
+        const QStringList v = tlm::LedenVeldenCp1252(tlm::LedenRegelVelden(regel), pad, &aangepast);
         const auto sleutel = v.size() >= 6 ? SpelerSleutel(v[1]) : std::nullopt;
         if (!sleutel) {
             st.LeesStatus = 1;
@@ -101,7 +101,7 @@ bool LeesSpelerGegevens(talmoro::Staat& st) {
     for (const QString& ruw : *regels) {
         const QString regel = ZonderBlanks(ruw);
         if (regel.isEmpty()) continue;
-        const QStringList v = tlm::LedenVeldenCp1252(regel.split(u','), QString(), nullptr);
+        const QStringList v = tlm::LedenVeldenCp1252(tlm::LedenRegelVelden(regel), QString(), nullptr);
         const auto sleutel = v.size() >= 18 ? SpelerSleutel(v[1]) : std::nullopt;
         if (!sleutel) {  // not a member line the member register writes: pass it over
             volledig = false;

@@ -1,6 +1,9 @@
 #include "modAlgemeen_Spelers.h"
 
 #include "Bestanden.h"
+#include "Codepagina.h"
+#include "Ledenbestand.h"
+#include "Tekstbronnen.h"
 #include "Tekst.h"
 #include "TestOmgeving.h"
 
@@ -63,6 +66,67 @@ TEST(SpelerNamen, LedenbestandInUtf8) {
         ASSERT_TRUE(modAlgemeen::LeesSpelerNamen(st));
         EXPECT_EQ(st.SpelerNamen[101], QString::fromUtf8("René Brouwér"));
         EXPECT_EQ(st.SpelerNamen[102], QString::fromUtf8("Joëlle van Dijk"));
+    }
+}
+
+// Every name of the table of text sources, in every form another tool saves the register in
+// (UTF-8 with its mark, a UTF-8 line appended to the club's Windows-1252 file, every text field
+// quoted, a spreadsheet's "quote all", LF endings with a last empty line), gives Talmoro and
+// the shared reader of the other programs the same name, the one the register then holds;
+// said at most once per program run, never "(naam ontbreekt)" nor an empty name.
+TEST(SpelerNamen, ElkeBronnaamInElkeVormVanHetRegister) {
+    const QByteArray kop = "HKEY=100002\r\n";
+    const QByteArray ander = "2,100002,Gr01-,Piet,,Aal,,,,,,,M,,,,,\r\n";
+    for (const tlm::toets::Bronnaam& g : tlm::toets::kBronnamen) {
+        const QString voor = QString::fromUtf16(g.voornaam), achter = QString::fromUtf16(g.achternaam);
+        const QByteArray v8 = voor.toUtf8(), a8 = achter.toUtf8();
+        const QByteArray lid = "1,100001,Gr01-," + v8 + ",," + a8 + ",,,,,,,V,,,,,\r\n";
+        const struct {
+            const char* naam;
+            QByteArray inhoud;
+        } vormen[] = {
+            {"utf-8 met merk", "\xEF\xBB\xBF" + kop + lid + ander},
+            {"utf-8-regel in windows-1252", kop + "3,100003,Gr01-,Ren\xE9,,Bos,,,,,,,V,,,,,\r\n" + ander + lid},
+            {"tekstvelden tussen aanhalingstekens",
+             kop + "1,100001,\"Gr01-\",\"" + v8 + "\",\"\",\"" + a8 + "\",,,,,,,\"V\",,,,,\r\n" + ander},
+            {"rekenblad quote-all", kop + "\"1\",\"100001\",\"Gr01-\",\"" + v8 + "\",\"\",\"" + a8 +
+                                        "\",\"\",\"\",\"\",\"\",\"\",\"\",\"V\",\"\",\"\",\"\",\"\",\"\"\r\n" + ander},
+            {"lf met laatste lege regel", QByteArray(kop + lid + ander).replace("\r\n", "\n") + "\n"},
+        };
+        for (const auto& vorm : vormen) {
+            SCOPED_TRACE(g.naam().toStdString() + ", " + vorm.naam);
+            TestStaat t;
+            auto& st = t.st;
+            st.SpelersMap = t.map.path();
+            Schrijf(t.pad("TLMspelers.txt"), vorm.inhoud);
+            // Talmoro, started twice
+            for (int start = 0; start < 2; ++start) {
+                ASSERT_TRUE(modAlgemeen::LeesSpelerNamen(st));
+                EXPECT_EQ(st.SpelerNamen[100001], g.geschreven());
+                EXPECT_EQ(st.SpelerNamen[100002], "Piet Aal");
+                EXPECT_TRUE(modAlgemeen::LeesSpelerGegevens(st));
+            }
+            const QString pad = QDir::toNativeSeparators(tlm::ZoekPad(t.pad("TLMspelers.txt")));
+            tlm::toets::ControleerGezegd(t.env.meldingen.teksten(), pad, {g.naam()}, {g.geschreven()});
+            // the shared readers of Seatora, TLMpublish, Primavo, Grandelo and the others
+            tlm::Cp1252Aanpassingen a, b;
+            const auto velden = tlm::LeesLedenVelden(st.SpelersMap, &a);
+            QString fout;
+            const auto heel = tlm::LeesLedenHeel(st.SpelersMap, &fout, &b);
+            ASSERT_TRUE(velden && heel) << fout.toStdString();
+            for (const auto* leden : {&*velden, &heel->leden}) {
+                bool gevonden = false;
+                for (const QStringList& l : *leden) {
+                    if (l.value(1) != "100001") continue;
+                    gevonden = true;
+                    EXPECT_EQ(l.value(2), "Gr01-");
+                    EXPECT_EQ(l.value(3) + u' ' + l.value(5), g.geschreven());
+                }
+                EXPECT_TRUE(gevonden);
+            }
+            EXPECT_EQ(a.leeg(), !g.verandert());
+            EXPECT_EQ(b.leeg(), !g.verandert());
+        }
     }
 }
 

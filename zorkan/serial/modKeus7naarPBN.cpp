@@ -9,7 +9,15 @@
 
 namespace modKeus7naarPBN {
 
-QString PBNnaam(const QString& naam) { return QString(naam).replace(QLatin1String("zkd"), QLatin1String("pbn")); }
+QString PBNnaam(const QString& naam) {
+    // The extension only, in any case, and in the case it had ("SERIE3.ZKD" gives "SERIE3.PBN");
+    // "zkd" elsewhere in the name is the name's own.
+    const QString ext = QStringLiteral(".zkd");
+    if (!naam.endsWith(ext, Qt::CaseInsensitive)) return naam + QStringLiteral(".pbn");
+    const QString stam = naam.left(naam.size() - ext.size());
+    const QString oud = naam.right(3);
+    return stam + (oud == oud.toUpper() ? QStringLiteral(".PBN") : QStringLiteral(".pbn"));
+}
 
 namespace {
 

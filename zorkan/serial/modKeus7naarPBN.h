@@ -13,7 +13,8 @@
 
 namespace modKeus7naarPBN {
 
-// The copy's name: every lower-case "zkd" becomes "pbn" (an upper-case name stays as it is).
+// The copy's name, for its own form: the extension ".zkd", in any case, becomes ".pbn" in the
+// same case ("SERIE3.ZKD" gives "SERIE3.PBN"); a name without it gets ".pbn" after it.
 QString PBNnaam(const QString& naam);
 // The PBN text of the boards (board number -> 52 card characters of the deal file).
 QByteArray PBNtekst(const std::map<int, QString>& borden);

@@ -1,5 +1,7 @@
 #include "modKeus7naarPBN.h"
 
+#include "Bestanden.h"
+
 #include "Toetsbestanden.h"
 #include "ZKDbestand.h"
 
@@ -77,11 +79,30 @@ TEST(modKeus7naarPBN, BestandEnNaam) {
         f.write(tlm::ZkdTekst(borden));
     }
     EXPECT_EQ(modKeus7naarPBN::PBNnaam("serie3.zkd"), "serie3.pbn");
-    EXPECT_EQ(modKeus7naarPBN::PBNnaam("SERIE3.ZKD"), "SERIE3.ZKD");
+    EXPECT_EQ(modKeus7naarPBN::PBNnaam("SERIE3.ZKD"), "SERIE3.PBN");
+    EXPECT_EQ(modKeus7naarPBN::PBNnaam("Serie3.Zkd"), "Serie3.pbn");
+    EXPECT_EQ(modKeus7naarPBN::PBNnaam("zkdserie.zkd"), "zkdserie.pbn");   // "zkd" in the name stays
+    EXPECT_EQ(modKeus7naarPBN::PBNnaam("serie3"), "serie3.pbn");
     ASSERT_TRUE(modKeus7naarPBN::MaakPBNbestand(zkd, bd, "serie3.zkd"));
     ASSERT_TRUE(modKeus7naarPBN::MaakPBNbestand(zkd, bd, "SERIE3.ZKD"));
     EXPECT_EQ(Lees(bd + "/serie3.pbn"), QString::fromLatin1(modKeus7naarPBN::PBNtekst(borden)));
-    EXPECT_TRUE(Lees(bd + "/SERIE3.ZKD").contains("[Board \"2\"]"));
+    // (the names found in any case, as on the club's computer: the copy of the one is the other's)
+    EXPECT_TRUE(Lees(tlm::ZoekPad(bd + "/SERIE3.PBN")).contains("[Board \"2\"]"));
+    EXPECT_FALSE(QFile::exists(bd + "/SERIE3.ZKD"));   // no copy under the deal file's own name
+    {
+        // The upper-case deal file alone: its copy is the PBN file of that name.
+        QTemporaryDir apart;
+        const QString zkd2 = apart.filePath("ZKDmap"), bd2 = apart.filePath("Bigdeal");
+        QDir().mkpath(zkd2);
+        QDir().mkpath(bd2);
+        QFile f(zkd2 + "/SERIE3.ZKD");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tlm::ZkdTekst(borden));
+        f.close();
+        ASSERT_TRUE(modKeus7naarPBN::MaakPBNbestand(zkd2, bd2, "SERIE3.ZKD"));
+        EXPECT_EQ(QDir(bd2).entryList(QDir::Files), QStringList{"SERIE3.PBN"});
+        EXPECT_EQ(Lees(bd2 + "/SERIE3.PBN"), QString::fromLatin1(modKeus7naarPBN::PBNtekst(borden)));
+    }
     EXPECT_TRUE(Lees(zkd + "/serie3.zkd").startsWith("02"));   // the deal file stays as it was
     // A deal file that is not there: nothing is written.
     EXPECT_FALSE(modKeus7naarPBN::MaakPBNbestand(zkd, bd, "ontbreekt.zkd"));
