@@ -1,6 +1,7 @@
 #include "Slotbestand.h"
 
 #include "Bestandsacties.h"
+#include "Samenschrijven.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,11 +49,39 @@ SlotInhoud LeesInhoud(const QString& pad, const QFileInfo& info) {
     s.programma = regel(1);
     s.computer = regel(2);
     if (regels.size() >= 5) s.kenmerk = regel(3);
+    if (regels.size() >= 6) s.procesmerk = regel(4);
+    if (regels.size() >= 7) s.map = regel(5);
     s.leesbaar = true;
     return s;
 }
 
+// A folder as the system knows it: the same folder by another path is the same folder.
+QString VasteMap(const QString& map) {
+    const QFileInfo info(map);
+    const QString vast = info.canonicalFilePath();
+    return vast.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : vast;
+}
+
 }  // namespace
+
+QString EigenProcesmerk() {
+    static const QString merk = platform::Procesmerk(QCoreApplication::applicationPid());
+    return merk;
+}
+
+bool SlotInhoud::vanDitProces() const {
+    return leesbaar && pid == QCoreApplication::applicationPid() && !procesmerk.isEmpty() && procesmerk == EigenProcesmerk();
+}
+
+bool HouderKanLopen(const SlotInhoud& s, const QString& map, qint64 versDuur) {
+    if (!s.leesbaar) return false;
+    if (s.andereComputer()) return s.ouderdom() < versDuur;
+    // A lock that names another folder than the one it lies for came along with a copy.
+    if (!map.isEmpty() && !s.map.isEmpty() && VasteMap(s.map) != VasteMap(map)) return false;
+    if (s.pid == QCoreApplication::applicationPid()) return s.vanDitProces();
+    if (!s.procesmerk.isEmpty()) return platform::ProcesLeeft(s.pid, s.procesmerk);
+    return ProgrammaLoopt(s.pid, s.programma);
+}
 
 QString ComputerNaam() {
     const QString gezet = qEnvironmentVariable(kComputerNaamVar);
@@ -106,7 +135,8 @@ bool ProgrammaLoopt(qint64 pid, const QString& programma) {
 #endif
 }
 
-Slotbestand::Slotbestand(QString pad) : m_pad(std::move(pad)) {}
+Slotbestand::Slotbestand(QString pad, QString houdt)
+    : m_pad(std::move(pad)), m_houdt(houdt.isEmpty() ? QString() : VasteMap(houdt)) {}
 
 Slotbestand::~Slotbestand() { LaatLos(); }
 
@@ -122,7 +152,8 @@ Slotbestand::Uitkomst Slotbestand::Neem(QString* fout) {
     }
     const QByteArray bytes = QByteArray::number(QCoreApplication::applicationPid()) + '\n' + EigenProgrammaNaam().toUtf8() +
                              '\n' + ComputerNaam().toUtf8() + '\n' +
-                             QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + '\n';
+                             QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + '\n' + EigenProcesmerk().toUtf8() + '\n' +
+                             m_houdt.toUtf8() + '\n';
     const bool geschreven = f.write(bytes) == bytes.size() && f.flush();
     const QString reden = f.errorString();
     f.close();
@@ -160,6 +191,14 @@ bool Slotbestand::nogVanMij() const {
     // A file that is there but cannot be read just now is taken for this lock's own still.
     if (!f.open(QIODevice::ReadOnly)) return QFileInfo::exists(m_pad);
     return f.read(m_bytes.size() + 1) == m_bytes;
+}
+
+bool Slotbestand::Ververs() {
+    if (!nogVanMij()) return false;
+    QFile f(m_pad);
+    // Opened for appending, nothing written: only its time changes.
+    if (!f.open(QIODevice::Append)) return false;
+    return f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
 }
 
 void Slotbestand::LaatLos() {
