@@ -1,6 +1,7 @@
 #include "Slotbestand.h"
 
 #include "Bestandsacties.h"
+#include "Houder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,10 +55,7 @@ SlotInhoud LeesInhoud(const QString& pad, const QFileInfo& info) {
 
 }  // namespace
 
-QString ComputerNaam() {
-    const QString gezet = qEnvironmentVariable(kComputerNaamVar);
-    return gezet.isEmpty() ? QSysInfo::machineHostName() : gezet;
-}
+QString ComputerNaam() { return platform::ComputerNaam(); }
 
 QString EigenProgrammaNaam() {
     if (QCoreApplication::instance()) return QCoreApplication::applicationName();
@@ -89,21 +87,11 @@ std::optional<SlotInhoud> LeesSlotbestand(const QString& pad, bool wachtOpSchrij
 }
 
 bool ProgrammaLoopt(qint64 pid, const QString& programma) {
-    if (pid > 0 && pid == QCoreApplication::applicationPid()) return true;  // this program itself
-#ifdef Q_OS_UNIX
-    if (pid <= 0 || pid > 0x7fffffff) return false;
-    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
-    if (programma.isEmpty()) return true;
-    // The program file the process runs, where the system tells it.
-    const QString exe = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
-    if (exe.isEmpty()) return true;
-    QString naam = QFileInfo(exe).fileName();
-    if (naam.endsWith(QLatin1String(" (deleted)"))) naam.chop(10);  // rebuilt while it runs
-    return naam == programma || QFileInfo(naam).completeBaseName() == programma;
-#else
-    (void)programma;
-    return pid > 0;
-#endif
+    platform::Houder h;
+    h.computer = platform::ComputerNaam();
+    h.proces = pid;
+    h.programma = programma;
+    return platform::HouderKanLopen(h);
 }
 
 Slotbestand::Slotbestand(QString pad) : m_pad(std::move(pad)) {}

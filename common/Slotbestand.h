@@ -15,6 +15,8 @@
 // The file holds four lines: the process number, the program, the computer and the mark
 // (older locks, and those of other programs, stop after the computer).
 
+#include "Houder.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -25,9 +27,9 @@ namespace tlm {
 
 // The environment variable that gives this computer another name than its host name (a test
 // gives each program it starts a computer of its own).
-inline constexpr char kComputerNaamVar[] = "TLM_COMPUTERNAAM";
+using platform::kComputerNaamVar;
 
-// This computer's name, as the locks of the suite write it.
+// This computer's name, as the locks of the suite write it (platform::ComputerNaam).
 QString ComputerNaam();
 // The name this program writes into its locks: its program file's name ("Talmoro").
 QString EigenProgrammaNaam();
