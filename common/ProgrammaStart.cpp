@@ -145,6 +145,24 @@ ClubSlotUitkomst NeemClubSlot(std::unique_ptr<Slotbestand>& slot, const QString&
     return ClubSlotUitkomst::Bezet;
 }
 
+bool ComputerHoudtClub(const QString& club, const QString& computer, const QString& map) {
+    if (club.isEmpty() || computer.isEmpty()) return false;
+    const auto vast = [](const QString& m) {
+        const QFileInfo info(m);
+        return info.canonicalFilePath().isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : info.canonicalFilePath();
+    };
+    if (!map.isEmpty()) {
+        const QString c = vast(club), m = vast(map);
+        if (m != c && !m.startsWith(c + u'/')) return false;
+    }
+    const QDir d(club);
+    for (const QString& naam : d.entryList({QStringLiteral(".TLMgestart-*.lock")}, QDir::Files | QDir::Hidden)) {
+        const std::optional<SlotInhoud> s = LeesSlotbestand(d.filePath(naam), false);
+        if (s && s->leesbaar && s->computer == computer && s->ouderdom() < kVersSlotDuur) return true;
+    }
+    return false;
+}
+
 QString ClubSlotTekst(const QString& programma, const SlotInhoud& houder) {
     const QString wie = houder.computer.isEmpty() ? QStringLiteral("een andere computer")
                                                   : QStringLiteral("de computer '") + houder.computer + u'\'';

@@ -56,6 +56,11 @@ enum class ClubSlotUitkomst {
                                             const QString& naam, std::optional<SlotInhoud>* houder = nullptr,
                                             QString* fout = nullptr);
 
+// True when a program on the computer `computer` holds its lock in the club folder `club` (one
+// it keeps fresh), for a mark of that computer found in `map`, a folder of that club: that
+// computer's program may still be working there (ZetClubSlotVraag of platform/Houder.h).
+bool ComputerHoudtClub(const QString& club, const QString& computer, const QString& map);
+
 // What a start that a copy on another computer (or of another user) keeps out says: the program
 // and the computer named, why, and what to do.
 QString ClubSlotTekst(const QString& programma, const SlotInhoud& houder);

@@ -1,6 +1,7 @@
 #include "Slotbestand.h"
 
 #include "Bestandsacties.h"
+#include "Houder.h"
 #include "Samenschrijven.h"
 
 #include <QCoreApplication>
@@ -75,18 +76,23 @@ bool SlotInhoud::vanDitProces() const {
 
 bool HouderKanLopen(const SlotInhoud& s, const QString& map, qint64 versDuur) {
     if (!s.leesbaar) return false;
+    // Another computer's lock: by the freshness this kind of lock keeps.
     if (s.andereComputer()) return s.ouderdom() < versDuur;
     // A lock that names another folder than the one it lies for came along with a copy.
     if (!map.isEmpty() && !s.map.isEmpty() && VasteMap(s.map) != VasteMap(map)) return false;
+    // This process's own only by its number and start mark together.
     if (s.pid == QCoreApplication::applicationPid()) return s.vanDitProces();
-    if (!s.procesmerk.isEmpty()) return platform::ProcesLeeft(s.pid, s.procesmerk);
-    return ProgrammaLoopt(s.pid, s.programma);
+    platform::Houder h;
+    h.computer = ComputerNaam();
+    h.proces = s.pid;
+    h.merk = s.procesmerk;
+    // An older lock has no start mark: the program it names tells a number come round again.
+    if (s.procesmerk.isEmpty()) h.programma = s.programma;
+    h.sinds = s.sinds;
+    return platform::HouderKanLopen(h, map);
 }
 
-QString ComputerNaam() {
-    const QString gezet = qEnvironmentVariable(kComputerNaamVar);
-    return gezet.isEmpty() ? QSysInfo::machineHostName() : gezet;
-}
+QString ComputerNaam() { return platform::ComputerNaam(); }
 
 QString EigenProgrammaNaam() {
     if (QCoreApplication::instance()) return QCoreApplication::applicationName();
@@ -118,21 +124,11 @@ std::optional<SlotInhoud> LeesSlotbestand(const QString& pad, bool wachtOpSchrij
 }
 
 bool ProgrammaLoopt(qint64 pid, const QString& programma) {
-    if (pid > 0 && pid == QCoreApplication::applicationPid()) return true;  // this program itself
-#ifdef Q_OS_UNIX
-    if (pid <= 0 || pid > 0x7fffffff) return false;
-    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
-    if (programma.isEmpty()) return true;
-    // The program file the process runs, where the system tells it.
-    const QString exe = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
-    if (exe.isEmpty()) return true;
-    QString naam = QFileInfo(exe).fileName();
-    if (naam.endsWith(QLatin1String(" (deleted)"))) naam.chop(10);  // rebuilt while it runs
-    return naam == programma || QFileInfo(naam).completeBaseName() == programma;
-#else
-    (void)programma;
-    return pid > 0;
-#endif
+    platform::Houder h;
+    h.computer = platform::ComputerNaam();
+    h.proces = pid;
+    h.programma = programma;
+    return platform::HouderKanLopen(h);
 }
 
 Slotbestand::Slotbestand(QString pad, QString houdt)

@@ -18,6 +18,8 @@
 // lock holds (by which a lock that came along with a copy of the folder is told from the
 // original's). Older locks, and those of other programs, stop after the computer or the mark.
 
+#include "Houder.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -28,9 +30,9 @@ namespace tlm {
 
 // The environment variable that gives this computer another name than its host name (a test
 // gives each program it starts a computer of its own).
-inline constexpr char kComputerNaamVar[] = "TLM_COMPUTERNAAM";
+using platform::kComputerNaamVar;
 
-// This computer's name, as the locks of the suite write it.
+// This computer's name, as the locks of the suite write it (platform::ComputerNaam).
 QString ComputerNaam();
 // The name this program writes into its locks: its program file's name ("Talmoro").
 QString EigenProgrammaNaam();

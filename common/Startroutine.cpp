@@ -1,4 +1,5 @@
 #include "Startroutine.h"
+#include "Houder.h"
 
 #include "ProgrammaStart.h"
 #include "SchermMeldingen.h"
@@ -292,6 +293,10 @@ Startroutine::Startroutine(QApplication& app)
     InstalleerNederlands(app);
     InstalleerVensterregels(app);
     m_dataMap = DataMapUitOmgeving(&m_dataMapFout);
+    // A mark of another computer in the club is left to it while a program there holds the club.
+    platform::ZetClubSlotVraag([club = m_dataMap](const QString& computer, const QString& map) {
+        return ComputerHoudtClub(club, computer, map);
+    });
     const QString verslag = qEnvironmentVariable("TLM_OPSTART_VERSLAG");
     if (!verslag.isEmpty()) new Opstartverslag(verslag, this);
 }

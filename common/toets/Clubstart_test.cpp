@@ -670,6 +670,7 @@ TEST_P(Clubtabel, ElkeRijVanDeTabel) {
         env.insert(QStringLiteral("TMPDIR"), w->o.map + QStringLiteral("/systeem-daar"));
         env.insert(QStringLiteral("TLM_COMPUTERNAAM"), QString::fromLatin1(kAndereComputer));
         QDir().mkpath(w->o.map + QStringLiteral("/systeem-daar"));
+        QDir().mkpath(w->run.werkmap);
         const QString verslag = w->o.map + QStringLiteral("/verslag-daar.txt");
         ASSERT_TRUE(tlm::toets::StartProgramma(*daar.back(), p.naam, w->o.club, verslag, p.zkArgumenten, w->run.werkmap, &env,
                                                tlm::toets::EigenProcesnummers()));
