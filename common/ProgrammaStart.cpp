@@ -37,8 +37,7 @@ QString ProgrammaSlotMap() {
 
 QString ProgrammaSlotPad(const QString& clubMap, const QString& naam) {
     // The club as the system knows it: the same folder by another path is the same club.
-    const QFileInfo club(clubMap);
-    const QString pad = club.canonicalFilePath().isEmpty() ? QDir::cleanPath(club.absoluteFilePath()) : club.canonicalFilePath();
+    const QString pad = VasteMap(clubMap);
     const QString programma = ProgrammaUitSlotnaam(naam);
     const QByteArray h = QCryptographicHash::hash(pad.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     const QString map = ProgrammaSlotMap();
@@ -147,12 +146,8 @@ ClubSlotUitkomst NeemClubSlot(std::unique_ptr<Slotbestand>& slot, const QString&
 
 bool ComputerHoudtClub(const QString& club, const QString& computer, const QString& map) {
     if (club.isEmpty() || computer.isEmpty()) return false;
-    const auto vast = [](const QString& m) {
-        const QFileInfo info(m);
-        return info.canonicalFilePath().isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : info.canonicalFilePath();
-    };
     if (!map.isEmpty()) {
-        const QString c = vast(club), m = vast(map);
+        const QString c = VasteMap(club), m = VasteMap(map);
         if (m != c && !m.startsWith(c + u'/')) return false;
     }
     const QDir d(club);

@@ -56,14 +56,13 @@ SlotInhoud LeesInhoud(const QString& pad, const QFileInfo& info) {
     return s;
 }
 
-// A folder as the system knows it: the same folder by another path is the same folder.
+}  // namespace
+
 QString VasteMap(const QString& map) {
     const QFileInfo info(map);
     const QString vast = info.canonicalFilePath();
     return vast.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : vast;
 }
-
-}  // namespace
 
 QString EigenProcesmerk() {
     static const QString merk = platform::Procesmerk(QCoreApplication::applicationPid());

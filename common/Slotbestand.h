@@ -59,6 +59,10 @@ struct SlotInhoud {
     bool vanDitProces() const;
 };
 
+// A folder as the system knows it, as a lock names the folder it holds: the same folder by
+// another path (a link, "..") gives the same name.
+QString VasteMap(const QString& map);
+
 // The start mark of this process, as its locks write it; empty where the system cannot say.
 QString EigenProcesmerk();
 

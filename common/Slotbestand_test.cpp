@@ -414,4 +414,22 @@ TEST(Slotbestand, HetSlotInDeClubHoudtEenKopieOpEenAndereComputerTegen) {
     }
 }
 
+// A mark another computer left in a folder of the club (a save's note, a temporary file) is that
+// computer's while its program holds the club: its club lock, kept fresh, names that computer.
+TEST(Slotbestand, EenAndereComputerHoudtDeClubZolangZijnClubslotVersIs) {
+    QTemporaryDir d;
+    const QString club = d.filePath("club");
+    ASSERT_TRUE(QDir().mkpath(club + "/Zittingen/Demo dinsdag") && QDir().mkpath(d.filePath("ernaast")));
+    const QString zitting = club + "/Zittingen/Demo dinsdag";
+    EXPECT_FALSE(tlm::ComputerHoudtClub(club, "pc-zaal", zitting));
+    Schrijf(club + "/.TLMgestart-seatora.lock", "4242\nSeatora\npc-zaal\nabc\nb00t/1\n/mnt/club\n", 30);
+    EXPECT_TRUE(tlm::ComputerHoudtClub(club, "pc-zaal", zitting));
+    EXPECT_TRUE(tlm::ComputerHoudtClub(club, "pc-zaal", club));
+    EXPECT_FALSE(tlm::ComputerHoudtClub(club, "pc-bar", zitting));
+    EXPECT_FALSE(tlm::ComputerHoudtClub(club, "pc-zaal", d.filePath("ernaast")));  // not this club's folder
+    // No longer made fresh: that computer's program was killed or lost with the power.
+    Schrijf(club + "/.TLMgestart-seatora.lock", "4242\nSeatora\npc-zaal\nabc\nb00t/1\n/mnt/club\n", tlm::kVersSlotDuur + 30);
+    EXPECT_FALSE(tlm::ComputerHoudtClub(club, "pc-zaal", zitting));
+}
+
 }  // namespace slotbestand_test

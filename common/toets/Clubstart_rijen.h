@@ -163,7 +163,8 @@ inline void StartAllemaal(std::vector<Clubrun*> runs) {
     for (;;) {
         bool klaar = true;
         for (size_t i = 0; i < runs.size(); ++i) {
-            if (p[i]->state() == QProcess::NotRunning) continue;
+            // (Without an event loop here, the end of a program is seen only by a wait.)
+            if (p[i]->state() == QProcess::NotRunning || p[i]->waitForFinished(1)) continue;
             if (venster[i] < 0 && VerslagHeeftVenster(runs[i]->verslag)) venster[i] = t.elapsed();
             if (venster[i] >= 0 && t.elapsed() - venster[i] > 2500) continue;
             klaar = false;
@@ -172,7 +173,7 @@ inline void StartAllemaal(std::vector<Clubrun*> runs) {
         QThread::msleep(100);
     }
     for (size_t i = 0; i < runs.size(); ++i) {
-        runs[i]->geeindigd = p[i]->state() == QProcess::NotRunning;
+        runs[i]->geeindigd = p[i]->state() == QProcess::NotRunning || p[i]->waitForFinished(1);
         runs[i]->venster = VerslagHeeftVenster(runs[i]->verslag);
         StopProgramma(*p[i]);
         runs[i]->boxen = VerslagBoxen(runs[i]->verslag);

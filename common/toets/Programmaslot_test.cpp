@@ -58,12 +58,14 @@ void Schrijf(const QString& pad, const QByteArray& bytes, qint64 secondenGeleden
 using tlm::toets::Bytes;
 
 // The lock files below `map`, the locks of sessions aside (those belong in the session, where
-// every computer that shares it sees them).
+// every computer that shares it sees them), and the club locks of the programs that keep a copy
+// on another computer out (those belong in the club, where that computer sees them).
 QStringList Sloten(const QString& map) {
     QStringList s;
     QDirIterator it(map, {QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
-        if (const QString f = it.next(); !f.endsWith(QStringLiteral("/.TLMactief.lock"))) s << f.mid(map.size());
+        if (const QString f = it.next(); !f.endsWith(QStringLiteral("/.TLMactief.lock")) && !f.contains(QStringLiteral("/.TLMgestart-")))
+            s << f.mid(map.size());
     s.sort();
     return s;
 }
