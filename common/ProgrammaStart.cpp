@@ -11,6 +11,18 @@
 
 namespace tlm {
 
+namespace {
+
+// The program of a lock's name: ".talmoro.lock" gives "talmoro".
+QString ProgrammaUitSlotnaam(const QString& naam) {
+    QString programma = naam;
+    while (programma.startsWith(u'.')) programma.remove(0, 1);
+    if (programma.endsWith(QLatin1String(".lock"))) programma.chop(5);
+    return programma;
+}
+
+}  // namespace
+
 QString ProgrammaSlotMap() {
     // A folder of temporary files that is not there (TMPDIR naming none) gives no path, and
     // then no lock: never one in the folder the program happens to run in.
@@ -25,11 +37,8 @@ QString ProgrammaSlotMap() {
 
 QString ProgrammaSlotPad(const QString& clubMap, const QString& naam) {
     // The club as the system knows it: the same folder by another path is the same club.
-    const QFileInfo club(clubMap);
-    const QString pad = club.canonicalFilePath().isEmpty() ? QDir::cleanPath(club.absoluteFilePath()) : club.canonicalFilePath();
-    QString programma = naam;
-    while (programma.startsWith(u'.')) programma.remove(0, 1);
-    if (programma.endsWith(QLatin1String(".lock"))) programma.chop(5);
+    const QString pad = VasteMap(clubMap);
+    const QString programma = ProgrammaUitSlotnaam(naam);
     const QByteArray h = QCryptographicHash::hash(pad.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     const QString map = ProgrammaSlotMap();
     if (map.isEmpty()) return QString();
@@ -37,6 +46,14 @@ QString ProgrammaSlotPad(const QString& clubMap, const QString& naam) {
 }
 
 namespace {
+
+// Whether the holder of a lock in this computer's folder of locks may still run. The folder is
+// this computer's, so the number is one of this computer's processes whatever computer name
+// the lock gives (one it had before it was renamed, or a lock copied in).
+bool HierLopend(SlotInhoud s) {
+    s.computer = ComputerNaam();
+    return HouderKanLopen(s, QString(), kVersSlotDuur);
+}
 
 // The locks in the folder whose program has ended (killed, or lost with the power) go, so that
 // the folder does not fill up with them; a lock being written that very moment stays.
@@ -47,7 +64,7 @@ void RuimVerlatenSlotenOp(const QString& map, const QString& eigen) {
         if (pad == eigen) continue;
         const std::optional<SlotInhoud> gezien = LeesSlotbestand(pad, false);
         if (!gezien) continue;
-        if (gezien->leesbaar ? ProgrammaLoopt(gezien->pid, gezien->programma) : gezien->ouderdom() < 60) continue;
+        if (gezien->leesbaar ? HierLopend(*gezien) : gezien->ouderdom() < 60) continue;
         // Only the lock just read: not one a program made in its place since.
         const std::optional<SlotInhoud> nu = LeesSlotbestand(pad, false);
         if (nu && nu->zelfde(*gezien)) static_cast<void>(VerwijderBestand(pad));
@@ -69,17 +86,16 @@ bool EnkeleStart(std::unique_ptr<Slotbestand>& slot, const QString& clubMap, con
     }
     // This user's alone.
     static_cast<void>(QFile::setPermissions(map, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-    slot = std::make_unique<Slotbestand>(ProgrammaSlotPad(clubMap, naam));
+    slot = std::make_unique<Slotbestand>(ProgrammaSlotPad(clubMap, naam), clubMap);
     for (int poging = 0; poging < 3; ++poging) {
         Slotbestand::Uitkomst u = slot->Neem(&reden);
         if (u == Slotbestand::Uitkomst::Bezet) {
             const std::optional<SlotInhoud> gezien = LeesSlotbestand(slot->pad());
             if (!gezien) continue;  // gone meanwhile: tried again
-            // A copy of this program that runs (this process itself included: a program holds
-            // its lock once). The folder is this computer's, so the number is one of this
-            // computer's processes whatever computer name the lock gives (one it had before
-            // it was renamed, or a lock copied in).
-            if (gezien->leesbaar && ProgrammaLoopt(gezien->pid, gezien->programma)) return false;
+            // A copy of this program that runs (this process itself included, by its number
+            // and start mark together: a program holds its lock once; a lock a killed
+            // program left under the number this start got is no copy that runs).
+            if (HierLopend(*gezien)) return false;
             u = slot->NeemOverVan(*gezien, &reden);
             if (u == Slotbestand::Uitkomst::Bezet) continue;  // another copy was just quicker
         }
@@ -93,6 +109,64 @@ bool EnkeleStart(std::unique_ptr<Slotbestand>& slot, const QString& clubMap, con
     }
     // Another copy that starts at this very moment keeps taking it.
     return false;
+}
+
+QString ClubSlotPad(const QString& clubMap, const QString& naam) {
+    return QDir(clubMap).filePath(QStringLiteral(".TLMgestart-") + ProgrammaUitSlotnaam(naam) + QStringLiteral(".lock"));
+}
+
+ClubSlotUitkomst NeemClubSlot(std::unique_ptr<Slotbestand>& slot, const QString& clubMap, const QString& naam,
+                              std::optional<SlotInhoud>* houder, QString* fout) {
+    if (fout) fout->clear();
+    if (houder) houder->reset();
+    slot = std::make_unique<Slotbestand>(ClubSlotPad(clubMap, naam), clubMap);
+    QString reden;
+    for (int poging = 0; poging < 3; ++poging) {
+        Slotbestand::Uitkomst u = slot->Neem(&reden);
+        if (u == Slotbestand::Uitkomst::Bezet) {
+            const std::optional<SlotInhoud> gezien = LeesSlotbestand(slot->pad());
+            if (!gezien) continue;  // gone meanwhile: tried again
+            if (HouderKanLopen(*gezien, clubMap, kVersSlotDuur)) {
+                if (houder) *houder = gezien;
+                slot.reset();
+                return ClubSlotUitkomst::Bezet;
+            }
+            u = slot->NeemOverVan(*gezien, &reden);
+            if (u == Slotbestand::Uitkomst::Bezet) continue;  // another copy was just quicker
+        }
+        if (u == Slotbestand::Uitkomst::Vast) return ClubSlotUitkomst::Vast;
+        if (fout) *fout = reden;
+        slot.reset();
+        return ClubSlotUitkomst::ZonderSlot;
+    }
+    if (houder) *houder = LeesSlotbestand(ClubSlotPad(clubMap, naam));
+    slot.reset();
+    return ClubSlotUitkomst::Bezet;
+}
+
+bool ComputerHoudtClub(const QString& club, const QString& computer, const QString& map) {
+    if (club.isEmpty() || computer.isEmpty()) return false;
+    if (!map.isEmpty()) {
+        const QString c = VasteMap(club), m = VasteMap(map);
+        if (m != c && !m.startsWith(c + u'/')) return false;
+    }
+    const QDir d(club);
+    for (const QString& naam : d.entryList({QStringLiteral(".TLMgestart-*.lock")}, QDir::Files | QDir::Hidden)) {
+        const std::optional<SlotInhoud> s = LeesSlotbestand(d.filePath(naam), false);
+        if (s && s->leesbaar && s->computer == computer && s->ouderdom() < kVersSlotDuur) return true;
+    }
+    return false;
+}
+
+QString ClubSlotTekst(const QString& programma, const SlotInhoud& houder) {
+    const QString wie = houder.computer.isEmpty() ? QStringLiteral("een andere computer")
+                                                  : QStringLiteral("de computer '") + houder.computer + u'\'';
+    return programma + QStringLiteral(" is in deze clubmap al gestart op ") + wie +
+           QStringLiteral(".\r\nTwee computers die tegelijk met ") + programma +
+           QStringLiteral(" in dezelfde clubmap werken, schrijven elk hun eigen gegevens over de wijzigingen van de "
+                          "ander heen. Sluit ") + programma +
+           QStringLiteral(" eerst op die computer en start het daarna hier.\r\nIs het programma daar vastgelopen of de "
+                          "computer uitgevallen, dan kan het hier over twee minuten worden gestart.");
 }
 
 }  // namespace tlm

@@ -34,4 +34,35 @@ QString ProgrammaSlotPad(const QString& clubMap, const QString& naam);
 [[nodiscard]] bool EnkeleStart(std::unique_ptr<Slotbestand>& slot, const QString& clubMap, const QString& naam,
                                QString* fout = nullptr);
 
+// The lock in the club folder of program `naam` (".rosterix.lock" gives
+// ".TLMgestart-rosterix.lock"), for a program that writes the club's shared files from what it
+// holds in memory (the register, the pairs, the rankings, its settings): a copy of it on another
+// computer that shares the club would write its own view over this one's changes. The lock names
+// its holder (program, computer, process, start mark, club folder) and is made fresh while the
+// program runs (Slotbestand::Ververs, every kClubSlotVerversen seconds), so that one a killed
+// program, a power cut or a copy of the club left goes stale by itself (kVersSlotDuur).
+QString ClubSlotPad(const QString& clubMap, const QString& naam);
+inline constexpr int kClubSlotVerversen = 20;  // seconds
+
+enum class ClubSlotUitkomst {
+    Vast,        // held by this program now
+    Bezet,       // a copy of the program holds it (`houder`)
+    ZonderSlot,  // no lock can be made there (a read-only club): the program runs without
+};
+// Takes the club lock of program `naam` in `clubMap`: a lock whose holder may still run
+// (HouderKanLopen) keeps this start out; one left by an ended program, a stale one of another
+// computer, one that came with a copy, an empty one and garbage are taken over.
+[[nodiscard]] ClubSlotUitkomst NeemClubSlot(std::unique_ptr<Slotbestand>& slot, const QString& clubMap,
+                                            const QString& naam, std::optional<SlotInhoud>* houder = nullptr,
+                                            QString* fout = nullptr);
+
+// True when a program on the computer `computer` holds its lock in the club folder `club` (one
+// it keeps fresh), for a mark of that computer found in `map`, a folder of that club: that
+// computer's program may still be working there (ZetClubSlotVraag of platform/Houder.h).
+bool ComputerHoudtClub(const QString& club, const QString& computer, const QString& map);
+
+// What a start that a copy on another computer (or of another user) keeps out says: the program
+// and the computer named, why, and what to do.
+QString ClubSlotTekst(const QString& programma, const SlotInhoud& houder);
+
 }  // namespace tlm

@@ -1,6 +1,8 @@
 #include "Slotbestand.h"
 
 #include "Bestandsacties.h"
+#include "Houder.h"
+#include "Samenschrijven.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,16 +50,48 @@ SlotInhoud LeesInhoud(const QString& pad, const QFileInfo& info) {
     s.programma = regel(1);
     s.computer = regel(2);
     if (regels.size() >= 5) s.kenmerk = regel(3);
+    if (regels.size() >= 6) s.procesmerk = regel(4);
+    if (regels.size() >= 7) s.map = regel(5);
     s.leesbaar = true;
     return s;
 }
 
 }  // namespace
 
-QString ComputerNaam() {
-    const QString gezet = qEnvironmentVariable(kComputerNaamVar);
-    return gezet.isEmpty() ? QSysInfo::machineHostName() : gezet;
+QString VasteMap(const QString& map) {
+    const QFileInfo info(map);
+    const QString vast = info.canonicalFilePath();
+    return vast.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : vast;
 }
+
+QString EigenProcesmerk() {
+    static const QString merk = platform::Procesmerk(QCoreApplication::applicationPid());
+    return merk;
+}
+
+bool SlotInhoud::vanDitProces() const {
+    return leesbaar && pid == QCoreApplication::applicationPid() && !procesmerk.isEmpty() && procesmerk == EigenProcesmerk();
+}
+
+bool HouderKanLopen(const SlotInhoud& s, const QString& map, qint64 versDuur) {
+    if (!s.leesbaar) return false;
+    // Another computer's lock: by the freshness this kind of lock keeps.
+    if (s.andereComputer()) return s.ouderdom() < versDuur;
+    // A lock that names another folder than the one it lies for came along with a copy.
+    if (!map.isEmpty() && !s.map.isEmpty() && VasteMap(s.map) != VasteMap(map)) return false;
+    // This process's own only by its number and start mark together.
+    if (s.pid == QCoreApplication::applicationPid()) return s.vanDitProces();
+    platform::Houder h;
+    h.computer = ComputerNaam();
+    h.proces = s.pid;
+    h.merk = s.procesmerk;
+    // An older lock has no start mark: the program it names tells a number come round again.
+    if (s.procesmerk.isEmpty()) h.programma = s.programma;
+    h.sinds = s.sinds;
+    return platform::HouderKanLopen(h, map);
+}
+
+QString ComputerNaam() { return platform::ComputerNaam(); }
 
 QString EigenProgrammaNaam() {
     if (QCoreApplication::instance()) return QCoreApplication::applicationName();
@@ -89,24 +123,15 @@ std::optional<SlotInhoud> LeesSlotbestand(const QString& pad, bool wachtOpSchrij
 }
 
 bool ProgrammaLoopt(qint64 pid, const QString& programma) {
-    if (pid > 0 && pid == QCoreApplication::applicationPid()) return true;  // this program itself
-#ifdef Q_OS_UNIX
-    if (pid <= 0 || pid > 0x7fffffff) return false;
-    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
-    if (programma.isEmpty()) return true;
-    // The program file the process runs, where the system tells it.
-    const QString exe = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
-    if (exe.isEmpty()) return true;
-    QString naam = QFileInfo(exe).fileName();
-    if (naam.endsWith(QLatin1String(" (deleted)"))) naam.chop(10);  // rebuilt while it runs
-    return naam == programma || QFileInfo(naam).completeBaseName() == programma;
-#else
-    (void)programma;
-    return pid > 0;
-#endif
+    platform::Houder h;
+    h.computer = platform::ComputerNaam();
+    h.proces = pid;
+    h.programma = programma;
+    return platform::HouderKanLopen(h);
 }
 
-Slotbestand::Slotbestand(QString pad) : m_pad(std::move(pad)) {}
+Slotbestand::Slotbestand(QString pad, QString houdt)
+    : m_pad(std::move(pad)), m_houdt(houdt.isEmpty() ? QString() : VasteMap(houdt)) {}
 
 Slotbestand::~Slotbestand() { LaatLos(); }
 
@@ -122,7 +147,8 @@ Slotbestand::Uitkomst Slotbestand::Neem(QString* fout) {
     }
     const QByteArray bytes = QByteArray::number(QCoreApplication::applicationPid()) + '\n' + EigenProgrammaNaam().toUtf8() +
                              '\n' + ComputerNaam().toUtf8() + '\n' +
-                             QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + '\n';
+                             QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + '\n' + EigenProcesmerk().toUtf8() + '\n' +
+                             m_houdt.toUtf8() + '\n';
     const bool geschreven = f.write(bytes) == bytes.size() && f.flush();
     const QString reden = f.errorString();
     f.close();
@@ -160,6 +186,14 @@ bool Slotbestand::nogVanMij() const {
     // A file that is there but cannot be read just now is taken for this lock's own still.
     if (!f.open(QIODevice::ReadOnly)) return QFileInfo::exists(m_pad);
     return f.read(m_bytes.size() + 1) == m_bytes;
+}
+
+bool Slotbestand::Ververs() {
+    if (!nogVanMij()) return false;
+    QFile f(m_pad);
+    // Opened for appending, nothing written: only its time changes.
+    if (!f.open(QIODevice::Append)) return false;
+    return f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
 }
 
 void Slotbestand::LaatLos() {

@@ -12,8 +12,13 @@
 //     ...
 //     if (!slot.nogVanMij()) ...                                // another program took it over
 //
-// The file holds four lines: the process number, the program, the computer and the mark
-// (older locks, and those of other programs, stop after the computer).
+// The file holds six lines: the process number, the program, the computer, the mark, the
+// process's start mark (the start of the system and the moment the process started: with the
+// number it tells the process from a later one that got the same number) and the folder the
+// lock holds (by which a lock that came along with a copy of the folder is told from the
+// original's). Older locks, and those of other programs, stop after the computer or the mark.
+
+#include "Houder.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -25,9 +30,9 @@ namespace tlm {
 
 // The environment variable that gives this computer another name than its host name (a test
 // gives each program it starts a computer of its own).
-inline constexpr char kComputerNaamVar[] = "TLM_COMPUTERNAAM";
+using platform::kComputerNaamVar;
 
-// This computer's name, as the locks of the suite write it.
+// This computer's name, as the locks of the suite write it (platform::ComputerNaam).
 QString ComputerNaam();
 // The name this program writes into its locks: its program file's name ("Talmoro").
 QString EigenProgrammaNaam();
@@ -39,6 +44,8 @@ struct SlotInhoud {
     QString programma;
     QString computer;
     QString kenmerk;
+    QString procesmerk;  // the holder's start mark; empty in an older lock
+    QString map;         // the folder it holds; empty in an older lock
     QDateTime sinds;  // when it was written (the file's time)
     QByteArray bytes;
     // Another computer than this one wrote it.
@@ -47,7 +54,33 @@ struct SlotInhoud {
     qint64 ouderdom() const;
     // The same lock, as seen twice: the same bytes, written at the same time.
     bool zelfde(const SlotInhoud& ander) const { return bytes == ander.bytes && sinds == ander.sinds; }
+    // This very process wrote it: its number and its start mark together (a lock without a
+    // start mark was written by an older program, never by this one).
+    bool vanDitProces() const;
 };
+
+// A folder as the system knows it, as a lock names the folder it holds: the same folder by
+// another path (a link, "..") gives the same name.
+QString VasteMap(const QString& map);
+
+// The start mark of this process, as its locks write it; empty where the system cannot say.
+QString EigenProcesmerk();
+
+// How long a lock that its holder keeps fresh while it runs (Slotbestand::Ververs, the lock of a
+// program in the club folder) stays its holder's after it was last made fresh: one of another
+// computer not made fresh so long was left by a program that was killed or lost with the power.
+inline constexpr qint64 kVersSlotDuur = 120;  // seconds
+
+// Whether the holder that lock `s` names may still run and hold what the lock holds; the one
+// decision of every lock of the suite.
+//  - This computer: the process runs and is the one that wrote it (number and start mark
+//    together; for an older lock without a start mark, a process of that number running the
+//    program named), and, when `map` is given and the lock names the folder it holds, that is
+//    `map`: a lock that came along with a copy of the folder holds nothing here.
+//  - Another computer (whose processes cannot be asked from here): the lock was written or made
+//    fresh less than `versDuur` seconds ago.
+//  - Empty, cut short or garbage: no holder.
+bool HouderKanLopen(const SlotInhoud& s, const QString& map, qint64 versDuur);
 
 // Reads the lock at `pad`; nothing when there is none. A lock that is empty or cut short right
 // after it was made may be being written that instant: it is read again for a moment first
@@ -65,7 +98,8 @@ public:
         Bezet,  // another lock is there
         Fout,   // the lock cannot be made here (a read-only folder, a full disk): `fout` says why
     };
-    explicit Slotbestand(QString pad);
+    // `houdt`: the folder the lock holds (written into it), when it holds one.
+    explicit Slotbestand(QString pad, QString houdt = QString());
     // Lets go of the lock, when it is still this lock's own.
     ~Slotbestand();
     Slotbestand(const Slotbestand&) = delete;
@@ -81,12 +115,16 @@ public:
     // True when the lock file still holds what this lock wrote: false once another program
     // set it aside and wrote its own.
     bool nogVanMij() const;
+    // Makes the lock fresh (its file's time now), when it is still this lock's own: false when
+    // it is not (set aside or removed meanwhile).
+    bool Ververs();
     // Removes the lock file when it is still this lock's own; another program's is left.
     void LaatLos();
     const QString& pad() const { return m_pad; }
 
 private:
     QString m_pad;
+    QString m_houdt;
     QByteArray m_bytes;  // what this lock wrote
     bool m_vast = false;
 };

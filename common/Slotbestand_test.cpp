@@ -5,6 +5,7 @@
 #include "Slotbestand.h"
 #include "Toetsbestanden.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,9 +28,23 @@ using tlm::toets::Bytes;
 
 // For the time of a test: this process on a computer of that name.
 struct OpComputer {
-    explicit OpComputer(const char* naam) { qputenv(tlm::kComputerNaamVar, naam); }
-    ~OpComputer() { qunsetenv(tlm::kComputerNaamVar); }
+    explicit OpComputer(const char* naam) : m_oud(qgetenv(tlm::kComputerNaamVar)) { qputenv(tlm::kComputerNaamVar, naam); }
+    ~OpComputer() {
+        if (m_oud.isEmpty()) qunsetenv(tlm::kComputerNaamVar);
+        else qputenv(tlm::kComputerNaamVar, m_oud);
+    }
+    QByteArray m_oud;
 };
+
+// This process's start mark, from the system's own files: the boot's id and the 22nd field of
+// /proc/self/stat (the fields after the program's name in brackets).
+QByteArray EigenMerk() {
+    QFile stat(QStringLiteral("/proc/self/stat")), boot(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+    if (!stat.open(QIODevice::ReadOnly) || !boot.open(QIODevice::ReadOnly)) return {};
+    const QByteArray s = stat.readAll();
+    const QList<QByteArray> velden = s.mid(s.lastIndexOf(')') + 2).split(' ');
+    return boot.readAll().trimmed() + '/' + velden.value(19);
+}
 
 TEST(Slotbestand, EenSlotNoemtZijnHouderEnLaatAlleenZichzelfLos) {
     QTemporaryDir d;
@@ -41,13 +56,17 @@ TEST(Slotbestand, EenSlotNoemtZijnHouderEnLaatAlleenZichzelfLos) {
     EXPECT_TRUE(a.nogVanMij());
     // The number, the program file (as the C library names this process), the computer and
     // a mark of 36 signs.
+    // a mark of 36 signs, this process's start mark (the system's start and the moment the
+    // process started, as the system's own files give them) and no folder (none given).
     const QList<QByteArray> regels = Bytes(pad).split('\n');
-    ASSERT_EQ(regels.size(), 5) << Bytes(pad).toStdString();
+    ASSERT_EQ(regels.size(), 7) << Bytes(pad).toStdString();
     EXPECT_EQ(regels[0], QByteArray::number(::getpid()));
     EXPECT_EQ(regels[1], QByteArray(program_invocation_short_name));
     EXPECT_EQ(regels[2], "pc-zaal");
     EXPECT_EQ(regels[3].size(), 36);
-    EXPECT_EQ(regels[4], "");
+    EXPECT_EQ(regels[4], EigenMerk());
+    EXPECT_EQ(regels[5], "");
+    EXPECT_EQ(regels[6], "");
 
     // A second lock finds it taken; set aside, the first one sees it is no longer its own,
     // and letting go leaves the other's lock in place.
@@ -180,6 +199,9 @@ TEST_F(ProgrammaSlot, AlleenEenLopendeKopieHoudtEenTweedeStartTegen) {
     const auto slot = [](qint64 pid, const QByteArray& programma, const QByteArray& computer) {
         return QByteArray::number(pid) + '\n' + programma + '\n' + computer + '\n';
     };
+    const auto loopt = [](qint64 pid, const QByteArray& programma, const QByteArray& computer, const QByteArray& merk) {
+        return QByteArray::number(pid) + '\n' + programma + '\n' + computer + "\nabc\n" + merk + "\n\n";
+    };
     struct Geval {
         const char* naam;
         QByteArray bytes;
@@ -187,8 +209,12 @@ TEST_F(ProgrammaSlot, AlleenEenLopendeKopieHoudtEenTweedeStartTegen) {
         bool tegengehouden;
     };
     const Geval gevallen[] = {
-        {"een kopie die loopt", slot(::getpid(), zelf, hier), 0, true},
-        {"een kopie die loopt, op een computer die toen anders heette", slot(::getpid(), zelf, "oudenaam"), 0, true},
+        {"een kopie die loopt", loopt(::getpid(), zelf, hier, EigenMerk()), 0, true},
+        {"een kopie die loopt, op een computer die toen anders heette", loopt(::getpid(), zelf, "oudenaam", EigenMerk()), 0, true},
+        // A killed program's lock that names the number this start got: its start mark, or
+        // its lack of one (an older version's), tells it from this one.
+        {"het nummer van deze start, een andere starttijd", loopt(::getpid(), zelf, hier, "b00t/1"), 0, false},
+        {"het nummer van deze start, van een oudere versie", slot(::getpid(), zelf, hier), 0, false},
         {"van deze computer, het programma is beeindigd", slot(dood, zelf, hier), 0, false},
         {"het nummer is van een ander programma", slot(slaper.processId(), zelf, hier), 0, false},
         {"van een andere computer, vers", slot(dood, zelf, "anderepc"), 0, false},
@@ -230,7 +256,8 @@ TEST_F(ProgrammaSlot, VerlatenSlotenGaanBijEenStart) {
     const QByteArray zelf = QByteArray(program_invocation_short_name);
     Schrijf(map + "/seatora-0000000000000001.lock", QByteArray::number(dood) + "\nSeatora\npc\n");
     Schrijf(map + "/ranking-0000000000000002.lock", QByteArray(), 3600);
-    Schrijf(map + "/rosterix-0000000000000003.lock", QByteArray::number(::getpid()) + '\n' + zelf + "\npc\n");
+    Schrijf(map + "/rosterix-0000000000000003.lock",
+            QByteArray::number(::getpid()) + '\n' + zelf + "\npc\nabc\n" + EigenMerk() + "\n\n");
     Schrijf(map + "/primavo-0000000000000004.lock", QByteArray());
     Schrijf(map + "/iets-anders.txt", QByteArray::number(dood) + "\nSeatora\npc\n");
     std::unique_ptr<tlm::Slotbestand> s;
@@ -259,6 +286,150 @@ TEST_F(ProgrammaSlot, ZonderSlotStartHetProgrammaToch) {
         EXPECT_FALSE(fout.isEmpty());
         EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), voor);
     }
+}
+
+// The one decision of every lock: may the holder it names still run and hold what it holds?
+// By the process number and start mark together on this computer, with the folder it names;
+// by its freshness for another computer.
+TEST(Slotbestand, OfDeHouderVanEenSlotNogKanLopen) {
+    QTemporaryDir d;
+    ASSERT_TRUE(QDir().mkpath(d.filePath("club")) && QDir().mkpath(d.filePath("kopie")));
+    ASSERT_TRUE(QFile::link(d.filePath("club"), d.filePath("ook")));
+    const QString club = d.filePath("club");
+    const qint64 dood = GeeindigdProces();
+    ASSERT_GT(dood, 0);
+    QProcess slaper;  // another program that runs
+    slaper.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(slaper.waitForStarted());
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(slaper.processId()));
+    ASSERT_TRUE(stat.open(QIODevice::ReadOnly));
+    const QByteArray s = stat.readAll();
+    const QByteArray slaperMerk = EigenMerk().left(EigenMerk().indexOf('/') + 1) + s.mid(s.lastIndexOf(')') + 2).split(' ').value(19);
+    const QByteArray hier = QSysInfo::machineHostName().toUtf8();
+    const QByteArray zelf = QByteArray(program_invocation_short_name);
+    const auto slot = [](qint64 pid, const QByteArray& computer, const QByteArray& merk, const QString& map) {
+        return QByteArray::number(pid) + "\nRosterix\n" + computer + "\nabc\n" + merk + '\n' + map.toUtf8() + '\n';
+    };
+    struct Geval {
+        const char* naam;
+        QByteArray bytes;
+        qint64 secondenGeleden;
+        bool loopt;
+    };
+    const Geval gevallen[] = {
+        {"van dit proces", slot(::getpid(), hier, EigenMerk(), club), 0, true},
+        {"van dit proces, de club langs een ander pad", slot(::getpid(), hier, EigenMerk(), d.filePath("ook")), 0, true},
+        {"van dit proces, zonder map (ouder)", slot(::getpid(), hier, EigenMerk(), QString()), 0, true},
+        {"hetzelfde nummer, een andere starttijd", slot(::getpid(), hier, "b00t/1", club), 0, false},
+        {"hetzelfde nummer, een oudere versie zonder starttijd",
+         QByteArray::number(::getpid()) + '\n' + zelf + '\n' + hier + '\n', 0, false},
+        {"een ander proces dat loopt", slot(slaper.processId(), hier, slaperMerk, club), 0, true},
+        {"het nummer van een ander proces, een andere starttijd", slot(slaper.processId(), hier, "b00t/1", club), 0, false},
+        {"een beeindigd proces", slot(dood, hier, EigenMerk(), club), 0, false},
+        {"een andere computer, vers", slot(dood, "anderepc", "b00t/1", "C:/Bridge/TLM"), 10, true},
+        {"een andere computer, niet meer ververst", slot(dood, "anderepc", "b00t/1", club), tlm::kVersSlotDuur + 60, false},
+        {"meegekomen met een kopie van de map", slot(::getpid(), hier, EigenMerk(), d.filePath("kopie")), 0, false},
+        {"leeg", QByteArray(), 60, false},
+        {"onzin", QByteArray("\x7f" "ELF\x02\x01 onzin", 12), 60, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Schrijf(d.filePath("s.lock"), g.bytes, g.secondenGeleden);
+        const auto gezien = tlm::LeesSlotbestand(d.filePath("s.lock"));
+        ASSERT_TRUE(gezien.has_value());
+        EXPECT_EQ(tlm::HouderKanLopen(*gezien, club, tlm::kVersSlotDuur), g.loopt);
+    }
+    slaper.kill();
+    slaper.waitForFinished();
+}
+
+// The lock in the club folder of a program that writes the club's files from memory: a copy on
+// another computer that keeps it fresh keeps a second start out, naming that computer; what a
+// killed program, a power cut or a copy left is taken over. Made fresh, it keeps its bytes.
+TEST(Slotbestand, HetSlotInDeClubHoudtEenKopieOpEenAndereComputerTegen) {
+    QTemporaryDir d;
+    const QString club = d.filePath("club");
+    ASSERT_TRUE(QDir().mkpath(club));
+    const QString pad = tlm::ClubSlotPad(club, QStringLiteral(".rosterix.lock"));
+    EXPECT_EQ(pad, club + "/.TLMgestart-rosterix.lock");
+    const qint64 dood = GeeindigdProces();
+    const auto slot = [](qint64 pid, const char* computer, const QString& map) {
+        return QByteArray::number(pid) + "\nRosterix\n" + computer + "\nabc\nb00t/1\n" + map.toUtf8() + '\n';
+    };
+    struct Geval {
+        const char* naam;
+        QByteArray bytes;
+        qint64 secondenGeleden;
+        bool tegengehouden;
+    };
+    const Geval gevallen[] = {
+        {"geen slot", {}, -1, false},
+        {"van een andere computer, vers", slot(dood, "pc-zaal", club), 5, true},
+        {"van een andere computer, langs een ander pad", slot(dood, "pc-zaal", "//server/club"), 5, true},
+        {"van een andere computer, niet meer ververst", slot(dood, "pc-zaal", club), tlm::kVersSlotDuur + 10, false},
+        {"van deze computer, beeindigd", slot(dood, "clubpc", club), 0, false},
+        {"leeg", QByteArray(), 60, false},
+        {"onzin", QByteArray("\x01\x02garbage\xff", 11), 60, false},
+    };
+    OpComputer pc("clubpc");
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        static_cast<void>(QFile::remove(pad));
+        if (g.secondenGeleden >= 0) Schrijf(pad, g.bytes, g.secondenGeleden);
+        std::unique_ptr<tlm::Slotbestand> s;
+        std::optional<tlm::SlotInhoud> houder;
+        const tlm::ClubSlotUitkomst u = tlm::NeemClubSlot(s, club, QStringLiteral(".rosterix.lock"), &houder);
+        if (g.tegengehouden) {
+            EXPECT_EQ(u, tlm::ClubSlotUitkomst::Bezet);
+            EXPECT_FALSE(s);
+            ASSERT_TRUE(houder.has_value());
+            EXPECT_EQ(Bytes(pad), g.bytes);
+            EXPECT_EQ(tlm::ClubSlotTekst(QStringLiteral("Rosterix"), *houder),
+                      "Rosterix is in deze clubmap al gestart op de computer 'pc-zaal'.\r\nTwee computers die tegelijk met "
+                      "Rosterix in dezelfde clubmap werken, schrijven elk hun eigen gegevens over de wijzigingen van de "
+                      "ander heen. Sluit Rosterix eerst op die computer en start het daarna hier.\r\nIs het programma daar "
+                      "vastgelopen of de computer uitgevallen, dan kan het hier over twee minuten worden gestart.");
+            continue;
+        }
+        ASSERT_EQ(u, tlm::ClubSlotUitkomst::Vast);
+        ASSERT_TRUE(s);
+        const QByteArray eigen = Bytes(pad);
+        EXPECT_TRUE(eigen.startsWith(QByteArray::number(::getpid()) + '\n' + program_invocation_short_name + "\nclubpc\n"))
+            << eigen.toStdString();
+        EXPECT_TRUE(eigen.endsWith('\n' + EigenMerk() + '\n' + QFileInfo(club).canonicalFilePath().toUtf8() + '\n'))
+            << eigen.toStdString();
+        // Made fresh: the same bytes, the time now.
+        ASSERT_TRUE(tlm::toets::SchrijfMetTijd(pad, eigen, 100));
+        EXPECT_TRUE(s->Ververs());
+        EXPECT_EQ(Bytes(pad), eigen);
+        EXPECT_LT(std::abs(QFileInfo(pad).lastModified().secsTo(QDateTime::currentDateTime())), 5);
+        // A second start on another computer is kept out by it now.
+        {
+            OpComputer ander("pc-bar");
+            std::unique_ptr<tlm::Slotbestand> tweede;
+            EXPECT_EQ(tlm::NeemClubSlot(tweede, club, QStringLiteral(".rosterix.lock")), tlm::ClubSlotUitkomst::Bezet);
+        }
+        s.reset();
+        EXPECT_FALSE(QFileInfo::exists(pad));
+    }
+}
+
+// A mark another computer left in a folder of the club (a save's note, a temporary file) is that
+// computer's while its program holds the club: its club lock, kept fresh, names that computer.
+TEST(Slotbestand, EenAndereComputerHoudtDeClubZolangZijnClubslotVersIs) {
+    QTemporaryDir d;
+    const QString club = d.filePath("club");
+    ASSERT_TRUE(QDir().mkpath(club + "/Zittingen/Demo dinsdag") && QDir().mkpath(d.filePath("ernaast")));
+    const QString zitting = club + "/Zittingen/Demo dinsdag";
+    EXPECT_FALSE(tlm::ComputerHoudtClub(club, "pc-zaal", zitting));
+    Schrijf(club + "/.TLMgestart-seatora.lock", "4242\nSeatora\npc-zaal\nabc\nb00t/1\n/mnt/club\n", 30);
+    EXPECT_TRUE(tlm::ComputerHoudtClub(club, "pc-zaal", zitting));
+    EXPECT_TRUE(tlm::ComputerHoudtClub(club, "pc-zaal", club));
+    EXPECT_FALSE(tlm::ComputerHoudtClub(club, "pc-bar", zitting));
+    EXPECT_FALSE(tlm::ComputerHoudtClub(club, "pc-zaal", d.filePath("ernaast")));  // not this club's folder
+    // No longer made fresh: that computer's program was killed or lost with the power.
+    Schrijf(club + "/.TLMgestart-seatora.lock", "4242\nSeatora\npc-zaal\nabc\nb00t/1\n/mnt/club\n", tlm::kVersSlotDuur + 30);
+    EXPECT_FALSE(tlm::ComputerHoudtClub(club, "pc-zaal", zitting));
 }
 
 }  // namespace slotbestand_test

@@ -1,4 +1,5 @@
 #include "Startroutine.h"
+#include "Houder.h"
 
 #include "ProgrammaStart.h"
 #include "SchermMeldingen.h"
@@ -9,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -238,6 +240,10 @@ void BrengNaarVoren(QWidget* w) {
 
 namespace {
 
+// How long a second start waits for the running copy's answer: one in the middle of a save
+// answers when it is done.
+constexpr qint64 kAntwoordTijd = 10000;  // milliseconds
+
 // For the tests of the programs as they start: with TLM_OPSTART_VERSLAG naming a file, the
 // program writes there what it shows (its Dutch button texts, its windows, a message box
 // that waits) twice a second; with TLM_OPSTART_SLUIT=1 it also closes such a box, so the
@@ -282,15 +288,55 @@ private:
 
 }  // namespace
 
-Startroutine::Startroutine(QApplication& app) : QObject(&app) {
+Startroutine::Startroutine(QApplication& app)
+    : QObject(&app), m_andereHouder(std::make_unique<std::optional<SlotInhoud>>()) {
     InstalleerNederlands(app);
     InstalleerVensterregels(app);
     m_dataMap = DataMapUitOmgeving(&m_dataMapFout);
+    // A mark of another computer in the club is left to it while a program there holds the club.
+    platform::ZetClubSlotVraag([club = m_dataMap](const QString& computer, const QString& map) {
+        return ComputerHoudtClub(club, computer, map);
+    });
     const QString verslag = qEnvironmentVariable("TLM_OPSTART_VERSLAG");
     if (!verslag.isEmpty()) new Opstartverslag(verslag, this);
 }
 
 Startroutine::~Startroutine() = default;
+
+const std::optional<SlotInhoud>& Startroutine::andereHouder() const { return *m_andereHouder; }
+
+bool Startroutine::EnigeKopieInClub(const QString& slotNaam, const std::function<void()>& melding) {
+    return EnigeKopieInClub(slotNaam, [&melding](const QString&) {
+        if (melding) melding();
+    });
+}
+
+bool Startroutine::EnigeKopieInClub(const QString& slotNaam, const std::function<void(const QString&)>& melding) {
+    if (!EnigeKopie(slotNaam, melding)) return false;
+    std::optional<SlotInhoud> houder;
+    QString fout;
+    const ClubSlotUitkomst u = NeemClubSlot(m_clubSlot, m_dataMap, slotNaam, &houder, &fout);
+    if (u == ClubSlotUitkomst::Bezet) {
+        *m_andereHouder = houder;
+        const QString programma = houder && !houder->programma.isEmpty() ? houder->programma : EigenProgrammaNaam();
+        SchermMeldingen().waarschuwing(ClubSlotTekst(programma, houder ? *houder : SlotInhoud{}));
+        return false;
+    }
+    // A club that takes no lock (read-only: nothing is saved there either) runs without.
+    if (u != ClubSlotUitkomst::Vast) return true;
+    auto* verversen = new QTimer(this);
+    verversen->setInterval(kClubSlotVerversen * 1000);
+    connect(verversen, &QTimer::timeout, this, [this] {
+        if (!m_clubSlot || m_clubSlot->Ververs()) return;
+        // Removed by hand meanwhile: made again. One another copy took over is left to it.
+        if (!QFileInfo::exists(m_clubSlot->pad())) {
+            auto nieuw = std::make_unique<Slotbestand>(m_clubSlot->pad(), m_dataMap);
+            if (nieuw->Neem() == Slotbestand::Uitkomst::Vast) m_clubSlot = std::move(nieuw);
+        }
+    });
+    verversen->start();
+    return true;
+}
 
 QString Startroutine::SocketNaam(const QString& slotPad) {
     const QByteArray h = QCryptographicHash::hash(QFileInfo(slotPad).absoluteFilePath().toUtf8(), QCryptographicHash::Sha1);
@@ -314,7 +360,9 @@ bool Startroutine::EnigeKopie(const QString& slotNaam, const std::function<void(
     const QString socket = SocketNaam(pad);
     QString fout;
     if (!EnkeleStart(m_slot, m_dataMap, slotNaam, &fout)) {
-        // The running copy comes forward and says what it works on.
+        *m_andereHouder = LeesSlotbestand(pad);
+        // The running copy comes forward and says what it works on. A copy in the middle of a
+        // save answers once it is done: it is given a while.
         QString toestand;
         QLocalSocket andere;
         andere.connectToServer(socket);
@@ -322,7 +370,10 @@ bool Startroutine::EnigeKopie(const QString& slotNaam, const std::function<void(
             andere.write("voren\n");
             andere.waitForBytesWritten(2000);
             QByteArray antwoord;
-            while (andere.state() == QLocalSocket::ConnectedState && andere.waitForReadyRead(2000)) antwoord += andere.readAll();
+            QElapsedTimer wacht;
+            wacht.start();
+            while (andere.state() == QLocalSocket::ConnectedState && wacht.elapsed() < kAntwoordTijd)
+                if (andere.waitForReadyRead(250)) antwoord += andere.readAll();
             antwoord += andere.readAll();
             toestand = QString::fromUtf8(antwoord).trimmed();
             andere.disconnectFromServer();

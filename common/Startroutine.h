@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QApplication;
 class QLocalServer;
@@ -17,6 +18,7 @@ class QLocalServer;
 namespace tlm {
 
 class Slotbestand;
+struct SlotInhoud;
 
 // Qt's standard dialogs and buttons in Dutch ("Annuleren", "Bestandsnaam:"). False when the
 // catalogue is not installed.
@@ -63,6 +65,16 @@ public:
     // this copy ends.
     [[nodiscard]] bool EnigeKopie(const QString& slotNaam, const std::function<void(const QString& andere)>& melding);
     [[nodiscard]] bool EnigeKopie(const QString& slotNaam, const std::function<void()>& melding);
+    // EnigeKopie for a program that writes the club's shared files from what it holds in memory:
+    // it also holds the lock of its one running copy in the club folder (ClubSlotPad), made
+    // fresh while it runs, which keeps out a copy on another computer that shares the club.
+    // Such a copy is said (ClubSlotTekst, naming that computer) and the answer is false.
+    [[nodiscard]] bool EnigeKopieInClub(const QString& slotNaam, const std::function<void(const QString& andere)>& melding);
+    [[nodiscard]] bool EnigeKopieInClub(const QString& slotNaam, const std::function<void()>& melding);
+    // After EnigeKopie said no: the running copy as its lock names it (its process, its start
+    // mark), for a program that tells more of it than the copy answered (a copy busy saving
+    // does not answer).
+    const std::optional<SlotInhoud>& andereHouder() const;
     // True while this copy holds its lock.
     bool slotVast() const;
 
@@ -83,6 +95,8 @@ private:
     QString m_dataMap;
     QString m_dataMapFout;   // why the data folder could not be made, when it could not
     std::unique_ptr<Slotbestand> m_slot;
+    std::unique_ptr<Slotbestand> m_clubSlot;
+    std::unique_ptr<std::optional<SlotInhoud>> m_andereHouder;
     bool m_zonderSlot = false;  // no lock could be made: the program runs without
     QLocalServer* m_server = nullptr;
     std::function<QString()> m_toestand;

@@ -17,28 +17,24 @@ constexpr char kZsHouderVar[] = "TLM_ZITTING_HOUDER";
 
 QString ZsPad(const QString& zittingMap) { return QDir(ZoekPad(zittingMap)).filePath(QLatin1String(kZittingSlotBestand)); }
 
-// The holder a lock names, when it holds the session still: a program on this computer that
-// runs, or one on another computer whose lock is less than a day old (whether it still runs
-// cannot be told from here). A lock that does not say who holds it counts for nothing.
-std::optional<ZittingHouder> HouderUit(const SlotInhoud& s) {
-    if (!s.leesbaar) return std::nullopt;
+// The holder a lock of the session in `map` names, when it holds the session still: a program
+// on this computer that runs and holds this folder (not the one a copy was made of), or one on
+// another computer whose lock is less than a day old (whether it still runs cannot be told from
+// here). A lock that does not say who holds it counts for nothing.
+std::optional<ZittingHouder> HouderUit(const SlotInhoud& s, const QString& map) {
+    if (!HouderKanLopen(s, map, kZittingSlotVerouderd)) return std::nullopt;
     ZittingHouder h;
     h.pid = s.pid;
     h.programma = s.programma;
     h.computer = s.computer;
     h.sinds = s.sinds;
     h.andereComputer = s.andereComputer();
-    if (h.andereComputer) {
-        if (s.ouderdom() > kZittingSlotVerouderd) return std::nullopt;
-    } else if (!ProgrammaLoopt(s.pid, s.programma)) {
-        return std::nullopt;
-    }
     return h;
 }
 
 // Tries the lock `slot` once, setting a stale lock aside (and one of another computer, with
 // `vreemdOpzij`); the holder when another one keeps it. `gelukt` tells whether it is held now.
-std::optional<ZittingHouder> Probeer(Slotbestand& slot, bool vreemdOpzij, bool& gelukt) {
+std::optional<ZittingHouder> Probeer(Slotbestand& slot, const QString& map, bool vreemdOpzij, bool& gelukt) {
     gelukt = false;
     for (int poging = 0; poging < 3; ++poging) {
         const Slotbestand::Uitkomst u = slot.Neem();
@@ -49,7 +45,7 @@ std::optional<ZittingHouder> Probeer(Slotbestand& slot, bool vreemdOpzij, bool& 
         if (u == Slotbestand::Uitkomst::Fout) return std::nullopt;
         const std::optional<SlotInhoud> gezien = LeesSlotbestand(slot.pad());
         if (!gezien) continue;  // gone meanwhile: tried again
-        std::optional<ZittingHouder> h = HouderUit(*gezien);
+        std::optional<ZittingHouder> h = HouderUit(*gezien, map);
         if (h && !(vreemdOpzij && h->andereComputer)) return h;
         // Stale, or set aside by the user: the lock is taken over.
         const Slotbestand::Uitkomst o = slot.NeemOverVan(*gezien);
@@ -60,7 +56,7 @@ std::optional<ZittingHouder> Probeer(Slotbestand& slot, bool vreemdOpzij, bool& 
         if (o == Slotbestand::Uitkomst::Fout) return std::nullopt;
         // Another program was just quicker: looked at again.
     }
-    if (const auto gezien = LeesSlotbestand(slot.pad())) return HouderUit(*gezien);
+    if (const auto gezien = LeesSlotbestand(slot.pad())) return HouderUit(*gezien, map);
     return std::nullopt;
 }
 
@@ -85,9 +81,9 @@ ZittingSlot::Uitkomst ZittingSlot::Neem(const QString& zittingMap, bool vreemdOp
     // Another session is this program's now: the one handed over is not taken back.
     if (map != m_overgedragen) StopTerugname();
     if (map.isEmpty() || !QFileInfo(map).isDir()) return Uitkomst::Geen;
-    auto slot = std::make_unique<Slotbestand>(ZsPad(map));
+    auto slot = std::make_unique<Slotbestand>(ZsPad(map), map);
     bool gelukt = false;
-    const std::optional<ZittingHouder> houder = Probeer(*slot, vreemdOpzij, gelukt);
+    const std::optional<ZittingHouder> houder = Probeer(*slot, map, vreemdOpzij, gelukt);
     if (!gelukt) return houder ? Uitkomst::Bezet : Uitkomst::Geen;  // Geen: the folder takes no lock
     StopTerugname();  // held again
     m_slot = std::move(slot);
@@ -118,7 +114,7 @@ bool ZittingSlot::Controleer() {
     if (m_slot->nogVanMij()) return true;
     // A lock that is gone (removed by hand) is made again: no other program has the session.
     if (!QFileInfo::exists(m_slot->pad())) {
-        auto nieuw = std::make_unique<Slotbestand>(m_slot->pad());
+        auto nieuw = std::make_unique<Slotbestand>(m_slot->pad(), m_map);
         if (nieuw->Neem() == Slotbestand::Uitkomst::Vast) {
             m_slot = std::move(nieuw);
             return true;
@@ -195,11 +191,27 @@ std::optional<ZittingHouder> ZittingHouderVan(const QString& zittingMap) {
     if (zittingMap.isEmpty()) return std::nullopt;
     const std::optional<SlotInhoud> s = LeesSlotbestand(ZsPad(zittingMap));
     if (!s) return std::nullopt;
-    std::optional<ZittingHouder> h = HouderUit(*s);  // nothing: stale
+    std::optional<ZittingHouder> h = HouderUit(*s, ZoekPad(zittingMap));  // nothing: stale
     if (!h || h->andereComputer) return h;
-    if (h->pid == QCoreApplication::applicationPid()) return std::nullopt;
+    if (s->vanDitProces()) return std::nullopt;
     if (qEnvironmentVariableIntValue(kZsHouderVar) == h->pid) return std::nullopt;
     return h;
+}
+
+QStringList ZittingenVanHouder(const QStringList& mappen, const SlotInhoud& houder) {
+    QStringList gevonden;
+    if (!houder.leesbaar) return gevonden;
+    for (const QString& m : mappen) {
+        if (m.isEmpty()) continue;
+        const QDir map(ZoekPad(m));
+        for (const QString& z : map.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            const std::optional<SlotInhoud> s = LeesSlotbestand(ZsPad(map.filePath(z)), false);
+            if (s && s->leesbaar && s->pid == houder.pid && s->computer == houder.computer &&
+                s->procesmerk == houder.procesmerk)
+                gevonden << map.filePath(z);
+        }
+    }
+    return gevonden;
 }
 
 bool ZittingVastgehouden(const QString& zittingMap) { return ZittingHouderVan(zittingMap).has_value(); }

@@ -38,6 +38,7 @@ class QTimer;
 namespace tlm {
 
 class Slotbestand;
+struct SlotInhoud;
 
 inline constexpr char kZittingSlotBestand[] = ".TLMactief.lock";
 // A lock from another computer older than this is stale.
@@ -119,6 +120,11 @@ private:
 // this one (it handed the session over).
 std::optional<ZittingHouder> ZittingHouderVan(const QString& zittingMap);
 bool ZittingVastgehouden(const QString& zittingMap);
+
+// The session folders directly below the folders `mappen` whose lock names the same holder as
+// `houder` (the lock of another running program: its process, start mark and computer), as a
+// second start tells what a running copy holds when that copy does not answer.
+QStringList ZittingenVanHouder(const QStringList& mappen, const SlotInhoud& houder);
 
 // The holder in words: "Talmoro op de computer 'anderepc' (sinds 12-03-2026 19:45)", or
 // "Talmoro" on this computer.

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -81,6 +82,27 @@ TEST(ZittingSlot, AnderProgrammaHoudtDeZittingVast) {
         tlm::ZittingSlot slot;
         EXPECT_EQ(slot.Houd(m.dinsdag), tlm::ZittingSlot::Uitkomst::Gehouden);
     }
+}
+
+// A club copied while Talmoro holds a session open carries that session's lock: in the copy it
+// names a Talmoro that runs, but holds the session it was copied from, and keeps no one out of
+// the copy's session; the original stays held.
+TEST(ZittingSlot, HetSlotInEenKopieVanDeZittingHoudtNiets) {
+    Mappen m;
+    const QString kopie = m.d.filePath("Kopie/Dinsdag");
+    ZittingHouderProces h(kTalmoroHouder, m.dinsdag);
+    ASSERT_TRUE(QDir().mkpath(kopie));
+    ASSERT_TRUE(QFile::copy(m.slot(m.dinsdag), m.slot(kopie)));
+    EXPECT_TRUE(tlm::ZittingVastgehouden(m.dinsdag));
+    EXPECT_FALSE(tlm::ZittingVastgehouden(kopie));
+    tlm::ZittingSlot slot;
+    EXPECT_EQ(slot.Houd(kopie), tlm::ZittingSlot::Uitkomst::Gehouden);
+    EXPECT_EQ(slot.Houd(m.dinsdag), tlm::ZittingSlot::Uitkomst::Bezet);
+    // The lock the running holder wrote names the folder it holds.
+    QFile f(m.slot(m.dinsdag));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().split('\n').value(5), QFileInfo(m.dinsdag).canonicalFilePath().toUtf8());
+    EXPECT_EQ(h.Kijk(), "vast");
 }
 
 TEST(ZittingSlot, HoudenWisseltMetDeGekozenZitting) {

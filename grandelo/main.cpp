@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     tlm::Startroutine start(app);
     tlm::SchermMeldingen meldingen;
     const QString map = start.dataMap();
-    if (!start.EnigeKopie(QStringLiteral(".grandelo.lock"),
+    if (!start.EnigeKopieInClub(QStringLiteral(".grandelo.lock"),
                           [&meldingen] { meldingen.bericht(QStringLiteral("Het programma is al gestart!...")); }))
         return 0;
     grandelo::Staat st(meldingen);

@@ -1,5 +1,6 @@
 #include "Bestandskenmerk.h"
 
+#include "Houder.h"
 #include "Samenschrijven.h"
 #include "Schijfacties.h"
 
@@ -10,7 +11,6 @@
 #include <QStringList>
 
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,9 +94,8 @@ int RuimTijdelijkeBestandenOpPad(const QString& map) {
         long long proces = 0;
         if (!IsTijdelijkeNaam(naam, &proces)) continue;
         // A program of the suite that still runs may be writing it now.
-        if (proces == ::getpid()) continue;
-        if (proces > 0 && proces <= 0x7fffffff && (::kill(static_cast<pid_t>(proces), 0) == 0 || errno == EPERM)) continue;
         const QByteArray pad = Naam(map + u'/' + naam);
+        if (HouderKanLopen(HouderVanBestand(QFile::decodeName(pad), ComputerNaam(), proces), map)) continue;
         struct stat st;
         if (::lstat(pad.constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         if (::unlink(pad.constData()) == 0) ++weg;

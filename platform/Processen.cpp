@@ -1,5 +1,7 @@
 #include "Processen.h"
 
+#include "Houder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -8,10 +10,6 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <signal.h>
-#endif
 
 namespace platform {
 
@@ -78,13 +76,12 @@ namespace {
 
 constexpr char kVensterMapVar[] = "TLM_VENSTERMAP";
 
+// A program started here, or a window list in this computer's own runtime folder.
 bool VzLeeft(qint64 pid) {
-#ifdef Q_OS_UNIX
-    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
-#else
-    (void)pid;
-    return false;
-#endif
+    Houder h;
+    h.computer = ComputerNaam();
+    h.proces = pid;
+    return HouderKanLopen(h);
 }
 
 }  // namespace

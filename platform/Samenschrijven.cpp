@@ -1,13 +1,13 @@
 #include "Samenschrijven.h"
 
 #include "Bestandskenmerk.h"
+#include "Houder.h"
 #include "Schijfacties.h"
 
 #include <QFile>
 #include <QRegularExpression>
 
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -132,12 +132,11 @@ QString Procesmerk(long long proces) {
 }
 
 bool ProcesLeeft(long long proces, const QString& merk) {
-    if (proces <= 0 || proces > 0x7fffffff) return false;
-    if (::kill(static_cast<pid_t>(proces), 0) != 0 && errno != EPERM) return false;
-    if (merk.isEmpty()) return true;
-    const QString nu = Procesmerk(proces);
-    // A system that cannot say is taken at its word that the process runs.
-    return nu.isEmpty() || nu == merk;
+    Houder h;
+    h.computer = ComputerNaam();
+    h.proces = proces;
+    h.merk = merk;
+    return HouderKanLopen(h);
 }
 
 }  // namespace platform

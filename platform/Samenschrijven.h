@@ -35,7 +35,8 @@ bool IsNotaNaam(const QString& naam, long long* proces = nullptr);
 // The mark of the running process `proces`: the start of the system and the moment the process
 // started. Empty when it does not run or the system cannot say.
 QString Procesmerk(long long proces);
-// True when process `proces` runs, and, with a mark, is the process that had that mark.
+// True when process `proces` runs on this computer, and, with a mark, is the process that had
+// that mark (HouderKanLopen).
 bool ProcesLeeft(long long proces, const QString& merk);
 
 }  // namespace platform

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     tlm::Startroutine start(app);
     tlm::SchermMeldingen meldingen;
     const QString map = start.dataMap();
-    if (!start.EnigeKopie(QStringLiteral(".tlmpublish.lock"),
+    if (!start.EnigeKopieInClub(QStringLiteral(".tlmpublish.lock"),
                           [&meldingen] { meldingen.bericht(QStringLiteral("Het programma is al gestart!...")); }))
         return 0;
 

@@ -127,12 +127,20 @@ struct Clubrun {
     bool zkArgumenten = false;
     QProcessEnvironment extra;  // further environment (a home folder for a club made from nothing)
     QStringList zonder;         // names taken out of the environment
+    QStringList vooraf;         // a command it runs under (EigenProcesnummers)
     // What came of it:
     bool gestart = false;
     bool geeindigd = false;
     bool venster = false;
     QStringList boxen;
 };
+
+// The command under which a program runs with process numbers of its own, as on another
+// computer: the first gets number 1, as every start there does.
+inline QStringList EigenProcesnummers() {
+    return {QStringLiteral("unshare"), QStringLiteral("--user"), QStringLiteral("--map-current-user"), QStringLiteral("--pid"),
+            QStringLiteral("--fork"), QStringLiteral("--mount-proc"), QStringLiteral("--kill-child")};
+}
 
 // Starts every run at once and waits until each has ended or shows its window, then a little
 // longer (a box may come after the window is up); each is then stopped. The boxes and the
@@ -147,7 +155,7 @@ inline void StartAllemaal(std::vector<Clubrun*> runs) {
         for (const QString& k : r->zonder) env.remove(k);
         p.back()->setProcessEnvironment(env);
         r->gestart = StartProgramma(*p.back(), r->programma.toUtf8().constData(), r->club, r->verslag, r->zkArgumenten,
-                                    r->werkmap, &env);
+                                    r->werkmap, &env, r->vooraf);
     }
     std::vector<qint64> venster(runs.size(), -1);
     QElapsedTimer t;
@@ -155,7 +163,8 @@ inline void StartAllemaal(std::vector<Clubrun*> runs) {
     for (;;) {
         bool klaar = true;
         for (size_t i = 0; i < runs.size(); ++i) {
-            if (p[i]->state() == QProcess::NotRunning) continue;
+            // (Without an event loop here, the end of a program is seen only by a wait.)
+            if (p[i]->state() == QProcess::NotRunning || p[i]->waitForFinished(1)) continue;
             if (venster[i] < 0 && VerslagHeeftVenster(runs[i]->verslag)) venster[i] = t.elapsed();
             if (venster[i] >= 0 && t.elapsed() - venster[i] > 2500) continue;
             klaar = false;
@@ -164,7 +173,7 @@ inline void StartAllemaal(std::vector<Clubrun*> runs) {
         QThread::msleep(100);
     }
     for (size_t i = 0; i < runs.size(); ++i) {
-        runs[i]->geeindigd = p[i]->state() == QProcess::NotRunning;
+        runs[i]->geeindigd = p[i]->state() == QProcess::NotRunning || p[i]->waitForFinished(1);
         runs[i]->venster = VerslagHeeftVenster(runs[i]->verslag);
         StopProgramma(*p[i]);
         runs[i]->boxen = VerslagBoxen(runs[i]->verslag);

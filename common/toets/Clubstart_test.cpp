@@ -53,6 +53,9 @@ struct Programma {
     const char* cdBestand;
     // The lock of its one running copy ("talmoro"); none: it may run more than once.
     const char* slot;
+    // It writes shared files of the club from memory, and holds a lock in the club folder that
+    // keeps a copy on another computer out.
+    bool clubslot = false;
 };
 
 void PrintTo(const Programma& p, std::ostream* os) { *os << p.naam; }
@@ -60,13 +63,13 @@ void PrintTo(const Programma& p, std::ostream* os) { *os << p.naam; }
 const Programma kProgrammas[] = {
     {"Talmoro", false, false, true, "de clubmap", "TLM.ini", "de clubmap", nullptr, "de clubmap", "Mappen.ini", "talmoro"},
     {"Rosterix", true, false, true, "de clubmap", "TLMspelers/TLMspelers.txt", "de clubmap", nullptr, "de clubmap",
-     "TLMspelers.txt", "rosterix"},
+     "TLMspelers.txt", "rosterix", true},
     {"Seatora", true, false, true, "de clubmap", "Zittingen/Demo dinsdag/Zitdata.txt", "de zitting 'Demo dinsdag'", nullptr,
-     "de zitting 'Demo dinsdag'", "Spelers.txt", "seatora"},
-    {"Ranking", true, false, true, "de clubmap", "Ranks.ini", "de clubmap", nullptr, "de clubmap", "Ranks.ini", "ranking"},
-    {"Primavo", true, false, true, "de clubmap", "Primset.ini", "de clubmap", "OPT1=1\r\n", nullptr, nullptr, "primavo"},
-    {"Grandelo", true, false, true, "de clubmap", "Slems.ini", "de clubmap", nullptr, "de clubmap", "Slems.ini", "grandelo"},
-    {"TLMpublish", true, false, true, "de clubmap", "TLMpubl.ini", "de clubmap", "SECONDEN=10\r\n", nullptr, nullptr, "tlmpublish"},
+     "de zitting 'Demo dinsdag'", "Spelers.txt", "seatora", true},
+    {"Ranking", true, false, true, "de clubmap", "Ranks.ini", "de clubmap", nullptr, "de clubmap", "Ranks.ini", "ranking", true},
+    {"Primavo", true, false, true, "de clubmap", "Primset.ini", "de clubmap", "OPT1=1\r\n", nullptr, nullptr, "primavo", true},
+    {"Grandelo", true, false, true, "de clubmap", "Slems.ini", "de clubmap", nullptr, "de clubmap", "Slems.ini", "grandelo", true},
+    {"TLMpublish", true, false, true, "de clubmap", "TLMpubl.ini", "de clubmap", "SECONDEN=10\r\n", nullptr, nullptr, "tlmpublish", true},
     {"Webkalo", true, false, false, "de clubmap", "AfmeldSiteScript/dinsdag-avond/dinsdag-avond.ini", "de clubmap", nullptr,
      "de clubmap", "IniKop.ini", "webkalo"},
     {"ZKexporter", true, true, true, "de clubmap", "Zittingen/Demo dinsdag/Spelverd/SPVD-A.txt", "de zitting 'Demo dinsdag'",
@@ -196,6 +199,12 @@ struct Rij {
     std::function<Verwacht(const Opzet&, const Programma&)> verwacht;
     // For a program that needs the main program to have run on the club first (a new club).
     bool eerstTalmoro = false;
+    // The same program runs on the club first, on another computer (its own name, its own
+    // folder of temporary files and process numbers), until the row's start has been seen.
+    bool eerstAndereComputer = false;
+    // The program runs with process numbers of its own, as every start on that computer does:
+    // it gets number 1, as a killed program before it did.
+    bool eigenProcesnummers = false;
 };
 
 // An empty club folder, on a computer whose home folder has a Documents folder or not; the
@@ -276,6 +285,55 @@ Rij ZittingslotRij(const char* naam, const char* computer, qint64 oud, std::opti
                 }
             },
             [](const Opzet&, const Programma&) { return Verwacht{}; }};
+}
+
+// The start mark of process `pid` as the system gives it: the boot's id and the moment the
+// process started (the 22nd field of its stat file).
+QByteArray Procesmerk(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid)), boot(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+    if (!stat.open(QIODevice::ReadOnly) || !boot.open(QIODevice::ReadOnly)) return {};
+    const QByteArray st = stat.readAll();
+    return boot.readAll().trimmed() + '/' + st.mid(st.lastIndexOf(')') + 2).split(' ').value(19);
+}
+QByteArray BootId() { return Procesmerk(::getpid()).split('/').value(0); }
+
+// A lock as this version writes it: the holder's number, program, computer, a mark, its start
+// mark and the folder it holds.
+QByteArray NieuwSlot(qint64 pid, const QString& programma, const char* computer, const QByteArray& merk, const QString& map) {
+    return SlotVan(pid, programma, computer) + "9f1c\n" + merk + '\n' + map.toUtf8() + '\n';
+}
+
+// The lock in the club of a program that writes the club's files from memory.
+QString ClubSlot(const Opzet& o, const Programma& p) {
+    return o.club + QStringLiteral("/.TLMgestart-") + QString::fromLatin1(p.slot) + QStringLiteral(".lock");
+}
+
+// A lock in the club of the program's one running copy that holds nothing (stale, or come
+// with a copy): the program starts without a word and takes it over.
+Rij ClubslotRij(const char* naam, std::function<QByteArray(const Opzet&, const Programma&)> bytes, qint64 oud) {
+    return {naam,
+            [=](Opzet& o, const Programma& p) {
+                MaakClub(o.club);
+                if (p.clubslot) LaatSlot(o, ClubSlot(o, p), bytes(o, p), oud);
+            },
+            [](const Opzet&, const Programma&) { return Verwacht{}; }};
+}
+
+// The lock of one running copy a killed program left under the number the next start gets.
+Rij EigenNummerRij(const char* naam, bool metStartmerk) {
+    Rij r{naam,
+          [=](Opzet& o, const Programma& p) {
+              MaakClub(o.club);
+              if (!p.slot) return;
+              const QString programma = QString::fromLatin1(p.naam);
+              LaatSlot(o, ProgrammaSlot(o, p),
+                       metStartmerk ? NieuwSlot(1, programma, kDezeComputer, BootId() + "/1", o.club)
+                                    : SlotVan(1, programma, kDezeComputer),
+                       30);
+          },
+          [](const Opzet&, const Programma&) { return Verwacht{}; }};
+    r.eigenProcesnummers = true;
+    return r;
 }
 
 const std::vector<Rij>& Rijen() {
@@ -487,17 +545,72 @@ const std::vector<Rij>& Rijen() {
         ZittingslotRij("het zittingsslot van deze computer van een beeindigd programma", kDezeComputer, 0),
         ZittingslotRij("een leeg zittingsslot", kDezeComputer, 300, QByteArray()),
         ZittingslotRij("een zittingsslot met onzin", kDezeComputer, 300, QByteArray("\x7f" "ELF\x02\x01 onzin", 12)),
+        // A club copied while the main program had the session open: the lock came along and
+        // names a main program on this computer that runs (this test stands for it) but holds
+        // the session it was copied from. It keeps no one out of this one.
+        {"het zittingsslot van een Talmoro die de zitting van een andere map open heeft",
+         [](Opzet& o, const Programma& p) {
+             MaakClub(o.club);
+             LaatSlot(o, o.club + QString::fromLatin1(kZittingSlot),
+                      NieuwSlot(::getpid(), QStringLiteral("Talmoro"), kDezeComputer, Procesmerk(::getpid()),
+                                o.map + QStringLiteral("/Bridgeclub/Zittingen/Demo dinsdag")),
+                      5);
+             if (QLatin1StringView(p.naam) != QLatin1StringView("Seatora")) {
+                 o.onveranderd << QString::fromLatin1(kZittingSlot).mid(1);
+                 o.slot.clear();
+             }
+         },
+         [](const Opzet&, const Programma&) { return Verwacht{}; }},
+
+        // The same program on a second computer of the club: one that writes the club's files
+        // from memory keeps the second copy out, naming the computer it runs on (and leaves its
+        // lock as it is); any other starts beside it.
+        [] {
+            Rij r{"hetzelfde programma al open op een andere computer",
+                  [](Opzet& o, const Programma&) { MaakClub(o.club); },
+                  [](const Opzet&, const Programma& p) {
+                      Verwacht v;
+                      if (!p.clubslot) return v;
+                      v.boxen = {{QString::fromLatin1(p.naam) +
+                                      QStringLiteral(" is in deze clubmap al gestart op de computer 'anderepc'."),
+                                  QStringLiteral("Sluit ") + QString::fromLatin1(p.naam) + QStringLiteral(" eerst op die computer")}};
+                      v.nooit = {QStringLiteral("Het programma is al gestart!")};
+                      v.eindigt = true;
+                      return v;
+                  }};
+            r.eerstAndereComputer = true;
+            return r;
+        }(),
+        // What a copy on another computer left in the club and no longer keeps fresh (killed,
+        // the power lost), and what came along with a copy of the club on this computer, keep
+        // no start out.
+        ClubslotRij("een clubslot van een andere computer dat niet meer ververst wordt",
+                    [](const Opzet& o, const Programma& p) {
+                        return NieuwSlot(4242, QString::fromLatin1(p.naam), kAndereComputer, "b00t/1", o.club);
+                    },
+                    600),
+        ClubslotRij("een clubslot dat met een kopie van de club meekwam",
+                    [](const Opzet& o, const Programma& p) {
+                        return NieuwSlot(::getpid(), QString::fromLatin1(p.naam), kDezeComputer, Procesmerk(::getpid()),
+                                         o.map + QStringLiteral("/Bridgeclub"));
+                    },
+                    5),
+        // A killed program's lock of one running copy under the number this start gets.
+        EigenNummerRij("een slot van een gedood programma met het nummer van deze start", true),
+        EigenNummerRij("een slot van een oudere versie met het nummer van deze start", false),
     };
     return rijen;
 }
 
 // The lock files in the club, the locks of sessions aside (those belong in a session, where every
-// computer that shares it sees them).
+// computer that shares it sees them) and those of the programs that keep a copy on another
+// computer out (those belong in the club, where that computer sees them).
 QStringList SlotenInClub(const QString& club) {
     QStringList s;
     QDirIterator it(club, {QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
-        if (const QString f = it.next(); !f.endsWith(QStringLiteral("/.TLMactief.lock"))) s << f.mid(club.size());
+        if (const QString f = it.next(); !f.endsWith(QStringLiteral("/.TLMactief.lock")) && !f.contains(QStringLiteral("/.TLMgestart-")))
+            s << f.mid(club.size());
     s.sort();
     return s;
 }
@@ -543,7 +656,31 @@ TEST_P(Clubtabel, ElkeRijVanDeTabel) {
         QDir().mkpath(w->o.map + QStringLiteral("/systeem"));
         w->run.extra = w->o.extra;
         w->run.zonder = w->o.zonder;
+        if (w->rij->eigenProcesnummers) w->run.vooraf = tlm::toets::EigenProcesnummers();
         werk.push_back(std::move(w));
+    }
+    // The same program on the other computer, where a row asks for it: it runs until the row's
+    // start has been seen.
+    std::vector<std::unique_ptr<QProcess>> daar;
+    for (auto& w : werk) {
+        if (!w->rij->eerstAndereComputer) continue;
+        daar.push_back(std::make_unique<QProcess>());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& k : w->o.extra.keys()) env.insert(k, w->o.extra.value(k));
+        env.insert(QStringLiteral("TMPDIR"), w->o.map + QStringLiteral("/systeem-daar"));
+        env.insert(QStringLiteral("TLM_COMPUTERNAAM"), QString::fromLatin1(kAndereComputer));
+        QDir().mkpath(w->o.map + QStringLiteral("/systeem-daar"));
+        QDir().mkpath(w->run.werkmap);
+        const QString verslag = w->o.map + QStringLiteral("/verslag-daar.txt");
+        ASSERT_TRUE(tlm::toets::StartProgramma(*daar.back(), p.naam, w->o.club, verslag, p.zkArgumenten, w->run.werkmap, &env,
+                                               tlm::toets::EigenProcesnummers()));
+        ASSERT_TRUE(tlm::toets::WachtOpVenster(*daar.back(), verslag, 40000, 200))
+            << p.naam << " op de andere computer:\n" << tlm::toets::VerslagBoxen(verslag).join(u'\n').toStdString();
+        if (p.clubslot) {
+            w->o.slot = ClubSlot(w->o, p);
+            w->o.slotBytes = tlm::toets::Bytes(w->o.slot);
+            EXPECT_TRUE(w->o.slotBytes.startsWith("1\n" + QByteArray(p.naam) + "\nanderepc\n")) << w->o.slotBytes.toStdString();
+        }
     }
     // A new club is made by the main program first.
     std::vector<tlm::toets::Clubrun> eerst;
@@ -575,6 +712,11 @@ TEST_P(Clubtabel, ElkeRijVanDeTabel) {
         for (size_t j = i; j < std::min(werk.size(), i + 4); ++j) runs.push_back(&werk[j]->run);
         tlm::toets::StartAllemaal(runs);
     }
+    // The lock of the other computer's copy is looked at before that copy ends.
+    std::vector<QByteArray> slotDaar;
+    for (auto& w : werk)
+        if (w->rij->eerstAndereComputer && !w->o.slot.isEmpty()) slotDaar.push_back(tlm::toets::Bytes(w->o.slot));
+    for (auto& d : daar) tlm::toets::StopProgramma(*d);
     for (auto& w : werk) {
         SCOPED_TRACE(std::string(p.naam) + ", " + w->rij->naam);
         const QStringList gezien = w->wacht->Gezien();
@@ -625,11 +767,14 @@ TEST_P(Clubtabel, ElkeRijVanDeTabel) {
                 if (!w->voorClub.contains(r) && !r.mid(1).contains(u'/')) nieuw << r;
             EXPECT_TRUE(nieuw.isEmpty()) << nieuw.join(u'\n').toStdString();
         }
-        // No program makes a lock of its one running copy in the club (a club read-only, on a
-        // stick, shared with another computer); a lock left where it looks is taken over or
-        // cleared.
+        // No program makes a lock of its one running copy on this computer in the club (a club
+        // read-only, on a stick, shared with another computer); a lock left where it looks is
+        // taken over or cleared. The lock of the copy that runs on the other computer stays.
         EXPECT_EQ(SlotenInClub(w->o.club), w->voorSloten);
-        if (!w->o.slot.isEmpty()) EXPECT_NE(tlm::toets::Bytes(w->o.slot), w->o.slotBytes) << w->o.slot.toStdString();
+        if (w->rij->eerstAndereComputer && !w->o.slot.isEmpty())
+            for (const QByteArray& b : slotDaar) EXPECT_EQ(b, w->o.slotBytes) << w->o.slot.toStdString();
+        else if (!w->o.slot.isEmpty())
+            EXPECT_NE(tlm::toets::Bytes(w->o.slot), w->o.slotBytes) << w->o.slot.toStdString();
         // The marks the test set are taken off again, so that the folder can be removed.
         Markeer(w->o.club, 0755);
     }

@@ -16,9 +16,11 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <unistd.h>
 
 namespace programmaslot_test {
@@ -56,12 +58,14 @@ void Schrijf(const QString& pad, const QByteArray& bytes, qint64 secondenGeleden
 using tlm::toets::Bytes;
 
 // The lock files below `map`, the locks of sessions aside (those belong in the session, where
-// every computer that shares it sees them).
+// every computer that shares it sees them), and the club locks of the programs that keep a copy
+// on another computer out (those belong in the club, where that computer sees them).
 QStringList Sloten(const QString& map) {
     QStringList s;
     QDirIterator it(map, {QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
-        if (const QString f = it.next(); !f.endsWith(QStringLiteral("/.TLMactief.lock"))) s << f.mid(map.size());
+        if (const QString f = it.next(); !f.endsWith(QStringLiteral("/.TLMactief.lock")) && !f.contains(QStringLiteral("/.TLMgestart-")))
+            s << f.mid(map.size());
     s.sort();
     return s;
 }
@@ -210,6 +214,36 @@ TEST_F(SeatoraTweedeStart, ZegtWelkeZittingDeOpenSeatoraHeeftEnWatTeDoen) {
                                             "Er is al een Seatora geopend, die de zitting 'Demo dinsdag' indeelt.\n"
                                             "Maak het indelen daar af (of sluit die Seatora) en kies daarna opnieuw "
                                             "'Deze zitting indelen' in Talmoro."));
+    tlm::toets::StopProgramma(eerste);
+}
+
+// The open Seatora is busy (in a save, stood for here by holding it still) and cannot answer: a
+// second start waits for its answer a while, and gets it once the first is done; when no answer
+// comes, it says the session the first holds as the session's lock tells it.
+TEST_F(SeatoraTweedeStart, WachtOpEenBezigeSeatoraOfZegtDeZittingUitHetSlot) {
+    QProcess eerste;
+    ASSERT_TRUE(tlm::toets::StartProgramma(eerste, "Seatora", club(), verslag(1), false));
+    ASSERT_TRUE(tlm::toets::WachtOpVenster(eerste, verslag(1)));
+    const pid_t pid = static_cast<pid_t>(eerste.processId());
+    // Busy for a few seconds: the answer comes when it is done.
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    QProcess tweede;
+    ASSERT_TRUE(tlm::toets::StartProgramma(tweede, "Seatora", club(), verslag(3), false));
+    QThread::sleep(3);
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    ASSERT_TRUE(tweede.waitForFinished(20000));
+    const QStringList boxen = tlm::toets::VerslagBoxen(verslag(3));
+    ASSERT_EQ(boxen.size(), 1) << boxen.join("\n----\n").toStdString();
+    EXPECT_TRUE(boxen[0].contains(QStringLiteral("Er is al een Seatora geopend, die de zitting 'Demo dinsdag' indeelt.")))
+        << boxen[0].toStdString();
+    // Busy all the while: the session as its lock names it.
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    EXPECT_EQ(TweedeStart(), QStringLiteral("Het programma is al gestart!...\n\n"
+                                            "Er is al een Seatora geopend, die nu bezig is en geen antwoord gaf; volgens "
+                                            "het slot van de zitting heeft die Seatora de zitting 'Demo dinsdag' geopend.\n"
+                                            "Wacht tot die Seatora klaar is, maak het indelen daar af (of sluit die Seatora) "
+                                            "en kies daarna opnieuw 'Deze zitting indelen' in Talmoro."));
+    ::kill(pid, SIGCONT);
     tlm::toets::StopProgramma(eerste);
 }
 

@@ -16,10 +16,11 @@ namespace tlm::toets {
 // Starts `programma` on `club`, writing its report to `verslag`; `zkArgumenten`: with the
 // command line the main program gives the deal exporter; `werkmap`: the folder it runs in
 // (where a relative path would land), else the test's; `omgeving`: the environment to start
-// from, else the test's. False when it does not start.
+// from, else the test's; `vooraf`: a command the program is run under (its own process numbers,
+// as on another computer). False when it does not start.
 inline bool StartProgramma(QProcess& p, const char* programma, const QString& club, const QString& verslag,
                            bool zkArgumenten, const QString& werkmap = QString(),
-                           const QProcessEnvironment* omgeving = nullptr) {
+                           const QProcessEnvironment* omgeving = nullptr, const QStringList& vooraf = {}) {
     if (!werkmap.isEmpty()) p.setWorkingDirectory(werkmap);
     QProcessEnvironment env = omgeving ? *omgeving : QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TLM_MAP"), club);
@@ -32,7 +33,9 @@ inline bool StartProgramma(QProcess& p, const char* programma, const QString& cl
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList args;
     if (zkArgumenten) args << QStringLiteral("/TLM2") << QStringLiteral("/") + club;
-    p.start(QStringLiteral(TLM_BINMAP "/") + QString::fromLatin1(programma), args);
+    const QString pad = QStringLiteral(TLM_BINMAP "/") + QString::fromLatin1(programma);
+    if (vooraf.isEmpty()) p.start(pad, args);
+    else p.start(vooraf.first(), vooraf.mid(1) + QStringList{pad} + args);
     return p.waitForStarted(10000);
 }
 

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     tlm::Startroutine start(app);
     tlm::SchermMeldingen meldingen;
     const QString map = start.dataMap();
-    if (!start.EnigeKopie(QStringLiteral(".ranking.lock"),
+    if (!start.EnigeKopieInClub(QStringLiteral(".ranking.lock"),
                           [&meldingen] { meldingen.bericht(QStringLiteral("Het programma is al gestart!...")); }))
         return 0;
 

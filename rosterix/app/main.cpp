@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     const QString map = start.dataMap();
 
     // One running copy per data folder.
-    if (!start.EnigeKopie(QStringLiteral(".rosterix.lock"),
+    if (!start.EnigeKopieInClub(QStringLiteral(".rosterix.lock"),
                           [&meldingen] { meldingen.bericht(QStringLiteral("Het programma is al gestart!..."), QStringLiteral("Rosterix")); }))
         return 0;
 

@@ -8,6 +8,8 @@
 #include "frmMain.h"
 #include "frmNBBCompDeeln.h"
 #include "Rekenprogramma.h"
+#include "Slotbestand.h"
+#include "modHoofdvenster.h"
 #include "Register.h"
 #include "modAlgemeen.h"
 
@@ -23,9 +25,13 @@ int main(int argc, char** argv) {
     // On Linux the program folder is the club's data folder.
     const QString map = start.dataMap();
     // A second start says what the running copy seats, and what to do.
-    if (!start.EnigeKopie(QStringLiteral(".seatora.lock"), [&meldingen](const QString& andere) {
+    // A copy busy in a save gives no answer: what it seats is then told from the session locks.
+    if (!start.EnigeKopieInClub(QStringLiteral(".seatora.lock"), [&meldingen, &start, &map](const QString& andere) {
+            QString toestand = andere;
+            if (toestand.isEmpty() && start.andereHouder())
+                toestand = seatora::modHoofdvenster::AlGestartZonderAntwoord(map, *start.andereHouder());
             meldingen.bericht(QStringLiteral("Het programma is al gestart!...") +
-                              (andere.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + andere));
+                              (toestand.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + toestand));
         }))
         return 0;
 

@@ -2,6 +2,8 @@
 
 #include "Bestanden.h"
 #include "Clubmappen.h"
+#include "MappenIni.h"
+#include "Slotbestand.h"
 #include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Melding.h"
@@ -194,6 +196,29 @@ QString AlGestartToestand(const Staat& st, bool zittingGeladen, bool zittingVast
                opnieuw;
     return QStringLiteral("Er is al een Seatora geopend, die de zitting '") + naam +
            QStringLiteral("' indeelt.\r\nMaak het indelen daar af (of sluit die Seatora) ") + opnieuw;
+}
+
+QString AlGestartZonderAntwoord(const QString& map, const tlm::SlotInhoud& houder) {
+    QStringList mappen;
+    if (const auto club = tlm::LeesClub(tlm::MappenIniPad(map))) {
+        mappen << club->Map(club->mappen.ZITMAP) << club->Map(club->mappen.INDMAP);
+        // The rounds of the active competition hold their sessions one level deeper.
+        if (!club->mappen.COMMAP.isEmpty() && !club->mappen.ACTCOM.isEmpty()) {
+            const QDir comp(QDir(club->Map(club->mappen.COMMAP)).filePath(club->mappen.ACTCOM));
+            for (const QString& r : comp.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) mappen << comp.filePath(r);
+        }
+    }
+    const QStringList zittingen = tlm::ZittingenVanHouder(mappen, houder);
+    const QString opnieuw = QStringLiteral("en kies daarna opnieuw 'Deze zitting indelen' in Talmoro.");
+    if (zittingen.size() != 1)
+        return QStringLiteral("Er is al een Seatora geopend, die nu bezig is en geen antwoord gaf.\r\nWacht tot die Seatora "
+                              "klaar is, maak het indelen daar af (of sluit die Seatora) ") +
+               opnieuw;
+    return QStringLiteral("Er is al een Seatora geopend, die nu bezig is en geen antwoord gaf; volgens het slot van de "
+                          "zitting heeft die Seatora de zitting '") +
+           QFileInfo(zittingen[0]).fileName() +
+           QStringLiteral("' geopend.\r\nWacht tot die Seatora klaar is, maak het indelen daar af (of sluit die Seatora) ") +
+           opnieuw;
 }
 
 bool AlleenNamen(const Staat& st) { return modMDB::AlleenNamenZitting(st); }

@@ -12,6 +12,7 @@
 
 namespace tlm {
 struct ZittingHouder;
+struct SlotInhoud;
 }
 
 namespace seatora {
@@ -42,6 +43,10 @@ bool NeemZitting(Staat& st, const std::function<void()>& voorDeWaarschuwing = {}
 // beside "Het programma is al gestart!..."): the session it seats, or shows without seating it
 // (`zittingVast`: another program held it when it was opened), and what to do.
 QString AlGestartToestand(const Staat& st, bool zittingGeladen, bool zittingVast);
+// What a second start says of a running Seatora that gave no answer (busy in a save): the
+// session it holds as the session locks in the club in `map` tell it (`houder`: its lock of one
+// running copy), and what to do.
+QString AlGestartZonderAntwoord(const QString& map, const tlm::SlotInhoud& houder);
 
 // --- The member-group list "SpelerGroepen".
 // Fills lstB in the stored order and selection; new groups at the end, unselected.

@@ -1,0 +1,136 @@
+#include "Houder.h"
+#include "Samenschrijven.h"
+
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+// The tests of this file keep their helpers to themselves: the build compiles
+// several test files as one unit.
+namespace houder_test {
+
+using namespace platform;
+
+// The computer name as a test sets it, put back after.
+class AndereNaam {
+public:
+    explicit AndereNaam(const QByteArray& naam) : m_oud(qgetenv(kComputerNaamVar)), m_had(qEnvironmentVariableIsSet(kComputerNaamVar)) {
+        qputenv(kComputerNaamVar, naam);
+    }
+    ~AndereNaam() {
+        if (m_had) qputenv(kComputerNaamVar, m_oud);
+        else qunsetenv(kComputerNaamVar);
+    }
+
+private:
+    QByteArray m_oud;
+    bool m_had;
+};
+
+// The number of a process that ran and has ended (and was waited for).
+long long GeendigdProces() {
+    const pid_t kind = ::fork();
+    if (kind == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    return kind;
+}
+
+Houder Merk(const QString& computer, long long proces, qint64 ouderdom, const QString& merk = QString()) {
+    Houder h;
+    h.computer = computer;
+    h.proces = proces;
+    h.merk = merk;
+    h.sinds = QDateTime::currentDateTime().addSecs(-ouderdom);
+    return h;
+}
+
+TEST(Houder, DezeComputerBijProcesEnMerk) {
+    const AndereNaam naam("pc-zaal");
+    const long long eigen = ::getpid();
+    const QString merk = Procesmerk(eigen);
+    ASSERT_FALSE(merk.isEmpty());
+    // The file's age counts for nothing on this computer: its process table says it.
+    EXPECT_TRUE(HouderKanLopen(Merk("pc-zaal", eigen, 3600)));
+    EXPECT_TRUE(HouderKanLopen(Merk("pc-zaal", eigen, 3600, merk)));
+    // The same number with another mark: a process that had it before the system started anew.
+    EXPECT_FALSE(HouderKanLopen(Merk("pc-zaal", eigen, 0, QStringLiteral("ander-systeem/12345"))));
+    EXPECT_FALSE(HouderKanLopen(Merk("pc-zaal", GeendigdProces(), 0)));
+    EXPECT_FALSE(HouderKanLopen(Merk("pc-zaal", 0, 0)));
+}
+
+TEST(Houder, AndereComputerBijOuderdomOfClubslot) {
+    const AndereNaam naam("pc-zaal");
+    const long long eigen = ::getpid();
+    // A number that runs here says nothing of the other computer's processes.
+    EXPECT_TRUE(HouderKanLopen(Merk("pc-bar", GeendigdProces(), 5)));
+    EXPECT_TRUE(HouderKanLopen(Merk("pc-bar", GeendigdProces(), -30)));   // its clock a little ahead
+    EXPECT_TRUE(HouderKanLopen(Merk("pc-bar", eigen, kJongeMerkTijd - 10)));
+    EXPECT_FALSE(HouderKanLopen(Merk("pc-bar", eigen, kJongeMerkTijd + 10)));
+    EXPECT_FALSE(HouderKanLopen(Merk("pc-bar", eigen, 3600, Procesmerk(eigen))));
+    Houder zonderTijd = Merk("pc-bar", eigen, 0);
+    zonderTijd.sinds = QDateTime();
+    EXPECT_FALSE(HouderKanLopen(zonderTijd));
+    // While that computer's program holds its lock in the club, an old mark of it is in use.
+    QStringList gevraagd;
+    ZetClubSlotVraag([&gevraagd](const QString& computer, const QString& map) {
+        gevraagd << computer + u'@' + map;
+        return computer == u"pc-bar";
+    });
+    EXPECT_TRUE(HouderKanLopen(Merk("pc-bar", eigen, 3600), QStringLiteral("/club")));
+    EXPECT_FALSE(HouderKanLopen(Merk("pc-keuken", eigen, 3600), QStringLiteral("/club")));
+    ZetClubSlotVraag({});
+    EXPECT_FALSE(HouderKanLopen(Merk("pc-bar", eigen, 3600), QStringLiteral("/club")));
+    EXPECT_EQ((QStringList{QStringLiteral("pc-bar@/club"), QStringLiteral("pc-keuken@/club")}), gevraagd);
+}
+
+TEST(Houder, MerkZonderComputerVanEenEerdereVersie) {
+    // It may be this computer's or the other's: running here, or young.
+    EXPECT_TRUE(HouderKanLopen(Merk(QString(), ::getpid(), 3600)));
+    EXPECT_TRUE(HouderKanLopen(Merk(QString(), GeendigdProces(), 10)));
+    EXPECT_FALSE(HouderKanLopen(Merk(QString(), GeendigdProces(), kJongeMerkTijd + 10)));
+}
+
+TEST(Houder, ComputerNaamUitOmgevingOfHost) {
+    {
+        const AndereNaam naam("pc-bar");
+        EXPECT_EQ(QStringLiteral("pc-bar"), ComputerNaam());
+    }
+    const AndereNaam leeg("");
+    EXPECT_FALSE(ComputerNaam().isEmpty());
+}
+
+TEST(Houder, ComputerInBestandsnaam) {
+    struct Geval {
+        QString naam, inBestand;
+    } gevallen[] = {
+        {QStringLiteral("pc-zaal"), QStringLiteral("pc-zaal")},
+        {QStringLiteral("PC_Bar.club"), QStringLiteral("PC_Bar.club")},
+        {QStringLiteral("pc zaal/2"), QStringLiteral("pc%20zaal%2F2")},
+        {QStringLiteral("café"), QStringLiteral("caf%C3%A9")},
+        {QStringLiteral("a%b"), QStringLiteral("a%25b")},
+    };
+    for (const Geval& g : gevallen) {
+        EXPECT_EQ(g.inBestand, ComputerInBestandsnaam(g.naam));
+        EXPECT_EQ(g.naam, ComputerUitBestandsnaam(g.inBestand));
+    }
+}
+
+TEST(Houder, TijdVanHetBestandZelf) {
+    QTemporaryDir d;
+    const QString pad = d.filePath(QStringLiteral("merk"));
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const Houder h = HouderVanBestand(pad, QStringLiteral("pc-bar"), 42);
+    EXPECT_EQ(QStringLiteral("pc-bar"), h.computer);
+    EXPECT_EQ(42, h.proces);
+    ASSERT_TRUE(h.sinds.isValid());
+    EXPECT_LT(std::llabs(h.sinds.secsTo(QDateTime::currentDateTime())), 5);
+    EXPECT_FALSE(HouderVanBestand(d.filePath(QStringLiteral("weg")), QStringLiteral("pc-bar"), 42).sinds.isValid());
+}
+
+}  // namespace houder_test
