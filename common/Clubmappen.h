@@ -109,8 +109,9 @@ QString PadVanafClub(const QString& basis, const QString& pad);
 // that no letter of a path becomes "?" and the other programs find the folder.
 QByteArray MappenIniBytes(const QStringList& regels);
 
-// When a program opens folders it writes in (`mappen`): the temporary files a killed save left
-// there are cleared (RuimTijdelijkeBestandenOp), then the read-only mark on those folders and
+// When a program opens folders it writes in (`mappen`): a restore of a backup cut off there is
+// finished or undone and said in a sentence (MaakOnderbrokenTerugzettingenAf), the temporary
+// files a killed save left there are cleared (RuimTijdelijkeBestandenOp), then the read-only mark on those folders and
 // on the files it writes there (and on no other file) is said once
 // with the way forward (`wat`: "de clubmap", "de zitting 'Demo dinsdag'"): through `gemeld`
 // when given (a folder below one said already is not said again), else MeldAlleenLezen. True

@@ -155,8 +155,20 @@ TEST(Samenopslag, EenVolleSchijfBijElkeSchrijfstapLaatAllesZoalsHetWas) {
             QString(), uit);
         ASSERT_FALSE(a.gedood);
         EXPECT_EQ(a.code, 1);
-        EXPECT_TRUE(a.uitvoer.startsWith("Het bestand '")) << a.uitvoer.toStdString();
-        EXPECT_TRUE(a.uitvoer.endsWith("' kan niet worden geschreven: de schijf is vol")) << a.uitvoer.toStdString();
+        if (stap.soort == u"nota") {
+            // The note failed, not a file of the save: its folder and disk are named, no file.
+            EXPECT_TRUE(a.uitvoer.startsWith("De notitie van de opslag kan niet worden geschreven in de map '" +
+                                             QDir::toNativeSeparators(t.zitting) + "'"))
+                << a.uitvoer.toStdString();
+            EXPECT_TRUE(a.uitvoer.contains("' op de schijf '")) << a.uitvoer.toStdString();
+            EXPECT_FALSE(a.uitvoer.contains(".txt")) << a.uitvoer.toStdString();
+            EXPECT_TRUE(a.uitvoer.endsWith("': de schijf is vol")) << a.uitvoer.toStdString();
+        } else {
+            // The file whose write failed.
+            EXPECT_TRUE(a.uitvoer.startsWith("Het bestand '")) << a.uitvoer.toStdString();
+            EXPECT_TRUE(a.uitvoer.contains(stap.bestand)) << a.uitvoer.toStdString();
+            EXPECT_TRUE(a.uitvoer.endsWith("' kan niet worden geschreven: de schijf is vol")) << a.uitvoer.toStdString();
+        }
         EXPECT_EQ(Stand(t.d.path()), t.oud());
         EXPECT_EQ(Verborgen(t.d.path()), "");
     }
