@@ -151,10 +151,9 @@ bool OpenSchrijfmappen(const std::vector<Schrijfmap>& mappen, const QString& wat
         for (const QString& zin : MaakOnderbrokenTerugzettingenAf(m)) meldingen.waarschuwing(zin, titel);
     // A save cut off that cannot be finished (a folder read-only now) is said, once.
     std::vector<OnafgemaakteOpslag> onaf;
-    static_cast<void>(MaakOnderbrokenOpslagenAf(mapnamen, &onaf));
+    RuimTijdelijkeBestandenOp(mapnamen, &onaf);
     for (const OnafgemaakteOpslag& o : onaf)
         if (!gemeld || gemeld->eersteKeer(o.nota)) meldingen.waarschuwing(OnafgemaakteOpslagTekst(o), titel);
-    RuimTijdelijkeBestandenOp(mapnamen);
     return gemeld ? gemeld->meld(mappen, wat, meldingen, titel) : MeldAlleenLezen(mappen, wat, meldingen, titel);
 }
 
@@ -203,8 +202,8 @@ QByteArray MappenIniBytes(const QStringList& regels) {
     return QByteArrayLiteral("\xEF\xBB\xBF") + tekst.toUtf8();
 }
 
-int RuimTijdelijkeBestandenOp(const QStringList& mappen) {
-    static_cast<void>(MaakOnderbrokenOpslagenAf(mappen));
+int RuimTijdelijkeBestandenOp(const QStringList& mappen, std::vector<OnafgemaakteOpslag>* onaf) {
+    static_cast<void>(MaakOnderbrokenOpslagenAf(mappen, onaf));
     int weg = 0;
     QStringList gedaan;
     for (const QString& m : mappen) {

@@ -18,6 +18,8 @@
 
 namespace tlm {
 
+struct OnafgemaakteOpslag;
+
 class Meldingen;
 
 // One folder of Mappen.ini: its key as the main program writes it ("ZITmap="), and its value
@@ -121,8 +123,8 @@ QByteArray MappenIniBytes(const QStringList& regels);
 
 // Removes from each folder (not below) the suite's temporary files that a save killed while
 // writing left behind, and that no running program still writes. A save of several files that
-// was cut off there is finished first (MaakOnderbrokenOpslagenAf). The number of temporary
-// files removed.
-int RuimTijdelijkeBestandenOp(const QStringList& mappen);
+// was cut off there is finished first (MaakOnderbrokenOpslagenAf; one that cannot be finished
+// is told in `onaf` when given). The number of temporary files removed.
+int RuimTijdelijkeBestandenOp(const QStringList& mappen, std::vector<OnafgemaakteOpslag>* onaf = nullptr);
 
 }  // namespace tlm
