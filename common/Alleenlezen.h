@@ -59,12 +59,19 @@ public:
                             const QString& titel = QString());
     // True when `map` is a folder said, or lies below one.
     bool isGemeld(const QString& map) const;
+    // True the first time it is asked for `sleutel` (a note of a save said once).
+    bool eersteKeer(const QString& sleutel) {
+        if (m_gezegd.contains(sleutel)) return false;
+        m_gezegd << sleutel;
+        return true;
+    }
 
 private:
     // isGemeld for a path already looked up and cleaned.
     bool isGemeldPad(const QString& pad) const;
 
     QStringList m_mappen;
+    QStringList m_gezegd;
 };
 
 }  // namespace tlm

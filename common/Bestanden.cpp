@@ -3,6 +3,7 @@
 #include "Alleenlezen.h"
 #include "Bestandsacties.h"
 #include "Bestandskenmerk.h"
+#include "Samenopslag.h"
 #include "Tekst.h"
 
 #include <QDir>
@@ -94,7 +95,9 @@ QString LeesfoutTekst(const QString& pad, const QString& reden) {
 }
 
 std::optional<QByteArray> LeesBestand(const QString& pad, QString* fout) {
-    QFile f(pad);
+    // A save of several files cut off in its folder is finished first, or read as its note
+    // leaves it (a folder read-only now): every reader sees a save whole.
+    QFile f(OpslagLeespad(pad));
     if (!f.open(QIODevice::ReadOnly)) {
         if (fout)
             *fout = QStringLiteral("Het bestand '") + pad + QStringLiteral("' kan niet worden geopend (") + NederlandseReden(f.errorString()) +

@@ -8,6 +8,7 @@
 #include "Melding.h"
 #include "Samenopslag.h"
 #include "Tekst.h"
+#include "Terugzetting.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -144,7 +145,15 @@ bool OpenSchrijfmappen(const std::vector<Schrijfmap>& mappen, const QString& wat
                        AlleenLezenGemeld* gemeld, const QString& titel) {
     QStringList mapnamen;
     for (const Schrijfmap& m : mappen) mapnamen << m.map;
-    RuimTijdelijkeBestandenOp(mapnamen);
+    // A restore of a backup cut off in the club folder first: the club is either the backup
+    // or as it was before anything reads it, and the start says which.
+    for (const QString& m : mapnamen)
+        for (const QString& zin : MaakOnderbrokenTerugzettingenAf(m)) meldingen.waarschuwing(zin, titel);
+    // A save cut off that cannot be finished (a folder read-only now) is said, once.
+    std::vector<OnafgemaakteOpslag> onaf;
+    RuimTijdelijkeBestandenOp(mapnamen, &onaf);
+    for (const OnafgemaakteOpslag& o : onaf)
+        if (!gemeld || gemeld->eersteKeer(o.nota)) meldingen.waarschuwing(OnafgemaakteOpslagTekst(o), titel);
     return gemeld ? gemeld->meld(mappen, wat, meldingen, titel) : MeldAlleenLezen(mappen, wat, meldingen, titel);
 }
 
@@ -193,8 +202,8 @@ QByteArray MappenIniBytes(const QStringList& regels) {
     return QByteArrayLiteral("\xEF\xBB\xBF") + tekst.toUtf8();
 }
 
-int RuimTijdelijkeBestandenOp(const QStringList& mappen) {
-    static_cast<void>(MaakOnderbrokenOpslagenAf(mappen));
+int RuimTijdelijkeBestandenOp(const QStringList& mappen, std::vector<OnafgemaakteOpslag>* onaf) {
+    static_cast<void>(MaakOnderbrokenOpslagenAf(mappen, onaf));
     int weg = 0;
     QStringList gedaan;
     for (const QString& m : mappen) {

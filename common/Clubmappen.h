@@ -18,6 +18,8 @@
 
 namespace tlm {
 
+struct OnafgemaakteOpslag;
+
 class Meldingen;
 
 // One folder of Mappen.ini: its key as the main program writes it ("ZITmap="), and its value
@@ -109,8 +111,9 @@ QString PadVanafClub(const QString& basis, const QString& pad);
 // that no letter of a path becomes "?" and the other programs find the folder.
 QByteArray MappenIniBytes(const QStringList& regels);
 
-// When a program opens folders it writes in (`mappen`): the temporary files a killed save left
-// there are cleared (RuimTijdelijkeBestandenOp), then the read-only mark on those folders and
+// When a program opens folders it writes in (`mappen`): a restore of a backup cut off there is
+// finished or undone and said in a sentence (MaakOnderbrokenTerugzettingenAf), the temporary
+// files a killed save left there are cleared (RuimTijdelijkeBestandenOp), then the read-only mark on those folders and
 // on the files it writes there (and on no other file) is said once
 // with the way forward (`wat`: "de clubmap", "de zitting 'Demo dinsdag'"): through `gemeld`
 // when given (a folder below one said already is not said again), else MeldAlleenLezen. True
@@ -120,8 +123,8 @@ QByteArray MappenIniBytes(const QStringList& regels);
 
 // Removes from each folder (not below) the suite's temporary files that a save killed while
 // writing left behind, and that no running program still writes. A save of several files that
-// was cut off there is finished first (MaakOnderbrokenOpslagenAf). The number of temporary
-// files removed.
-int RuimTijdelijkeBestandenOp(const QStringList& mappen);
+// was cut off there is finished first (MaakOnderbrokenOpslagenAf; one that cannot be finished
+// is told in `onaf` when given). The number of temporary files removed.
+int RuimTijdelijkeBestandenOp(const QStringList& mappen, std::vector<OnafgemaakteOpslag>* onaf = nullptr);
 
 }  // namespace tlm

@@ -1,6 +1,7 @@
 #include "Contractenbestand.h"
 
 #include "Bestanden.h"
+#include "Samenopslag.h"
 #include "Tekst.h"
 
 #include <QDir>
@@ -100,7 +101,8 @@ bool HeeftContractAlsTekst(const QString& pad) {
 bool ContractenbestandHeeftContract(const QString& pad) {
     if (pad.isEmpty()) return false;
     const QString gevonden = ZoekPad(pad);
-    QFile f(gevonden);
+    // Read as the shared reader reads it: a save cut off in its folder finished first.
+    QFile f(OpslagLeespad(gevonden));
     if (!f.open(QIODevice::ReadOnly)) return false;
     // A block at a time, up to the first record with a contract: in a played session mostly
     // the first. The lines of the file are those SplitsRegels gives.

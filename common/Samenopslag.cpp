@@ -6,16 +6,19 @@
 #include "Mapverwijderen.h"
 #include "Samenschrijven.h"
 #include "Schijfacties.h"
+#include "Wijzigingsverslag.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStorageInfo>
 
 #include <atomic>
 #include <functional>
 #include <csignal>
 #include <optional>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,6 +45,7 @@ const char* OpslagNaam(Opslag opslag) {
     case Opslag::RosterixRevSpelers: return "RosterixRevSpelers";
     case Opslag::RosterixKoppelen: return "RosterixKoppelen";
     case Opslag::ZorkanHandgeschud: return "ZorkanHandgeschud";
+    case Opslag::TalmoroBackupTerugzetten: return "TalmoroBackupTerugzetten";
     case Opslag::Aantal: break;
     }
     return "";
@@ -70,6 +74,14 @@ QString SoToon(const QString& pad) { return QDir::toNativeSeparators(pad); }
 
 QString SoKanNietTekst(const QString& pad, const QString& reden) {
     return QStringLiteral("Het bestand '") + SoToon(pad) + QStringLiteral("' kan niet worden geschreven: ") + reden;
+}
+
+// The note of a save that cannot be written in `map` (the disk full, the folder read-only).
+QString SoNotaKanNietTekst(const QString& map, const QString& reden) {
+    const QStorageInfo schijf(map);
+    const QString wortel = schijf.isValid() ? schijf.rootPath() : QString();
+    return QStringLiteral("De notitie van de opslag kan niet worden geschreven in de map '") + SoToon(map) +
+           (wortel.isEmpty() ? QString() : QStringLiteral("' op de schijf '") + SoToon(wortel)) + QStringLiteral("': ") + reden;
 }
 
 bool SoZet(QString* fout, const QString& tekst) {
@@ -141,6 +153,24 @@ bool SoSchrijfStap(Opslag opslag, SoStapsoort soort, const QString& pad, const s
     return false;
 }
 
+}  // namespace
+
+bool OpslagStap(Opslag opslag, bool schrijft, const QString& pad, QString* fout) {
+    if (!schrijft) {
+        SoNaStap(opslag, SoStapsoort::Vervang, pad);
+        return true;
+    }
+    const SoProef p = SoStap(opslag, SoStapsoort::Nota, pad);
+    if (p == SoProef::Dood) SoSterf();
+    if (p == SoProef::Vol) {
+        if (fout) *fout = platform::SysteemReden(ENOSPC);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
 // ---------------------------------------------------------------- the note of a save
 
 // A note of a save in progress: its lines, every path relative to the note's own folder.
@@ -180,8 +210,11 @@ QByteArray SoNotaBytes(const SoNotaInhoud& n, const QString& map) {
 }
 
 std::optional<SoNotaInhoud> SoLeesNota(const QString& pad) {
-    const auto bytes = LeesBestand(pad);
-    if (!bytes) return std::nullopt;
+    // Read as it stands (the shared reader would look for notes beside it again).
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const std::optional<QByteArray> bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) return std::nullopt;
     const QString map = QFileInfo(pad).absolutePath();
     const QDir d(map);
     const auto absoluut = [&d](const QString& rel) { return QDir::cleanPath(d.absoluteFilePath(rel)); };
@@ -226,12 +259,12 @@ enum class SoAfloop { Afgemaakt, NietBegonnen, Opgeruimd, Mislukt };
 // save began (its copies are all written before the first file takes its place) or after it
 // ended (they go only after the last): when a file to take a place is still there, the save
 // never began and its new files go with the notes; else only the notes are left to go. Mislukt
-// when a step fails: the note then stays for a later start.
-SoAfloop SoVoltooi(const SoNotaInhoud& n, const QString& eigen) {
+// when a step fails, with the reason in `reden`: the note then stays for a later start.
+SoAfloop SoVoltooi(const SoNotaInhoud& n, const QString& eigen, QString* reden) {
     const auto notasWeg = [&] {
         for (const QString& p : n.notas)
-            if (QDir::cleanPath(p) != QDir::cleanPath(eigen) && !platform::VerwijderBestandPad(p)) return false;
-        return platform::VerwijderBestandPad(eigen);
+            if (QDir::cleanPath(p) != QDir::cleanPath(eigen) && !platform::VerwijderBestandPad(p, reden)) return false;
+        return platform::VerwijderBestandPad(eigen, reden);
     };
     bool heel = true;
     for (const QString& p : n.notas) heel = heel && SoBestaat(p);
@@ -245,20 +278,28 @@ SoAfloop SoVoltooi(const SoNotaInhoud& n, const QString& eigen) {
         if (!notasWeg()) return SoAfloop::Mislukt;
         return begonnen ? SoAfloop::NietBegonnen : SoAfloop::Opgeruimd;
     }
+    // A folder that carries the read-only mark now (a stick write-protected since, a copy on a
+    // CD): nothing is done there, as Windows would refuse it; the note stays.
+    for (const SoNotaStap& s : n.stappen)
+        if ((s.weg ? SoBestaat(s.naar) : SoBestaat(s.van)))
+            if (const QString r = AlleenLezenReden(s.naar); !r.isEmpty()) {
+                if (reden) *reden = r;
+                return SoAfloop::Mislukt;
+            }
     QStringList mappen;
     for (const SoNotaStap& s : n.stappen) {
         const QString map = QFileInfo(s.naar).absolutePath();
         if (!mappen.contains(map)) mappen << map;
         if (s.weg) {
-            if (SoBestaat(s.naar) && !platform::VerwijderBestandPad(s.naar)) return SoAfloop::Mislukt;
+            if (SoBestaat(s.naar) && !platform::VerwijderBestandPad(s.naar, reden)) return SoAfloop::Mislukt;
             continue;
         }
         if (!SoBestaat(s.van)) continue;   // in its place before the cut
-        if (!SoMaakMapVan(s.naar, nullptr) || !platform::HernoemBestandPad(s.van, s.naar, nullptr, BestaandDoel::Vervangen))
+        if (!SoMaakMapVan(s.naar, reden) || !platform::HernoemBestandPad(s.van, s.naar, reden, BestaandDoel::Vervangen))
             return SoAfloop::Mislukt;
     }
     for (const QString& m : mappen)
-        if (!platform::SynchroniseerMap(m)) return SoAfloop::Mislukt;
+        if (!platform::SynchroniseerMap(m, reden)) return SoAfloop::Mislukt;
     return notasWeg() ? SoAfloop::Afgemaakt : SoAfloop::Mislukt;
 }
 
@@ -348,6 +389,7 @@ bool SoMaakNieuweMap(Opslag opslag, const Samenopslag& s, const QString& map, QS
 // ---------------------------------------------------------------- the save
 
 bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
+    const platform::WijzigingenVanOpslag verslag(OpslagNaam(opslag));
     for (const TeSchrijvenBestand& b : s.schrijven)
         if (!b.weigering.isEmpty()) return SoZet(fout, b.weigering);
     if (!s.nieuweMap.isEmpty() && !BestaatIets(s.nieuweMap)) return SoMaakNieuweMap(opslag, s, ZoekPad(s.nieuweMap), fout);
@@ -440,7 +482,7 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
         if (!platform::SynchroniseerMap(m, &reden)) {
             ruimOp();
             zonderGemaakt(false);
-            return SoZet(fout, SoKanNietTekst(m, reden));
+            return SoZet(fout, QStringLiteral("De map '") + SoToon(m) + QStringLiteral("' kan niet op de schijf worden gezet: ") + reden);
         }
 
     // 2. The note, in every folder, on disk (one file alone needs none: its rename is one step).
@@ -487,7 +529,8 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
                 static_cast<void>(platform::VerwijderBestandPad(pad));
                 ruimOp();
                 zonderGemaakt(false);
-                return SoZet(fout, SoKanNietTekst(acties.front().doel, reden));
+                // The note is what failed, not a file of the save: its folder and disk are named.
+                return SoZet(fout, SoNotaKanNietTekst(notaMappen.at(i), reden));
             }
             geschreven << pad;
         }
@@ -541,7 +584,9 @@ bool SchrijfAllesAtomair(Opslag opslag, const std::vector<TeSchrijvenBestand>& b
 
 // ---------------------------------------------------------------- the next start
 
-QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen) {
+QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen, std::vector<OnafgemaakteOpslag>* onaf) {
+    // What a start does to finish saves belongs to those saves.
+    const platform::WijzigingenVanOpslag verslag("afmaken");
     // Each folder and the folders directly in it (a session's deal folder): a save of files
     // there alone is finished when the session is opened.
     QStringList alle, gegeven;
@@ -570,11 +615,17 @@ QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen) {
             const auto nota = SoLeesNota(pad);
             if (!nota) {
                 onleesbaar << map;
+                if (onaf) onaf->push_back({QString(), map, pad, QStringList(), QStringLiteral("de notitie van de opslag kan niet worden gelezen")});
                 continue;
             }
-            const SoAfloop afloop = nota->proces != proces || platform::ProcesLeeft(nota->proces, nota->merk)
-                                        ? SoAfloop::Mislukt
-                                        : SoVoltooi(*nota, pad);
+            const bool levend = nota->proces != proces || platform::ProcesLeeft(nota->proces, nota->merk);
+            QString reden;
+            const SoAfloop afloop = levend ? SoAfloop::Mislukt : SoVoltooi(*nota, pad, &reden);
+            if (afloop == SoAfloop::Mislukt && !levend && onaf) {
+                QStringList bestanden;
+                for (const SoNotaStap& st : nota->stappen) bestanden << QFileInfo(st.naar).fileName();
+                onaf->push_back({nota->opslag, map, pad, bestanden, reden});
+            }
             if (afloop == SoAfloop::Mislukt) {
                 for (const SoNotaStap& st : nota->stappen) {
                     genoemd << QDir::cleanPath(st.van);
@@ -635,6 +686,70 @@ QStringList RuimAfgebrokenMappenOp(const QStringList& ouders) {
         }
     }
     return weg;
+}
+
+}  // namespace tlm
+
+namespace tlm {
+
+QString OnafgemaakteOpslagTekst(const OnafgemaakteOpslag& o) {
+    const QString map = SoToon(o.map);
+    if (o.opslag.isEmpty())
+        return QStringLiteral("In de map '") + map + QStringLiteral("' staat een notitie van een onderbroken opslag die niet kan "
+                                                                   "worden gelezen ('") +
+               QFileInfo(o.nota).fileName() + QStringLiteral("'); de bestanden ernaast blijven staan zoals ze zijn.");
+    return QStringLiteral("De opslag '") + o.opslag + QStringLiteral("' (") + o.bestanden.join(QStringLiteral(", ")) +
+           QStringLiteral(") in de map '") + map + QStringLiteral("' werd onderbroken en kan niet worden afgemaakt: ") + o.reden +
+           QStringLiteral(".\r\nDe programma's lezen de bestanden zoals die opslag ze achterliet; maak de map schrijfbaar en "
+                          "start opnieuw om de opslag af te maken.");
+}
+
+QString OpslagLeespad(const QString& pad) {
+    const QFileInfo info(pad);
+    const QString map = info.absolutePath();
+    // The common case: no note in the folder or the one above it (a session's deal folder is
+    // saved with the session, its note beside the session's files), one look at their names.
+    const auto heeftNota = [](const QString& m) {
+        bool nota = false;
+        if (DIR* d = ::opendir(SoNaam(m).constData())) {
+            while (const dirent* e = ::readdir(d))
+                if (e->d_name[0] == '.' && platform::IsNotaNaam(QFile::decodeName(e->d_name))) {
+                    nota = true;
+                    break;
+                }
+            ::closedir(d);
+        }
+        return nota;
+    };
+    QStringList metNota;
+    if (heeftNota(map)) metNota << map;
+    const QString ouder = QFileInfo(map).absolutePath();
+    if (ouder != map && heeftNota(ouder)) metNota << ouder;
+    if (metNota.isEmpty()) return pad;
+    // Finishing reads the notes as they stand, never through here.
+    static thread_local bool bezig = false;
+    if (bezig) return pad;
+    bezig = true;
+    static_cast<void>(MaakOnderbrokenOpslagenAf(metNota));
+    bezig = false;
+    // A note that stays, whole (every copy there, so its new files are whole beside their
+    // places): the file that takes the place of `pad`.
+    const QString doel = QDir::cleanPath(info.absoluteFilePath());
+    for (const QString& m : metNota) {
+        const QDir d(m);
+        for (const QString& naam : d.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (!platform::IsNotaNaam(naam)) continue;
+            const auto n = SoLeesNota(d.filePath(naam));
+            // A save that still runs finishes itself; its files are read as they lie.
+            if (!n || platform::ProcesLeeft(n->proces, n->merk)) continue;
+            bool heel = true;
+            for (const QString& p : n->notas) heel = heel && SoBestaat(p);
+            if (!heel) continue;
+            for (const SoNotaStap& st : n->stappen)
+                if (!st.weg && QDir::cleanPath(st.naar) == doel && SoIsGewoonBestand(st.van)) return st.van;
+        }
+    }
+    return pad;
 }
 
 }  // namespace tlm

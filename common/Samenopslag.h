@@ -44,6 +44,7 @@ enum class Opslag {
     RosterixRevSpelers,        // Rosterix, the names of a recovered session made members: the member file and the pairs
     RosterixKoppelen,          // Rosterix, a floating player linked to his member key in every session's pairs and results
     ZorkanHandgeschud,         // Zorkan's hand-shuffled deal file with a board added
+    TalmoroBackupTerugzetten,  // the restore of a club backup: the club's data folders replaced (common/Terugzetting.h)
     Aantal
 };
 // The name of a save, as the kill table and a note of a save in progress name it.
@@ -53,6 +54,12 @@ const char* OpslagNaam(Opslag opslag);
 struct TeVerplaatsenBestand {
     QString van, naar;
 };
+
+// A step of a save made in steps of its own (the restore of a backup, whose folders move
+// whole): the kill table stops it here as it stops the shared routine's steps, after a move
+// (`schrijft` false) or before a write (`schrijft` true; a test may find the disk full there:
+// false, with the reason in `fout`).
+[[nodiscard]] bool OpslagStap(Opslag opslag, bool schrijft, const QString& pad, QString* fout = nullptr);
 
 // What a save of several files does, as one.
 struct Samenopslag {
@@ -80,7 +87,26 @@ struct Samenopslag {
 // files take their places, the note goes), the new files of a save cut off before its note go,
 // and so does a folder a cut-off save was building. Saves of a program that still runs are
 // left to it. The names of the saves finished (OpslagNaam).
-QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen);
+// A note that `onaf` (when given) gets: a save cut off that cannot be finished (a folder that
+// is read-only now), or a note that does not read; the readers of its folder read the files as
+// the note leaves them (OpslagLeespad).
+struct OnafgemaakteOpslag {
+    QString opslag;         // OpslagNaam; empty for a note that does not read
+    QString map;            // the folder of the note
+    QString nota;           // the note's file
+    QStringList bestanden;  // the names of the files it saves
+    QString reden;          // why it cannot be finished
+};
+QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen, std::vector<OnafgemaakteOpslag>* onaf = nullptr);
+// The sentence for a save that cannot be finished, as the programs say it once at their start.
+QString OnafgemaakteOpslagTekst(const OnafgemaakteOpslag& o);
+
+// The path a reader of `pad` reads: first the saves cut off in its folder (or the one above it)
+// are finished (MaakOnderbrokenOpslagenAf); when a save cut off stays unfinished (the folder is
+// read-only now), the file that takes the place of `pad` (written whole and on disk before the
+// note), so that every reader sees the save whole. Else `pad`. The shared reader (LeesBestand)
+// reads through it.
+QString OpslagLeespad(const QString& pad);
 
 // For the folders that hold sessions or competitions, one folder each (`ouders`: Zittingen,
 // Comps): a folder in them that a killed save of an earlier version left holding nothing but

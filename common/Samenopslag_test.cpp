@@ -155,8 +155,20 @@ TEST(Samenopslag, EenVolleSchijfBijElkeSchrijfstapLaatAllesZoalsHetWas) {
             QString(), uit);
         ASSERT_FALSE(a.gedood);
         EXPECT_EQ(a.code, 1);
-        EXPECT_TRUE(a.uitvoer.startsWith("Het bestand '")) << a.uitvoer.toStdString();
-        EXPECT_TRUE(a.uitvoer.endsWith("' kan niet worden geschreven: de schijf is vol")) << a.uitvoer.toStdString();
+        if (stap.soort == u"nota") {
+            // The note failed, not a file of the save: its folder and disk are named, no file.
+            EXPECT_TRUE(a.uitvoer.startsWith("De notitie van de opslag kan niet worden geschreven in de map '" +
+                                             QDir::toNativeSeparators(t.zitting) + "'"))
+                << a.uitvoer.toStdString();
+            EXPECT_TRUE(a.uitvoer.contains("' op de schijf '")) << a.uitvoer.toStdString();
+            EXPECT_FALSE(a.uitvoer.contains(".txt")) << a.uitvoer.toStdString();
+            EXPECT_TRUE(a.uitvoer.endsWith("': de schijf is vol")) << a.uitvoer.toStdString();
+        } else {
+            // The file whose write failed.
+            EXPECT_TRUE(a.uitvoer.startsWith("Het bestand '")) << a.uitvoer.toStdString();
+            EXPECT_TRUE(a.uitvoer.contains(stap.bestand)) << a.uitvoer.toStdString();
+            EXPECT_TRUE(a.uitvoer.endsWith("' kan niet worden geschreven: de schijf is vol")) << a.uitvoer.toStdString();
+        }
         EXPECT_EQ(Stand(t.d.path()), t.oud());
         EXPECT_EQ(Verborgen(t.d.path()), "");
     }
@@ -212,6 +224,55 @@ TEST(Samenopslag, EenOnleesbareNotaBlijftMetZijnBestanden) {
     EXPECT_TRUE(MaakOnderbrokenOpslagenAf({map}).isEmpty());
     EXPECT_EQ(LeesBestand(map + "/Spelers.txt"), QByteArray("oud"));
     EXPECT_TRUE(QFile::exists(map + "/.Spelers.txt.~tlmnieuw999999-aaaaaa"));
+}
+
+// A save cut off whose folder is read-only at the next start (the suite's read-only mark): it
+// cannot be finished and stays, told with its name, its files and the folder; a reader reads
+// the files as the note leaves them (the new Spelers.txt whole beside its place), and so does a
+// reader in a folder below it. A note that does not read is told too. Once the mark is gone, a
+// reader finishes the save.
+TEST(Samenopslag, EenOpslagDieNietKanWordenAfgemaaktWordtGenoemdEnHeelGelezen) {
+    QTemporaryDir d;
+    const QString map = d.path() + "/Dinsdag";
+    ASSERT_TRUE(MaakMap(map + "/SpelVerd"));
+    ASSERT_TRUE(SchrijfAtomair(map + "/Spelers.txt", "oud"));
+    ASSERT_TRUE(SchrijfAtomair(map + "/Zitdata.txt", "nieuw"));   // in its place before the cut
+    ASSERT_TRUE(SchrijfAtomair(map + "/SpelVerd/SPVD-A.txt", "oud"));
+    const QString sp = ".Spelers.txt.~tlmnieuw999999-aaaaaa", spvd = ".SPVD-A.txt.~tlmnieuw999999-dddddd";
+    const QString naam = ".tlmopslag999999-cccccc";
+    ASSERT_TRUE(SchrijfAtomair(map + u'/' + sp, "nieuw"));
+    ASSERT_TRUE(SchrijfAtomair(map + "/SpelVerd/" + spvd, "nieuw"));
+    ASSERT_TRUE(SchrijfAtomair(map + u'/' + naam,
+                               ("TLM-opslag 1\nopslag\tSeatoraIndeling\nproces\t999999\tweg/1\nvervang\t.Zitdata.txt.~tlmnieuw999999-bbbbbb"
+                                "\tZitdata.txt\nvervang\t" + sp + "\tSpelers.txt\nvervang\tSpelVerd/" + spvd + "\tSpelVerd/SPVD-A.txt\nnota\t" +
+                                naam + "\neinde\n").toUtf8()));
+    ASSERT_TRUE(platform::ZetAlleenLezen(map, true));
+    std::vector<OnafgemaakteOpslag> onaf;
+    EXPECT_TRUE(MaakOnderbrokenOpslagenAf({map}, &onaf).isEmpty());
+    ASSERT_EQ(onaf.size(), 1u);
+    EXPECT_EQ(OnafgemaakteOpslagTekst(onaf.front()),
+              "De opslag 'SeatoraIndeling' (Zitdata.txt, Spelers.txt, SPVD-A.txt) in de map '" + QDir::toNativeSeparators(map) +
+                  "' werd onderbroken en kan niet worden afgemaakt: " + onaf.front().reden +
+                  ".\r\nDe programma's lezen de bestanden zoals die opslag ze achterliet; maak de map schrijfbaar en start opnieuw om "
+                  "de opslag af te maken.");
+    EXPECT_FALSE(onaf.front().reden.isEmpty());
+    EXPECT_EQ(LeesBestand(map + "/Spelers.txt"), QByteArray("nieuw"));
+    EXPECT_EQ(LeesBestand(map + "/Zitdata.txt"), QByteArray("nieuw"));
+    EXPECT_EQ(LeesBestand(map + "/SpelVerd/SPVD-A.txt"), QByteArray("nieuw"));
+    EXPECT_TRUE(QFile::exists(map + u'/' + naam));
+    ASSERT_TRUE(platform::ZetAlleenLezen(map, false));
+    EXPECT_EQ(LeesBestand(map + "/SpelVerd/SPVD-A.txt"), QByteArray("nieuw"));
+    EXPECT_FALSE(QFile::exists(map + u'/' + naam));
+    EXPECT_EQ(QDir(map).entryList(QDir::Files | QDir::Hidden), QStringList({"Spelers.txt", "Zitdata.txt"}));
+
+    // A note that does not read.
+    ASSERT_TRUE(SchrijfAtomair(map + "/.tlmopslag999998-eeeeee", "TLM-opslag 1\nopslag\tProef\n"));
+    onaf.clear();
+    static_cast<void>(MaakOnderbrokenOpslagenAf({map}, &onaf));
+    ASSERT_EQ(onaf.size(), 1u);
+    EXPECT_EQ(OnafgemaakteOpslagTekst(onaf.front()),
+              "In de map '" + QDir::toNativeSeparators(map) + "' staat een notitie van een onderbroken opslag die niet kan worden "
+              "gelezen ('.tlmopslag999998-eeeeee'); de bestanden ernaast blijven staan zoals ze zijn.");
 }
 
 // A new folder with its files is made whole in one step: a power cut at any step leaves the

@@ -8,8 +8,12 @@
 #include "Opslagtabel.h"
 
 #include "Afbreken.h"
+#include "Alleenlezen.h"
 #include "Bestandskenmerk.h"
+#include "Clubmappen.h"
+#include "Melding.h"
 #include "Samenschrijven.h"
+#include "Bestanden.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -18,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <cstdlib>
 
 namespace opslagen {
 
@@ -52,6 +57,36 @@ QStringList Resten(const QStringList& mappen) {
 }
 
 std::string Tekst(const QString& t) { return t.toStdString(); }
+
+// Every file below the folders (not the save's own), by folder name and relative path (the
+// folders of one run lie elsewhere than those of the next, and a save may add one), with its
+// bytes as they lie on disk.
+// The run's own temporary folder (which the files may name, as a session names its database)
+// as one word, so that two runs compare.
+QByteArray ZonderRunmap(const QByteArray& inhoud, const QStringList& mappen) {
+    if (mappen.isEmpty()) return inhoud;
+    const QString tmp = QDir::cleanPath(QDir::tempPath()) + u'/';
+    const QString eerste = QDir::cleanPath(mappen.first());
+    if (!eerste.startsWith(tmp)) return inhoud;
+    const QString run = tmp + eerste.mid(tmp.size()).section(u'/', 0, 0);
+    return QByteArray(inhoud).replace(QFile::encodeName(run), "<run>");
+}
+
+QMap<QString, QByteArray> Bestanden(const QStringList& mappen) {
+    QMap<QString, QByteArray> r;
+    for (qsizetype i = 0; i < mappen.size(); ++i) {
+        if (!QFileInfo(mappen.at(i)).isDir()) continue;
+        QDirIterator it(mappen.at(i), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString p = it.next();
+            const QString naam = QFileInfo(p).fileName();
+            if (platform::IsNotaNaam(naam) || platform::IsKlaarNaam(naam) || platform::IsTijdelijkeNaam(naam)) continue;
+            QFile f(p);
+            if (f.open(QIODevice::ReadOnly)) r.insert(QFileInfo(mappen.at(i)).fileName() + u':' + QDir(mappen.at(i)).relativeFilePath(p), ZonderRunmap(f.readAll(), mappen));
+        }
+    }
+    return r;
+}
 
 }  // namespace
 
@@ -130,6 +165,140 @@ TEST_P(Opslagtabel, AfgebrokenOpslagLaatOudOfNieuwHeel) {
     RecordProperty("stappen", static_cast<int>(stappen.size()));
     RecordProperty("gedood", gedood);
     RecordProperty("volleSchijf", vol);
+}
+
+// A reader opened before any start: after a kill at every step, each file the save changes is
+// read through the shared reader (which finishes the notes of its folder first), and what is
+// read is the old state whole or the new one whole, never a mix. The restore of a backup is
+// finished by every start before anything reads (its own row above), not by a reader.
+TEST_P(Opslagtabel, EenLezerVoorElkeStartLeestOudOfNieuwHeel) {
+    const Rij& rij = Rijen().at(GetParam());
+    if (rij.opslag == tlm::Opslag::TalmoroBackupTerugzetten) GTEST_SKIP() << "every start finishes the restore first";
+    SCOPED_TRACE(std::string(tlm::OpslagNaam(rij.opslag)) + ": " + Tekst(rij.wat));
+    QMap<QString, QByteArray> oud, nieuw;
+    QList<tlm::toets::Opslagstap> stappen;
+    {
+        auto g = rij.maak();
+        oud = Bestanden(g->mappen());
+        bool gelukt = false;
+        stappen = tlm::toets::StappenVan([&] { return g->opslaan(); }, &gelukt);
+        ASSERT_TRUE(gelukt);
+        nieuw = Bestanden(g->mappen());
+    }
+    QStringList sleutels;
+    for (auto it = oud.cbegin(); it != oud.cend(); ++it)
+        if (nieuw.value(it.key(), QByteArray("\x01weg")) != it.value()) sleutels << it.key();
+    for (auto it = nieuw.cbegin(); it != nieuw.cend(); ++it)
+        if (!oud.contains(it.key())) sleutels << it.key();
+    ASSERT_FALSE(sleutels.isEmpty()) << "the save changes no file";
+    const auto deel = [&sleutels](const QMap<QString, QByteArray>& stand) {
+        QStringList r;
+        for (const QString& k : sleutels) r << k + u'=' + (stand.contains(k) ? QString::number(qHash(stand.value(k))) : QStringLiteral("weg"));
+        return r;
+    };
+    const QStringList verwachtOud = deel(oud), verwachtNieuw = deel(nieuw);
+    for (const auto& stap : stappen) {
+        SCOPED_TRACE(QStringLiteral("stap %1 van %2 (%3 %4 %5)").arg(stap.nummer).arg(stappen.size()).arg(stap.opslag, stap.soort, stap.bestand).toStdString());
+        auto g = rij.maak();
+        ASSERT_TRUE(tlm::toets::DraaiInKind(stap.nummer, "dood", [&] { return g->opslaan(); }).gedood);
+        QMap<QString, QString> mappen;
+        for (const QString& m : g->mappen()) mappen.insert(QFileInfo(m).fileName(), m);
+        QStringList gelezen;
+        for (const QString& k : sleutels) {
+            const qsizetype dubbelepunt = k.indexOf(u':');
+            const QString map = mappen.value(k.left(dubbelepunt));
+            const auto b = map.isEmpty() ? std::nullopt : tlm::LeesBestand(QDir(map).filePath(k.mid(dubbelepunt + 1)));
+            gelezen << k + u'=' + (b ? QString::number(qHash(ZonderRunmap(*b, g->mappen()))) : QStringLiteral("weg"));
+        }
+        EXPECT_TRUE(gelezen == verwachtOud || gelezen == verwachtNieuw) << Tekst(gelezen.join(u' ')) << "\n old: "
+                                                                      << Tekst(verwachtOud.join(u' ')) << "\n new: "
+                                                                      << Tekst(verwachtNieuw.join(u' '));
+    }
+}
+
+// The guard for a save not yet on the shared form: the checked file routines note what one
+// action writes, moves and removes, and the action changes at most one file or folder outside
+// a save of several files as one (the table's save itself, or another on the shared form).
+TEST_P(Opslagtabel, EenActieVerandertBuitenEenOpslagHoogstensEenBestand) {
+    const Rij& rij = Rijen().at(GetParam());
+    SCOPED_TRACE(std::string(tlm::OpslagNaam(rij.opslag)) + ": " + Tekst(rij.wat));
+    if (rij.opslag == tlm::Opslag::TalmoroSiteHerstel)
+        GTEST_SKIP() << "the site recovery writes its working files in Scorevia one after another (being put on the shared form apart)";
+    auto g = rij.maak();
+    QTemporaryDir d;
+    const QString verslag = d.filePath(QStringLiteral("wijzigingen.txt"));
+    const auto a = tlm::toets::DraaiInKind(0, "", [&] {
+        ::setenv("TLM_WIJZIGINGEN", QFile::encodeName(verslag).constData(), 1);
+        return g->opslaan();
+    });
+    ASSERT_EQ(a.code, 0);
+    QFile f(verslag);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the action changes nothing";
+    QStringList los, inOpslag;
+    for (const QByteArray& regel : f.readAll().split('\n')) {
+        const QList<QByteArray> v = regel.split('\t');
+        if (v.size() != 4) continue;
+        for (const QByteArray& deel : {v[1], v[2]}) {
+            const QString pad = QDir::cleanPath(QString::fromUtf8(deel));
+            if (pad.isEmpty() || pad == u".") continue;
+            // The save's own files beside their places, and what is built in a folder under a
+            // name of its own, are part of the change they make.
+            bool eigen = false;
+            for (const QString& naam : pad.split(u'/'))
+                eigen = eigen || platform::IsNotaNaam(naam) || platform::IsKlaarNaam(naam) || platform::IsTijdelijkeNaam(naam);
+            if (eigen) continue;
+            QStringList& lijst = v[3].isEmpty() ? los : inOpslag;
+            if (!lijst.contains(pad)) lijst << pad;
+        }
+    }
+    EXPECT_FALSE(inOpslag.isEmpty()) << "the save is not made as one";
+    EXPECT_LE(los.size(), 1) << "changed outside a save of several files as one: " << Tekst(los.join(QStringLiteral(", ")));
+}
+
+// Ranking's store killed between RankDim.txt and RankZitPa.txt, and its folder read-only at the
+// next start (a stick write-protected since, a copy on a CD): the note cannot be finished. The
+// start says so once, naming the save and the folder; the readers read the state the note
+// describes (the store whole: its new RankZitPa.txt beside its place), not half of it. Once the
+// folder can be written again, the next start finishes the save.
+TEST(Opslagtabel, EenOpslagInEenMapDieNuAlleenLezenIsWordtGezegdEnHeelGelezen) {
+    const Rij* rij = nullptr;
+    for (const Rij& r : Rijen())
+        if (r.opslag == tlm::Opslag::RankingOpslaan) rij = &r;
+    ASSERT_NE(rij, nullptr);
+    QList<tlm::toets::Opslagstap> stappen;
+    {
+        auto g = rij->maak();
+        stappen = tlm::toets::StappenVan([&] { return g->opslaan(); });
+    }
+    int stap = 0;
+    for (const auto& s : stappen)
+        if (s.soort == u"vervang" && s.bestand == u"RankDim.txt") stap = s.nummer;
+    ASSERT_GT(stap, 0) << "no step puts RankDim.txt in its place";
+    auto g = rij->maak();
+    ASSERT_TRUE(tlm::toets::DraaiInKind(stap, "dood", [&] { return g->opslaan(); }).gedood);
+    const QString map = g->mappen().first();
+    ASSERT_TRUE(platform::ZetAlleenLezen(map, true));
+    tlm::TestMeldingen m;
+    tlm::AlleenLezenGemeld gemeld;
+    static_cast<void>(tlm::OpenSchrijfmappen({{map, {}}}, QStringLiteral("de rankings"), m, &gemeld));
+    QStringList over;
+    for (const QString& t : m.teksten())
+        if (t.contains(QStringLiteral("RankingOpslaan"))) over << t;
+    ASSERT_EQ(over.size(), 1) << Tekst(m.teksten().join(QStringLiteral(" / ")));
+    EXPECT_TRUE(over.first().startsWith(QStringLiteral("De opslag 'RankingOpslaan' (RankDim.txt, RankZitPa.txt) in de map '") +
+                                        QDir::toNativeSeparators(map) + QStringLiteral("' werd onderbroken en kan niet worden afgemaakt: ")))
+        << Tekst(over.first());
+    // Said once: the program opening the folder again says it no more.
+    m.getoond.clear();
+    static_cast<void>(tlm::OpenSchrijfmappen({{map, {}}}, QStringLiteral("de rankings"), m, &gemeld));
+    for (const QString& t : m.teksten()) EXPECT_FALSE(t.contains(QStringLiteral("RankingOpslaan"))) << Tekst(t);
+    // Read as the note describes it: the store whole.
+    EXPECT_EQ(Tekst(g->stand()), Tekst(rij->nieuw));
+    EXPECT_FALSE(Resten({map}).isEmpty()) << "the note of a read-only folder stays";
+    // Writable again: the next start finishes it.
+    ASSERT_TRUE(platform::ZetAlleenLezen(map, false));
+    EXPECT_EQ(Tekst(g->stand()), Tekst(rij->nieuw));
+    EXPECT_TRUE(Resten({map}).isEmpty()) << Tekst(Resten({map}).join(u' '));
 }
 
 INSTANTIATE_TEST_SUITE_P(Opslagen, Opslagtabel, testing::Range<size_t>(0, Rijen().size()),

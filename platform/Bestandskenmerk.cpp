@@ -3,6 +3,7 @@
 #include "Houder.h"
 #include "Samenschrijven.h"
 #include "Schijfacties.h"
+#include "Wijzigingsverslag.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,6 +70,8 @@ bool IsTijdelijkeNaam(const QString& naam, long long* proces) {
 }
 
 bool SchrijfViaTijdelijkPad(const QString& pad, const QByteArray& inhoud, QString* fout) {
+    NoteerWijziging("schrijf", pad);
+    const BinnenWijziging binnen;
     // A link is written through: the file it points to gets the new bytes, the link stays.
     const QFileInfo info(pad);
     const QString doel = info.isSymLink() ? info.symLinkTarget() : pad;

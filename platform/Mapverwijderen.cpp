@@ -1,6 +1,7 @@
 #include "Mapverwijderen.h"
 
 #include "Schijfacties.h"
+#include "Wijzigingsverslag.h"
 
 #include <filesystem>
 #include <system_error>
@@ -46,6 +47,8 @@ bool Verwijder(const fs::path& p, QString* fout) {
 }  // namespace
 
 bool VerwijderMapBoom(const QString& doel, const QString& binnen, QString* fout) {
+    NoteerWijziging("mapweg", doel);
+    const BinnenWijziging binnenWijziging;
     std::error_code ec;
     const fs::path grens = fs::weakly_canonical(fs::path(binnen.toStdString()), ec);
     if (ec || binnen.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "Bestandskenmerk.h"
 #include "Houder.h"
 #include "Schijfacties.h"
+#include "Wijzigingsverslag.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -83,6 +84,8 @@ bool IsNotaNaam(const QString& naam, long long* proces) {
 }
 
 bool SchrijfNieuwBestand(QByteArray& sjabloon, const QByteArray& inhoud, const QString& zoals, QString* fout) {
+    NoteerWijziging("schrijf", QFile::decodeName(sjabloon));
+    const BinnenWijziging binnen;
     struct stat bestaand;
     const bool bestond = !zoals.isEmpty() && ::stat(SsNaam(zoals).constData(), &bestaand) == 0 && S_ISREG(bestaand.st_mode);
     const int fd = ::mkostemp(sjabloon.data(), O_CLOEXEC);

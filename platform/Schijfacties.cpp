@@ -1,4 +1,5 @@
 #include "Schijfacties.h"
+#include "Wijzigingsverslag.h"
 
 #include "Bestandskenmerk.h"
 
@@ -157,6 +158,8 @@ QString NederlandseReden(const QString& qtReden) {
 }
 
 bool KopieerBestandPad(const QString& van, const QString& naar, QString* fout, BestaandDoel bestaand) {
+    NoteerWijziging("kopieer", van, naar);
+    const BinnenWijziging binnen;
     const QString& bron = van;
     const QString& doel = naar;
     const auto mislukt = [&](int e) {
@@ -171,6 +174,8 @@ bool KopieerBestandPad(const QString& van, const QString& naar, QString* fout, B
 }
 
 bool HernoemBestandPad(const QString& van, const QString& naar, QString* fout, BestaandDoel bestaand) {
+    NoteerWijziging("hernoem", van, naar);
+    const BinnenWijziging binnen;
     const QString& bron = van;
     const QString& doel = naar;
     const auto mislukt = [&](int e) {
@@ -197,12 +202,14 @@ bool HernoemBestandPad(const QString& van, const QString& naar, QString* fout, B
 }
 
 bool VerwijderBestandPad(const QString& pad, QString* fout) {
+    NoteerWijziging("weg", pad);
     const QString& p = pad;
     if (::unlink(Naam(p).constData()) == 0 || errno == ENOENT) return true;
     return Zet(fout, Zin(QStringLiteral("Het bestand"), p, QStringLiteral("verwijderd"), errno));
 }
 
 bool MaakMapPad(const QString& pad, QString* fout) {
+    NoteerWijziging("map", pad);
     const QString p = QDir::cleanPath(pad);
     if (p.isEmpty()) return Zet(fout, QStringLiteral("Een map zonder naam kan niet worden gemaakt."));
     // Every folder on the way, from the top down.
@@ -222,6 +229,7 @@ bool MaakMapPad(const QString& pad, QString* fout) {
 }
 
 bool VerwijderLegeMapPad(const QString& pad, QString* fout) {
+    NoteerWijziging("mapweg", pad);
     const QString& p = pad;
     if (::rmdir(Naam(p).constData()) == 0 || errno == ENOENT) return true;
     return Zet(fout, Zin(QStringLiteral("De map"), p, QStringLiteral("verwijderd"), errno));
@@ -255,6 +263,8 @@ void VerwijderBoom(const fs::path& p, QString& eerste) {
 }  // namespace
 
 bool VerwijderMapMetInhoudPad(const QString& pad, QString* fout) {
+    NoteerWijziging("mapweg", pad);
+    const BinnenWijziging binnen;
     const QString& p = pad;
     if (!Bestaat(p)) return true;
     QString eerste;

@@ -18,6 +18,7 @@
 #include "ZitdataBestand.h"
 #include "frmMainUitslag.h"
 #include "frmZitCorr.h"
+#include "modBackup.h"
 #include "modBWSzitting.h"
 #include "modComp.h"
 #include "modIndivStand.h"
@@ -26,6 +27,7 @@
 #include "modSvReverse.h"
 #include "modZitCorr.h"
 #include "modZittingOpzet.h"
+#include "Processen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -480,7 +482,77 @@ struct SiteHerstel : Geval, Club {
     QStringList mappen() override { return {pad(QStringLiteral("Zittingen")), zitMap}; }
 };
 
+// ---------------------------------------------------------------- the restore of a backup
+
+// The main program with real processes (7za runs for real), as the restore needs them.
+struct TalmoroEcht {
+    tlm::TestMeldingen meldingen;
+    platform::GeheugenRegister register_;
+    platform::EchteProcessen processen;
+    platform::TestVensterZoeker vensters;
+    talmoro::Omgeving omgeving{meldingen, register_, processen, vensters};
+    Staat st{omgeving};
+    explicit TalmoroEcht(const QString& club) {
+        register_.zet(kPersonal, tlm::PadIn(club, QStringLiteral("Documenten")));
+        talmoro::ZetProgrammaMappen(st, club);
+        const auto v = talmoro::Opstarten(st);
+        if (!v.documentenGevonden) throw std::runtime_error("the main program does not start on the demo club");
+    }
+};
+
+// A backup "Rij" of the demo club made, then the club changed: a session "Na de backup"
+// added, the competition "Demo_najaar" removed, a file added to the members' folder. The save
+// is "Terugzetten backup" of that backup, with "OK" and "Ja" (the new session has contracts).
+struct BackupTerugzetten : Geval, Club {
+    QString oud, nieuw;
+    std::unique_ptr<TalmoroEcht> t;
+    BackupTerugzetten(QString o, QString n) : oud(std::move(o)), nieuw(std::move(n)) {
+        t = std::make_unique<TalmoroEcht>(d.path());
+        if (modBackup::MaakBackup(t->st, QStringLiteral("Rij")) != modBackup::Uitkomst::Gelukt)
+            throw std::runtime_error("no backup of the demo club");
+        tlm::toets::KopieerMap(pad(QStringLiteral("Zittingen/Demo dinsdag")), pad(QStringLiteral("Zittingen/Na de backup")));
+        if (!tlm::VerwijderMapMetInhoud(pad(QStringLiteral("Comps/Demo_najaar"))) ||
+            !tlm::SchrijfAtomair(pad(QStringLiteral("TLMspelers/Extra.txt")), "x\r\n"))
+            throw std::runtime_error("the club does not change");
+        t->meldingen.getoond.clear();
+        t->meldingen.antwoorden = {tlm::Antwoord::OK, tlm::Antwoord::Ja};
+    }
+    bool opslaan() override { return modBackup::ZetBackupTerug(t->st, QStringLiteral("Rij.zip")) == modBackup::Uitkomst::Gelukt; }
+    QStringList meldingen() override { return t->meldingen.teksten(); }
+    // The next start: the sessions, competitions and members' folder it opens. What it said
+    // must say which of the two it found (a restore finished: the backup's; one cut off before
+    // its moves or undone: the club's own); a sentence that does not fit is shown.
+    QString stand() override {
+        TalmoroEcht n{d.path()};
+        const QStringList zittingen = talmoro::ZittingNamen(n.st);
+        const QStringList comps = QDir(pad(QStringLiteral("Comps"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QString f = QStringLiteral("zittingen %1, 'Na de backup' %2 | competities %3, 'Demo_najaar' %4 | TLMspelers/Extra.txt %5")
+                        .arg(zittingen.size())
+                        .arg(zittingen.contains(QStringLiteral("Na de backup")) ? QStringLiteral("ja") : QStringLiteral("nee"))
+                        .arg(comps.size())
+                        .arg(comps.contains(QStringLiteral("Demo_najaar")) ? QStringLiteral("ja") : QStringLiteral("nee"))
+                        .arg(tlm::BestaatBestand(pad(QStringLiteral("TLMspelers/Extra.txt"))) ? QStringLiteral("ja") : QStringLiteral("nee"));
+        if (!QDir(d.path()).entryList({QStringLiteral(".terugzet-*")}, QDir::AllEntries | QDir::Hidden).isEmpty())
+            f += QStringLiteral(" | werkmap over");
+        const QStringList gezegd = n.meldingen.teksten();
+        const bool klopt =
+            gezegd.isEmpty() ||
+            (gezegd.size() == 1 && gezegd.first().startsWith(QStringLiteral("Het terugzetten van de backup 'Rij.zip' werd onderbroken")) &&
+             ((gezegd.first().endsWith(QStringLiteral("is nu afgemaakt: de club heeft de gegevens van de backup.")) && f == nieuw) ||
+              (gezegd.first().endsWith(QStringLiteral("zijn gebleven zoals ze waren.")) && f == oud))) ||
+            // Cut off before its note: the work folder held nothing yet.
+            (gezegd == QStringList{QStringLiteral("Een onderbroken terugzetting van een backup is opgeruimd; de gegevens van de club zijn "
+                                                  "niet veranderd.")} &&
+             f == oud);
+        return klopt ? f : f + QStringLiteral(" | gezegd: ") + gezegd.join(QStringLiteral(" / "));
+    }
+    QStringList mappen() override { return {d.path()}; }
+};
+
 }  // namespace
+
+const QString kNaBackup = QStringLiteral("zittingen 15, 'Na de backup' ja | competities 3, 'Demo_najaar' nee | TLMspelers/Extra.txt ja");
+const QString kBackup = QStringLiteral("zittingen 14, 'Na de backup' nee | competities 4, 'Demo_najaar' ja | TLMspelers/Extra.txt nee");
 
 std::vector<Rij> TalmoroRijen() {
     // Demo dinsdag's A01 (Anneke Brouwer - Bart de Vries) scored 44,1666679382324 (PercZit.txt);
@@ -540,6 +612,13 @@ std::vector<Rij> TalmoroRijen() {
          // PercRa.txt of the demo: 55.25, 58.5 and 61.75 for rows 1 to 3 of line A.
          QStringLiteral("lijn A: 100001 - 100002 55.25, 100003 - 100004 58.5, 100005 - 100006 61.75"),
          QStringLiteral("lijn A: 100001 - 100002 55.5, 100003 - 100004 58.5, 100005 - 100006 61.75"), QString()},
+        // The demo club holds 14 sessions and 4 competitions; after the backup one session more
+        // and one competition fewer.
+        {tlm::Opslag::TalmoroBackupTerugzetten, QStringLiteral("Talmoro, een backup van de club terugzetten"),
+         [] {
+             return std::make_unique<BackupTerugzetten>(kNaBackup, kBackup);
+         },
+         kNaBackup, kBackup, QStringLiteral("' is teruggezet!")},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "Arbitraal.h"
 #include "Bestanden.h"
+#include "Samenopslag.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Staat.h"
@@ -1086,7 +1087,8 @@ QString TekstVanLatin1(const QByteArray& bytes) {
 }  // namespace
 
 std::shared_ptr<const ContractBestand> LeesContractBestand(Staat& st, const QString& pad) {
-    QFile f(tlm::ZoekPad(pad));
+    // Read as the shared reader reads it: a save cut off in its folder finished first.
+    QFile f(tlm::OpslagLeespad(tlm::ZoekPad(pad)));
     if (!f.open(QIODevice::ReadOnly)) return nullptr;
     QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) return nullptr;

@@ -5,6 +5,7 @@
 #include "Melding.h"
 #include "Processen.h"
 #include "Staat.h"
+#include "Terugzetting.h"
 #include "modAlgemeen.h"
 #include "modDeleteDir.h"
 
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -75,27 +75,6 @@ QString BackupWerkNaam(const QString& map, const QString& voorvoegsel) {
 bool BackupVerplaats(const QString& van, const QString& naar, QString* fout = nullptr) {
     return tlm::HernoemBestand(van, naar, fout);
 }
-
-// Moves the contents of `van` into `naar`, folder by folder; files of `van` replace those
-// of `naar`. False at the first thing that cannot be moved, `fout` naming it.
-bool BackupVoegIn(const QString& van, const QString& naar, QString* fout) {
-    if (!tlm::MaakMap(naar, fout)) return false;
-    const QFileInfoList items = QDir(van).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QFileInfo& i : items) {
-        const QString doel = QDir(naar).filePath(i.fileName());
-        if (i.isDir() && !i.isSymLink()) {
-            if (QFileInfo(doel).isDir()) {
-                if (!BackupVoegIn(i.filePath(), doel, fout)) return false;
-                continue;
-            }
-        } else if (QFileInfo::exists(doel) && !tlm::VerwijderBestand(doel, fout)) {
-            return false;
-        }
-        if (!BackupVerplaats(i.filePath(), doel, fout)) return false;
-    }
-    return true;
-}
-
 
 // The sessions of the data folder `A` that hold contracts or a result which the unpacked
 // backup `uit` does not hold as they are: the restore would lose them. One text each, the
@@ -290,7 +269,10 @@ Uitkomst ZetBackupTerug(Staat& st, const QString& naam) {
 
     const QString A = st.ProgrammaMap;
     const QString archief = QDir(st.BackupStandaardMap).filePath(naam);
-    const QString werk = BackupWerkNaam(A, QStringLiteral(".terugzet-"));
+    // The restore works in a folder of its own in the club folder, with a note that every
+    // start reads first (common/Terugzetting.h): a power cut at any moment leaves the club as
+    // it was or as the backup holds it, and the next start says which.
+    const QString werk = tlm::NieuweTerugzetMap(A);
     // The work folder goes when the restore ends; one that cannot go is said, naming it.
     const auto ruimWerkOp = [&] {
         QString wisFout;
@@ -316,7 +298,8 @@ Uitkomst ZetBackupTerug(Staat& st, const QString& naam) {
 
     // Only the known items are taken from the archive.
     const QString uit = QDir(werk).filePath(QStringLiteral("nieuw"));
-    if (!tlm::MaakMap(uit, &fout)) return mislukt(QStringLiteral("Er kan geen werkmap gemaakt worden.\r\n") + fout);
+    if (!tlm::BeginTerugzetting(werk, naam, &fout))
+        return mislukt(QStringLiteral("Er kan geen werkmap gemaakt worden.\r\n") + fout);
     QStringList args{QStringLiteral("x"), archief, QStringLiteral("-aoa"), QStringLiteral("-y"),
                      QStringLiteral("-o") + uit};
     for (const QString& m : DataMappen()) args << m;
@@ -338,74 +321,41 @@ Uitkomst ZetBackupTerug(Staat& st, const QString& naam) {
         }
     }
 
-    // What the restore replaces is moved aside first, so that it can be put back.
-    const QString oud = QDir(werk).filePath(QStringLiteral("oud"));
-    if (!tlm::MaakMap(oud, &fout)) return mislukt(QStringLiteral("Er kan geen werkmap gemaakt worden.\r\n") + fout);
-    std::vector<std::pair<QString, QString>> opzij;  // (from, to)
-    // What was moved aside goes back; what cannot is named, and the work folder that holds
-    // it then stays (a failed restore never loses the data it would have replaced).
-    QStringList nietTerug;
-    const auto zetTerug = [&] {
-        for (auto it = opzij.rbegin(); it != opzij.rend(); ++it) {
-            QString terugFout;
-            if (!BackupVerplaats(it->second, it->first, &terugFout)) nietTerug << terugFout;
-        }
-    };
-    const auto misluktNaVerplaatsen = [&](const QString& reden) {
-        if (nietTerug.isEmpty()) return mislukt(reden);
-        st.meldingen().waarschuwing(QStringLiteral("De backup '") + naam + QStringLiteral("' is NIET teruggezet.\r\n") + reden +
-                                        QStringLiteral("\r\n\r\nNiet alles kon worden teruggezet zoals het was:\r\n") +
-                                        nietTerug.join(QStringLiteral("\r\n")) + QStringLiteral("\r\nDe bestaande gegevens "
-                                                                                                  "staan nog in de werkmap '") +
-                                        QDir::toNativeSeparators(oud) + QStringLiteral("'."),
-                                    kBackupTitel);
-        return Uitkomst::Mislukt;
-    };
+    // What the restore moves: the club's items aside (Plinto's own folders but its schemas),
+    // the backup's into their places; Plinto is merged into what was kept of it.
+    tlm::Terugzetting t;
+    t.backup = naam;
     QStringList weg;
     for (const QString& m : DataMappen())
         if (m != kBackupPlinto) weg << m;
     weg += InstellingBestanden();
+    for (const QString& item : weg) {
+        const QString van = QDir(uit).filePath(item);
+        if (QFileInfo::exists(van)) t.nieuw << item;
+    }
     const QDir plintoMap(tlm::PadIn(A, kBackupPlinto));
     if (plintoMap.exists())
         for (const QString& sub : plintoMap.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
             if (sub != u"Schema") weg << kBackupPlinto + u'/' + sub;
     for (const QString& item : weg) {
         const QString van = QDir(A).filePath(item);
-        if (!QFileInfo::exists(van) && !QFileInfo(van).isSymLink()) continue;
-        const QString naar = QDir(oud).filePath(QString(item).replace(u'/', u'_'));
-        if (!BackupVerplaats(van, naar, &fout)) {
-            zetTerug();
-            return misluktNaVerplaatsen(QStringLiteral("fout bij verwijderen van ") + item + QStringLiteral(":\r\n") + fout);
-        }
-        opzij.emplace_back(van, naar);
+        if (QFileInfo::exists(van) || QFileInfo(van).isSymLink()) t.oud << item;
     }
-    // Then the archive's items move in; Plinto is merged into what was kept of it.
-    QStringList binnen;
-    const auto haalTerug = [&] {
-        for (const QString& b : binnen) {
-            QString wisFout;
-            // A folder as a tree; a file (or a link) on its own.
-            if (!(QFileInfo(b).isDir() && !QFileInfo(b).isSymLink() ? modDeleteDir::VerwijderMapBoom(b, A, &wisFout)
-                                                                     : tlm::VerwijderBestand(b, &wisFout)))
-                nietTerug << wisFout;
-        }
-        zetTerug();
-    };
-    for (const QString& item : weg.filter(QRegularExpression(QStringLiteral("^[^/]+$")))) {
-        const QString van = QDir(uit).filePath(item);
-        if (!QFileInfo::exists(van)) continue;
-        const QString naar = QDir(A).filePath(item);
-        if (!BackupVerplaats(van, naar, &fout)) {
-            haalTerug();
-            return misluktNaVerplaatsen(QStringLiteral("'") + item + QStringLiteral("' kan niet teruggezet worden.\r\n") + fout);
-        }
-        binnen << naar;
-    }
-    const QString nieuwPlinto = QDir(uit).filePath(kBackupPlinto);
-    if (QFileInfo(nieuwPlinto).isDir() && !BackupVoegIn(nieuwPlinto, QDir(A).filePath(kBackupPlinto), &fout))
-        st.meldingen().waarschuwing(QStringLiteral("fout bij verwijderen van ") + kBackupPlinto + QStringLiteral(":\r\n") + fout,
+    if (QFileInfo(QDir(uit).filePath(kBackupPlinto)).isDir()) t.samen << kBackupPlinto;
+    if (!tlm::LegTerugzettingVast(werk, t, &fout)) return mislukt(fout);
+    if (!tlm::VoltooiTerugzetting(A, werk, t, &fout)) {
+        // What moved goes back; what cannot is named, and the work folder that holds it then
+        // stays (a failed restore never loses the data it would have replaced).
+        QStringList nietTerug;
+        if (tlm::ZetTerugzettingTerug(A, werk, t, &nietTerug)) return mislukt(fout);
+        st.meldingen().waarschuwing(QStringLiteral("De backup '") + naam + QStringLiteral("' is NIET teruggezet.\r\n") + fout +
+                                        QStringLiteral("\r\n\r\nNiet alles kon worden teruggezet zoals het was:\r\n") +
+                                        nietTerug.join(QStringLiteral("\r\n")) +
+                                        QStringLiteral("\r\nDe bestaande gegevens staan nog in de werkmap '") +
+                                        QDir::toNativeSeparators(werk) + QStringLiteral("'."),
                                     kBackupTitel);
-    ruimWerkOp();
+        return Uitkomst::Mislukt;
+    }
 
     // Said before the program ends, as after a backup made.
     if (!modAlgemeen::SchrijfLaatsteBackup(st, naam))

@@ -1,6 +1,9 @@
 #include "modBackup.h"
 
+#include "Afbreken.h"
 #include "Bestanden.h"
+#include "Bestandskenmerk.h"
+#include "Clubmappen.h"
 #include "Opstart.h"
 #include "TestOmgeving.h"
 #include "Tekst.h"
@@ -285,6 +288,136 @@ TEST(Backup, NietVerwijderdeBackupWordtGemeld) {
     EXPECT_TRUE(s.meldingen.getoond[1].tekst.startsWith("Backup 'b.zip' is niet verwijderd.\r\n")) << s.meldingen.getoond[1].tekst.toStdString();
     EXPECT_TRUE(s.meldingen.getoond[1].tekst.contains("b.zip'")) << s.meldingen.getoond[1].tekst.toStdString();
     EXPECT_TRUE(QFile::exists(pad));
+}
+
+// The next start of any program on the club: what it says of a restore cut off there.
+QStringList BackupVolgendeStart(const QString& A) {
+    tlm::TestMeldingen m;
+    static_cast<void>(tlm::OpenSchrijfmappen({{A, {}}}, QStringLiteral("de clubmap"), m));
+    return m.teksten();
+}
+
+// The club's tree without LaBU.txt (written after a restore).
+QMap<QString, QByteArray> BackupData(const QString& A) {
+    auto b = BackupBoom(A);
+    b.remove("LaBU.txt");
+    return b;
+}
+
+// A restore killed at each of its steps (its note written, each item moved aside, each item of
+// the backup moved in, its work folder gone): the next start finds the club whole as it was or
+// whole as the backup holds it, never empty and never a mix, and says which in one sentence.
+TEST(Backup, TerugzettenAfgebrokenBijElkeStapGeeftDeClubOfDeBackupEnZegtWelke) {
+    VEREIS_7ZA();
+    const auto maak = [](BackupStaat& s, QMap<QString, QByteArray>* backup) {
+        ASSERT_EQ(BackupUitkomst::Gelukt, modBackup::MaakBackup(s.st, "Club"));
+        if (backup) *backup = BackupData(s.A);
+        // Since the backup: a new session, a competition gone, the settings changed.
+        BackupSchrijf(s.A + "/Zittingen/Na/Zitdata.txt", "\"Na\"\r\n");
+        ASSERT_TRUE(QDir(s.A + "/Comps").removeRecursively());
+        BackupSchrijf(s.A + "/Slems.ini", "anders");
+        s.meldingen.getoond.clear();
+        s.meldingen.antwoorden = {tlm::Antwoord::OK};
+    };
+    QMap<QString, QByteArray> backup, vandaag;
+    QList<tlm::toets::Opslagstap> stappen;
+    {
+        BackupStaat s;
+        maak(s, &backup);
+        vandaag = BackupData(s.A);
+        bool gelukt = false;
+        stappen = tlm::toets::StappenVan([&] { return modBackup::ZetBackupTerug(s.st, "Club.zip") == BackupUitkomst::Gelukt; }, &gelukt);
+        ASSERT_TRUE(gelukt);
+        EXPECT_EQ(backup, BackupData(s.A));
+        EXPECT_TRUE(BackupVolgendeStart(s.A).isEmpty());
+    }
+    ASSERT_NE(backup, vandaag);
+    int verplaatsingen = 0;
+    for (const auto& stap : stappen) verplaatsingen += stap.soort == u"vervang";
+    // Zittingen, TLMspelers, Slems.ini and Plinto/Werk aside (Comps is gone); Comps, Zittingen,
+    // TLMspelers and Slems.ini in; Plinto merged (Schema/s1.txt, Werk, los.txt); the work folder away.
+    EXPECT_EQ(verplaatsingen, 12);
+    const QString afgemaakt = "Het terugzetten van de backup 'Club.zip' werd onderbroken en is nu afgemaakt: de club heeft de "
+                              "gegevens van de backup.";
+    const QString gebleven = "Het terugzetten van de backup 'Club.zip' werd onderbroken voordat er iets veranderde: de gegevens "
+                             "van de club zijn gebleven zoals ze waren.";
+    const QString opgeruimd = "Een onderbroken terugzetting van een backup is opgeruimd; de gegevens van de club zijn niet "
+                              "veranderd.";
+    for (const auto& stap : stappen) {
+        SCOPED_TRACE(QStringLiteral("stap %1 (%2 %3)").arg(stap.nummer).arg(stap.soort, stap.bestand).toStdString());
+        BackupStaat s;
+        maak(s, nullptr);
+        ASSERT_TRUE(tlm::toets::DraaiInKind(stap.nummer, "dood", [&] {
+                        return modBackup::ZetBackupTerug(s.st, "Club.zip") == BackupUitkomst::Gelukt;
+                    }).gedood);
+        const QStringList gezegd = BackupVolgendeStart(s.A);
+        const auto na = BackupData(s.A);
+        if (na == backup) {
+            // Finished; nothing to say only when it was done but for its work folder.
+            EXPECT_TRUE(gezegd == QStringList{afgemaakt} || (gezegd.isEmpty() && stap.nummer == stappen.last().nummer))
+                << gezegd.join(" / ").toStdString();
+        } else {
+            EXPECT_EQ(na, vandaag);
+            // Killed before its first note was written: the work folder says no backup's name.
+            EXPECT_EQ(gezegd, QStringList{stap.nummer == stappen.first().nummer ? opgeruimd : gebleven});
+        }
+        EXPECT_TRUE(QDir(s.A).entryList({".terugzet-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+        // The start after it has nothing more to say.
+        EXPECT_TRUE(BackupVolgendeStart(s.A).isEmpty());
+    }
+}
+
+// A restore cut off while the club folder is read-only at the next start: it can be neither
+// finished nor undone; the start says so, naming the club folder and the work folder, and
+// the start after the mark is gone finishes it.
+TEST(Backup, TerugzettenAfgebrokenInEenMapDieNuAlleenLezenIsWordtGezegd) {
+    VEREIS_7ZA();
+    BackupStaat s;
+    ASSERT_EQ(BackupUitkomst::Gelukt, modBackup::MaakBackup(s.st, "Club"));
+    const auto backup = BackupData(s.A);
+    BackupSchrijf(s.A + "/Zittingen/Na/Zitdata.txt", "\"Na\"\r\n");
+    s.meldingen.antwoorden = {tlm::Antwoord::OK};
+    int stap = 0;
+    {
+        BackupStaat t;
+        ASSERT_EQ(BackupUitkomst::Gelukt, modBackup::MaakBackup(t.st, "Club"));
+        t.meldingen.antwoorden = {tlm::Antwoord::OK};
+        for (const auto& st : tlm::toets::StappenVan([&] { return modBackup::ZetBackupTerug(t.st, "Club.zip") == BackupUitkomst::Gelukt; }))
+            if (st.soort == u"vervang" && stap == 0) stap = st.nummer + 2;   // three items aside
+    }
+    ASSERT_GT(stap, 0);
+    ASSERT_TRUE(tlm::toets::DraaiInKind(stap, "dood", [&] { return modBackup::ZetBackupTerug(s.st, "Club.zip") == BackupUitkomst::Gelukt; }).gedood);
+    ASSERT_TRUE(platform::ZetAlleenLezen(s.A, true));
+    const QStringList gezegd = BackupVolgendeStart(s.A);
+    ASSERT_TRUE(platform::ZetAlleenLezen(s.A, false));
+    const QStringList werk = QDir(s.A).entryList({".terugzet-*"}, QDir::Dirs | QDir::Hidden);
+    ASSERT_EQ(werk.size(), 1);
+    QStringList over;
+    for (const QString& t : gezegd)
+        if (t.contains("terugzetten")) over << t;
+    ASSERT_EQ(over.size(), 1) << gezegd.join(" / ").toStdString();
+    EXPECT_TRUE(over.first().startsWith("Het terugzetten van de backup 'Club.zip' werd onderbroken en kan niet worden afgemaakt in "
+                                        "de clubmap '" + QDir::toNativeSeparators(s.A) + "': "))
+        << over.first().toStdString();
+    EXPECT_TRUE(over.first().endsWith("De rest staat in de werkmap '" + QDir::toNativeSeparators(QDir(s.A).filePath(werk.first())) +
+                                      "'; zolang die er is, probeert elke start het opnieuw."))
+        << over.first().toStdString();
+    EXPECT_EQ(BackupVolgendeStart(s.A),
+              QStringList{"Het terugzetten van de backup 'Club.zip' werd onderbroken en is nu afgemaakt: de club heeft de gegevens van "
+                          "de backup."});
+    EXPECT_EQ(backup, BackupData(s.A));
+}
+
+// A work folder that an earlier version left without a note, holding the club's own items: it
+// stays, and the start names it.
+TEST(Backup, EenWerkmapZonderNotitieMetGegevensBlijftEnWordtGenoemd) {
+    QTemporaryDir d;
+    BackupSchrijf(d.path() + "/.terugzet-1a2b/oud/Zittingen/Dinsdag/Zitdata.txt", "z");
+    EXPECT_EQ(BackupVolgendeStart(d.path()),
+              QStringList{"De werkmap '" + QDir::toNativeSeparators(d.path() + "/.terugzet-1a2b") +
+                          "' van een onderbroken terugzetting van een backup bevat nog gegevens van de club; zet die zelf terug "
+                          "waar ze ontbreken."});
+    EXPECT_TRUE(QFileInfo::exists(d.path() + "/.terugzet-1a2b/oud/Zittingen/Dinsdag/Zitdata.txt"));
 }
 
 }  // namespace modbackup_test
