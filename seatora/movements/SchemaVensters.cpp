@@ -43,20 +43,34 @@ frmSchemaWijz* cmdSchemaWijz_Click(frmMain& f, Staat& st) {
         st.meldingen().waarschuwing(QStringLiteral("Eerst lijnen indelen!"));
         return nullptr;
     }
+    // The seating is checked and taken in memory; the session's files are written when the
+    // schema step ends with "Klaar", and stay as they were when it is left.
     st.GeenVraag = 1;
-    // The seating handed to the session is no longer lost with the window.
-    if (modMDB::IndelingNaarZitting(st)) modHoofdvenster::BordBewaard(st);
+    const bool genomen = modMDB::IndelingKlaarzetten(st);
     st.GeenVraag = 0;
-    f.Ververs();
-    if (st.FoutVlag == 1 || st.RondeIndeling == u"1" || st.CtrBestandBestaat == 1 ||
-        tlm::Val(st.LijnTabel.waarde(1, 9)) != 0)
+    if (!genomen || st.FoutVlag == 1) {
+        f.Ververs();
         return nullptr;
+    }
+    if (st.RondeIndeling == u"1" || st.CtrBestandBestaat == 1 || tlm::Val(st.LijnTabel.waarde(1, 9)) != 0) {
+        // No schema step follows: the seating goes to the session now, and is no longer lost
+        // with the window.
+        if (modMDB::IndelingVastleggen(st)) modHoofdvenster::BordBewaard(st);
+        else modMDB::IndelingTerugzetten(st);
+        f.Ververs();
+        return nullptr;
+    }
+    f.Ververs();
     return OpenSchemaWijz(f, st);
 }
 
 frmSchemaWijz* OpenSchemaWijz(frmMain& f, Staat& st) {
     auto* w = new frmSchemaWijz(st);
     w->herlaadHoofdvenster = [&f] { f.Form_Load(); };
+    // Left with the seating unwritten: the board as the user left it, and still his work.
+    w->terugNaarBord = [&f] { f.Ververs(); };
+    // Written at "Klaar": what the board holds is in the session.
+    w->naVastleggen = [&st] { modHoofdvenster::BordBewaard(st); };
     w->openCombiTafels = [&f, &st] {
         auto* d = new diaCombiTafels(st);
         d->setAttribute(Qt::WA_DeleteOnClose);
