@@ -1,7 +1,9 @@
 #include "modSvReverse.h"
 
+#include "Alleenlezen.h"
 #include "Arbitraal.h"
 #include "Bestanden.h"
+#include "Clubmappen.h"
 #include "Codepagina.h"
 #include "Samenopslag.h"
 #include "Contractenbestand.h"
@@ -524,8 +526,15 @@ namespace {
 // that is there gets the new files and loses every other file (and the folders left empty) as
 // one, so that a power cut leaves the earlier session or the new one, never neither. On a
 // failure the earlier folder stays as it was.
+//
+// `werk`: the recovery's working files beside the internet-scoring folder (the names of the
+// pairs, the line table, the club and session of the run in Rev_Clubnaam.txt), which the
+// member register reads to put the names back over this session's pairs: they name this
+// session only when it is there as they made it. Over a folder that is there they are part
+// of the same save; for a new folder they are saved first (named then, the session is not
+// there yet: nothing to put back) and the folder after.
 bool SvrBouwMap(const QString& binnen, const QString& naam, const QList<std::pair<QString, QStringList>>& bestanden,
-                QString* fout) {
+                const std::vector<tlm::TeSchrijvenBestand>& werk, QString* fout) {
     QDir d(binnen);
     if (!tlm::MaakMap(binnen, fout)) return false;
     const QString doel = tlm::ZoekPad(d.filePath(naam));
@@ -544,11 +553,15 @@ bool SvrBouwMap(const QString& binnen, const QString& naam, const QList<std::pai
         opslag.schrijven.emplace_back(pad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(regels)));
         blijft << QDir::cleanPath(pad).toLower();
     }
-    if (QFileInfo(doel).isDir())
+    if (QFileInfo(doel).isDir()) {
         for (QDirIterator it(doel, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories); it.hasNext();) {
             const QString f = it.next();
             if (!blijft.contains(QDir::cleanPath(f).toLower())) opslag.verwijderen << f;
         }
+        opslag.schrijven.insert(opslag.schrijven.end(), werk.begin(), werk.end());
+    } else if (!werk.empty() && !tlm::SchrijfAllesAtomair(tlm::Opslag::TalmoroSiteHerstel, werk, fout)) {
+        return false;
+    }
     if (!tlm::SlaSamenOp(tlm::Opslag::TalmoroSiteHerstel, opslag, fout)) return false;
     // The folders the earlier session had and the new one has not, now empty, go (the deepest
     // first); one that cannot go is empty and does no harm.
@@ -655,7 +668,7 @@ QString WaaromNietVervangen(const talmoro::Staat& st, const QString& naam) {
 }
 
 HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const QString& zitting,
-                          const QString& datum, Voortgang& v, tlm::Meldingen& m) {
+                          const QString& datum, Voortgang& v, tlm::Meldingen& m, const QString& club) {
     HaalDataUitkomst u;
     const auto faal = [&](const QString& waarom) {
         v.voeg(waarom);
@@ -682,21 +695,27 @@ HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const 
                                                                    "contract van de site: het is de stilzitter van lijn ") +
                code.left(1) + u'.');
     QString fout;
-    if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(pcMap, QStringLiteral("Spelers.txt")), s.spelers, &fout))
-        return faal(fout);
+    // The working files go with the session they belong to, as one (SvrBouwMap).
+    std::vector<tlm::TeSchrijvenBestand> werk;
+    const auto werkbestand = [&werk](const QString& pad, const QStringList& regels) {
+        werk.emplace_back(pad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(regels)));
+        return werk.back().weigering;
+    };
+    if (const QString w = werkbestand(tlm::PadIn(pcMap, QStringLiteral("Spelers.txt")), s.spelers); !w.isEmpty())
+        return faal(w);
     v.voeg(QStringLiteral("8. 'Spelers.txt' gemaakt en gevuld."));
     tlm::ZegAanpassingen(m, s.aangepast);
     v.voeg(QStringLiteral("9. Datum onbetrouwbaar, neem vandaag."));
     if (!schemas) return faal(QStringLiteral("'schemas.html' kan niet worden gelezen."));
     if (s.foutInSchemas) return faal(s.fout);
     v.voeg(QStringLiteral("10. Schemanrs en aantal tafels opgehaald."));
-    if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(pcMap, QStringLiteral("Zitdata.txt")), s.zitdata, &fout))
-        return faal(fout);
+    if (const QString w = werkbestand(tlm::PadIn(pcMap, QStringLiteral("Zitdata.txt")), s.zitdata); !w.isEmpty())
+        return faal(w);
     QList<std::pair<QString, QStringList>> bestanden{{QStringLiteral("Zitdata.txt"), s.zitdata},
                                                     {QStringLiteral("Spelers.txt"), s.spelers}};
     if (zitting.startsWith(QLatin1String("BWS"))) {
-        if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(pcMap, QStringLiteral("BWSschemas.txt")), s.schemas, &fout))
-            return faal(fout);
+        if (const QString w = werkbestand(tlm::PadIn(pcMap, QStringLiteral("BWSschemas.txt")), s.schemas); !w.isEmpty())
+            return faal(w);
         v.voeg(QStringLiteral("11a. 'BWSschemas.txt' aangemaakt."));
         bestanden.append({QStringLiteral("Schemas.txt"), s.schemas});
     }
@@ -718,7 +737,9 @@ HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const 
         u.behouden = true;
         return u;
     }
-    if (!SvrBouwMap(st.ZittingenMap, naam, bestanden, &fout)) {
+    // The club and session of this run, for the next run and the member register.
+    if (!club.isEmpty()) static_cast<void>(werkbestand(tlm::PadIn(ScoreviaMap(st), QStringLiteral("Rev_Clubnaam.txt")), {club, zitting}));
+    if (!SvrBouwMap(st.ZittingenMap, naam, bestanden, werk, &fout)) {
         v.voeg(fout);
         m.waarschuwing(QStringLiteral("De nieuwe zitting kon niet worden gemaakt:\r\n") + fout +
                        QStringLiteral("\r\n\r\nEen eerdere zitting met deze naam is ongewijzigd."));
@@ -751,7 +772,17 @@ SiteInstellingen LeesSiteInstellingen(const talmoro::Staat& st) {
     return s;
 }
 
+QStringList WerkMappen(const talmoro::Staat& st) {
+    const QString sv = tlm::ZoekPad(ScoreviaMap(st));
+    if (!QFileInfo(sv).isDir()) return {};
+    QStringList mappen{sv};
+    for (const QString& m : QDir(sv).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) mappen << QDir(sv).filePath(m);
+    return mappen;
+}
+
 QStringList LeesRevClubnaam(const talmoro::Staat& st) {
+    // A recovery cut off while it saved is finished (or its new files go) before it is read.
+    static_cast<void>(tlm::RuimTijdelijkeBestandenOp(WerkMappen(st)));
     const auto regels = tlm::LeesRegels(tlm::PadIn(ScoreviaMap(st), QStringLiteral("Rev_Clubnaam.txt")));
     if (!regels || regels->size() < 2) return {};
     return regels->mid(0, 2);
@@ -788,6 +819,8 @@ Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QS
         return Einde::Geweigerd;
     }
     const QString svMap = ScoreviaMap(st);
+    // What an earlier run cut off while it saved left here is finished, or goes, first.
+    static_cast<void>(tlm::RuimTijdelijkeBestandenOp(WerkMappen(st)));
     const QString mapNaam = tlm::RevHerstelMap(club, zitting);
     const QString pcMap = tlm::PadIn(svMap, mapNaam);
     QString mapFout;
@@ -795,8 +828,10 @@ Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QS
         m.waarschuwing(mapFout);
         return Einde::Fout;
     }
-    if (QString fout; !SchrijfRevClubnaam(st, club, zitting, &fout)) {
-        m.waarschuwing(QStringLiteral("In de map '") + svMap + QStringLiteral("' kan niet worden geschreven.\r\n") + fout);
+    // A folder that Windows would not let be written: said before anything is fetched. The club
+    // and session of the run are kept with the session it builds.
+    if (const QString reden = tlm::AlleenLezenReden(svMap); !reden.isEmpty()) {
+        m.waarschuwing(QStringLiteral("In de map '") + svMap + QStringLiteral("' kan niet worden geschreven.\r\n") + reden);
         return Einde::Fout;
     }
     if (QDir(pcMap).exists()) {
@@ -845,7 +880,7 @@ Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QS
                                       "Juiste namen ingetyped?\r\n\r\nEr wordt afgebroken."));
         return Einde::DownloadMislukt;
     }
-    const HaalDataUitkomst h = HaalData(st, pcMap, zitting, datum, v, m);
+    const HaalDataUitkomst h = HaalData(st, pcMap, zitting, datum, v, m, club);
     if (h.geweigerd) return Einde::Geweigerd;
     if (h.behouden) {
         // The session stays as the user has it; the recovery's own folder holds nothing the
