@@ -198,13 +198,8 @@ RevOpslag SlaRevSpelersOp(Staat& st, const QString& zittingPad, const QString& p
 std::optional<RevHerstel> LaatsteRevHerstel(const Staat& st) {
     // The recovery saves its working files with its session as one: a save of it cut off is
     // finished (or its new files go) before they are read.
-    const QString sv = tlm::ZoekPad(tlm::PadIn(st.ProgrammaMap, QStringLiteral("Scorevia")));
-    if (QFileInfo(sv).isDir()) {
-        QStringList mappen{sv};
-        for (const QString& m : QDir(sv).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
-            mappen << QDir(sv).filePath(m);
-        static_cast<void>(tlm::RuimTijdelijkeBestandenOp(mappen));
-    }
+    static_cast<void>(tlm::RuimTijdelijkeBestandenOp(
+        tlm::RevWerkMappen(tlm::ZoekPad(tlm::PadIn(st.ProgrammaMap, QStringLiteral("Scorevia"))))));
     const auto inhoud = tlm::LeesTekstBestand(
         tlm::ZoekPad(tlm::PadIn(tlm::PadIn(st.ProgrammaMap, QStringLiteral("Scorevia")), QStringLiteral("Rev_Clubnaam.txt"))));
     if (!inhoud) return std::nullopt;

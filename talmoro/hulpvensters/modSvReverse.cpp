@@ -772,13 +772,7 @@ SiteInstellingen LeesSiteInstellingen(const talmoro::Staat& st) {
     return s;
 }
 
-QStringList WerkMappen(const talmoro::Staat& st) {
-    const QString sv = tlm::ZoekPad(ScoreviaMap(st));
-    if (!QFileInfo(sv).isDir()) return {};
-    QStringList mappen{sv};
-    for (const QString& m : QDir(sv).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) mappen << QDir(sv).filePath(m);
-    return mappen;
-}
+QStringList WerkMappen(const talmoro::Staat& st) { return tlm::RevWerkMappen(tlm::ZoekPad(ScoreviaMap(st))); }
 
 QStringList LeesRevClubnaam(const talmoro::Staat& st) {
     // A recovery cut off while it saved is finished (or its new files go) before it is read.
