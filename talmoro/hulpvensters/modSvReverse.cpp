@@ -1,6 +1,5 @@
 #include "modSvReverse.h"
 
-#include "Alleenlezen.h"
 #include "Arbitraal.h"
 #include "Bestanden.h"
 #include "Clubmappen.h"
@@ -527,12 +526,11 @@ namespace {
 // one, so that a power cut leaves the earlier session or the new one, never neither. On a
 // failure the earlier folder stays as it was.
 //
-// `werk`: the recovery's working files beside the internet-scoring folder (the names of the
-// pairs, the line table, the club and session of the run in Rev_Clubnaam.txt), which the
-// member register reads to put the names back over this session's pairs: they name this
-// session only when it is there as they made it. Over a folder that is there they are part
-// of the same save; for a new folder they are saved first (named then, the session is not
-// there yet: nothing to put back) and the folder after.
+// `werk`: the recovery's working files in its folder in the internet-scoring folder (the
+// names of the pairs, the line table), which the member register puts back over this
+// session's pairs: they are never those of another state of the session. Over a folder that
+// is there they are part of the same save; for a new folder they are saved first (cut off
+// then, the session is not there yet: nothing to put back) and the folder after.
 bool SvrBouwMap(const QString& binnen, const QString& naam, const QList<std::pair<QString, QStringList>>& bestanden,
                 const std::vector<tlm::TeSchrijvenBestand>& werk, QString* fout) {
     QDir d(binnen);
@@ -668,7 +666,7 @@ QString WaaromNietVervangen(const talmoro::Staat& st, const QString& naam) {
 }
 
 HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const QString& zitting,
-                          const QString& datum, Voortgang& v, tlm::Meldingen& m, const QString& club) {
+                          const QString& datum, Voortgang& v, tlm::Meldingen& m) {
     HaalDataUitkomst u;
     const auto faal = [&](const QString& waarom) {
         v.voeg(waarom);
@@ -737,8 +735,6 @@ HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const 
         u.behouden = true;
         return u;
     }
-    // The club and session of this run, for the next run and the member register.
-    if (!club.isEmpty()) static_cast<void>(werkbestand(tlm::PadIn(ScoreviaMap(st), QStringLiteral("Rev_Clubnaam.txt")), {club, zitting}));
     if (!SvrBouwMap(st.ZittingenMap, naam, bestanden, werk, &fout)) {
         v.voeg(fout);
         m.waarschuwing(QStringLiteral("De nieuwe zitting kon niet worden gemaakt:\r\n") + fout +
@@ -822,10 +818,10 @@ Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QS
         m.waarschuwing(mapFout);
         return Einde::Fout;
     }
-    // A folder that Windows would not let be written: said before anything is fetched. The club
-    // and session of the run are kept with the session it builds.
-    if (const QString reden = tlm::AlleenLezenReden(svMap); !reden.isEmpty()) {
-        m.waarschuwing(QStringLiteral("In de map '") + svMap + QStringLiteral("' kan niet worden geschreven.\r\n") + reden);
+    // The names typed, for the next run; they choose which recovery the member register puts
+    // back, and every recovery there is has its working files and its session saved together.
+    if (QString fout; !SchrijfRevClubnaam(st, club, zitting, &fout)) {
+        m.waarschuwing(QStringLiteral("In de map '") + svMap + QStringLiteral("' kan niet worden geschreven.\r\n") + fout);
         return Einde::Fout;
     }
     if (QDir(pcMap).exists()) {
@@ -874,7 +870,7 @@ Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QS
                                       "Juiste namen ingetyped?\r\n\r\nEr wordt afgebroken."));
         return Einde::DownloadMislukt;
     }
-    const HaalDataUitkomst h = HaalData(st, pcMap, zitting, datum, v, m, club);
+    const HaalDataUitkomst h = HaalData(st, pcMap, zitting, datum, v, m);
     if (h.geweigerd) return Einde::Geweigerd;
     if (h.behouden) {
         // The session stays as the user has it; the recovery's own folder holds nothing the

@@ -85,14 +85,13 @@ struct HaalDataUitkomst {
 };
 // Makes the new session folder <session>_Rev in the sessions folder, built whole beside an
 // earlier one, which it then replaces, and with it the working files in pcMap (the pairs'
-// names, the line table) and, with `club`, Rev_Clubnaam.txt naming this run: nothing of
-// them is written before the session is agreed, and they never name a session that is not
-// the one they made (see SvrBouwMap). An earlier session that holds what the user entered
-// (WatVerlorenGaat) goes only after a question naming it; one that is in use
-// (WaaromNietVervangen) stays. On a failure the earlier session and working files stay as
-// they were.
+// names, the line table): nothing of them is written before the session is agreed, and they
+// are saved with it (see SvrBouwMap), so that they never belong to another state of the
+// session. An earlier session that holds what the user entered (WatVerlorenGaat) goes only
+// after a question naming it; one that is in use (WaaromNietVervangen) stays. On a failure
+// the earlier session and working files stay as they were.
 [[nodiscard]] HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const QString& zitting,
-                          const QString& datum, Voortgang& v, tlm::Meldingen& m, const QString& club);
+                          const QString& datum, Voortgang& v, tlm::Meldingen& m);
 
 // What replacing the session folder `map` would take away that the recovery does not make
 // anew (its contracts, results, the pairs with their member keys, deal files, ...): one

@@ -499,10 +499,10 @@ TEST(SvReverseStart, TweedeRunOpDeDemoVraagtEerstEnNeeLaatAllesStaan) {
 }
 
 // The working files that the member register's "Herstel" puts back over the recovered session
-// (the names in Scorevia, and Rev_Clubnaam.txt naming the run) belong to the session as it is:
-// a second run whose site now sends other names, answered "Nee", leaves them as the first run
-// made them, byte for byte, like the session; "Ja" writes both anew. A run refused before the
-// question (a site without the session) leaves them as they were too.
+// (the names in Scorevia) belong to the session as it is: a second run whose site now sends
+// other names, answered "Nee", leaves them as the first run made them, byte for byte, like the
+// session; "Ja" writes both anew. A run that fails (a site without the session) keeps the names
+// typed for the next run, and leaves the working files as they were.
 TEST(SvReverseStart, WerkbestandenHorenBijDeZittingZoalsZeIs) {
     DemoHerstel h;
     ASSERT_EQ(sv::Einde::Klaar, h.start()) << h.t.env.meldingen.teksten().join('|').toStdString();
@@ -536,8 +536,9 @@ TEST(SvReverseStart, WerkbestandenHorenBijDeZittingZoalsZeIs) {
     const QByteArray namenNa = lees(namen);
     MapDownloader d(h.site.path());
     EXPECT_EQ(sv::Einde::DownloadMislukt, sv::Start(h.t.st, d, "Demo", "Elders", "geheim", "17-12-2026", h.v, h.t.env.meldingen));
-    EXPECT_EQ(lees(club), "Demo\r\nProef\r\n");
+    EXPECT_EQ(lees(club), "Demo\r\nElders\r\n");
     EXPECT_EQ(lees(namen), namenNa);
+    EXPECT_FALSE(QFile::exists(sv::ScoreviaMap(h.t.st) + "/Demo_Elders_Rev/Spelers.txt"));
 }
 
 // Names as the site holds them, through the stand-in site: an escape above "\u00FF", a name
