@@ -2,7 +2,10 @@
 // Folder names of the internet scoring program, shared by the main program (contract
 // import, session recovery) and the member register (players of a recovered session).
 
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 namespace tlm {
 
@@ -17,6 +20,17 @@ inline QString ScoreviaNaamVorm(QString naam) {
 // of the recovered session (named session + "_Rev") finds the same folder.
 inline QString RevHerstelMap(const QString& club, const QString& zitting) {
     return club + u'_' + ScoreviaNaamVorm(zitting) + QStringLiteral("_Rev");
+}
+
+// The recovery's working folders: the program's "Scorevia" folder (found as it is spelled on
+// disk) and every folder in it, where a recovery saves its working files with its session as
+// one save; none when the folder is not there.
+inline QStringList RevWerkMappen(const QString& scoreviaMap) {
+    if (!QFileInfo(scoreviaMap).isDir()) return {};
+    QStringList mappen{scoreviaMap};
+    const QDir d(scoreviaMap);
+    for (const QString& m : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) mappen << d.filePath(m);
+    return mappen;
 }
 
 }  // namespace tlm

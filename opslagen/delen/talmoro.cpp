@@ -8,7 +8,9 @@
 #include "Bestandsacties.h"
 #include "Downloader.h"
 #include "Clubmappen.h"
+#include "Mapverwijderen.h"
 #include "Opstart.h"
+#include "Scorevia.h"
 #include "Spelersbestand.h"
 #include "Staat.h"
 #include "TekenPaneel.h"
@@ -430,8 +432,13 @@ private:
 
 // The demo's recovered session "Proef_Rev" (club "Demo" on the site), played since (its pairs
 // with the members' keys, contracts, a result, its PDF), rebuilt from the site's files of 8
-// pairs "Speler 1 - Speler 2" ...: the question answered "Ja".
+// pairs "Speler 1 - Speler 2" ...: the question answered "Ja". Or (`gespeeld` false) recovered
+// for the first time, no such session there yet.
 struct SiteHerstel : Geval, Club {
+    explicit SiteHerstel(bool gespeeld) : SiteHerstel() {
+        if (!gespeeld && !platform::VerwijderMapBoom(zitMap, pad(QStringLiteral("Zittingen"))))
+            throw std::runtime_error("the played session");
+    }
     Talmoro t{d.path()};
     QTemporaryDir site;
     QString ctrMap = site.filePath(QStringLiteral("domains/scorevia.nl/public_html/scorevia-Demo/ctr"));
@@ -472,14 +479,36 @@ struct SiteHerstel : Geval, Club {
     QString stand() override {
         Talmoro n{d.path()};
         static_cast<void>(talmoro::MeldAlleenLezenEenmaal(n.st, {talmoro::ZittingSchrijfmap(zitMap)}, QStringLiteral("de zitting 'Proef_Rev'")));
+        // The recovery's window, opened, reads the working files (and finishes a save of them).
+        static_cast<void>(modSvReverse::LeesRevClubnaam(n.st));
         QStringList bestanden;
         for (QDirIterator it(zitMap, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) bestanden << it.next().mid(zitMap.size() + 1);
         bestanden.sort();
         const auto paren = tlm::LeesRegels(zitMap + QStringLiteral("/Spelers.txt"));
-        return QStringLiteral("Proef_Rev: ") + bestanden.join(u' ') + QStringLiteral(" | A01: ") +
-               (paren ? tlm::PaarItems(paren->join(QStringLiteral("\r\n"))).value(0) : QStringLiteral("geen paren")) + n.gezegd();
+        const QString zitting = QFileInfo(zitMap).isDir()
+                                    ? QStringLiteral("Proef_Rev: ") + bestanden.join(u' ') + QStringLiteral(" | A01: ") +
+                                          (paren ? tlm::PaarItems(paren->join(QStringLiteral("\r\n"))).value(0)
+                                                 : QStringLiteral("geen paren"))
+                                    : QStringLiteral("geen zitting 'Proef_Rev'");
+        return zitting + QStringLiteral(" | ") + Herstel() + n.gezegd();
     }
-    QStringList mappen() override { return {pad(QStringLiteral("Zittingen")), zitMap}; }
+    // What the recovery's working files name for the member register's "Herstel" (the names
+    // put back over the recovered session's pairs): the session of the run Rev_Clubnaam.txt
+    // names, when its names file and the session are both there, with the first pair of the names.
+    QString Herstel() const {
+        const auto club = tlm::LeesRegels(pad(QStringLiteral("Scorevia/Rev_Clubnaam.txt")));
+        if (!club || club->size() < 2) return QStringLiteral("herstel: geen");
+        const QString namen = pad(QStringLiteral("Scorevia/") + tlm::RevHerstelMap(club->at(0), club->at(1)) + QStringLiteral("/Spelers.txt"));
+        const QString zitting = club->at(1) + QStringLiteral("_Rev");
+        const auto regels = tlm::LeesRegels(namen);
+        if (!regels || !QFileInfo(pad(QStringLiteral("Zittingen/") + zitting)).isDir()) return QStringLiteral("herstel: geen");
+        return QStringLiteral("herstel: ") + zitting + QStringLiteral(" met ") +
+               tlm::PaarItems(regels->join(QStringLiteral("\r\n"))).value(0);
+    }
+    QStringList mappen() override {
+        return {pad(QStringLiteral("Zittingen")), zitMap, pad(QStringLiteral("Scorevia")),
+                pad(QStringLiteral("Scorevia/") + tlm::RevHerstelMap(QStringLiteral("Demo"), QStringLiteral("Proef")))};
+    }
 };
 
 // ---------------------------------------------------------------- the restore of a backup
@@ -603,10 +632,17 @@ std::vector<Rij> TalmoroRijen() {
         // The played session: its line table, pairs, contracts, result and PDF; rebuilt: the line
         // table and the site's pairs, nothing else (the folder USS gone too).
         {tlm::Opslag::TalmoroSiteHerstel, QStringLiteral("Talmoro, een zitting van de site herstellen over de gespeelde zitting"),
-         [] { return std::make_unique<SiteHerstel>(); },
+         // The demo's Rev_Clubnaam.txt names "Dinsdag 16-12", whose names file is not there.
+         [] { return std::make_unique<SiteHerstel>(true); },
          QStringLiteral("Proef_Rev: HandCtr.txt PercZit.txt Spelers.txt USS/PDFs/2026-12-17_ZitUitslag_lijn-A.pdf Zitdata.txt | "
-                        "A01: A01 100001 - 100002"),
-         QStringLiteral("Proef_Rev: Spelers.txt Zitdata.txt | A01: A01 Speler 1 - Speler 2"), QStringLiteral("Klaar")},
+                        "A01: A01 100001 - 100002 | herstel: geen"),
+         QStringLiteral("Proef_Rev: Spelers.txt Zitdata.txt | A01: A01 Speler 1 - Speler 2 | herstel: Proef_Rev met A01 Speler 1 - Speler 2"),
+         QStringLiteral("Klaar")},
+        // Recovered for the first time: the session and the working files that name it.
+        {tlm::Opslag::TalmoroSiteHerstel, QStringLiteral("Talmoro, een zitting van de site herstellen, voor het eerst"),
+         [] { return std::make_unique<SiteHerstel>(false); }, QStringLiteral("geen zitting 'Proef_Rev' | herstel: geen"),
+         QStringLiteral("Proef_Rev: Spelers.txt Zitdata.txt | A01: A01 Speler 1 - Speler 2 | herstel: Proef_Rev met A01 Speler 1 - Speler 2"),
+         QStringLiteral("Klaar")},
         {tlm::Opslag::TalmoroPercentageRaden, QStringLiteral("Talmoro, percentage raden: een gok opslaan"),
          [] { return std::make_unique<PercentageRaden>(); },
          // PercRa.txt of the demo: 55.25, 58.5 and 61.75 for rows 1 to 3 of line A.

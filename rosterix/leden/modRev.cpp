@@ -1,5 +1,6 @@
 #include "modRev.h"
 
+#include "Clubmappen.h"
 #include "Samenopslag.h"
 
 #include "Scorevia.h"
@@ -195,6 +196,10 @@ RevOpslag SlaRevSpelersOp(Staat& st, const QString& zittingPad, const QString& p
 }
 
 std::optional<RevHerstel> LaatsteRevHerstel(const Staat& st) {
+    // The recovery saves its working files with its session as one: a save of it cut off is
+    // finished (or its new files go) before they are read.
+    static_cast<void>(tlm::RuimTijdelijkeBestandenOp(
+        tlm::RevWerkMappen(tlm::ZoekPad(tlm::PadIn(st.ProgrammaMap, QStringLiteral("Scorevia"))))));
     const auto inhoud = tlm::LeesTekstBestand(
         tlm::ZoekPad(tlm::PadIn(tlm::PadIn(st.ProgrammaMap, QStringLiteral("Scorevia")), QStringLiteral("Rev_Clubnaam.txt"))));
     if (!inhoud) return std::nullopt;

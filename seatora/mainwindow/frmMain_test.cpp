@@ -24,6 +24,7 @@
 #include "Slotbestand.h"
 #include "modMDB.h"
 #include "SchemaVensters.h"
+#include "frmSchemaWijz.h"
 #include "Spelersbestand.h"
 #include "Schuifvlak.h"
 
@@ -645,6 +646,13 @@ TEST(frmMain, ContractenTijdensHetIndelenStoppenHetSchrijven) {
                 EXPECT_FALSE(v->isVisible() && v != &w) << "open: " << v->metaObject()->className();
         } else {
             EXPECT_TRUE(waarschuwingen.isEmpty());
+            // "Klaar" ends the schema step: then the seating is written.
+            frmSchemaWijz* schemas = nullptr;
+            for (QWidget* v : QApplication::topLevelWidgets())
+                if (auto* s = qobject_cast<frmSchemaWijz*>(v); s && s->isVisible()) schemas = s;
+            ASSERT_NE(schemas, nullptr);
+            schemas->beeindigProgramma = [] {};
+            schemas->cmdEindeOpzetten->click();
             EXPECT_TRUE(t.lees("Zittingen/Demo indeling/Zitdata.txt").contains("\r\n1,15\r\n"))
                 << t.lees("Zittingen/Demo indeling/Zitdata.txt").toStdString();
         }

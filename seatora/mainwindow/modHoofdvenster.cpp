@@ -398,6 +398,14 @@ bool KiesAfmeldlijst(Staat& st, const std::function<void()>& getekend) {
         st.FoutVlag = 1;
         return false;
     }
+    // A list of another session, or of other lines, replaces the board only when the user says so.
+    if (st.AfmeldadresModus != 1) {
+        if (const QString vraag = modAfmeldlijst::AfwijkendeAfmeldlijst(st, gekozen);
+            !vraag.isEmpty() && !st.meldingen().vraagVerwijderen(vraag)) {
+            st.FoutVlag = 1;
+            return false;
+        }
+    }
     if (!modAfmeldlijst::LeesAfmeldlijst(st, gekozen,
                                          st.AfmeldadresModus == 1 ? QStringLiteral("1,2,3,4,5,6,7,") : QStringLiteral("2,4,")))
         return false;

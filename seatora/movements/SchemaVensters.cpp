@@ -43,27 +43,38 @@ frmSchemaWijz* cmdSchemaWijz_Click(frmMain& f, Staat& st) {
         st.meldingen().waarschuwing(QStringLiteral("Eerst lijnen indelen!"));
         return nullptr;
     }
+    // The seating is checked and taken in memory; the session's files are written when the
+    // schema step ends with "Klaar", and stay as they were when it is left.
     st.GeenVraag = 1;
-    // The seating handed to the session is no longer lost with the window.
-    const bool overgedragen = modMDB::IndelingNaarZitting(st);
-    if (overgedragen) modHoofdvenster::BordBewaard(st);
+    const bool genomen = modMDB::IndelingKlaarzetten(st);
     st.GeenVraag = 0;
-    f.Ververs();
-    // A hand-over that did not pass its checks has said why, and the board stays.
-    if (!overgedragen || st.FoutVlag == 1) return nullptr;
-    // A whole round, a session with contracts (its pair names only) or one imported from a
-    // terminal database has no schemas to choose: its hand-over ends the seating, as
-    // "Indeling Akkoord" does.
-    if (st.RondeIndeling == u"1" || st.CtrBestandBestaat == 1 || tlm::Val(st.LijnTabel.waarde(1, 9)) != 0) {
-        f.close();
+    if (!genomen || st.FoutVlag == 1) {
+        // A hand-over that did not pass its checks has said why, and the board stays.
+        f.Ververs();
         return nullptr;
     }
+    if (st.RondeIndeling == u"1" || st.CtrBestandBestaat == 1 || tlm::Val(st.LijnTabel.waarde(1, 9)) != 0) {
+        // A whole round, a session with contracts (its pair names only) or one imported from a
+        // terminal database has no schemas to choose: the seating goes to the session now, is no
+        // longer lost with the window, and ends the seating, as "Indeling Akkoord" does.
+        const bool vastgelegd = modMDB::IndelingVastleggen(st);
+        if (vastgelegd) modHoofdvenster::BordBewaard(st);
+        else modMDB::IndelingTerugzetten(st);
+        f.Ververs();
+        if (vastgelegd) f.close();
+        return nullptr;
+    }
+    f.Ververs();
     return OpenSchemaWijz(f, st);
 }
 
 frmSchemaWijz* OpenSchemaWijz(frmMain& f, Staat& st) {
     auto* w = new frmSchemaWijz(st);
     w->herlaadHoofdvenster = [&f] { f.Form_Load(); };
+    // Left with the seating unwritten: the board as the user left it, and still his work.
+    w->terugNaarBord = [&f] { f.Ververs(); };
+    // Written at "Klaar": what the board holds is in the session.
+    w->naVastleggen = [&st] { modHoofdvenster::BordBewaard(st); };
     w->openCombiTafels = [&f, &st] {
         auto* d = new diaCombiTafels(st);
         d->setAttribute(Qt::WA_DeleteOnClose);

@@ -5,6 +5,7 @@
 #include "BordToets.h"
 #include "PlintoVensters.h"
 #include "SchemaVensters.h"
+#include "frmSchemaWijz.h"
 #include "modAlgemeen.h"
 #include "TestStaat.h"
 #include "frmMain.h"
@@ -115,7 +116,11 @@ TEST(frmHusselen, VerwerktBordBlijftBijSlepenEnWordtOvergedragen) {
     EXPECT_EQ(t.st.BordTabel(1, 2), "lbl" + QString::number(vrij));
     EXPECT_EQ(HsSleutels(t.st, 1).toStdString(), a1.toStdString());
     EXPECT_EQ(BordAfwijkingen(t.st, *f.bord()), "");
-    cmdSchemaWijz_Click(f, t.st);
+    // "Klaar" ends the schema step: then the seating is written.
+    if (frmSchemaWijz* schemas = cmdSchemaWijz_Click(f, t.st)) {
+        schemas->beeindigProgramma = [] {};
+        schemas->cmdEindeOpzetten_Click();
+    }
     const QStringList regels = tlm::LeesRegels(t.pad("Zittingen/Demo indeling/Spelers.txt")).value();
     EXPECT_TRUE(regels.contains("A01 " + a1)) << regels.join('|').toStdString();
 

@@ -8,6 +8,7 @@
 #include "Staat.h"
 #include "Tekst.h"
 #include "Vensterdelen.h"
+#include "modMDB.h"
 #include "modSchemaWijz.h"
 #include "modSchemas.h"
 
@@ -19,6 +20,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -409,8 +411,22 @@ void frmSchemaWijz::chkMultiUit_Click() {
 }
 
 void frmSchemaWijz::cmdTerug_Click() {
-    if (herlaadHoofdvenster) herlaadHoofdvenster();
+    // A seating not yet written is put back as the window closes; the board stays as it is.
+    if (!m_st.IndelingOpen.open && herlaadHoofdvenster) herlaadHoofdvenster();
     close();
+}
+
+void frmSchemaWijz::closeEvent(QCloseEvent* e) {
+    if (m_st.IndelingOpen.open) {
+        modMDB::IndelingTerugzetten(m_st);
+        if (terugNaarBord) terugNaarBord();
+    }
+    QWidget::closeEvent(e);
+}
+
+frmSchemaWijz::~frmSchemaWijz() {
+    // Gone with its main window: nothing of the seating was written.
+    modMDB::IndelingTerugzetten(m_st);
 }
 
 void frmSchemaWijz::cmdEindeOpzetten_Click() {
@@ -421,6 +437,12 @@ void frmSchemaWijz::cmdEindeOpzetten_Click() {
                                           QStringLiteral("U moet het aantal paren herstellen (knop 'Terug') of een ander schema kiezen."));
             return;
         }
+    // The step ends: the seating that waited for it goes to the session now, as one. One that
+    // cannot be written (said there) keeps the window open, the files as they were.
+    if (m_st.IndelingOpen.open) {
+        if (!modMDB::IndelingVastleggen(m_st)) return;
+        if (naVastleggen) naVastleggen();
+    }
     if (m_belangrijk) m_belangrijk->close();
     if (m_bekijk) m_bekijk->close();
     const modSchemaWijz::Einde einde = modSchemaWijz::EindeOpzetten(m_st);

@@ -26,6 +26,7 @@ class frmSchemaWijz : public QWidget {
     Q_OBJECT
 public:
     explicit frmSchemaWijz(Staat& st, QWidget* ouder = nullptr);
+    ~frmSchemaWijz() override;
     // The opening: rows, texts, the notice when changes are no longer allowed, the check.
     void Form_Load();
 
@@ -50,6 +51,11 @@ public:
     std::function<void()> openCombiTafels;
     // Shows the pair board again on the session as written.
     std::function<void()> herlaadHoofdvenster;
+    // A seating that waited for this step (Staat::IndelingOpen) is left unwritten: the pair
+    // board shown as it stands, instead of herlaadHoofdvenster.
+    std::function<void()> terugNaarBord;
+    // That seating written at "Klaar".
+    std::function<void()> naVastleggen;
     // The boards-per-round dialog: modal; tests answer it.
     std::function<void(int lijn)> kiesSpellen;
 
@@ -67,6 +73,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    // Closed in any way but "Klaar": a seating that waited for this step is put back.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void MaakLijnRegels();

@@ -10,6 +10,8 @@
 #include "modSchemaWijz.h"
 #include "modSchemas.h"
 #include "modMDB.h"
+#include "modAlgemeen.h"
+#include "Bestanden.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -406,6 +408,209 @@ TEST(frmSchemaWijz, NietBewaardeLijnwijzigingBlijftUit) {
             << t.meldingen.teksten()[0].toStdString();
         EXPECT_EQ(t.lees("Zittingen/Dinsdag 12/Zitdata.txt"), voor);
     }
+}
+
+// "Volgende stap" on "Demo indeling" (line A of 8 pairs, keys 100001-100016 in order, schema
+// 108; line B of 6, 100017-100028, schema 106) with four boards, each ended three ways: the
+// session's files change only when the schema step ends with "Klaar", and then hold the
+// board; after "Terug" or a "Klaar" that is refused they are as they were byte for byte, the
+// line table in memory is the session's again, and the board, still the user's work, asks
+// before the window closes.
+namespace {
+
+enum class SwBord { Gewisseld, Gekrompen, Gegroeid, LijnErbij };
+enum class SwEinde { Klaar, Terug, Geweigerd };
+
+// The label of the member with this key.
+QString SwLabel(const Staat& st, long long sleutel) {
+    for (size_t n = 1; n < st.lblN.size(); ++n)
+        if (modAlgemeen::HaalIdUitTekst(st.lblN[n].tekst) == sleutel) return "lbl" + QString::number(n);
+    return QString();
+}
+
+// The board of the lines given: per line its letter and its pairs (two member keys each),
+// an empty row after every line.
+void SwZetBord(Staat& st, const std::vector<std::pair<QChar, std::vector<std::pair<long long, long long>>>>& lijnen) {
+    std::vector<std::array<QString, 7>> rijen;
+    for (const auto& [letter, paren] : lijnen) {
+        for (size_t i = 0; i < paren.size(); ++i)
+            rijen.push_back({QString(letter) + QString::number(i + 1), "", SwLabel(st, paren[i].first), "+",
+                             SwLabel(st, paren[i].second), "", ""});
+        rijen.push_back({});
+    }
+    st.BordTabel.maak(static_cast<int>(rijen.size()));
+    for (size_t r = 0; r < rijen.size(); ++r)
+        for (int c = 1; c <= 7; ++c)
+            st.BordTabel(static_cast<int>(r) + 1, c) = c == 7 ? QString::number(r + 1) : rijen[r][static_cast<size_t>(c - 1)];
+    for (size_t n = 1; n < st.lblN.size(); ++n) st.lblN[n].opBord = false;
+    for (int r = 1; r <= st.BordTabel.N(); ++r)
+        for (int c : {3, 5})
+            if (const QString cel = st.BordTabel(r, c); cel.startsWith("lbl")) st.lblN[static_cast<size_t>(cel.mid(3).toInt())].opBord = true;
+}
+
+// Pairs "van" .. "tot" of consecutive keys from `eerste` on.
+std::vector<std::pair<long long, long long>> SwParen(long long eerste, int aantal) {
+    std::vector<std::pair<long long, long long>> p;
+    for (int i = 0; i < aantal; ++i) p.push_back({eerste + 2 * i, eerste + 2 * i + 1});
+    return p;
+}
+
+// The session as its files hold it: per line of Zitdata.txt its letter, pairs and schema
+// number, then the pair lines of Spelers.txt.
+QString SwSessie(const TestStaat& t) {
+    const QString map = "Zittingen/Demo indeling/";
+    const tlm::LijnTabelGelezen z = tlm::LeesLijnTabel(QString::fromLatin1(t.lees(map + "Zitdata.txt")));
+    QStringList uit;
+    for (int i = 1; i <= z.tabel.bovenRij(); ++i)
+        uit << z.tabel.waarde(i, 2) + " " + z.tabel.waarde(i, 3) + " " + z.tabel.waarde(i, 12);
+    for (const QString& r : QString::fromLatin1(t.lees(map + "Spelers.txt")).split("\r\n", Qt::SkipEmptyParts))
+        if (!r.startsWith('#')) uit << r;
+    return uit.join(" | ");
+}
+
+// The same, written by hand: the lines with their pairs and schemas, and the pair lines.
+QString SwVerwacht(const std::vector<std::tuple<QChar, int, int>>& lijnen, const QStringList& paren) {
+    QStringList uit;
+    for (const auto& [l, n, schema] : lijnen) uit << QString(l) + " " + QString::number(n) + " " + QString::number(schema);
+    return (uit + paren).join(" | ");
+}
+
+QStringList SwRegels(QChar lijn, long long eerste, int aantal, int vanaf = 1) {
+    QStringList r;
+    for (int i = 0; i < aantal; ++i)
+        r << QString(lijn) + QString::number(vanaf + i).rightJustified(2, '0') + " " + QString::number(eerste + 2 * i) +
+                 " - " + QString::number(eerste + 2 * i + 1);
+    return r;
+}
+
+}  // namespace
+
+TEST(frmSchemaWijz, SessieGeschrevenBijKlaarAlleen) {
+    struct Geval {
+        SwBord bord;
+        const char* wat;
+        int lijn;             // the line whose schema no longer fits (0: none)
+        const char *paren, *ronden;  // the schema chosen for it
+        QString klaar;        // the session after "Klaar"
+    };
+    const QString oudeA = SwRegels('A', 100001, 8).join(" | "), oudeB = SwRegels('B', 100017, 6).join(" | ");
+    const Geval gevallen[] = {
+        {SwBord::Gewisseld, "lijnen gelijk, A01 en A02 gewisseld", 0, "", "",
+         SwVerwacht({{'A', 8, 108}, {'B', 6, 106}},
+                    QStringList{"A01 100003 - 100004", "A02 100001 - 100002"} + SwRegels('A', 100005, 6, 3) + SwRegels('B', 100017, 6))},
+        {SwBord::Gekrompen, "lijn A 2 paren kleiner", 1, "6", "5",
+         SwVerwacht({{'A', 6, 106}, {'B', 6, 106}}, SwRegels('A', 100001, 6) + SwRegels('B', 100017, 6))},
+        {SwBord::Gegroeid, "lijn A 2 paren groter", 1, "10", "9",
+         SwVerwacht({{'A', 10, 110}, {'B', 6, 106}},
+                    SwRegels('A', 100001, 8) + SwRegels('A', 100029, 2, 9) + SwRegels('B', 100017, 6))},
+        {SwBord::LijnErbij, "lijn C erbij van 4 paren", 3, "4", "3",
+         SwVerwacht({{'A', 8, 108}, {'B', 6, 106}, {'C', 4, 104}},
+                    SwRegels('A', 100001, 8) + SwRegels('B', 100017, 6) + SwRegels('C', 100029, 4))},
+    };
+    for (const Geval& g : gevallen)
+        for (const SwEinde einde : {SwEinde::Klaar, SwEinde::Terug, SwEinde::Geweigerd}) {
+            SCOPED_TRACE(std::string(g.wat) + (einde == SwEinde::Klaar ? ", Klaar" : einde == SwEinde::Terug ? ", Terug" : ", geweigerd"));
+            DemoStaat t(QStringLiteral("Demo indeling"));
+            const QByteArray zitdata = t.lees("Zittingen/Demo indeling/Zitdata.txt");
+            const QByteArray spelers = t.lees("Zittingen/Demo indeling/Spelers.txt");
+            ASSERT_EQ(SwSessie(t), SwVerwacht({{'A', 8, 108}, {'B', 6, 106}}, QStringList{oudeA, oudeB}));
+            auto f = std::make_unique<frmMain>(t.st);
+            f->show();
+            f->Form_Load();
+            ASSERT_TRUE(t.meldingen.teksten().isEmpty()) << t.meldingen.teksten().join('|').toStdString();
+            const TekstTabel lijnenVoor = t.st.LijnTabel;
+            switch (g.bord) {
+            case SwBord::Gewisseld: {
+                auto a = SwParen(100001, 8);
+                std::swap(a[0], a[1]);
+                SwZetBord(t.st, {{'A', a}, {'B', SwParen(100017, 6)}});
+                break;
+            }
+            case SwBord::Gekrompen: SwZetBord(t.st, {{'A', SwParen(100001, 6)}, {'B', SwParen(100017, 6)}}); break;
+            case SwBord::Gegroeid: {
+                auto a = SwParen(100001, 8);
+                for (const auto& p : SwParen(100029, 2)) a.push_back(p);
+                SwZetBord(t.st, {{'A', a}, {'B', SwParen(100017, 6)}});
+                break;
+            }
+            case SwBord::LijnErbij:
+                SwZetBord(t.st, {{'A', SwParen(100001, 8)}, {'B', SwParen(100017, 6)}, {'C', SwParen(100029, 4)}});
+                break;
+            }
+            f->BordOpnieuw();
+            t.meldingen.getoond.clear();
+            f->findChild<QPushButton*>("cmdSchemaWijz")->click();
+            frmSchemaWijz* w = nullptr;
+            for (QWidget* v : QApplication::topLevelWidgets())
+                if (auto* s = qobject_cast<frmSchemaWijz*>(v); s && s->isVisible()) w = s;
+            ASSERT_NE(w, nullptr) << t.meldingen.teksten().join('|').toStdString();
+            w->beeindigProgramma = [] {};
+            // Nothing is written while the step is open.
+            EXPECT_EQ(t.lees("Zittingen/Demo indeling/Zitdata.txt"), zitdata);
+            EXPECT_EQ(t.lees("Zittingen/Demo indeling/Spelers.txt"), spelers);
+            if (g.lijn > 0) {
+                // The line whose pairs changed has no fitting schema: "Klaar" is refused.
+                EXPECT_FALSE(w->rijPast(g.lijn));
+                t.meldingen.getoond.clear();
+                w->cmdEindeOpzetten->click();
+                ASSERT_EQ(t.meldingen.teksten().size(), 1);
+                EXPECT_TRUE(t.meldingen.teksten()[0].startsWith("De schema's van de lijn(en) kloppen niet."));
+                EXPECT_TRUE(w->isVisible());
+                EXPECT_EQ(t.lees("Zittingen/Demo indeling/Zitdata.txt"), zitdata);
+                // A schema chosen for it in three steps.
+                w->cmbApa->setCurrentText(g.paren);
+                w->cmbAro->setCurrentText(g.ronden);
+                w->cmdZoek->click();
+                ASSERT_GE(w->combo1->count(), 1);
+                w->combo1->setCurrentIndex(0);
+                w->combo1_Click();
+                w->cmdLS[static_cast<size_t>(g.lijn)]->click();
+                w->cmdSchemaOK->click();
+                EXPECT_TRUE(w->rijPast(g.lijn));
+                EXPECT_EQ(t.lees("Zittingen/Demo indeling/Zitdata.txt"), zitdata);
+            }
+            t.meldingen.getoond.clear();
+            if (einde == SwEinde::Geweigerd)
+                // Contracts reached the session meanwhile: "Klaar" writes nothing.
+                t.schrijf("Zittingen/Demo indeling/HandCtr.txt", {R"("1","1","1","1","8","1","1","N","4","R","","+1","K3")"});
+            if (einde == SwEinde::Terug) w->cmdTerug->click();
+            else w->cmdEindeOpzetten->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (einde == SwEinde::Klaar) {
+                EXPECT_EQ(SwSessie(t).toStdString(), g.klaar.toStdString());
+                EXPECT_EQ(t.meldingen.teksten().join('|'), "");
+                // What the board holds is in the session: the window closes without a question.
+                EXPECT_TRUE(f->close());
+                EXPECT_TRUE(t.meldingen.teksten().isEmpty()) << t.meldingen.teksten().join('|').toStdString();
+                continue;
+            }
+            if (einde == SwEinde::Geweigerd) {
+                ASSERT_EQ(t.meldingen.teksten().filter("contracten ingevoerd nadat Seatora").size(), 1)
+                    << t.meldingen.teksten().join('|').toStdString();
+                // Left with "Terug" after all.
+                QPointer<frmSchemaWijz> open(w);
+                for (QWidget* v : QApplication::topLevelWidgets())
+                    if (auto* s = qobject_cast<frmSchemaWijz*>(v); s && s->isVisible()) s->cmdTerug->click();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                EXPECT_TRUE(open.isNull());
+            }
+            EXPECT_EQ(t.lees("Zittingen/Demo indeling/Zitdata.txt"), zitdata);
+            EXPECT_EQ(t.lees("Zittingen/Demo indeling/Spelers.txt"), spelers);
+            EXPECT_TRUE(f->isEnabled());
+            EXPECT_EQ(t.st.LijnTabel.rijen(), lijnenVoor.rijen());
+            for (int r = 1; r <= lijnenVoor.rijen(); ++r)
+                for (int k = 1; k <= lijnenVoor.kolommen(); ++k)
+                    EXPECT_EQ(t.st.LijnTabel.waarde(r, k), lijnenVoor.waarde(r, k)) << r << "," << k;
+            // The board is the user's work still: the window asks ("Nee", the default, keeps it).
+            t.meldingen.getoond.clear();
+            t.meldingen.alsEnter = true;
+            EXPECT_FALSE(f->close());
+            ASSERT_EQ(t.meldingen.teksten().size(), 1);
+            EXPECT_TRUE(t.meldingen.teksten()[0].contains("deze indeling is nog niet bewaard")) << t.meldingen.teksten()[0].toStdString();
+            t.meldingen.alsEnter = false;
+            for (QWidget* v : QApplication::topLevelWidgets())
+                if (v != f.get() && v->isVisible()) v->close();
+        }
 }
 
 }  // namespace frmschemawijz_test

@@ -142,7 +142,11 @@ TEST(frmPlinto, RankingcompetitieEindeTotEindeMetDeConsole) {
     EXPECT_EQ(t.lijn('A'), naEerste);
     t.st.WijzigenToegestaan = 0;
     // The transfer writes the session; the schema window it opens is closed again.
-    if (frmSchemaWijz* schemas = cmdSchemaWijz_Click(f, t.st)) schemas->close();
+    if (frmSchemaWijz* schemas = cmdSchemaWijz_Click(f, t.st)) {
+        // "Klaar" ends the schema step: then the seating is written.
+        schemas->beeindigProgramma = [] {};
+        schemas->cmdEindeOpzetten_Click();
+    }
     const QStringList spelers = tlm::LeesRegels(t.pad("Zittingen/Demo indeling/Spelers.txt")).value();
     QStringList verwacht;
     for (int r = 1; r <= t.st.BordTabel.N(); ++r) {
@@ -296,7 +300,11 @@ TEST(frmPlinto, TweedeRunInHetzelfdeVenster) {
 
     // "Volgende stap": Spelers.txt seats them so too.
     t.st.WijzigenToegestaan = 0;
-    if (frmSchemaWijz* schemas = cmdSchemaWijz_Click(f, t.st)) schemas->close();
+    if (frmSchemaWijz* schemas = cmdSchemaWijz_Click(f, t.st)) {
+        // "Klaar" ends the schema step: then the seating is written.
+        schemas->beeindigProgramma = [] {};
+        schemas->cmdEindeOpzetten_Click();
+    }
     std::map<QChar, QStringList> spelers;
     const QStringList spelersTxt = tlm::LeesRegels(t.pad("Zittingen/Demo indeling/Spelers.txt")).value();
     for (const QString& regel : spelersTxt) {

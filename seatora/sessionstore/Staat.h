@@ -165,6 +165,14 @@ struct Staat : afmelding::BordStaat {
     // the board's).
     QString VastePaarBestand;
     QString SpelersTekst;
+    // The seating handed to the schema step and not yet written: the session's files are
+    // written when that step ends with "Klaar"; until then the line table and the pairs live
+    // here only, and "Terug" puts back what they were before it (held here).
+    struct OpenIndeling {
+        bool open = false;
+        TekstTabel lijnTabel;
+        QString spelersTekst;
+    } IndelingOpen;
     std::vector<QString> LabelTekstTabel{QString()};
     QString ConceptBestandNaam;
     QString GekozenRondeZitting;

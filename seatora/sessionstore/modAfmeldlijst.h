@@ -18,6 +18,12 @@ namespace modAfmeldlijst {
 // FoutVlag 1 and false; the board and the lists stay as they were.
 [[nodiscard]] bool LeesAfmeldlijst(Staat& st, const QString& pad, const QString& secties);
 
+// The question to ask before the absence list `pad` is loaded onto the board of the current
+// session, when the list's own heading names another session of the club, or its lines hold
+// other numbers of pairs than the session's lines: loaded, the session's lines change with it
+// at the next step. Empty when neither is so (and when the list does not read: its reader says so).
+QString AfwijkendeAfmeldlijst(const Staat& st, const QString& pad);
+
 // The file an absence list of this name is written to: <name>.TLMafm in AfmeldlijstenMap
 // (no second extension when the name ends in "TLMafm"). Empty when the name is no plain
 // file name.

@@ -222,6 +222,79 @@ TEST(Afmeldlijst, BronZesHaaltDeLijstOpHetBord) {
     EXPECT_EQ(t.st.AfmeldlijstNaam, "Les.TLMafm");
 }
 
+
+// An absence list of another session ("Demo dinsdag.TLMafm" onto "Demo indeling"), or with
+// other lines than the session's, replaces the board only after a question whose default is
+// "Nee": answered so, the board stays as it was. A list of the session itself, with its
+// lines, is taken without a question, as is one whose heading names the path of an older
+// computer.
+TEST(Afmeldlijst, AndereZittingOfAndereLijnenGevraagd) {
+    const QString dinsdag = QStringLiteral(TLM_BRONMAP) + "/demo/club/Afmeldlijsten/Demo dinsdag.TLMafm";
+    const QStringList regels = tlm::LeesRegels(dinsdag).value();
+    // The same list saved as another name: the heading names the file.
+    const auto als = [&](const QString& naam, bool zonderB56) {
+        QStringList r;
+        for (const QString& regel : regels) {
+            if (zonderB56 && (regel.startsWith("B5,") || regel.startsWith("B6,"))) continue;
+            QString n = regel;
+            if (n.startsWith("---RE---,"))
+                n = "---RE---," + QString::number(zonderB56 ? 12 : 14) + ",7," + naam + ",";
+            r << n;
+        }
+        return r;
+    };
+    struct Geval {
+        const char* wat;
+        QString bestand;
+        QStringList inhoud;
+        QString vraag;  // what the question holds (empty: none)
+    };
+    const Geval gevallen[] = {
+        {"een andere zitting", "Demo dinsdag.TLMafm", regels,
+         "De afmeldlijst 'Demo dinsdag.TLMafm' is gemaakt voor de zitting 'Demo dinsdag', niet voor 'Demo indeling'."},
+        {"andere lijnen", "Vrijdag.TLMafm", als("Vrijdag.TLMafm", true),
+         "De lijnen van de afmeldlijst (A 8, B 4 paren) verschillen van die van de zitting (A 8, B 6 paren)."},
+        {"beide", "Demo dinsdag 2.TLMafm", als("C:\\TLM\\Afmeldlijsten\\Demo dinsdag.TLMafm", true),
+         "De afmeldlijst 'Demo dinsdag 2.TLMafm' is gemaakt voor de zitting 'Demo dinsdag', niet voor 'Demo indeling'.\r\n"
+         "De lijnen van de afmeldlijst (A 8, B 4 paren) verschillen van die van de zitting (A 8, B 6 paren)."},
+        {"de eigen zitting", "Demo indeling.TLMafm", als("C:\\x\\Demo indeling.TLMafm", false), ""},
+    };
+    for (const Geval& g : gevallen)
+        for (const bool ja : {false, true}) {
+            SCOPED_TRACE(std::string(g.wat) + (ja ? ", Ja" : ", Nee"));
+            DemoStaat t(QStringLiteral("Demo indeling"));
+            t.st.OphalenZonderMelding = 1;
+            ASSERT_TRUE(modHoofdvenster::Opstarten(t.st));
+            ASSERT_TRUE(modHoofdvenster::HaalParen(t.st));
+            t.schrijf("Afmeldlijsten/" + g.bestand, g.inhoud);
+            const auto bord = t.st.BordTabel.rijen;
+            t.omgeving.kiesBestand = [&](const QString&, const QString&) { return t.pad("Afmeldlijsten/" + g.bestand); };
+            modHoofdvenster::Opt_Click(t.st, 6);
+            t.meldingen.getoond.clear();
+            t.meldingen.alsEnter = !ja;
+            const bool gehaald = modHoofdvenster::HaalParen(t.st);
+            const QStringList gezegd = t.meldingen.teksten();
+            if (g.vraag.isEmpty()) {
+                EXPECT_TRUE(gehaald);
+                EXPECT_TRUE(gezegd.filter("Wilt u de afmeldlijst toch ophalen?").isEmpty()) << gezegd.join('|').toStdString();
+                EXPECT_EQ(t.st.AfmeldlijstNaam, g.bestand);
+                continue;
+            }
+            ASSERT_GE(gezegd.size(), 1);
+            EXPECT_EQ(gezegd[0].toStdString(),
+                      (g.vraag + "\r\n\r\nMet 'Volgende stap' krijgt de zitting dan de lijnen en paren van deze lijst. "
+                                 "Wilt u de afmeldlijst toch ophalen?").toStdString());
+            EXPECT_EQ(t.meldingen.getoond[0].knoppen, tlm::Knoppen::JaNeeStandaardNee);
+            EXPECT_EQ(gehaald, ja);
+            if (ja) {
+                EXPECT_EQ(t.st.AfmeldlijstNaam, g.bestand);
+                EXPECT_EQ(t.st.Label5, "(Opgehaald uit TLM-Afmeldlijst)");
+            } else {
+                EXPECT_EQ(t.st.BordTabel.rijen, bord);
+                EXPECT_EQ(gezegd.size(), 1);
+            }
+        }
+}
 }  // namespace
 
 

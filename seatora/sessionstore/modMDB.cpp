@@ -215,6 +215,9 @@ bool SchrijfZitdata(Staat& st) {
 }
 
 bool SchrijfZitdataOfTerug(Staat& st, const TekstTabel& oud) {
+    // While a seating waits for its schema step the line table lives in memory: it is
+    // written with the pairs when the step ends with "Klaar".
+    if (st.IndelingOpen.open) return true;
     if (SchrijfZitdata(st)) return true;
     st.LijnTabel = oud;
     return false;
@@ -1033,7 +1036,13 @@ QString SchemaKop(const Staat& st, int nummer) {
 
 }  // namespace
 
-bool IndelingNaarZitting(Staat& st) {
+namespace {
+
+// The checks of a seating handed to the session and, when they pass, the line table and the
+// pairs text it makes, in memory: `oud` the line table before. `schrijven` false when there
+// is nothing to write (a whole round of individuals).
+bool IndelingBerekenen(Staat& st, TekstTabel& oud, bool& schrijven) {
+    schrijven = false;
     const QString letters = BordLetters(st);
     const int n = static_cast<int>(letters.size());
     modBord::FoutControle(st);
@@ -1104,7 +1113,7 @@ bool IndelingNaarZitting(Staat& st) {
         st.SpelersTekst.clear();
         const bool multi = st.MultiUit != 1 &&
                            SchemaKop(st, Geheel(st.LijnTabel.waarde(1, 12))).toUpper().contains(QStringLiteral("MULTI"));
-        TekstTabel oud = st.LijnTabel;
+        oud = st.LijnTabel;
         for (int b = 1; b <= n; ++b) {
             LijnParenNaarTekst(st, b, letters[b - 1]);
             if (alleenParen) {
@@ -1131,12 +1140,13 @@ bool IndelingNaarZitting(Staat& st) {
             st.LijnTabel(b, 3) = num(aantal[static_cast<size_t>(b)]);
             st.LijnTabel(b, 15) = num(afwezig[static_cast<size_t>(b)]);
         }
-        return SchrijfIndeling(st, oud);
+        schrijven = true;
+        return true;
     }
 
     if (st.IsIndividueel == 1) return true;  // a whole round of individuals writes nothing
     st.SpelersTekst.clear();
-    TekstTabel oud = st.LijnTabel;
+    oud = st.LijnTabel;
     st.LijnTabel.maak(n, 15);
     for (int c = 1; c <= std::min(15, oud.kolommen()); ++c)
         if (oud.rijen() >= 1) st.LijnTabel(1, c) = oud(1, c);
@@ -1148,7 +1158,48 @@ bool IndelingNaarZitting(Staat& st) {
         st.LijnTabel(b, 6) = num(st.SpellenPerRonde);
         for (int c : {5, 12, 13, 14, 15, 4}) st.LijnTabel(b, c).clear();
     }
-    return SchrijfIndeling(st, oud);
+    schrijven = true;
+    return true;
+}
+
+}  // namespace
+
+bool IndelingNaarZitting(Staat& st) {
+    IndelingTerugzetten(st);
+    TekstTabel oud;
+    bool schrijven = false;
+    if (!IndelingBerekenen(st, oud, schrijven)) return false;
+    return !schrijven || SchrijfIndeling(st, oud);
+}
+
+bool IndelingKlaarzetten(Staat& st) {
+    IndelingTerugzetten(st);
+    const QString spelers = st.SpelersTekst;
+    TekstTabel oud;
+    bool schrijven = false;
+    if (!IndelingBerekenen(st, oud, schrijven)) return false;
+    if (schrijven) st.IndelingOpen = {true, oud, spelers};
+    return true;
+}
+
+bool IndelingVastleggen(Staat& st) {
+    if (!st.IndelingOpen.open) return true;
+    // A save that fails (said there) keeps the step open with what it holds now.
+    const TekstTabel nieuw = st.LijnTabel;
+    const TekstTabel oud = st.IndelingOpen.lijnTabel;
+    if (!SchrijfIndeling(st, oud)) {
+        st.LijnTabel = nieuw;
+        return false;
+    }
+    st.IndelingOpen = {};
+    return true;
+}
+
+void IndelingTerugzetten(Staat& st) {
+    if (!st.IndelingOpen.open) return;
+    st.LijnTabel = st.IndelingOpen.lijnTabel;
+    st.SpelersTekst = st.IndelingOpen.spelersTekst;
+    st.IndelingOpen = {};
 }
 
 }  // namespace seatora::modMDB

@@ -36,7 +36,8 @@ bool MagZittingSchrijven(Staat& st);
 // Writes the info file atomically. On failure: message, FoutVlag 1, the old file kept.
 [[nodiscard]] bool SchrijfZitdata(Staat& st);
 // SchrijfZitdata after a change of LijnTabel; when it fails the line table is `oud` again,
-// as the file still has it.
+// as the file still has it. While a seating waits for its schema step (IndelingOpen) the
+// change stays in memory, to be written with it.
 [[nodiscard]] bool SchrijfZitdataOfTerug(Staat& st, const TekstTabel& oud);
 void LijnTabelUitbreiden(Staat& st);
 void LijnTabelInkorten(Staat& st);
@@ -101,6 +102,17 @@ void ControleerLijn(Staat& st, QChar letter);
 // then as it was); true when the seating was written (the window then closes). A session with
 // contracts keeps its lines and the positions of its pairs.
 bool IndelingNaarZitting(Staat& st);
+// The same checks for the schema step: the line table and the pairs the board makes are
+// taken in memory (IndelingOpen holds what they were) and nothing is written yet. False, with
+// its message, when the board does not pass.
+bool IndelingKlaarzetten(Staat& st);
+// The step ends with "Klaar": the seating taken (with what the schema step changed in the
+// line table) is written as one. False, with its message, when it cannot be: the step stays
+// open and the files as they were. True at once when no seating waits.
+[[nodiscard]] bool IndelingVastleggen(Staat& st);
+// The step is left ("Terug", the window closed): the line table and the pairs text are what
+// they were before it; nothing was written.
+void IndelingTerugzetten(Staat& st);
 
 }  // namespace modMDB
 }  // namespace seatora

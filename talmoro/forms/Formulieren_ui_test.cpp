@@ -14,6 +14,7 @@
 #include "TestOmgeving.h"
 #include "frmContractBriefjes.h"
 #include "frmInvulBriefjes.h"
+#include "frmGidsbriefjes.h"
 #include "Vensteropener.h"
 #include "frmMain.h"
 #include "frmPrintScorebr.h"
@@ -249,6 +250,70 @@ TEST(FormulierenDemo, ContractformulierenOpHetSchermZonderPrinter) {
     };
     d.f->cmdPrContrFormulieren->click();
     EXPECT_TRUE(bekeken);
+}
+
+// "Demo dinsdag" whose line B lost its schema (its schema field empty, as a seating handed over
+// without its schema step leaves it): the guide cards (print, PDF, first sheet, score forms)
+// and the contract forms of line B say "Lijn B heeft nog geen schema." before anything is
+// printed or written, and make nothing; line A's contract forms still print.
+TEST(FormulierenDemo, LijnZonderSchemaGezegdVoorHetPrinten) {
+    Demo d;
+    const QString zitdata = "Zittingen/Demo dinsdag/Zitdata.txt";
+    QStringList regels = tlm::LeesRegels(d.t.pad(zitdata)).value();
+    ASSERT_EQ(regels.value(34), "\"106\"");  // line B's schema number
+    regels[34] = "\"\"";
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(d.t.pad(zitdata), regels));
+    d.f->cmdKiesZitting->click();
+    d.f->cmbZittingen->setCurrentIndex(d.f->cmbZittingen->findText("Demo dinsdag"));
+    d.f->cmbZittingen_Click();
+    d.f->cmdOK->click();
+    ASSERT_EQ(d.t.st.LijnTabel.waarde(2, 12), "");
+    const QString zonder = "Lijn B heeft nog geen schema.\r\n\r\n";
+    const auto eerst = [&](const QString& wat) {
+        const QStringList t = d.teksten();
+        ASSERT_EQ(t.size(), 1) << t.join('|').toStdString();
+        EXPECT_TRUE(t[0].startsWith(zonder + "Zonder schema zijn er geen ronden, tafels en tegenstanders: er worden geen " + wat +
+                                    " voor deze lijn gemaakt."))
+            << t[0].toStdString();
+        EXPECT_TRUE(d.printer.bestanden.isEmpty());
+        EXPECT_TRUE(QDir(d.t.pad("Docs")).entryList({"*.pdf"}, QDir::Files).isEmpty());
+        d.t.env.meldingen.getoond.clear();
+    };
+    int gezien = 0;
+    d.naModaal = [&](QDialog& venster) {
+        d.t.env.meldingen.getoond.clear();
+        d.printer.bestanden.clear();
+        if (auto* g = qobject_cast<frmGidsbriefjes*>(&venster)) {
+            ++gezien;
+            d.t.env.meldingen.gekozenBestanden = {d.t.pad("Docs/gids.pdf")};
+            g->cmdAfdPrinten->click();
+            eerst("gidsbriefjes");
+            EXPECT_EQ(g->cmdPDF_Click(), QString());
+            eerst("gidsbriefjes");
+            g->cmdToon1e->click();
+            eerst("gidsbriefjes");
+            g->cmdInvulbriefjes->click();
+            eerst("scoreformulieren");
+            d.t.env.meldingen.gekozenBestanden.clear();
+        } else if (auto* c = qobject_cast<frmContractBriefjes*>(&venster)) {
+            ++gezien;
+            c->cmbLijn->setCurrentText("B");
+            c->cmdPrinten_Click();
+            eerst("contractformulieren");
+            d.t.env.meldingen.gekozenBestanden = {d.t.pad("Docs/contract.pdf")};
+            EXPECT_EQ(c->cmdPDF_Click(), QString());
+            eerst("contractformulieren");
+            d.t.env.meldingen.gekozenBestanden.clear();
+            // Line A has its schema: asked, and printed.
+            c->cmbLijn->setCurrentText("A");
+            const tlm::Printresultaat r = c->cmdPrinten_Click();
+            EXPECT_EQ(r.uitkomst, tlm::Printuitkomst::Geprint);
+            EXPECT_TRUE(d.teksten().filter("heeft nog geen schema").isEmpty()) << d.teksten().join('|').toStdString();
+        }
+    };
+    d.f->opener().open("frmGidsbriefjes", Wijze::Modaal);
+    d.f->cmdPrContrFormulieren->click();
+    EXPECT_EQ(gezien, 2) << d.modaal.join('|').toStdString();
 }
 
 // What pdftotext reads in a PDF; empty when it is not installed.

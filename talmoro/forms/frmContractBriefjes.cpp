@@ -4,6 +4,7 @@
 #include "Getallen.h"
 #include "Melding.h"
 #include "Printen.h"
+#include "modZitData.h"
 #include "Staat.h"
 
 #include <QCheckBox>
@@ -172,6 +173,7 @@ tlm::Printresultaat frmContractBriefjes::cmdPrinten_Click() {
         st.meldingen().waarschuwing(tlm::kGeenPrinterTekst);
         return r;
     }
+    if (LijnZonderSchema()) return r;
     const QList<int> keuze = KiesSelectie();
     const QString lijn = cmbLijn->currentText();
     const QString vraag = chkAlleRonden->isChecked()
@@ -204,8 +206,19 @@ QString frmContractBriefjes::PdfVoorstel() const {
     return FormulierPdfVoorstel(m_bron->st, QStringLiteral("_Contractformulieren_lijn-"), cmbLijn->currentText() + ronde);
 }
 
+bool frmContractBriefjes::LijnZonderSchema() {
+    const QString lijn = cmbLijn->currentText().trimmed();
+    if (lijn.isEmpty()) return false;
+    const QString melding =
+        modZitData::LijnenZonderSchema(m_bron->st, {lijn.at(0).toUpper().unicode() - 64}, QStringLiteral("contractformulieren"));
+    if (melding.isEmpty()) return false;
+    m_bron->st.meldingen().waarschuwing(melding);
+    return true;
+}
+
 QString frmContractBriefjes::cmdPDF_Click() {
     talmoro::Staat& st = m_bron->st;
+    if (LijnZonderSchema()) return QString();
     const QList<int> keuze = KiesSelectie();
     if (keuze.isEmpty()) {
         st.meldingen().waarschuwing(QStringLiteral("Er zijn voor deze lijn en ronde(n) geen contractformulieren."));

@@ -67,6 +67,8 @@ public:
     void BepaalLocatieTonen();
 
 private:
+    // A chosen line without a schema: said, and true (nothing is made).
+    bool LijnZonderSchema();
     frmContractBriefjes(std::unique_ptr<ContractBriefjesBron> bron, tlm::Printerkeuze& keuze, QWidget* ouder);
     // The forms the chosen line and round(s) select (every list entry ticked); sets RondeSelectie.
     QList<int> KiesSelectie();

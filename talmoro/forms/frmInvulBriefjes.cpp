@@ -1,5 +1,6 @@
 #include "frmInvulBriefjes.h"
 
+#include "modZitData.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Namen.h"
@@ -207,9 +208,20 @@ std::unique_ptr<tlm::FunctieDocument> frmInvulBriefjes::SelectieDocument(const Q
                                                   });
 }
 
+bool frmInvulBriefjes::LijnZonderSchema(const QStringList& selectie) {
+    std::vector<int> lijnen;
+    for (const QString& s : selectie)
+        if (!s.isEmpty()) lijnen.push_back(s.at(0).toUpper().unicode() - 64);
+    const QString melding = modZitData::LijnenZonderSchema(m_bron->st, lijnen, QStringLiteral("scoreformulieren"));
+    if (melding.isEmpty()) return false;
+    m_bron->st.meldingen().waarschuwing(melding);
+    return true;
+}
+
 QString frmInvulBriefjes::cmdPDF_Click() {
     talmoro::Staat& st = m_bron->st;
     const QStringList selectie = Selectie();
+    if (LijnZonderSchema(selectie)) return QString();
     const auto doc = SelectieDocument(selectie);
     if (!doc) {
         st.meldingen().waarschuwing(QStringLiteral("Er is geen scoreformulier aangevinkt."));
@@ -226,6 +238,7 @@ tlm::Printresultaat frmInvulBriefjes::cmdPrinten_Click() {
     tlm::Printresultaat r;
     r.uitkomst = tlm::Printuitkomst::Geannuleerd;
     const QStringList selectie = Selectie();
+    if (LijnZonderSchema(selectie)) return r;
     if (!st.meldingen().vraagOKAnnuleren(QStringLiteral("U gaat ") + QString::number(selectie.size()) +
                                          QStringLiteral(" scoreformulieren (op A4) afdrukken...")))
         return r;

@@ -67,6 +67,8 @@ public:
     std::function<void(frmInvulBriefjes&)> openLogoBibliotheek;
 
 private:
+    // A selected line without a schema: said, and true (nothing is made).
+    bool LijnZonderSchema(const QStringList& selectie);
     frmInvulBriefjes(std::unique_ptr<InvulBriefjesBron> bron, tlm::Printerkeuze& keuze, QWidget* ouder);
     void BepaalLocatieTonen();
     void SelectieGewijzigd() override { List2_Click(); }

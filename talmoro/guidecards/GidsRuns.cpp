@@ -8,6 +8,7 @@
 #include "Staat.h"
 #include "frmToonGB.h"
 #include "modGidsbriefjes.h"
+#include "modZitData.h"
 
 #include <QPrinter>
 
@@ -16,7 +17,32 @@ bool ElkBladEigenTaak(const QString& printerNaam, const QString& merk) {
     return !woord.isEmpty() && printerNaam.toUpper().contains(woord);
 }
 
+QString GidsLijnenZonderSchema(const talmoro::Staat& st, const QString& wat) {
+    std::vector<int> lijnen;
+    for (int l = 1; l <= st.GBSelectie.bovenRij(); ++l)
+        for (int p = 1; p <= st.GBSelectie.bovenKolom(); ++p)
+            if (st.GBSelectie(l, p) == 1) {
+                lijnen.push_back(l);
+                break;
+            }
+    return modZitData::LijnenZonderSchema(st, lijnen, wat);
+}
+
+namespace {
+
+// Said, and true, when a line with a selected card has no schema: nothing is made then.
+bool ZegLijnZonderSchema(talmoro::Staat& st, const QString& wat) {
+    const QString melding = GidsLijnenZonderSchema(st, wat);
+    if (melding.isEmpty()) return false;
+    st.LeesStatus = 1;
+    st.meldingen().waarschuwing(melding);
+    return true;
+}
+
+}  // namespace
+
 void GidsPrintRun(talmoro::Staat& st, tlm::Printerkeuze& keuze, const GidsTekening& teken) {
+    if (st.ScoreformulierModus != 1 && ZegLijnZonderSchema(st, QStringLiteral("gidsbriefjes"))) return;
     if (st.ScoreformulierModus == 1) {
         tlm::Opnamevlak onzichtbaar;  // nothing of it is seen
         teken(onzichtbaar);
@@ -55,6 +81,7 @@ QString GidsPdfRun(talmoro::Staat& st, const GidsTekening& teken) {
         st.meldingen().waarschuwing(QStringLiteral("Er is geen gidsbriefje geselecteerd."));
         return QString();
     }
+    if (ZegLijnZonderSchema(st, QStringLiteral("gidsbriefjes"))) return QString();
     tlm::StroomDocument doc(tlm::Paginaformaat::A4(), [&](tlm::Tekenvlak& v) { teken(v); });
     return FormulierPdfMaken(st, doc, QStringLiteral("Gidsbriefjes opslaan als PDF"),
                              FormulierPdfVoorstel(st, QStringLiteral("_Gidsbriefjes"), QString()), QStringLiteral("Gidsbriefjes"),
@@ -63,6 +90,7 @@ QString GidsPdfRun(talmoro::Staat& st, const GidsTekening& teken) {
 
 void GidsScoreformRun(talmoro::Staat& st, const std::function<void()>& printRun,
                       const std::function<void()>& openInvulBriefjes) {
+    if (ZegLijnZonderSchema(st, QStringLiteral("scoreformulieren"))) return;
     st.ScoreformulierModus = 1;
     st.GBRondeBijzonderheden.clear();
     st.GBLeentafels.clear();

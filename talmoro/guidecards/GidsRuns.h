@@ -20,6 +20,9 @@ using GidsTekening = std::function<void(tlm::Tekenvlak&)>;
 // Whether a printer gets each sheet as a print job of its own: its name, in capitals, holds
 // the printer-make word of the settings (an empty word: no printer).
 bool ElkBladEigenTaak(const QString& printerNaam, const QString& merk);
+// The lines with a selected card that have no schema, said as modZitData::LijnenZonderSchema
+// ("Lijn B heeft nog geen schema."); empty when none. The runs below say it and make nothing.
+QString GidsLijnenZonderSchema(const talmoro::Staat& st, const QString& wat);
 // "Print alle geselecteerde (groene) gidsbriefjes ...": says so when the computer has no
 // printer; else asks "U gaat n gidsbriefjes afdrukken...", shows the printer dialog
 // (LeesStatus 1 when cancelled) and prints every sheet, one job a sheet on a printer whose

@@ -315,6 +315,10 @@ void frmGidsbriefjes::cmdInvulbriefjes_Click() {
 }
 
 void frmGidsbriefjes::cmdToon1e_Click() {
+    if (const QString zonder = GidsLijnenZonderSchema(m_st, QStringLiteral("gidsbriefjes")); !zonder.isEmpty()) {
+        m_st.meldingen().waarschuwing(zonder);
+        return;
+    }
     const auto o = Opties();
     const auto m = modGidsbriefjes::BepaalKaartMaten(o);
     const auto plaatsen = Kaarten(true);

@@ -165,6 +165,10 @@ void frmGidsbriefjesINDIV::cmdInvulbriefjes_Click() {
 }
 
 void frmGidsbriefjesINDIV::cmdToon1e_Click() {
+    if (const QString zonder = GidsLijnenZonderSchema(m_st, QStringLiteral("gidsbriefjes")); !zonder.isEmpty()) {
+        m_st.meldingen().waarschuwing(zonder);
+        return;
+    }
     const auto o = Opties();
     const auto m = modGidsbriefjes::IndivKaartMaten(cmbGBafstand->currentText().toDouble());
     const auto plaatsen = Kaarten(true);

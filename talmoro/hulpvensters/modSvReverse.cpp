@@ -2,6 +2,7 @@
 
 #include "Arbitraal.h"
 #include "Bestanden.h"
+#include "Clubmappen.h"
 #include "Codepagina.h"
 #include "Samenopslag.h"
 #include "Contractenbestand.h"
@@ -556,8 +557,14 @@ namespace {
 // that is there gets the new files and loses every other file (and the folders left empty) as
 // one, so that a power cut leaves the earlier session or the new one, never neither. On a
 // failure the earlier folder stays as it was.
+//
+// `werk`: the recovery's working files in its folder in the internet-scoring folder (the
+// names of the pairs, the line table), which the member register puts back over this
+// session's pairs: they are never those of another state of the session. Over a folder that
+// is there they are part of the same save; for a new folder they are saved first (cut off
+// then, the session is not there yet: nothing to put back) and the folder after.
 bool SvrBouwMap(const QString& binnen, const QString& naam, const QList<std::pair<QString, QStringList>>& bestanden,
-                QString* fout) {
+                const std::vector<tlm::TeSchrijvenBestand>& werk, QString* fout) {
     QDir d(binnen);
     if (!tlm::MaakMap(binnen, fout)) return false;
     const QString doel = tlm::ZoekPad(d.filePath(naam));
@@ -576,11 +583,15 @@ bool SvrBouwMap(const QString& binnen, const QString& naam, const QList<std::pai
         opslag.schrijven.emplace_back(pad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(regels)));
         blijft << QDir::cleanPath(pad).toLower();
     }
-    if (QFileInfo(doel).isDir())
+    if (QFileInfo(doel).isDir()) {
         for (QDirIterator it(doel, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories); it.hasNext();) {
             const QString f = it.next();
             if (!blijft.contains(QDir::cleanPath(f).toLower())) opslag.verwijderen << f;
         }
+        opslag.schrijven.insert(opslag.schrijven.end(), werk.begin(), werk.end());
+    } else if (!werk.empty() && !tlm::SchrijfAllesAtomair(tlm::Opslag::TalmoroSiteHerstel, werk, fout)) {
+        return false;
+    }
     if (!tlm::SlaSamenOp(tlm::Opslag::TalmoroSiteHerstel, opslag, fout)) return false;
     // The folders the earlier session had and the new one has not, now empty, go (the deepest
     // first); one that cannot go is empty and does no harm.
@@ -714,21 +725,27 @@ HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const 
                                                                    "contract van de site: het is de stilzitter van lijn ") +
                code.left(1) + u'.');
     QString fout;
-    if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(pcMap, QStringLiteral("Spelers.txt")), s.spelers, &fout))
-        return faal(fout);
+    // The working files go with the session they belong to, as one (SvrBouwMap).
+    std::vector<tlm::TeSchrijvenBestand> werk;
+    const auto werkbestand = [&werk](const QString& pad, const QStringList& regels) {
+        werk.emplace_back(pad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(regels)));
+        return werk.back().weigering;
+    };
+    if (const QString w = werkbestand(tlm::PadIn(pcMap, QStringLiteral("Spelers.txt")), s.spelers); !w.isEmpty())
+        return faal(w);
     v.voeg(QStringLiteral("8. 'Spelers.txt' gemaakt en gevuld."));
     tlm::ZegAanpassingen(m, s.aangepast);
     v.voeg(QStringLiteral("9. Datum onbetrouwbaar, neem vandaag."));
     if (!schemas) return faal(QStringLiteral("'schemas.html' kan niet worden gelezen."));
     if (s.foutInSchemas) return faal(s.fout);
     v.voeg(QStringLiteral("10. Schemanrs en aantal tafels opgehaald."));
-    if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(pcMap, QStringLiteral("Zitdata.txt")), s.zitdata, &fout))
-        return faal(fout);
+    if (const QString w = werkbestand(tlm::PadIn(pcMap, QStringLiteral("Zitdata.txt")), s.zitdata); !w.isEmpty())
+        return faal(w);
     QList<std::pair<QString, QStringList>> bestanden{{QStringLiteral("Zitdata.txt"), s.zitdata},
                                                     {QStringLiteral("Spelers.txt"), s.spelers}};
     if (zitting.startsWith(QLatin1String("BWS"))) {
-        if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(pcMap, QStringLiteral("BWSschemas.txt")), s.schemas, &fout))
-            return faal(fout);
+        if (const QString w = werkbestand(tlm::PadIn(pcMap, QStringLiteral("BWSschemas.txt")), s.schemas); !w.isEmpty())
+            return faal(w);
         v.voeg(QStringLiteral("11a. 'BWSschemas.txt' aangemaakt."));
         bestanden.append({QStringLiteral("Schemas.txt"), s.schemas});
     }
@@ -750,7 +767,7 @@ HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const 
         u.behouden = true;
         return u;
     }
-    if (!SvrBouwMap(st.ZittingenMap, naam, bestanden, &fout)) {
+    if (!SvrBouwMap(st.ZittingenMap, naam, bestanden, werk, &fout)) {
         v.voeg(fout);
         m.waarschuwing(QStringLiteral("De nieuwe zitting kon niet worden gemaakt:\r\n") + fout +
                        QStringLiteral("\r\n\r\nEen eerdere zitting met deze naam is ongewijzigd."));
@@ -783,7 +800,11 @@ SiteInstellingen LeesSiteInstellingen(const talmoro::Staat& st) {
     return s;
 }
 
+QStringList WerkMappen(const talmoro::Staat& st) { return tlm::RevWerkMappen(tlm::ZoekPad(ScoreviaMap(st))); }
+
 QStringList LeesRevClubnaam(const talmoro::Staat& st) {
+    // A recovery cut off while it saved is finished (or its new files go) before it is read.
+    static_cast<void>(tlm::RuimTijdelijkeBestandenOp(WerkMappen(st)));
     const auto regels = tlm::LeesRegels(tlm::PadIn(ScoreviaMap(st), QStringLiteral("Rev_Clubnaam.txt")));
     if (!regels || regels->size() < 2) return {};
     return regels->mid(0, 2);
@@ -820,6 +841,8 @@ Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QS
         return Einde::Geweigerd;
     }
     const QString svMap = ScoreviaMap(st);
+    // What an earlier run cut off while it saved left here is finished, or goes, first.
+    static_cast<void>(tlm::RuimTijdelijkeBestandenOp(WerkMappen(st)));
     const QString mapNaam = tlm::RevHerstelMap(club, zitting);
     const QString pcMap = tlm::PadIn(svMap, mapNaam);
     QString mapFout;
@@ -827,6 +850,8 @@ Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QS
         m.waarschuwing(mapFout);
         return Einde::Fout;
     }
+    // The names typed, for the next run; they choose which recovery the member register puts
+    // back, and every recovery there is has its working files and its session saved together.
     if (QString fout; !SchrijfRevClubnaam(st, club, zitting, &fout)) {
         m.waarschuwing(QStringLiteral("In de map '") + svMap + QStringLiteral("' kan niet worden geschreven.\r\n") + fout);
         return Einde::Fout;

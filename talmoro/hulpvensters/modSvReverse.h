@@ -83,11 +83,13 @@ struct HaalDataUitkomst {
     bool behouden = false;    // ... the latter: the user kept the earlier session
     bool geweigerd = false;   // the earlier session is in use: it stays as it was
 };
-// Writes the files in pcMap and makes the new session folder <session>_Rev in the sessions
-// folder: built whole beside an earlier one, which it then replaces. An earlier one that
-// holds what the user entered (WatVerlorenGaat) goes only after a question naming it; one
-// that is in use (WaaromNietVervangen) stays. On a failure the earlier session stays as it
-// was.
+// Makes the new session folder <session>_Rev in the sessions folder, built whole beside an
+// earlier one, which it then replaces, and with it the working files in pcMap (the pairs'
+// names, the line table): nothing of them is written before the session is agreed, and they
+// are saved with it (see SvrBouwMap), so that they never belong to another state of the
+// session. An earlier session that holds what the user entered (WatVerlorenGaat) goes only
+// after a question naming it; one that is in use (WaaromNietVervangen) stays. On a failure
+// the earlier session and working files stay as they were.
 [[nodiscard]] HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const QString& zitting,
                           const QString& datum, Voortgang& v, tlm::Meldingen& m);
 
@@ -112,7 +114,11 @@ struct SiteInstellingen {
 SiteInstellingen LeesSiteInstellingen(const talmoro::Staat& st);
 
 QString ScoreviaMap(const talmoro::Staat& st);
-// Rev_Clubnaam.txt: club and session of the last run, two plain lines.
+// The internet-scoring folder and the recovery folders in it: where the recovery's working
+// files are saved (with its session, as one).
+QStringList WerkMappen(const talmoro::Staat& st);
+// Rev_Clubnaam.txt: club and session of the last run, two plain lines; a save of a run cut
+// off in WerkMappen is finished (or its new files go) first.
 QStringList LeesRevClubnaam(const talmoro::Staat& st);
 [[nodiscard]] bool SchrijfRevClubnaam(const talmoro::Staat& st, const QString& club, const QString& zitting,
                                       QString* fout = nullptr);

@@ -498,6 +498,49 @@ TEST(SvReverseStart, TweedeRunOpDeDemoVraagtEerstEnNeeLaatAllesStaan) {
     EXPECT_EQ(QStringLiteral("A01 Speler 1 - Speler 2"), spelers->value(0));
 }
 
+// The working files that the member register's "Herstel" puts back over the recovered session
+// (the names in Scorevia) belong to the session as it is: a second run whose site now sends
+// other names, answered "Nee", leaves them as the first run made them, byte for byte, like the
+// session; "Ja" writes both anew. A run that fails (a site without the session) keeps the names
+// typed for the next run, and leaves the working files as they were.
+TEST(SvReverseStart, WerkbestandenHorenBijDeZittingZoalsZeIs) {
+    DemoHerstel h;
+    ASSERT_EQ(sv::Einde::Klaar, h.start()) << h.t.env.meldingen.teksten().join('|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(h.SpeelDeAvond());
+    const QString namen = h.PcMap() + "/Spelers.txt", club = sv::ScoreviaMap(h.t.st) + "/Rev_Clubnaam.txt";
+    const auto lees = [](const QString& pad) {
+        QFile f(pad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(geen)");
+    };
+    ASSERT_TRUE(lees(namen).startsWith("A01 Speler 1 - Speler 2\r\n")) << lees(namen).toStdString();
+    ASSERT_EQ(lees(club), "Demo\r\nProef\r\n");
+    const QByteArray namenVoor = lees(namen), zitdataVoor = lees(h.PcMap() + "/Zitdata.txt");
+    // The site's pairs renamed.
+    QString zitinfo = ZiRegel(8, 7, 3, 7, 7) + "\r\n";
+    for (int p = 1; p <= 8; ++p) zitinfo += Y2Regel(QStringLiteral("A%1 Nieuw %2 - Nieuw %3").arg(p).arg(2 * p - 1).arg(2 * p)) + "\r\n";
+    ASSERT_TRUE(tlm::SchrijfAtomair(h.ctrMap + "/Proef/zitinfo.js", tlm::CodeerCp1252(zitinfo).bytes().value()));
+    h.t.env.meldingen.getoond.clear();
+    h.t.env.meldingen.antwoorden = {tlm::Antwoord::Nee};
+    EXPECT_EQ(sv::Einde::ZittingBehouden, h.start());
+    EXPECT_EQ(lees(namen), namenVoor);
+    EXPECT_EQ(lees(h.PcMap() + "/Zitdata.txt"), zitdataVoor);
+    EXPECT_EQ(lees(club), "Demo\r\nProef\r\n");
+    // "Ja": the session and its names file anew, together.
+    h.t.env.meldingen.getoond.clear();
+    h.t.env.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    EXPECT_EQ(sv::Einde::Klaar, h.start());
+    EXPECT_TRUE(lees(namen).startsWith("A01 Nieuw 1 - Nieuw 2\r\n")) << lees(namen).toStdString();
+    EXPECT_EQ(lees(namen), lees(h.zitMap + "/Spelers.txt"));
+    EXPECT_EQ(lees(club), "Demo\r\nProef\r\n");
+    // Another session that is not on the site: refused, and nothing of the working files changes.
+    const QByteArray namenNa = lees(namen);
+    MapDownloader d(h.site.path());
+    EXPECT_EQ(sv::Einde::DownloadMislukt, sv::Start(h.t.st, d, "Demo", "Elders", "geheim", "17-12-2026", h.v, h.t.env.meldingen));
+    EXPECT_EQ(lees(club), "Demo\r\nElders\r\n");
+    EXPECT_EQ(lees(namen), namenNa);
+    EXPECT_FALSE(QFile::exists(sv::ScoreviaMap(h.t.st) + "/Demo_Elders_Rev/Spelers.txt"));
+}
+
 // Names as the site holds them, through the stand-in site: an escape above "\u00FF", a name
 // sent as its letters (the site's file in UTF-8), a name with a comma. The recovery ends with
 // "Klaar", Spelers.txt holds each name as a pairs file can (the nearest letters, a blank for

@@ -13,6 +13,24 @@
 
 namespace modZitData {
 
+QString LijnenZonderSchema(const talmoro::Staat& st, const std::vector<int>& lijnen, const QString& wat) {
+    QStringList letters;
+    for (const int l : lijnen) {
+        if (l < 1 || l > st.LijnTabel.bovenRij()) continue;
+        if (l < st.CombiTafelLijnen.size() && !st.CombiTafelLijnen[l].trimmed().isEmpty()) continue;
+        if (tlm::GeheelDeel(tlm::Val(st.LijnTabel.waarde(l, 12))) > 0) continue;
+        const QString letter = st.LijnTabel.waarde(l, 2).trimmed();
+        const QString naam = letter.isEmpty() ? QString(QChar(char16_t(64 + l))) : letter;
+        if (!letters.contains(naam)) letters << naam;
+    }
+    if (letters.isEmpty()) return QString();
+    QStringList zinnen;
+    for (const QString& l : letters) zinnen << QStringLiteral("Lijn ") + l + QStringLiteral(" heeft nog geen schema.");
+    return zinnen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\nZonder schema zijn er geen ronden, tafels en tegenstanders: er worden geen ") +
+           wat + (letters.size() == 1 ? QStringLiteral(" voor deze lijn gemaakt.") : QStringLiteral(" voor deze lijnen gemaakt.")) +
+           QStringLiteral(" Kies eerst het schema in Seatora ('Volgende stap: Naar Schema's'), of laat de lijn weg.");
+}
+
 QDate LeesZittingDatum(const QString& tekst) {
     const QString t = tekst.trimmed();
     for (const char* vorm : {"d-M-yyyy", "yyyy-M-d", "d/M/yyyy", "d.M.yyyy"}) {

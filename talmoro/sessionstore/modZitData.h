@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace talmoro {
 struct Staat;
@@ -22,6 +23,14 @@ using tlm::ZitdataKop;
 using tlm::ZitdataRegels;
 using tlm::LijnTabelGelezen;
 using tlm::LeesLijnTabel;
+
+// --- Lines without a movement ---
+// For the lines `lijnen` (1-based) that something is printed for: those whose schema field is
+// empty (a seating handed over without its schema step, a line added since), as
+// "Lijn B heeft nog geen schema." each, with what to do and that no `wat` ("gidsbriefjes",
+// "contractformulieren", ...) are made for them. Combination tables have no schema of their
+// own and are left out. Empty when every line has one.
+QString LijnenZonderSchema(const talmoro::Staat& st, const std::vector<int>& lijnen, const QString& wat);
 
 // --- Folder layout of the session store ---
 // Folder of a single session: ZittingenMap\name. Empty when the name is not one plain

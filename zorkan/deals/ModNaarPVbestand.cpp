@@ -8,6 +8,7 @@
 #include "Handgeschud.h"
 #include "Melding.h"
 #include "Staat.h"
+#include "Tekst.h"
 #include "ZKDbestand.h"
 #include "Bestandskenmerk.h"
 #include "modMachine.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <map>
 #include <optional>
 
 namespace {
@@ -23,13 +25,50 @@ namespace {
 const QString kPvCrLf = QStringLiteral("\r\n");
 const QString kPvAfgebroken = QStringLiteral("\r\n\r\nEr wordt afgebroken!");
 
-// The lines of the deal file; nothing, with `fout` naming the file, when it does not read whole.
-std::optional<QStringList> pvRegels(const QString& pad, QString* fout) {
+// The deal file as its records, in whichever form it is kept: a plain file (with or without
+// a byte-order mark) line by line, a coded one (one line of binary digits) by the lines of
+// its decoded text. Every record stays as it stands, boards and lines passed over alike.
+struct PvBestand {
+    QList<QByteArray> regels;
+    bool gecodeerd = false;
+    tlm::ZkdInhoud gelezen;  // the boards as the readers see them
+};
+
+std::optional<PvBestand> pvLees(const QString& pad, QString* fout) {
+    PvBestand b;
+    if (!QFileInfo::exists(pad)) return b;  // a file not made yet holds no boards
     const auto inhoud = tlm::LeesBestand(pad, fout);
     if (!inhoud) return std::nullopt;
-    QStringList uit;
-    for (const QByteArray& r : inhoud->split('\n')) uit << QString::fromLatin1(r).trimmed();
-    return uit;
+    b.gelezen = tlm::LeesZkd(*inhoud);
+    b.gecodeerd = b.gelezen.gecodeerd;
+    // The text as the reader takes it: a byte-order mark and an end-of-file mark gone.
+    const QByteArray tekst = tlm::CodeerCp1252(tlm::VanBestandBytes(*inhoud)).bytes().value_or(QByteArray());
+    if (b.gecodeerd) {
+        const QByteArray plat = tlm::ZkdDecodeer(tekst);
+        for (qsizetype i = 0; i < plat.size(); i += 56) b.regels << plat.mid(i, 54);
+    } else {
+        for (const QByteArray& r : tekst.split('\n')) b.regels << (r.endsWith('\r') ? r.chopped(1) : r);
+    }
+    // Blank lines, and lines of two characters or fewer, carry nothing.
+    b.regels.removeIf([](const QByteArray& r) { return r.trimmed().size() <= 2; });
+    return b;
+}
+
+// The board a record holds the cards of, 0 for none.
+int pvSpelVan(const QByteArray& regel) {
+    const QByteArray r = regel.trimmed();
+    if (r.size() <= 2) return 0;
+    bool ok = false;
+    const int bord = r.left(2).toInt(&ok);
+    return ok ? bord : 0;
+}
+
+// The file's bytes with these records, in the form it was read in.
+QByteArray pvBytes(const PvBestand& b) {
+    QByteArray plat;
+    for (const QByteArray& r : b.regels) plat += r + "\r\n";
+    if (b.regels.isEmpty()) return QByteArray();
+    return b.gecodeerd ? tlm::ZkdCodeer(plat) : plat;
 }
 
 }  // namespace
@@ -135,15 +174,20 @@ void SchrijfHandgeschudSpel(Staat& st, HandgeschudStaat& h) {
     };
     if (kaarten.isEmpty()) return niet(QStringLiteral("De kaarten van het spel zijn niet te lezen."));
     // The file is written whole with the board added, in one step: a full disk or a power cut
-    // leaves it as it was, never with part of a line that the next board would be glued onto.
+    // leaves it as it was. It keeps its form (coded stays coded); an earlier line of the same
+    // board makes way for the new one, and every other line stays as it stands.
     QString fout;
-    const auto oud = QFileInfo::exists(h.HandgeschudBestand) ? tlm::LeesBestand(h.HandgeschudBestand, &fout)
-                                                             : std::optional<QByteArray>(QByteArray());
-    if (!oud) return niet(fout);
-    QByteArray nieuw = *oud;
-    // A line an earlier version left cut short stays a line of its own (named, and passed over).
-    if (!nieuw.isEmpty() && !nieuw.endsWith('\n')) nieuw += "\r\n";
-    nieuw += tlm::Cp1252Bytes(tlm::ZkdRegel(h.HandgeschudSpelNr, kaarten) + "\r\n", tlm::Cp1252Bron::Programma);
+    auto bestand = pvLees(h.HandgeschudBestand, &fout);
+    if (!bestand) return niet(fout);
+    const int spel = h.HandgeschudSpelNr;
+    bestand->regels.removeIf([spel](const QByteArray& r) { return pvSpelVan(r) == spel; });
+    bestand->regels << tlm::Cp1252Bytes(tlm::ZkdRegel(spel, kaarten), tlm::Cp1252Bron::Programma);
+    const QByteArray nieuw = pvBytes(*bestand);
+    // Written only as its reader will read it: the boards there were, and this one.
+    std::map<int, QString> verwacht = bestand->gelezen.borden;
+    verwacht[spel] = kaarten;
+    if (tlm::LeesZkd(nieuw).borden != verwacht)
+        return niet(QStringLiteral("Het bestand zou met het spel erbij niet meer te lezen zijn."));
     if (!tlm::SchrijfAllesAtomair(tlm::Opslag::ZorkanHandgeschud, {{h.HandgeschudBestand, nieuw}}, &fout)) return niet(fout);
 }
 
@@ -195,23 +239,32 @@ void LeesHandgeschudSpel(Staat& st, HandgeschudStaat& h) {
 
 void VerwijderSpel(Staat& st, HandgeschudStaat& h) {
     st.FoutStatus = 0;
+    const QString naam = QFileInfo(h.HandgeschudBestand).fileName();
+    const int spel = h.HandgeschudSpelNr;
     QString fout;
-    const auto regels = pvRegels(h.HandgeschudBestand, &fout);
-    if (!regels) {
+    auto bestand = pvLees(h.HandgeschudBestand, &fout);
+    if (!bestand) {
         // A file that does not read whole is not rewritten from what could be read.
         st.meldingen.waarschuwing(QStringLiteral("Er is een fout opgetreden bij het verwijderen.\r\n") + fout);
         st.FoutStatus = 1;
         return;
     }
-    QStringList nieuw;
-    for (const QString& r : *regels) {
-        if (r.size() <= 2) continue;
-        if (r.left(2).toInt() == h.HandgeschudSpelNr) continue;
-        nieuw << r;
+    if (!bestand->gelezen.borden.count(spel)) {
+        st.meldingen.waarschuwing(QStringLiteral("Spel ") + QString::number(spel) + QStringLiteral(" staat niet in het bestand '") +
+                                  naam + QStringLiteral("': er is niets verwijderd."));
+        st.FoutStatus = 1;
+        return;
     }
+    // Every line of the board goes, in the file's own form; the other lines stay as they stand.
+    bestand->regels.removeIf([spel](const QByteArray& r) { return pvSpelVan(r) == spel; });
+    const QByteArray nieuw = pvBytes(*bestand);
+    std::map<int, QString> verwacht = bestand->gelezen.borden;
+    verwacht.erase(spel);
     // the kept lines replace the file in one step: a failure leaves the old file whole
-    if (!tlm::SchrijfRegelsAtomair(h.HandgeschudBestand, nieuw)) {
-        st.meldingen.waarschuwing(QStringLiteral("Er is een fout opgetreden bij het verwijderen."));
+    if (tlm::LeesZkd(nieuw).borden != verwacht || !tlm::SchrijfAtomair(h.HandgeschudBestand, nieuw, &fout)) {
+        st.meldingen.waarschuwing(QStringLiteral("Er is een fout opgetreden bij het verwijderen van spel ") + QString::number(spel) +
+                                  QStringLiteral(" uit het bestand '") + naam + QStringLiteral("'; het bestand is gebleven zoals het was.") +
+                                  (fout.isEmpty() ? QString() : QStringLiteral("\r\n") + fout));
         st.FoutStatus = 1;
         return;
     }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace modnaarpvbestand_test {
@@ -68,6 +69,103 @@ TEST(Handgeschud, DeleteBoardRewritesTheRest) {
     EXPECT_EQ(t.st.FoutStatus, 0);
     EXPECT_EQ(Inhoud(pad), "01" + a + "\r\n02" + c + "\r\n");
     EXPECT_EQ(h.AanwezigeSpellen[3], 0);
+}
+
+// Delete and add over the forms a deal file comes in: plain, coded (the whole text as one line
+// of binary digits, seven per character, which always starts with "01"), and plain with a
+// byte-order mark before it; each on the first, a middle and the last board. The file holds
+// boards 2, 4 and 6; afterwards it holds what the action says, in its own form (a coded file
+// stays coded, the mark goes), or, for a board that is not there, it is as it was and the
+// panel says so. The expected files are made here by hand.
+TEST(Handgeschud, VerwijderenEnToevoegenInElkeVorm) {
+    // A board's 52 cards: a rotation of the card characters.
+    const auto kaarten = [](int draai) {
+        QByteArray k;
+        for (int i = 0; i < 52; ++i) k += static_cast<char>(64 + (i + draai) % 52 + 1);
+        return k;
+    };
+    const std::map<int, QByteArray> borden{{2, kaarten(5)}, {4, kaarten(17)}, {6, kaarten(40)}};
+    // The cards the machine reads for an added board: the card numbers in order, read
+    // north, east, west and south; stored north, east, south, west.
+    QByteArray gelezen;
+    for (int n : {1, 14, 40, 27})
+        for (int k = n; k < n + 13; ++k) gelezen += static_cast<char>(64 + k);
+    const auto plat = [](const std::map<int, QByteArray>& b, const std::pair<int, QByteArray>& erbij = {}) {
+        QByteArray t;
+        for (const auto& [n, k] : b) t += QByteArray::number(n).rightJustified(2, '0') + k + "\r\n";
+        if (erbij.first) t += QByteArray::number(erbij.first).rightJustified(2, '0') + erbij.second + "\r\n";
+        return t;
+    };
+    const auto codeer = [](const QByteArray& t) {
+        QByteArray c;
+        for (char ch : t)
+            for (int bit = 6; bit >= 0; --bit) c += (static_cast<unsigned char>(ch) >> bit) & 1 ? '1' : '0';
+        return c + "\r\n";
+    };
+    enum class Vorm { Plat, Gecodeerd, Bom };
+    const auto inVorm = [&](Vorm v, const QByteArray& t) {
+        if (t.isEmpty()) return QByteArray();
+        return v == Vorm::Gecodeerd ? codeer(t) : v == Vorm::Bom ? QByteArray("\xEF\xBB\xBF") + t : t;
+    };
+    const auto naVorm = [&](Vorm v, const QByteArray& t) { return v == Vorm::Gecodeerd ? codeer(t) : t; };
+    struct Geval {
+        const char* wat;
+        bool verwijder;
+        int spel;
+    };
+    const Geval gevallen[] = {{"het eerste verwijderd", true, 2}, {"het middelste verwijderd", true, 4},
+                              {"het laatste verwijderd", true, 6}, {"er niet: niets verwijderd", true, 5},
+                              {"ervoor toegevoegd", false, 1},      {"ertussen toegevoegd", false, 3},
+                              {"erachter toegevoegd", false, 7},    {"een bestaand opnieuw", false, 4}};
+    for (const Vorm vorm : {Vorm::Plat, Vorm::Gecodeerd, Vorm::Bom})
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(std::string(vorm == Vorm::Plat ? "plat, " : vorm == Vorm::Gecodeerd ? "gecodeerd, " : "met BOM, ") + g.wat);
+            TestMachine t;
+            HandgeschudStaat& h = t.st.Handgeschud;
+            QDir().mkpath(t.st.ZKDMap);
+            const QString pad = QDir(t.st.ZKDMap).filePath("hand.zkd");
+            const QByteArray voor = inVorm(vorm, plat(borden));
+            if (vorm == Vorm::Gecodeerd) ASSERT_TRUE(voor.startsWith("01"));
+            ASSERT_TRUE(tlm::SchrijfAtomair(pad, voor));
+            ModNaarPVbestand::KiesBestand(t.st, h, pad);
+            ASSERT_TRUE(t.meldingen.teksten().isEmpty()) << t.meldingen.teksten().join("|").toStdString();
+            for (int b : {2, 4, 6}) ASSERT_EQ(h.AanwezigeSpellen[static_cast<size_t>(b)], b);
+            h.HandgeschudSpelNr = g.spel;
+            std::map<int, QByteArray> na = borden;
+            QByteArray verwacht;
+            if (g.verwijder) {
+                ModNaarPVbestand::VerwijderSpel(t.st, h);
+                if (!borden.count(g.spel)) {
+                    EXPECT_EQ(t.st.FoutStatus, 1);
+                    EXPECT_EQ(Inhoud(pad), voor);
+                    ASSERT_EQ(t.meldingen.teksten().size(), 1);
+                    EXPECT_EQ(t.meldingen.teksten()[0], "Spel 5 staat niet in het bestand 'hand.zkd': er is niets verwijderd.");
+                    continue;
+                }
+                na.erase(g.spel);
+                verwacht = naVorm(vorm, plat(na));
+            } else {
+                t.st.HandgeschuddeKaarten = QStringList{QString()};
+                for (int k = 1; k <= 52; ++k) t.st.HandgeschuddeKaarten << tlm::ZkdKaartCode(k);
+                ModNaarPVbestand::SchrijfHandgeschudSpel(t.st, h);
+                na.erase(g.spel);
+                verwacht = naVorm(vorm, plat(na, {g.spel, gelezen}));
+                na[g.spel] = gelezen;
+            }
+            EXPECT_EQ(t.st.FoutStatus, 0);
+            EXPECT_EQ(t.meldingen.teksten().join("|").toStdString(), "");
+            EXPECT_EQ(Inhoud(pad).toStdString(), verwacht.toStdString());
+            // Read back, the file holds the boards the action says.
+            HandgeschudStaat terug;
+            ModNaarPVbestand::KiesBestand(t.st, terug, pad);
+            EXPECT_TRUE(t.meldingen.teksten().isEmpty()) << t.meldingen.teksten().join("|").toStdString();
+            for (int b = 1; b <= 36; ++b)
+                EXPECT_EQ(terug.AanwezigeSpellen[static_cast<size_t>(b)], na.count(b) ? b : 0) << b;
+            const tlm::ZkdInhoud z = tlm::LeesZkd(Inhoud(pad));
+            EXPECT_EQ(z.gecodeerd, vorm == Vorm::Gecodeerd);
+            ASSERT_EQ(z.borden.size(), na.size());
+            for (const auto& [b, k] : na) EXPECT_EQ(z.borden.at(b), QString::fromLatin1(k)) << b;
+        }
 }
 
 // A board counts as present only with a line of its 52 cards: a line cut short (the program
