@@ -222,8 +222,6 @@ TEST_P(Opslagtabel, EenLezerVoorElkeStartLeestOudOfNieuwHeel) {
 TEST_P(Opslagtabel, EenActieVerandertBuitenEenOpslagHoogstensEenBestand) {
     const Rij& rij = Rijen().at(GetParam());
     SCOPED_TRACE(std::string(tlm::OpslagNaam(rij.opslag)) + ": " + Tekst(rij.wat));
-    if (rij.opslag == tlm::Opslag::TalmoroSiteHerstel)
-        GTEST_SKIP() << "the site recovery writes its working files in Scorevia one after another (being put on the shared form apart)";
     auto g = rij.maak();
     QTemporaryDir d;
     const QString verslag = d.filePath(QStringLiteral("wijzigingen.txt"));
