@@ -144,7 +144,10 @@ bool OpenSchrijfmappen(const std::vector<Schrijfmap>& mappen, const QString& wat
                        AlleenLezenGemeld* gemeld, const QString& titel) {
     QStringList mapnamen;
     for (const Schrijfmap& m : mappen) mapnamen << m.map;
-    RuimTijdelijkeBestandenOp(mapnamen);
+    // What another computer left unfinished and this start finished or undid, said once.
+    QStringList berichten;
+    RuimTijdelijkeBestandenOp(mapnamen, &berichten);
+    if (!berichten.isEmpty()) meldingen.informatie(berichten.join(QStringLiteral("\r\n\r\n")), titel);
     return gemeld ? gemeld->meld(mappen, wat, meldingen, titel) : MeldAlleenLezen(mappen, wat, meldingen, titel);
 }
 
@@ -193,15 +196,22 @@ QByteArray MappenIniBytes(const QStringList& regels) {
     return QByteArrayLiteral("\xEF\xBB\xBF") + tekst.toUtf8();
 }
 
-int RuimTijdelijkeBestandenOp(const QStringList& mappen) {
-    static_cast<void>(MaakOnderbrokenOpslagenAf(mappen));
+int RuimTijdelijkeBestandenOp(const QStringList& mappen, QStringList* berichten) {
+    static_cast<void>(MaakOnderbrokenOpslagenAf(mappen, berichten));
     int weg = 0;
     QStringList gedaan;
     for (const QString& m : mappen) {
         const QString map = ZoekPad(m);
         if (map.isEmpty() || gedaan.contains(map)) continue;
         gedaan << map;
-        weg += platform::RuimTijdelijkeBestandenOpPad(map);
+        QStringList computers;
+        weg += platform::RuimTijdelijkeBestandenOpPad(map, &computers);
+        for (const QString& c : computers) {
+            const QString tekst = QStringLiteral("De computer '") + c + QStringLiteral("' was in '") + QDir::toNativeSeparators(map) +
+                                  QStringLiteral("' een bestand aan het schrijven en is daarmee gestopt voordat het klaar was. "
+                                                 "Het bestand is gebleven zoals het was.");
+            if (berichten && !berichten->contains(tekst)) *berichten << tekst;
+        }
     }
     return weg;
 }

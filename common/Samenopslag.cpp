@@ -3,6 +3,7 @@
 #include "Alleenlezen.h"
 #include "Bestandsacties.h"
 #include "Bestandskenmerk.h"
+#include "Houder.h"
 #include "Mapverwijderen.h"
 #include "Samenschrijven.h"
 #include "Schijfacties.h"
@@ -81,12 +82,27 @@ bool SoZet(QString* fout, const QString& tekst) {
 //
 // The kill table stops a save at its n-th step as a power cut would: TLM_OPSLAG_STAP=n, with
 // TLM_OPSLAG_WIJZE "dood" (the process is killed, in the middle of the bytes when the step
-// writes) or "vol" (the step's write finds the disk full halfway). TLM_OPSLAG_VERSLAG names a
-// file that gets a line for every step ("n<TAB>save<TAB>kind<TAB>file"). Without these the
-// steps cost one look at the environment each.
+// writes) or "vol" (the step's write finds the disk full halfway). With "houd" the save waits
+// there (before the step's write, after any other step) while a test does what it wants with
+// the folders: it makes the file TLM_OPSLAG_HOUD + ".bereikt" and goes on once the test made
+// TLM_OPSLAG_HOUD + ".verder". TLM_OPSLAG_VERSLAG names a file that gets a line for every step
+// ("n<TAB>save<TAB>kind<TAB>file"). Without these the steps cost one look at the environment each.
 
 enum class SoStapsoort { Map, Schrijf, Nota, Vervang, Weg, NotaWeg };
 enum class SoProef { Door, Dood, Vol };
+
+// The save held at its step until the test lets it go.
+void SoHoud() {
+    const QString houd = QFile::decodeName(qgetenv("TLM_OPSLAG_HOUD"));
+    if (houd.isEmpty()) return;
+    {
+        QFile bereikt(houd + QStringLiteral(".bereikt"));
+        if (!bereikt.open(QIODevice::WriteOnly)) return;
+    }
+    const QByteArray verder = QFile::encodeName(houd + QStringLiteral(".verder"));
+    struct stat st;
+    while (::lstat(verder.constData(), &st) != 0) ::usleep(2000);
+}
 
 const char* SoSoortNaam(SoStapsoort s) {
     switch (s) {
@@ -114,7 +130,12 @@ SoProef SoStap(Opslag opslag, SoStapsoort soort, const QString& pad) {
                     QFileInfo(pad).fileName().toUtf8() + '\n');
     }
     if (stap.toInt() != n) return SoProef::Door;
-    return qgetenv("TLM_OPSLAG_WIJZE") == "vol" ? SoProef::Vol : SoProef::Dood;
+    const QByteArray wijze = qgetenv("TLM_OPSLAG_WIJZE");
+    if (wijze == "houd") {
+        SoHoud();
+        return SoProef::Door;
+    }
+    return wijze == "vol" ? SoProef::Vol : SoProef::Dood;
 }
 
 [[noreturn]] void SoSterf() {
@@ -147,6 +168,7 @@ bool SoSchrijfStap(Opslag opslag, SoStapsoort soort, const QString& pad, const s
 //   TLM-opslag 1
 //   opslag <TAB> name
 //   proces <TAB> number <TAB> mark
+//   computer <TAB> name              (the computer the process runs on; an earlier version's note has none)
 //   vervang <TAB> from <TAB> to      (a file written whole, or moved, takes the place of `to`)
 //   weg <TAB> file                   (a file that goes)
 //   nota <TAB> file                  (every copy of the note, this one too)
@@ -159,6 +181,7 @@ struct SoNotaInhoud {
     QString opslag;
     long long proces = 0;
     QString merk;
+    QString computer;
     std::vector<SoNotaStap> stappen;
     QStringList notas;   // absolute
 };
@@ -170,6 +193,7 @@ QByteArray SoNotaBytes(const SoNotaInhoud& n, const QString& map) {
     QByteArray b = "TLM-opslag 1\n";
     b += "opslag\t" + n.opslag.toUtf8() + '\n';
     b += "proces\t" + QByteArray::number(n.proces) + '\t' + n.merk.toUtf8() + '\n';
+    if (!n.computer.isEmpty()) b += "computer\t" + n.computer.toUtf8() + '\n';
     for (const SoNotaStap& s : n.stappen) {
         if (s.weg) b += "weg\t" + SoRelatief(d, s.naar).toUtf8() + '\n';
         else b += "vervang\t" + SoRelatief(d, s.van).toUtf8() + '\t' + SoRelatief(d, s.naar).toUtf8() + '\n';
@@ -200,7 +224,9 @@ std::optional<SoNotaInhoud> SoLeesNota(const QString& pad) {
         else if (soort == u"proces" && v.size() == 3) {
             n.proces = v.at(1).toLongLong();
             n.merk = v.at(2);
-        } else if (soort == u"vervang" && v.size() == 3 && !v.at(1).isEmpty() && !v.at(2).isEmpty())
+        } else if (soort == u"computer" && v.size() == 2 && !v.at(1).isEmpty())
+            n.computer = v.at(1);
+        else if (soort == u"vervang" && v.size() == 3 && !v.at(1).isEmpty() && !v.at(2).isEmpty())
             n.stappen.push_back({false, absoluut(v.at(1)), absoluut(v.at(2))});
         else if (soort == u"weg" && v.size() == 2 && !v.at(1).isEmpty())
             n.stappen.push_back({true, QString(), absoluut(v.at(1))});
@@ -360,6 +386,7 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
         QString van;               // the file that takes its place (written now, or moved)
         bool bestond = false;
         std::optional<QByteArray> oud;  // what it held, to put back when a later step fails
+        std::optional<QByteArray> nieuw;  // a file moved in: what it holds
     };
     std::vector<Actie> acties;
     for (const TeSchrijvenBestand& b : s.schrijven) acties.push_back({Actie::Schrijf, SoDoorLink(ZoekPad(b.pad)), &b.inhoud, {}});
@@ -373,6 +400,7 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
         if (a.soort == Actie::Verplaats) {
             if (!SoIsGewoonBestand(a.van)) return SoZet(fout, SoKanNietTekst(a.doel, platform::SysteemReden(ENOENT)));
             if (const QString reden = AlleenLezenReden(a.van); !reden.isEmpty()) return SoZet(fout, SoKanNietTekst(a.van, reden));
+            a.nieuw = LeesBestand(a.van);
         }
         if (SoIsEchteMap(a.doel)) return SoZet(fout, SoKanNietTekst(a.doel, platform::SysteemReden(EISDIR)));
         a.bestond = SoBestaat(a.doel);
@@ -449,6 +477,7 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
     nota.opslag = QString::fromLatin1(OpslagNaam(opslag));
     nota.proces = ::getpid();
     nota.merk = platform::Procesmerk(nota.proces);
+    nota.computer = platform::ComputerNaam();
     for (const Actie& a : acties) nota.stappen.push_back({a.soort == Actie::Weg, a.van, a.doel});
     // The note lies in every folder the save writes in that lies in no other of them: a start
     // that opens a session finds the save of its deal folder too (a folder directly below one
@@ -502,11 +531,46 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
             SoNaStap(opslag, a.soort == Actie::Weg ? SoStapsoort::Weg : SoStapsoort::Vervang, a.doel);
             continue;
         }
-        // The files done so far get their old bytes back (or go, when they were not there).
-        QString tekst = SoKanNietTekst(a.doel, reden);
-        bool terug = true;
-        for (size_t j = 0; j < i; ++j) {
+        // Another start (on another computer, that took this save's holder for gone) may have
+        // finished this save from its note, or be finishing it: what the places hold says. A
+        // place that holds its new bytes stays so; the steps still to do are done here.
+        const auto opZijnPlaats = [](const Actie& b) {
+            if (b.soort == Actie::Weg) return !SoBestaat(b.doel);
+            const QByteArray* nieuw = b.soort == Actie::Schrijf ? b.inhoud : (b.nieuw ? &*b.nieuw : nullptr);
+            if (!nieuw || SoBestaat(b.van) || !SoIsGewoonBestand(b.doel)) return false;
+            const auto nu = LeesBestand(b.doel);
+            return nu && *nu == *nieuw;
+        };
+        std::vector<bool> verzet(acties.size(), false);   // the places this save changed
+        for (size_t j = 0; j < i; ++j) verzet[j] = true;
+        bool door = true, doorAnder = false;
+        QString stuk = a.doel;   // the place that could not be done
+        for (size_t j = i; j < acties.size() && door; ++j) {
             const Actie& b = acties[j];
+            if (opZijnPlaats(b)) {
+                doorAnder = true;
+                continue;
+            }
+            if (j == i && b.soort == Actie::Weg) door = false;   // it failed just now
+            else if (b.soort == Actie::Weg) door = platform::VerwijderBestandPad(b.doel, &reden);
+            else door = SoBestaat(b.van) && platform::HernoemBestandPad(b.van, b.doel, &reden, BestaandDoel::Vervangen);
+            verzet[j] = door;
+            if (!door) stuk = b.doel;
+        }
+        if (door) {
+            for (const QString& m : mappen) static_cast<void>(platform::SynchroniseerMap(m));
+            for (const QString& p : nota.notas) static_cast<void>(platform::VerwijderBestandPad(p));
+            if (fout && doorAnder)
+                *fout = QStringLiteral("Een ander programma heeft deze opslag afgemaakt; alle bestanden zijn opgeslagen.");
+            return true;
+        }
+        // The files put in place (by this save or another start) get their old bytes back (or
+        // go, when they were not there).
+        QString tekst = SoKanNietTekst(stuk, reden);
+        bool terug = true;
+        for (size_t j = 0; j < acties.size(); ++j) {
+            const Actie& b = acties[j];
+            if (!verzet[j] && !opZijnPlaats(b)) continue;
             const bool gezet = !b.bestond ? platform::VerwijderBestandPad(b.doel)
                                           : b.oud && platform::SchrijfViaTijdelijkPad(b.doel, *b.oud);
             if (!gezet) {
@@ -541,7 +605,30 @@ bool SchrijfAllesAtomair(Opslag opslag, const std::vector<TeSchrijvenBestand>& b
 
 // ---------------------------------------------------------------- the next start
 
-QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen) {
+namespace {
+
+// The holder of a mark in a folder: the computer and process its name (or its note) gives, the
+// time of the file itself.
+platform::Houder SoHouder(const QString& pad, const QString& computer, long long proces, const QString& merk = QString()) {
+    return platform::HouderVanBestand(pad, computer, proces, merk);
+}
+
+bool SoAndereComputer(const QString& computer) { return !computer.isEmpty() && computer != platform::ComputerNaam(); }
+
+// What a start says once of another computer's save that it finished or undid.
+void SoZeg(QStringList* berichten, const QString& tekst) {
+    if (berichten && !berichten->contains(tekst)) *berichten << tekst;
+}
+
+QString SoNietBegonnenTekst(const QString& computer, const QString& map) {
+    return QStringLiteral("De computer '") + computer + QStringLiteral("' was in '") + SoToon(map) +
+           QStringLiteral("' aan het opslaan en is daarmee gestopt voordat er iets was vervangen. De bestanden daar zijn gebleven "
+                          "zoals ze waren.");
+}
+
+}  // namespace
+
+QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen, QStringList* berichten) {
     // Each folder and the folders directly in it (a session's deal folder): a save of files
     // there alone is finished when the session is opened.
     QStringList alle, gegeven;
@@ -564,7 +651,8 @@ QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen) {
         const QDir d(map);
         for (const QString& naam : d.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
             long long proces = 0;
-            if (!platform::IsNotaNaam(naam, &proces)) continue;
+            QString computer;
+            if (!platform::IsNotaNaam(naam, &proces, &computer)) continue;
             const QString pad = d.filePath(naam);
             if (!SoBestaat(pad)) continue;   // a copy, gone with its save finished from another folder
             const auto nota = SoLeesNota(pad);
@@ -572,9 +660,22 @@ QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen) {
                 onleesbaar << map;
                 continue;
             }
-            const SoAfloop afloop = nota->proces != proces || platform::ProcesLeeft(nota->proces, nota->merk)
+            // The save of a program that may still run, here or on the computer that wrote the
+            // note, is left to it.
+            const bool eigenNaam = nota->proces == proces && nota->computer == computer;
+            const SoAfloop afloop = !eigenNaam || platform::HouderKanLopen(SoHouder(pad, computer, proces, nota->merk), map)
                                         ? SoAfloop::Mislukt
                                         : SoVoltooi(*nota, pad);
+            if (SoAndereComputer(computer) && afloop == SoAfloop::Afgemaakt) {
+                QStringList namen;
+                for (const SoNotaStap& st : nota->stappen) namen << QFileInfo(st.naar).fileName();
+                SoZeg(berichten, QStringLiteral("De computer '") + computer + QStringLiteral("' was in '") + SoToon(map) +
+                                     QStringLiteral("' aan het opslaan en is daarmee gestopt voordat het klaar was. Die opslag is nu "
+                                                    "afgemaakt: ") +
+                                     namen.join(QStringLiteral(", ")) + u'.');
+            } else if (SoAndereComputer(computer) && afloop == SoAfloop::NietBegonnen) {
+                SoZeg(berichten, SoNietBegonnenTekst(computer, map));
+            }
             if (afloop == SoAfloop::Mislukt) {
                 for (const SoNotaStap& st : nota->stappen) {
                     genoemd << QDir::cleanPath(st.van);
@@ -593,17 +694,25 @@ QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen) {
         const QDir d(map);
         for (const QString& naam : d.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
             long long proces = 0;
+            QString computer;
             const QString pad = QDir::cleanPath(QFileInfo(d.filePath(naam)).absoluteFilePath());
-            if (platform::IsKlaarNaam(naam, &proces)) {
-                if (!platform::ProcesLeeft(proces, QString()) && !genoemd.contains(pad) && SoIsGewoonBestand(pad))
-                    static_cast<void>(platform::VerwijderBestandPad(pad));
+            if (platform::IsKlaarNaam(naam, &proces, &computer)) {
+                if (!genoemd.contains(pad) && SoIsGewoonBestand(pad) && !platform::HouderKanLopen(SoHouder(pad, computer, proces), map) &&
+                    platform::VerwijderBestandPad(pad) && SoAndereComputer(computer))
+                    SoZeg(berichten, SoNietBegonnenTekst(computer, map));
                 continue;
             }
             // A folder being built goes only from a folder opened itself: the notes that may
             // name files in it lie there or directly below, all read above.
-            if (gegeven.contains(map) && platform::IsTijdelijkeNaam(naam, &proces) && SoIsEchteMap(pad) &&
-                !platform::ProcesLeeft(proces, QString()) && !genoemd.contains(pad + u'/'))
-                static_cast<void>(platform::VerwijderMapBoom(pad, map));
+            if (gegeven.contains(map) && platform::IsTijdelijkeNaam(naam, &proces, &computer) && SoIsEchteMap(pad) &&
+                !genoemd.contains(pad + u'/') && !platform::HouderKanLopen(SoHouder(pad, computer, proces), map) &&
+                platform::VerwijderMapBoom(pad, map) && SoAndereComputer(computer)) {
+                const QString doel = naam.mid(1).section(QStringLiteral(".~tlm"), 0, 0);
+                SoZeg(berichten, QStringLiteral("De computer '") + computer + QStringLiteral("' was de map '") +
+                                     SoToon(d.filePath(doel)) +
+                                     QStringLiteral("' aan het maken en is daarmee gestopt. Wat er van die map klaar was, is "
+                                                    "weggehaald; de map is niet gemaakt."));
+            }
         }
     }
     return af;
@@ -624,8 +733,10 @@ QStringList RuimAfgebrokenMappenOp(const QStringList& ouders) {
             bool alleenTijdelijk = true;
             for (const QString& n : inhoud) {
                 long long proces = 0;
-                const bool tijdelijk = platform::IsTijdelijkeNaam(n, &proces) || platform::IsKlaarNaam(n, &proces);
-                if (!tijdelijk || !SoIsGewoonBestand(QDir(map).filePath(n)) || platform::ProcesLeeft(proces, QString())) {
+                QString computer;
+                const QString pad = QDir(map).filePath(n);
+                const bool tijdelijk = platform::IsTijdelijkeNaam(n, &proces, &computer) || platform::IsKlaarNaam(n, &proces, &computer);
+                if (!tijdelijk || !SoIsGewoonBestand(pad) || platform::HouderKanLopen(SoHouder(pad, computer, proces), map)) {
                     alleenTijdelijk = false;
                     break;
                 }

@@ -87,8 +87,7 @@ void ZetClubSlotVraag(ClubSlotVraag vraag) {
 
 bool HouderKanLopen(const Houder& h, const QString& map) {
     const QString hier = ComputerNaam();
-    if (h.computer == hier) return HdLooptHier(h);
-    if (h.computer.isEmpty()) return HdLooptHier(h) || HdJong(h);
+    if (h.computer.isEmpty() || h.computer == hier) return HdLooptHier(h);
     if (HdJong(h)) return true;
     ClubSlotVraag vraag;
     {
