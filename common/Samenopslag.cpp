@@ -543,14 +543,11 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
         };
         std::vector<bool> verzet(acties.size(), false);   // the places this save changed
         for (size_t j = 0; j < i; ++j) verzet[j] = true;
-        bool door = true, doorAnder = false;
+        bool door = true;
         QString stuk = a.doel;   // the place that could not be done
         for (size_t j = i; j < acties.size() && door; ++j) {
             const Actie& b = acties[j];
-            if (opZijnPlaats(b)) {
-                doorAnder = true;
-                continue;
-            }
+            if (opZijnPlaats(b)) continue;
             if (j == i && b.soort == Actie::Weg) door = false;   // it failed just now
             else if (b.soort == Actie::Weg) door = platform::VerwijderBestandPad(b.doel, &reden);
             else door = SoBestaat(b.van) && platform::HernoemBestandPad(b.van, b.doel, &reden, BestaandDoel::Vervangen);
@@ -560,8 +557,7 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
         if (door) {
             for (const QString& m : mappen) static_cast<void>(platform::SynchroniseerMap(m));
             for (const QString& p : nota.notas) static_cast<void>(platform::VerwijderBestandPad(p));
-            if (fout && doorAnder)
-                *fout = QStringLiteral("Een ander programma heeft deze opslag afgemaakt; alle bestanden zijn opgeslagen.");
+            // Every file holds what this save wrote: it succeeded, whoever put the last ones in place.
             return true;
         }
         // The files put in place (by this save or another start) get their old bytes back (or

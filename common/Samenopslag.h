@@ -71,7 +71,8 @@ struct Samenopslag {
 // stop the save before anything is written. False with `fout` (the file and the reason) on
 // failure; every file is then as it was. A start elsewhere that took the save for one cut off
 // and finished it from its note (or is finishing it) is found by what the places hold: the
-// save then finishes what is left and is done, `fout` saying that another program finished it.
+// save then finishes what is left and succeeds (every file holds its new bytes); a file it was
+// to put in place that another start removed fails the save as above.
 [[nodiscard]] bool SlaSamenOp(Opslag opslag, const Samenopslag& opslagen, QString* fout = nullptr);
 // The same for files written only.
 [[nodiscard]] bool SchrijfAllesAtomair(Opslag opslag, const std::vector<TeSchrijvenBestand>& bestanden,

@@ -396,9 +396,9 @@ TEST(Samenopslag, EenOpslagDieWachtTerwijlDeAndereComputerStart) {
     // By hand, from the steps (DeStappenVanEenOpslag): held before a write, after any other step.
     // Old: before the first write nothing is there yet; from the second write to the note the
     // other start removes the new files (no note yet): the save finds them gone, nothing saved;
-    // from the first rename on it finishes the save from its note (the save finds a file it was
-    // to move in gone and in its place, and says so; from the seventh on it has only a removal
-    // left, which finds the file gone as it should); after the note went nothing is left of it.
+    // from the first rename on it finishes the save from its note (the save, let go, finds the
+    // files it was still to put in place there already, and succeeds); after the note went
+    // nothing is left of it.
     // The new files not begun are said for each folder they lay in (the deal folder too).
     const QString afgemaakt = "afgemaakt", nietBegonnen = "niet begonnen";
     const auto NietBegonnen = [](const QString& map) {
@@ -410,10 +410,9 @@ TEST(Samenopslag, EenOpslagDieWachtTerwijlDeAndereComputerStart) {
         int stap;
         bool gelukt;
         QString gezegd;       // what the other start says of it
-        bool doorAnder;       // the save says another program finished it
-    } oud[] = {{1, true, "", false},          {2, false, nietBegonnen, false}, {3, false, nietBegonnen, false},
-               {4, false, nietBegonnen, false}, {5, true, afgemaakt, true},     {6, true, afgemaakt, true},
-               {7, true, afgemaakt, false},     {8, true, afgemaakt, false},    {9, true, "", false}};
+    } oud[] = {{1, true, ""},           {2, false, nietBegonnen}, {3, false, nietBegonnen},
+               {4, false, nietBegonnen}, {5, true, afgemaakt},     {6, true, afgemaakt},
+               {7, true, afgemaakt},     {8, true, afgemaakt},     {9, true, ""}};
     for (const auto& o : oud) {
         for (const bool verouderd : {false, true}) {
             SCOPED_TRACE(QStringLiteral("stap %1, %2").arg(o.stap).arg(verouderd ? "oud" : "jong").toStdString());
@@ -453,9 +452,7 @@ TEST(Samenopslag, EenOpslagDieWachtTerwijlDeAndereComputerStart) {
                 : gezegd == nietBegonnen ? NietBegonnen(t.zitting) + (o.stap == 4 ? "\n" + NietBegonnen(t.spelverd) : QString())
                                          : QString();
             EXPECT_EQ(berichten.join("\n").toStdString(), verwacht.toStdString());
-            if (verouderd && o.doorAnder)
-                EXPECT_EQ(a.uitvoer.toStdString(), "Een ander programma heeft deze opslag afgemaakt; alle bestanden zijn opgeslagen.");
-            else if (gelukt)
+            if (gelukt)
                 EXPECT_EQ(a.uitvoer.toStdString(), "");
             else
                 EXPECT_TRUE(a.uitvoer.startsWith("Het bestand '")) << a.uitvoer.toStdString();
