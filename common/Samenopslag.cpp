@@ -603,10 +603,10 @@ bool SchrijfAllesAtomair(Opslag opslag, const std::vector<TeSchrijvenBestand>& b
 
 namespace {
 
-// The holder of a mark in a folder: the computer and process its name (or its note) gives, the
-// time of the file itself.
-platform::Houder SoHouder(const QString& pad, const QString& computer, long long proces, const QString& merk = QString()) {
-    return platform::HouderVanBestand(pad, computer, proces, merk);
+// True when the holder of the mark at `pad` in `map` (its computer and process from its name,
+// the time of the file itself) may still run.
+bool SoKanLopen(const QString& pad, const QString& map, const QString& computer, long long proces, const QString& merk = QString()) {
+    return platform::HouderKanLopen(platform::HouderVanBestand(pad, computer, proces, merk), map);
 }
 
 bool SoAndereComputer(const QString& computer) { return !computer.isEmpty() && computer != platform::ComputerNaam(); }
@@ -659,7 +659,7 @@ QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen, QStringList* be
             // The save of a program that may still run, here or on the computer that wrote the
             // note, is left to it.
             const bool eigenNaam = nota->proces == proces && nota->computer == computer;
-            const SoAfloop afloop = !eigenNaam || platform::HouderKanLopen(SoHouder(pad, computer, proces, nota->merk), map)
+            const SoAfloop afloop = !eigenNaam || SoKanLopen(pad, map, computer, proces, nota->merk)
                                         ? SoAfloop::Mislukt
                                         : SoVoltooi(*nota, pad);
             if (SoAndereComputer(computer) && afloop == SoAfloop::Afgemaakt) {
@@ -693,7 +693,7 @@ QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen, QStringList* be
             QString computer;
             const QString pad = QDir::cleanPath(QFileInfo(d.filePath(naam)).absoluteFilePath());
             if (platform::IsKlaarNaam(naam, &proces, &computer)) {
-                if (!genoemd.contains(pad) && SoIsGewoonBestand(pad) && !platform::HouderKanLopen(SoHouder(pad, computer, proces), map) &&
+                if (!genoemd.contains(pad) && SoIsGewoonBestand(pad) && !SoKanLopen(pad, map, computer, proces) &&
                     platform::VerwijderBestandPad(pad) && SoAndereComputer(computer))
                     SoZeg(berichten, SoNietBegonnenTekst(computer, map));
                 continue;
@@ -701,7 +701,7 @@ QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen, QStringList* be
             // A folder being built goes only from a folder opened itself: the notes that may
             // name files in it lie there or directly below, all read above.
             if (gegeven.contains(map) && platform::IsTijdelijkeNaam(naam, &proces, &computer) && SoIsEchteMap(pad) &&
-                !genoemd.contains(pad + u'/') && !platform::HouderKanLopen(SoHouder(pad, computer, proces), map) &&
+                !genoemd.contains(pad + u'/') && !SoKanLopen(pad, map, computer, proces) &&
                 platform::VerwijderMapBoom(pad, map) && SoAndereComputer(computer)) {
                 const QString doel = naam.mid(1).section(QStringLiteral(".~tlm"), 0, 0);
                 SoZeg(berichten, QStringLiteral("De computer '") + computer + QStringLiteral("' was de map '") +
@@ -732,7 +732,7 @@ QStringList RuimAfgebrokenMappenOp(const QStringList& ouders) {
                 QString computer;
                 const QString pad = QDir(map).filePath(n);
                 const bool tijdelijk = platform::IsTijdelijkeNaam(n, &proces, &computer) || platform::IsKlaarNaam(n, &proces, &computer);
-                if (!tijdelijk || !SoIsGewoonBestand(pad) || platform::HouderKanLopen(SoHouder(pad, computer, proces), map)) {
+                if (!tijdelijk || !SoIsGewoonBestand(pad) || SoKanLopen(pad, map, computer, proces)) {
                     alleenTijdelijk = false;
                     break;
                 }

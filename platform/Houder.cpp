@@ -77,7 +77,8 @@ QString ComputerInBestandsnaam(const QString& computer) {
 }
 
 QString ComputerUitBestandsnaam(const QString& deel) {
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(deel.toLatin1()));
+    // The part holds ASCII alone (the names' pattern): its UTF-8 is its bytes.
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(deel.toUtf8()));
 }
 
 void ZetClubSlotVraag(ClubSlotVraag vraag) {
