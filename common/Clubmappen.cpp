@@ -149,11 +149,14 @@ bool OpenSchrijfmappen(const std::vector<Schrijfmap>& mappen, const QString& wat
     // or as it was before anything reads it, and the start says which.
     for (const QString& m : mapnamen)
         for (const QString& zin : MaakOnderbrokenTerugzettingenAf(m)) meldingen.waarschuwing(zin, titel);
-    // A save cut off that cannot be finished (a folder read-only now) is said, once.
+    // A save cut off that cannot be finished (a folder read-only now) is said, once; so is
+    // what another computer left unfinished and this start finished or undid.
     std::vector<OnafgemaakteOpslag> onaf;
-    RuimTijdelijkeBestandenOp(mapnamen, &onaf);
+    QStringList berichten;
+    RuimTijdelijkeBestandenOp(mapnamen, &onaf, &berichten);
     for (const OnafgemaakteOpslag& o : onaf)
         if (!gemeld || gemeld->eersteKeer(o.nota)) meldingen.waarschuwing(OnafgemaakteOpslagTekst(o), titel);
+    if (!berichten.isEmpty()) meldingen.informatie(berichten.join(QStringLiteral("\r\n\r\n")), titel);
     return gemeld ? gemeld->meld(mappen, wat, meldingen, titel) : MeldAlleenLezen(mappen, wat, meldingen, titel);
 }
 
@@ -202,15 +205,22 @@ QByteArray MappenIniBytes(const QStringList& regels) {
     return QByteArrayLiteral("\xEF\xBB\xBF") + tekst.toUtf8();
 }
 
-int RuimTijdelijkeBestandenOp(const QStringList& mappen, std::vector<OnafgemaakteOpslag>* onaf) {
-    static_cast<void>(MaakOnderbrokenOpslagenAf(mappen, onaf));
+int RuimTijdelijkeBestandenOp(const QStringList& mappen, std::vector<OnafgemaakteOpslag>* onaf, QStringList* berichten) {
+    static_cast<void>(MaakOnderbrokenOpslagenAf(mappen, onaf, berichten));
     int weg = 0;
     QStringList gedaan;
     for (const QString& m : mappen) {
         const QString map = ZoekPad(m);
         if (map.isEmpty() || gedaan.contains(map)) continue;
         gedaan << map;
-        weg += platform::RuimTijdelijkeBestandenOpPad(map);
+        QStringList computers;
+        weg += platform::RuimTijdelijkeBestandenOpPad(map, &computers);
+        for (const QString& c : computers) {
+            const QString tekst = QStringLiteral("De computer '") + c + QStringLiteral("' was in '") + QDir::toNativeSeparators(map) +
+                                  QStringLiteral("' een bestand aan het schrijven en is daarmee gestopt voordat het klaar was. "
+                                                 "Het bestand is gebleven zoals het was.");
+            if (berichten && !berichten->contains(tekst)) *berichten << tekst;
+        }
     }
     return weg;
 }

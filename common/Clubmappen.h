@@ -113,7 +113,8 @@ QByteArray MappenIniBytes(const QStringList& regels);
 
 // When a program opens folders it writes in (`mappen`): a restore of a backup cut off there is
 // finished or undone and said in a sentence (MaakOnderbrokenTerugzettingenAf), the temporary
-// files a killed save left there are cleared (RuimTijdelijkeBestandenOp), then the read-only mark on those folders and
+// files a killed save left there are cleared (RuimTijdelijkeBestandenOp; what another computer
+// left unfinished and this start finished or undid is said once, naming that computer), then the read-only mark on those folders and
 // on the files it writes there (and on no other file) is said once
 // with the way forward (`wat`: "de clubmap", "de zitting 'Demo dinsdag'"): through `gemeld`
 // when given (a folder below one said already is not said again), else MeldAlleenLezen. True
@@ -124,7 +125,10 @@ QByteArray MappenIniBytes(const QStringList& regels);
 // Removes from each folder (not below) the suite's temporary files that a save killed while
 // writing left behind, and that no running program still writes. A save of several files that
 // was cut off there is finished first (MaakOnderbrokenOpslagenAf; one that cannot be finished
-// is told in `onaf` when given). The number of temporary files removed.
-int RuimTijdelijkeBestandenOp(const QStringList& mappen, std::vector<OnafgemaakteOpslag>* onaf = nullptr);
+// is told in `onaf` when given). The number of temporary files removed; `berichten` gets what
+// was finished or undone of another computer's saves and writes, naming the computer
+// (OpenSchrijfmappen says it).
+int RuimTijdelijkeBestandenOp(const QStringList& mappen, std::vector<OnafgemaakteOpslag>* onaf = nullptr,
+                              QStringList* berichten = nullptr);
 
 }  // namespace tlm

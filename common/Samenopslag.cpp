@@ -3,6 +3,7 @@
 #include "Alleenlezen.h"
 #include "Bestandsacties.h"
 #include "Bestandskenmerk.h"
+#include "Houder.h"
 #include "Mapverwijderen.h"
 #include "Samenschrijven.h"
 #include "Schijfacties.h"
@@ -93,12 +94,27 @@ bool SoZet(QString* fout, const QString& tekst) {
 //
 // The kill table stops a save at its n-th step as a power cut would: TLM_OPSLAG_STAP=n, with
 // TLM_OPSLAG_WIJZE "dood" (the process is killed, in the middle of the bytes when the step
-// writes) or "vol" (the step's write finds the disk full halfway). TLM_OPSLAG_VERSLAG names a
-// file that gets a line for every step ("n<TAB>save<TAB>kind<TAB>file"). Without these the
-// steps cost one look at the environment each.
+// writes) or "vol" (the step's write finds the disk full halfway). With "houd" the save waits
+// there (before the step's write, after any other step) while a test does what it wants with
+// the folders: it makes the file TLM_OPSLAG_HOUD + ".bereikt" and goes on once the test made
+// TLM_OPSLAG_HOUD + ".verder". TLM_OPSLAG_VERSLAG names a file that gets a line for every step
+// ("n<TAB>save<TAB>kind<TAB>file"). Without these the steps cost one look at the environment each.
 
 enum class SoStapsoort { Map, Schrijf, Nota, Vervang, Weg, NotaWeg };
 enum class SoProef { Door, Dood, Vol };
+
+// The save held at its step until the test lets it go.
+void SoHoud() {
+    const QString houd = QFile::decodeName(qgetenv("TLM_OPSLAG_HOUD"));
+    if (houd.isEmpty()) return;
+    {
+        QFile bereikt(houd + QStringLiteral(".bereikt"));
+        if (!bereikt.open(QIODevice::WriteOnly)) return;
+    }
+    const QByteArray verder = QFile::encodeName(houd + QStringLiteral(".verder"));
+    struct stat st;
+    while (::lstat(verder.constData(), &st) != 0) ::usleep(2000);
+}
 
 const char* SoSoortNaam(SoStapsoort s) {
     switch (s) {
@@ -126,7 +142,12 @@ SoProef SoStap(Opslag opslag, SoStapsoort soort, const QString& pad) {
                     QFileInfo(pad).fileName().toUtf8() + '\n');
     }
     if (stap.toInt() != n) return SoProef::Door;
-    return qgetenv("TLM_OPSLAG_WIJZE") == "vol" ? SoProef::Vol : SoProef::Dood;
+    const QByteArray wijze = qgetenv("TLM_OPSLAG_WIJZE");
+    if (wijze == "houd") {
+        SoHoud();
+        return SoProef::Door;
+    }
+    return wijze == "vol" ? SoProef::Vol : SoProef::Dood;
 }
 
 [[noreturn]] void SoSterf() {
@@ -177,6 +198,7 @@ namespace {
 //   TLM-opslag 1
 //   opslag <TAB> name
 //   proces <TAB> number <TAB> mark
+//   computer <TAB> name              (the computer the process runs on; an earlier version's note has none)
 //   vervang <TAB> from <TAB> to      (a file written whole, or moved, takes the place of `to`)
 //   weg <TAB> file                   (a file that goes)
 //   nota <TAB> file                  (every copy of the note, this one too)
@@ -189,6 +211,7 @@ struct SoNotaInhoud {
     QString opslag;
     long long proces = 0;
     QString merk;
+    QString computer;
     std::vector<SoNotaStap> stappen;
     QStringList notas;   // absolute
 };
@@ -200,6 +223,7 @@ QByteArray SoNotaBytes(const SoNotaInhoud& n, const QString& map) {
     QByteArray b = "TLM-opslag 1\n";
     b += "opslag\t" + n.opslag.toUtf8() + '\n';
     b += "proces\t" + QByteArray::number(n.proces) + '\t' + n.merk.toUtf8() + '\n';
+    if (!n.computer.isEmpty()) b += "computer\t" + n.computer.toUtf8() + '\n';
     for (const SoNotaStap& s : n.stappen) {
         if (s.weg) b += "weg\t" + SoRelatief(d, s.naar).toUtf8() + '\n';
         else b += "vervang\t" + SoRelatief(d, s.van).toUtf8() + '\t' + SoRelatief(d, s.naar).toUtf8() + '\n';
@@ -233,7 +257,9 @@ std::optional<SoNotaInhoud> SoLeesNota(const QString& pad) {
         else if (soort == u"proces" && v.size() == 3) {
             n.proces = v.at(1).toLongLong();
             n.merk = v.at(2);
-        } else if (soort == u"vervang" && v.size() == 3 && !v.at(1).isEmpty() && !v.at(2).isEmpty())
+        } else if (soort == u"computer" && v.size() == 2 && !v.at(1).isEmpty())
+            n.computer = v.at(1);
+        else if (soort == u"vervang" && v.size() == 3 && !v.at(1).isEmpty() && !v.at(2).isEmpty())
             n.stappen.push_back({false, absoluut(v.at(1)), absoluut(v.at(2))});
         else if (soort == u"weg" && v.size() == 2 && !v.at(1).isEmpty())
             n.stappen.push_back({true, QString(), absoluut(v.at(1))});
@@ -402,6 +428,7 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
         QString van;               // the file that takes its place (written now, or moved)
         bool bestond = false;
         std::optional<QByteArray> oud;  // what it held, to put back when a later step fails
+        std::optional<QByteArray> nieuw;  // a file moved in: what it holds
     };
     std::vector<Actie> acties;
     for (const TeSchrijvenBestand& b : s.schrijven) acties.push_back({Actie::Schrijf, SoDoorLink(ZoekPad(b.pad)), &b.inhoud, {}});
@@ -415,6 +442,7 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
         if (a.soort == Actie::Verplaats) {
             if (!SoIsGewoonBestand(a.van)) return SoZet(fout, SoKanNietTekst(a.doel, platform::SysteemReden(ENOENT)));
             if (const QString reden = AlleenLezenReden(a.van); !reden.isEmpty()) return SoZet(fout, SoKanNietTekst(a.van, reden));
+            a.nieuw = LeesBestand(a.van);
         }
         if (SoIsEchteMap(a.doel)) return SoZet(fout, SoKanNietTekst(a.doel, platform::SysteemReden(EISDIR)));
         a.bestond = SoBestaat(a.doel);
@@ -491,6 +519,7 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
     nota.opslag = QString::fromLatin1(OpslagNaam(opslag));
     nota.proces = ::getpid();
     nota.merk = platform::Procesmerk(nota.proces);
+    nota.computer = platform::ComputerNaam();
     for (const Actie& a : acties) nota.stappen.push_back({a.soort == Actie::Weg, a.van, a.doel});
     // The note lies in every folder the save writes in that lies in no other of them: a start
     // that opens a session finds the save of its deal folder too (a folder directly below one
@@ -545,11 +574,42 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
             SoNaStap(opslag, a.soort == Actie::Weg ? SoStapsoort::Weg : SoStapsoort::Vervang, a.doel);
             continue;
         }
-        // The files done so far get their old bytes back (or go, when they were not there).
-        QString tekst = SoKanNietTekst(a.doel, reden);
-        bool terug = true;
-        for (size_t j = 0; j < i; ++j) {
+        // Another start (on another computer, that took this save's holder for gone) may have
+        // finished this save from its note, or be finishing it: what the places hold says. A
+        // place that holds its new bytes stays so; the steps still to do are done here.
+        const auto opZijnPlaats = [](const Actie& b) {
+            if (b.soort == Actie::Weg) return !SoBestaat(b.doel);
+            const QByteArray* nieuw = b.soort == Actie::Schrijf ? b.inhoud : (b.nieuw ? &*b.nieuw : nullptr);
+            if (!nieuw || SoBestaat(b.van) || !SoIsGewoonBestand(b.doel)) return false;
+            const auto nu = LeesBestand(b.doel);
+            return nu && *nu == *nieuw;
+        };
+        std::vector<bool> verzet(acties.size(), false);   // the places this save changed
+        for (size_t j = 0; j < i; ++j) verzet[j] = true;
+        bool door = true;
+        QString stuk = a.doel;   // the place that could not be done
+        for (size_t j = i; j < acties.size() && door; ++j) {
             const Actie& b = acties[j];
+            if (opZijnPlaats(b)) continue;
+            if (j == i && b.soort == Actie::Weg) door = false;   // it failed just now
+            else if (b.soort == Actie::Weg) door = platform::VerwijderBestandPad(b.doel, &reden);
+            else door = SoBestaat(b.van) && platform::HernoemBestandPad(b.van, b.doel, &reden, BestaandDoel::Vervangen);
+            verzet[j] = door;
+            if (!door) stuk = b.doel;
+        }
+        if (door) {
+            for (const QString& m : mappen) static_cast<void>(platform::SynchroniseerMap(m));
+            for (const QString& p : nota.notas) static_cast<void>(platform::VerwijderBestandPad(p));
+            // Every file holds what this save wrote: it succeeded, whoever put the last ones in place.
+            return true;
+        }
+        // The files put in place (by this save or another start) get their old bytes back (or
+        // go, when they were not there).
+        QString tekst = SoKanNietTekst(stuk, reden);
+        bool terug = true;
+        for (size_t j = 0; j < acties.size(); ++j) {
+            const Actie& b = acties[j];
+            if (!verzet[j] && !opZijnPlaats(b)) continue;
             const bool gezet = !b.bestond ? platform::VerwijderBestandPad(b.doel)
                                           : b.oud && platform::SchrijfViaTijdelijkPad(b.doel, *b.oud);
             if (!gezet) {
@@ -584,7 +644,30 @@ bool SchrijfAllesAtomair(Opslag opslag, const std::vector<TeSchrijvenBestand>& b
 
 // ---------------------------------------------------------------- the next start
 
-QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen, std::vector<OnafgemaakteOpslag>* onaf) {
+namespace {
+
+// True when the holder of the mark at `pad` in `map` (its computer and process from its name,
+// the time of the file itself) may still run.
+bool SoKanLopen(const QString& pad, const QString& map, const QString& computer, long long proces, const QString& merk = QString()) {
+    return platform::HouderKanLopen(platform::HouderVanBestand(pad, computer, proces, merk), map);
+}
+
+bool SoAndereComputer(const QString& computer) { return !computer.isEmpty() && computer != platform::ComputerNaam(); }
+
+// What a start says once of another computer's save that it finished or undid.
+void SoZeg(QStringList* berichten, const QString& tekst) {
+    if (berichten && !berichten->contains(tekst)) *berichten << tekst;
+}
+
+QString SoNietBegonnenTekst(const QString& computer, const QString& map) {
+    return QStringLiteral("De computer '") + computer + QStringLiteral("' was in '") + SoToon(map) +
+           QStringLiteral("' aan het opslaan en is daarmee gestopt voordat er iets was vervangen. De bestanden daar zijn gebleven "
+                          "zoals ze waren.");
+}
+
+}  // namespace
+
+QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen, std::vector<OnafgemaakteOpslag>* onaf, QStringList* berichten) {
     // What a start does to finish saves belongs to those saves.
     const platform::WijzigingenVanOpslag verslag("afmaken");
     // Each folder and the folders directly in it (a session's deal folder): a save of files
@@ -609,7 +692,8 @@ QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen, std::vector<Ona
         const QDir d(map);
         for (const QString& naam : d.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
             long long proces = 0;
-            if (!platform::IsNotaNaam(naam, &proces)) continue;
+            QString computer;
+            if (!platform::IsNotaNaam(naam, &proces, &computer)) continue;
             const QString pad = d.filePath(naam);
             if (!SoBestaat(pad)) continue;   // a copy, gone with its save finished from another folder
             const auto nota = SoLeesNota(pad);
@@ -618,13 +702,27 @@ QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen, std::vector<Ona
                 if (onaf) onaf->push_back({QString(), map, pad, QStringList(), QStringLiteral("de notitie van de opslag kan niet worden gelezen")});
                 continue;
             }
-            const bool levend = nota->proces != proces || platform::ProcesLeeft(nota->proces, nota->merk);
+            // The save of a program that may still run, here or on the computer that wrote the
+            // note, is left to it.
+            const bool eigenNaam = nota->proces == proces && nota->computer == computer;
+            const bool levend = !eigenNaam || SoKanLopen(pad, map, computer, proces, nota->merk);
             QString reden;
             const SoAfloop afloop = levend ? SoAfloop::Mislukt : SoVoltooi(*nota, pad, &reden);
             if (afloop == SoAfloop::Mislukt && !levend && onaf) {
                 QStringList bestanden;
                 for (const SoNotaStap& st : nota->stappen) bestanden << QFileInfo(st.naar).fileName();
                 onaf->push_back({nota->opslag, map, pad, bestanden, reden});
+            }
+            if (SoAndereComputer(computer) && afloop == SoAfloop::Afgemaakt) {
+                QStringList namen;
+                for (const SoNotaStap& st : nota->stappen) namen << QFileInfo(st.naar).fileName();
+                SoZeg(berichten, QStringLiteral("De computer '") + computer + QStringLiteral("' was in '") + SoToon(map) +
+                                     QStringLiteral("' aan het opslaan en is daarmee gestopt voordat het klaar was. Die opslag is nu "
+                                                    "afgemaakt: ") +
+                                     namen.join(QStringLiteral(", ")) + u'.');
+            } else if (SoAndereComputer(computer) && afloop == SoAfloop::NietBegonnen) {
+                SoZeg(berichten, SoNietBegonnenTekst(computer, map));
+            }
             }
             if (afloop == SoAfloop::Mislukt) {
                 for (const SoNotaStap& st : nota->stappen) {
@@ -644,17 +742,25 @@ QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen, std::vector<Ona
         const QDir d(map);
         for (const QString& naam : d.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
             long long proces = 0;
+            QString computer;
             const QString pad = QDir::cleanPath(QFileInfo(d.filePath(naam)).absoluteFilePath());
-            if (platform::IsKlaarNaam(naam, &proces)) {
-                if (!platform::ProcesLeeft(proces, QString()) && !genoemd.contains(pad) && SoIsGewoonBestand(pad))
-                    static_cast<void>(platform::VerwijderBestandPad(pad));
+            if (platform::IsKlaarNaam(naam, &proces, &computer)) {
+                if (!genoemd.contains(pad) && SoIsGewoonBestand(pad) && !SoKanLopen(pad, map, computer, proces) &&
+                    platform::VerwijderBestandPad(pad) && SoAndereComputer(computer))
+                    SoZeg(berichten, SoNietBegonnenTekst(computer, map));
                 continue;
             }
             // A folder being built goes only from a folder opened itself: the notes that may
             // name files in it lie there or directly below, all read above.
-            if (gegeven.contains(map) && platform::IsTijdelijkeNaam(naam, &proces) && SoIsEchteMap(pad) &&
-                !platform::ProcesLeeft(proces, QString()) && !genoemd.contains(pad + u'/'))
-                static_cast<void>(platform::VerwijderMapBoom(pad, map));
+            if (gegeven.contains(map) && platform::IsTijdelijkeNaam(naam, &proces, &computer) && SoIsEchteMap(pad) &&
+                !genoemd.contains(pad + u'/') && !SoKanLopen(pad, map, computer, proces) &&
+                platform::VerwijderMapBoom(pad, map) && SoAndereComputer(computer)) {
+                const QString doel = naam.mid(1).section(QStringLiteral(".~tlm"), 0, 0);
+                SoZeg(berichten, QStringLiteral("De computer '") + computer + QStringLiteral("' was de map '") +
+                                     SoToon(d.filePath(doel)) +
+                                     QStringLiteral("' aan het maken en is daarmee gestopt. Wat er van die map klaar was, is "
+                                                    "weggehaald; de map is niet gemaakt."));
+            }
         }
     }
     return af;
@@ -675,8 +781,10 @@ QStringList RuimAfgebrokenMappenOp(const QStringList& ouders) {
             bool alleenTijdelijk = true;
             for (const QString& n : inhoud) {
                 long long proces = 0;
-                const bool tijdelijk = platform::IsTijdelijkeNaam(n, &proces) || platform::IsKlaarNaam(n, &proces);
-                if (!tijdelijk || !SoIsGewoonBestand(QDir(map).filePath(n)) || platform::ProcesLeeft(proces, QString())) {
+                QString computer;
+                const QString pad = QDir(map).filePath(n);
+                const bool tijdelijk = platform::IsTijdelijkeNaam(n, &proces, &computer) || platform::IsKlaarNaam(n, &proces, &computer);
+                if (!tijdelijk || !SoIsGewoonBestand(pad) || SoKanLopen(pad, map, computer, proces)) {
                     alleenTijdelijk = false;
                     break;
                 }
@@ -741,7 +849,7 @@ QString OpslagLeespad(const QString& pad) {
             if (!platform::IsNotaNaam(naam)) continue;
             const auto n = SoLeesNota(d.filePath(naam));
             // A save that still runs finishes itself; its files are read as they lie.
-            if (!n || platform::ProcesLeeft(n->proces, n->merk)) continue;
+            if (!n || SoKanLopen(d.filePath(naam), m, n->computer, n->proces, n->merk)) continue;
             bool heel = true;
             for (const QString& p : n->notas) heel = heel && SoBestaat(p);
             if (!heel) continue;

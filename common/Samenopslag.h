@@ -76,7 +76,10 @@ struct Samenopslag {
 // is as it was. A file or folder that Windows would not let be written (the read-only mark),
 // and a text for a Windows-1252 file with a letter it cannot hold (TeSchrijvenBestand::weigering),
 // stop the save before anything is written. False with `fout` (the file and the reason) on
-// failure; every file is then as it was.
+// failure; every file is then as it was. A start elsewhere that took the save for one cut off
+// and finished it from its note (or is finishing it) is found by what the places hold: the
+// save then finishes what is left and succeeds (every file holds its new bytes); a file it was
+// to put in place that another start removed fails the save as above.
 [[nodiscard]] bool SlaSamenOp(Opslag opslag, const Samenopslag& opslagen, QString* fout = nullptr);
 // The same for files written only.
 [[nodiscard]] bool SchrijfAllesAtomair(Opslag opslag, const std::vector<TeSchrijvenBestand>& bestanden,
@@ -85,8 +88,11 @@ struct Samenopslag {
 // At a start, for the folders a program opens and the folders directly in them (a session's
 // deal folder): every save that a power cut or a kill cut off after its note is finished (its
 // files take their places, the note goes), the new files of a save cut off before its note go,
-// and so does a folder a cut-off save was building. Saves of a program that still runs are
-// left to it. The names of the saves finished (OpslagNaam).
+// and so does a folder a cut-off save was building. Saves of a program that may still run are
+// left to it (platform::HouderKanLopen): this computer's while its process runs, another
+// computer's while its marks are young or its program holds the club. The names of the saves
+// finished (OpslagNaam); `berichten` gets, once each, what was finished or undone of another
+// computer's saves, naming the computer.
 // A note that `onaf` (when given) gets: a save cut off that cannot be finished (a folder that
 // is read-only now), or a note that does not read; the readers of its folder read the files as
 // the note leaves them (OpslagLeespad).
@@ -97,7 +103,8 @@ struct OnafgemaakteOpslag {
     QStringList bestanden;  // the names of the files it saves
     QString reden;          // why it cannot be finished
 };
-QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen, std::vector<OnafgemaakteOpslag>* onaf = nullptr);
+QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen, std::vector<OnafgemaakteOpslag>* onaf = nullptr,
+                                      QStringList* berichten = nullptr);
 // The sentence for a save that cannot be finished, as the programs say it once at their start.
 QString OnafgemaakteOpslagTekst(const OnafgemaakteOpslag& o);
 

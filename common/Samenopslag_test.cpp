@@ -350,4 +350,175 @@ TEST(Samenopslag, EenMapMetAlleenEenTijdelijkBestandGaat) {
     EXPECT_EQ(QDir(z).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({"Bezig", "Eigen", "Leeg"}));
 }
 
+namespace {
+
+// The computer name as a test sets it, put back after.
+class Computer {
+public:
+    explicit Computer(const QByteArray& naam) : m_oud(qgetenv("TLM_COMPUTERNAAM")), m_had(qEnvironmentVariableIsSet("TLM_COMPUTERNAAM")) {
+        qputenv("TLM_COMPUTERNAAM", naam);
+    }
+    ~Computer() {
+        if (m_had) qputenv("TLM_COMPUTERNAAM", m_oud);
+        else qunsetenv("TLM_COMPUTERNAAM");
+    }
+
+private:
+    QByteArray m_oud;
+    bool m_had;
+};
+
+long long GeendigdProces() {
+    QProcess p;
+    p.start("true", {});
+    p.waitForFinished();
+    return p.processId() > 0 ? p.processId() : 999999;
+}
+
+}  // namespace
+
+// The names of what a save leaves while it runs say which computer made them, and are read
+// back so; an earlier version's names, without the computer, are read still.
+TEST(Samenopslag, DeNamenNoemenDeComputer) {
+    const Computer pc("pc zaal");
+    const QString eigen = QString::number(::getpid());
+    long long proces = 0;
+    QString computer;
+    const QString klaar = QFileInfo(QFile::decodeName(platform::KlaarSjabloon("/club", "Spelers.txt"))).fileName();
+    EXPECT_EQ(klaar, ".Spelers.txt.~tlmnieuw" + eigen + "@pc%20zaal-XXXXXX");
+    EXPECT_TRUE(platform::IsKlaarNaam(QString(klaar).replace("XXXXXX", "aB3dE9"), &proces, &computer));
+    EXPECT_EQ(proces, ::getpid());
+    EXPECT_EQ(computer, "pc zaal");
+    const QString nota = QFileInfo(QFile::decodeName(platform::NotaSjabloon("/club"))).fileName();
+    EXPECT_EQ(nota, ".tlmopslag" + eigen + "@pc%20zaal-XXXXXX");
+    EXPECT_TRUE(platform::IsNotaNaam(QString(nota).replace("XXXXXX", "cccccc"), &proces, &computer));
+    EXPECT_EQ(computer, "pc zaal");
+    const QString tijdelijk = QFileInfo(QFile::decodeName(platform::TijdelijkSjabloon("/club", "Nieuw"))).fileName();
+    EXPECT_EQ(tijdelijk, ".Nieuw.~tlm" + eigen + "@pc%20zaal-XXXXXX");
+    EXPECT_TRUE(platform::IsTijdelijkeNaam(QString(tijdelijk).replace("XXXXXX", "q9w8e7"), &proces, &computer));
+    EXPECT_EQ(computer, "pc zaal");
+    // An earlier version's: the process alone.
+    EXPECT_TRUE(platform::IsKlaarNaam(".Spelers.txt.~tlmnieuw123-aaaaaa", &proces, &computer));
+    EXPECT_EQ(proces, 123);
+    EXPECT_EQ(computer, "");
+    EXPECT_TRUE(platform::IsTijdelijkeNaam(".Spelers.txt.~tlm77-aB3dE9", &proces, &computer));
+    EXPECT_EQ(computer, "");
+    EXPECT_FALSE(platform::IsTijdelijkeNaam(".Spelers.txt.~tlm77@-aB3dE9"));
+    EXPECT_FALSE(platform::IsNotaNaam(".tlmopslag77@pc zaal-cccccc"));
+}
+
+// A temporary file, a new file of a save not begun and a folder being built that another
+// computer left are its own while they are young, whatever process numbers run here; once
+// old (that computer stopped), a start clears them, saying so once and naming the computer.
+TEST(Samenopslag, WatDeAndereComputerMaaktBlijftTotHetOudIs) {
+    const Computer pc("pc-zaal");
+    QTemporaryDir d;
+    const QString map = d.path();
+    const QString dood = QString::number(GeendigdProces());
+    ASSERT_TRUE(SchrijfAtomair(map + "/Spelers.txt", "oud"));
+    ASSERT_TRUE(SchrijfAtomair(map + "/Zitdata.txt", "oud"));
+    ASSERT_TRUE(SchrijfAtomair(map + "/.Spelers.txt.~tlm" + dood + "@pc-bar-aB3dE9", "nieuw"));
+    ASSERT_TRUE(SchrijfAtomair(map + "/.Zitdata.txt.~tlmnieuw" + dood + "@pc-bar-aaaaaa", "nieuw"));
+    ASSERT_TRUE(MaakMap(map + "/.Nieuw.~tlm" + dood + "@pc-bar-q9w8e7"));
+    ASSERT_TRUE(SchrijfAtomair(map + "/.Nieuw.~tlm" + dood + "@pc-bar-q9w8e7/Zitdata.txt", "lijnen"));
+    const QStringList alles = {".Nieuw.~tlm" + dood + "@pc-bar-q9w8e7", ".Spelers.txt.~tlm" + dood + "@pc-bar-aB3dE9",
+                               ".Zitdata.txt.~tlmnieuw" + dood + "@pc-bar-aaaaaa", "Spelers.txt", "Zitdata.txt"};
+    const auto inhoud = [&] { return QDir(map).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name); };
+    QStringList berichten;
+    EXPECT_EQ(RuimTijdelijkeBestandenOp({map}, nullptr, &berichten), 0);
+    EXPECT_EQ(inhoud(), alles);
+    EXPECT_EQ(berichten, QStringList());
+    toets::MaakMerkenOud({map}, 3600);
+    EXPECT_EQ(RuimTijdelijkeBestandenOp({map}, nullptr, &berichten), 1);
+    EXPECT_EQ(inhoud(), QStringList({"Spelers.txt", "Zitdata.txt"}));
+    const QString m = QDir::toNativeSeparators(map);
+    EXPECT_EQ(berichten.join("\n").toStdString(),
+              ("De computer 'pc-bar' was de map '" + m + QDir::separator() +
+               "Nieuw' aan het maken en is daarmee gestopt. Wat er van die map klaar was, is weggehaald; de map is niet gemaakt.\n"
+               "De computer 'pc-bar' was in '" + m +
+               "' aan het opslaan en is daarmee gestopt voordat er iets was vervangen. De bestanden daar zijn gebleven zoals ze "
+               "waren.\nDe computer 'pc-bar' was in '" + m +
+               "' een bestand aan het schrijven en is daarmee gestopt voordat het klaar was. Het bestand is gebleven zoals het was.")
+                  .toStdString());
+    EXPECT_EQ(LeesBestand(map + "/Spelers.txt"), QByteArray("oud"));
+    // Said once: nothing is left to say.
+    berichten.clear();
+    EXPECT_EQ(RuimTijdelijkeBestandenOp({map}, nullptr, &berichten), 0);
+    EXPECT_EQ(berichten, QStringList());
+}
+
+// A save of one computer held at each of its steps while a program starts on the other
+// computer of the club: while its marks are young the other start leaves them, and the save
+// goes through. Once they are old (the other start takes the save for one its computer cut
+// off), the other start finishes or undoes it, and the save, let go, says what is on disk:
+// done (finished by the other program, saying so) or nothing saved.
+TEST(Samenopslag, EenOpslagDieWachtTerwijlDeAndereComputerStart) {
+    const Computer pc("pc-zaal");
+    // By hand, from the steps (DeStappenVanEenOpslag): held before a write, after any other step.
+    // Old: before the first write nothing is there yet; from the second write to the note the
+    // other start removes the new files (no note yet): the save finds them gone, nothing saved;
+    // from the first rename on it finishes the save from its note (the save, let go, finds the
+    // files it was still to put in place there already, and succeeds); after the note went
+    // nothing is left of it.
+    // The new files not begun are said for each folder they lay in (the deal folder too).
+    const QString afgemaakt = "afgemaakt", nietBegonnen = "niet begonnen";
+    const auto NietBegonnen = [](const QString& map) {
+        return "De computer 'pc-zaal' was in '" + QDir::toNativeSeparators(map) +
+               "' aan het opslaan en is daarmee gestopt voordat er iets was vervangen. De bestanden daar zijn gebleven zoals ze "
+               "waren.";
+    };
+    const struct {
+        int stap;
+        bool gelukt;
+        QString gezegd;       // what the other start says of it
+    } oud[] = {{1, true, ""},           {2, false, nietBegonnen}, {3, false, nietBegonnen},
+               {4, false, nietBegonnen}, {5, true, afgemaakt},     {6, true, afgemaakt},
+               {7, true, afgemaakt},     {8, true, afgemaakt},     {9, true, ""}};
+    for (const auto& o : oud) {
+        for (const bool verouderd : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("stap %1, %2").arg(o.stap).arg(verouderd ? "oud" : "jong").toStdString());
+            Twee t;
+            QStringList berichten;
+            QString fout;
+            QTemporaryDir elders;
+            const QString uit = elders.filePath("fout.txt");
+            bool bereikt = false;
+            const auto a = toets::HoudBijStap(
+                o.stap,
+                [&] {
+                    const bool goed = SlaSamenOp(Opslag::Proef, t.opslag, &fout);
+                    QFile f(uit);
+                    if (f.open(QIODevice::WriteOnly)) f.write(fout.toUtf8());
+                    return goed;
+                },
+                [&] {
+                    if (verouderd) toets::MaakMerkenOud({t.zitting}, 3600);
+                    const Computer ander("pc-bar");
+                    RuimTijdelijkeBestandenOp({t.zitting, t.spelverd}, nullptr, &berichten);
+                },
+                uit, &bereikt);
+            ASSERT_TRUE(bereikt);
+            const bool gelukt = verouderd ? o.gelukt : true;
+            EXPECT_EQ(a.code, gelukt ? 0 : 1) << a.uitvoer.toStdString();
+            // This computer's next start finds the state the save said.
+            RuimTijdelijkeBestandenOp({t.zitting, t.spelverd});
+            EXPECT_EQ(Stand(t.d.path()), gelukt ? t.nieuw() : t.oud());
+            EXPECT_EQ(Verborgen(t.d.path()), "");
+            const QString gezegd = verouderd ? o.gezegd : QString();
+            const QString verwacht =
+                gezegd == afgemaakt
+                    ? "De computer 'pc-zaal' was in '" + QDir::toNativeSeparators(t.zitting) +
+                          "' aan het opslaan en is daarmee gestopt voordat het klaar was. Die opslag is nu afgemaakt: Zitdata.txt, "
+                          "Spelers.txt, SPVD-B.txt, Referentie.txt."
+                : gezegd == nietBegonnen ? NietBegonnen(t.zitting) + (o.stap == 4 ? "\n" + NietBegonnen(t.spelverd) : QString())
+                                         : QString();
+            EXPECT_EQ(berichten.join("\n").toStdString(), verwacht.toStdString());
+            if (gelukt)
+                EXPECT_EQ(a.uitvoer.toStdString(), "");
+            else
+                EXPECT_TRUE(a.uitvoer.startsWith("Het bestand '")) << a.uitvoer.toStdString();
+        }
+    }
+}
+
 }  // namespace samenopslag_test

@@ -9,15 +9,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSysInfo>
 #include <QThread>
 #include <QUuid>
 
-#include <cerrno>
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <unistd.h>
-#endif
+#include <cstdlib>
 
 namespace tlm {
 

@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Bestandsacties.h"
+#include "Houder.h"
 #include "Mapverwijderen.h"
 #include "Samenschrijven.h"
 #include "Wijzigingsverslag.h"
@@ -52,6 +53,7 @@ QString TzNieuw(const QString& werk, const QString& item) { return QDir(werk).fi
 
 struct TzNota {
     QString backup;
+    QString computer;   // the computer that restores (a club folder may be shared); empty: this one
     long long proces = 0;
     QString merk;
     bool verplaatsen = false;   // the moves were agreed; else the archive was being unpacked
@@ -63,6 +65,7 @@ QByteArray TzNotaBytes(const QString& backup, const Terugzetting* t) {
     QByteArray b = "TLM-terugzet 1\n";
     b += "backup\t" + backup.toUtf8() + '\n';
     b += "proces\t" + QByteArray::number(proces) + '\t' + platform::Procesmerk(proces).toUtf8() + '\n';
+    b += "computer\t" + platform::ComputerNaam().toUtf8() + '\n';
     if (!t) b += "uitpakken\n";
     else {
         for (const QString& i : t->oud) b += "oud\t" + i.toUtf8() + '\n';
@@ -97,7 +100,8 @@ std::optional<TzNota> TzLeesNota(const QString& werk) {
         else if (soort == u"proces" && v.size() == 3) {
             n.proces = v.at(1).toLongLong();
             n.merk = v.at(2);
-        } else if (soort == u"uitpakken" && v.size() == 1) fase = true;
+        } else if (soort == u"computer" && v.size() == 2) n.computer = v.at(1);
+        else if (soort == u"uitpakken" && v.size() == 1) fase = true;
         else if (soort == u"verplaatsen" && v.size() == 1) fase = n.verplaatsen = true;
         else if ((soort == u"oud" || soort == u"nieuw" || soort == u"samen") && v.size() == 2 && TzItemGoed(v.at(1)))
             (soort == u"oud" ? n.t.oud : soort == u"nieuw" ? n.t.nieuw : n.t.samen) << v.at(1);
@@ -286,7 +290,10 @@ QStringList MaakOnderbrokenTerugzettingenAf(const QString& clubmap) {
                                              "zet die zelf terug waar ze ontbreken.");
             continue;
         }
-        if (platform::ProcesLeeft(nota->proces, nota->merk)) continue;   // a restore that still runs
+        // A restore that may still run, on this computer or on the other one of a shared club.
+        if (platform::HouderKanLopen(platform::HouderVanBestand(QDir(werk).filePath(kNota), nota->computer, nota->proces, nota->merk),
+                                     club))
+            continue;
         const QString backup = u'\'' + nota->backup + u'\'';
         if (!nota->verplaatsen) {
             if (platform::VerwijderMapBoom(werk, club, &fout))

@@ -4,7 +4,8 @@
 // took its place), and a full disk at each write. After each, the program's next start opens
 // the old state or the new one, whole, in the figures written by hand for the row, and says
 // nothing false: a save cut off by a full disk says so, and never what it says on success.
-// A save the programs make without a row here fails the table.
+// A save the programs make without a row here fails the table. The same saves are held at their
+// steps while a program starts on the club's other computer.
 #include "Opslagtabel.h"
 
 #include "Afbreken.h"
@@ -297,6 +298,89 @@ TEST(Opslagtabel, EenOpslagInEenMapDieNuAlleenLezenIsWordtGezegdEnHeelGelezen) {
     ASSERT_TRUE(platform::ZetAlleenLezen(map, false));
     EXPECT_EQ(Tekst(g->stand()), Tekst(rij->nieuw));
     EXPECT_TRUE(Resten({map}).isEmpty()) << Tekst(Resten({map}).join(u' '));
+}
+
+// The steps at which a save is held while the other computer starts: the first of each kind
+// (a folder made, a write, the note, a file in its place, a file gone, the note gone), the
+// second file in its place (between two renames), and the last step. Every step of every save
+// would add minutes to the table; the steps of one kind do the same to the other start (the
+// kill columns above run every step).
+QList<tlm::toets::Opslagstap> Houdstappen(const QList<tlm::toets::Opslagstap>& stappen) {
+    QList<tlm::toets::Opslagstap> r;
+    QStringList gezien;
+    int vervang = 0;
+    for (const auto& s : stappen) {
+        const bool tweedeVervang = s.soort == u"vervang" && ++vervang == 2;
+        const bool eerste = !gezien.contains(s.soort);
+        gezien << s.soort;
+        if (eerste || tweedeVervang || s.nummer == stappen.back().nummer) r << s;
+    }
+    return r;
+}
+
+// The club on two computers: every save held at its steps (by the shared save's hook, until
+// the test lets it go) while the program starts on the other computer of the club (another
+// computer name, a folder for temporary files of its own). While the save's marks are young
+// the other start leaves them, and the save goes through. With them made old (the other start
+// takes the save for one its computer cut off) the other start finishes or undoes it. Either
+// way the next start opens the old state or the new one, whole, and the saving program said
+// what is on disk: success only with the new state, and a failure only with the old.
+TEST_P(Opslagtabel, EenStartOpDeAndereComputerTerwijlDeOpslagWacht) {
+    const Rij& rij = Rijen().at(GetParam());
+    SCOPED_TRACE(std::string(tlm::OpslagNaam(rij.opslag)) + ": " + Tekst(rij.wat));
+    QList<tlm::toets::Opslagstap> stappen;
+    {
+        auto g = rij.maak();
+        bool gelukt = false;
+        stappen = tlm::toets::StappenVan([&] { return g->opslaan(); }, &gelukt);
+        ASSERT_TRUE(gelukt);
+    }
+    int gehouden = 0;
+    for (const auto& stap : Houdstappen(stappen)) {
+        for (const bool oud : {false, true}) {
+            // Young marks, which the other start leaves, where the save has files beside their
+            // place or half in place (a folder made, a write, between renames); old ones at every step.
+            if (!oud && stap.soort != u"map" && stap.soort != u"schrijf" && stap.soort != u"vervang") continue;
+            SCOPED_TRACE(QStringLiteral("stap %1 van %2 (%3 %4 %5), %6")
+                             .arg(stap.nummer)
+                             .arg(stappen.size())
+                             .arg(stap.opslag, stap.soort, stap.bestand)
+                             .arg(oud ? QStringLiteral("de merken oud") : QStringLiteral("de merken jong"))
+                             .toStdString());
+            ++gehouden;
+            auto g = rij.maak();
+            QTemporaryDir d;
+            const QString uit = d.filePath(QStringLiteral("meldingen.txt"));
+            bool bereikt = false;
+            const auto a = tlm::toets::HoudBijStap(
+                stap.nummer,
+                [&] {
+                    const bool goed = g->opslaan();
+                    QFile f(uit);
+                    if (f.open(QIODevice::WriteOnly)) f.write(g->meldingen().join(QStringLiteral("\n|")).toUtf8());
+                    return goed;
+                },
+                [&] {
+                    if (oud) tlm::toets::MaakMerkenOud(g->mappen(), 3600);
+                    static_cast<void>(tlm::toets::OpAndereComputer(QStringLiteral("pc-ander"), [&] { return g->andereStart(); }));
+                },
+                uit, &bereikt);
+            ASSERT_TRUE(bereikt);
+            ASSERT_FALSE(a.gedood);
+            ASSERT_TRUE(a.code == 0 || a.code == 1) << a.code;
+            const QString na = g->stand();
+            if (a.code == 0) {
+                EXPECT_EQ(Tekst(na), Tekst(rij.nieuw)) << "the save says it succeeded: " << Tekst(a.uitvoer);
+            } else {
+                EXPECT_EQ(Tekst(na), Tekst(rij.oud)) << "the save says it failed: " << Tekst(a.uitvoer);
+                if (!rij.gelukt.isEmpty()) EXPECT_FALSE(a.uitvoer.contains(rij.gelukt)) << Tekst(a.uitvoer);
+            }
+            // Young marks are the other computer's: its start leaves them.
+            if (!oud) EXPECT_EQ(a.code, 0) << Tekst(a.uitvoer);
+            EXPECT_TRUE(Resten(g->mappen()).isEmpty()) << Tekst(Resten(g->mappen()).join(u' '));
+        }
+    }
+    RecordProperty("gehouden", gehouden);
 }
 
 INSTANTIATE_TEST_SUITE_P(Opslagen, Opslagtabel, testing::Range<size_t>(0, Rijen().size()),

@@ -29,6 +29,9 @@ struct Geval {
     // The folders the save writes in: after the next start nothing of the save's own (a note,
     // a file written beside its place, a folder being built) is left there.
     virtual QStringList mappen() = 0;
+    // A start of the program on the club's other computer while the save is held at a step:
+    // what it opens (by default the next start's).
+    virtual QString andereStart() { return stand(); }
 };
 
 struct Rij {

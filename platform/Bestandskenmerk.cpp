@@ -57,15 +57,15 @@ bool ZetAlleenLezen(const QString& pad, bool aan, QString* fout) {
 }
 
 QByteArray TijdelijkSjabloon(const QString& map, const QString& doelNaam) {
-    return Naam(map + QStringLiteral("/.") + doelNaam + QStringLiteral(".~tlm") + QString::number(::getpid()) +
-                QStringLiteral("-XXXXXX"));
+    return Naam(map + QStringLiteral("/.") + doelNaam + QStringLiteral(".~tlm") + EigenMerkInNaam() + QStringLiteral("-XXXXXX"));
 }
 
-bool IsTijdelijkeNaam(const QString& naam, long long* proces) {
-    static const QRegularExpression patroon(QStringLiteral("^\\..+\\.~tlm(\\d{1,10})-[A-Za-z0-9]{6}$"));
+bool IsTijdelijkeNaam(const QString& naam, long long* proces, QString* computer) {
+    static const QRegularExpression patroon(QStringLiteral("^\\..+\\.~tlm(\\d{1,10})") + MerkInNaamPatroon());
     const QRegularExpressionMatch m = patroon.match(naam);
     if (!m.hasMatch()) return false;
     if (proces) *proces = m.captured(1).toLongLong();
+    if (computer) *computer = ComputerUitBestandsnaam(m.captured(2));
     return true;
 }
 
@@ -89,19 +89,23 @@ bool SchrijfViaTijdelijkPad(const QString& pad, const QByteArray& inhoud, QStrin
     return true;
 }
 
-int RuimTijdelijkeBestandenOpPad(const QString& map) {
+int RuimTijdelijkeBestandenOpPad(const QString& map, QStringList* andereComputers) {
     if (map.isEmpty()) return 0;
     const QStringList namen = QDir(map).entryList(QStringList{QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
     int weg = 0;
     for (const QString& naam : namen) {
         long long proces = 0;
-        if (!IsTijdelijkeNaam(naam, &proces)) continue;
-        // A program of the suite that still runs may be writing it now.
+        QString computer;
+        if (!IsTijdelijkeNaam(naam, &proces, &computer)) continue;
+        // A program of the suite that still runs, here or on another computer, may be writing it now.
         const QByteArray pad = Naam(map + u'/' + naam);
-        if (HouderKanLopen(HouderVanBestand(QFile::decodeName(pad), ComputerNaam(), proces), map)) continue;
+        if (HouderKanLopen(HouderVanBestand(QFile::decodeName(pad), computer, proces), map)) continue;
         struct stat st;
         if (::lstat(pad.constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (::unlink(pad.constData()) == 0) ++weg;
+        if (::unlink(pad.constData()) != 0) continue;
+        ++weg;
+        if (andereComputers && !computer.isEmpty() && computer != ComputerNaam() && !andereComputers->contains(computer))
+            *andereComputers << computer;
     }
     return weg;
 }

@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -33,11 +34,15 @@ bool SchrijfAlles(int fd, const char* p, size_t n);
 // The template of a temporary file for `doel` in the folder `map`, for mkostemp: the name
 // begins with "." and ends with six "X" to fill in.
 QByteArray TijdelijkSjabloon(const QString& map, const QString& doelNaam);
-// True when `naam` (a name without folder) is one of the suite's temporary names; `proces`
-// then holds the number of the process that made it.
-bool IsTijdelijkeNaam(const QString& naam, long long* proces = nullptr);
-// Removes from the folder `map` (not below) the suite's temporary files whose process no
-// longer runs. The number removed.
-int RuimTijdelijkeBestandenOpPad(const QString& map);
+// True when `naam` (a name without folder) is one of the suite's temporary names
+// (".<name>.~tlm<process>@<computer>-XXXXXX", or an earlier version's without the computer);
+// `proces` then holds the number of the process that made it, `computer` its computer (empty
+// when the name gives none).
+bool IsTijdelijkeNaam(const QString& naam, long long* proces = nullptr, QString* computer = nullptr);
+// Removes from the folder `map` (not below) the suite's temporary files whose holder can no
+// longer run (HouderKanLopen): this computer's whose process ended, another computer's only
+// when they are old. The number removed; `andereComputers` gets the other computers whose
+// files went.
+int RuimTijdelijkeBestandenOpPad(const QString& map, QStringList* andereComputers = nullptr);
 
 }  // namespace platform

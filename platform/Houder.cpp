@@ -77,7 +77,8 @@ QString ComputerInBestandsnaam(const QString& computer) {
 }
 
 QString ComputerUitBestandsnaam(const QString& deel) {
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(deel.toLatin1()));
+    // The part holds ASCII alone (the names' pattern): its UTF-8 is its bytes.
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(deel.toUtf8()));
 }
 
 void ZetClubSlotVraag(ClubSlotVraag vraag) {
@@ -87,8 +88,7 @@ void ZetClubSlotVraag(ClubSlotVraag vraag) {
 
 bool HouderKanLopen(const Houder& h, const QString& map) {
     const QString hier = ComputerNaam();
-    if (h.computer == hier) return HdLooptHier(h);
-    if (h.computer.isEmpty()) return HdLooptHier(h) || HdJong(h);
+    if (h.computer.isEmpty() || h.computer == hier) return HdLooptHier(h);
     if (HdJong(h)) return true;
     ClubSlotVraag vraag;
     {

@@ -10,8 +10,8 @@
 //   - Another computer's: it may run while the mark is young (its file written or touched less
 //     than kJongeMerkTijd ago, by the file's own time), or while that computer's program holds
 //     its lock in the club (ZetClubSlotVraag).
-//   - A mark of an earlier version names no computer: it may be either, so it counts as
-//     running when its process runs here or while it is young.
+//   - A mark of an earlier version names no computer: it is read as this computer's (the
+//     computers of a club run one version; what an earlier one left is a leftover).
 //
 // Every decision of the suite on such marks goes through HouderKanLopen.
 

@@ -88,9 +88,9 @@ TEST(Houder, AndereComputerBijOuderdomOfClubslot) {
 }
 
 TEST(Houder, MerkZonderComputerVanEenEerdereVersie) {
-    // It may be this computer's or the other's: running here, or young.
+    // Read as this computer's: by its process alone, young or old.
     EXPECT_TRUE(HouderKanLopen(Merk(QString(), ::getpid(), 3600)));
-    EXPECT_TRUE(HouderKanLopen(Merk(QString(), GeendigdProces(), 10)));
+    EXPECT_FALSE(HouderKanLopen(Merk(QString(), GeendigdProces(), 10)));
     EXPECT_FALSE(HouderKanLopen(Merk(QString(), GeendigdProces(), kJongeMerkTijd + 10)));
 }
 

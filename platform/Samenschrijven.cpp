@@ -51,36 +51,38 @@ QByteArray SsSysteembestand(const char* pad) {
 
 }  // namespace
 
+QString MerkInNaamPatroon() { return QStringLiteral("(?:@([A-Za-z0-9%._-]{1,200}))?-[A-Za-z0-9]{6}$"); }
+
+QString EigenMerkInNaam() { return QString::number(::getpid()) + u'@' + ComputerInBestandsnaam(ComputerNaam()); }
+
 QByteArray KlaarSjabloon(const QString& map, const QString& doelNaam) {
-    return SsNaam(map + QStringLiteral("/.") + doelNaam + QStringLiteral(".~tlmnieuw") + QString::number(::getpid()) +
-                QStringLiteral("-XXXXXX"));
+    return SsNaam(map + QStringLiteral("/.") + doelNaam + QStringLiteral(".~tlmnieuw") + EigenMerkInNaam() + QStringLiteral("-XXXXXX"));
 }
 
 namespace {
 
-// True when `naam` matches `patroon`, whose first group is the number of the process that wrote
-// it; `proces` then holds that number.
-bool NaamVanProces(const QString& naam, const QRegularExpression& patroon, long long* proces) {
+bool NaamVanProces(const QString& naam, const QRegularExpression& patroon, long long* proces, QString* computer) {
     const QRegularExpressionMatch m = patroon.match(naam);
     if (!m.hasMatch()) return false;
     if (proces) *proces = m.captured(1).toLongLong();
+    if (computer) *computer = ComputerUitBestandsnaam(m.captured(2));
     return true;
 }
 
 }  // namespace
 
-bool IsKlaarNaam(const QString& naam, long long* proces) {
-    static const QRegularExpression patroon(QStringLiteral("^\\..+\\.~tlmnieuw(\\d{1,10})-[A-Za-z0-9]{6}$"));
-    return NaamVanProces(naam, patroon, proces);
+bool IsKlaarNaam(const QString& naam, long long* proces, QString* computer) {
+    static const QRegularExpression patroon(QStringLiteral("^\\..+\\.~tlmnieuw(\\d{1,10})") + MerkInNaamPatroon());
+    return NaamVanProces(naam, patroon, proces, computer);
 }
 
 QByteArray NotaSjabloon(const QString& map) {
-    return SsNaam(map + QStringLiteral("/.tlmopslag") + QString::number(::getpid()) + QStringLiteral("-XXXXXX"));
+    return SsNaam(map + QStringLiteral("/.tlmopslag") + EigenMerkInNaam() + QStringLiteral("-XXXXXX"));
 }
 
-bool IsNotaNaam(const QString& naam, long long* proces) {
-    static const QRegularExpression patroon(QStringLiteral("^\\.tlmopslag(\\d{1,10})-[A-Za-z0-9]{6}$"));
-    return NaamVanProces(naam, patroon, proces);
+bool IsNotaNaam(const QString& naam, long long* proces, QString* computer) {
+    static const QRegularExpression patroon(QStringLiteral("^\\.tlmopslag(\\d{1,10})") + MerkInNaamPatroon());
+    return NaamVanProces(naam, patroon, proces, computer);
 }
 
 bool SchrijfNieuwBestand(QByteArray& sjabloon, const QByteArray& inhoud, const QString& zoals, QString* fout) {

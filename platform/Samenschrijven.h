@@ -10,15 +10,25 @@
 
 namespace platform {
 
-// The template, for mkostemp, of a file that a save of several files writes beside the file
-// `doelNaam` in `map` before it takes that file's place: ".<doelNaam>.~tlmnieuw<process>-XXXXXX".
-QByteArray KlaarSjabloon(const QString& map, const QString& doelNaam);
-// True when `naam` (without folder) is such a name; `proces` then holds the process number.
-bool IsKlaarNaam(const QString& naam, long long* proces = nullptr);
+// The names of the files a save writes say which process of which computer made them:
+// "<process>@<computer>" (the computer as ComputerInBestandsnaam writes it). The names of an
+// earlier version give the process alone; they are read still, the computer then empty.
+QString EigenMerkInNaam();
+// What follows the process number in such a name, as a pattern: the computer (group 2), and
+// the six characters mkostemp fills in.
+QString MerkInNaamPatroon();
 
-// The template of the note of a save in progress in `map`: ".tlmopslag<process>-XXXXXX".
+// The template, for mkostemp, of a file that a save of several files writes beside the file
+// `doelNaam` in `map` before it takes that file's place:
+// ".<doelNaam>.~tlmnieuw<process>@<computer>-XXXXXX".
+QByteArray KlaarSjabloon(const QString& map, const QString& doelNaam);
+// True when `naam` (without folder) is such a name; `proces` then holds the process number and
+// `computer` the computer (empty in an earlier version's name).
+bool IsKlaarNaam(const QString& naam, long long* proces = nullptr, QString* computer = nullptr);
+
+// The template of the note of a save in progress in `map`: ".tlmopslag<process>@<computer>-XXXXXX".
 QByteArray NotaSjabloon(const QString& map);
-bool IsNotaNaam(const QString& naam, long long* proces = nullptr);
+bool IsNotaNaam(const QString& naam, long long* proces = nullptr, QString* computer = nullptr);
 
 // Writes `inhoud` to a new file made from `sjabloon` (filled in by mkostemp), on disk, with
 // the permissions of the file `zoals` when that is there (else those of a new file). False

@@ -2,14 +2,22 @@
 // For the tests of saves that a power cut may cut off: a save run in a child process that the
 // shared save routine (common/Samenopslag.h) stops at its n-th step, killed there (in the middle
 // of the bytes, when the step writes) or finding the disk full; and the steps a save takes.
+#include "Bestandskenmerk.h"
+#include "Samenschrijven.h"
+
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +58,97 @@ inline Afloop DraaiInKind(int stap, const char* wijze, const std::function<bool(
         if (f.open(QIODevice::ReadOnly)) a.uitvoer = QString::fromUtf8(f.readAll());
     }
     return a;
+}
+
+// Runs `opslaan` in a child process that the save hook holds at step `stap` ("houd": before the
+// step's write, after any other step); while it waits there `terwijl` runs in this process, and
+// then the save goes on. `bereikt` says whether the save came to that step (it may fail before).
+inline Afloop HoudBijStap(int stap, const std::function<bool()>& opslaan, const std::function<void()>& terwijl,
+                          const QString& uit = QString(), bool* bereikt = nullptr) {
+    QTemporaryDir d;
+    const QString houd = d.filePath(QStringLiteral("houd"));
+    std::fflush(nullptr);
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::setenv("TLM_OPSLAG_STAP", QByteArray::number(stap).constData(), 1);
+        ::setenv("TLM_OPSLAG_WIJZE", "houd", 1);
+        ::setenv("TLM_OPSLAG_HOUD", QFile::encodeName(houd).constData(), 1);
+        const bool goed = opslaan();
+        std::fflush(nullptr);
+        ::_exit(goed ? 0 : 1);
+    }
+    Afloop a;
+    if (kind < 0) return a;
+    int status = 0;
+    bool klaar = false, daar = false;
+    // The save comes to its step, or ends before it.
+    while (!(daar = QFile::exists(houd + QStringLiteral(".bereikt")))) {
+        if (::waitpid(kind, &status, WNOHANG) == kind) {
+            klaar = true;
+            break;
+        }
+        ::usleep(2000);
+    }
+    if (bereikt) *bereikt = daar;
+    if (daar) {
+        terwijl();
+        QFile verder(houd + QStringLiteral(".verder"));
+        static_cast<void>(verder.open(QIODevice::WriteOnly));
+    }
+    if (!klaar && ::waitpid(kind, &status, 0) != kind) return a;
+    a.gedood = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    a.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (!uit.isEmpty()) {
+        QFile f(uit);
+        if (f.open(QIODevice::ReadOnly)) a.uitvoer = QString::fromUtf8(f.readAll());
+    }
+    return a;
+}
+
+// Runs `start` in a child process as a program on another computer of the club: the computer
+// name `computer` (TLM_COMPUTERNAAM) and a folder for temporary files of its own (TMPDIR). What
+// `start` returns comes back.
+inline QString OpAndereComputer(const QString& computer, const std::function<QString()>& start) {
+    QTemporaryDir d;
+    const QString uit = d.filePath(QStringLiteral("uit.txt"));
+    const QString tmp = d.filePath(QStringLiteral("tmp"));
+    std::fflush(nullptr);
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::mkdir(QFile::encodeName(tmp).constData(), 0700);
+        ::setenv("TLM_COMPUTERNAAM", computer.toUtf8().constData(), 1);
+        ::setenv("TMPDIR", QFile::encodeName(tmp).constData(), 1);
+        const QString r = start();
+        QFile f(uit);
+        if (f.open(QIODevice::WriteOnly)) f.write(r.toUtf8());
+        f.close();
+        std::fflush(nullptr);
+        ::_exit(0);
+    }
+    int status = 0;
+    if (kind < 0 || ::waitpid(kind, &status, 0) != kind) return QStringLiteral("(niet gestart)");
+    QFile f(uit);
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("(afgebroken)");
+    return QString::fromUtf8(f.readAll());
+}
+
+// Sets the time of every file and folder of the suite's own that a save leaves while it runs
+// (notes, files written beside their place, temporary files and folders) below `mappen`
+// `seconden` back: marks another computer left that long ago.
+inline void MaakMerkenOud(const QStringList& mappen, qint64 seconden) {
+    for (const QString& m : mappen) {
+        QDirIterator it(m, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString p = it.next();
+            const QString naam = QFileInfo(p).fileName();
+            if (!platform::IsNotaNaam(naam) && !platform::IsKlaarNaam(naam) && !platform::IsTijdelijkeNaam(naam)) continue;
+            struct timespec tijden[2];
+            ::clock_gettime(CLOCK_REALTIME, &tijden[0]);
+            tijden[0].tv_sec -= seconden;
+            tijden[1] = tijden[0];
+            ::utimensat(AT_FDCWD, QFile::encodeName(p).constData(), tijden, AT_SYMLINK_NOFOLLOW);
+        }
+    }
 }
 
 // One step of a save as the hook notes it: its number, the save's name, its kind ("map",

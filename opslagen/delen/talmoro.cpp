@@ -141,6 +141,14 @@ struct Correcties : Geval, Club {
         return (gelezen ? uitslag : QStringLiteral("de correcties lezen niet")) + QStringLiteral(" | ") + venster + n.gezegd();
     }
     QStringList mappen() override { return {pad(QStringLiteral("Zittingen/Demo dinsdag"))}; }
+    // The other computer's Talmoro reads the session's result; its corrections window is a
+    // second copy writing the same files, which the club's program lock keeps out.
+    QString andereStart() override {
+        Talmoro n{d.path()};
+        if (!talmoro::KiesZitting(n.st, QStringLiteral("Demo dinsdag"))) return QStringLiteral("Demo dinsdag: niet geopend");
+        n.st.ActieveZitting = QStringLiteral("Demo dinsdag");
+        return frmMainUitslag::LeesZitCorrecties(n.st) ? n.st.ZitCorrecties : QStringLiteral("de correcties lezen niet");
+    }
 };
 
 // ---------------------------------------------------------------- a new session, a new competition

@@ -430,6 +430,11 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
     // Everything is there: the old contracts, results and combination tables go and the new
     // files take their places, as one save: a power cut at any moment leaves the old session or
     // the new one, never the new line table beside the old results.
+    // A start elsewhere that took the work folder for one a killed import left (the import
+    // held up for long) may have removed it: then there is nothing to put in place.
+    if (!tlm::BestaatMap(werk))
+        return faal(QStringLiteral("De map '") + QDir::toNativeSeparators(werk) +
+                    QStringLiteral("' waarin de zitting werd opgebouwd, is weggehaald door een ander programma."));
     tlm::Samenopslag opslag;
     opslag.nieuweMap = map;   // made whole when it is not there; its deal folder made when missing
     QStringList doelen;
