@@ -723,7 +723,6 @@ QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen, std::vector<Ona
             } else if (SoAndereComputer(computer) && afloop == SoAfloop::NietBegonnen) {
                 SoZeg(berichten, SoNietBegonnenTekst(computer, map));
             }
-            }
             if (afloop == SoAfloop::Mislukt) {
                 for (const SoNotaStap& st : nota->stappen) {
                     genoemd << QDir::cleanPath(st.van);
