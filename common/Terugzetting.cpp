@@ -201,6 +201,10 @@ bool VoltooiTerugzetting(const QString& club, const QString& werk, const Terugze
     for (const QString& item : t.nieuw) {
         const QString bron = TzNieuw(werk, item), plaats = A.filePath(item);
         if (!TzBestaat(bron)) continue;
+        // A start meanwhile (on the other computer of a shared club) that found the folder gone
+        // may have made it anew, empty: an empty folder holds nothing and gives way.
+        if (TzIsMap(plaats) && QDir(plaats).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+            static_cast<void>(platform::VerwijderLegeMapPad(plaats));
         if (!TzVerplaats(bron, plaats, fout)) return false;
     }
     // 3. The folders merged file by file (a merge cut off is taken up where it stopped).
