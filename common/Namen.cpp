@@ -201,16 +201,149 @@ QString KnipPaarHelften(const QString& eerste, const QString& tweede, double rui
     return ka + tussen + KnipNaam(tweede, rest - maat(ka), maat, teken);
 }
 
+QString Voorletters(const QString& voornaam) {
+    QString r;
+    QString woord;
+    const auto sluit = [&r, &woord] {
+        if (woord.isEmpty()) return;
+        if (woord.contains(u'.')) {
+            r += woord;
+            if (!woord.endsWith(u'.')) r += u'.';
+        } else if (woord.size() >= 2 && woord.startsWith(QLatin1String("IJ"))) {
+            r += QLatin1String("IJ.");
+        } else {
+            r += woord.front().toUpper();
+            r += u'.';
+        }
+        woord.clear();
+    };
+    for (QChar c : GewoneBlanco(voornaam)) {
+        if (c == u' ' || c == u'-') sluit();
+        else woord += c;
+    }
+    sluit();
+    return r;
+}
+
+QString KortsteTussenvoegsel(const QString& tussenvoegsel) {
+    const QString t = GewoneBlanco(tussenvoegsel);
+    if (t.isEmpty() || t.front().isUpper()) return t;
+    const QStringList woorden = t.split(u' ');
+    const auto apostrof = [](const QString& w) { return w.startsWith(u'\'') || w.startsWith(QChar(0x2019)) || EindigtOpApostrof(w); };
+    if (woorden.size() == 1) return apostrof(t) || t.size() <= 2 ? t : t.left(1);
+    // The words' first letters joined ("vd", "dl"); a word with an apostrophe whole, apart.
+    QString r;
+    bool letters = false;
+    for (const QString& w : woorden) {
+        const bool heel = apostrof(w);
+        if (!r.isEmpty() && (heel || !letters) && !EindigtOpApostrof(r)) r += u' ';
+        r += heel ? w : w.left(1);
+        letters = !heel;
+    }
+    return r;
+}
+
+QStringList NaamVormen(const Naamdelen& d, bool kort) {
+    const QString achter = GewoneBlanco(d.achternaam);
+    if (achter.isEmpty()) {
+        const QString heel = kort ? KorteNaam(d) : VolleNaam(d);
+        return {heel, heel, heel, heel};
+    }
+    const QString voor = kort ? QString() : GewoneBlanco(d.voornaam);
+    const QString letters = voor.isEmpty() ? QString() : Voorletters(voor);
+    const QString tv = GewoneBlanco(d.tussenvoegsel);
+    const QString afgekort = AfgekorteNaam(d);
+    const QString kortst = VoegNaamSamen({KortsteTussenvoegsel(tv), achter});
+    if (kort) return {KorteNaam(d), afgekort, kortst};
+    return {VolleNaam(d), VoegNaamSamen({letters, tv, achter}), VoegNaamSamen({letters, afgekort}),
+            VoegNaamSamen({letters, kortst})};
+}
+
+QStringList PaarNaamVormen(const Naamdelen& eerste, const Naamdelen& tweede, bool kort) {
+    const QStringList a = NaamVormen(eerste, kort), b = NaamVormen(tweede, kort);
+    const qsizetype n = std::min(a.size(), b.size());
+    QStringList uit{PaarNaam(a[0], b[0])};
+    const auto voeg = [&uit](const QString& t) {
+        if (uit.back() != t) uit << t;
+    };
+    for (qsizetype s = 1; s < n; ++s) {
+        // The longer of the two gives way first.
+        if (a[s - 1].size() >= b[s - 1].size()) voeg(PaarNaam(a[s], b[s - 1]));
+        else voeg(PaarNaam(a[s - 1], b[s]));
+        voeg(PaarNaam(a[s], b[s]));
+    }
+    return uit;
+}
+
+namespace {
+
+// Where the surname's own letters begin in it: after an infix written onto it ("d'Ancona").
+qsizetype EigenBegin(const QString& achternaam) {
+    const qsizetype a = achternaam.indexOf(u'\''), b = achternaam.indexOf(QChar(0x2019));
+    const qsizetype p = a >= 0 && (b < 0 || a < b) ? a : b;
+    return p >= 1 && p <= 2 && p + 1 < achternaam.size() ? p + 1 : 0;
+}
+
+// A player's last form cut to `ruimte`: at the end of the surname, while a letter of it stays;
+// else without the initials (the infix shortest), and at last the surname alone, cut.
+QString KnipSpeler(const Naamdelen& d, const QString& vorm, double ruimte, const Tekstmaat& maat,
+                   const QString& teken) {
+    const QString achter = GewoneBlanco(d.achternaam);
+    const auto houdtAchternaam = [&](const QString& v) {
+        const QString k = KnipNaam(v, ruimte, maat, teken);
+        if (k == v || achter.isEmpty() || !v.endsWith(achter)) return k;
+        const qsizetype begin = v.size() - achter.size() + EigenBegin(achter);
+        return k.size() - teken.size() > begin ? k : QString();
+    };
+    for (const QString& v : {vorm, VoegNaamSamen({KortsteTussenvoegsel(d.tussenvoegsel), achter})}) {
+        const QString k = houdtAchternaam(v);
+        if (!k.isEmpty()) return k;
+    }
+    return KnipNaam(achter.isEmpty() ? vorm : achter, ruimte, maat, teken);
+}
+
+}  // namespace
+
+QString PasNaam(const Naamdelen& d, double ruimte, const Tekstmaat& maat, const QString& teken, bool kort) {
+    const QStringList vormen = NaamVormen(d, kort);
+    for (const QString& v : vormen)
+        if (maat(v) <= ruimte) return v;
+    return KnipSpeler(d, vormen.back(), ruimte, maat, teken);
+}
+
+QString PasPaarNaam(const Naamdelen& eerste, const Naamdelen& tweede, double ruimte, const Tekstmaat& maat,
+                    const QString& teken, bool kort) {
+    for (const QString& v : PaarNaamVormen(eerste, tweede, kort))
+        if (maat(v) <= ruimte) return v;
+    const QString a = NaamVormen(eerste, kort).back(), b = NaamVormen(tweede, kort).back();
+    if (a.isEmpty()) return KnipSpeler(tweede, b, ruimte, maat, teken);
+    if (b.isEmpty()) return KnipSpeler(eerste, a, ruimte, maat, teken);
+    const QString tussen = QStringLiteral(" - ");
+    const double rest = ruimte - maat(tussen);
+    const double helft = rest / 2.0;
+    const double ba = maat(a), bb = maat(b);
+    if (ba <= helft) return a + tussen + KnipSpeler(tweede, b, rest - ba, maat, teken);
+    if (bb <= helft) return KnipSpeler(eerste, a, rest - bb, maat, teken) + tussen + b;
+    const QString ka = KnipSpeler(eerste, a, helft, maat, teken);
+    return ka + tussen + KnipSpeler(tweede, b, rest - maat(ka), maat, teken);
+}
+
+bool IsSpelersnaam(const QString& tekst) {
+    const QString t = GewoneBlanco(tekst);
+    if (t.isEmpty() || t.startsWith(u'(') || t.startsWith(u'-')) return false;
+    for (QChar c : t)
+        if (c.isDigit()) return false;
+    const Naamdelen d = NaamdelenUitTekst(t);
+    return std::any_of(d.achternaam.begin(), d.achternaam.end(), [](QChar c) { return c.isLetter(); });
+}
+
 QString KortePaarNaam(const Naamdelen& eerste, const Naamdelen& tweede) {
     return PaarNaam(KorteNaam(eerste), KorteNaam(tweede));
 }
 
 QString KortePaarNaam(const Naamdelen& eerste, const Naamdelen& tweede, double ruimte, const Tekstmaat& maat,
                       const QString& teken) {
-    const QString heel = KortePaarNaam(eerste, tweede);
-    if (maat(heel) <= ruimte) return heel;
-    const QString a = AfgekorteNaam(eerste), b = AfgekorteNaam(tweede);
-    return KnipPaarHelften(a, b, ruimte, maat, teken);
+    return PasPaarNaam(eerste, tweede, ruimte, maat, teken, true);
 }
 
 QString KortePaarNaam(const Naamdelen& eerste, const Naamdelen& tweede, int tekens) {

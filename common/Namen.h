@@ -68,6 +68,42 @@ QString KorteNaam(const Naamdelen& d);
 // "van de" as "vd" and "van" as "v" (small letters only: "Van den Berg" stays).
 QString AfgekorteNaam(const Naamdelen& d);
 
+// A text's width in some unit: characters, or millimetres in a font.
+using Tekstmaat = std::function<double(const QString&)>;
+
+// The first names as initials: "Johanna Wilhelmina Frederika" -> "J.W.F.", "Anne-Marie" ->
+// "A.M.", "IJsbrand" -> "IJ.", "Jan P." -> "J.P."; initials stay as they are ("J.P.").
+QString Voorletters(const QString& voornaam);
+// The infix in its shortest form, for a place that has no room for more: "van der" -> "vd",
+// "van" -> "v", "de la" -> "dl", "de" -> "d", "ter" -> "t"; "'t", "'s", "d'" and "l'" are
+// short already, and an infix with a capital ("Van den") stays.
+QString KortsteTussenvoegsel(const QString& tussenvoegsel);
+
+// The one order in which a name gives way to its room, on paper and on screen: the whole
+// name; the first names as initials; then the infix short ("vd", "v"); then the infix in
+// its shortest form; only then the surname, cut at its end with the mark. The forms before
+// the cut, one per step (a step that changes nothing gives the same text again):
+//     {"Johanna Wilhelmina", "van", "Barneveld"} -> "Johanna Wilhelmina van Barneveld",
+//     "J.W. van Barneveld", "J.W. v Barneveld", "J.W. v Barneveld"
+// `kort`: the name as the short lists show it, infix and surname without first names:
+//     "van der Berg", "vd Berg", "vd Berg"; "de la Rie", "de la Rie", "dl Rie".
+QStringList NaamVormen(const Naamdelen& d, bool kort = false);
+// A pair's forms in that order: at each step the player whose form is the longer gives way
+// first, then both; the forms of the two joined by " - " (a player without a name left out).
+QStringList PaarNaamVormen(const Naamdelen& eerste, const Naamdelen& tweede, bool kort = false);
+// The player's name in `ruimte` (in the unit of `maat`): the first of its forms that fits,
+// else its last form with the surname cut at its end and `teken` behind it. Where not even
+// a few letters of the surname would stay after the initials and the infix, the surname
+// stands alone, cut.
+QString PasNaam(const Naamdelen& d, double ruimte, const Tekstmaat& maat, const QString& teken,
+                bool kort = false);
+// The same for a pair: the first form that fits, else each player's last form cut as above,
+// each to half the room (a player that needs less leaving the rest to the other).
+QString PasPaarNaam(const Naamdelen& eerste, const Naamdelen& tweede, double ruimte, const Tekstmaat& maat,
+                    const QString& teken, bool kort = false);
+// True when the text reads as a player's name: a surname of letters, no digit in it.
+bool IsSpelersnaam(const QString& tekst);
+
 // The parts of a member line of the member file, split at its commas (first name, infix and
 // surname are its fourth, fifth and sixth fields); missing fields are empty.
 Naamdelen NaamdelenUitLedenregel(const QStringList& velden);
@@ -79,9 +115,6 @@ Naamdelen NaamdelenUitLedenregel(const QStringList& velden);
 // the first names or initials. A text in brackets or of dashes ("(naam ontbreekt)",
 // "-- Stilzit --") is one surname as it stands.
 Naamdelen NaamdelenUitTekst(const QString& naam);
-
-// A text's width in some unit: characters, or millimetres in a font.
-using Tekstmaat = std::function<double(const QString&)>;
 
 // The short name of a pair: infix and surname of each player joined by " - ". Without
 // room given it is whole. With room (`ruimte` in the unit of `maat`), when the whole does

@@ -294,3 +294,73 @@ TEST(Namen, LedenOpAchternaam) {
 }
 
 }  // namespace namen_test
+
+// The one order in which a name gives way: first names to initials, the infix short, then
+// shortest, the surname last.
+TEST(Namen, VoorlettersEnKortsteTussenvoegsel) {
+    EXPECT_EQ(tlm::Voorletters("Johanna Wilhelmina Frederika"), "J.W.F.");
+    EXPECT_EQ(tlm::Voorletters("Anne-Marie"), "A.M.");
+    EXPECT_EQ(tlm::Voorletters("IJsbrand"), "IJ.");
+    EXPECT_EQ(tlm::Voorletters("Jan P."), "J.P.");
+    EXPECT_EQ(tlm::Voorletters("J.P."), "J.P.");
+    EXPECT_EQ(tlm::Voorletters(QString::fromUtf16(u"Françoise")), "F.");
+    EXPECT_EQ(tlm::Voorletters(""), "");
+    EXPECT_EQ(tlm::KortsteTussenvoegsel("van der"), "vd");
+    EXPECT_EQ(tlm::KortsteTussenvoegsel("de la"), "dl");
+    EXPECT_EQ(tlm::KortsteTussenvoegsel("ter"), "t");
+    EXPECT_EQ(tlm::KortsteTussenvoegsel("van"), "v");
+    EXPECT_EQ(tlm::KortsteTussenvoegsel("de"), "de");
+    EXPECT_EQ(tlm::KortsteTussenvoegsel("'t"), "'t");
+    EXPECT_EQ(tlm::KortsteTussenvoegsel("van 't"), "v 't");
+    EXPECT_EQ(tlm::KortsteTussenvoegsel("d'"), "d'");
+    EXPECT_EQ(tlm::KortsteTussenvoegsel("Van den"), "Van den");
+}
+
+TEST(Namen, EenVolgordeVanInkorten) {
+    const tlm::Naamdelen johanna{"Johanna Wilhelmina Frederika", "van", "Barneveld-Oudshoorn"};
+    const tlm::Naamdelen jan{"Jan-Willem", "van 't", "Hoff-Smit"};
+    const tlm::Naamdelen ingrid{"Ingrid", "de la", "Rie"};
+    const tlm::Naamdelen francoise{QString::fromUtf16(u"Françoise"), "d'", QString::fromUtf16(u"Ancona-Lefébure")};
+    EXPECT_EQ(tlm::NaamVormen(johanna),
+              QStringList({"Johanna Wilhelmina Frederika van Barneveld-Oudshoorn", "J.W.F. van Barneveld-Oudshoorn",
+                           "J.W.F. v Barneveld-Oudshoorn", "J.W.F. v Barneveld-Oudshoorn"}));
+    EXPECT_EQ(tlm::NaamVormen(ingrid, true), QStringList({"de la Rie", "de la Rie", "dl Rie"}));
+    EXPECT_EQ(tlm::NaamVormen(francoise).at(1), QString::fromUtf16(u"F. d'Ancona-Lefébure"));
+    // Characters as the unit, "." as the mark. Figures counted by hand.
+    const struct {
+        tlm::Naamdelen a, b;
+        int ruimte;
+        bool kort;
+        const char16_t* uit;
+    } gevallen[] = {
+        {johanna, jan, 200, false, u"Johanna Wilhelmina Frederika van Barneveld-Oudshoorn - Jan-Willem van 't Hoff-Smit"},
+        // The longer player gives way first.
+        {johanna, jan, 70, false, u"J.W.F. van Barneveld-Oudshoorn - Jan-Willem van 't Hoff-Smit"},
+        {johanna, jan, 54, false, u"J.W.F. van Barneveld-Oudshoorn - J.W. van 't Hoff-Smit"},
+        {johanna, jan, 50, false, u"J.W.F. v Barneveld-Oudshoorn - J.W. v 't Hoff-Smit"},
+        // Then the surnames, each cut at its end; the initials stay.
+        {johanna, jan, 45, false, u"J.W.F. v Barneveld-Oud. - J.W. v 't Hoff-Smit"},
+        {johanna, jan, 40, false, u"J.W.F. v Barnevel. - J.W. v 't Hoff-Smit"},
+        {ingrid, jan, 30, true, u"de la Rie - van 't Hoff-Smit"},
+        {ingrid, jan, 25, true, u"dl Rie - v 't Hoff-Smit"},
+        {ingrid, jan, 20, true, u"dl Rie - v 't Hoff."},
+    };
+    for (const auto& g : gevallen) {
+        const QString verwacht = QString::fromUtf16(g.uit);
+        SCOPED_TRACE(verwacht.toStdString());
+        const QString uit = tlm::PasPaarNaam(g.a, g.b, g.ruimte, [](const QString& s) { return double(s.size()); },
+                                             QStringLiteral("."), g.kort);
+        EXPECT_EQ(uit, verwacht);
+        EXPECT_LE(uit.size(), g.ruimte);
+    }
+    // One player: whole, initials, the surname cut with the initials before it.
+    const auto tekens = [](const QString& s) { return double(s.size()); };
+    EXPECT_EQ(tlm::PasNaam(jan, 27, tekens, "."), "Jan-Willem van 't Hoff-Smit");
+    EXPECT_EQ(tlm::PasNaam(jan, 21, tekens, "."), "J.W. van 't Hoff-Smit");
+    EXPECT_EQ(tlm::PasNaam(jan, 20, tekens, "."), "J.W. v 't Hoff-Smit");
+    EXPECT_EQ(tlm::PasNaam(jan, 14, tekens, "."), "J.W. v 't Hof.");
+    // No room for a letter of the surname after the initials: without them, the infix shortest.
+    EXPECT_EQ(tlm::PasNaam(jan, 8, tekens, "."), "v 't Ho.");
+    // Not even after the infix: the surname alone.
+    EXPECT_EQ(tlm::PasNaam(jan, 5, tekens, "."), "Hoff.");
+}

@@ -131,7 +131,10 @@ TEST(Lijsten, EenNaamPastInZijnKolom) {
             EXPECT_LE(naamRechts, figuur - 1.5 + 1e-6) << naam.toStdString();
             EXPECT_LE(naamRechts, std::max(20.0 + 96, figuur - 1.5) + 1e-6) << naam.toStdString();
             if (paar.naam().size() <= 25) EXPECT_EQ(naam, paar.naam());
-            EXPECT_TRUE(naam.startsWith(tlm::VolleNaam(paar.eerste).left(3))) << naam.toStdString();
+            // The first player's name begins, or the initials it gives way to.
+            EXPECT_TRUE(naam.startsWith(tlm::VolleNaam(paar.eerste).left(3)) ||
+                        (!paar.eerste.voornaam.isEmpty() && naam.startsWith(tlm::Voorletters(paar.eerste.voornaam))))
+                << naam.toStdString();
             EXPECT_TRUE(naam.contains(" - ")) << naam.toStdString();
         }
     }
@@ -161,7 +164,7 @@ TEST(Lijsten, OpmaakMetLangeNamen) {
             modLijsten::PerLijnDocument doc(l.st);
             tlm::TekenDocument(doc, v);
         }
-        const QString fouten = tlm::toets::Opmaakfouten(v).join(u'\n');
+        const QString fouten = tlm::toets::Opmaakfouten(v, tlm::toets::ZonderRijmaat()).join(u'\n');
         EXPECT_TRUE(fouten.isEmpty()) << fouten.toStdString() << "\nalle lijnen " << g.alle << ", lijn " << g.toonLijn
                                       << ", zittingen " << g.toonAantZit;
     }

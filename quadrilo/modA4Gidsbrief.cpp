@@ -639,16 +639,18 @@ void A4BriefjeKop2(A4Ctx& c, double x, double y) {
     const QString letter = label.left(1);
     const int paar = A4Getal(label.mid(1));
     const int lijn = A4Getal(rij.value(15));
-    // The playing pair and its team within the card: the team keeps its width, the name is fitted.
+    // The playing pair and its team within the card, sharing its width: each the room it needs,
+    // else what the other leaves; a long team name is fitted in its own share and never runs
+    // past the card, and a short pair keeps its whole names.
     const QString naam = o.Speelpaar ? rij.value(2) : QString();
     const QString team = o.Speelpaar && tlm::HeeftPaarStreep(naam) ? A4Team(c.st.ParenXML(lijn, paar, 1)) : QString();
-    A4Lf(v, "Arial", 10);
-    const double teamBreedte = team.isEmpty() ? 0.0 : v.tekstBreedte(team);
+    const tlm::Lettertype naamLetter{QStringLiteral("Arial"), 12, true}, teamLetter{QStringLiteral("Arial"), 10};
+    const auto delen = tlm::VerdeelBreedte(v, {{naam, naamLetter}, {team, teamLetter}}, kA4Bb);
     A4Lf(v, "Arial", 12, true);
-    const auto plan = tlm::TekenPassend(v, x, kA4Bb - teamBreedte, y, naam);
+    const auto plan = tlm::TekenPassend(v, x, team.isEmpty() ? kA4Bb : delen[0], y, naam);
     const double eind = x + tlm::Breedte(v, plan);
     A4Lf(v, "Arial", 10);
-    if (!team.isEmpty()) v.tekst(eind, y + 0.5, team);
+    if (!team.isEmpty()) tlm::TekenPassend(v, eind, x + kA4Bb - eind, y + 0.5, team);
     if (o.Paarnrs) {
         A4Lf(v, "Arial", 10, false, true);
         v.tekst(x, y + 7, QStringLiteral("Lijn ") + letter + QStringLiteral("   Paar: ") + label);

@@ -189,9 +189,14 @@ TEST(modA4Gidsbrief, NamenEnTeamsOpHetBlad) {
     Opties o;
     o.Teamnamen = true;
     auto v = vel.teken(1, o);
-    const auto* naam = v->zoekTekst(lang);
+    // The pair whole in the narrow face, or (where that would be more than a point smaller)
+    // with the first names as initials: the surnames whole.
+    const auto* naam = v->zoekTekstMet("Vanderhoeven-Oudshoorn");
     ASSERT_NE(naam, nullptr);
-    EXPECT_EQ(naam->lettertype.naam, "Arial Narrow");
+    const auto [a, b] = tlm::SplitsPaarNaam(lang);
+    const QStringList vormen = tlm::PaarNaamVormen(tlm::NaamdelenUitTekst(a), tlm::NaamdelenUitTekst(b));
+    EXPECT_TRUE(vormen.contains(naam->tekst)) << naam->tekst.toStdString();
+    EXPECT_TRUE(naam->tekst.contains("Rijckevorsel")) << naam->tekst.toStdString();
     EXPECT_NE(v->zoekTekstMet(" (Klaver...)"), nullptr);
     // 6 boards still give 6 rows a round
     EXPECT_DOUBLE_EQ(BepaalBlad2(vel.st, 1).RegelHoogte, 71.0 / 12);
@@ -374,7 +379,7 @@ TEST(modA4Gidsbrief, LangeNamenOpElkSoortBlad) {
             auto v = vel.teken(1, o, papier);
             const QStringList fouten = tlm::toets::Opmaakfouten(*v);
             EXPECT_TRUE(fouten.isEmpty()) << g.wat << (papier ? " on paper: " : " on screen: ") << fouten.join("\n").toStdString();
-            EXPECT_NE(v->zoekTekstMet("Hendrikus"), nullptr) << g.wat;
+            EXPECT_NE(v->zoekTekstMet("Veld-Groot"), nullptr) << g.wat;   // the surname stays whole longest
         }
     }
 }

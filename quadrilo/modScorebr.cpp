@@ -194,10 +194,14 @@ void TekenBriefje(tlm::Tekenvlak& v, const Gegevens& g, int L, int p, double y) 
     if (v.tekstBreedte(kop) <= kopRuimte || eigen.naam.isEmpty()) {
         tlm::TekenPassend(v, X0, kopRuimte, y, kop);
     } else {
+        // The pair's name and its team share what the label leaves: a long team name is fitted
+        // in its own share, never over the competition line.
         const double naamX = v.tekst(X0, y, paarKop);
-        const double teamBreedte = v.tekstBreedte(team);
-        const auto naamPlan = tlm::TekenPassend(v, naamX, std::max(1.0, kopRuimte - (naamX - X0) - teamBreedte), y, eigen.naam);
-        if (!team.isEmpty()) v.tekst(naamX + tlm::Breedte(v, naamPlan), y, team);
+        const double rest = std::max(1.0, kopRuimte - (naamX - X0));
+        const auto delen = tlm::VerdeelBreedte(v, {{eigen.naam, kopLetter}, {team, kopLetter}}, rest);
+        const auto naamPlan = tlm::TekenPassend(v, naamX, team.isEmpty() ? rest : std::max(1.0, delen[0]), y, eigen.naam);
+        const double eind = naamX + tlm::Breedte(v, naamPlan);
+        if (!team.isEmpty()) tlm::TekenPassend(v, eind, std::max(1.0, naamX + rest - eind), y, team);
     }
     v.zetLettertype({QStringLiteral("Arial"), 8});
 
@@ -216,26 +220,34 @@ void TekenBriefje(tlm::Tekenvlak& v, const Gegevens& g, int L, int p, double y) 
         // Round header
         const int o = rij.rijen.empty() ? 0 : SbGetal(rij.rijen.front().tegen);
         const SbPaar tegen = SbPaarVan(st, L, o);
-        QString rij1 = tegen.label + QStringLiteral("  ") + tegen.naam, rij2;
-        // One player a row: the pair splits at its " - " only ("Anne de Wit-Bakker - Bert Zwart").
-        if (tlm::HeeftPaarStreep(tegen.naam)) {
-            const auto [een, ander] = tlm::SplitsPaarNaam(tegen.naam);
-            rij1 = tegen.label + QStringLiteral("  ") + een;
-            rij2 = (tegen.label + QStringLiteral("  ") + ander + (twee ? QStringLiteral(" (") : QStringLiteral("  (")) +
-                    st.ParenXML(L, o, 1) + u')')
-                       .mid(3)
-                       .trimmed();
-        }
-        if (twee) {
-            rij1 = TussenvoegselInkorten(rij1);
-            rij2 = TussenvoegselInkorten(rij2);
-        }
         // Each row within the round's column, clear of the subtotal and of "Imp".
         v.zetLettertype({QStringLiteral("Arial Narrow"), 8});
         const double ruimte = e - 0.5 - (b + 0.8);
-        if (!rij1.trimmed().isEmpty())
-            tlm::TekenPassend(v, b + 0.8, ruimte - v.tekstBreedte(QStringLiteral("(+999)")) - 0.5, y + K + 0.2, rij1.trimmed());
-        if (!rij2.isEmpty()) tlm::TekenPassend(v, b + 0.8, ruimte - v.tekstBreedte(QStringLiteral("Imp")) - 0.5, y + K + h - 0.2, rij2);
+        const double ruimte1 = ruimte - v.tekstBreedte(QStringLiteral("(+999)")) - 0.5;
+        const double ruimte2 = ruimte - v.tekstBreedte(QStringLiteral("Imp")) - 0.5;
+        // One player a row: the pair splits at its " - " only ("Anne de Wit-Bakker - Bert Zwart");
+        // each player gives way in the order of names (initials, the infix short, the surname
+        // last) where the column asks for it, and the team after the second is never cut off.
+        tlm::Passing naamP;
+        naamP.naam = true;
+        if (tlm::HeeftPaarStreep(tegen.naam)) {
+            const auto [een, ander] = tlm::SplitsPaarNaam(tegen.naam);
+            const QString rij1 = (tegen.label + QStringLiteral("  ") + een).trimmed();
+            if (!rij1.isEmpty()) tlm::TekenPassend(v, b + 0.8, ruimte1, y + K + 0.2, rij1, naamP);
+            tlm::Passing tweede = naamP;
+            tweede.achter = (twee ? QStringLiteral(" (") : QStringLiteral("  (")) + st.ParenXML(L, o, 1) + u')';
+            if (v.tekstBreedte(tweede.achter) > ruimte2 / 2) {
+                // A team name too long to stand whole beside the player: fitted on its own.
+                const auto plan = tlm::TekenPassend(v, b + 0.8, ruimte2 / 2, y + K + h - 0.2, ander, naamP);
+                const double x2 = b + 0.8 + tlm::Breedte(v, plan);
+                tlm::TekenPassend(v, x2, b + 0.8 + ruimte2 - x2, y + K + h - 0.2, tweede.achter);
+            } else {
+                tlm::TekenPassend(v, b + 0.8, ruimte2, y + K + h - 0.2, ander, tweede);
+            }
+        } else {
+            const QString rij1 = (tegen.label + QStringLiteral("  ") + tegen.naam).trimmed();
+            if (!rij1.isEmpty()) tlm::TekenPassend(v, b + 0.8, ruimte1, y + K + 0.2, rij1, naamP);
+        }
         v.tekst(e - 0.5, y + K + h - 0.2, QStringLiteral("Imp"), tlm::Uitlijning::Rechts);
         // Boards
         int subtotaal = 0;

@@ -272,8 +272,9 @@ TEST(modScorebr, LangeNamenOpElkSoortBriefje) {
         // Two matches a slip: the rounds' rows write "v" and "vd" for the infixes.
         const QStringList fouten = tlm::toets::Opmaakfouten(v, {.korteVorm = g.wedstrijden == 2});
         EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
-        EXPECT_NE(v.zoekTekstMet("Hendrikus"), nullptr) << tlm::toets::Teksten(v).toStdString();
-        EXPECT_NE(v.zoekTekstMet(QString::fromUtf16(u"Françoise")), nullptr) << tlm::toets::Teksten(v).toStdString();
+        // The surnames stay whole longest.
+        EXPECT_NE(v.zoekTekstMet("Veld-Groot"), nullptr) << tlm::toets::Teksten(v).toStdString();
+        EXPECT_NE(v.zoekTekstMet(QString::fromUtf16(u"Ancona-Lef")), nullptr) << tlm::toets::Teksten(v).toStdString();
         // Each pair's heading keeps its team, after the name whole or cut with the mark.
         int koppen = 0;
         for (const auto& t : v.tekstenOpPagina(1)) {

@@ -142,7 +142,7 @@ TEST(modZitlijst, LangeNamenOpDeDeelnemerslijst) {
         const auto v = l.teken();
         const QStringList fouten = tlm::toets::Opmaakfouten(*v);
         EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
-        EXPECT_NE(v->zoekTekstMet("Hendrikus"), nullptr);
+        EXPECT_NE(v->zoekTekstMet("Veld-Groot"), nullptr);   // the surname stays whole longest
         EXPECT_NE(v->zoekTekstMet("Klaverjagers"), nullptr);
     }
 }

@@ -194,7 +194,8 @@ TEST(FrequentiestaatTekening, LangeNamenOpDeStaten) {
         // Beside the deal each pair by its surnames.
         const QStringList fouten = tlm::toets::Opmaakfouten(v, {.korteVorm = deals});
         EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
-        EXPECT_NE(nullptr, v.zoekTekstMet(deals ? "van 't Veld" : "Hendrikus")) << tlm::toets::Teksten(v).toStdString();
+        // The surname stays whole longest, with its infix (short where the cell asks for it).
+        EXPECT_NE(nullptr, v.zoekTekstMet("'t Veld")) << tlm::toets::Teksten(v).toStdString();
     }
 }
 

@@ -315,7 +315,11 @@ TEST(frmAfmHalen, EenNaamPastInZijnKolom) {
         ASSERT_GE(randen.size(), 5u);
         QStringList begin;
         for (const auto& paar : tlm::toets::ToetsPaarnamen())
-            for (const tlm::Naamdelen* d : {&paar.eerste, &paar.tweede}) begin << tlm::VolleNaam(*d).left(3);
+            for (const tlm::Naamdelen* d : {&paar.eerste, &paar.tweede}) {
+                begin << tlm::VolleNaam(*d).left(3);
+                // A name that gave way to its column begins with its initials.
+                if (!d->voornaam.isEmpty()) begin << tlm::Voorletters(d->voornaam).left(2);
+            }
         int namen = 0;
         for (const auto& tk : v->tekstenOpPagina(1)) {
             if (!std::any_of(begin.begin(), begin.end(), [&tk](const QString& b) { return tk.tekst.trimmed().startsWith(b); })) continue;

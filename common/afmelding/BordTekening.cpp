@@ -62,7 +62,7 @@ void TekenLabel(tlm::Tekenvlak& v, const BordStaat& st, const Naamlabel& l, doub
     // The name within the label, left of its marks: smaller or cut with a mark when long.
     const bool lijnInfo = st.AfmeldadresModus == 1 && st.ToonLijnInfo == 1;
     const double rechts = b - 0.3 - (lijnInfo ? st.LijnInfoBreedte + 0.5 : 0.0) - (l.zoekStip ? h - 0.5 : 0.0);
-    tlm::TekenPassend(v, x + 0.3, std::max(1.0, rechts - 0.3), v.midden(y, h), LabelNaam(l));
+    tlm::TekenPassend(v, x + 0.3, std::max(1.0, rechts - 0.3), v.midden(y, h), LabelNaam(l), tlm::Passing{.naam = true});
     if (lijnInfo) {
         // The line-info marker: filled in the colour of the player's line of the recent round
         // (black beyond the colour order), an empty black box when he played in none.
@@ -177,7 +177,7 @@ void TekenBord(tlm::Tekenvlak& v, const BordStaat& st, int van, int tot) {
                 // A side text is a name too (typed, or the trace of a player moved away): it
                 // fits its cell, smaller or cut with a mark, never over the next column.
                 const double links = M + x(c) + 0.5;
-                const tlm::PassendeTekst p = tlm::TekenPassend(v, links, std::max(1.0, x(c + 1) - x(c) - 1.0), ty, cel);
+                const tlm::PassendeTekst p = tlm::TekenPassend(v, links, std::max(1.0, x(c + 1) - x(c) - 1.0), ty, cel, tlm::Passing{.naam = true});
                 if (doorgestreept && !p.regels.isEmpty()) {
                     const double rechts = links + tlm::Breedte(v, p);
                     const double midden = ty + v.tekstHoogte() / 2;   // the line the text is centred on

@@ -230,15 +230,17 @@ TEST(BordTekening, LangeNamenOpDeSchermvlakken) {
         const QStringList fouten = tlm::toets::Opmaakfouten(*v);
         EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
     }
-    EXPECT_NE(bord.zoekTekstMet(spelers[0].voornaam), nullptr) << tlm::toets::Teksten(bord).toStdString();
-    // The substitute whole or cut with the mark, in no smaller type than the floor.
+    EXPECT_NE(bord.zoekTekstMet(spelers[0].achternaam), nullptr) << tlm::toets::Teksten(bord).toStdString();
+    // The substitute whole, in a shorter form of the one order (initials, the infix short) or
+    // cut with the mark, in no smaller type than the floor.
     std::vector<tlm::Tekenopdracht> zij;
     for (const auto& o : bord.tekstenOpPagina(1))
-        if (o.tekst.startsWith(spelers[0].voornaam) && o.lettertype.vet) zij.push_back(o);
+        if (o.tekst.contains(spelers[0].achternaam.left(8)) && o.lettertype.vet) zij.push_back(o);
     ASSERT_EQ(zij.size(), 1u) << tlm::toets::Teksten(bord).toStdString();
-    EXPECT_TRUE(zij[0].tekst == tlm::VolleNaam(spelers[0]) || zij[0].tekst.endsWith(QChar(0x2026))) << zij[0].tekst.toStdString();
+    EXPECT_TRUE(tlm::NaamVormen(spelers[0]).contains(zij[0].tekst) || zij[0].tekst.endsWith(QChar(0x2026)))
+        << zij[0].tekst.toStdString();
     EXPECT_GE(zij[0].lettertype.punten, 6.0);
-    EXPECT_NE(lijst.zoekTekstMet(spelers[2].voornaam), nullptr) << tlm::toets::Teksten(lijst).toStdString();
+    EXPECT_NE(lijst.zoekTekstMet(spelers[2].achternaam.left(8)), nullptr) << tlm::toets::Teksten(lijst).toStdString();
 }
 
 }  // namespace BordTekening_test

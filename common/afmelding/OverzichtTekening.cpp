@@ -164,7 +164,7 @@ void Print_Speeldag(tlm::Tekenvlak& v, AfmeldGegevens& g, double bb, const Optie
                 // makes the name smaller.
                 QString naam = tekst;
                 if (naam.startsWith(u' ') && v.tekstBreedte(naam) > (breed - 1.0) * s) naam = naam.trimmed();
-                const tlm::PassendeTekst p = tlm::TekenPassend(v, (links + 0.8) * s, (breed - 1.0) * s, y, naam);
+                const tlm::PassendeTekst p = tlm::TekenPassend(v, (links + 0.8) * s, (breed - 1.0) * s, y, naam, tlm::Passing{.naam = true});
                 eind = (links + 0.8) * s + tlm::Breedte(v, p);
             }
             if (afwezig && !tekst.isEmpty()) {

@@ -5,6 +5,7 @@
 #include "Opnamevlak.h"
 #include "modMeldingen.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace OverzichtTekening_test {
@@ -205,7 +206,8 @@ TEST(OverzichtTekening, LangeNamenOpHetOverzicht) {
     for (const tlm::Opnamevlak* v : {&scherm, &papier}) {
         const QStringList fouten = tlm::toets::Opmaakfouten(*v);
         EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
-        EXPECT_NE(v->zoekTekstMet("Hendrikus"), nullptr) << tlm::toets::Teksten(*v).toStdString();
+        // The surname stays whole longest.
+        EXPECT_NE(v->zoekTekstMet("Veld-Groot"), nullptr) << tlm::toets::Teksten(*v).toStdString();
         EXPECT_NE(v->zoekTekstMet("Bridgeclub"), nullptr);
     }
 }
@@ -227,9 +229,14 @@ TEST(OverzichtTekening, LangeInvallerVanBuitenLeesbaarInZijnKolom) {
     tlm::Opnamevlak v;
     tlm::TekenDocument(*doc, v);
     EXPECT_EQ(tlm::toets::Opmaakfouten(v), QStringList());
-    const tlm::Tekenopdracht* t = v.zoekTekstMet(QStringLiteral("Hendrikus"));
+    const tlm::Tekenopdracht* t = v.zoekTekstMet(QStringLiteral("Veld-Groot"));
     ASSERT_NE(t, nullptr) << tlm::toets::Teksten(v).toStdString();
-    EXPECT_TRUE(t->tekst == inval || (t->tekst.endsWith(QChar(0x2026)) && inval.startsWith(t->tekst.chopped(1))))
+    // Whole, a shorter form (initials, the infix short), or that cut with the mark.
+    const tlm::Naamdelen& d = tlm::toets::LangeSpelers()[0];
+    const QStringList vormen = tlm::NaamVormen(d);
+    EXPECT_TRUE(vormen.contains(t->tekst) ||
+                (t->tekst.endsWith(QChar(0x2026)) &&
+                 std::any_of(vormen.begin(), vormen.end(), [&](const QString& f) { return f.startsWith(t->tekst.chopped(1)); })))
         << t->tekst.toStdString();
     EXPECT_GE(t->lettertype.punten, 6.0);
     // It stands from the column's left, the indent gone: the column from 110 mm of the table.

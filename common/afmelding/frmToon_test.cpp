@@ -2,6 +2,7 @@
 #include "frmToon.h"
 
 #include "HttpHaler.h"
+#include "Namen.h"
 #include "Melding.h"
 #include "Opnamevlak.h"
 #include "Printen.h"
@@ -123,8 +124,14 @@ TEST(frmAfmHalen, MeldingMetEmojiOfLetterBuitenDeCodepagina) {
         ASSERT_TRUE(f.cmdToon_Click());
         frmToon* t = f.overzicht();
         ASSERT_NE(t, nullptr);
-        for (const QString& getoond : {QStringLiteral("Ad"), g.geschreven(), QString::fromUtf8("     Gé Buiten")})
-            EXPECT_NE(t->opname().zoekTekst(getoond), nullptr) << getoond.toStdString();
+        // Each name as it stands, or in the shorter form of the one order of names that its
+        // column asks for (the first names as initials).
+        for (const QString& getoond : {QStringLiteral("Ad"), g.geschreven(), QString::fromUtf8("     Gé Buiten")}) {
+            const tlm::Tekenopdracht* heel = t->opname().zoekTekst(getoond);
+            for (const QString& vorm : tlm::NaamVormen(tlm::NaamdelenUitTekst(getoond)))
+                if (!heel) heel = t->opname().zoekTekst(QString(getoond).replace(getoond.trimmed(), vorm));
+            EXPECT_NE(heel, nullptr) << getoond.toStdString();
+        }
         const QString pad = QDir::toNativeSeparators(o.map.filePath("AfmeldData/donderdag-middag.txt"));
         tlm::toets::ControleerGezegd(o.meldingen.teksten(), pad,
                                      {QString::fromUtf8("Ad 😀"), g.naam(), QString::fromUtf8("Gé 👍 Buiten")},

@@ -162,7 +162,7 @@ void PrsRegels(PrsBlad& b, int eerste, int laatste) {
             v.zetKleur(kleur);
             // Within its place, left of the line-info marker: smaller or cut with a mark when long.
             const double x = b.L + b.K(c) + 0.8, breedte = W - 0.8 - (st.ToonLijnInfo == 1 ? 2.5 : 0.6);
-            const tlm::PassendeTekst p = tlm::TekenPassend(v, x, std::max(1.0, breedte), v.midden(b.y(r), H), tekst);
+            const tlm::PassendeTekst p = tlm::TekenPassend(v, x, std::max(1.0, breedte), v.midden(b.y(r), H), tekst, tlm::Passing{.naam = true});
             if (doorgestreept && !p.regels.isEmpty()) {
                 // Struck through: a line through the middle of the name as it was drawn.
                 const double ty = v.midden(b.y(r), H) + v.tekstHoogte() / 2;

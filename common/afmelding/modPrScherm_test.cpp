@@ -165,7 +165,7 @@ TEST(modPrScherm, LangeNamenOpDeAfmeldlijst) {
         const QStringList fouten = tlm::toets::Opmaakfouten(v);
         EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
         EXPECT_NE(v.zoekTekstMet("Voorjaarscompetitie"), nullptr) << tlm::toets::Teksten(v).toStdString();
-        EXPECT_NE(v.zoekTekstMet(tlm::toets::LangeSpelers()[0].voornaam), nullptr);
+        EXPECT_NE(v.zoekTekstMet(tlm::toets::LangeSpelers()[0].achternaam), nullptr);   // the surname stays
     }
 }
 

@@ -182,7 +182,7 @@ void TekenOverzicht(tlm::Tekenvlak& v, const Tabel& t, const Kop& kop, bool papi
         v.zetKleur(oud);
         v.tekstInKolom(15, 10, ty, t.cel(r, 1));
         // The pair within its column: narrower, smaller, then cut with a mark per player.
-        tlm::TekenPassend(v, 26, 110 - 26 - 0.8, ty, t.cel(r, 2));
+        tlm::TekenPassend(v, 26, 110 - 26 - 0.8, ty, t.cel(r, 2), tlm::Passing{.naam = true});
         for (int k = 3; k <= t.C - 1; ++k) v.tekstInKolom(110 + 10.0 * (k - 3), 10, ty, t.cel(r, k));
         v.zetLettertype({QStringLiteral("Arial"), 12, true});
         v.tekstInKolom(110 + 10.0 * S, 10, ty, t.cel(r, t.C));

@@ -172,9 +172,12 @@ TEST(Rusttafels, PageLayout) {
     ASSERT_NE(naam, nullptr);
     EXPECT_DOUBLE_EQ(naam->x, 26);
     EXPECT_EQ(naam->lettertype.naam, "Arial");
-    const auto* lang = v.zoekTekstMet("Maximiliaan");
+    // The long pair in the narrow face, its first names as initials where it needs more
+    // than a point smaller: the surnames whole.
+    const auto* lang = v.zoekTekstMet("Hoogenband-Oosterhout");
     ASSERT_NE(lang, nullptr);
     EXPECT_EQ(lang->lettertype.naam, "Arial Narrow");
+    EXPECT_TRUE(lang->tekst.contains("Vandersteen")) << lang->tekst.toStdString();
     // The total of pair 1 in bold, centred in the total column (140 to 150).
     bool totaalVet = false;
     for (const auto& o : v.zoekTeksten("2"))
@@ -265,7 +268,7 @@ TEST(Rusttafels, LangeNamenOpHetOverzicht) {
         rusttafels::TekenOverzicht(v, t, kop, papier);
         const QStringList fouten = tlm::toets::Opmaakfouten(v);
         EXPECT_TRUE(fouten.isEmpty()) << fouten.join("\n").toStdString();
-        EXPECT_NE(v.zoekTekstMet("Johanna"), nullptr);
+        EXPECT_NE(v.zoekTekstMet("Barneveld"), nullptr);   // the surname stays the longest
         EXPECT_NE(v.zoekTekstMet("Bridgeclub"), nullptr);
     }
 }

@@ -4,6 +4,7 @@
 #include "Namen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,61 @@ PassendeTekst PasTekst(const Tekenvlak& v, const QString& tekst, double breedte,
     return PasTekst(v, v.lettertype(), tekst, breedte, p);
 }
 
+namespace {
+
+// The players of a text that reads as a name: a pair "A - B" whose halves are names, or (where
+// the place says it holds a name) one player.
+struct Spelers {
+    bool naam = false;
+    Naamdelen eerste, tweede;
+    QString voor;   // a code before the names ("A8 ", "Paar A5: "), drawn as it stands
+};
+
+// The players of `tekst` after the code `voor` that leads it, if any.
+Spelers SpelersNa(const QString& tekst, const QString& voor, const Passing& p) {
+    const auto [a, b] = SplitsPaarNaam(tekst.mid(voor.size()));
+    if (!b.isEmpty()) {
+        if (!IsSpelersnaam(a) || !IsSpelersnaam(b)) return {};
+        return {true, NaamdelenUitTekst(a), NaamdelenUitTekst(b), voor};
+    }
+    if (!p.naam || !IsSpelersnaam(a)) return {};
+    return {true, NaamdelenUitTekst(a), {}, voor};
+}
+
+Spelers SpelersIn(const QString& tekst, const Passing& p) {
+    if (!p.spelers.empty()) return {true, p.spelers[0], p.spelers.size() > 1 ? p.spelers[1] : Naamdelen{}, {}};
+    if (Spelers s = SpelersNa(tekst, QString(), p); s.naam) return s;
+    // A pair's code before its names, up to three words of which the last holds a digit or
+    // ends in a colon ("A8 ", "A1  ", "Paar A5: ", "Voor paar:  A4   "), with its blanks.
+    Spelers beste;
+    qsizetype i = 0;
+    for (int woorden = 1; woorden <= 3; ++woorden) {
+        while (i < tekst.size() && IsBlanco(tekst[i])) ++i;
+        const qsizetype begin = i;
+        while (i < tekst.size() && !IsBlanco(tekst[i])) ++i;
+        if (i == begin || i >= tekst.size()) break;
+        const QString woord = tekst.mid(begin, i - begin);
+        qsizetype na = i;
+        while (na < tekst.size() && IsBlanco(tekst[na])) ++na;
+        const bool code = woord.endsWith(u':') || std::any_of(woord.begin(), woord.end(), [](QChar c) { return c.isDigit(); });
+        if (!code) continue;
+        if (Spelers s = SpelersNa(tekst, tekst.left(na), p); s.naam) beste = s;
+    }
+    return beste;
+}
+
+// The fonts grouped by size: the current font and its narrow face first, then each smaller size.
+std::vector<std::vector<Lettertype>> PerGrootte(const std::vector<Lettertype>& kandidaten) {
+    std::vector<std::vector<Lettertype>> groepen;
+    for (const Lettertype& l : kandidaten) {
+        if (groepen.empty() || std::abs(groepen.back().front().punten - l.punten) > 1e-9) groepen.emplace_back();
+        groepen.back().push_back(l);
+    }
+    return groepen;
+}
+
+}  // namespace
+
 PassendeTekst PasTekst(const Tekenvlak& v, const Lettertype& huidig, const QString& tekst, double breedte,
                        const Passing& p) {
     PassendeTekst uit;
@@ -65,49 +121,92 @@ PassendeTekst PasTekst(const Tekenvlak& v, const Lettertype& huidig, const QStri
 
     const auto breed = [&v](const Lettertype& l, const QString& s) { return v.tekstBreedte(l, s); };
     const bool tweeRegels = p.regels >= 2;
-    const auto breuken = tweeRegels ? Breuken(tekst) : std::vector<std::pair<QString, QString>>();
     const auto kandidaten = Kandidaten(huidig, p);
+    const Spelers spelers = SpelersIn(tekst, p);
+    // A name gives way in the one order of names: initials, the infix short, the surname last.
+    const QString& achter = p.achter;
+    const QString& voor = spelers.voor;
+    QStringList vormen{tekst + achter};
+    if (spelers.naam) {
+        const QStringList namen = spelers.tweede.leeg() ? NaamVormen(spelers.eerste, p.kort)
+                                                          : PaarNaamVormen(spelers.eerste, spelers.tweede, p.kort);
+        for (const QString& n : namen)
+            if (!vormen.contains(voor + n + achter)) vormen << voor + n + achter;
+    }
 
-    const auto neem = [&](const Lettertype& l, QStringList regels, bool ingekort) {
+    const auto neem = [&](const Lettertype& l, QStringList regels, bool ingekort, bool verkort) {
         uit.lettertype = l;
         uit.regels = std::move(regels);
         uit.regelHoogte = v.tekstHoogte(l);
         uit.kleiner = !(l == huidig);
         uit.ingekort = ingekort;
+        uit.verkort = verkort || ingekort;
         return uit;
     };
     const auto tweePassen = [&](const Lettertype& l) {
         return p.hoogte <= 0.0 || 2.0 * v.tekstHoogte(l) <= p.hoogte + 1e-9;
     };
 
-    for (const Lettertype& l : kandidaten) {
-        if (breed(l, tekst) <= breedte) return neem(l, {tekst}, false);
-        if (!tweeRegels || !tweePassen(l)) continue;
-        // Two lines: the most even split that fits.
-        const std::pair<QString, QString>* beste = nullptr;
-        double besteBreedte = 0.0;
-        for (const auto& br : breuken) {
-            const double b1 = breed(l, br.first), b2 = breed(l, br.second);
-            if (b1 > breedte || b2 > breedte) continue;
-            const double b = std::max(b1, b2);
-            if (!beste || b < besteBreedte) {
-                beste = &br;
-                besteBreedte = b;
+    // The whole text on one line, then on two, at each size; a name only down to a point
+    // below its row's size, then at each size from the row's own down the next shorter form
+    // of it before a smaller size.
+    const double grens = spelers.naam ? huidig.punten - 1.0 : -1.0;
+    const auto groepen = PerGrootte(kandidaten);
+    for (int ronde = 0; ronde < 2; ++ronde) {
+        for (const auto& groep : groepen) {
+            if (ronde == 0 && groep.front().punten < grens - 1e-9) break;
+            for (qsizetype i = ronde; i < (ronde == 0 ? 1 : vormen.size()); ++i) {
+                const QString& vorm = vormen[i];
+                for (const Lettertype& l : groep)
+                    if (breed(l, vorm) <= breedte) return neem(l, {vorm}, false, i > 0);
+                if (!tweeRegels) continue;
+                const auto breuken = Breuken(vorm);
+                for (const Lettertype& l : groep) {
+                    if (!tweePassen(l)) continue;
+                    // Two lines: the most even split that fits.
+                    const std::pair<QString, QString>* beste = nullptr;
+                    double besteBreedte = 0.0;
+                    for (const auto& br : breuken) {
+                        const double b1 = breed(l, br.first), b2 = breed(l, br.second);
+                        if (b1 > breedte || b2 > breedte) continue;
+                        const double b = std::max(b1, b2);
+                        if (!beste || b < besteBreedte) {
+                            beste = &br;
+                            besteBreedte = b;
+                        }
+                    }
+                    if (beste) return neem(l, {beste->first, beste->second}, false, i > 0);
+                }
             }
         }
-        if (beste) return neem(l, {beste->first, beste->second}, false);
     }
 
     // Nothing fits whole: the smallest font, cut with the mark.
     const Lettertype l = kandidaten.back();
     const Tekstmaat maat = [&](const QString& s) { return breed(l, s); };
+    const double ruimte = breedte - (achter.isEmpty() ? 0.0 : breed(l, achter));
+    if (spelers.naam) {
+        const double na = voor.isEmpty() ? 0.0 : breed(l, voor);
+        if (spelers.tweede.leeg())
+            return neem(l, {voor + PasNaam(spelers.eerste, ruimte - na, maat, p.teken, p.kort) + achter}, true, true);
+        if (tweeRegels && tweePassen(l)) {
+            const QString streep = QStringLiteral(" -");
+            return neem(l, {voor + PasNaam(spelers.eerste, breedte - na - breed(l, streep), maat, p.teken, p.kort) + streep,
+                            PasNaam(spelers.tweede, ruimte, maat, p.teken, p.kort) + achter},
+                        true, true);
+        }
+        return neem(l, {voor + PasPaarNaam(spelers.eerste, spelers.tweede, ruimte - na, maat, p.teken, p.kort) + achter},
+                    true, true);
+    }
+    if (!achter.isEmpty()) return neem(l, {KnipNaam(GewoneBlanco(tekst), ruimte, maat, p.teken) + achter}, true, true);
     const auto [a, b] = SplitsPaarNaam(tekst);
     if (tweeRegels && tweePassen(l)) {
         if (!b.isEmpty()) {
             const QString streep = QStringLiteral(" -");
             const QString eerste = KnipNaam(a, breedte - breed(l, streep), maat, p.teken) + streep;
-            return neem(l, {eerste, KnipNaam(b, breedte, maat, p.teken)}, true);
+            return neem(l, {eerste, KnipNaam(b, breedte, maat, p.teken)}, true, true);
         }
+        const auto breuken = Breuken(tekst);
         // The longest first line that fits at a break, else as many characters as fit.
         QString eerste, rest;
         for (const auto& br : breuken)
@@ -121,11 +220,11 @@ PassendeTekst PasTekst(const Tekenvlak& v, const Lettertype& huidig, const QStri
             eerste = tekst.left(n);
             rest = GewoneBlanco(tekst.mid(n));
         }
-        if (rest.isEmpty()) return neem(l, {eerste}, true);
-        return neem(l, {eerste, KnipNaam(rest, breedte, maat, p.teken)}, true);
+        if (rest.isEmpty()) return neem(l, {eerste}, true, true);
+        return neem(l, {eerste, KnipNaam(rest, breedte, maat, p.teken)}, true, true);
     }
-    if (!b.isEmpty()) return neem(l, {KnipPaarHelften(a, b, breedte, maat, p.teken)}, true);
-    return neem(l, {KnipNaam(GewoneBlanco(tekst), breedte, maat, p.teken)}, true);
+    if (!b.isEmpty()) return neem(l, {KnipPaarHelften(a, b, breedte, maat, p.teken)}, true, true);
+    return neem(l, {KnipNaam(GewoneBlanco(tekst), breedte, maat, p.teken)}, true, true);
 }
 
 PassendeTekst TekenPassend(Tekenvlak& v, double links, double breedte, double y, const QString& tekst,
@@ -135,12 +234,21 @@ PassendeTekst TekenPassend(Tekenvlak& v, double links, double breedte, double y,
     const Lettertype was = v.lettertype();
     const double hoogteWas = v.tekstHoogte();
     v.zetLettertype(plan.lettertype);
+    // A name drawn smaller than its row's own size is drawn so on the record: on its widest
+    // line, whose room beside it is the room the name had.
+    const double rijWas = v.rijPunten();
+    const bool kleiner = plan.lettertype.punten < was.punten - 1e-9;
+    qsizetype breedste = 0;
+    for (qsizetype i = 1; i < plan.regels.size(); ++i)
+        if (v.tekstBreedte(plan.regels[i]) > v.tekstBreedte(plan.regels[breedste])) breedste = i;
     double top = plan.regels.size() == 1 ? y + (hoogteWas - plan.regelHoogte) / 2.0 : y;
-    for (const QString& regel : plan.regels) {
-        v.tekstInKolom(links, breedte, top, regel, u);
+    for (qsizetype i = 0; i < plan.regels.size(); ++i) {
+        v.zetRijPunten(kleiner && i == breedste ? was.punten : rijWas);
+        v.tekstInKolom(links, breedte, top, plan.regels[i], u);
         top += plan.regelHoogte;
     }
     v.zetLettertype(was);
+    v.zetRijPunten(rijWas);
     return plan;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // A name that fits its column, in every drawing and on every back end: what does not fit
-// in the current font is drawn in the narrow face at the same size (Arial -> Arial Narrow),
-// then smaller down to a floor, then (where the column has room for it) on two lines, and
-// only then cut with a mark. A pair's name "A - B" that has to be cut is cut per player, each
-// to half the room, so both players show. The measuring is the surface's own, the same on
+// in the current font is drawn in the narrow face at the same size (Arial -> Arial Narrow)
+// or (where the column has room for it) on two lines; a name then gives way in the one order
+// of names at that size (first names to initials, the infix short, the surname last), and
+// only then is a smaller size tried, down to a floor; what does not fit even so is cut with a
+// mark. A pair's name "A - B" that has to be cut is cut per player, each to half the room,
+// so both players show. A name drawn smaller than the surface's font keeps that font's size
+// on the record (Tekenopdracht::rijPunten), for the check of free room. The measuring is the surface's own, the same on
 // the preview, the printer, a PDF and the recording surface, so what fits in a test fits
 // on paper.
 //
@@ -20,6 +23,7 @@
 //
 // The surface's font is the same after drawing as before.
 
+#include "Namen.h"
 #include "Tekenvlak.h"
 
 #include <QString>
@@ -35,6 +39,17 @@ struct Passing {
     double hoogte = 0.0;      // the height two lines may take; 0: no limit
     bool smal = true;         // try the narrow face of Arial before a smaller size
     QString teken = QStringLiteral("\u2026");   // the mark of a cut
+    // The text is one player's name (a pair "A - B" of names is always taken as names): where
+    // it does not fit it gives way in the one order of names (Namen.h, NaamVormen) at a size
+    // before a smaller size is tried.
+    bool naam = false;
+    bool kort = false;        // the name as the short lists show it: infix and surname
+    // The player or the two players the text names, with the parts the register keeps apart,
+    // where the caller has them (else a name's parts are taken from the text): the text is a
+    // name, and gives way by these parts.
+    std::vector<Naamdelen> spelers;
+    // Drawn after the name in the same text ("+"), never cut.
+    QString achter;
 };
 
 // How a text is drawn in its column.
@@ -44,6 +59,7 @@ struct PassendeTekst {
     double regelHoogte = 0.0; // the distance from one line's top to the next
     bool kleiner = false;     // another face or a smaller size than the current font
     bool ingekort = false;    // cut with the mark
+    bool verkort = false;     // a shorter form of a name (initials, a short infix), or cut
 };
 
 // The plan for `tekst` in a column `breedte` mm wide, starting from the surface's current

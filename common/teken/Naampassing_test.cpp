@@ -3,6 +3,8 @@
 #include "Naampassing.h"
 #include "Opnamevlak.h"
 #include "Schildervlak.h"
+#include "Opmaakkeuring.h"
+#include "ToetsInkorten.h"
 #include "ToetsPaarnamen.h"
 
 #include <QImage>
@@ -71,7 +73,13 @@ TEST(Naampassing, ElkeNaamBinnenZijnKolom) {
                         EXPECT_LE(t.y + t.hoogte, 50.0 + std::max(v.tekstHoogte(), p.hoogte) + 0.05);
                     }
                     EXPECT_TRUE(BeideSpelers(getekend)) << getekend.join(u'|').toStdString();
-                    if (!plan.ingekort) EXPECT_EQ(getekend.join(u' ').remove(u' '), QString(naam).remove(u' '));
+                    // Not shortened: as it was given; shortened: one of its forms in the order of names.
+                    if (!plan.verkort) EXPECT_EQ(getekend.join(u' ').remove(u' '), QString(naam).remove(u' '));
+                    else if (!plan.ingekort)
+                        EXPECT_TRUE(tlm::PaarNaamVormen(paar.eerste, paar.tweede)
+                                        .join(u'|').remove(u' ').split(u'|')
+                                        .contains(getekend.join(u' ').remove(u' ')))
+                            << getekend.join(u'|').toStdString();
                 }
     }
 }
@@ -136,8 +144,9 @@ TEST(Naampassing, PaarPerSpelerIngekort) {
     ASSERT_EQ(p.regels.size(), 1);
     EXPECT_TRUE(p.ingekort);
     const auto [a, b] = tlm::SplitsPaarNaam(p.regels[0]);
-    EXPECT_TRUE(a.startsWith(QStringLiteral("Joh"))) << a.toStdString();
-    EXPECT_TRUE(b.startsWith(QStringLiteral("Jan"))) << b.toStdString();
+    // The first names give way to initials before a surname is cut.
+    EXPECT_TRUE(a.startsWith(QStringLiteral("J.W. v Barn"))) << a.toStdString();
+    EXPECT_TRUE(b.startsWith(QStringLiteral("J.P. de Brink"))) << b.toStdString();
 }
 
 // A date is cut as one text, from its end: it holds no pair of keys.
@@ -268,6 +277,81 @@ TEST(Naampassing, ToetshulpVindtEenNaamOverDeKolom) {
     EXPECT_FALSE(tlm::toets::ToontPaar(QStringLiteral("Jan Smit"), paren[0]));        // the partner is gone
     EXPECT_FALSE(tlm::toets::ToontPaar(QStringLiteral("Jan Smit - Bart"), paren[0]));  // another partner
     EXPECT_TRUE(tlm::toets::ToontPaar(QStringLiteral("v Barneveld-Oudsh. - de Brink"), paren[5]));
+}
+
+}  // namespace naampassing_test
+
+namespace naampassing_test {
+
+// The shortener table: every name of the table in every place the suite draws names in, and
+// in narrower and wider columns of each. What is drawn holds each player's surname whole
+// before any first name is cut, ends in "…" wherever text was dropped, and is neither
+// shortened nor drawn smaller than its row while the column has room beside it.
+TEST(Naampassing, EenInkortvolgordeInElkePlaats) {
+    const auto& spelers = tlm::toets::InkortSpelers();
+    tlm::toets::Naamkeuring k;
+    k.spelers = spelers;
+    for (const auto& plaats : tlm::toets::Naamplaatsen()) {
+        k.korteVorm = plaats.kort;
+        for (double factor : {0.5, 0.75, 1.0, 1.5}) {
+            const double breedte = plaats.breedte * factor;
+            std::vector<QString> namen;
+            if (plaats.paar)
+                for (size_t i = 0; i < tlm::toets::InkortParen().size(); ++i) {
+                    const auto [a, b] = tlm::toets::InkortParen()[i];
+                    namen.push_back(plaats.kort ? tlm::KortePaarNaam(spelers[a], spelers[b])
+                                                : tlm::toets::InkortPaarnaam(i));
+                }
+            else
+                for (const auto& d : spelers) namen.push_back(plaats.kort ? tlm::KorteNaam(d) : tlm::VolleNaam(d));
+            for (const QString& naam : namen) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 mm | %3").arg(QString::fromLatin1(plaats.wat)).arg(breedte).arg(naam)
+                                 .toStdString());
+                Opnamevlak v;
+                v.zetLettertype(plaats.lettertype);
+                Passing p;
+                p.regels = plaats.regels;
+                p.naam = !plaats.paar;
+                p.kort = plaats.kort;
+                // The column between two rules, as a slip or a grid has it.
+                const double links = 30.0;
+                v.lijn(links - 1.0, 40.0, links - 1.0, 60.0);
+                v.lijn(links + breedte + 1.0, 40.0, links + breedte + 1.0, 60.0);
+                const auto plan = tlm::TekenPassend(v, links, breedte, 50.0, naam, p);
+                EXPECT_EQ(tlm::toets::Naamfouten(v, k).join(u'\n').toStdString(), "");
+                // Whole in the row's own font where it fits so.
+                if (v.tekstBreedte(plaats.lettertype, naam) <= breedte) {
+                    EXPECT_EQ(plan.regels, QStringList{naam});
+                    EXPECT_EQ(plan.lettertype, plaats.lettertype);
+                }
+                for (const QString& r : plan.regels) EXPECT_LE(v.tekstBreedte(plan.lettertype, r), breedte + 1e-9);
+            }
+        }
+    }
+}
+
+// The check itself finds each fault of the order: a first name cut while the surname could
+// have stayed, a surname cut before the initials, a name drawn smaller than its row beside
+// room; initials are a form of the name.
+TEST(Naampassing, KeuringVindtElkeFoutVanDeVolgorde) {
+    const auto& spelers = tlm::toets::InkortSpelers();
+    tlm::toets::Naamkeuring k;
+    k.spelers = spelers;
+    const auto fouten = [&](const QString& tekst, double punten, double rijPunten) {
+        Opnamevlak v;
+        v.zetLettertype({"Arial", punten});
+        v.zetRijPunten(rijPunten);
+        v.tekst(30.0, 50.0, tekst);
+        v.zetRijPunten(0);
+        v.tekst(150.0, 50.0, QStringLiteral("57,12%"));
+        return tlm::toets::Naamfouten(v, k).join(u'|');
+    };
+    const QString el = QString(QChar(0x2026));
+    EXPECT_TRUE(fouten("Johanna Wilhelmina Frede" + el, 10, 0).contains("ingekort voor de achternaam"));
+    EXPECT_TRUE(fouten("Johanna Wilhelmina Frederika van Barneveld-Ou" + el, 10, 0).contains("ingekort voor de achternaam"));
+    EXPECT_EQ(fouten("J.W.F. van Barneveld-Oudshoorn", 10, 0), QString());
+    EXPECT_TRUE(fouten("Ingrid de la Rie", 8, 10).contains("te klein met ruimte"));
+    EXPECT_EQ(fouten("Ingrid de la Rie", 10, 0), QString());
 }
 
 }  // namespace naampassing_test

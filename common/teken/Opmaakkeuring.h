@@ -101,6 +101,9 @@ struct Naamkeuring {
     double vloer = 6.0;
     // Free millimetres beside a cut or too small name that count as room for more.
     double ruimte = 5.0;
+    // A name drawn smaller than its row's own size counts as cut for the room beside it. Off
+    // only for a document whose columns are not yet given the room their row has.
+    bool rijMaat = true;
 };
 
 // The players as a list shows them in columns of their own: the surname in one, the first
@@ -123,6 +126,14 @@ inline std::vector<Naamdelen> NaamVelden(const std::vector<Naamdelen>& spelers, 
     return uit;
 }
 
+// The check for a document whose columns do not yet all give a name the room its row has: a
+// name drawn smaller than its row is not counted as cut (below the floor it still is).
+inline Naamkeuring ZonderRijmaat() {
+    Naamkeuring k;
+    k.rijMaat = false;
+    return k;
+}
+
 namespace naamkeuring {
 
 inline const QString& Beletsel() {
@@ -141,6 +152,11 @@ struct Treffer {
     qsizetype begin = 0, lengte = 0;
     bool heel = false, gemerkt = false;
     size_t speler = 0;
+    // Where the surname begins in the form it agrees with, and whether that form has given way
+    // (initials, a short infix) or still writes the first names out.
+    qsizetype achternaamBegin = 0;
+    bool verkort = false, voluit = false;
+    bool kaal = false;   // a form without the first names the register gives
 };
 
 // The places in `tekst` where a player's name (in a form the place may show) begins: at each
@@ -153,15 +169,31 @@ inline std::vector<Treffer> Treffers(const QString& tekst, const std::vector<Naa
         if (s > 0 && (tekst[s - 1].isLetter() || tekst[s - 1] == u'\'')) continue;
         Treffer beste;
         for (size_t i = 0; i < spelers.size(); ++i) {
+            // The forms the place shows as the whole name, then those of the one order in which a
+            // name gives way (initials, the infix short).
             QStringList vormen{VolleNaam(spelers[i])};
             if (kort)
                 vormen << KorteNaam(spelers[i]) << AfgekorteNaam(spelers[i])
                        << VoegNaamSamen({spelers[i].voornaam, AfgekorteNaam(spelers[i])});
-            for (const QString& vorm : vormen) {
+            const qsizetype eigen = vormen.size();
+            vormen << NaamVormen(spelers[i]);
+            const qsizetype volledig = vormen.size();
+            // Without first names: the place's own form in a short list; elsewhere the form a
+            // name takes only where nothing with its initials fits.
+            vormen << NaamVormen(spelers[i], true) << GewoneBlanco(spelers[i].achternaam);
+            const QString achter = GewoneBlanco(spelers[i].achternaam);
+            const QString voor = GewoneBlanco(spelers[i].voornaam);
+            for (qsizetype vi = 0; vi < vormen.size(); ++vi) {
+                const QString& vorm = vormen[vi];
                 if (vorm.isEmpty()) continue;
                 const qsizetype n = GelijkBegin(tekst, s, vorm);
                 if (n == 0) continue;
                 Treffer t{s, n, n == vorm.size(), false, i};
+                t.achternaamBegin = vorm.endsWith(achter) ? vorm.size() - achter.size() : 0;
+                t.verkort = vi >= eigen && !vormen.mid(0, eigen).contains(vorm);
+                t.kaal = !kort && vi >= volledig && !vormen.mid(0, volledig).contains(vorm) &&
+                         !GewoneBlanco(spelers[i].voornaam).isEmpty();
+                t.voluit = !voor.isEmpty() && Voorletters(voor) != voor && vorm.contains(voor);
                 // Another word that begins as the name does ("Oldenbarneveltstraat").
                 if (s + n < tekst.size() && tekst[s + n].isLetterOrNumber()) {
                     if (t.heel || !tekst.mid(s + n).startsWith(Beletsel())) continue;
@@ -176,9 +208,15 @@ inline std::vector<Treffer> Treffers(const QString& tekst, const std::vector<Naa
                             if (!rest.isEmpty() && GewoneBlanco(ander).startsWith(rest)) t.heel = true;
                     }
                     if (!t.heel && !t.gemerkt && n < 8) continue;
+                    // One or two letters before a mark ("lijn A…") are no initials of a name.
+                    if (!t.heel && n < 3) continue;
                 }
-                const bool beter = t.lengte > beste.lengte || (t.lengte == beste.lengte && (t.heel || t.gemerkt) &&
-                                                               !(beste.heel || beste.gemerkt));
+                // Of two alike, the one that is whole or marked, then a form with the first
+                // names (or of a place that shows none) before one without them.
+                const bool beter = t.lengte > beste.lengte ||
+                                   (t.lengte == beste.lengte && (t.heel || t.gemerkt) && !(beste.heel || beste.gemerkt)) ||
+                                   (t.lengte == beste.lengte && (t.heel || t.gemerkt) == (beste.heel || beste.gemerkt) &&
+                                    beste.kaal && !t.kaal);
                 if (beste.lengte == 0 || beter) beste = t;
             }
         }
@@ -272,8 +310,10 @@ inline double RuimteNaast(const Tekenopdracht& t, const std::vector<Tekenopdrach
 // "page: text | what is wrong":
 // - a name is drawn whole, or cut with "…" behind what it shows ("| zonder …" when cut without
 //   it, "| zonder voornaam" when infix and surname stand alone where the whole name belongs);
-// - a name that is cut, or drawn below the readable floor, has no more than `k.ruimte` mm free
-//   beside it on its row ("| ingekort met ruimte", "| te klein met ruimte").
+// - a name that is cut, drawn below the readable floor or smaller than its row's own size, has no more than `k.ruimte` mm free beside it on its row
+//   ("| ingekort met ruimte", "| te klein met ruimte");
+// - a name gives way in the one order: its first names to initials before its surname is cut,
+//   and nothing cut before the surname begins ("| ingekort voor de achternaam").
 inline QStringList Naamfouten(const Opnamevlak& v, const Naamkeuring& k = {}) {
     const std::vector<Naamdelen>& spelers = k.spelers.empty() ? LangeSpelers() : k.spelers;
     QStringList fouten;
@@ -290,8 +330,15 @@ inline QStringList Naamfouten(const Opnamevlak& v, const Naamkeuring& k = {}) {
             };
             bool ingekort = false;
             for (const auto& tr : treffers) {
-                if (tr.gemerkt) ingekort = true;
-                else if (!tr.heel) fout(QStringLiteral("zonder \u2026"));
+                if (tr.gemerkt) {
+                    ingekort = true;
+                    // The surname goes last: first names to initials before it is cut, and
+                    // nothing cut before it begins.
+                    if (tr.lengte <= tr.achternaamBegin || tr.voluit)
+                        fout(QStringLiteral("ingekort voor de achternaam"));
+                } else if (!tr.heel) {
+                    fout(QStringLiteral("zonder \u2026"));
+                }
             }
             // The second line of a name broken over two: the rest of a form whose beginning ends
             // another text.
@@ -306,6 +353,9 @@ inline QStringList Naamfouten(const Opnamevlak& v, const Naamkeuring& k = {}) {
                         if (GewoneBlanco(ander).endsWith(kop)) vervolg = std::max(vervolg, rest.size());
                 }
             }
+            // A form without first names, not the rest of a name broken over two lines.
+            const bool kaal = std::any_of(treffers.begin(), treffers.end(),
+                                          [&](const auto& tr) { return tr.kaal && tr.heel && tr.begin >= vervolg; });
             // Infix and surname without the first name the register gives.
             if (!k.korteVorm)
                 for (size_t i = 0; i < spelers.size(); ++i) {
@@ -323,9 +373,14 @@ inline QStringList Naamfouten(const Opnamevlak& v, const Naamkeuring& k = {}) {
                     }
                 }
             if (treffers.empty()) continue;
-            const bool klein = t.lettertype.punten < k.vloer - 1e-6;
-            if (!ingekort && !klein) continue;
+            // Below the floor, or smaller than its row's own size.
+            const bool klein = t.lettertype.punten < k.vloer - 1e-6 ||
+                               (k.rijMaat && t.rijPunten > 0.0 && t.lettertype.punten < t.rijPunten - 1e-6);
             const double vrij = naamkeuring::RuimteNaast(t, alles);
+            // Infix and surname alone only where even the initials found no room: at the
+            // floor, the place full.
+            if (kaal && (t.lettertype.punten > k.vloer + 1e-6 || vrij > k.ruimte)) fout(QStringLiteral("zonder voornaam"));
+            if (!ingekort && !klein) continue;
             if (vrij > k.ruimte)
                 fout(QStringLiteral("%1 met ruimte (%2 mm, %3 pt)")
                          .arg(ingekort ? QStringLiteral("ingekort") : QStringLiteral("te klein"))

@@ -114,11 +114,36 @@ TEST(Opmaakkeuring, VindtElkeNaamDieNietHeelOfGemerktIs) {
         {"each player cut with the mark up to the next column",
          [&](Opnamevlak& v) {
              v.zetLettertype({"Arial Narrow", 6});
-             const QString t = "Paar A5: Hendrikus Antonius Maria van 't V" + k + " - Geertruida van der Meulen-Sch" + k;
+             const QString t = "Paar A5: H.A.M. van 't Veld-Gr" + k + " - G. van der Meulen-Sch" + k;
              const double eind = v.tekst(20, 40, t);
              v.tekst(eind + 1.5, 40, QStringLiteral("57,12%"));
          },
          {}},
+        {"the surnames cut while the first names stand written out",
+         [&](Opnamevlak& v) {
+             v.zetLettertype({"Arial Narrow", 6});
+             const QString t = "Paar A5: Hendrikus Antonius Maria van 't V" + k + " - Geertruida van der Meulen-Sch" + k;
+             const double eind = v.tekst(20, 40, t);
+             v.tekst(eind + 1.5, 40, QStringLiteral("57,12%"));
+         },
+         {"ingekort voor de achternaam"}},
+        {"a first name cut before the surname begins",
+         [&](Opnamevlak& v) {
+             v.zetLettertype({"Arial Narrow", 6});
+             const double eind = v.tekst(20, 40, "Hendrikus Anto" + k);
+             v.tekst(eind + 1.5, 40, QStringLiteral("57,12%"));
+         },
+         {"ingekort voor de achternaam"}},
+        {"a name drawn smaller than its row with room beside it",
+         [&](Opnamevlak& v) {
+             v.zetLettertype({"Arial", 8});
+             v.zetRijPunten(10);
+             v.tekst(20, 40, geertruida);
+             v.zetRijPunten(0);
+             v.zetLettertype({"Arial", 10});
+             v.tekst(150, 40, QStringLiteral("57,12%"));
+         },
+         {"te klein met ruimte"}},
         {"both first names left out without a mark",
          [](Opnamevlak& v) {
              v.tekst(20, 40, QStringLiteral("Paar A5: van 't Veld-Groot Wassink - van der Meulen-Schuttevaer-Zwanenburg"));
@@ -138,7 +163,7 @@ TEST(Opmaakkeuring, VindtElkeNaamDieNietHeelOfGemerktIs) {
         {"a name cut with the mark while 60 mm beside it are empty",
          [&](Opnamevlak& v) {
              v.zetLettertype({"Arial Narrow", 6});
-             v.tekst(20, 40, "Geertruida van der Meulen-Sch" + k);
+             v.tekst(20, 40, "G. van der Meulen-Sch" + k);
              v.tekst(150, 40, QStringLiteral("57,12%"));
          },
          {"ingekort met ruimte"}},
@@ -146,7 +171,7 @@ TEST(Opmaakkeuring, VindtElkeNaamDieNietHeelOfGemerktIs) {
          [&](Opnamevlak& v) {
              v.zetLettertype({"Arial Narrow", 10});
              v.tekst(20, 20, QStringLiteral("Paar A1"));
-             v.tekst(190, 20, "Hendrikus Antonius" + k, tlm::Uitlijning::Rechts);
+             v.tekst(190, 20, "H.A.M. van 't Veld" + k, tlm::Uitlijning::Rechts);
          },
          {"ingekort met ruimte"}},
         {"a whole name in 4 points with 80 mm beside it",

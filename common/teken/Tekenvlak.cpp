@@ -148,6 +148,7 @@ Tekenopdracht Tekenvlak::tekstopdracht(double x, double y, const QString& s, Uit
     o.y = y;
     o.tekst = s;
     o.lettertype = m_lettertype;
+    o.rijPunten = m_rijPunten;
     o.uitlijning = u;
     o.kleur = m_kleur;
     o.breedte = tekstBreedte(s);

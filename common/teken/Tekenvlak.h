@@ -102,6 +102,8 @@ struct Tekenopdracht {
     double links = 0.0;
     QString tekst;
     Lettertype lettertype;
+    // Tekst: the size of its row's own font when it was drawn smaller to fit (0: none smaller).
+    double rijPunten = 0.0;
     Uitlijning uitlijning = Uitlijning::Links;
     QColor kleur = Qt::black;   // text, line, outline or fill colour
     double lijndikte = 0.0;     // Lijn, Rechthoek: pen width in mm
@@ -135,6 +137,10 @@ public:
     const Lettertype& lettertype() const { return m_lettertype; }
     void zetVet(bool vet);
     void zetPunten(double punten);
+    // The size of the row's own font while a text is drawn smaller to fit (0: none), kept
+    // with each text drawn meanwhile (Naampassing.h does this).
+    void zetRijPunten(double punten) { m_rijPunten = punten; }
+    double rijPunten() const { return m_rijPunten; }
     void zetKleur(const QColor& kleur) { m_kleur = kleur; }
     QColor kleur() const { return m_kleur; }
     void zetLijndikte(double mm) { m_lijndikte = mm; }   // default 0.2 mm
@@ -189,6 +195,7 @@ private:
     Lettertype m_lettertype;
     QColor m_kleur = Qt::black;
     double m_lijndikte = 0.2;
+    double m_rijPunten = 0.0;
     bool m_opPapier = false;
     std::unique_ptr<Tekstmaten> m_maten;
 };

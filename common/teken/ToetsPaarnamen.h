@@ -37,14 +37,17 @@ inline const std::vector<ToetsPaar>& ToetsPaarnamen() {
 }
 
 // True when `deel`, as a drawing shows a player (a mark of a cut, a "+" or a " -" after it
-// taken off), is the beginning of the player's whole, short or abbreviated name.
+// taken off), is the beginning of the player's whole, short or abbreviated name, or of a form
+// it takes as it gives way to its room (NaamVormen).
 inline bool ToontSpeler(const QString& deel, const Naamdelen& d) {
     QString t = GewoneBlanco(deel);
     for (const QString& achter : {QStringLiteral(" -"), QStringLiteral("+"), QStringLiteral("\u2026"), QStringLiteral(".")})
         if (t.endsWith(achter)) t.chop(achter.size());
     t = GewoneBlanco(t);
     if (t.isEmpty()) return false;
-    for (const QString& vorm : {VolleNaam(d), KorteNaam(d), AfgekorteNaam(d)})
+    QStringList vormen{VolleNaam(d), KorteNaam(d), AfgekorteNaam(d)};
+    vormen << NaamVormen(d) << NaamVormen(d, true);   // as the name gives way: initials, a short infix
+    for (const QString& vorm : vormen)
         if (vorm.startsWith(t)) return true;
     return false;
 }

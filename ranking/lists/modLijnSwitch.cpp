@@ -149,7 +149,7 @@ void TekenBlad(tlm::Tekenvlak& v, const RankStaat& st, const Overzicht& o, const
         v.zetKleur(Qt::black);
         v.tekstInKolom(lm, 8, v.midden(y, 4.8), QString::number(i + 1));
         // The pair fits its column: narrower, smaller, then each player cut to half the room.
-        tlm::TekenPassend(v, lm + 8 + 1, 70 - 2, v.midden(y, 4.8), r.namen);
+        tlm::TekenPassend(v, lm + 8 + 1, 70 - 2, v.midden(y, 4.8), r.namen, tlm::Passing{.naam = true});
         for (const QString& e : o.entries) {
             if (!e.startsWith(r.paar)) continue;
             const QChar lijn = e.size() > 19 ? e[19] : QChar(u'-');

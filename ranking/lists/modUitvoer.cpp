@@ -436,7 +436,7 @@ void TekenPagina(tlm::Tekenvlak& v, const RankStaat& st, const Uitvoer& u, int b
             v.zetVet(false);
             if (!m.kolKop.value(4).isEmpty()) inKolom(4, y + offset, QString::number(LeidendGetal(rij[4])));
             // The player or the pair fits the table: each player of a pair cut to half the room.
-            tlm::TekenPassend(v, l + m.kolPos[5] + 1, m.kolPos[6] - m.kolPos[5] - 2, y + offset, rij[5]);
+            tlm::TekenPassend(v, l + m.kolPos[5] + 1, m.kolPos[6] - m.kolPos[5] - 2, y + offset, rij[5], tlm::Passing{.naam = true});
             inKolom(1, y + offset, rij[1]);
             inKolom(2, y + offset, rij[2]);
         }
@@ -500,10 +500,10 @@ void TekenPagina(tlm::Tekenvlak& v, const RankStaat& st, const Uitvoer& u, int b
                     tweede = w1 + 2 + w2 <= eind - start ? start + w1 + 2 : start + (eind - start) * w1 / (w1 + w2);
             }
             if (plus < 0) {
-                tlm::TekenPassend(v, start, eind - start, y, rij[5].trimmed());
+                tlm::TekenPassend(v, start, eind - start, y, rij[5].trimmed(), tlm::Passing{.naam = true});
             } else {
-                tlm::TekenPassend(v, start, tweede - start - 1, y, rij[5].left(plus).trimmed());
-                tlm::TekenPassend(v, tweede, eind - tweede, y, rij[5].mid(plus).trimmed());
+                tlm::TekenPassend(v, start, tweede - start - 1, y, rij[5].left(plus).trimmed(), tlm::Passing{.naam = true});
+                tlm::TekenPassend(v, tweede, eind - tweede, y, rij[5].mid(plus).trimmed(), tlm::Passing{.naam = true});
             }
         }
         return;
@@ -543,7 +543,8 @@ void TekenPagina(tlm::Tekenvlak& v, const RankStaat& st, const Uitvoer& u, int b
                 v.zetVet(false);
             } else if (j == 2) {
                 // The name fits its column, left of the average.
-                tlm::TekenPassend(v, l + m.kolPos[2] + 1, m.kolPos[3] - m.kolPos[2] - 2, y + offset, tekst);
+                tlm::TekenPassend(v, l + m.kolPos[2] + 1, m.kolPos[3] - m.kolPos[2] - 2, y + offset, tekst,
+                                  tlm::Passing{.naam = true});
             } else if (!tekst.isEmpty()) {
                 inKolom(j, y + offset, tekst);
             }

@@ -58,6 +58,17 @@ KopTekst KortTitelIn(const QString& titel, double breedteMm, int punten, const Q
     return {t, p};
 }
 
+QString NaamInCel(const QString& naam, double ruimte, const tlm::Tekstmaat& maat) {
+    const QString teken(QChar(0x2026));
+    const auto [a, b] = tlm::SplitsPaarNaam(naam);
+    if (b.isEmpty())
+        return tlm::IsSpelersnaam(a) ? tlm::PasNaam(tlm::NaamdelenUitTekst(a), ruimte, maat, teken)
+                                     : tlm::KnipNaam(a, ruimte, maat, teken);
+    if (tlm::IsSpelersnaam(a) && tlm::IsSpelersnaam(b))
+        return tlm::PasPaarNaam(tlm::NaamdelenUitTekst(a), tlm::NaamdelenUitTekst(b), ruimte, maat, teken);
+    return tlm::KnipPaarHelften(a, b, ruimte, maat, teken);
+}
+
 Raster BouwRaster(const RankStaat& st, const std::vector<int>& volgorde, int aantRanks) {
     const RankTabel& t = st.Tabel;
     Raster r;
@@ -73,9 +84,9 @@ Raster BouwRaster(const RankStaat& st, const std::vector<int>& volgorde, int aan
         QString* rij = &r.teksten[static_cast<size_t>(pos - 1) * static_cast<size_t>(r.kolommen)];
         rij[0] = QString::number(a);
         rij[1] = t(a, 1);
-        // A name wider than its column of 40 mm (text from 1 mm in) is cut with the mark.
-        rij[2] = tlm::KnipNaam(t(a, 2), kNaamRuimte, [&](const QString& s) { return fm.horizontalAdvance(s) / k; },
-                               QStringLiteral("\u2026"));
+        // A name wider than its column of 40 mm (text from 1 mm in) gives way in the one order
+        // of names: first names to initials, the infix short, the surname last, cut with the mark.
+        rij[2] = NaamInCel(t(a, 2), kNaamRuimte, [&](const QString& s) { return fm.horizontalAdvance(s) / k; });
         rij[3] = t(a, 3);
         r.rood[static_cast<size_t>(pos - 1)] = !t(a, 3).isEmpty() && aantRanks > t(a, 3).toInt();
         rij[4] = IsGetal(t(a, 4)) ? Formatteer(LeesGetal(t(a, 4)), 1, 5, st.dec) : t(a, 4);

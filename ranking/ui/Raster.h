@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -42,6 +43,11 @@ struct Raster {
 };
 
 Raster BouwRaster(const RankStaat& st, const std::vector<int>& volgorde, int aantRanks);
+
+// A player's or a pair's name in a cell `ruimte` wide (in the unit of `maat`): whole, else in
+// the one order of names (first names to initials, the infix short, the surname last and cut
+// with "…"); a text that is no name is cut at its end with the mark.
+QString NaamInCel(const QString& naam, double ruimte, const std::function<double(const QString&)>& maat);
 
 // Draws the part of the grid in view: `dxPx`, `dyPx` the scroll position, `breedtePx` and
 // `hoogtePx` the view; with `paneel` the frozen pane of display columns 1 to 6 (pale yellow)

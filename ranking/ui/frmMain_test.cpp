@@ -536,8 +536,8 @@ TEST(frmToonRkVenster, AlleScoresLeegMaaktAantEnGemiddLeeg) {
 }
 
 // The clean-ups and the print of the viewer: each asks first, writes at once and redraws.
-// The viewer's name column: a name wider than its 40 mm is cut with the mark (it was cut
-// without one), a name that fits stands whole; the printed overview cuts at 25 with the mark.
+// The viewer's name column: a name wider than its 40 mm gives way in the one order of names
+// and is cut with the mark (it was cut without one), a name that fits stands whole; the printed overview cuts at 25 with the mark.
 TEST(frmToonRkVenster, EenLangeNaamIngekortMetHetTeken) {
     Overzicht o;
     const QString lang = tlm::VolleNaam(tlm::toets::LangeSpelers()[0]);
@@ -546,7 +546,9 @@ TEST(frmToonRkVenster, EenLangeNaamIngekortMetHetTeken) {
     const Raster r = BouwRaster(o.st, {1, 2}, o.st.AantRanks);
     const QString naam = r.tekst(1, 3);
     EXPECT_TRUE(naam.endsWith(QChar(0x2026))) << naam.toStdString();
-    EXPECT_TRUE(lang.startsWith(naam.chopped(1))) << naam.toStdString();
+    // In the one order of names: the first names to initials and the infix short before the
+    // surname is cut.
+    EXPECT_TRUE(tlm::NaamVormen(tlm::toets::LangeSpelers()[0]).back().startsWith(naam.chopped(1))) << naam.toStdString();
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPointSize(9);
     EXPECT_LE(QFontMetricsF(f).horizontalAdvance(naam) / (96.0 / 25.4), 38.0 + 1e-9);

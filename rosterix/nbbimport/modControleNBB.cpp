@@ -105,7 +105,7 @@ void TekenRegels(tlm::Tekenvlak& v, const std::vector<ControleRegel>& lijst, boo
         } else {
             const QString voor = r.tekst.left(r.naamVan);
             const double x = v.tekst(links, y, voor);
-            tlm::TekenPassend(v, x, links + ruimte - x, y, r.tekst.mid(r.naamVan));
+            tlm::TekenPassend(v, x, links + ruimte - x, y, r.tekst.mid(r.naamVan), tlm::Passing{.naam = true});
         }
     }
 }

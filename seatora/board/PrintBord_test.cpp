@@ -80,11 +80,15 @@ TEST(PrintBord, NamenPassenInHunPlaats) {
             t.st.lblN[static_cast<size_t>(i) + 1].tekst = namen[i].leftJustified(50) + QStringLiteral(" #1#Gr01- #2#%1 #3#%2").arg(100001 + i).arg(i + 1);
         modBord::ToonDim(t.st);
         const double W = t.st.NaamKolomBreedte;
-        // The text drawn for `kaal`: whole, or its beginning with the mark of a cut.
+        // The text drawn for `kaal`: whole, a shorter form of the one order of names (initials,
+        // the infix short), or the beginning of one with the mark of a cut.
         const auto gevonden = [&](const std::vector<tlm::Tekenopdracht>& teksten, const QString& kaal) -> const tlm::Tekenopdracht* {
+            QStringList vormen{kaal};
+            if (tlm::IsSpelersnaam(kaal)) vormen << tlm::NaamVormen(tlm::NaamdelenUitTekst(kaal));
             for (const auto& o : teksten)
-                if (o.tekst == kaal || (o.tekst.endsWith(QStringLiteral("\u2026")) && kaal.startsWith(o.tekst.chopped(1).trimmed())))
-                    return &o;
+                for (const QString& v : vormen)
+                    if (o.tekst == v || (o.tekst.endsWith(QStringLiteral("\u2026")) && v.startsWith(o.tekst.chopped(1).trimmed())))
+                        return &o;
             return nullptr;
         };
         // The screen: every label on its place on the board, its name within it.

@@ -61,7 +61,7 @@ struct LangeDemoclub {
         tlm::TekenDocument(*doc, v);
         return Fouten(v);
     }
-    static std::string Fouten(const tlm::Opnamevlak& v) { return toets::Opmaakfouten(v); }
+    static std::string Fouten(const tlm::Opnamevlak& v) { return toets::Opmaakfouten(v, tlm::toets::ZonderRijmaat()); }
     // What the last print sent.
     std::string Geprint() const {
         if (printer.opnames.empty()) return "niets geprint";
@@ -147,12 +147,16 @@ TEST(AnalyseOpmaak, Ontmoetingen) {
     }
     tlm::Opnamevlak v;
     tlm::TekenDocument(*w.document(), v);
-    // Every pair of the table shows both its players, each whole or cut with the mark.
-    QStringList heel;
-    for (const auto& d : tlm::toets::LangeSpelers()) heel << tlm::VolleNaam(d);
+    // Every pair of the table shows both its players, each whole, in a shorter form of the one
+    // order of names (initials, the infix short) or cut with the mark.
+    QStringList heel, achter;
+    for (const auto& d : tlm::toets::LangeSpelers()) {
+        heel << tlm::VolleNaam(d) << tlm::NaamVormen(d);
+        achter << d.achternaam.left(8);
+    }
     int paren = 0;
     for (const auto& t : v.tekstenOpPagina(1)) {
-        const bool lang = std::any_of(heel.cbegin(), heel.cend(), [&](const QString& n) { return t.tekst.contains(n.left(8)); });
+        const bool lang = std::any_of(achter.cbegin(), achter.cend(), [&](const QString& n) { return t.tekst.contains(n); });
         if (!lang) continue;
         ++paren;
         const auto [a, b] = tlm::SplitsPaarNaam(t.tekst);

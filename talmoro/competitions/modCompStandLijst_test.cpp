@@ -258,8 +258,14 @@ TEST(CompStandLijst, LangPaarKrijgtDeRuimteNaastDeTabel) {
         auto doc = modCompStandLijst::MaakDocument(l, {}, modCompStandLijst::Doel::Printer);
         tlm::Opnamevlak v;
         tlm::TekenDocument(*doc, v);
-        EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
-        const auto* naam = v.zoekTekst(lang ? tlm::toets::LangePaarnaam(0) : QStringLiteral("Jan Smit - Els Bos"));
+        EXPECT_EQ(tlm::toets::Opmaakfouten(v, tlm::toets::ZonderRijmaat()).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+        // Whole, or a shorter form of the one order of names (the first names as initials).
+        const tlm::Tekenopdracht* naam = v.zoekTekst(QStringLiteral("Jan Smit - Els Bos"));
+        if (lang) {
+            const auto& s = tlm::toets::LangeSpelers();
+            for (const QString& vorm : tlm::PaarNaamVormen(s[0], s[1]))
+                if (!naam) naam = v.zoekTekst(vorm);
+        }
         ASSERT_NE(naam, nullptr) << tlm::toets::Teksten(v).toStdString();
         EXPECT_GE(naam->lettertype.punten, 6.0);
         const auto* perc = v.zoekTekst(QStringLiteral("62,00 %"));
@@ -317,7 +323,7 @@ TEST(CompStandLijst, LangeNamenOpmaak) {
             auto doc = modCompStandLijst::MaakDocument(l, o, g.doel);
             tlm::Opnamevlak v;
             tlm::TekenDocument(*doc, v);
-            EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+            EXPECT_EQ(tlm::toets::Opmaakfouten(v, tlm::toets::ZonderRijmaat()).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
         }
     }
 }

@@ -893,7 +893,37 @@ void frmContrIngWijz::chkUitkIngJa_Click() {
 
 void frmContrIngWijz::cmdClearPP_Click() { WisPPvakjes(); }
 
+bool frmContrIngWijz::ContractCompleet() const {
+    const auto vak = [this](int k) {
+        const QString t = lblC[static_cast<size_t>(k)]->text().trimmed();
+        return t == u"." ? QString() : t;
+    };
+    const QString hoogte = vak(2);
+    if (hoogte == u"PAS" || hoogte == u"NG") return true;
+    if (hoogte == u"ARBS") return !vak(3).isEmpty();
+    return !vak(1).isEmpty() && hoogte.size() == 1 && hoogte[0] >= u'1' && hoogte[0] <= u'7' && !vak(3).isEmpty() &&
+           !vak(5).isEmpty();
+}
+
 void frmContrIngWijz::cmdAnnuPP_Click() {
+    // A whole contract composed and not stored is asked for ("Nee", the default, keeps it in
+    // the composer for "OK"); a contract begun, or nothing changed, closes at once.
+    if (CorrectieBezig() && ContractCompleet()) {
+        QStringList delen;
+        for (int k = 1; k <= 6; ++k) {
+            const QString t = lblC[static_cast<size_t>(k)]->text().trimmed();
+            if (!t.isEmpty() && t != u".") delen << t;
+        }
+        const auto& t = m_st.CtrWTabel;
+        const int l = ActieveLijn();
+        if (!m_st.meldingen().vraagVerwijderen(
+                QStringLiteral("Het contract %1 voor spel %2 (tafel %3, ronde %4, lijn %5) is nog niet opgeslagen: dat "
+                               "doet 'OK'.\r\n\r\nAls u de invoer nu sluit, gaat het verloren.\r\n\r\n"
+                               "Wilt u de invoer sluiten zonder het contract op te slaan?")
+                    .arg(delen.join(u' '), t.waarde(l, ActieveCtrRegel, v::kVeldSpel), t.waarde(l, ActieveCtrRegel, v::kVeldTafel),
+                         t.waarde(l, ActieveCtrRegel, v::kVeldRonde), QString(QChar(static_cast<char16_t>(64 + l))))))
+            return;
+    }
     WisPPvakjes();
     PP->hide();
     ToonPPkeuzes(1);

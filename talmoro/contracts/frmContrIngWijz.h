@@ -189,6 +189,9 @@ public:
     // True while the composer stands open on a row with boxes that differ from the row's
     // stored contract: a correction typed and not yet confirmed (the monitor's imports wait).
     bool CorrectieBezig() const;
+    // The composer holds a whole contract: declarer, level, strain and result, or a pass, a
+    // board not played or an arbitral score.
+    bool ContractCompleet() const;
     [[nodiscard]] bool Opslaan() const { return m_opslaan; }
     // What was drawn last on the grid and the received-contracts overview.
     const tlm::Opnamevlak& raster() const;

@@ -384,6 +384,56 @@ TEST(frmContrIngWijz, EscapeSluitDeComposer) {
     EXPECT_TRUE(d.t.env.meldingen.getoond.empty()) << d.t.env.meldingen.teksten().join('|').toStdString();
 }
 
+// A whole contract composed and not stored (N 3 SA C): Escape and "Sluiten" ask, naming it;
+// "Nee" (the default) keeps it in the composer, where "OK" stores it; "Ja" lets it go and the
+// contracts file stays as it was. Opened and closed without a change, nothing is asked.
+TEST(frmContrIngWijz, EenHeelContractWordtNietZonderVraagWeggegooid) {
+    DemoClub d;
+    const QByteArray voor = d.contracten();
+    frmContrIngWijz f(d.st);
+    f.show();
+    auto& m = d.t.env.meldingen;
+    f.cmdS[1]->click();
+    ASSERT_TRUE(f.PP->isVisible());
+    f.cmdAnnuPP->click();   // nothing composed: closes without a word
+    EXPECT_FALSE(f.PP->isVisible());
+    EXPECT_TRUE(m.getoond.empty()) << m.teksten().join('|').toStdString();
+
+    f.cmdS[1]->click();
+    f.cmdClearPP->click();
+    f.cRi[1]->click();   // N
+    f.cH[3]->click();    // 3
+    f.cK[1]->click();    // SA
+    QPushButton* c = nullptr;
+    for (QPushButton* k : f.cRes)
+        if (k && k->text() == "C") c = k;
+    ASSERT_NE(c, nullptr);
+    c->click();
+    for (bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "Sluiten");
+        m.getoond.clear();
+        m.antwoorden.push_back(tlm::Antwoord::Nee);
+        if (escape) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+            QApplication::sendEvent(f.cH[3], &esc);
+        } else {
+            f.cmdAnnuPP->click();
+        }
+        ASSERT_EQ(m.getoond.size(), 1u);
+        EXPECT_TRUE(m.getoond[0].tekst.startsWith("Het contract N 3 SA C voor spel")) << m.getoond[0].tekst.toStdString();
+        EXPECT_EQ(m.getoond[0].knoppen, tlm::Knoppen::JaNeeStandaardNee);
+        EXPECT_TRUE(f.PP->isVisible());
+        EXPECT_EQ(f.lblC[3]->text(), "SA");
+        EXPECT_EQ(d.contracten(), voor);
+    }
+    m.getoond.clear();
+    m.antwoorden.push_back(tlm::Antwoord::Ja);
+    f.cmdAnnuPP->click();
+    EXPECT_EQ(m.getoond.size(), 1u);
+    EXPECT_FALSE(f.PP->isVisible());
+    EXPECT_EQ(d.contracten(), voor);
+}
+
 // Where there is nothing to fill (a new club: the schema file is not there, so the session's
 // contracts file has no records) "Vul willekeur contracten ..." says so instead of doing
 // nothing, and writes no file; an empty contracts file gets no "Klaar" either.

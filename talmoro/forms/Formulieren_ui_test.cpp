@@ -6,6 +6,7 @@
 #include "Contractformulier.h"
 #include "Melding.h"
 #include "Opmaakkeuring.h"
+#include "ToetsInkorten.h"
 #include "Opnamevlak.h"
 #include "Scorebriefjes.h"
 #include "Opstart.h"
@@ -480,12 +481,15 @@ TEST(FormulierenDemo, PersoonlijkeScoreformulieren) {
 // the personal score forms of the demo session, its players renamed to the longest names
 // of a Dutch club's register, the club and the session too. No text over another, over a
 // rule or a frame's side, or past the paper.
-TEST(FormulierenDemo, LangeNamenOpmaak) {
+// The slips, the forms, the participant list and the fill-in slips of the demo session with
+// the players `spelers` and the session `zitting`: every document drawn and checked.
+void KeurFormulieren(const std::vector<tlm::Naamdelen>& spelers, const QString& zitting) {
     Demo d;
     talmoro::Staat& st = d.t.st;
+    tlm::toets::Naamkeuring keuring = tlm::toets::ZonderRijmaat();
+    keuring.spelers = spelers;
     // The windows read the session again when they open: the names are made long after that.
-    const auto lang = [&st] {
-        const auto& spelers = tlm::toets::LangeSpelers();
+    const auto lang = [&st, &spelers, &zitting] {
         int i = 0;
         for (const int k : st.SpelerNamen.alle().keys()) {
             const tlm::Naamdelen& n = spelers[static_cast<size_t>(i++) % spelers.size()];
@@ -493,7 +497,7 @@ TEST(FormulierenDemo, LangeNamenOpmaak) {
             st.SpelerNaamdelen[k] = n;
         }
         st.ClubNaam = tlm::toets::LangeClubnaam();
-        st.ZittingTitel = tlm::toets::LangeZittingnaam();
+        st.ZittingTitel = zitting;
     };
     lang();
     st.GBSelectie.maak(2, 24);
@@ -507,8 +511,8 @@ TEST(FormulierenDemo, LangeNamenOpmaak) {
         tlm::TekenDocument(doc, v);
         paginas[wat] += v.aantalPaginas();
         if (v.zoekTekstMet(QStringLiteral("Oldenbarnevelt")) || v.zoekTekstMet(QStringLiteral("Oldenba"))) lang_[wat] = true;
-        fouten[wat] << tlm::toets::Opmaakfouten(v);
-        if (!tlm::toets::Opmaakfouten(v).isEmpty()) fouten[wat] << tlm::toets::Teksten(v).left(3000);
+        fouten[wat] << tlm::toets::Opmaakfouten(v, keuring);
+        if (!tlm::toets::Opmaakfouten(v, keuring).isEmpty()) fouten[wat] << tlm::toets::Teksten(v).left(3000);
     };
     d.naModaal = [&](QDialog& venster) {
         lang();
@@ -545,6 +549,15 @@ TEST(FormulierenDemo, LangeNamenOpmaak) {
     EXPECT_GT(paginas["Scorebriefjes"], 0);
     EXPECT_TRUE(lang_["Scorebriefjes"]);
     EXPECT_EQ(fouten["Scorebriefjes"].join(u'\n').toStdString(), "");
+}
+
+TEST(FormulierenDemo, LangeNamenOpmaak) { KeurFormulieren(tlm::toets::LangeSpelers(), tlm::toets::LangeZittingnaam()); }
+
+// The shortener table's names (a pair of 97 characters, three first names, "de la",
+// "van 't", "d'") and its session of 70 characters on the slips and the personal score
+// forms: the surname whole before any first name is cut, the mark wherever text was dropped.
+TEST(FormulierenDemo, InkorttabelOpmaak) {
+    KeurFormulieren(tlm::toets::InkortSpelers(), tlm::toets::InkortZittingnaam());
 }
 
 }  // namespace

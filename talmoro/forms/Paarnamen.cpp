@@ -105,27 +105,29 @@ void TekenPaarNaam(tlm::Tekenvlak& v, double links, double breedte, double y, co
 
 void TekenPaarNaam(tlm::Tekenvlak& v, double links, double breedte, double y, const tlm::Naamdelen& eerste,
                    const tlm::Naamdelen& tweede, Vorm vorm) {
-    // The form the place shows; a place of short names takes the abbreviated infixes before
-    // it cuts. What does not fit even at the floor is cut per player with the mark.
-    const QString afgekort = tlm::PaarNaam(tlm::AfgekorteNaam(eerste), tlm::AfgekorteNaam(tweede));
-    QString naam = vorm == Vorm::Vol    ? tlm::PaarNaam(tlm::VolleNaam(eerste), tlm::VolleNaam(tweede))
-                   : vorm == Vorm::Kort ? tlm::KortePaarNaam(eerste, tweede)
-                                        : afgekort;
-    if (vorm == Vorm::Kort && tlm::PasTekst(v, naam, breedte).ingekort) naam = afgekort;
-    tlm::TekenPassend(v, links, breedte, y, naam);
+    // The form the place shows; where it does not fit, the pair gives way in the one order of
+    // names (initials, the infix short, the surname last and cut per player with the mark).
+    const QString naam = vorm == Vorm::Vol    ? tlm::PaarNaam(tlm::VolleNaam(eerste), tlm::VolleNaam(tweede))
+                         : vorm == Vorm::Kort ? tlm::KortePaarNaam(eerste, tweede)
+                                              : tlm::PaarNaam(tlm::AfgekorteNaam(eerste), tlm::AfgekorteNaam(tweede));
+    tlm::Passing p;
+    p.kort = vorm != Vorm::Vol;
+    if (!eerste.leeg()) p.spelers.push_back(eerste);
+    if (!tweede.leeg()) p.spelers.push_back(tweede);
+    // A sit-out or a missing name is a text of its own.
+    if (p.spelers.size() == 1 && tlm::VolleNaam(p.spelers[0]).startsWith(u'-')) p.spelers.clear();
+    tlm::TekenPassend(v, links, breedte, y, naam, p);
 }
 
 double TekenSpeler(tlm::Tekenvlak& v, double links, double breedte, double y, const tlm::Naamdelen& speler,
                    const tlm::Passing& p, const QString& achter) {
-    const auto teken = [&](const QString& tekst) {
-        return links + tlm::Breedte(v, tlm::TekenPassend(v, links, breedte, y, tekst, p));
-    };
+    // The whole name, else the one order of names; `achter` is never cut.
+    tlm::Passing q = p;
+    q.spelers = {speler};
+    q.achter = achter;
     const QString naam = tlm::VolleNaam(speler);
-    if (!tlm::PasTekst(v, naam + achter, breedte, p).ingekort) return teken(naam + achter);
-    // Cut in the smallest font, the mark and `achter` after it.
-    const tlm::PassendeTekst vloer = tlm::PasTekst(v, naam + achter, breedte, p);
-    const tlm::Tekstmaat maat = [&](const QString& s) { return v.tekstBreedte(vloer.lettertype, s); };
-    return teken(tlm::KnipNaam(naam, breedte - maat(achter), maat, p.teken) + achter);
+    if (naam.startsWith(u'-') || naam.startsWith(u'(')) q.spelers.clear();
+    return links + tlm::Breedte(v, tlm::TekenPassend(v, links, breedte, y, naam, q));
 }
 
 }  // namespace Paarnamen

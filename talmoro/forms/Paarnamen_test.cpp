@@ -68,7 +68,7 @@ TEST(Paarnamen, SpelersUitHetRegister) {
     EXPECT_LE(v.tekstBreedte(kort), 18.0 + 1e-9);
     const auto [ka, kb] = tlm::SplitsPaarNaam(kort);
     EXPECT_TRUE(ka.startsWith("Oost")) << kort.toStdString();
-    EXPECT_TRUE(kb.startsWith("de la")) << kort.toStdString();
+    EXPECT_TRUE(kb.startsWith("de la") || kb.startsWith("dl ")) << kort.toStdString();   // the infix short before the surname is cut
 }
 
 // The register's fields of a key, as they stand; none for a key the register does not know,
@@ -98,7 +98,8 @@ TEST(Paarnamen, SpelerOpZijnRegel) {
     const auto t = v.tekstenOpPagina(1);
     ASSERT_EQ(t.size(), 1u);
     EXPECT_TRUE(t[0].tekst.endsWith(QString(QChar(0x2026)) + "+")) << t[0].tekst.toStdString();
-    EXPECT_TRUE(t[0].tekst.startsWith("Johanna Wilhelmina")) << t[0].tekst.toStdString();
+    // The first names to initials and the infix short before the surname is cut.
+    EXPECT_TRUE(t[0].tekst.startsWith("J.W. v Barneveld")) << t[0].tekst.toStdString();
     EXPECT_EQ(t[0].lettertype, (tlm::Lettertype{"Arial Narrow", 6}));   // the floor, not below
     EXPECT_LE(t[0].rechts(), 36.0 + 1e-9);
     EXPECT_NEAR(rechts, t[0].rechts(), 1e-9);

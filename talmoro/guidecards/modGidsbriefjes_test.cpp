@@ -297,7 +297,7 @@ TEST(GidsKaart, LogoInDeKopHoudtDeNamenVrij) {
             const std::vector<GidsLogo> logos{{beeld, g.logoX, 8, 16, 5.3}};
             tlm::Opnamevlak v;
             TekenBriefje(v, t.st, o, m, 1, 2, 15, 8, logos);
-            EXPECT_EQ(talmoro::toets::Opmaakfouten(v), "") << tlm::toets::Teksten(v).toStdString();
+            EXPECT_EQ(talmoro::toets::Opmaakfouten(v, tlm::toets::ZonderRijmaat()), "") << tlm::toets::Teksten(v).toStdString();
             ASSERT_EQ(1u, v.vanSoort(tlm::Opdrachtsoort::Afbeelding).size());
             const auto* titel = v.zoekTekstMet(QStringLiteral("Paar A2"));
             ASSERT_NE(nullptr, titel);
@@ -323,7 +323,7 @@ void ZetLangPaar(talmoro::Staat& st, int paar, const tlm::Naamdelen& a, const tl
 std::vector<tlm::Tekenopdracht> ToontPaar(const tlm::Opnamevlak& v, const tlm::Naamdelen& a, const tlm::Naamdelen& b) {
     std::vector<tlm::Tekenopdracht> uit;
     for (const auto& t : v.vanSoort(tlm::Opdrachtsoort::Tekst))
-        if (t.tekst.contains(a.voornaam.left(6)) && t.tekst.contains(QStringLiteral(" - ") + b.voornaam.left(1))) uit.push_back(t);
+        if (t.tekst.contains(a.achternaam.left(6)) && t.tekst.contains(QStringLiteral(" - ") + b.voornaam.left(1))) uit.push_back(t);
     return uit;
 }
 
@@ -358,11 +358,14 @@ TEST(GidsKaart, LangPaarInKopEnKolomOpDezelfdeWijze) {
             for (const auto& g : getoond) {
                 SCOPED_TRACE(g.tekst.toStdString());
                 kop = kop || g.y < 8 + 5;   // the card's head, above its heading band
-                // Each player from his first name on: whole, or cut with the mark.
+                // Each player from his first name (or its initials) on: whole, in a shorter form
+                // of the one order of names, or that cut with the mark.
                 const auto [x, y] = tlm::SplitsPaarNaam(g.tekst);
                 for (const auto& [deel, d] : {std::pair{x, a}, std::pair{y, b}}) {
-                    const QString heel = tlm::VolleNaam(d);
-                    EXPECT_TRUE(deel == heel || (deel.endsWith(QChar(0x2026)) && heel.startsWith(deel.chopped(1))))
+                    const QStringList vormen = tlm::NaamVormen(d);
+                    EXPECT_TRUE(vormen.contains(deel) ||
+                                (deel.endsWith(QChar(0x2026)) &&
+                                 std::any_of(vormen.begin(), vormen.end(), [&](const QString& f) { return f.startsWith(deel.chopped(1)); })))
                         << deel.toStdString();
                 }
                 EXPECT_GE(g.lettertype.punten, 6.0);

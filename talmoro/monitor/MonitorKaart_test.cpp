@@ -147,7 +147,8 @@ TEST(MonitorKaart, LangeNamenOpmaak) {
         tlm::Opnamevlak v;
         TekenKaart(s.st, v, KaartInvoer{1, 4, true, spelverdeling, false});
         EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
-        EXPECT_NE(v.zoekTekstMet(lang[0].voornaam.left(9)), nullptr) << tlm::toets::Teksten(v).toStdString();
+        // The surname stays whole longest.
+        EXPECT_NE(v.zoekTekstMet(lang[0].achternaam.left(9)), nullptr) << tlm::toets::Teksten(v).toStdString();
     }
 }
 

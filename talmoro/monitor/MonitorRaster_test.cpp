@@ -225,8 +225,10 @@ TEST(MonitorRaster, PaarnamenBinnenHunVak) {
         s.teken("01", {true, true, printer});
         EXPECT_EQ(tlm::toets::NamenOverDeKolom(s.vlak, tlm::toets::HeeftToetsNaam), QStringList());
         const auto paren = tlm::toets::GetoondeParen(s.vlak, 1, [](const tlm::Tekenopdracht& o, const tlm::toets::ToetsPaar& p) {
-            // The register's infixes stay with the surname.
-            if (p.tweede.achternaam == "Fuente") EXPECT_TRUE(o.tekst.contains(" - de")) << o.tekst.toStdString();
+            // The register's infixes stay with the surname, in their short form where the cell
+            // asks for it.
+            if (p.tweede.achternaam == "Fuente")
+                EXPECT_TRUE(o.tekst.contains(" - de la") || o.tekst.contains(" - dl ")) << o.tekst.toStdString();
         });
         // Each of the 7 pairs in each of the 3 rounds.
         EXPECT_EQ(paren.size(), 7u * 3u);

@@ -201,6 +201,10 @@ void frmMonitor::InitScherm() {
     P9 = MonMaak<QWidget>(this, "P9", 0, 0, 100, 8.5);
     Label2 = MonMaak<QLabel>(P9, "Label2", 6.3, 0.5, 112.4, 8);
     Label2->setStyleSheet(QStringLiteral("font: bold 8pt 'Arial';"));
+    // The status line says what happened and what to do next: it wraps, and the bar under the
+    // grid grows to show its whole text.
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     cmdMOhelp = MonMaak<QPushButton>(P9, "cmdMOhelp", 0, 1.5, 17, 5.5, QStringLiteral("Hints"));
     MonKleur(cmdMOhelp, QColor(255, 255, 128));
     cmdEinde = MonMaak<QPushButton>(P9, "cmdEinde", 0, 1.5, 17, 5.5, QStringLiteral("Sluiten"));
@@ -341,16 +345,22 @@ void frmMonitor::Form_Resize() {
         return;
     }
     const int b = vlak->width(), h = vlak->height();
-    P0->setGeometry(mm(46), mm(9.5), b - mm(5 + 46 + 2), h - mm(8.5) - mm(5 + 11));
+    // The status bar: the buttons at its right, the status line wrapped in what they leave.
+    const int eindeX = b - mm(1.5) - cmdEinde->width();
+    const int hulpX = eindeX - mm(10) - cmdMOhelp->width();
+    const int statusBreedte = std::max(mm(20), hulpX - mm(2) - mm(6.3));
+    const int statusHoogte = std::max(mm(8.5), Label2->heightForWidth(statusBreedte) + mm(1));
+    P0->setGeometry(mm(46), mm(9.5), b - mm(5 + 46 + 2), h - statusHoogte - mm(5 + 11));
     VScroll1->setGeometry(P0->geometry().right() + 1, P0->y(), mm(5), P0->height());
     HScroll1->setGeometry(P0->x(), P0->geometry().bottom() + 1, P0->width() + mm(0.5), mm(5));
     VScroll1->setMaximum(std::max(1, static_cast<int>(std::lround((P1->height() - P0->height()) / kPxPerMm)) + 1));
     VScroll1->setEnabled(P1->height() + mm(1) > P0->height());
     HScroll1->setMaximum(std::max(1, static_cast<int>(std::lround((P1->width() - P0->width()) / kPxPerMm)) + 2));
     HScroll1->setEnabled(P1->width() + mm(1) > P0->width());
-    P9->setGeometry(0, h - mm(8.5), b, mm(8.5));
-    cmdEinde->move(b - mm(1.5) - cmdEinde->width(), P9->height() - mm(1.5) - cmdEinde->height());
-    cmdMOhelp->move(cmdEinde->x() - mm(10) - cmdMOhelp->width(), cmdEinde->y());
+    P9->setGeometry(0, h - statusHoogte, b, statusHoogte);
+    Label2->setGeometry(mm(6.3), mm(0.5), statusBreedte, statusHoogte - mm(0.5));
+    cmdEinde->move(eindeX, P9->height() - mm(1.5) - cmdEinde->height());
+    cmdMOhelp->move(hulpX, cmdEinde->y());
     txtTime->move(b - mm(7.5) - txtTime->width(), mm(1));
     // "Tijd:" ends just left of the clock, so that the box does not cover its colon.
     lblTijd->move(txtTime->x() - mm(1) - lblTijd->width(), mm(1.5));
@@ -405,6 +415,7 @@ void frmMonitor::Ververs(bool repeterend) {
     if (ophalen && CorrectieOpen()) {
         Label2->setText(QStringLiteral("Er staat een correctie open in het contractvenster: er is niets opgehaald.\n"
                                        "Na 'OK' of 'Annuleren' daar haalt de volgende verversing de contracten weer op."));
+        Form_Resize();
         TeTekenenLijnen = MonitorLijnen;
         Teken();
         m_bezig = false;
@@ -455,6 +466,7 @@ void frmMonitor::Ververs(bool repeterend) {
             MeldVervangen(voor, QStringLiteral("Bij het ophalen van internet"), QStringLiteral("in het internetprogramma"));
         if (c.InternetOpgehaald == -1) {
             Label2->setText(status + u'\n' + QStringLiteral("Geen INTERNET-contracten voorhanden."));
+            Form_Resize();
             m_raster = std::make_unique<tlm::Opnamevlak>();
             P1->opname = m_raster.get();
             P1->update();
@@ -467,6 +479,7 @@ void frmMonitor::Ververs(bool repeterend) {
         modMonitor::LeesHctrNaarDimBC(m_st, Data);
     }
     Label2->setText(status);
+    Form_Resize();
     TeTekenenLijnen = MonitorLijnen;
     Teken();
     RunUitslag();

@@ -25,6 +25,7 @@
 #include "modCtrImport.h"
 #include "frmScorekaart.h"
 #include "frmToonLijnParen.h"
+#include "Schuifvlak.h"
 #include "modAlgemeen_Spelers.h"
 
 #include <QApplication>
@@ -243,6 +244,14 @@ TEST(frmMonitor, EenGewistResultaatKomtBijHetOphalenNietTerug) {
 // The terminal software writes the database just as the monitor refreshes: the monitor says
 // so in its picture, without a box (it refreshes again by itself), and fetches nothing; the
 // next refresh, the write done, fetches the contracts.
+// The status line shows its whole text: wrapped, as high as its lines need, left of the
+// bar's buttons.
+bool StatusHeel(const frmMonitor& m) {
+    const QLabel* l = m.Label2;
+    return l->wordWrap() && l->heightForWidth(l->width()) <= l->height() && l->geometry().right() < m.cmdMOhelp->x() &&
+           m.P9->geometry().bottom() <= tlm::Werkvlak(&m)->height();
+}
+
 TEST(frmMonitor, EenBwsInGebruikWordtBijDeVolgendeVerversingOpgehaald) {
     MonitorClub c;
     const QString bws = c.sessie + "/TLM00.bws";
@@ -262,6 +271,12 @@ TEST(frmMonitor, EenBwsInGebruikWordtBijDeVolgendeVerversingOpgehaald) {
         m.cmdToon_Click();
         EXPECT_EQ(m.Label2->text(), "De Bridgemate-database is nu in gebruik (de Bridgemate-software schrijft erin): er is niets "
                                     "opgehaald. De volgende verversing probeert het opnieuw.");
+        // The whole reason and the next step can be read: the line wraps within the bar, clear
+        // of its buttons, at the window's width on a small screen.
+        m.resize(1000, 640);
+        m.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(StatusHeel(m)) << m.Label2->width() << "x" << m.Label2->height();
         EXPECT_TRUE(c.t.env.meldingen.getoond.empty()) << c.t.env.meldingen.teksten().join('\n').toStdString();
         EXPECT_EQ(tlm::toets::Bytes(handctr), voor);
     }
@@ -293,6 +308,10 @@ TEST(frmMonitor, OpgehaaldMaarNietBewaardWordtZoGezegd) {
     EXPECT_TRUE(teksten[0].startsWith("Het contractenbestand kon niet worden geschreven.")) << teksten[0].toStdString();
     EXPECT_EQ(m.Label2->text(), "Er zijn 1 BRIDGEMATE-contracten opgehaald, maar NIET bewaard: het contractenbestand kon "
                                 "niet worden geschreven.");
+    m.resize(1000, 640);
+    m.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(StatusHeel(m)) << m.Label2->width() << "x" << m.Label2->height();
     EXPECT_EQ(*tlm::LeesBestand(handctr), voor);
     // The grid holds the file's contract of board 1 at table 1 (4 clubs by North, +1), not 3NT.
     modMonitor::MonitorData bestand;

@@ -94,7 +94,7 @@ void IsRegel(tlm::Tekenvlak& v, const talmoro::Staat& st, const modIndivStand::I
     const double gemBreedte = v.tekstBreedte(gemLetter, gemTekst);
     const double gemLinks = stand.butler ? kIsL + 56.5 - gemBreedte : kIsL + 47 + (15 - gemBreedte) / 2;
     const QString naam = SpelerTekst(st, stand.Tabel.waarde(rang.rij, 3), o.stepNamen, o.stepbridge);
-    tlm::TekenPassend(v, kIsL + 11, std::max(kIsNaam, gemLinks - 1.5 - (kIsL + 11)), midden(v.tekstHoogte()), naam);
+    tlm::TekenPassend(v, kIsL + 11, std::max(kIsNaam, gemLinks - 1.5 - (kIsL + 11)), midden(v.tekstHoogte()), naam, tlm::Passing{.naam = true});
     v.zetLettertype(gemLetter);
     if (stand.butler) v.tekst(kIsL + 56.5, midden(v.tekstHoogte()), gemTekst, tlm::Uitlijning::Rechts);
     else v.tekstInKolom(kIsL + 47, 15, midden(v.tekstHoogte()), gemTekst);

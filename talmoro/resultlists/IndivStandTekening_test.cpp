@@ -125,8 +125,11 @@ TEST(IndivPrint, ElkeNaamEindigtVoorHetGemiddelde) {
                 EXPECT_LE(t.rechts(), g->links) << t.tekst.toStdString();
             }
             EXPECT_FALSE(getekend.isEmpty()) << namen[r - 1].toStdString();
-            // What was cut shows the name's beginning.
-            EXPECT_TRUE(namen[r - 1].startsWith(getekend.left(4))) << getekend.toStdString();
+            // What was cut shows the name's beginning, or its first names as initials.
+            const tlm::Naamdelen eerste = tlm::NaamdelenUitTekst(tlm::SplitsPaarNaam(namen[r - 1]).first);
+            EXPECT_TRUE(namen[r - 1].startsWith(getekend.left(4)) ||
+                        (!eerste.voornaam.isEmpty() && getekend.startsWith(tlm::Voorletters(eerste.voornaam))))
+                << getekend.toStdString();
         }
     }
 }

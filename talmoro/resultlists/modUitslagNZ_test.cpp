@@ -349,7 +349,11 @@ TEST_F(UnzTekenTest, LangPaarKrijgtDeRuimteRechtsVanDePercentages) {
         EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
         for (int p = 1; p <= 4; ++p) {
             const QString naam = kort ? QStringLiteral("Jan Smit - Els Bos") : tlm::toets::LangePaarnaam((p - 1) / 2);
-            const auto* t = v.zoekTekst(naam);
+            // Whole, or a shorter form of the one order of names (the first names as initials).
+            const auto [na, nb] = tlm::SplitsPaarNaam(naam);
+            const tlm::Tekenopdracht* t = nullptr;
+            for (const QString& vorm : tlm::PaarNaamVormen(tlm::NaamdelenUitTekst(na), tlm::NaamdelenUitTekst(nb)))
+                if (!t) t = v.zoekTekst(vorm);
             ASSERT_NE(t, nullptr) << naam.toStdString() << "\n" << tlm::toets::Teksten(v).toStdString();
             EXPECT_GE(t->lettertype.punten, 6.0);
             const QString perc = tlm::FormatVast(60 - p, 2, tlm::SysteemDecimaalTeken()) + u'%';
