@@ -69,6 +69,7 @@ struct Staat {
     // From Mappen.ini.
     QString DataMap;
     QString CompetitiesMap;
+    QString PdfMap;                 // TLMPDF: where the PDF files go
     QString ActueleCompetitie;
     QString ClubNaam;
 

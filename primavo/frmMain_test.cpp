@@ -28,6 +28,9 @@
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QStyle>
+#include <QTemporaryDir>
+#include <QDir>
+#include <QFile>
 
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
@@ -283,6 +286,62 @@ TEST(frmMain, OutputWindowsMakeFilesAndPdf) {
     const auto ini = tlm::LeesRegels(v.c.map.filePath("Primset.ini"));
     ASSERT_TRUE(ini);
     EXPECT_TRUE(ini->contains("Voorjaar__CHKTL=1"));
+}
+
+// Without a printer both list windows still put their list out: printing says there is no
+// printer and points to the PDF way, and each window has it ("PDF maken ..." in the PDF
+// folder of Mappen.ini, named after the competition); the file written is a PDF.
+TEST(frmMain, LijstenAlsPdfZonderPrinter) {
+    Venster v;
+    v.f.Laden();
+    v.f.cmd1_Click(0);
+    tlm::SchermPrinterkeuze geenPrinter(nullptr, &v.c.meldingen);
+    geenPrinter.printerAanwezig = [] { return false; };
+    QTemporaryDir uit;
+    for (const bool alleLijnen : {false, true}) {
+        SCOPED_TRACE(alleLijnen);
+        std::unique_ptr<primavo::frmPrinten> perLijn;
+        std::unique_ptr<primavo::frmPrintenTI> alle;
+        tlm::Voorbeeldvenster* venster = nullptr;
+        QPushButton* pdfKnop = nullptr;
+        v.c.st.GemAlleLijnen = alleLijnen ? 1 : 0;
+        if (alleLijnen) {
+            alle = std::make_unique<primavo::frmPrintenTI>(v.c.st, geenPrinter, nullptr);
+            alle->Openen();
+            venster = alle->venster;
+            pdfKnop = alle->cmdPDF;
+        } else {
+            perLijn = std::make_unique<primavo::frmPrinten>(v.c.st, geenPrinter, nullptr);
+            perLijn->Openen();
+            venster = perLijn->venster;
+            pdfKnop = perLijn->cmdPDF;
+        }
+        ASSERT_NE(pdfKnop, nullptr);
+        EXPECT_TRUE(pdfKnop->isVisible());
+        EXPECT_EQ(pdfKnop->text(), "PDF maken ...");
+
+        v.c.meldingen.getoond.clear();
+        venster->cmdPrint->click();
+        ASSERT_EQ(v.c.meldingen.teksten().size(), 1);
+        EXPECT_TRUE(v.c.meldingen.teksten()[0].contains("geen printer"));
+        EXPECT_TRUE(v.c.meldingen.teksten()[0].contains("PDF-bestand"));
+
+        const QString pad = uit.filePath(alleLijnen ? "alle.pdf" : "lijn.pdf");
+        v.c.meldingen.bestandVragen.clear();
+        v.c.meldingen.gekozenBestanden = {pad};
+        pdfKnop->click();
+        ASSERT_EQ(v.c.meldingen.bestandVragen.size(), 1);
+        const QString voorstel = QDir::toNativeSeparators(v.c.map.filePath(
+            alleLijnen ? "TLMpdfs/Voorjaar_Clubkampioenen.pdf" : "TLMpdfs/Voorjaar_Lijnkampioenen.pdf"));
+        EXPECT_TRUE(QDir::toNativeSeparators(v.c.meldingen.bestandVragen[0]).endsWith(voorstel))
+            << v.c.meldingen.bestandVragen[0].toStdString();
+        QFile pdf(pad);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+        EXPECT_TRUE(v.c.meldingen.teksten().back().startsWith("Het PDF-bestand is klaar"));
+        venster->close();
+        delete venster;
+    }
 }
 
 // A results file cut short makes no championship: the message names the file, the grid stays

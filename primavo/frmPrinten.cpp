@@ -1,6 +1,8 @@
 #include "frmPrinten.h"
 
+#include "Bestanden.h"
 #include "Melding.h"
+#include "PdfKnop.h"
 #include "Staat.h"
 #include "Voorbeeldvenster.h"
 #include "modAlgemeen.h"
@@ -70,6 +72,15 @@ tlm::Voorbeeldvenster* MaakVenster(tlm::Document& doc, tlm::Printerkeuze& keuze,
     return v;
 }
 
+// "PDF maken ..." first in the bar, proposing "<competition>_<naam>.pdf" in the PDF folder.
+QPushButton* PdfKnop(tlm::Voorbeeldvenster* v, tlm::Document& doc, Staat& st, const QString& naam) {
+    return tlm::VoegPdfKnopToe(*v, doc, st.meldingen, [&st, naam] {
+        const QString map = st.PdfMap.isEmpty() ? tlm::PadIn(st.ProgrammaMap, QStringLiteral("TLMpdfs")) : st.PdfMap;
+        return tlm::PdfVoorstel(map, (st.ActueleCompetitie.isEmpty() ? QString() : st.ActueleCompetitie + u'_') + naam +
+                                         QStringLiteral(".pdf"));
+    }, QStringLiteral("Primavo - ") + naam);
+}
+
 QPushButton* Knop(const QString& tekst, const char* naam, tlm::Voorbeeldvenster* v) {
     auto* k = new QPushButton(tekst, v);
     k->setObjectName(QString::fromLatin1(naam));
@@ -85,6 +96,7 @@ frmPrinten::frmPrinten(Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder)
     // titled "Zittinguitslag", as a session's result).
     venster = MaakVenster(*m_doc, keuze, ouder, st, 130, 9360, QStringLiteral("Uitvoerlijsten - Lijnkampioenen"));
     venster->printopdracht().paginabereik = true;
+    cmdPDF = PdfKnop(venster, *m_doc, st, QStringLiteral("Lijnkampioenen"));
     cmdMaakCSV = Knop(QStringLiteral("MaakCSV"), "cmdMaakCSV", venster);
     cmdMaakHtml = Knop(QStringLiteral("MaakHTML"), "cmdMaakHtml", venster);
     QObject::connect(cmdMaakCSV, &QPushButton::clicked, venster, [this] { cmdMaakCSV_Click(); });
@@ -128,6 +140,7 @@ frmPrintenTI::frmPrintenTI(Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder)
     l->addWidget(chkToonAantZit);
     l->addWidget(chkToonLijn);
     venster->extraBalk()->addWidget(frame);
+    cmdPDF = PdfKnop(venster, *m_doc, st, QStringLiteral("Clubkampioenen"));
     cmdMaakCSV = Knop(QStringLiteral("MaakCSV"), "cmdMaakCSV", venster);
     cmdMaakHtml = Knop(QStringLiteral("MaakHTML"), "cmdMaakHtml", venster);
     QObject::connect(cmdMaakCSV, &QPushButton::clicked, venster, [this] { cmdMaakCSV_Click(); });

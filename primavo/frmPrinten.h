@@ -1,7 +1,7 @@
 #pragma once
 // The output-list windows ("Uitvoerlijsten - Lijnkampioenen" and "Uitvoerlijsten -
 // Clubkampioenen (alle lijnen)"): the per-line list and the list over all
-// lines, each a preview with print, "MaakCSV" and "MaakHTML"; and the help window.
+// lines, each a preview with print, "PDF maken ...", "MaakCSV" and "MaakHTML"; and the help window.
 #include <QWidget>
 #include <memory>
 
@@ -31,6 +31,7 @@ public:
     tlm::Voorbeeldvenster* venster;
     QPushButton* cmdMaakCSV;
     QPushButton* cmdMaakHtml;
+    QPushButton* cmdPDF;   // "PDF maken ...": the list as a PDF file, also without a printer
 private:
     Staat& m_st;
     std::unique_ptr<tlm::Document> m_doc;
@@ -51,6 +52,7 @@ public:
     QPushButton* cmdMaakCSV;
     QPushButton* cmdMaakHtml;
     QPushButton* cmdBewaren;
+    QPushButton* cmdPDF;   // "PDF maken ..."
     QCheckBox* chkToonAantZit;
     QCheckBox* chkToonLijn;
 private:

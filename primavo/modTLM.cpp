@@ -98,6 +98,8 @@ bool LeesMappenIni(primavo::Staat& st) {
     if (!m) return false;
     st.DataMap = m->TLMMAP;
     st.CompetitiesMap = m->COMMAP;
+    // The suite's PDF folder; without a setting the one beside the data.
+    st.PdfMap = m->TLMPDF.isEmpty() ? tlm::PadIn(st.ProgrammaMap, QStringLiteral("TLMpdfs")) : m->TLMPDF;
     st.ActueleCompetitie = m->ACTCOM;
     st.ClubNaam = m->CLUBNA;
     return true;

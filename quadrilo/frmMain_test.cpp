@@ -364,6 +364,46 @@ TEST(frmMain, A4GidsbriefjesNaDeScorebriefjesHoudenBeideWedstrijden) {
     EXPECT_EQ(d.st.AantalWedstrijden, 2);
 }
 
+// Without a printer the slips still go out: the print button says there is none and points
+// to the PDF way, and the window has it: "PDF maken ..." writes every slip page as a PDF file.
+TEST(frmMain, ScorebriefjesAlsPdfZonderPrinter) {
+    DemoClub d;
+    frmMain f(d.st, d.keuze);
+    f.Laden();
+    d.meldingen.gekozenBestanden = {d.st.CSVPad + "/Viertallen ronde 2.xml"};
+    f.cmdKiesXML->click();
+    f.txtDriehoek->setText("B1");
+    f.cmdGaVerder->click();
+    const auto uitslagen = modTeamuitslag::Uitslagen::Lees(QDir(d.st.BWSMap).filePath(d.st.BWSNaam));
+    ASSERT_TRUE(uitslagen.has_value());
+    tlm::SchermPrinterkeuze geenPrinter(nullptr, &d.meldingen);
+    geenPrinter.printerAanwezig = [] { return false; };
+    frmScorebr s(d.st, *uitslagen, geenPrinter);
+    s.venster().show();
+    ASSERT_NE(s.cmdPDF, nullptr);
+    EXPECT_TRUE(s.cmdPDF->isVisible());
+    EXPECT_EQ(s.cmdPDF->text(), "PDF maken ...");
+
+    d.meldingen.getoond.clear();
+    s.venster().cmdPrint->click();
+    ASSERT_EQ(d.meldingen.teksten().size(), 1);
+    EXPECT_TRUE(d.meldingen.teksten()[0].contains("geen printer"));
+    EXPECT_TRUE(d.meldingen.teksten()[0].contains("PDF-bestand"));
+
+    QTemporaryDir uit;
+    const QString pad = uit.filePath("briefjes.pdf");
+    d.meldingen.gekozenBestanden = {pad};
+    s.cmdPDF->click();
+    QFile pdf(pad);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = pdf.readAll();
+    EXPECT_TRUE(inhoud.startsWith("%PDF"));
+    // 14 slips, 5 a page: three pages.
+    EXPECT_EQ(QString::fromLatin1(inhoud).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 3);
+    EXPECT_TRUE(d.meldingen.teksten().back().startsWith("Het PDF-bestand is klaar"));
+    s.venster().close();
+}
+
 // The team database with one page of its entries zeroed, as a failing disk leaves it: no
 // slips are made of the entries before the damage, and the message names the file.
 TEST(frmMain, BeschadigdeDatabaseGeeftGeenScorebriefjes) {

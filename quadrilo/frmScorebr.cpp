@@ -4,6 +4,7 @@
 #include "Contractscore.h"
 #include "Document.h"
 #include "Melding.h"
+#include "PdfKnop.h"
 #include "Printen.h"
 #include "Voorbeeldvenster.h"
 #include "modZitspec.h"
@@ -37,6 +38,10 @@ frmScorebr::frmScorebr(Staat& st, modTeamuitslag::Uitslagen uitslagen, tlm::Prin
     Label2->setObjectName(QStringLiteral("Label2"));
     m_venster->extraBalk()->addWidget(chkInEenKolom);
     m_venster->extraBalk()->addWidget(Label2);
+    cmdPDF = tlm::VoegPdfKnopToe(*m_venster, *m_doc, st.meldingen, [this] {
+        const QString map = m_st.PdfMap.isEmpty() ? tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("TLMpdfs")) : m_st.PdfMap;
+        return tlm::PdfVoorstel(map, QStringLiteral("Viertallen-scorebriefjes.pdf"));
+    }, QStringLiteral("Viertallen scorebriefjes"));
     QObject::connect(chkInEenKolom, &QCheckBox::clicked, m_venster.get(), [this] { chkInEenKolom_Click(); });
     LeesZitspecEnTel();
 }

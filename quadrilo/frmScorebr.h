@@ -1,12 +1,14 @@
 #pragma once
 // "Viertallen scorebriefjes": the personal score slips of the chosen lines in the suite's
-// preview window (at most 36 pages), with "Naar 1 kolom" for one-match slips.
+// preview window (at most 36 pages), with "Naar 1 kolom" for one-match slips and "PDF maken ..."
+// for a club without a printer.
 #include "modScorebr.h"
 
 #include <memory>
 
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace tlm {
@@ -31,6 +33,7 @@ public:
 
     QCheckBox* chkInEenKolom = nullptr;
     QLabel* Label2 = nullptr;
+    QPushButton* cmdPDF = nullptr;   // "PDF maken ...": the slips as a PDF file, also without a printer
 
 private:
     // The slips read the guide-card file as one match per session, whatever the evening is:

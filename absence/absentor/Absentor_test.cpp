@@ -166,7 +166,12 @@ TEST(AbsentorVenster, LijstOphalenSpelerAfmeldenEnBewaren) {
     const QByteArray opgeslagen = Lees(e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm"));
     EXPECT_TRUE(opgeslagen.contains(",-" + naam.toLatin1() + ","));
 
-    // Closing asks to save; cancel keeps the window, No closes and writes the settings.
+    // A change after the save: closing asks to save; cancel keeps the window, No closes and
+    // writes the settings.
+    int rij = 2;
+    while (rij <= e.st.BordTabel.N() && !e.st.BordTabel(rij, 3).startsWith("lbl")) ++rij;
+    ASSERT_LE(rij, e.st.BordTabel.N());
+    f.LabelNaarBeschikbaar(e.st.BordTabel(rij, 3).mid(3).toInt());
     e.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
     f.show();
     EXPECT_FALSE(f.close());
@@ -175,6 +180,34 @@ TEST(AbsentorVenster, LijstOphalenSpelerAfmeldenEnBewaren) {
     e.meldingen.antwoorden = {tlm::Antwoord::Nee};
     EXPECT_TRUE(f.close());
     EXPECT_TRUE(Lees(e.map.filePath("Seatini.ini")).startsWith("KV1=123456\r\nKV2=123456789\r\nLBSAVE="));
+}
+
+// A list opened and closed unchanged, or changed and saved, has nothing to ask on closing:
+// the window closes without "Wijzigingen opslaan?" and the file stays as it was.
+TEST(AbsentorVenster, SluitenZonderWijzigingVraagtNiets) {
+    for (const bool bewaard : {false, true}) {
+        SCOPED_TRACE(bewaard ? "gewijzigd en bewaard" : "ongewijzigd");
+        Editor e;
+        const QString pad = e.map.filePath("Afmeldlijsten/Demo dinsdag.TLMafm");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TLM_BRONMAP) + "/demo/club/Afmeldlijsten/Demo dinsdag.TLMafm", pad));
+        e.st.kiesBestand = [&](const QString&, const QString&) { return pad; };
+        absentor::frmMain f(e.st);
+        f.StartAfmeldadresModus();
+        f.show();
+        f.findChild<QPushButton*>("cmdAfmeldlijstOphalen")->click();
+        ASSERT_GT(e.st.BordTabel.N(), 0);
+        if (bewaard) {
+            f.LabelNaarBeschikbaar(e.st.BordTabel(1, 3).mid(3).toInt());
+            f.findChild<QPushButton*>("cmdAfmeldlijstBewaren")->click();
+            ASSERT_TRUE(e.meldingen.teksten().last().startsWith("De Afmeldlijst is opgeslagen."));
+        }
+        const QByteArray voor = Lees(pad);
+        e.meldingen.getoond.clear();
+        f.bewaarInstellingen = [] {};
+        EXPECT_TRUE(f.close());
+        EXPECT_FALSE(e.meldingen.teksten().contains("Wijzigingen opslaan?")) << e.meldingen.teksten().join('|').toStdString();
+        EXPECT_EQ(Lees(pad), voor);
+    }
 }
 
 // Closing with "Ja" to "Wijzigingen opslaan?" while the list cannot be written: the failure

@@ -102,6 +102,9 @@ struct BordStaat {
     QString AfmeldlijstExtensie = QStringLiteral("TLMafm");
     QString AfmeldlijstenMap;
     QString AfmeldlijstNaam;
+    // The open list as it was read or last saved (the lines its file holds): closing asks to
+    // save only when the board differs from it.
+    QStringList BewaardeLijst;
     TekstTabel LedenGroepenTabel{tlm::TekstTabel(0, 3)};
     int PrintNaarPrinter = 0;
     int InternetAfmVerwerkt = 0;

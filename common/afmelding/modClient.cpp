@@ -26,6 +26,27 @@ void CltGeenLijst(BordStaat& st) {
     modBord::Maak_Naamlabels(st);
     st.LedenGroepenTabel = tlm::TekstTabel(0, 3);
     st.Markeringen.clear();
+    st.BewaardeLijst.clear();
+}
+
+// The board as an absence list.
+Afmeldlijst CltBordAlsLijst(const BordStaat& st) {
+    Afmeldlijst l;
+    l.RE.maak(st.BordTabel.N(), 7);
+    for (int r = 1; r <= st.BordTabel.N(); ++r)
+        for (int c = 1; c <= 7; ++c) l.RE(r, c) = st.BordTabel.waarde(r, c);
+    l.lstB = st.lstB;
+    l.lstHulp = st.lstHulp;
+    l.RondeLijnSpelers = st.RondeSpelersPerLijn;
+    l.LBdim = st.LedenGroepenTabel;
+    l.KleurVolgordeLijnen = st.KleurVolgordeLijnen;
+    l.KleurVolgordeGroepen = st.KleurVolgordeGroepen;
+    return l;
+}
+
+// The lines the open list's file would hold if the board were saved now.
+QStringList CltBordRegels(const BordStaat& st) {
+    return AfmeldlijstRegels(CltBordAlsLijst(st), AfmeldlijstPad(st, st.Label5), st.AfmeldadresModus == 1);
 }
 
 // The reader stores the counts of the member-group table as numbers ("" becomes "0"); they go
@@ -96,6 +117,7 @@ bool AfmeldlijstOphalen(BordStaat& st) {
     modBord::ToonDim(st);
     modBord::FoutControle(st);
     st.Label5 = naam;
+    st.BewaardeLijst = CltBordRegels(st);
     return true;
 }
 
@@ -107,16 +129,7 @@ QString AfmeldlijstPad(const BordStaat& st, const QString& naam) {
 }
 
 bool SchrijfBordNaar(BordStaat& st, const QString& pad) {
-    Afmeldlijst l;
-    l.RE.maak(st.BordTabel.N(), 7);
-    for (int r = 1; r <= st.BordTabel.N(); ++r)
-        for (int c = 1; c <= 7; ++c) l.RE(r, c) = st.BordTabel(r, c);
-    l.lstB = st.lstB;
-    l.lstHulp = st.lstHulp;
-    l.RondeLijnSpelers = st.RondeSpelersPerLijn;
-    l.LBdim = st.LedenGroepenTabel;
-    l.KleurVolgordeLijnen = st.KleurVolgordeLijnen;
-    l.KleurVolgordeGroepen = st.KleurVolgordeGroepen;
+    const Afmeldlijst l = CltBordAlsLijst(st);
     // In absence-address mode the auxiliary columns go back as they stand.
     QString reden;
     if (pad.isEmpty()) {
@@ -138,6 +151,7 @@ bool MeldAfmeldlijstOpgeslagen(BordStaat& st) {
     }
     const QString naam = st.Label5;
     if (!SchrijfBordNaar(st, AfmeldlijstPad(st, naam))) return false;
+    st.BewaardeLijst = CltBordRegels(st);
     st.meldingen().informatie(QStringLiteral("De Afmeldlijst is opgeslagen.\r\n\r\nHet volgende bestand is opgeslagen in de map: ") +
                               QDir::toNativeSeparators(st.AfmeldlijstenMap) + QStringLiteral("\t\r\n\r\n") + naam +
                               QStringLiteral("\r\n\r\nDeze kan als bijlage worden verzonden."));
@@ -146,6 +160,8 @@ bool MeldAfmeldlijstOpgeslagen(BordStaat& st) {
 
 bool VraagOpslaanBijSluiten(BordStaat& st) {
     if (st.BordTabel.N() == 0) return true;
+    // Nothing changed since the list was read or saved: nothing to ask.
+    if (CltBordRegels(st) == st.BewaardeLijst) return true;
     const tlm::Antwoord a = st.meldingen().toon(tlm::MeldingSoort::Vraag, QStringLiteral("Wijzigingen opslaan?"),
                                                 QStringLiteral("Afmeldlijst"), tlm::Knoppen::JaNeeAnnuleren);
     if (a == tlm::Antwoord::Annuleren) return false;

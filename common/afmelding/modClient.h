@@ -32,8 +32,8 @@ QString AfmeldlijstPad(const BordStaat& st, const QString& naam);
 // True when the open list names its players by federation number (notices cannot be
 // processed into it).
 bool LijstMetBondsnummers(const BordStaat& st);
-// Closing the board with a list open: "Wijzigingen opslaan?" (Yes saves it), asked whether
-// the list changed or not; nothing asked without a list. False when the user cancels, or the
+// Closing the board with a list open: "Wijzigingen opslaan?" (Yes saves it), asked only when
+// the board differs from the list as it was read or last saved; nothing asked without a list. False when the user cancels, or the
 // list could not be saved (the window stays open, with its rows).
 [[nodiscard]] bool VraagOpslaanBijSluiten(BordStaat& st);
 // A notice's player who comes after all was put back on the board: the right auxiliary

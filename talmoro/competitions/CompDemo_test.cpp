@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
+#include <QDateTime>
 
 #include <algorithm>
 #include <map>
@@ -462,6 +463,38 @@ TEST(CompDemo, PromotieLaatDeOpenZittingHeel) {
     QApplication::processEvents();
     for (const QString& n : QDir(zitting).entryList(QDir::Files)) EXPECT_EQ(Bytes(zitting + n), voor[n]) << n.toStdString();
     EXPECT_EQ(QDir(zitting).entryList(QDir::Files).size(), static_cast<int>(voor.size()));
+}
+
+// The overview opened a second time, nothing changed since: the session results, the
+// standing and every other file of the competition are left as they are (none rewritten).
+TEST(CompDemo, OverzichtOpnieuwOpenenSchrijftNiets) {
+    DemoHoofdvenster d;
+    d.KiesCompetitieZitting("Demo_najaar", 3);
+    ASSERT_TRUE(d.f->cmdCompOverz->isEnabled());
+    const auto openEnSluit = [&] {
+        d.f->cmdCompOverz->click();
+        const auto vensters = d.f->findChildren<frmCompWijz*>();
+        ASSERT_EQ(vensters.size(), 1);
+        vensters.front()->close();
+        QApplication::processEvents();
+    };
+    openEnSluit();
+    const QDateTime oud(QDate(2020, 1, 1), QTime(12, 0));
+    std::map<QString, QByteArray> voor;
+    QDirIterator it(d.t.pad("Comps/Demo_najaar"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        QFile bestand(f);
+        ASSERT_TRUE(bestand.open(QIODevice::ReadWrite)) << f.toStdString();
+        ASSERT_TRUE(bestand.setFileTime(oud, QFileDevice::FileModificationTime));
+        voor[f] = bestand.readAll();
+    }
+    ASSERT_TRUE(voor.count(d.t.pad("Comps/Demo_najaar/Ronde-1/Zitting-3/PercZit-3.txt")));
+    openEnSluit();
+    for (const auto& [f, inhoud] : voor) {
+        EXPECT_EQ(QFileInfo(f).lastModified(), oud) << f.toStdString();
+        EXPECT_EQ(Bytes(f), inhoud) << f.toStdString();
+    }
 }
 
 // The correction window of Demo_najaar is open when step 3 chooses a session of another

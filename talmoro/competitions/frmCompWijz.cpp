@@ -338,7 +338,9 @@ void frmCompWijz::cmdVulTabel_Click() {
     modCompstand::BerekenCompStand(m_st, Gewogen(), MinZit());
     // The standing on the screen is what was computed; a CompPerc.txt that cannot take it was
     // named by the writer, and is written again at the next change or when the window closes.
-    m_compPercBewaard = modCompstand::SchrijfCompPerc(m_st);
+    // While the window opens, the first fill (before the marks and the saved minimum are in)
+    // is not written: the fill after them is the standing the window opens with.
+    if (!m_laden) m_compPercBewaard = modCompstand::SchrijfCompPerc(m_st);
     const int v = picP0->verticalScrollBar()->value();
     TekenTabel();
     picP0->verticalScrollBar()->setValue(v);

@@ -34,6 +34,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
+#include <map>
+#include <QDateTime>
 
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
@@ -125,6 +127,39 @@ TEST(frmCompWijz, OpeningEnMinZit) {
     f.close();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray(" 2\r\n"));
+}
+
+// Opening the overview again and closing it without a change writes nothing: every file of
+// the competition keeps its time (the standing, the minimum and the marks come out the same).
+TEST(frmCompWijz, OpenenZonderWijzigingSchrijftNiets) {
+    DemoRonde t;
+    { frmCompWijz eerst(t.st, t.keuze); }
+    const QDateTime oud(QDate(2020, 1, 1), QTime(12, 0));
+    std::map<QString, QByteArray> voor;
+    QDirIterator it(t.st.CompsMap + "/Demo_najaar", QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        QFile bestand(f);
+        ASSERT_TRUE(bestand.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(bestand.setFileTime(oud, QFileDevice::FileModificationTime));
+        voor[f] = bestand.readAll();
+    }
+    ASSERT_TRUE(voor.count(t.ronde("CompPerc.txt")));
+    ASSERT_TRUE(voor.count(t.ronde("MinZit.txt")));
+    // As the main window opens it: the overview built anew from the files.
+    modCompstand::BouwCompOverzicht(t.st);
+    {
+        frmCompWijz v(t.st, t.keuze);
+        v.show();
+        v.cmdEinde->click();
+    }
+    for (const auto& [f, inhoud] : voor) {
+        EXPECT_EQ(QFileInfo(f).lastModified(), oud) << f.toStdString();
+        QFile bestand(f);
+        ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+        EXPECT_EQ(bestand.readAll(), inhoud) << f.toStdString();
+    }
+    EXPECT_TRUE(t.env.meldingen.getoond.empty()) << t.env.meldingen.teksten().join('|').toStdString();
 }
 
 // On a computer whose number settings use a decimal point the marks are stored in the one

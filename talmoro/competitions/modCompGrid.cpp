@@ -193,7 +193,8 @@ bool SchrijfMinZit(Staat& st, int positie) {
     QString fout;
     const QString regel = (positie < 0 ? QString() : QStringLiteral(" ")) + QString::number(positie);
     const QString pad = ronde ? tlm::PadIn(*ronde, QStringLiteral("MinZit.txt")) : QStringLiteral("MinZit.txt");
-    if (ronde && tlm::SchrijfRegelsAtomair(pad, {regel}, &fout)) return true;
+    // A file that already holds this minimum stays as it is.
+    if (ronde && tlm::SchrijfAtomairAlsAnders(pad, tlm::CodeerCp1252(tlm::VoegRegelsSamen({regel})), &fout)) return true;
     st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van '") + QDir::toNativeSeparators(pad) +
                                 QStringLiteral("'.\r\n") + fout);
     return false;

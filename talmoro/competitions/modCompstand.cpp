@@ -506,7 +506,8 @@ bool compstandSchrijf(Staat& st, const QString& naam, const QStringList& regels)
     const auto ronde = modComp::ActieveRondeMap(st);
     QString fout;
     const QString pad = ronde ? tlm::PadIn(*ronde, naam) : naam;
-    if (ronde && tlm::SchrijfRegelsAtomair(pad, regels, &fout)) return true;
+    // Written on every fill of the overview: a file that already holds this standing stays as it is.
+    if (ronde && tlm::SchrijfAtomairAlsAnders(pad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(regels)), &fout)) return true;
     st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van '") + QDir::toNativeSeparators(pad) +
                                 QStringLiteral("'.\r\n") + fout);
     return false;

@@ -101,6 +101,14 @@ frmLocaties::frmLocaties(talmoro::Staat& st, tlm::Printerkeuze& printerkeuze, st
     }
     P0 = LocLijst(fraLinks, paneelL, "P0");
     links->addWidget(P0, 1);
+    lblAanhaling = LocLabel(QStringLiteral("Een dubbel aanhalingsteken (\") kan niet in een locatietekst staan: het bestand "
+                                           "Locaties.txt zet de teksten zelf tussen dubbele aanhalingstekens. Gebruik een "
+                                           "enkel aanhalingsteken (') in plaats daarvan."),
+                            fraLinks, true, 0, "red");
+    lblAanhaling->setObjectName(QStringLiteral("lblAanhaling"));
+    lblAanhaling->setWordWrap(true);
+    lblAanhaling->setVisible(false);
+    links->addWidget(lblAanhaling);
     auto* onderL = new QHBoxLayout;
     onderL->addWidget(LocLabel(QStringLiteral("Regels en/of vakken mogen leeg zijn."), fraLinks));
     onderL->addStretch();
@@ -313,14 +321,9 @@ bool frmLocaties::txt10_LostFocus(int rij) {
 }
 
 void frmLocaties::AanhalingstekenGeweigerd() {
-    // The file keeps its texts between double quotes: such a quote cannot be typed. Said once.
-    if (m_aanhalingGemeld || m_melden) return;
-    m_aanhalingGemeld = true;
-    m_melden = true;
-    m_st.meldingen().informatie(QStringLiteral("Een dubbel aanhalingsteken (\") kan niet in een locatietekst staan: het "
-                                               "bestand Locaties.txt zet de teksten zelf tussen dubbele aanhalingstekens. "
-                                               "Gebruik een enkel aanhalingsteken (') in plaats daarvan."));
-    m_melden = false;
+    // The file keeps its texts between double quotes: such a quote cannot be typed. Said beside
+    // the texts and not in a box, so the keys typed after the quote still go into the text.
+    lblAanhaling->setVisible(true);
 }
 
 void frmLocaties::cmdWisLinks_Click() {

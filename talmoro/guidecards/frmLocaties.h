@@ -42,6 +42,8 @@ public:
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdToonSchema = nullptr;
     QPushButton* cmdEinde = nullptr;
+    // Says, under the texts, why a typed double quote did not appear; hidden until then.
+    QLabel* lblAanhaling = nullptr;
 
     const std::vector<modLocaties::TafelLocatie>& TafelLijst() const { return m_tafelLijst; }
 
@@ -69,7 +71,8 @@ private:
     [[nodiscard]] bool Opslaan();
     QString FoutTekst() const;
     void TafelsIngevuld();
-    // A double quote typed in a text box: refused by the box, and said (once a window).
+    // A double quote typed in a text box: refused by the box, and said on the window itself
+    // (a message box would take the keys typed after it).
     void AanhalingstekenGeweigerd();
 
     talmoro::Staat& m_st;
@@ -79,5 +82,4 @@ private:
     bool m_nietOpgeslagen = false;  // the file lacks what the window shows
     bool m_foutGemeld = false;      // the failure was told since the last save that went through
     bool m_melden = false;          // a message or question is open
-    bool m_aanhalingGemeld = false; // the refused double quote has been said
 };

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -96,17 +97,19 @@ TEST(LocatieVenster, EditsWordenDirectOpgeslagen) {
     EXPECT_EQ(QStringLiteral("Mag niet groter zijn dan 50"), t.env.meldingen.teksten().back());
     EXPECT_EQ(QString(), v.TafelLijst()[4].locatie);
 
-    // A text with a comma, and a quote that cannot be typed: refused, and said once.
+    // A text with a comma, and a quote that cannot be typed: refused, and said on the window
+    // (no box that would take the next keys).
     v.txtTekst[2][0]->setText(QStringLiteral("Zaal 1, boven"));
     v.txtTekst_LostFocus(3, 1);
     const auto gemeld = t.env.meldingen.getoond.size();
+    EXPECT_TRUE(v.lblAanhaling->isHidden());
     Typ(v.txtTekst[2][1], QStringLiteral("\"De Kroon\""));
     EXPECT_EQ(QStringLiteral("De Kroon"), v.txtTekst[2][1]->text());
-    ASSERT_EQ(t.env.meldingen.getoond.size(), gemeld + 1);
-    EXPECT_EQ(t.env.meldingen.getoond.back().tekst,
+    EXPECT_EQ(t.env.meldingen.getoond.size(), gemeld);
+    EXPECT_FALSE(v.lblAanhaling->isHidden());
+    EXPECT_EQ(v.lblAanhaling->text(),
               "Een dubbel aanhalingsteken (\") kan niet in een locatietekst staan: het bestand Locaties.txt zet de "
               "teksten zelf tussen dubbele aanhalingstekens. Gebruik een enkel aanhalingsteken (') in plaats daarvan.");
-    EXPECT_EQ(t.env.meldingen.getoond.back().soort, tlm::MeldingSoort::Informatie);
     v.txtTekst_LostFocus(3, 2);
     regels = tlm::SplitsRegels(tlm::VanCp1252(LocvBytes(LocvBestand(t))));
     EXPECT_EQ(QStringLiteral("3,\"Zaal 1, boven\",\"De Kroon\",\"\""), regels[2]);
@@ -124,6 +127,40 @@ TEST(LocatieVenster, EditsWordenDirectOpgeslagen) {
     EXPECT_EQ(QStringLiteral("Zaal 1, boven"), w.txtTekst[2][0]->text());
     EXPECT_EQ(QStringLiteral("3"), w.txt10[1]->text());
     EXPECT_EQ(QString(), w.txt10[0]->text());
+}
+
+// A text with double quotes typed at speed into the shown window: the quotes are refused and
+// said beside the texts, every key after them still goes into the box, and "OK" asks about
+// the letters the file cannot hold ("Ja": the nearest ones) and stores the whole text.
+TEST(LocatieVenster, AanhalingstekensSnelGetyptNemenGeenToetsenWeg) {
+    TestStaat t;
+    LocvZitting(t);
+    tlm::TestPrinterkeuze printer;
+    frmLocaties v(t.st, printer, {});
+    v.show();
+    QApplication::setActiveWindow(&v);
+    QLineEdit* box = v.txtTekst[0][0];
+    box->setFocus();
+    QApplication::processEvents();
+    // Key by key as the keyboard sends them (QTest::keyClicks knows only ASCII keys).
+    for (const QChar c : QString::fromUtf8("Zaal \"De Kroon\" \u2013 \u0141\u00f3d\u017a")) {
+        if (c.unicode() < 128) QTest::keyClick(box, static_cast<char>(c.unicode()));
+        else QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    EXPECT_EQ(QString::fromUtf8("Zaal De Kroon \u2013 \u0141\u00f3d\u017a"), box->text());
+    EXPECT_TRUE(t.env.meldingen.getoond.empty());
+    EXPECT_TRUE(v.lblAanhaling->isVisible());
+    EXPECT_TRUE(v.lblAanhaling->text().contains(QStringLiteral("dubbel aanhalingsteken")));
+
+    t.env.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    QTest::mouseClick(v.cmdEinde, Qt::LeftButton);
+    ASSERT_EQ(1u, t.env.meldingen.getoond.size());
+    EXPECT_TRUE(t.env.meldingen.getoond[0].tekst.contains(QStringLiteral("Tekstvak 1 van locatie 1")));
+    EXPECT_FALSE(v.isVisible());
+    const QList<QByteArray> records = LocvBytes(LocvBestand(t)).split('\n');
+    ASSERT_EQ(52, records.size());
+    // Windows-1252: the en dash is 0x96, "o" with acute 0xF3; "L" and "z" stand for the letters it lacks.
+    EXPECT_EQ(QByteArray("1,\"Zaal De Kroon \x96 L\xF3" "dz\",\"\",\"\"\r"), records[0]);
 }
 
 // A location text as a club types it (the shared cases): leaving the box names a letter the

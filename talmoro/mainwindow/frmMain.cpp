@@ -1649,6 +1649,11 @@ void frmMain::ToonUitslagLijnen() {
     }
 }
 
+void frmMain::ToonContractenKop() {
+    if (Frame11->title() == QStringLiteral("Actieve zitting:")) return;
+    Frame11->setTitle(modHoofdvenster::KopTitel(m_st));
+}
+
 void frmMain::ToonSessieData(int modus) {
     // Only what belongs to the session named: without an active session, or for one that is
     // held elsewhere or does not read, the header claims nothing about its contracts.

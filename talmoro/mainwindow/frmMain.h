@@ -122,6 +122,9 @@ public:
     // The line lists of the results panel from the state, the first line with pairs chosen.
     void ToonUitslagLijnen();
     void ToonSessieData(int modus);
+    // The session header's contracts note anew as the contracts file now stands (the monitor
+    // fetched contracts into it); a header that names no known session stays as it is.
+    void ToonContractenKop();
     // The main window after the competition window: the chosen competition session
     // becomes the active one ("Akkoord"), or the session header is cleared.
     void NaCompetitieKeuze(bool akkoord);

@@ -32,6 +32,8 @@
 #include "modComp.h"
 #include "ZittingHouders.h"
 #include "ZittingSlot.h"
+#include "BwsBestand.h"
+#include "frmMonitor.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -2129,6 +2131,40 @@ TEST(frmMainAvond, ContractvensterOverHetHoofdvensterMetHoogteknop) {
     emit c->cmbDummy->activated(c->cmbDummy->currentIndex());
     EXPECT_EQ(0, balk->value());
     c->close();
+}
+
+// A session without contracts, then the monitor fetches one from the terminals' database:
+// the main window's header no longer says "(nog geen contracten)".
+TEST(frmMainAvond, KopVolgtDeContractenDieDeMonitorOphaalt) {
+    Opstelling o(true);
+    const QString sessie = o.t.pad("Zittingen/Demo dinsdag");
+    for (const char* n : {"HandCtr.txt", "PercZit.txt"}) QFile::remove(sessie + u'/' + QLatin1String(n));
+    frmMain& f = o.start();
+    f.zetOpener(nullptr);
+    f.show();
+    f.cmdKiesZitting->click();
+    KiesInLijst(f, "Demo dinsdag");
+    f.cmdOK->click();
+    f.cmdContracten->click();
+    f.cmdOKCtr->click();
+    ASSERT_EQ(QStringLiteral("Actieve zitting: (nog geen contracten)"), f.Frame11->title());
+    ASSERT_TRUE(platform::MaakSqliteBestand(
+        sessie + "/TLM00.bws",
+        "[ReceivedData] ID|Section|Table|Round|PairNS|PairEW|Board|NS/EW|Contract|Result|LeadCard|Remarks|DateLog|TimeLog\n"
+        "1|1|1|1|8|1|2|N|2 H|+1|NULL|NULL|2026-11-26|20:02:00\n"));
+    o.t.st.MonitorUitgebreid = 1;
+    f.cmdMonitor->click();
+    frmMonitor* m = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* mon = dynamic_cast<frmMonitor*>(w); mon && mon->isVisible()) m = mon;
+    ASSERT_NE(nullptr, m) << o.teksten().join('|').toStdString();
+    ASSERT_TRUE(m->chkBM1->isEnabled());
+    m->chkBM1->setChecked(true);
+    m->chkBron1_Click();
+    m->cmdToon_Click();
+    EXPECT_EQ(m->Label2->text(), "Er zijn 1 BRIDGEMATE-contracten opgehaald.");
+    EXPECT_EQ(QStringLiteral("Actieve zitting: (er zijn al contracten)"), f.Frame11->title());
+    m->close();
 }
 
 TEST(frmMainAvond, MonitorInHetContractvensterOpentDeMonitor) {

@@ -8,6 +8,7 @@
 #include "frmScorekaart.h"
 
 #include <QApplication>
+#include <QPointer>
 
 namespace {
 
@@ -27,6 +28,15 @@ void MonToonMonitor(talmoro::Staat& st, tlm::Printerkeuze* printer, QWidget* oud
     }
     auto* m = new frmMonitor(st, printer, ouder ? ouder->window() : nullptr, contr);
     m->setAttribute(Qt::WA_DeleteOnClose);
+    // The main window's session header follows the contracts the monitor fetches.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* hoofd = qobject_cast<talmoro::frmMain*>(w)) {
+            m->naVerversing = [hoofd = QPointer<talmoro::frmMain>(hoofd)] {
+                if (hoofd) hoofd->ToonContractenKop();
+            };
+            break;
+        }
+    if (m->naVerversing) m->naVerversing();
     m->show();
 }
 

@@ -25,6 +25,7 @@
 #include "Schuifvlak.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -389,6 +390,10 @@ frmContrIngWijz& frmMonitor::contractVenster() {
 void frmMonitor::Ververs(bool repeterend) {
     if (m_bezig) return;   // a refresh is still running (an import waits): this one is skipped
     m_bezig = true;
+    // However the refresh ends, what shows elsewhere whether there are contracts follows.
+    const auto naAfloop = qScopeGuard([this] {
+        if (naVerversing) naVerversing();
+    });
     Cache.wis();
     MonitorLijnen.clear();
     for (int i = 0; i < lstLijnInfo->count(); ++i)

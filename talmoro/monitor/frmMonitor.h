@@ -135,6 +135,9 @@ public:
     // How the pop-up menus and the modal windows are shown; tests replace them.
     std::function<void(QMenu&)> toonMenu;
     std::function<void(QDialog&)> toonModaal;
+    // After each refresh: the contracts file may hold what was fetched (the main window's
+    // session header says whether there are contracts).
+    std::function<void()> naVerversing;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -23,6 +23,7 @@
 #include "modZitDefaults.h"
 
 #include <QDir>
+#include <functional>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -87,6 +88,16 @@ bool Vergelijkbaar(Staat& st, int lijn, bool groep) {
                            "valt nog niets te vergelijken.\r\nHet uitslagbestand '") +
             QDir::toNativeSeparators(modVerzamelstaat::PercZitPad(st)) + QStringLiteral("' is niet gewijzigd."));
     return false;
+}
+
+// The standing of one line (or of the group) computed just before the final pass
+// (SchrijfAlleLijnen) writes the result file with every line: its records are not written
+// on their own, so that the file is written once, by that pass, and only when it changes.
+void ZonderTussentijdsSchrijven(Staat& st, const std::function<void()>& bereken) {
+    const bool volgtAllesPass = st.IndivSchema <= 0;
+    if (volgtAllesPass) modVerzamelstaat::BeginVerzamelen(st);
+    bereken();
+    if (volgtAllesPass) modVerzamelstaat::LaatVerzameldeWeg(st);
 }
 
 void SchrijfLijn(Staat& st) {
@@ -422,7 +433,7 @@ void cmdZittingUitslag_Click(Staat& st, UitslagVensters& vensters) {
         if (st.LeesStatus == 1 || !Vergelijkbaar(st, 1, true)) return;
         ScoorGroep(st);
         if (st.AlleenBerekenen == 0 && st.PercZitSchrijven == 0) vensters.toonVerzamelstTI();
-        if (st.PercZitSchrijven == 1) modVerzamelstaatTI::BerekenVerzamelstaatTI(st);
+        if (st.PercZitSchrijven == 1) ZonderTussentijdsSchrijven(st, [&] { modVerzamelstaatTI::BerekenVerzamelstaatTI(st); });
         st.UitvLijn = 1;
     } else {
         if (Verwijzing(st, lijn) > 0) BerekenCTtafels(st, Verwijzing(st, lijn));
@@ -437,7 +448,7 @@ void cmdZittingUitslag_Click(Staat& st, UitslagVensters& vensters) {
             else
                 vensters.laadVerzamelstVerborgen();
         }
-        if (st.PercZitSchrijven == 1) modCompstand::BerekenVerzamelstaat(st);
+        if (st.PercZitSchrijven == 1) ZonderTussentijdsSchrijven(st, [&] { modCompstand::BerekenVerzamelstaat(st); });
         ZetUitvLijnUitDummy(st);
     }
 
