@@ -136,12 +136,4 @@ QString Procesmerk(long long proces) {
     return QString::fromLatin1(systeem + '/' + velden.at(19));
 }
 
-bool ProcesLeeft(long long proces, const QString& merk) {
-    Houder h;
-    h.computer = ComputerNaam();
-    h.proces = proces;
-    h.merk = merk;
-    return HouderKanLopen(h);
-}
-
 }  // namespace platform

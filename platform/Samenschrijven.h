@@ -45,8 +45,5 @@ bool IsNotaNaam(const QString& naam, long long* proces = nullptr, QString* compu
 // The mark of the running process `proces`: the start of the system and the moment the process
 // started. Empty when it does not run or the system cannot say.
 QString Procesmerk(long long proces);
-// True when process `proces` runs on this computer, and, with a mark, is the process that had
-// that mark (HouderKanLopen).
-bool ProcesLeeft(long long proces, const QString& merk);
 
 }  // namespace platform
