@@ -287,7 +287,7 @@ void frmMaakAllePDFs::cmdStart_Click() {
         Text1->clear();
         m_st.meldingen().waarschuwing(QStringLiteral("Klaar met printen."));
     } else {
-        if (!modAlgemeen::SchrijfPDFlog(m_st, modMaakAllePDFs::SluitTekst(m_st))) {
+        if (!modAlgemeen::SchrijfPDFlog(m_st, modMaakAllePDFs::SluitTekst(m_st, modMaakAllePDFs::LogNoemtGemaakt(m_st)))) {
             Fout(0);
             return;
         }

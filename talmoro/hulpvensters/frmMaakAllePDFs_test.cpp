@@ -30,17 +30,20 @@ using namespace talmoro;
 // Lines A and B, each a one-page document; every kind asked is noted.
 class MapTestBron : public modPdfUitvoer::PdfBronnen {
 public:
-    explicit MapTestBron(QStringList& soorten) : m_soorten(soorten) {}
+    // `leeg`: no line gives a document (a session where no board has two results yet).
+    explicit MapTestBron(QStringList& soorten, bool leeg = false) : m_soorten(soorten), m_leeg(leeg) {}
     QStringList lijnen(const Staat&, QChar soort) override {
         m_soorten << QString(soort);
         return {"A", "B"};
     }
     std::unique_ptr<tlm::Document> document(Staat&, QChar, int, bool) override {
+        if (m_leeg) return nullptr;
         return std::make_unique<tlm::FunctieDocument>(1, tlm::Paginaformaat::A4(), [](tlm::Tekenvlak&, int) {});
     }
 
 private:
     QStringList& m_soorten;
+    bool m_leeg;
 };
 
 struct MapOpstelling {
@@ -50,6 +53,7 @@ struct MapOpstelling {
     QStringList soorten;   // kinds whose lines were asked, in order
     QStringList hoofd;     // main-window actions, in order
     std::unique_ptr<frmMaakAllePDFs> w;
+    bool leeg = false;   // no source gives a document
     MapOpstelling() {
         printer.pdfMap = pdf.path();
         t.st.ZittingenMap = t.pad("Zittingen");
@@ -75,7 +79,7 @@ struct MapOpstelling {
         h.sluit = [this](const QString& n) { hoofd << "sluit " + n; };
         h.bronnen = [this](QChar soort) -> std::unique_ptr<modPdfUitvoer::PdfBronnen> {
             if (soort == u'E') return nullptr;   // a kind this version does not make
-            return std::make_unique<MapTestBron>(soorten);
+            return std::make_unique<MapTestBron>(soorten, leeg);
         };
         w = std::make_unique<frmMaakAllePDFs>(t.st, printer, std::move(h));
         w->show();
@@ -177,7 +181,32 @@ TEST(frmMaakAllePDFs, PdfRunInVasteVolgordeMetLogboek) {
     const QStringList tweede = o.log();
     EXPECT_TRUE(tweede[0].endsWith(", PDF-logs."));
     EXPECT_TRUE(tweede.filter("Gemaakt").isEmpty()) << tweede.join('|').toStdString();
-    EXPECT_EQ(1, tweede.filter("De PDF's zijn opgeslagen").size());
+    // The deal files' stand-in made no PDF: no folder is named as holding one.
+    EXPECT_TRUE(tweede.filter("De PDF's zijn opgeslagen").isEmpty()) << tweede.join('|').toStdString();
+    EXPECT_EQ(1, tweede.filter("Er is geen PDF gemaakt").size());
+}
+
+// A run that makes no PDF (no line of the session has a result yet, each line said so when it
+// was asked) says "Gemaakt" of nothing and names no folder as holding the PDFs: each kind is
+// named as not made, and the log ends with that none was made.
+TEST(frmMaakAllePDFs, EenRunZonderPdfZegtNietGemaakt) {
+    MapOpstelling o;
+    o.leeg = true;
+    o.open();
+    o.w->Option2->setChecked(true);
+    o.w->Option2_Click();
+    o.vink(1);
+    o.vink(3);
+    o.w->cmdStart_Click();
+    const QStringList log = o.log();
+    EXPECT_TRUE(log.filter("- Gemaakt").isEmpty()) << log.join('|').toStdString();
+    EXPECT_EQ(1, log.filter(" - Niet gemaakt: PDF-Zittinguitslagen: van geen enkele lijn kon er een worden gemaakt.").size())
+        << log.join('|').toStdString();
+    EXPECT_EQ(1, log.filter(" - Niet gemaakt: PDF-Scorebriefjes: van geen enkele lijn kon er een worden gemaakt.").size())
+        << log.join('|').toStdString();
+    EXPECT_TRUE(log.filter("De PDF's zijn opgeslagen").isEmpty()) << log.join('|').toStdString();
+    EXPECT_EQ(1, log.filter("Er is geen PDF gemaakt").size()) << log.join('|').toStdString();
+    EXPECT_TRUE(QDir(o.t.st.ZittingenMap + "/Avond/USS/PDFs").entryList(QDir::Files).isEmpty());
 }
 
 TEST(frmMaakAllePDFs, AlleenSpelverdelingenRoeptGeenPdfRun) {

@@ -18,11 +18,19 @@ bool StartLog(talmoro::Staat& st, const QString& datum) {
     return tlm::SchrijfRegelsAtomair(pad, {datum + QStringLiteral(", PDF-logs."), QString()});
 }
 
-QString SluitTekst(const talmoro::Staat& st) {
+QString SluitTekst(const talmoro::Staat& st, bool gemaakt) {
     const QString crlf = QStringLiteral("\r\n");
+    if (!gemaakt)
+        return crlf + QStringLiteral("Er is geen PDF gemaakt; hierboven staat per soort waarom niet.");
     return crlf + QStringLiteral("De PDF's zijn opgeslagen in de map: ") + crlf + QDir::toNativeSeparators(st.PDFMap) + crlf +
            crlf + QStringLiteral("en in de map: ") + crlf +
            QDir::toNativeSeparators(modPdfUitvoer::SessieMap(st, u'Z') + QStringLiteral("/USS/PDFs"));
+}
+
+bool LogNoemtGemaakt(const talmoro::Staat& st) {
+    for (const QString& regel : tlm::SplitsRegels(LeesLog(st)))
+        if (regel.trimmed().startsWith(QStringLiteral("- Gemaakt: "))) return true;
+    return false;
 }
 
 QString LeesLog(const talmoro::Staat& st) {

@@ -17,8 +17,12 @@ namespace modMaakAllePDFs {
 // Starts a new log in the program folder: the date line and an empty line. False when it
 // cannot be written.
 [[nodiscard]] bool StartLog(talmoro::Staat& st, const QString& datum);
-// The closing text of a PDF run: where the files went.
-QString SluitTekst(const talmoro::Staat& st);
+// The closing text of a PDF run: where the files went, or, when the run made none
+// (`gemaakt` false), that it made none.
+QString SluitTekst(const talmoro::Staat& st, bool gemaakt);
+// True when the run's log names a file made ("Gemaakt: ..."), by this window or by the deal
+// exporter it started.
+bool LogNoemtGemaakt(const talmoro::Staat& st);
 // The log as it stands (empty when missing).
 QString LeesLog(const talmoro::Staat& st);
 

@@ -253,8 +253,13 @@ QStringList MaakPDFs(Staat& st, QString& PDFsoort, PdfBronnen& bronnen) {
         }
         if (afgebroken) break;
         if (soort == u'Z' && !lijst.isEmpty()) st.UitvLijn = lijst.first().front().unicode() - 64;
-        QString samenvatting = groep.isEmpty() || letters.isEmpty() ? tekst.samenvatting + letters
-                                                                    : lijnLoos(tekst.samenvatting, "lijn: ") + groep;
+        // "Gemaakt" only for what was made: a kind of which no line gave a document (each said why
+        // when it was asked) is named as not made.
+        QString samenvatting = letters.isEmpty()
+                                   ? QStringLiteral("Niet gemaakt: ") + lijnLoos(tekst.samenvatting.mid(9), " voor lijn") +
+                                         QStringLiteral(": van geen enkele lijn kon er een worden gemaakt.")
+                               : groep.isEmpty() ? tekst.samenvatting + letters
+                                                 : lijnLoos(tekst.samenvatting, "lijn: ") + groep;
         if (!zonderParen.isEmpty()) samenvatting += QStringLiteral("  (zonder paren: ") + zonderParen + u')';
         // A group's one document has said that it is ready: the summary would say it again.
         const bool gezegd = !groep.isEmpty() && !letters.isEmpty() && !papier && !win2pdf && soort != u'E';
