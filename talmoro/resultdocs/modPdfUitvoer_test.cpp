@@ -148,7 +148,8 @@ TEST_F(PdfRunTest, ZonderWin2PdfEnGeweigerd) {
                                                        "Gemaakt: PDF-Zittinguitslagen voor lijn: AC  (zonder paren: B)"}));
     EXPECT_FALSE(QDir(map + "/USS").exists());
 
-    // A refused line (no contracts file): its own message, not listed, LeesStatus 0 again.
+    // A refused line (no contracts file): its own message, not listed, LeesStatus 0 again; with
+    // no line made the summary says that none was, not "Gemaakt".
     ts.env.meldingen.getoond.clear();
     QFile::remove(st.ContractenBestand);
     soort = "Z";
@@ -156,7 +157,8 @@ TEST_F(PdfRunTest, ZonderWin2PdfEnGeweigerd) {
     EXPECT_EQ(st.LeesStatus, 0);
     EXPECT_EQ(ts.env.meldingen.teksten(), QStringList({"U moet eerst contracten ingeven in deze zitting!",
                                                        "U moet eerst contracten ingeven in deze zitting!",
-                                                       "Gemaakt: PDF-Zittinguitslagen voor lijn:   (zonder paren: B)"}));
+                                                       "Niet gemaakt: PDF-Zittinguitslagen: van geen enkele lijn kon er een "
+                                                       "worden gemaakt.  (zonder paren: B)"}));
 }
 
 TEST_F(PdfRunTest, MislukteMapWordtGemeld) {
