@@ -3,6 +3,8 @@
 #include "Bestanden.h"
 #include "Tekst.h"
 
+#include <QDir>
+
 namespace tlm {
 
 QString InstellingWaarde(const QString& regel) { return regel.mid(regel.indexOf(u'=') + 1).trimmed(); }
@@ -51,6 +53,63 @@ bool SchrijfEigenRegels(const QString& pad, const QStringList& eigen, QString* f
     // A file that already holds these lines is left as it is.
     if (bestaand && *bestaand == nieuw) return true;
     return SchrijfRegelsAtomair(pad, nieuw, fout);
+}
+
+namespace {
+
+QString SleutelVan(const QString& regel) { return regel.left(regel.indexOf(u'=') + 1).toUpper(); }
+
+// The value of key `sleutel` ("KEY=", in capitals) in `regels`: its first line; none when no
+// line has it.
+std::optional<QString> WaardeVan(const QStringList& regels, const QString& sleutel) {
+    if (sleutel.isEmpty()) return std::nullopt;
+    for (const QString& r : regels)
+        if (r.left(sleutel.size()).toUpper() == sleutel) return InstellingWaarde(r);
+    return std::nullopt;
+}
+
+}  // namespace
+
+QStringList VoegEigenWijzigingenIn(const QStringList& bestaand, const QStringList& gelezen, const QStringList& eigen,
+                                   std::vector<AndersGezet>* andersGezet) {
+    if (andersGezet) andersGezet->clear();
+    QStringList schrijf;
+    for (const QString& regel : eigen) {
+        const QString sleutel = SleutelVan(regel);
+        const QString hier = InstellingWaarde(regel);
+        const std::optional<QString> toen = WaardeVan(gelezen, sleutel);
+        const std::optional<QString> nu = WaardeVan(bestaand, sleutel);
+        if (toen && *toen == hier) {
+            // Not changed here: what the file holds stays (a line of the same value is written
+            // as this program writes it).
+            if (!nu || *nu == hier) schrijf << regel;
+            continue;
+        }
+        schrijf << regel;
+        if (toen && nu && *nu != *toen && *nu != hier && andersGezet)
+            andersGezet->push_back({regel.left(regel.indexOf(u'=')), *nu, hier});
+    }
+    return VervangEigenRegels(bestaand, schrijf);
+}
+
+bool SchrijfEigenWijzigingen(const QString& pad, const QStringList& gelezen, const QStringList& eigen,
+                             std::vector<AndersGezet>* andersGezet, QString* fout) {
+    const std::optional<QStringList> bestaand = LeesRegels(ZoekPad(pad));
+    const QStringList nieuw = VoegEigenWijzigingenIn(bestaand.value_or(QStringList{}), gelezen, eigen, andersGezet);
+    if (bestaand && *bestaand == nieuw) return true;
+    return SchrijfRegelsAtomair(pad, nieuw, fout);
+}
+
+QString AndersGezetTekst(const QString& pad, const std::vector<AndersGezet>& andersGezet) {
+    if (andersGezet.empty()) return QString();
+    QString t = QStringLiteral("Het instellingenbestand '") + QDir::toNativeSeparators(ZoekPad(pad)) +
+                QStringLiteral("' is gewijzigd sinds het hier werd gelezen (op een andere computer of door een ander "
+                               "programma). Wat u hier niet wijzigde, houdt de waarde die daar werd opgeslagen.\r\n\r\n"
+                               "Deze instellingen zijn daar en hier gewijzigd; de waarde van hier is opgeslagen:");
+    for (const AndersGezet& a : andersGezet)
+        t += QStringLiteral("\r\n  ") + a.sleutel + QStringLiteral(": daar '") + a.daar + QStringLiteral("', hier '") + a.hier +
+             u'\'';
+    return t;
 }
 
 }  // namespace tlm

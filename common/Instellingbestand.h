@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace tlm {
 
@@ -33,5 +34,29 @@ QStringList VervangEigenRegels(const QStringList& bestaand, const QStringList& e
 // atomically in Windows-1252 (SchrijfRegelsAtomair); false, with `fout` the reason, when it
 // cannot be written.
 [[nodiscard]] bool SchrijfEigenRegels(const QString& pad, const QStringList& eigen, QString* fout = nullptr);
+
+// A settings file that more than one program writes, or that the same program writes on two
+// computers of one club, is saved with what this program changed alone. `gelezen` are the
+// program's own lines ("KEY=value") as they stood when it last read or wrote the file; `eigen`
+// are its own lines now. A key whose value is the same as then keeps what the file holds now
+// (the other's change stays; a key the file lacks is added, and a line of the same value is
+// written as the program writes it); a key changed here is written over
+// it. A key that both changed, each to another value, is one of `andersGezet`. Every other line
+// of the file stays as it is and where it is (VervangEigenRegels). No `gelezen` (never read):
+// every own line counts as changed.
+struct AndersGezet {
+    QString sleutel;  // the key as the program writes it, without its "="
+    QString daar;     // the value the other had put into the file
+    QString hier;     // the value this program wrote over it
+};
+QStringList VoegEigenWijzigingenIn(const QStringList& bestaand, const QStringList& gelezen, const QStringList& eigen,
+                                   std::vector<AndersGezet>* andersGezet = nullptr);
+// Writes the settings file at `pad` so (a file that holds these lines already is not written
+// again); false, with `fout` the reason, when it cannot be written.
+[[nodiscard]] bool SchrijfEigenWijzigingen(const QString& pad, const QStringList& gelezen, const QStringList& eigen,
+                                           std::vector<AndersGezet>* andersGezet = nullptr, QString* fout = nullptr);
+// What the user is told of the keys that both changed: the file, each key with the two values,
+// and which was kept. Empty when there are none.
+QString AndersGezetTekst(const QString& pad, const std::vector<AndersGezet>& andersGezet);
 
 }  // namespace tlm

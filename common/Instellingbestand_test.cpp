@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Tekst.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -63,6 +64,46 @@ TEST(Instellingbestand, SchrijfEigenRegelsHoudtDeRest) {
     EXPECT_EQ(LeesBestand(nieuw), QByteArray("A=1\nB=\n"));
     ASSERT_TRUE(SchrijfEigenRegels(nieuw, {"A=2", "B="}));
     EXPECT_EQ(LeesBestand(nieuw), QByteArray("A=2\r\nB=\r\n"));
+}
+
+// What a save puts onto a settings file that another wrote meanwhile: only the keys changed
+// here; the keys changed there stay; a key both changed is said, with the value kept; unknown
+// keys and lines of no key stay where they are.
+TEST(Instellingbestand, EigenWijzigingenOpWatErNuStaat) {
+    const struct {
+        const char* wat;
+        QStringList bestaand, gelezen, eigen, uit;
+        QStringList andersGezet;  // "KEY|there|here"
+    } gevallen[] = {
+        {"niets hier gewijzigd: het bestand blijft", {"A=1", "B=9", "X=x"}, {"A=1", "B=2"}, {"A=1", "B=2"}, {"A=1", "B=9", "X=x"}, {}},
+        {"hier A, daar B", {"; kop", "A=1", "B=9", "X=x"}, {"A=1", "B=2"}, {"A=5", "B=2"}, {"; kop", "A=5", "B=9", "X=x"}, {}},
+        {"beide A, elk anders", {"a=7", "B=2"}, {"A=1", "B=2"}, {"A=5", "B=2"}, {"A=5", "B=2"}, {"A|7|5"}},
+        {"beide A, dezelfde waarde", {"A=5", "B=2"}, {"A=1", "B=2"}, {"A=5", "B=2"}, {"A=5", "B=2"}, {}},
+        {"een sleutel die het bestand mist komt erbij", {"X=x"}, {"A=1", "B=2"}, {"A=1", "B=3"}, {"X=x", "A=1", "B=3"}, {}},
+        {"een nieuwe sleutel van hier", {"A=1"}, {"A=1"}, {"A=1", "N=ja"}, {"A=1", "N=ja"}, {}},
+        {"nooit gelezen: alles van hier", {"A=7", "B=9"}, {}, {"A=1", "B=2"}, {"A=1", "B=2"}, {}},
+        {"waarden met blanks aan de einden zijn dezelfde", {"A= 1 ", "B=9"}, {"A=1"}, {"A=1", "B=4"}, {"A=1", "B=4"}, {}},
+    };
+    for (const auto& g : gevallen) {
+        std::vector<AndersGezet> anders;
+        EXPECT_EQ(VoegEigenWijzigingenIn(g.bestaand, g.gelezen, g.eigen, &anders), g.uit) << g.wat;
+        QStringList a;
+        for (const AndersGezet& x : anders) a << x.sleutel + u'|' + x.daar + u'|' + x.hier;
+        EXPECT_EQ(a, g.andersGezet) << g.wat;
+    }
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString pad = map.filePath("Seatini.ini");
+    ASSERT_TRUE(SchrijfAtomair(pad, QByteArray("KV1=654321\r\nSPFT=2\r\n")));
+    std::vector<AndersGezet> anders;
+    ASSERT_TRUE(SchrijfEigenWijzigingen(pad, {"KV1=123456", "SPFT=0"}, {"KV1=123456", "SPFT=1"}, &anders));
+    EXPECT_EQ(LeesBestand(pad), QByteArray("KV1=654321\r\nSPFT=1\r\n"));
+    EXPECT_EQ(AndersGezetTekst(pad, anders),
+              QStringLiteral("Het instellingenbestand '") + QDir::toNativeSeparators(pad) +
+                  "' is gewijzigd sinds het hier werd gelezen (op een andere computer of door een ander programma). Wat u "
+                  "hier niet wijzigde, houdt de waarde die daar werd opgeslagen.\r\n\r\nDeze instellingen zijn daar en hier "
+                  "gewijzigd; de waarde van hier is opgeslagen:\r\n  SPFT: daar '2', hier '1'");
+    EXPECT_TRUE(AndersGezetTekst(pad, {}).isEmpty());
 }
 
 }  // namespace instellingbestand_test

@@ -38,6 +38,9 @@ struct Staat : afmelding::BordStaat {
 
     // --- Seatini.ini: the keys the editor keeps and writes back unchanged.
     QString GroepenKeuze;   // LBSAVE
+    // The settings' own lines as they stood when Seatini.ini was last read or written: a save
+    // puts only what changed since onto the file (the seating program writes it too).
+    QStringList SeatiniGelezen;
     QString AfmeldDocPad;   // AFML
     int MeldingNaOphalen = 1;
     int MenuVerwijderLijnSpelers = 0;

@@ -153,6 +153,7 @@ void LeesSeatiniIni(Staat& st) {
             *s.getal = getal;
         }
     }
+    st.SeatiniGelezen = EigenRegels(st);
 }
 
 QStringList EigenRegels(const Staat& st) {
@@ -165,8 +166,15 @@ QStringList EigenRegels(const Staat& st) {
             "VULLIJNSP=" + n(st.MenuVulLijnSpelers),  "SPMELDNIET=" + n(st.MeldSpelersNiet)};
 }
 
-bool SchrijfSeatiniIni(const Staat& st, QString* fout) {
-    return tlm::SchrijfEigenRegels(tlm::PadIn(st.ProgrammaMap, QStringLiteral("Seatini.ini")), EigenRegels(st), fout);
+bool SchrijfSeatiniIni(Staat& st, QString* fout, std::vector<tlm::AndersGezet>* andersGezet) {
+    // Only what changed here since the file was read goes onto it: the seating program writes
+    // it too, and keys of neither stay.
+    const QStringList eigen = EigenRegels(st);
+    if (!tlm::SchrijfEigenWijzigingen(tlm::PadIn(st.ProgrammaMap, QStringLiteral("Seatini.ini")), st.SeatiniGelezen, eigen,
+                                      andersGezet, fout))
+        return false;
+    st.SeatiniGelezen = eigen;
+    return true;
 }
 
 QString SeatiniNietOpgeslagen(const Staat& st, const QString& reden) {
@@ -180,7 +188,12 @@ QString SeatiniNietOpgeslagen(const Staat& st, const QString& reden) {
 
 bool BewaarInstellingen(Staat& st, bool bijSluiten) {
     QString fout;
-    if (SchrijfSeatiniIni(st, &fout)) return true;
+    std::vector<tlm::AndersGezet> anders;
+    if (SchrijfSeatiniIni(st, &fout, &anders)) {
+        if (!anders.empty())
+            st.meldingen().informatie(tlm::AndersGezetTekst(tlm::PadIn(st.ProgrammaMap, QStringLiteral("Seatini.ini")), anders));
+        return true;
+    }
     const QString tekst = SeatiniNietOpgeslagen(st, fout);
     if (!bijSluiten) {
         st.meldingen().waarschuwing(tekst);

@@ -7,6 +7,10 @@
 #include <QStringList>
 #include <vector>
 
+namespace tlm {
+struct AndersGezet;
+}
+
 namespace absentor {
 
 struct Staat;
@@ -24,10 +28,12 @@ void LijnKleurenNaarTabel(Staat& st);
 void GroepKleurenNaarTabel(Staat& st);
 // The twelve keys the editor writes, in their order.
 QStringList EigenRegels(const Staat& st);
-// Rewrites Seatini.ini: each of the editor's keys in place of its line (missing ones added in
-// order), every other line (the seating program's STAOPH, CLIENT) kept as it was.
+// Rewrites Seatini.ini with what the editor changed since it read the file
+// (tlm::SchrijfEigenWijzigingen): each changed key in place of its line (missing ones added in
+// order), every other line (the seating program's STAOPH, CLIENT, and a key the seating
+// program changed meanwhile) kept as it was; a key both changed is one of `andersGezet`.
 // False with the reason in `fout` when the file cannot be written.
-[[nodiscard]] bool SchrijfSeatiniIni(const Staat& st, QString* fout = nullptr);
+[[nodiscard]] bool SchrijfSeatiniIni(Staat& st, QString* fout = nullptr, std::vector<tlm::AndersGezet>* andersGezet = nullptr);
 // The sentence for settings that could not be written: the file's whole path and `reden`.
 QString SeatiniNietOpgeslagen(const Staat& st, const QString& reden);
 // Writes the settings file; on failure the file and the reason are said (on closing,

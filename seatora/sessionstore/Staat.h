@@ -119,6 +119,10 @@ struct Staat : afmelding::BordStaat {
     double RoodVakLinks = 8, RoodVakBreedte = 23;
     int StandaardOphaalBron = 0;
     QString InstellingenBestandNaam = QStringLiteral("Seatini.ini");
+    // The settings' own lines as they stood when Seatini.ini was last read or written: a save
+    // puts only what changed since onto the file (Absentor writes it too, and a Seatora on
+    // another computer of the club).
+    QStringList SeatiniGelezen;
 
     // --- Seatini.ini.
     QString GroepenKeuze;

@@ -54,6 +54,8 @@ void SplitsVolgorde(QString& volgorde, std::vector<int>& tabel, int hoogste) {
     for (int i = 0; i < volgorde.size(); ++i) tabel[static_cast<size_t>(i) + 1] = volgorde[i].unicode() - u'0';
 }
 
+// The settings' own lines, as Seatini.ini holds them.
+QStringList SeatiniRegels(const Staat& st);
 }  // namespace
 
 QString MappenIniPad(const QString& programmaMap) {
@@ -213,14 +215,17 @@ void LeesSeatiniIni(Staat& st) {
             else *s.getal = tlm::GeheelDeel(tlm::Val(*w));
         }
     }
+    // (As the file holds them: what is put right below is a change of this program's own.)
+    st.SeatiniGelezen = SeatiniRegels(st);
     // Indexes outside their tables read as the start values.
     if (st.SpelerLettertype < 0 || st.SpelerLettertype > 3) st.SpelerLettertype = 0;
     if (st.SpelerLettergrootte < 0 || st.SpelerLettergrootte > 2) st.SpelerLettergrootte = 1;
     if (st.AfmeldadresModus == 1) st.AfmeldadresModus = 0;
 }
 
-bool SchrijfSeatiniIni(Staat& st) {
-    if (st.AfmeldadresModus == 1) st.AfmeldadresModus = 0;
+namespace {
+// The settings' own lines, as Seatini.ini holds them.
+QStringList SeatiniRegels(const Staat& st) {
     const auto n = [](int v) { return QString::number(v); };
     QStringList regels = {
         "KV1=" + st.KleurVolgordeLijnen, "KV2=" + st.KleurVolgordeGroepen,
@@ -234,12 +239,25 @@ bool SchrijfSeatiniIni(Staat& st) {
     // The optimiser's maker and page only when set, so that the file keeps its fourteen lines.
     if (!st.PlintoMaker.isEmpty()) regels << "PLIMAKER=" + st.PlintoMaker;
     if (!st.PlintoSite.isEmpty()) regels << "PLISITE=" + st.PlintoSite;
+    return regels;
+}
+}  // namespace
+
+bool SchrijfSeatiniIni(Staat& st) {
+    if (st.AfmeldadresModus == 1) st.AfmeldadresModus = 0;
+    const QStringList regels = SeatiniRegels(st);
+    // Only what changed here since the file was read goes onto it: Absentor, and a Seatora on
+    // another computer of the club, write it too. Keys of neither stay.
+    const QString pad = tlm::PadIn(st.ProgrammaMap, st.InstellingenBestandNaam);
     QString fout;
-    if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(st.ProgrammaMap, st.InstellingenBestandNaam), regels, &fout)) {
+    std::vector<tlm::AndersGezet> anders;
+    if (!tlm::SchrijfEigenWijzigingen(pad, st.SeatiniGelezen, regels, &anders, &fout)) {
         st.meldingen().waarschuwing(QStringLiteral("Fout bij het opslaan van de instellingen in ") +
                                     st.InstellingenBestandNaam + QStringLiteral(": ") + fout);
         return false;
     }
+    st.SeatiniGelezen = regels;
+    if (!anders.empty()) st.meldingen().informatie(tlm::AndersGezetTekst(pad, anders));
     return true;
 }
 

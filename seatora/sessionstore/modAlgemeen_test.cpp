@@ -109,7 +109,9 @@ TEST(Seatini, SleutelsEnFouten) {
         ASSERT_TRUE(modAlgemeen::SchrijfSeatiniIni(t.st));
         const auto geschreven = tlm::LeesRegels(t.pad("Seatini.ini"));
         ASSERT_TRUE(geschreven);
-        EXPECT_EQ(geschreven->size(), 14);  // all fourteen lines
+        // All fourteen lines, and a line of a key the program does not know, kept.
+        EXPECT_EQ(geschreven->size(), 14 + (g.regels.contains("x=y") ? 1 : 0));
+        if (g.regels.contains("x=y")) EXPECT_TRUE(geschreven->contains("x=y"));
         EXPECT_TRUE(geschreven->contains("CLIENT=0"));
     }
 }

@@ -56,6 +56,9 @@ struct StaatAlgemeen {
 
     // --- Other program globals of the start-up ---
     QString InstellingenBestand;
+    // The settings' own lines as they stood when TLM.ini was last read or written: a save puts
+    // only what changed since onto the file (a Talmoro on another computer of the club writes it too).
+    QStringList InstellingenGelezen;
     QString ScoreviaMap;
     QString DocumentenMap;
     // Why the start found no Documents folder (the folder looked for and why it could not be

@@ -120,6 +120,16 @@ void BewaarOnleesbaar(Staat& st, const QString& pad) {
                : QStringLiteral("' kon niet worden gelezen, en er kon geen kopie van worden bewaard.")));
 }
 
+// The settings' own lines, as the file holds them.
+QStringList EigenInstellingRegels(const Staat& st) {
+    QStringList regels;
+    for (const Sleutel& k : Sleutels()) {
+        const QString waarde = k.soort == Soort::Tekst ? st.*std::get<QString Staat::*>(k.veld)
+                                                       : QString::number(st.*std::get<int Staat::*>(k.veld));
+        regels << QString::fromLatin1(k.naam) + waarde;
+    }
+    return regels;
+}
 }  // namespace
 
 QString MaakStandaardDocumentenMap(platform::GeheugenRegister& register_, const QString& standaard) {
@@ -184,25 +194,30 @@ void LeesInstellingen(Staat& st) {
             break;
         }
     }
+    // (As the file holds them: what the start puts right below is a change of its own.)
+    st.InstellingenGelezen = EigenInstellingRegels(st);
     if (st.RankDecimalen == 0) st.RankDecimalen = 1;
     st.MeldingPaGr = 0;
 }
 
 bool SchrijfInstellingen(Staat& st, QString* fout) {
-    QStringList regels;
-    for (const Sleutel& k : Sleutels()) {
-        if (k.soort == Soort::Tekst && QLatin1String(k.naam) == QLatin1String("QVEXE=") && st.chkQVKnopAan == 0)
-            st.ScoreviaMap.clear();
-        QString waarde = k.soort == Soort::Tekst ? st.*std::get<QString Staat::*>(k.veld)
-                                                 : QString::number(st.*std::get<int Staat::*>(k.veld));
-        regels << QString::fromLatin1(k.naam) + waarde;
-    }
+    if (st.chkQVKnopAan == 0) st.ScoreviaMap.clear();
+    const QStringList regels = EigenInstellingRegels(st);
     // A key this program does not know (of another version of it, or typed in) stays where it
-    // is; a file that is no settings file (kept aside when it was read) gives nothing.
+    // is; a file that is no settings file (kept aside when it was read) gives nothing. Only
+    // what changed here since the file was read is put onto it: a Talmoro on another computer
+    // of the club may have saved its own change meanwhile.
     QStringList bestaand;
-    if (const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(InstellingenPad(st))); inhoud && IsInstellingenTekst(*inhoud))
-        bestaand = tlm::SplitsRegels(*inhoud);
-    return tlm::SchrijfRegelsAtomair(InstellingenPad(st), tlm::VervangEigenRegels(bestaand, regels), fout);
+    const auto inhoud = tlm::LeesTekstBestand(tlm::ZoekPad(InstellingenPad(st)));
+    if (inhoud && IsInstellingenTekst(*inhoud)) bestaand = tlm::SplitsRegels(*inhoud);
+    std::vector<tlm::AndersGezet> anders;
+    const QStringList nieuw = tlm::VoegEigenWijzigingenIn(bestaand, st.InstellingenGelezen, regels, &anders);
+    if (!inhoud || bestaand != nieuw) {
+        if (!tlm::SchrijfRegelsAtomair(InstellingenPad(st), nieuw, fout)) return false;
+    }
+    st.InstellingenGelezen = regels;
+    if (!anders.empty()) st.meldingen().informatie(tlm::AndersGezetTekst(InstellingenPad(st), anders));
+    return true;
 }
 
 bool SchrijfInstellingenMeld(Staat& st) {

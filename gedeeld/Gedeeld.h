@@ -1,0 +1,37 @@
+#pragma once
+// One copy of a program on one computer of a club, open on a shared file of the club: it read
+// what it needs when it was opened, as the program does at its start, and holds it in memory.
+// Each program's copies are built with that program's headers alone (delen/).
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace gedeeld {
+
+class Kopie {
+public:
+    virtual ~Kopie() = default;
+    // One change, as the user makes it in the program's window; the forms are the copy's own:
+    //   settings:  "KEY=value"                        (the setting of that key gets the value)
+    //   members:   "+Voornaam|Tusv|Achternaam"        (a new member)
+    //              "-<key>"                           (the member with that key goes)
+    //              "<key>|<column>|<value>"           (one field of a member)
+    //   groups:    "<number>|<text>"                  (the text of group Gr<number>-)
+    virtual void Wijzig(const QString& wijziging) = 0;
+    // The program's own save of what it holds.
+    virtual bool Bewaar() = 0;
+    // What the program said, every message in order.
+    virtual QStringList Woorden() const = 0;
+};
+
+// The copies, each on the club in `club`:
+std::unique_ptr<Kopie> TalmoroInstellingen(const QString& club);   // TLM.ini
+std::unique_ptr<Kopie> RosterixLeden(const QString& club);         // TLMspelers/TLMspelers.txt
+std::unique_ptr<Kopie> RosterixGroepen(const QString& club);       // TLMspelers/TLMGroepen.txt
+std::unique_ptr<Kopie> RosterixInstellingen(const QString& club);  // SpAdm.ini
+std::unique_ptr<Kopie> SeatoraInstellingen(const QString& club);   // Seatini.ini
+std::unique_ptr<Kopie> AbsentorInstellingen(const QString& club);  // Seatini.ini
+std::unique_ptr<Kopie> GrandeloInstellingen(const QString& club);  // Slems.ini
+
+}  // namespace gedeeld

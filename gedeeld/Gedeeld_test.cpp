@@ -1,0 +1,208 @@
+// The club's shared files that programs write from what they hold in memory, on two computers
+// of one club (TLM_COMPUTERNAAM "pc1" and "pc2"), each changed on both: an addition, a change
+// and a removal on each computer. A file whose only writer holds its lock in the club keeps the
+// second computer's copy out, naming the first, and when the two take turns both computers'
+// changes are in the file. A file written by a program that holds no such lock, or by two
+// programs, takes on each save only what that copy changed: the other's changes stay, and a
+// setting both changed is said.
+#include "Gedeeld.h"
+
+#include "ProgrammaStart.h"
+#include "Slotbestand.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace gedeeld {
+
+namespace {
+
+// This process as the computer `naam` of the club.
+void AlsComputer(const char* naam) { qputenv(platform::kComputerNaamVar, naam); }
+
+QByteArray Lees(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// TLMGroepen.txt with the texts given (group number, text); every other group without one.
+QByteArray Groepen(const std::vector<std::pair<int, const char*>>& teksten) {
+    QByteArray b;
+    for (int i = 1; i <= 50; ++i) {
+        b += QStringLiteral("Gr%1-").arg(i, 2, 10, QLatin1Char('0')).toLatin1();
+        for (const auto& [n, t] : teksten)
+            if (n == i) b += t;
+        b += "\r\n";
+    }
+    return b;
+}
+
+using Maker = std::function<std::unique_ptr<Kopie>(const QString&)>;
+
+struct Rij {
+    const char* bestand;      // below the club folder
+    const char* programma;    // the writing program(s), for the failure message and the lock's word
+    const char* slot;         // the club lock of the only writer; none: no lock keeps the other out
+    Maker eerste, tweede;     // the copies on pc1 and pc2
+    QByteArray voor;
+    QStringList wijzigingen1, wijzigingen2;
+    QByteArray na;
+    QStringList woord;        // what pc2's save says (each part in one message); empty: nothing
+};
+
+const char kTlmIniVoor[] =
+    "COMPE=0\r\nQVKNOP=0\r\nQVEXE=\r\nCLUBN=BC Noord\r\nKNOPRT=1\r\nRANKAAN=1\r\nMAKEPDF=1\r\nWIN2PDFAAN=0\r\nTLMUSS=1\r\n"
+    "ZOD28UIT=0\r\nBWSOK1=1\r\nBWSOK2=1\r\nLOGBOK=0\r\nMINBWS=1\r\nDFIMPG=Gr01-\r\nCVORPB=0\r\nBCSEXE=\r\nSVAUTOM=0\r\n"
+    "MELDPAGR=0\r\nGBZD=0\r\nGBSN=0\r\nGBTN=0\r\nGBCN=0\r\nGBSCHN=0\r\nGBLOC=0\r\nGBNEWB=0\r\nGBLT=0\r\nRANKDEC=1\r\n"
+    "DEFSCH=\r\nTLMIMEX=0\r\nIMPBRIT=0\r\nODKEYS=\r\nGBPRMERK=\r\nEIGEN=x\r\n";
+
+const char kSeatiniVoor[] =
+    "KV1=123456\r\nKV2=123456789\r\nSTAOPH=0\r\nLBSAVE=\r\nLIJNINFO=1\r\nAFML=C:\\Afmeld\\lijst.doc\r\nSPFT=0\r\nSPFTH=1\r\n"
+    "MELDOPH=0\r\nTOONVTP=0\r\nCLIENT=0\r\nVERWLIJNSP=0\r\nVULLIJNSP=0\r\nSPMELDNIET=0\r\nEIGEN=x\r\n";
+
+const char kSlemsVoor[] =
+    "CHK1=0\r\nCHK2=0\r\nCHK2A=0\r\nCHK4=0\r\nCMB7=0\r\nCMB6=0\r\nCMB7D=0\r\nCMB6D=0\r\nCHKRANG=0\r\nCHKSPECS=0\r\n"
+    "NULTO=0\r\nTEXT1=\r\nGRSTRING=abc\r\nFILTER=\r\n";
+
+std::vector<Rij> Rijen() {
+    return {
+        // The register: Rosterix alone writes it from its table, and holds its lock in the club.
+        // (Talmoro's own write-back of the register is not in this row.)
+        {"TLMspelers/TLMspelers.txt", "Rosterix", ".rosterix.lock", RosterixLeden, RosterixLeden,
+         "HKEY=100003\r\n"
+         "1,100001,Gr01-,Nico,,Willems,,,,,,,,,,,,\r\n"
+         "2,100002,Gr01-,Bart,de,Vries,,,,,,,,,,,,\r\n"
+         "3,100003,Gr01-,Anna,,Jansen,,,,,,,,,,,,\r\n",
+         {"+Eerste||Computer", "100002|7|0101", "-100001"},
+         {"+Tweede||Computer", "100002|11|Zwolle", "-100003"},
+         "HKEY=100005\r\n"
+         "1,100002,Gr01-,Bart,de,Vries,0101,,,,Zwolle,,,,,,,\r\n"
+         "2,100004,Gr01-,Eerste,,Computer,,,,,,,,,,,,\r\n"
+         "3,100005,Gr01-,Tweede,,Computer,,,,,,,,,,,,\r\n",
+         {}},
+        {"TLMspelers/TLMGroepen.txt", "Rosterix", ".rosterix.lock", RosterixGroepen, RosterixGroepen,
+         Groepen({{3, "Oud"}, {4, "Vrijdag"}}), {"1|Dinsdag", "4|Vrijdagavond"}, {"2|Donderdag", "3|"},
+         Groepen({{1, "Dinsdag"}, {2, "Donderdag"}, {4, "Vrijdagavond"}}), {}},
+        {"SpAdm.ini", "Rosterix", ".rosterix.lock", RosterixInstellingen, RosterixInstellingen,
+         "OPTIND=0\r\nEIGEN=x\r\nLOSTGR=0\r\n", {"OPTIND=2"}, {"LOSTGR=5"}, "OPTIND=2\r\nEIGEN=x\r\nLOSTGR=5\r\n", {}},
+        {"Slems.ini", "Grandelo", ".grandelo.lock", GrandeloInstellingen, GrandeloInstellingen, kSlemsVoor, {"CHK1=1"},
+         {"FILTER=Gr02", "GRSTRING="},
+         "CHK1=1\r\nCHK2=0\r\nCHK2A=0\r\nCHK4=0\r\nCMB7=0\r\nCMB6=0\r\nCMB7D=0\r\nCMB6D=0\r\nCHKRANG=0\r\nCHKSPECS=0\r\n"
+         "NULTO=0\r\nTEXT1=\r\nGRSTRING=\r\nFILTER=Gr02\r\n",
+         {}},
+
+        // Talmoro takes no lock in the club (two Talmoros merge their contracts): both have
+        // the settings open; each save puts on only its own changes.
+        {"TLM.ini", "Talmoro", nullptr, TalmoroInstellingen, TalmoroInstellingen, kTlmIniVoor,
+         {"CLUBN=BC Oost", "DEFSCH=Howell"}, {"KNOPRT=0", "DFIMPG="},
+         "COMPE=0\r\nQVKNOP=0\r\nQVEXE=\r\nCLUBN=BC Oost\r\nKNOPRT=0\r\nRANKAAN=1\r\nMAKEPDF=1\r\nWIN2PDFAAN=0\r\nTLMUSS=1\r\n"
+         "ZOD28UIT=0\r\nBWSOK1=1\r\nBWSOK2=1\r\nLOGBOK=0\r\nMINBWS=1\r\nDFIMPG=\r\nCVORPB=0\r\nBCSEXE=\r\nSVAUTOM=0\r\n"
+         "MELDPAGR=0\r\nGBZD=0\r\nGBSN=0\r\nGBTN=0\r\nGBCN=0\r\nGBSCHN=0\r\nGBLOC=0\r\nGBNEWB=0\r\nGBLT=0\r\nRANKDEC=1\r\n"
+         "DEFSCH=Howell\r\nTLMIMEX=0\r\nIMPBRIT=0\r\nODKEYS=\r\nGBPRMERK=\r\nEIGEN=x\r\n",
+         {}},
+        {"TLM.ini", "Talmoro", nullptr, TalmoroInstellingen, TalmoroInstellingen, kTlmIniVoor, {"CLUBN=BC Oost"},
+         {"CLUBN=BC West"},
+         "COMPE=0\r\nQVKNOP=0\r\nQVEXE=\r\nCLUBN=BC West\r\nKNOPRT=1\r\nRANKAAN=1\r\nMAKEPDF=1\r\nWIN2PDFAAN=0\r\nTLMUSS=1\r\n"
+         "ZOD28UIT=0\r\nBWSOK1=1\r\nBWSOK2=1\r\nLOGBOK=0\r\nMINBWS=1\r\nDFIMPG=Gr01-\r\nCVORPB=0\r\nBCSEXE=\r\nSVAUTOM=0\r\n"
+         "MELDPAGR=0\r\nGBZD=0\r\nGBSN=0\r\nGBTN=0\r\nGBCN=0\r\nGBSCHN=0\r\nGBLOC=0\r\nGBNEWB=0\r\nGBLT=0\r\nRANKDEC=1\r\n"
+         "DEFSCH=\r\nTLMIMEX=0\r\nIMPBRIT=0\r\nODKEYS=\r\nGBPRMERK=\r\nEIGEN=x\r\n",
+         {"is gewijzigd sinds het hier werd gelezen", "CLUBN: daar 'BC Oost', hier 'BC West'"}},
+
+        // Seatini.ini: the seating program (on pc1) and the absence-list editor (on pc2, which
+        // holds no lock in the club) write it, each its own keys and some of both.
+        {"Seatini.ini", "Seatora en Absentor", nullptr, SeatoraInstellingen, AbsentorInstellingen, kSeatiniVoor,
+         {"KV1=654321", "STAOPH=1"}, {"SPFT=2", "LBSAVE=Gr01", "AFML="},
+         "KV1=654321\r\nKV2=123456789\r\nSTAOPH=1\r\nLBSAVE=Gr01\r\nLIJNINFO=1\r\nAFML=\r\nSPFT=2\r\nSPFTH=1\r\n"
+         "MELDOPH=0\r\nTOONVTP=0\r\nCLIENT=0\r\nVERWLIJNSP=0\r\nVULLIJNSP=0\r\nSPMELDNIET=0\r\nEIGEN=x\r\n",
+         {}},
+        {"Seatini.ini", "Seatora en Absentor", nullptr, SeatoraInstellingen, AbsentorInstellingen, kSeatiniVoor, {"SPFTH=2"},
+         {"SPFTH=0"},
+         "KV1=123456\r\nKV2=123456789\r\nSTAOPH=0\r\nLBSAVE=\r\nLIJNINFO=1\r\nAFML=C:\\Afmeld\\lijst.doc\r\nSPFT=0\r\nSPFTH=0\r\n"
+         "MELDOPH=0\r\nTOONVTP=0\r\nCLIENT=0\r\nVERWLIJNSP=0\r\nVULLIJNSP=0\r\nSPMELDNIET=0\r\nEIGEN=x\r\n",
+         {"Seatini.ini' is gewijzigd sinds het hier werd gelezen", "SPFTH: daar '2', hier '0'"}},
+    };
+}
+
+bool ZegtHet(const QStringList& woorden, const QStringList& delen) {
+    for (const QString& w : woorden) {
+        bool alle = true;
+        for (const QString& d : delen) alle = alle && w.contains(d);
+        if (alle) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(GedeeldeBestanden, TweeComputersBewarenElkHunWijzigingen) {
+    const QByteArray eerder = qgetenv(platform::kComputerNaamVar);
+    for (const Rij& r : Rijen()) {
+        SCOPED_TRACE(std::string(r.bestand) + " (" + r.programma + ")");
+        QTemporaryDir d;
+        ASSERT_TRUE(d.isValid());
+        const QString club = d.filePath(QStringLiteral("Bridgeclub"));
+        const QString pad = club + u'/' + QString::fromLatin1(r.bestand);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(pad).path()));
+        {
+            QFile f(pad);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(r.voor);
+        }
+        const auto wijzig = [](Kopie& k, const QStringList& wijzigingen) {
+            for (const QString& w : wijzigingen) k.Wijzig(w);
+            EXPECT_TRUE(k.Bewaar()) << k.Woorden().join(u'\n').toStdString();
+        };
+        std::unique_ptr<Kopie> tweede;
+        if (r.slot) {
+            const QString slot = QString::fromLatin1(r.slot);
+            AlsComputer("pc1");
+            std::unique_ptr<tlm::Slotbestand> slot1, slot2;
+            ASSERT_EQ(tlm::NeemClubSlot(slot1, club, slot), tlm::ClubSlotUitkomst::Vast);
+            // The second computer is kept out, with the first one named.
+            AlsComputer("pc2");
+            std::optional<tlm::SlotInhoud> houder;
+            EXPECT_EQ(tlm::NeemClubSlot(slot2, club, slot, &houder), tlm::ClubSlotUitkomst::Bezet);
+            ASSERT_TRUE(houder.has_value());
+            EXPECT_EQ(houder->computer, QStringLiteral("pc1"));
+            EXPECT_TRUE(tlm::ClubSlotTekst(QString::fromLatin1(r.programma), *houder)
+                            .startsWith(QString::fromLatin1(r.programma) +
+                                        QStringLiteral(" is in deze clubmap al gestart op de computer 'pc1'.")));
+            // They take turns: the first saves and ends, then the second starts.
+            AlsComputer("pc1");
+            {
+                const std::unique_ptr<Kopie> eerste = r.eerste(club);
+                wijzig(*eerste, r.wijzigingen1);
+                EXPECT_TRUE(eerste->Woorden().isEmpty()) << eerste->Woorden().join(u'\n').toStdString();
+            }
+            slot1.reset();
+            AlsComputer("pc2");
+            ASSERT_EQ(tlm::NeemClubSlot(slot2, club, slot), tlm::ClubSlotUitkomst::Vast);
+            tweede = r.tweede(club);
+            wijzig(*tweede, r.wijzigingen2);
+        } else {
+            // Both have the file open at once; the first saves, then the second.
+            AlsComputer("pc1");
+            const std::unique_ptr<Kopie> eerste = r.eerste(club);
+            AlsComputer("pc2");
+            tweede = r.tweede(club);
+            AlsComputer("pc1");
+            wijzig(*eerste, r.wijzigingen1);
+            EXPECT_TRUE(eerste->Woorden().isEmpty()) << eerste->Woorden().join(u'\n').toStdString();
+            AlsComputer("pc2");
+            wijzig(*tweede, r.wijzigingen2);
+        }
+        EXPECT_EQ(Lees(pad).toStdString(), r.na.toStdString());
+        if (r.woord.isEmpty())
+            EXPECT_TRUE(tweede->Woorden().isEmpty()) << tweede->Woorden().join(u'\n').toStdString();
+        else
+            EXPECT_TRUE(ZegtHet(tweede->Woorden(), r.woord)) << tweede->Woorden().join(u'\n').toStdString();
+    }
+    if (eerder.isNull()) qunsetenv(platform::kComputerNaamVar);
+    else qputenv(platform::kComputerNaamVar, eerder);
+}
+
+}  // namespace gedeeld
