@@ -22,6 +22,12 @@ namespace {
 
 QByteArray Naam(const QString& pad) { return QFile::encodeName(pad); }
 
+// A test's hook between the writing of a temporary file and its rename.
+std::function<void(const QString&)>& VoorHernoemenHaak() {
+    static std::function<void(const QString&)> haak;
+    return haak;
+}
+
 bool Zet(QString* fout, int e) {
     if (fout) *fout = SysteemReden(e);
     return false;
@@ -78,16 +84,33 @@ bool SchrijfViaTijdelijkPad(const QString& pad, const QByteArray& inhoud, QStrin
     struct stat bestaand;
     if (::stat(Naam(doel).constData(), &bestaand) == 0 && S_ISDIR(bestaand.st_mode)) return Zet(fout, EISDIR);
     const QFileInfo doelInfo(doel);
-    QByteArray tijdelijk = TijdelijkSjabloon(doelInfo.absolutePath(), doelInfo.fileName());
-    // On disk before the name changes, with the permissions of the file it replaces.
-    if (!SchrijfNieuwBestand(tijdelijk, inhoud, doel, fout)) return false;
-    if (::rename(tijdelijk.constData(), Naam(doel).constData()) != 0) {
+    for (int poging = 1;; ++poging) {
+        QByteArray tijdelijk = TijdelijkSjabloon(doelInfo.absolutePath(), doelInfo.fileName());
+        // On disk before the name changes, with the permissions of the file it replaces.
+        if (!SchrijfNieuwBestand(tijdelijk, inhoud, doel, fout)) return false;
+        if (VoorHernoemenHaak()) VoorHernoemenHaak()(QFile::decodeName(tijdelijk));
+        if (::rename(tijdelijk.constData(), Naam(doel).constData()) == 0) return true;
         const int e = errno;
-        ::unlink(tijdelijk.constData());
-        return Zet(fout, e);
+        // Gone from a folder that is still there: removed by another start (one on another
+        // computer that took it for a leftover), not a fault of this write.
+        struct stat st;
+        const bool weggehaald = e == ENOENT && ::lstat(tijdelijk.constData(), &st) != 0 && errno == ENOENT &&
+                                ::stat(Naam(doelInfo.absolutePath()).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+        if (!weggehaald) {
+            ::unlink(tijdelijk.constData());
+            return Zet(fout, e);
+        }
+        if (poging < 2) continue;
+        if (fout)
+            *fout = QStringLiteral("het tijdelijke bestand waarin het werd geschreven, is twee keer weggehaald voordat het "
+                                   "zijn plaats kon innemen (door een programma dat intussen werd gestart, misschien op een "
+                                   "andere computer van de club); '") +
+                    QDir::toNativeSeparators(doel) + QStringLiteral("' is gebleven zoals het was");
+        return false;
     }
-    return true;
 }
+
+void ZetVoorHernoemen(std::function<void(const QString& tijdelijk)> haak) { VoorHernoemenHaak() = std::move(haak); }
 
 int RuimTijdelijkeBestandenOpPad(const QString& map, QStringList* andereComputers) {
     if (map.isEmpty()) return 0;

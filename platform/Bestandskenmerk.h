@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace platform {
 
 // True when the file or folder at `pad` (as spelled, a link by what it points to) carries the
@@ -29,7 +31,14 @@ bool SchrijfAlles(int fd, const char* p, size_t n);
 // what it points to), on disk, and renames it over `pad`: `pad` then holds either its old or
 // its new bytes. An existing file keeps its permissions. False with `fout` (the reason in
 // Dutch) on failure; the temporary file is then gone.
+//
+// A start of a program on another computer of the club may take the temporary file for one that
+// no program still writes, and remove it, before it is renamed: it is then written once more and
+// renamed; taken away again, the failure says so.
 [[nodiscard]] bool SchrijfViaTijdelijkPad(const QString& pad, const QByteArray& inhoud, QString* fout = nullptr);
+// For a test: called with the temporary file's path between its writing and its rename (where a
+// start elsewhere may remove it). Empty: nothing is called.
+void ZetVoorHernoemen(std::function<void(const QString& tijdelijk)> haak);
 
 // The template of a temporary file for `doel` in the folder `map`, for mkostemp: the name
 // begins with "." and ends with six "X" to fill in.
