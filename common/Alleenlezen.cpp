@@ -16,10 +16,32 @@ QString MapZin(const QString& map) {
     return QStringLiteral("de map '") + QDir::toNativeSeparators(map) + QStringLiteral("' heeft het kenmerk Alleen-lezen");
 }
 
+struct ClubStop {
+    QString club;   // cleaned, absolute; empty: none
+    QString reden;
+};
+ClubStop& GestopteClub() {
+    static ClubStop stop;
+    return stop;
+}
+
+// The reason a write into the club this copy no longer holds is refused; empty elsewhere.
+QString ClubStopReden(const QString& pad) {
+    const ClubStop& stop = GestopteClub();
+    if (stop.club.isEmpty() || pad.endsWith(QLatin1String(".lock"))) return QString();
+    const QString p = QDir::cleanPath(QFileInfo(pad).absoluteFilePath());
+    return p == stop.club || p.startsWith(stop.club + u'/') ? stop.reden : QString();
+}
+
 }  // namespace
+
+void ZetClubAlleenBekijken(const QString& club, const QString& reden) {
+    GestopteClub() = {club.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(club).absoluteFilePath()), reden};
+}
 
 QString AlleenLezenReden(const QString& pad) {
     if (pad.isEmpty()) return QString();
+    if (const QString stop = ClubStopReden(pad); !stop.isEmpty()) return stop;
     if (platform::IsAlleenLezen(pad) && !QFileInfo(pad).isDir()) return QStringLiteral("het bestand heeft het kenmerk Alleen-lezen");
     const QString map = QFileInfo(pad).absolutePath();
     if (platform::IsAlleenLezen(map)) return MapZin(map);
@@ -28,6 +50,7 @@ QString AlleenLezenReden(const QString& pad) {
 }
 
 QString AlleenLezenRedenNieuweMap(const QString& pad) {
+    if (const QString stop = ClubStopReden(pad); !stop.isEmpty()) return stop;
     QString map = QDir::cleanPath(QFileInfo(pad).absoluteFilePath());
     while (!map.isEmpty() && !QFileInfo::exists(map)) {
         const QString boven = QFileInfo(map).absolutePath();

@@ -25,7 +25,15 @@ struct Schrijfmap {
 // Why the file at `pad` (as spelled) cannot be written, made, replaced or removed as Windows
 // would refuse it: the file carries the read-only mark, or the folder it lies in does (nothing
 // can be made or removed there). Empty when neither does.
+// Also empty for no file of a club this copy of the program no longer holds
+// (ZetClubAlleenBekijken): that reason is given instead.
 QString AlleenLezenReden(const QString& pad);
+// A club this copy of a program no longer holds: its copy on another computer took the club's
+// lock over while this one slept or its disk hung, and may have saved since. Every write,
+// rename or removal of the suite into the folder `club` is then refused with `reden` (the
+// locks of the suite aside, which are their own), so that what this copy holds in memory is
+// never saved over the other's work. An empty `club` lifts it.
+void ZetClubAlleenBekijken(const QString& club, const QString& reden);
 // The same for a folder that is to be made: the nearest folder above it that is there carries
 // the mark.
 QString AlleenLezenRedenNieuweMap(const QString& pad);

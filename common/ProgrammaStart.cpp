@@ -144,6 +144,41 @@ ClubSlotUitkomst NeemClubSlot(std::unique_ptr<Slotbestand>& slot, const QString&
     return ClubSlotUitkomst::Bezet;
 }
 
+ClubSlotVerversing VerversClubSlot(std::unique_ptr<Slotbestand>& slot, const QString& clubMap,
+                                   std::optional<SlotInhoud>* houder) {
+    if (houder) houder->reset();
+    if (!slot || slot->Ververs()) return ClubSlotVerversing::Vast;
+    if (const std::optional<SlotInhoud> ander = LeesSlotbestand(slot->pad()); ander && ander->leesbaar) {
+        if (houder) *houder = ander;
+        return ClubSlotVerversing::Overgenomen;
+    }
+    // Removed by hand meanwhile (or left empty): made again.
+    if (!QFileInfo::exists(slot->pad())) {
+        auto nieuw = std::make_unique<Slotbestand>(slot->pad(), clubMap);
+        if (nieuw->Neem() == Slotbestand::Uitkomst::Vast) slot = std::move(nieuw);
+    }
+    return ClubSlotVerversing::Opnieuw;
+}
+
+namespace {
+QString WieHoudt(const SlotInhoud& houder) {
+    return houder.computer.isEmpty() ? QStringLiteral("een andere computer") : QStringLiteral("de computer '") + houder.computer + u'\'';
+}
+}  // namespace
+
+QString ClubSlotOvergenomenTekst(const QString& programma, const SlotInhoud& houder) {
+    return programma + QStringLiteral(" is intussen in deze clubmap gestart op ") + WieHoudt(houder) +
+           QStringLiteral(": deze computer hield de clubmap een tijd niet vast (hij sliep, of de schijf reageerde niet), "
+                          "en daar kan sindsdien zijn opgeslagen.\r\nOm dat werk niet te overschrijven, slaat ") +
+           programma + QStringLiteral(" hier niets meer op in de clubmap. Sluit ") + programma +
+           QStringLiteral(" hier, en start het opnieuw als het op die computer is gesloten.");
+}
+
+QString ClubSlotOvergenomenReden(const QString& programma, const SlotInhoud& houder) {
+    return programma + QStringLiteral(" is intussen in deze clubmap gestart op ") + WieHoudt(houder) +
+           QStringLiteral(", en hier wordt niets meer opgeslagen");
+}
+
 bool ComputerHoudtClub(const QString& club, const QString& computer, const QString& map) {
     if (club.isEmpty() || computer.isEmpty()) return false;
     if (!map.isEmpty()) {

@@ -56,6 +56,21 @@ enum class ClubSlotUitkomst {
                                             const QString& naam, std::optional<SlotInhoud>* houder = nullptr,
                                             QString* fout = nullptr);
 
+// What the refresh of a club lock (every kClubSlotVerversen seconds while the program runs) found.
+enum class ClubSlotVerversing {
+    Vast,         // still this copy's, made fresh
+    Overgenomen,  // a copy elsewhere took it over (`houder`): this one's went stale while its
+                  // computer slept or its disk hung, and that copy may have saved since
+    Opnieuw,      // removed by hand meanwhile: made again (or, when that fails, none is held)
+};
+[[nodiscard]] ClubSlotVerversing VerversClubSlot(std::unique_ptr<Slotbestand>& slot, const QString& clubMap,
+                                                 std::optional<SlotInhoud>* houder = nullptr);
+// What a running copy whose club lock another took over says, once: the program and the
+// computer named, that nothing is saved here any more, and what to do.
+QString ClubSlotOvergenomenTekst(const QString& programma, const SlotInhoud& houder);
+// The reason each refused save then gives (ZetClubAlleenBekijken).
+QString ClubSlotOvergenomenReden(const QString& programma, const SlotInhoud& houder);
+
 // True when a program on the computer `computer` holds its lock in the club folder `club` (one
 // it keeps fresh), for a mark of that computer found in `map`, a folder of that club: that
 // computer's program may still be working there (ZetClubSlotVraag of platform/Houder.h).

@@ -1,6 +1,9 @@
 // The lock files of the suite, and the lock of one running copy of a program, which this
 // computer keeps outside the club: whatever a killed program, a stick or another computer
 // left, only a copy that runs keeps a second one out.
+#include "Alleenlezen.h"
+#include "Bestanden.h"
+#include "Bestandsacties.h"
 #include "ProgrammaStart.h"
 #include "Slotbestand.h"
 #include "Toetsbestanden.h"
@@ -412,6 +415,61 @@ TEST(Slotbestand, HetSlotInDeClubHoudtEenKopieOpEenAndereComputerTegen) {
         s.reset();
         EXPECT_FALSE(QFileInfo::exists(pad));
     }
+}
+
+// A club lock taken over while its program runs: pc1's went stale (the computer slept), pc2's
+// Rosterix took it. pc1's next refresh finds it, with pc2 named; from then on pc1's copy saves
+// nothing into the club (a file outside it is written as ever), until it is lifted.
+TEST(Slotbestand, ClubslotOvergenomenTerwijlHetProgrammaLoopt) {
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    const QString club = d.filePath("Bridgeclub");
+    ASSERT_TRUE(QDir().mkpath(club + "/TLMspelers"));
+    const QString pad = tlm::ClubSlotPad(club, QStringLiteral(".rosterix.lock"));
+    std::unique_ptr<tlm::Slotbestand> eerste, tweede;
+    {
+        OpComputer pc("pc1");
+        ASSERT_EQ(tlm::NeemClubSlot(eerste, club, QStringLiteral(".rosterix.lock")), tlm::ClubSlotUitkomst::Vast);
+        // A refresh while it is still its own.
+        std::optional<tlm::SlotInhoud> houder;
+        EXPECT_EQ(tlm::VerversClubSlot(eerste, club, &houder), tlm::ClubSlotVerversing::Vast);
+        EXPECT_FALSE(houder.has_value());
+    }
+    // Not made fresh for three minutes: pc2 takes it over.
+    ASSERT_TRUE(tlm::toets::SchrijfMetTijd(pad, Bytes(pad), 180));
+    {
+        OpComputer pc("pc2");
+        ASSERT_EQ(tlm::NeemClubSlot(tweede, club, QStringLiteral(".rosterix.lock")), tlm::ClubSlotUitkomst::Vast);
+    }
+    const QByteArray vanTweede = Bytes(pad);
+    OpComputer pc("pc1");
+    std::optional<tlm::SlotInhoud> houder;
+    ASSERT_EQ(tlm::VerversClubSlot(eerste, club, &houder), tlm::ClubSlotVerversing::Overgenomen);
+    ASSERT_TRUE(houder.has_value());
+    EXPECT_EQ(houder->computer, QStringLiteral("pc2"));
+    EXPECT_EQ(Bytes(pad), vanTweede);  // pc2's lock stays as it is
+    EXPECT_EQ(tlm::ClubSlotOvergenomenTekst(QStringLiteral("Rosterix"), *houder),
+              "Rosterix is intussen in deze clubmap gestart op de computer 'pc2': deze computer hield de clubmap een tijd "
+              "niet vast (hij sliep, of de schijf reageerde niet), en daar kan sindsdien zijn opgeslagen.\r\nOm dat werk niet "
+              "te overschrijven, slaat Rosterix hier niets meer op in de clubmap. Sluit Rosterix hier, en start het opnieuw "
+              "als het op die computer is gesloten.");
+    const QString reden = tlm::ClubSlotOvergenomenReden(QStringLiteral("Rosterix"), *houder);
+    EXPECT_EQ(reden, "Rosterix is intussen in deze clubmap gestart op de computer 'pc2', en hier wordt niets meer opgeslagen");
+    const QString leden = club + "/TLMspelers/TLMspelers.txt";
+    ASSERT_TRUE(tlm::SchrijfAtomair(leden, QByteArray("HKEY=100005\r\n")));
+    tlm::ZetClubAlleenBekijken(club, reden);
+    QString fout;
+    EXPECT_FALSE(tlm::SchrijfAtomair(leden, QByteArray("HKEY=100004\r\n"), &fout));
+    EXPECT_EQ(fout, reden);
+    EXPECT_EQ(Bytes(leden), QByteArray("HKEY=100005\r\n"));
+    EXPECT_FALSE(tlm::VerwijderBestand(leden));
+    EXPECT_TRUE(QFileInfo::exists(leden));
+    EXPECT_TRUE(tlm::SchrijfAtomair(d.filePath("Elders.txt"), QByteArray("x\r\n")));
+    tlm::ZetClubAlleenBekijken(QString(), QString());
+    EXPECT_TRUE(tlm::SchrijfAtomair(leden, QByteArray("HKEY=100004\r\n")));
+    // pc1's copy lets go of nothing that is pc2's.
+    eerste.reset();
+    EXPECT_EQ(Bytes(pad), vanTweede);
 }
 
 // A mark another computer left in a folder of the club (a save's note, a temporary file) is that

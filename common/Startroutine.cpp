@@ -1,6 +1,7 @@
 #include "Startroutine.h"
 #include "Houder.h"
 
+#include "Alleenlezen.h"
 #include "ProgrammaStart.h"
 #include "SchermMeldingen.h"
 #include "Schuifvlak.h"
@@ -326,13 +327,16 @@ bool Startroutine::EnigeKopieInClub(const QString& slotNaam, const std::function
     if (u != ClubSlotUitkomst::Vast) return true;
     auto* verversen = new QTimer(this);
     verversen->setInterval(kClubSlotVerversen * 1000);
-    connect(verversen, &QTimer::timeout, this, [this] {
-        if (!m_clubSlot || m_clubSlot->Ververs()) return;
-        // Removed by hand meanwhile: made again. One another copy took over is left to it.
-        if (!QFileInfo::exists(m_clubSlot->pad())) {
-            auto nieuw = std::make_unique<Slotbestand>(m_clubSlot->pad(), m_dataMap);
-            if (nieuw->Neem() == Slotbestand::Uitkomst::Vast) m_clubSlot = std::move(nieuw);
-        }
+    connect(verversen, &QTimer::timeout, this, [this, verversen] {
+        // Removed by hand meanwhile: made again. One another copy took over is left to it, and
+        // from then on nothing is saved here into the club (what this copy holds may be older
+        // than what that one saved); it is said once.
+        std::optional<SlotInhoud> ander;
+        if (VerversClubSlot(m_clubSlot, m_dataMap, &ander) != ClubSlotVerversing::Overgenomen || !ander) return;
+        verversen->stop();
+        const QString programma = EigenProgrammaNaam();
+        ZetClubAlleenBekijken(m_dataMap, ClubSlotOvergenomenReden(programma, *ander));
+        SchermMeldingen().waarschuwing(ClubSlotOvergenomenTekst(programma, *ander));
     });
     verversen->start();
     return true;
