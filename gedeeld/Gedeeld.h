@@ -33,5 +33,9 @@ std::unique_ptr<Kopie> RosterixInstellingen(const QString& club);  // SpAdm.ini
 std::unique_ptr<Kopie> SeatoraInstellingen(const QString& club);   // Seatini.ini
 std::unique_ptr<Kopie> AbsentorInstellingen(const QString& club);  // Seatini.ini
 std::unique_ptr<Kopie> GrandeloInstellingen(const QString& club);  // Slems.ini
+std::unique_ptr<Kopie> SeatoraAfmeldingen(const QString& club);    // Quellor.ini (the fetch window)
+std::unique_ptr<Kopie> AbsentfetchInstellingen(const QString& club);  // Quellor.ini
+std::unique_ptr<Kopie> QuadriloInstellingen(const QString& club);  // VTalgdata.ini
+std::unique_ptr<Kopie> TlmpublishInstellingen(const QString& club);  // TLMpubl.ini
 
 }  // namespace gedeeld

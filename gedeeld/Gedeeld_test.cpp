@@ -68,6 +68,10 @@ const char kSlemsVoor[] =
     "CHK1=0\r\nCHK2=0\r\nCHK2A=0\r\nCHK4=0\r\nCMB7=0\r\nCMB6=0\r\nCMB7D=0\r\nCMB6D=0\r\nCHKRANG=0\r\nCHKSPECS=0\r\n"
     "NULTO=0\r\nTEXT1=\r\nGRSTRING=abc\r\nFILTER=\r\n";
 
+const char kPublVoor[] =
+    "TOONSP=0\r\nKOPITEM=0\r\nLIJNIV=3\r\nSCRSTEP=2\r\nSCRSEC=1\r\nSCHAAL=10\r\nMARGELR=2\r\nPAUZE1=4\r\nPAUZE2=4\r\n"
+    "MEHOOG=0\r\nMELEFT=0\r\nMETOP=0\r\nEIGEN=x\r\n";
+
 std::vector<Rij> Rijen() {
     return {
         // The register: Rosterix alone writes it from its table, and holds its lock in the club.
@@ -119,6 +123,31 @@ std::vector<Rij> Rijen() {
          "KV1=654321\r\nKV2=123456789\r\nSTAOPH=1\r\nLBSAVE=Gr01\r\nLIJNINFO=1\r\nAFML=\r\nSPFT=2\r\nSPFTH=1\r\n"
          "MELDOPH=0\r\nTOONVTP=0\r\nCLIENT=0\r\nVERWLIJNSP=0\r\nVULLIJNSP=0\r\nSPMELDNIET=0\r\nEIGEN=x\r\n",
          {}},
+        {"TLMpubl.ini", "TLMpublish", ".tlmpublish.lock", TlmpublishInstellingen, TlmpublishInstellingen, kPublVoor,
+         {"SCHAAL=5"}, {"PAUZE1=7"},
+         "TOONSP=0\r\nKOPITEM=0\r\nLIJNIV=3\r\nSCRSTEP=2\r\nSCRSEC=1\r\nSCHAAL=5\r\nMARGELR=2\r\nPAUZE1=7\r\nPAUZE2=4\r\n"
+         "MEHOOG=0\r\nMELEFT=0\r\nMETOP=0\r\nEIGEN=x\r\n",
+         {}},
+
+        // Quellor.ini: the seating program's fetch window (pc1) and the absence fetcher (pc2,
+        // no lock in the club) write it, and a key of both (DOMNAAM).
+        {"Quellor.ini", "Seatora en Absentfetch", nullptr, SeatoraAfmeldingen, AbsentfetchInstellingen,
+         "SPEELD=3\r\nDOMNAAM=bcnoord.nl\r\nZOOM=1\r\nGEENVS=0\r\nEXTRA=x\r\n", {"SPEELD=5", "ZOOM=2"},
+         {"DOMNAAM=bcoost.nl"}, "SPEELD=5\r\nDOMNAAM=bcoost.nl\r\nZOOM=2\r\nGEENVS=0\r\nEXTRA=x\r\n", {}},
+        {"Quellor.ini", "Seatora en Absentfetch", nullptr, SeatoraAfmeldingen, AbsentfetchInstellingen,
+         "SPEELD=3\r\nDOMNAAM=bcnoord.nl\r\nZOOM=1\r\nGEENVS=0\r\nEXTRA=x\r\n", {"DOMNAAM=bcwest.nl"},
+         {"DOMNAAM=bcoost.nl"}, "SPEELD=3\r\nDOMNAAM=bcoost.nl\r\nZOOM=1\r\nGEENVS=0\r\nEXTRA=x\r\n",
+         {"Quellor.ini' is gewijzigd", "DOMNAAM: daar 'bcwest.nl', hier 'bcoost.nl'"}},
+
+        // VTalgdata.ini: Quadrilo takes no lock in the club.
+        {"VTalgdata.ini", "Quadrilo", nullptr, QuadriloInstellingen, QuadriloInstellingen,
+         "CSVPAD=Export\r\nCSVFILE=uitslag.csv\r\nCLUBN=BC Noord\r\nEIGEN=x\r\n", {"CLUBN=BC Oost"}, {"CSVFILE="},
+         "CSVPAD=Export\r\nCSVFILE=\r\nCLUBN=BC Oost\r\nEIGEN=x\r\n", {}},
+        {"VTalgdata.ini", "Quadrilo", nullptr, QuadriloInstellingen, QuadriloInstellingen,
+         "CSVPAD=Export\r\nCSVFILE=uitslag.csv\r\nCLUBN=BC Noord\r\nEIGEN=x\r\n", {"CLUBN=BC Oost"}, {"CLUBN=BC West"},
+         "CSVPAD=Export\r\nCSVFILE=uitslag.csv\r\nCLUBN=BC West\r\nEIGEN=x\r\n",
+         {"VTalgdata.ini' is gewijzigd", "CLUBN: daar 'BC Oost', hier 'BC West'"}},
+
         {"Seatini.ini", "Seatora en Absentor", nullptr, SeatoraInstellingen, AbsentorInstellingen, kSeatiniVoor, {"SPFTH=2"},
          {"SPFTH=0"},
          "KV1=123456\r\nKV2=123456789\r\nSTAOPH=0\r\nLBSAVE=\r\nLIJNINFO=1\r\nAFML=C:\\Afmeld\\lijst.doc\r\nSPFT=0\r\nSPFTH=0\r\n"

@@ -63,6 +63,9 @@ struct Staat {
     QString CSVPad;
     QString CSVFile;
     QString VTClubNaam;
+    // VTalgdata.ini's own lines as they stood when it was last read or written: a save puts on
+    // only what changed since (Quadrilo on another computer of the club writes it too).
+    QStringList VTalgdataGelezen;
 
     int LijstenStatus = 0;
     QString GekozenLijnLetters;    // the lines the readers took, in letter order ("ACD")

@@ -4,6 +4,7 @@
 #include "Instellingbestand.h"
 #include "Clubmappen.h"
 #include "MappenIni.h"
+#include "Melding.h"
 #include "Tekst.h"
 
 #include <QDir>
@@ -26,6 +27,15 @@ bool LeesMapInstellingen(Staat& st) {
     return true;
 }
 
+namespace {
+// The own lines of VTalgdata.ini. A folder in the club is kept relative to it: a copied club
+// reads its own exports.
+QStringList VTalgdataRegels(const Staat& st) {
+    return {QStringLiteral("CSVPAD=") + tlm::PadVanafClub(st.ProgrammaMap, st.CSVPad), QStringLiteral("CSVFILE=") + st.CSVFile,
+            QStringLiteral("CLUBN=") + st.VTClubNaam};
+}
+}  // namespace
+
 void LeesVTalgdata(Staat& st) {
     const auto regels = tlm::LeesRegels(tlm::PadIn(st.ProgrammaMap, QStringLiteral("VTalgdata.ini")));
     if (!regels) return;
@@ -34,14 +44,19 @@ void LeesVTalgdata(Staat& st) {
     if (!st.CSVPad.isEmpty() && QDir::isRelativePath(st.CSVPad)) st.CSVPad = QDir(st.ProgrammaMap).filePath(st.CSVPad);
     st.CSVFile = tlm::ZoekInstelling(*regels, QStringLiteral("CSVFILE=")).value_or(QString());
     st.VTClubNaam = tlm::ZoekInstelling(*regels, QStringLiteral("CLUBN=")).value_or(QString());
+    st.VTalgdataGelezen = VTalgdataRegels(st);
 }
 
-bool SchrijfVTalgdata(const Staat& st, QString* fout) {
-    // A folder in the club is kept relative to it: a copied club reads its own exports.
-    const QStringList regels{QStringLiteral("CSVPAD=") + tlm::PadVanafClub(st.ProgrammaMap, st.CSVPad),
-                             QStringLiteral("CSVFILE=") + st.CSVFile,
-                             QStringLiteral("CLUBN=") + st.VTClubNaam};
-    return tlm::SchrijfEigenRegels(tlm::PadIn(st.ProgrammaMap, QStringLiteral("VTalgdata.ini")), regels, fout);
+bool SchrijfVTalgdata(Staat& st, QString* fout) {
+    // Only what changed here since the file was read goes onto it: Quadrilo on another computer
+    // of the club may have saved its own change meanwhile. A setting both changed is said.
+    const QStringList regels = VTalgdataRegels(st);
+    const QString pad = tlm::PadIn(st.ProgrammaMap, QStringLiteral("VTalgdata.ini"));
+    std::vector<tlm::AndersGezet> anders;
+    if (!tlm::SchrijfEigenWijzigingen(pad, st.VTalgdataGelezen, regels, &anders, fout)) return false;
+    st.VTalgdataGelezen = regels;
+    if (!anders.empty()) st.meldingen.informatie(tlm::AndersGezetTekst(pad, anders));
+    return true;
 }
 
 QString BWSDataMap(const Staat& st) {

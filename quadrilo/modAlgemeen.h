@@ -12,7 +12,7 @@ namespace quadrilo::modAlgemeen {
 // values empty; a relative CSVPAD is taken from the data folder.
 void LeesVTalgdata(Staat& st);
 // Rewrites VTalgdata.ini (atomically); false when it cannot be written.
-[[nodiscard]] bool SchrijfVTalgdata(const Staat& st, QString* fout = nullptr);
+[[nodiscard]] bool SchrijfVTalgdata(Staat& st, QString* fout = nullptr);
 
 // The federation program 4's folder of team databases: "NBB-Rekenprogramma-4/BWSData" in the
 // profile's local application folder (AppData/Local).

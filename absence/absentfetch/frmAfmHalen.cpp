@@ -1,5 +1,7 @@
 #include "frmAfmHalen.h"
 
+#include "Instellingbestand.h"
+
 #include "Bestanden.h"
 #include "Melding.h"
 #include "PdfBestand.h"
@@ -95,6 +97,7 @@ void frmAfmHalen::Form_Load() {
     m_cmbSpeeldag->addItems(modAlg::Speeldagen());
     m_cmbSpeeldag->setCurrentIndex(-1);
     const modAlg::QuellorInstellingen inst = modAlg::LeesQuellorIni(m_dataMap);
+    m_gelezen = inst;
     m_txtDomeinNaam->setText(inst.domein);
     m_cmbSpeeldag->setCurrentIndex(inst.speeld);
     m_chkGeenVoorscherm->setChecked(inst.geenVoorscherm == 1);
@@ -313,8 +316,12 @@ void frmAfmHalen::SchrijfInstellingen() {
     inst.domein = m_txtDomeinNaam->text();
     inst.speeld = m_cmbSpeeldag->currentIndex();
     inst.geenVoorscherm = m_chkGeenVoorscherm->isChecked() ? 1 : 0;
-    if (!modAlg::SchrijfQuellorIniOphaler(m_dataMap, inst))
+    std::vector<tlm::AndersGezet> anders;
+    if (!modAlg::SchrijfQuellorIniOphaler(m_dataMap, inst, m_gelezen, &anders))
         m_m.waarschuwing(QStringLiteral("Het bestand Quellor.ini kan niet worden opgeslagen."));
+    else
+        m_gelezen = inst;
+    if (!anders.empty()) m_m.informatie(tlm::AndersGezetTekst(tlm::PadIn(m_dataMap, QStringLiteral("Quellor.ini")), anders));
 }
 
 void frmAfmHalen::closeEvent(QCloseEvent* e) {

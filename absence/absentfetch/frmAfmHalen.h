@@ -3,12 +3,14 @@
 // domain and the choice to skip this window next time; it opens the notice overview.
 
 #include "frmToon.h"
+#include "modAlg.h"
 #include "modMeldingen.h"
 
 #include <QDate>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -68,6 +70,8 @@ private:
     double m_bladHoogte = 0;
 
     QString m_dataMap;
+    // Quellor.ini as this window read or last wrote it: a save puts on only what changed since.
+    std::optional<afmelding::modAlg::QuellorInstellingen> m_gelezen;
     platform::HttpHaler& m_http;
     tlm::Meldingen& m_m;
     afmelding::AfmeldGegevens m_g;

@@ -1,5 +1,7 @@
 #include "frmAfmHalen.h"
 
+#include "Instellingbestand.h"
+
 #include "Bestanden.h"
 #include "Melding.h"
 #include "Tekst.h"
@@ -90,6 +92,7 @@ frmAfmHalen::frmAfmHalen(QString dataMap, platform::HttpHaler& http, OverzichtOm
 
     // The settings of the last fetch.
     const modAlg::QuellorInstellingen inst = modAlg::LeesQuellorIni(m_dataMap);
+    m_gelezen = inst;
     m_cmbSpeeldag->setCurrentIndex(inst.speeld);
     m_txtDomeinNaam->setText(inst.domein);
     if (inst.zoom) SchermZoom = *inst.zoom;
@@ -195,8 +198,12 @@ bool frmAfmHalen::cmdToon_Click() {
     inst.domein = m_txtDomeinNaam->text();
     inst.zoom = SchermZoom;
     // The overview is open all the same; only the choices are not kept for the next time.
-    if (!modAlg::SchrijfQuellorIni(m_dataMap, inst))
+    std::vector<tlm::AndersGezet> anders;
+    if (!modAlg::SchrijfQuellorIni(m_dataMap, inst, m_gelezen, &anders))
         m_o.meldingen->waarschuwing(QStringLiteral("Het bestand Quellor.ini kan niet worden opgeslagen."));
+    else
+        m_gelezen = inst;
+    if (!anders.empty()) m_o.meldingen->informatie(tlm::AndersGezetTekst(tlm::PadIn(m_dataMap, QStringLiteral("Quellor.ini")), anders));
     return true;
 }
 

@@ -3,6 +3,7 @@
 // club's site and open the overview of the notices.
 
 #include "frmToon.h"
+#include "modAlg.h"
 #include "modMeldingen.h"
 
 #include <QDate>
@@ -10,6 +11,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -44,6 +46,8 @@ protected:
 
 private:
     QString m_dataMap;
+    // Quellor.ini as this window read or last wrote it: a save puts on only what changed since.
+    std::optional<afmelding::modAlg::QuellorInstellingen> m_gelezen;
     platform::HttpHaler& m_http;
     OverzichtOmgeving m_o;
     AfmeldGegevens m_g;

@@ -50,24 +50,44 @@ QuellorInstellingen LeesQuellorIni(const QString& dataMap) {
 
 namespace {
 // Quellor.ini is shared by the seating program, the absence-list editor and the absence
-// fetcher: each rewrites its own keys and keeps the others.
-bool SchrijfQuellorRegels(const QString& dataMap, const QStringList& eigen) {
-    return tlm::SchrijfEigenRegels(tlm::PadIn(dataMap, QStringLiteral("Quellor.ini")), eigen);
+// fetcher: each rewrites its own keys and keeps the others; with what it read, only those it
+// changed since.
+bool SchrijfQuellorRegels(const QString& dataMap, const QStringList& eigen, const std::optional<QStringList>& gelezen,
+                          std::vector<tlm::AndersGezet>* andersGezet) {
+    const QString pad = tlm::PadIn(dataMap, QStringLiteral("Quellor.ini"));
+    if (!gelezen) return tlm::SchrijfEigenRegels(pad, eigen);
+    return tlm::SchrijfEigenWijzigingen(pad, *gelezen, eigen, andersGezet);
 }
-}  // namespace
 
-bool SchrijfQuellorIni(const QString& dataMap, const QuellorInstellingen& inst) {
+QStringList QuellorRegels(const QuellorInstellingen& inst) {
     QStringList regels{QStringLiteral("SPEELD=") + QString::number(inst.speeld),
                        QStringLiteral("DOMNAAM=") + inst.domein.trimmed()};
     if (inst.zoom) regels << QStringLiteral("ZOOM=") + QString::number(*inst.zoom);
     regels << QStringLiteral("GEENVS=0");
-    return SchrijfQuellorRegels(dataMap, regels);
+    return regels;
 }
 
-bool SchrijfQuellorIniOphaler(const QString& dataMap, const QuellorInstellingen& inst) {
-    return SchrijfQuellorRegels(dataMap, {QStringLiteral("DOMNAAM=") + inst.domein.trimmed(),
-                                          QStringLiteral("SPEELD=") + QString::number(inst.speeld),
-                                          QStringLiteral("GEENVS=") + QString::number(inst.geenVoorscherm)});
+QStringList OphalerRegels(const QuellorInstellingen& inst) {
+    return {QStringLiteral("DOMNAAM=") + inst.domein.trimmed(), QStringLiteral("SPEELD=") + QString::number(inst.speeld),
+            QStringLiteral("GEENVS=") + QString::number(inst.geenVoorscherm)};
+}
+}  // namespace
+
+bool SchrijfQuellorIni(const QString& dataMap, const QuellorInstellingen& inst,
+                       const std::optional<QuellorInstellingen>& gelezen, std::vector<tlm::AndersGezet>* andersGezet) {
+    // GEENVS=0 is written each time, whatever the file held (the window it passes over is this one).
+    std::optional<QStringList> toen;
+    if (gelezen) {
+        toen = QuellorRegels(*gelezen);
+        toen->removeAll(QStringLiteral("GEENVS=0"));
+    }
+    return SchrijfQuellorRegels(dataMap, QuellorRegels(inst), toen, andersGezet);
+}
+
+bool SchrijfQuellorIniOphaler(const QString& dataMap, const QuellorInstellingen& inst,
+                              const std::optional<QuellorInstellingen>& gelezen, std::vector<tlm::AndersGezet>* andersGezet) {
+    return SchrijfQuellorRegels(dataMap, OphalerRegels(inst),
+                                gelezen ? std::optional<QStringList>(OphalerRegels(*gelezen)) : std::nullopt, andersGezet);
 }
 
 Inlezing MeldingenInlezen(AfmeldGegevens& g, const QString& pad, DatumOptie optie, const QDate& vandaag, QString* fout) {

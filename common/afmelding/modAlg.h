@@ -5,9 +5,13 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace platform { class HttpHaler; }
-namespace tlm { class Meldingen; }
+namespace tlm {
+class Meldingen;
+struct AndersGezet;
+}
 class QDate;
 
 namespace afmelding {
@@ -30,11 +34,18 @@ QStringList Speeldagen();
 // moment outside the list) ends the reading there.
 QuellorInstellingen LeesQuellorIni(const QString& dataMap);
 // Rewrites its own lines (atomically), keeping the file's other lines and their order;
-// "GEENVS=" always 0, ZOOM only when known. False on failure.
-[[nodiscard]] bool SchrijfQuellorIni(const QString& dataMap, const QuellorInstellingen& inst);
+// "GEENVS=" always 0, ZOOM only when known. With `gelezen` (the settings as this window read
+// them) only what changed since goes onto the file: the seating program, the editor and the
+// fetcher write it, on each computer of the club; a setting another changed too is one of
+// `andersGezet`. False on failure.
+[[nodiscard]] bool SchrijfQuellorIni(const QString& dataMap, const QuellorInstellingen& inst,
+                                     const std::optional<QuellorInstellingen>& gelezen = std::nullopt,
+                                     std::vector<tlm::AndersGezet>* andersGezet = nullptr);
 // The fetcher's own three lines, DOMNAAM, SPEELD and GEENVS, the same way (ZOOM and the
 // other lines stay as they are). False on failure.
-[[nodiscard]] bool SchrijfQuellorIniOphaler(const QString& dataMap, const QuellorInstellingen& inst);
+[[nodiscard]] bool SchrijfQuellorIniOphaler(const QString& dataMap, const QuellorInstellingen& inst,
+                                            const std::optional<QuellorInstellingen>& gelezen = std::nullopt,
+                                            std::vector<tlm::AndersGezet>* andersGezet = nullptr);
 // "http://www." + domain + "/afm/" + moment + "/afmelddata.txt".
 QString MaakAfmeldURL(const QString& domein, const QString& speeldag);
 // <DataMap>/AfmeldData and the local copy <DataMap>/AfmeldData/<moment>.txt.
