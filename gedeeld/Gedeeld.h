@@ -18,6 +18,7 @@ public:
     //              "-<key>"                           (the member with that key goes)
     //              "<key>|<column>|<value>"           (one field of a member)
     //   groups:    "<number>|<text>"                  (the text of group Gr<number>-)
+//   a table:   "<row>|<column>|<value>"           (one cell)
     virtual void Wijzig(const QString& wijziging) = 0;
     // The program's own save of what it holds.
     virtual bool Bewaar() = 0;
@@ -37,5 +38,8 @@ std::unique_ptr<Kopie> SeatoraAfmeldingen(const QString& club);    // Quellor.in
 std::unique_ptr<Kopie> AbsentfetchInstellingen(const QString& club);  // Quellor.ini
 std::unique_ptr<Kopie> QuadriloInstellingen(const QString& club);  // VTalgdata.ini
 std::unique_ptr<Kopie> TlmpublishInstellingen(const QString& club);  // TLMpubl.ini
+std::unique_ptr<Kopie> RankingSessiekeuze(const QString& club);    // Ranks.ini
+std::unique_ptr<Kopie> RankingTabel(const QString& club);          // Rankings/S/RankDim.txt
+std::unique_ptr<Kopie> RankingInstellingen(const QString& club);   // Rankings/S/Ranking.ini
 
 }  // namespace gedeeld

@@ -99,6 +99,34 @@ std::vector<Rij> Rijen() {
          "NULTO=0\r\nTEXT1=\r\nGRSTRING=\r\nFILTER=Gr02\r\n",
          {}},
 
+        // Ranking alone writes its files, and holds its lock in the club.
+        {"Ranks.ini", "Ranking", ".ranking.lock", RankingSessiekeuze, RankingSessiekeuze, "\"RCINDEX=0\"\r\n\"RCNAAM=Najaar\"\r\n",
+         {"RCINDEX=1", "RCNAAM=Voorjaar"}, {"RCINDEX=2"}, "\"RCINDEX=2\"\r\n\"RCNAAM=Voorjaar\"\r\n", {}},
+        {"Rankings/S/RankDim.txt", "Ranking", ".ranking.lock", RankingTabel, RankingTabel,
+         "\"S\",4,7\r\n\"Key,Naam,Aant,Gemidd,+of-,Zit-1,Zit-2\"\r\n\"0\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"\r\n"
+         "\"100001\",\"Anneke Brouwer\",\"2\",\"55,00000\",\"\",\"50\",\"60\"\r\n"
+         "\"100002\",\"Bart de Vries\",\"2\",\"45,00000\",\"\",\"40\",\"50\"\r\n"
+         "\"100003\",\"Carla Smit\",\"1\",\"70,00000\",\"\",\"\",\"70\"\r\n"
+         "\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n",
+         {"4|1|100004", "4|2|Dirk Jansen", "4|3|1", "4|4|65,00000", "4|7|65", "1|6|52"},
+         {"2|2|Bart de Vries-Smit", "3|1|", "3|2|", "3|3|", "3|4|", "3|5|", "3|6|", "3|7|"},
+         "\"S\",4,7\r\n\"Key,Naam,Aant,Gemidd,+of-,Zit-1,Zit-2\"\r\n\"0\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"\r\n"
+         "\"100001\",\"Anneke Brouwer\",\"2\",\"55,00000\",\"\",\"52\",\"60\"\r\n"
+         "\"100002\",\"Bart de Vries-Smit\",\"2\",\"45,00000\",\"\",\"40\",\"50\"\r\n"
+         "\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+         "\"100004\",\"Dirk Jansen\",\"1\",\"65,00000\",\"\",\"\",\"65\"\r\n",
+         {}},
+
+        {"Rankings/S/Ranking.ini", "Ranking", ".ranking.lock", RankingInstellingen, RankingInstellingen,
+         "\"COMPL=4\"\r\n\"CTSP=63,5\"\r\n\"CTSB=2\"\r\n\"CTSV=0\"\r\n\"AANTR=5\"\r\n\"REKW=2\"\r\n\"KIESC=0\"\r\n"
+         "\"LZINDEX=0\"\r\n\"CCINDEX=0\"\r\n\"CRINDEX=0\"\r\n\"CZINDEX=0\"\r\n\"TXTKL=0\"\r\n\"LEDENB=0\"\r\n"
+         "\"LEDENBN=Gr01-\"\r\n\"KAMPA=0\"\r\n\"EXTRA=x\"\r\n",
+         {"COMPL=3", "LEDENBN=Gr02-"}, {"AANTR=6", "TXTKL=1"},
+         "\"COMPL=3\"\r\n\"CTSP=63,5\"\r\n\"CTSB=2\"\r\n\"CTSV=0\"\r\n\"AANTR=6\"\r\n\"REKW=2\"\r\n\"KIESC=0\"\r\n"
+         "\"LZINDEX=0\"\r\n\"CCINDEX=0\"\r\n\"CRINDEX=0\"\r\n\"CZINDEX=0\"\r\n\"TXTKL=1\"\r\n\"LEDENB=0\"\r\n"
+         "\"LEDENBN=Gr02-\"\r\n\"KAMPA=0\"\r\n\"EXTRA=x\"\r\n",
+         {}},
+
         // Talmoro takes no lock in the club (two Talmoros merge their contracts): both have
         // the settings open; each save puts on only its own changes.
         {"TLM.ini", "Talmoro", nullptr, TalmoroInstellingen, TalmoroInstellingen, kTlmIniVoor,
