@@ -615,6 +615,26 @@ long long KolomUitTekst(const QString& t) {
     return ok ? v : 0;
 }
 
+QString KolomWeigering(const RankStaat& st, const QString& t) {
+    const int laatste = st.Tabel.C() - VasteKolommen;
+    const QString geldig = QStringLiteral("Kies een kolom van Zit-1 t/m Zit-%1: kies er een uit de lijst, of typ "
+                                          "'Zit-' met het nummer van de kolom.")
+                               .arg(laatste);
+    const QString getypt = t.trimmed();
+    // The number as KolomUitTekst reads it: after the first "-", or the whole text.
+    const qsizetype streep = getypt.indexOf(u'-');
+    static const QRegularExpression nummer(QStringLiteral("^[+-]?\\d"));
+    const bool heeftNummer = nummer.match((streep < 0 ? getypt : getypt.mid(streep + 1)).trimmed()).hasMatch();
+    if (!heeftNummer)
+        return QStringLiteral("'%1' noemt geen kolom: er staat geen nummer van een kolom in.\r\n").arg(getypt) + geldig;
+    const long long n = KolomUitTekst(getypt);
+    if (n < 1) return QStringLiteral("'%1' is geen geldige kolom: de kolommen beginnen bij Zit-1.\r\n").arg(getypt) + geldig;
+    if (n > laatste)
+        return QStringLiteral("'%1' is geen geldige kolom: de tabel heeft %2 zittingen (Max=%2).\r\n").arg(getypt).arg(laatste) +
+               geldig + QStringLiteral("\r\nU kunt het aantal zittingen veranderen bij 'Sessie-Instellingen'.");
+    return {};
+}
+
 bool IsTLMkey(const QString& t) {
     static const QRegularExpression re(QStringLiteral("^[0-9]{6}$"));
     return re.match(t).hasMatch();
