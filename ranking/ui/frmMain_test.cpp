@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCoreApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
@@ -33,6 +34,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
@@ -125,6 +128,82 @@ TEST(frmMainVenster, StartZonderSessiesEnAanmakenViaDeDialoog) {
     w.txtTSP->setText(QStringLiteral("63.5"));
     emit w.txtTSP->editingFinished();
     EXPECT_EQ(w.txtTSP->text(), "63,5");
+}
+
+// A setting typed and not saved ("TopScoreParen" 63,5 to "60.5", with a point, and Tab) is
+// asked about when the window closes by its title bar's button: "Ja" saves it (read back as
+// 60,5) and closes, "Nee" closes and leaves Ranking.ini as it was, "Annuleren" keeps the
+// window open with what was typed. A value typed as it was saved ("63.50") asks nothing.
+TEST(frmMainVenster, EenGetypteInstellingWordtBijHetSluitenGevraagd) {
+    struct Geval {
+        const char* typ;
+        std::optional<tlm::Antwoord> antwoord;  // none: no question
+        bool dicht;
+        const char* ctsp;                       // CTSP in Ranking.ini afterwards
+    };
+    const Geval gevallen[] = {
+        {"60.5", tlm::Antwoord::Ja, true, "\"CTSP=60,5\"\r\n"},
+        {"60.5", tlm::Antwoord::Nee, true, "\"CTSP=63,5\"\r\n"},
+        {"60.5", tlm::Antwoord::Annuleren, false, "\"CTSP=63,5\"\r\n"},
+        {"63.50", std::nullopt, true, "\"CTSP=63,5\"\r\n"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.typ) + " " + std::to_string(g.antwoord ? static_cast<int>(*g.antwoord) : -1));
+        Club o;
+        o.schrijf("Rankings/Najaar/Ranking.ini", {"\"COMPL=2\"", "\"CTSP=63,5\"", "\"CTSB=2\"", "\"CTSV=0\"", "\"AANTR=5\"",
+                                                  "\"LEDENBN=Gr01-\""});
+        o.schrijf("Ranks.ini", {"\"RCINDEX=0\"", "\"RCNAAM=Najaar\""});
+        const QByteArray voor = o.bytes("Rankings/Najaar/Ranking.ini");
+        frmMain w(o.st);
+        w.show();
+        w.Form_Load();
+        ASSERT_EQ(w.cmbRankComps->currentText(), "Najaar");
+        w.cmdInstel->click();
+        QApplication::setActiveWindow(&w);
+        w.txtTSP->setFocus();
+        QTest::keyClick(w.txtTSP, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w.txtTSP, QString::fromLatin1(g.typ));
+        QTest::keyClick(w.txtTSP, Qt::Key_Tab);
+        EXPECT_FALSE(w.txtTSP->hasFocus());
+        o.meldingen.getoond.clear();
+        if (g.antwoord) o.meldingen.antwoorden = {*g.antwoord};
+        // What the title bar's close button sends.
+        QCloseEvent sluit;
+        QApplication::sendEvent(&w, &sluit);
+        if (sluit.isAccepted()) w.hide();
+        const QByteArray na = o.bytes("Rankings/Najaar/Ranking.ini");
+        EXPECT_EQ(sluit.isAccepted(), g.dicht);
+        EXPECT_TRUE(na.contains(g.ctsp)) << na.toStdString();
+        if (!g.antwoord) {
+            EXPECT_TRUE(o.meldingen.getoond.empty()) << o.meldingen.teksten().join('|').toStdString();
+            EXPECT_EQ(na, voor);
+            continue;
+        }
+        ASSERT_EQ(o.meldingen.getoond.size(), 1u) << o.meldingen.teksten().join('|').toStdString();
+        const auto& vraag = o.meldingen.getoond[0];
+        EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNeeAnnuleren);
+        EXPECT_TRUE(vraag.tekst.startsWith("De instellingen van 'Najaar' zijn gewijzigd en nog niet opgeslagen in "
+                                           "'Ranking.ini':\r\nTopScoreParen is '60,5'; opgeslagen is 63,5.\r\n\r\n"))
+            << vraag.tekst.toStdString();
+        EXPECT_TRUE(vraag.tekst.contains("Ja: opslaan en sluiten.\r\nNee: sluiten zonder op te slaan.\r\n"
+                                         "Annuleren: het venster blijft open."))
+            << vraag.tekst.toStdString();
+        if (*g.antwoord == tlm::Antwoord::Nee) EXPECT_EQ(na, voor);
+        if (*g.antwoord == tlm::Antwoord::Ja) {
+            // Only the setting typed changed; the other items stand as they were.
+            for (const char* item : {"\"COMPL=2\"", "\"CTSB=2\"", "\"AANTR=5\"", "\"LEDENBN=Gr01-\""})
+                EXPECT_TRUE(na.contains(item)) << item;
+        }
+        if (*g.antwoord == tlm::Antwoord::Annuleren) {
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(w.txtTSP->text(), "60,5");
+            // Asked again at the next close; saved then with "Ja".
+            o.meldingen.antwoorden = {tlm::Antwoord::Ja};
+            w.close();
+            EXPECT_FALSE(w.isVisible());
+            EXPECT_TRUE(o.bytes("Rankings/Najaar/Ranking.ini").contains("\"CTSP=60,5\"\r\n"));
+        }
+    }
 }
 
 // An emptied or mistyped top score is refused naming its box, and nothing is stored (before,
