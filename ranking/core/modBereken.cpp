@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 namespace ranking::modBereken {
@@ -604,16 +605,22 @@ QStringList KolomKeuze(const RankStaat& st, const QString& kolomTekst) {
     return r;
 }
 
-long long KolomUitTekst(const QString& t) {
+namespace {
+// The number of a column text: the whole number after the first "-" (the whole text when
+// it holds no "-"); none when no number stands there.
+std::optional<long long> KolomNummer(const QString& t) {
     const qsizetype i = t.indexOf(u'-');
     const QString n = (i < 0 ? t : t.mid(i + 1)).trimmed();
     static const QRegularExpression re(QStringLiteral("^[+-]?\\d+"));
     const auto m = re.match(n);
-    if (!m.hasMatch()) return 0;
+    if (!m.hasMatch()) return std::nullopt;
     bool ok = false;
     const long long v = m.captured(0).left(12).toLongLong(&ok);
     return ok ? v : 0;
 }
+}  // namespace
+
+long long KolomUitTekst(const QString& t) { return KolomNummer(t).value_or(0); }
 
 QString KolomWeigering(const RankStaat& st, const QString& t) {
     const int laatste = st.Tabel.C() - VasteKolommen;
@@ -621,15 +628,10 @@ QString KolomWeigering(const RankStaat& st, const QString& t) {
                                           "'Zit-' met het nummer van de kolom.")
                                .arg(laatste);
     const QString getypt = t.trimmed();
-    // The number as KolomUitTekst reads it: after the first "-", or the whole text.
-    const qsizetype streep = getypt.indexOf(u'-');
-    static const QRegularExpression nummer(QStringLiteral("^[+-]?\\d"));
-    const bool heeftNummer = nummer.match((streep < 0 ? getypt : getypt.mid(streep + 1)).trimmed()).hasMatch();
-    if (!heeftNummer)
-        return QStringLiteral("'%1' noemt geen kolom: er staat geen nummer van een kolom in.\r\n").arg(getypt) + geldig;
-    const long long n = KolomUitTekst(getypt);
-    if (n < 1) return QStringLiteral("'%1' is geen geldige kolom: de kolommen beginnen bij Zit-1.\r\n").arg(getypt) + geldig;
-    if (n > laatste)
+    const auto n = KolomNummer(getypt);
+    if (!n) return QStringLiteral("'%1' noemt geen kolom: er staat geen nummer van een kolom in.\r\n").arg(getypt) + geldig;
+    if (*n < 1) return QStringLiteral("'%1' is geen geldige kolom: de kolommen beginnen bij Zit-1.\r\n").arg(getypt) + geldig;
+    if (*n > laatste)
         return QStringLiteral("'%1' is geen geldige kolom: de tabel heeft %2 zittingen (Max=%2).\r\n").arg(getypt).arg(laatste) +
                geldig + QStringLiteral("\r\nU kunt het aantal zittingen veranderen bij 'Sessie-Instellingen'.");
     return {};
