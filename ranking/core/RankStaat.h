@@ -84,6 +84,14 @@ struct RankStaat {
     int KampioenAlleLijnen = 0;
     QString LosseZittingNaam;      // LZNAAM: the loose session chosen last, by name
     QStringList RankingIniOverig;  // items of Ranking.ini this program has no key for, kept
+    // The settings of the main window as Ranking.ini was last read or written: what the
+    // window's boxes are measured against for settings typed and not yet saved.
+    struct Hoofdinstellingen {
+        int AantalCompLijnen = 0;
+        float TopScoreParen = 0, TopScoreButler = 0;
+        int AantalLaatsteScores = 0;
+    };
+    Hoofdinstellingen RankingIniBewaard;
 
     // The championships: what the criteria dialog chose, the lines of RankZitPa.txt and the
     // number of start-ranking columns the championships pass by.

@@ -176,6 +176,14 @@ int RankDimGevuld(const RankStaat& st) {
     return items->join(QString()).trimmed().isEmpty() ? 0 : 1;
 }
 
+namespace {
+// The main window's settings as the file now holds them (or, when it did not read, as the
+// defaults shown).
+void OnthoudBewaard(RankStaat& st) {
+    st.RankingIniBewaard = {st.AantalCompLijnen, st.TopScoreParen, st.TopScoreButler, st.AantalLaatsteScores};
+}
+}  // namespace
+
 void LeesRankingIni(RankStaat& st) {
     st.AantalCompLijnen = 0;
     st.TopScoreParen = st.TopScoreButler = st.TopScoreViertallen = 0;
@@ -242,6 +250,7 @@ void LeesRankingIni(RankStaat& st) {
                                       st.titel);
         }
     }
+    OnthoudBewaard(st);
 }
 
 bool SchrijfRankingIni(RankStaat& st, QString* fout) {
@@ -271,7 +280,10 @@ bool SchrijfRankingIni(RankStaat& st, QString* fout) {
     for (const QString& o : st.RankingIniOverig) alle << tlm::WriteTekst(o);
     const QString pad = tlm::ZoekPad(st.RankingIniPad);
     QString f;
-    if (tlm::SchrijfRegelsAtomair(pad, alle, &f)) return true;
+    if (tlm::SchrijfRegelsAtomair(pad, alle, &f)) {
+        OnthoudBewaard(st);
+        return true;
+    }
     if (fout) *fout = f;
     st.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van '%1'.").arg(pad) + QStringLiteral("\r\n") + f,
                               st.titel);

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 namespace ranking::modBereken {
@@ -604,15 +605,36 @@ QStringList KolomKeuze(const RankStaat& st, const QString& kolomTekst) {
     return r;
 }
 
-long long KolomUitTekst(const QString& t) {
+namespace {
+// The number of a column text: the whole number after the first "-" (the whole text when
+// it holds no "-"); none when no number stands there.
+std::optional<long long> KolomNummer(const QString& t) {
     const qsizetype i = t.indexOf(u'-');
     const QString n = (i < 0 ? t : t.mid(i + 1)).trimmed();
     static const QRegularExpression re(QStringLiteral("^[+-]?\\d+"));
     const auto m = re.match(n);
-    if (!m.hasMatch()) return 0;
+    if (!m.hasMatch()) return std::nullopt;
     bool ok = false;
     const long long v = m.captured(0).left(12).toLongLong(&ok);
     return ok ? v : 0;
+}
+}  // namespace
+
+long long KolomUitTekst(const QString& t) { return KolomNummer(t).value_or(0); }
+
+QString KolomWeigering(const RankStaat& st, const QString& t) {
+    const int laatste = st.Tabel.C() - VasteKolommen;
+    const QString geldig = QStringLiteral("Kies een kolom van Zit-1 t/m Zit-%1: kies er een uit de lijst, of typ "
+                                          "'Zit-' met het nummer van de kolom.")
+                               .arg(laatste);
+    const QString getypt = t.trimmed();
+    const auto n = KolomNummer(getypt);
+    if (!n) return QStringLiteral("'%1' noemt geen kolom: er staat geen nummer van een kolom in.\r\n").arg(getypt) + geldig;
+    if (*n < 1) return QStringLiteral("'%1' is geen geldige kolom: de kolommen beginnen bij Zit-1.\r\n").arg(getypt) + geldig;
+    if (*n > laatste)
+        return QStringLiteral("'%1' is geen geldige kolom: de tabel heeft %2 zittingen (Max=%2).\r\n").arg(getypt).arg(laatste) +
+               geldig + QStringLiteral("\r\nU kunt het aantal zittingen veranderen bij 'Sessie-Instellingen'.");
+    return {};
 }
 
 bool IsTLMkey(const QString& t) {

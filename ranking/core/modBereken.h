@@ -103,6 +103,9 @@ QStringList KolomKeuze(const RankStaat& st, const QString& kolomTekst = QString(
 QList<int> KolommenMetZitting(const RankStaat& st, const QString& kolomTekst);
 // The column number of a typed or chosen text; 0 when it holds no number.
 long long KolomUitTekst(const QString& t);
+// Why the text typed or chosen in the store dialog names no session column of the table
+// (what was typed, and which columns there are); empty when it names one.
+QString KolomWeigering(const RankStaat& st, const QString& t);
 
 // Step 3: stores the points in session column n. Returns the number of rankings stored,
 // -1 when nothing was stored because the column is refused. `nietVerwerkt` gets who was left

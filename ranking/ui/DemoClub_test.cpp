@@ -1136,6 +1136,88 @@ TEST(DemoClub, GetypteKolomWordtNietAangevuld) {
     w.close();
 }
 
+// A column text in the store dialog that names no session column of the table ("abc", "Zit-0",
+// "Zit-61" in a table of 60 sessions, as its header line reads) is said, with what was typed and
+// the columns there are; the dialog stays open, and nothing is stored. A column chosen then in
+// the same dialog is stored.
+TEST(DemoClub, EenKolomZonderNummerWordtGezegdEnHetVensterBlijftOpen) {
+    Demo o;
+    frmMain w(o.st);
+    StartHoofdvenster(w);
+    KiesSessie(w, "Demo ranking");
+    const QByteArray dim = o.bytes("Rankings/Demo ranking/RankDim.txt");
+    const QByteArray zitPa = o.bytes("Rankings/Demo ranking/RankZitPa.txt");
+    ASSERT_TRUE(dim.startsWith("\"Demo ranking\",200,65\r\n"));  // 5 fixed columns and Zit-1 t/m Zit-60
+    BerekenLosseZitting(w, QStringLiteral("Ranking procent"));
+    frmBereken* b = w.bereken();
+    ASSERT_NE(b, nullptr);
+    struct Geval {
+        const char* typ;
+        const char* begin;
+    };
+    const Geval gevallen[] = {
+        {"abc", "'abc' noemt geen kolom: er staat geen nummer van een kolom in.\r\n"},
+        {"Zit-", "'Zit-' noemt geen kolom"},
+        {"Zit-0", "'Zit-0' is geen geldige kolom: de kolommen beginnen bij Zit-1.\r\n"},
+        {"Zit-61", "'Zit-61' is geen geldige kolom: de tabel heeft 60 zittingen (Max=60).\r\n"},
+    };
+    QStringList getoond;
+    bool openNaElke = true;
+    QString nogOpen;
+    ToonModaal() = [&](QDialog& d) {
+        auto& dia = static_cast<diaRankzit&>(d);
+        dia.show();
+        QApplication::setActiveWindow(&dia);
+        QLineEdit* vak = dia.cmbOpslagKol->lineEdit();
+        for (const Geval& g : gevallen) {
+            vak->setFocus();
+            QTest::keyClick(vak, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(vak, QString::fromLatin1(g.typ));
+            o.meldingen.getoond.clear();
+            QTest::mouseClick(dia.cmdOpslaan, Qt::LeftButton);
+            getoond << (o.meldingen.teksten().isEmpty() ? QString() : o.meldingen.teksten().join(u'|'));
+            openNaElke = openNaElke && dia.isVisible() && dia.result() == 0 && dia.OpslagKolom == 0;
+        }
+        nogOpen = dia.isVisible() ? QStringLiteral("open") : QStringLiteral("dicht");
+        QTest::mouseClick(dia.cmdTerug, Qt::LeftButton);
+    };
+    b->cmdVulRankingDim->click();
+    ASSERT_EQ(getoond.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(gevallen[i].typ);
+        EXPECT_TRUE(getoond[i].startsWith(QString::fromLatin1(gevallen[i].begin))) << getoond[i].toStdString();
+        EXPECT_TRUE(getoond[i].contains("Kies een kolom van Zit-1 t/m Zit-60")) << getoond[i].toStdString();
+        EXPECT_FALSE(getoond[i].contains(u'|')) << getoond[i].toStdString();  // one message, no more
+    }
+    EXPECT_TRUE(openNaElke);
+    EXPECT_EQ(nogOpen, "open");
+    EXPECT_EQ(dim, o.bytes("Rankings/Demo ranking/RankDim.txt"));
+    EXPECT_EQ(zitPa, o.bytes("Rankings/Demo ranking/RankZitPa.txt"));
+
+    // After a refusal the same dialog stores in the column then typed.
+    ToonModaal() = [&](QDialog& d) {
+        auto& dia = static_cast<diaRankzit&>(d);
+        dia.show();
+        QLineEdit* vak = dia.cmbOpslagKol->lineEdit();
+        vak->setFocus();
+        QTest::keyClick(vak, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(vak, QStringLiteral("abc"));
+        QTest::mouseClick(dia.cmdOpslaan, Qt::LeftButton);
+        QTest::keyClick(vak, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(vak, QStringLiteral("Zit-12"));
+        QTest::mouseClick(dia.cmdOpslaan, Qt::LeftButton);
+    };
+    o.meldingen.getoond.clear();
+    b->cmdVulRankingDim->click();
+    ToonModaal() = [](QDialog& d) { d.exec(); };
+    EXPECT_TRUE(o.meldingen.teksten().contains("20 rankings verwerkt.")) << o.meldingen.teksten().join('|').toStdString();
+    const QStringList regels = QString::fromLatin1(o.bytes("Rankings/Demo ranking/RankDim.txt")).split(QStringLiteral("\r\n"));
+    ASSERT_GT(regels.size(), 2);
+    EXPECT_TRUE(regels[2].split(u',').value(VasteKolommen + 12).contains("Ranking procent")) << regels[2].toStdString();
+    b->close();
+    w.close();
+}
+
 // Behind the message of a session whose table cannot be read, the window shows nothing of a
 // session: not the settings of the session chosen before, nor the defaults of none.
 TEST(DemoClub, BeschadigdeKopToontGeenInstellingen) {

@@ -7,13 +7,14 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace ranking {
 
 namespace {
 
 const double kBreedtes[] = {8, 14, 40, 7, 18, 11};
-// The room of a name in its column: 40 mm less a millimetre on each side.
-constexpr double kNaamRuimte = 38.0;
 
 QFont Arial(int punten, bool vet = false) {
     QFont f(QStringLiteral("Liberation Sans"));
@@ -30,7 +31,7 @@ int RasterMaten::kolomOp(double xMm) const {
     return 0;
 }
 
-RasterMaten MaakMaten(int c, bool klein, double pxPerMm) {
+RasterMaten MaakMaten(int c, bool klein, double pxPerMm, const std::map<int, double>& breedtes) {
     RasterMaten m;
     m.pxPerMm = pxPerMm;
     m.rij = klein ? 3.8 : 4.5;
@@ -38,10 +39,24 @@ RasterMaten MaakMaten(int c, bool klein, double pxPerMm) {
     double x = 0;
     m.links.push_back(x);
     for (int d = 1; d <= c + 1; ++d) {
-        x += d <= 6 ? kBreedtes[d - 1] : 12.0;
+        const auto eigen = breedtes.find(d);
+        x += eigen != breedtes.end() ? std::max(KolomMinBreedte, eigen->second) : d <= 6 ? kBreedtes[d - 1] : 12.0;
         m.links.push_back(x);
     }
     return m;
+}
+
+namespace {
+// A name's width in mm as the grid measures it (Arial 9 on the screen).
+double NaamMaat(const QFontMetricsF& fm, const QString& s) { return fm.horizontalAdvance(s) / (96.0 / 25.4); }
+}  // namespace
+
+double NaamKolomNodig(const RankStaat& st) {
+    const QFontMetricsF fm(Arial(9));
+    double breedst = 0;
+    for (int r = 1; r <= st.Tabel.R(); ++r)
+        if (!st.Tabel(r, 2).isEmpty()) breedst = std::max(breedst, NaamMaat(fm, st.Tabel(r, 2)));
+    return std::max(kBreedtes[2], std::ceil(breedst + 2.0));
 }
 
 KopTekst KortTitelIn(const QString& titel, double breedteMm, int punten, const QPaintDevice* apparaat, double pxPerMm) {
@@ -69,7 +84,7 @@ QString NaamInCel(const QString& naam, double ruimte, const tlm::Tekstmaat& maat
     return tlm::KnipPaarHelften(a, b, ruimte, maat, teken);
 }
 
-Raster BouwRaster(const RankStaat& st, const std::vector<int>& volgorde, int aantRanks) {
+Raster BouwRaster(const RankStaat& st, const std::vector<int>& volgorde, int aantRanks, double naamRuimte) {
     const RankTabel& t = st.Tabel;
     Raster r;
     r.rijen = t.R();
@@ -78,15 +93,14 @@ Raster BouwRaster(const RankStaat& st, const std::vector<int>& volgorde, int aan
     r.teksten.resize(static_cast<size_t>(r.spelers) * static_cast<size_t>(r.kolommen));
     r.rood.assign(static_cast<size_t>(r.spelers), false);
     const QFontMetricsF fm(Arial(9));
-    const double k = 96.0 / 25.4;
     for (int pos = 1; pos <= r.spelers; ++pos) {
         const int a = volgorde[static_cast<size_t>(pos - 1)];
         QString* rij = &r.teksten[static_cast<size_t>(pos - 1) * static_cast<size_t>(r.kolommen)];
         rij[0] = QString::number(a);
         rij[1] = t(a, 1);
-        // A name wider than its column of 40 mm (text from 1 mm in) gives way in the one order
+        // A name wider than its room (the column less 1 mm each side) gives way in the one order
         // of names: first names to initials, the infix short, the surname last, cut with the mark.
-        rij[2] = NaamInCel(t(a, 2), kNaamRuimte, [&](const QString& s) { return fm.horizontalAdvance(s) / k; });
+        rij[2] = NaamInCel(t(a, 2), naamRuimte, [&](const QString& s) { return NaamMaat(fm, s); });
         rij[3] = t(a, 3);
         r.rood[static_cast<size_t>(pos - 1)] = !t(a, 3).isEmpty() && aantRanks > t(a, 3).toInt();
         rij[4] = IsGetal(t(a, 4)) ? Formatteer(LeesGetal(t(a, 4)), 1, 5, st.dec) : t(a, 4);

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 class QPainter;
@@ -27,8 +28,17 @@ struct RasterMaten {
     int kolomOp(double xMm) const;
 };
 
-// The widths 8, 14, 40, 7, 18, 11 mm and 12 mm for every session column.
-RasterMaten MaakMaten(int c, bool klein, double pxPerMm = 96.0 / 25.4);
+// The widths 8, 14, 40, 7, 18, 11 mm and 12 mm for every session column; a display column
+// named in `breedtes` takes the width (mm) given there.
+RasterMaten MaakMaten(int c, bool klein, double pxPerMm = 96.0 / 25.4, const std::map<int, double>& breedtes = {});
+
+// The narrowest a column is dragged to, in mm.
+constexpr double KolomMinBreedte = 4.0;
+// The room a name has in its column: the column less a millimetre on each side.
+inline double NaamRuimte(double kolomBreedte) { return kolomBreedte - 2.0; }
+// The width (mm) the name column needs to show every name of the table whole: the widest
+// name and a millimetre on each side, at least the standard 40 mm.
+double NaamKolomNodig(const RankStaat& st);
 
 // The texts of the grid: per display position and display column, as drawn.
 struct Raster {
@@ -42,7 +52,8 @@ struct Raster {
     }
 };
 
-Raster BouwRaster(const RankStaat& st, const std::vector<int>& volgorde, int aantRanks);
+// The names stand in `naamRuimte` mm (38: the standard column of 40 mm).
+Raster BouwRaster(const RankStaat& st, const std::vector<int>& volgorde, int aantRanks, double naamRuimte = 38.0);
 
 // A player's or a pair's name in a cell `ruimte` wide (in the unit of `maat`): whole, else in
 // the one order of names (first names to initials, the infix short, the surname last and cut

@@ -807,7 +807,16 @@ diaRankzit::diaRankzit(RankStaat& st, QWidget* ouder, const QString& kolomTekst)
     }
     connect(cmbOpslagKol, &QComboBox::editTextChanged, this,
             [this](const QString& t) { cmdOpslaan->setEnabled(!t.trimmed().isEmpty()); });
-    connect(cmdOpslaan, &QPushButton::clicked, this, [this] {
+    connect(cmdOpslaan, &QPushButton::clicked, this, [this, &st] {
+        // A text that names no column of the table is said, and the dialog stays open for
+        // another choice: nothing is stored.
+        const QString weigering = modBereken::KolomWeigering(st, cmbOpslagKol->currentText());
+        if (!weigering.isEmpty()) {
+            st.meldingen.waarschuwing(weigering, st.titel);
+            cmbOpslagKol->setFocus();
+            if (QLineEdit* vak = cmbOpslagKol->lineEdit()) vak->selectAll();
+            return;
+        }
         OpslagKolom = modBereken::KolomUitTekst(cmbOpslagKol->currentText());
         accept();
     });

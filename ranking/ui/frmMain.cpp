@@ -5,6 +5,7 @@
 #include "Melding.h"
 #include "Modaal.h"
 #include "RankStaat.h"
+#include "Sluitvraag.h"
 #include "Dialogen.h"
 #include "frmBereken.h"
 #include "frmUitvoer.h"
@@ -263,7 +264,8 @@ frmMain::frmMain(RankStaat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     connect(chkAlleenLeden, &QCheckBox::toggled, this, [this](bool aan) { m_st.AlleenLeden = aan; });
     for (QLineEdit* v : {txtTSP, txtTSB})
         connect(v, &QLineEdit::editingFinished, this, [this, v] {
-            v->setText(v->text().replace(u'.', u','));
+            // A number typed with a point or a comma shows in the club's own form.
+            if (IsGetal(v->text())) v->setText(SingleTekst(static_cast<float>(LeesGetal(v->text())), m_st.dec));
             NeemInstellingen();
         });
 }
@@ -339,6 +341,7 @@ void frmMain::VulRankComps() {
 }
 
 void frmMain::ToonInstellingen() {
+    m_instellingenGetoond = true;
     cmbLn->setCurrentIndex(std::clamp(m_st.AantalCompLijnen < 1 ? 4 : m_st.AantalCompLijnen, 1, 7) - 1);
     txtTSP->setText(SingleTekst(m_st.TopScoreParen, m_st.dec));
     txtTSB->setText(SingleTekst(m_st.TopScoreButler, m_st.dec));
@@ -365,6 +368,7 @@ void frmMain::cmbRankComps_Click() {
         // nothing of it. Only another session, a new one or deleting this one can be chosen.
         ZetSessieKnoppen(false);
         for (QLineEdit* v : {txtTSP, txtTSB, txtTSV}) v->clear();
+        m_instellingenGetoond = false;
         Label5->clear();
         for (QWidget* w : std::initializer_list<QWidget*>{m_bereken, m_viewer, m_uitvoer.data()})
             if (w) w->close();
@@ -418,14 +422,36 @@ QString frmMain::TopScoreFout() const {
     return QString();
 }
 
-void frmMain::cmdWijzOpslaan_Click() {
+void frmMain::cmdWijzOpslaan_Click() { static_cast<void>(BewaarInstellingen()); }
+
+bool frmMain::BewaarInstellingen() {
     // An emptied or mistyped top score is not stored as 0: the box is named and nothing is written.
     if (const QString fout = TopScoreFout(); !fout.isEmpty()) {
         m_st.meldingen.waarschuwing(fout, m_st.titel);
-        return;
+        return false;
     }
     NeemInstellingen();
-    static_cast<void>(modAlgemeen::SchrijfRankingIni(m_st));  // a file that cannot be written is named there
+    return modAlgemeen::SchrijfRankingIni(m_st);  // a file that cannot be written is named there
+}
+
+QStringList frmMain::OngeslagenInstellingen() const {
+    QStringList r;
+    if (!m_instellingenGetoond || cmbRankComps->currentIndex() < 0 || m_st.AlleenLezen) return r;
+    const auto& b = m_st.RankingIniBewaard;
+    const auto getal = [&](QLineEdit* vak, const QString& naam, float bewaard) {
+        // The number as the suite reads it: "60.5" and "60,5" are one value.
+        const QString t = vak->text().trimmed();
+        if (IsGetal(t) && static_cast<float>(LeesGetal(t)) == bewaard) return;
+        r << QStringLiteral("%1 is %2; opgeslagen is %3.")
+                 .arg(naam, t.isEmpty() ? QStringLiteral("leeg") : u'\'' + t + u'\'', SingleTekst(bewaard, m_st.dec));
+    };
+    if (cmbLn->currentIndex() + 1 != b.AantalCompLijnen)
+        r << QStringLiteral("Competitie-lijnen is %1; opgeslagen is %2.").arg(cmbLn->currentIndex() + 1).arg(b.AantalCompLijnen);
+    getal(txtTSP, QStringLiteral("TopScoreParen"), b.TopScoreParen);
+    getal(txtTSB, QStringLiteral("TopScreButler"), b.TopScoreButler);
+    if (cmbAantRanks->currentText().toInt() != b.AantalLaatsteScores)
+        r << QStringLiteral("ResultatenRanking is %1; opgeslagen is %2.").arg(cmbAantRanks->currentText()).arg(b.AantalLaatsteScores);
+    return r;
 }
 
 void frmMain::cmdMaakNieuw_Click() {
@@ -525,6 +551,19 @@ void frmMain::cmdPrimset_Click() {
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {
+    // Settings typed and not saved are asked about: saved, left, or the window stays open.
+    if (const QStringList open = OngeslagenInstellingen(); !open.isEmpty()) {
+        const tlm::Antwoord a = tlm::VraagOpslaanVoorSluiten(
+            m_st.meldingen,
+            QStringLiteral("De instellingen van '%1' zijn gewijzigd en nog niet opgeslagen in 'Ranking.ini':\r\n")
+                    .arg(cmbRankComps->currentText()) +
+                open.join(QStringLiteral("\r\n")),
+            m_st.titel);
+        if (a == tlm::Antwoord::Annuleren || (a == tlm::Antwoord::Ja && !BewaarInstellingen())) {
+            e->ignore();
+            return;
+        }
+    }
     // Only the choice of ranking for the next start is lost when the file cannot keep it.
     QString fout;
     if (!modAlgemeen::SchrijfRanksIni(m_st, &fout))

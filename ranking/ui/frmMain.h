@@ -34,6 +34,8 @@ public:
     void cmdMaakNieuw_Click();
     void cmdVerwijder_Click();
     void cmdWijzOpslaan_Click();
+    // The settings whose boxes differ from what Ranking.ini holds, each with both values.
+    QStringList OngeslagenInstellingen() const;
     void cmbLidBestand_Click();
     void cmdVerwerkUitslag_Click();
     void cmdToonRanking_Click();
@@ -75,6 +77,8 @@ private:
     frmToonRk* m_viewer = nullptr;
     QPointer<frmUitvoer> m_uitvoer;
     bool m_vullen = false;
+    bool m_instellingenGetoond = false;  // the boxes hold the settings of a session read
+    [[nodiscard]] bool BewaarInstellingen();
 };
 
 // The naming dialog "Aanmaken Ranking-Sessie".

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCoreApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
@@ -33,6 +34,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 // The tests of this file keep their helpers to themselves: the build compiles
 // several test files as one unit.
@@ -125,6 +128,82 @@ TEST(frmMainVenster, StartZonderSessiesEnAanmakenViaDeDialoog) {
     w.txtTSP->setText(QStringLiteral("63.5"));
     emit w.txtTSP->editingFinished();
     EXPECT_EQ(w.txtTSP->text(), "63,5");
+}
+
+// A setting typed and not saved ("TopScoreParen" 63,5 to "60.5", with a point, and Tab) is
+// asked about when the window closes by its title bar's button: "Ja" saves it (read back as
+// 60,5) and closes, "Nee" closes and leaves Ranking.ini as it was, "Annuleren" keeps the
+// window open with what was typed. A value typed as it was saved ("63.50") asks nothing.
+TEST(frmMainVenster, EenGetypteInstellingWordtBijHetSluitenGevraagd) {
+    struct Geval {
+        const char* typ;
+        std::optional<tlm::Antwoord> antwoord;  // none: no question
+        bool dicht;
+        const char* ctsp;                       // CTSP in Ranking.ini afterwards
+    };
+    const Geval gevallen[] = {
+        {"60.5", tlm::Antwoord::Ja, true, "\"CTSP=60,5\"\r\n"},
+        {"60.5", tlm::Antwoord::Nee, true, "\"CTSP=63,5\"\r\n"},
+        {"60.5", tlm::Antwoord::Annuleren, false, "\"CTSP=63,5\"\r\n"},
+        {"63.50", std::nullopt, true, "\"CTSP=63,5\"\r\n"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.typ) + " " + std::to_string(g.antwoord ? static_cast<int>(*g.antwoord) : -1));
+        Club o;
+        o.schrijf("Rankings/Najaar/Ranking.ini", {"\"COMPL=2\"", "\"CTSP=63,5\"", "\"CTSB=2\"", "\"CTSV=0\"", "\"AANTR=5\"",
+                                                  "\"LEDENBN=Gr01-\""});
+        o.schrijf("Ranks.ini", {"\"RCINDEX=0\"", "\"RCNAAM=Najaar\""});
+        const QByteArray voor = o.bytes("Rankings/Najaar/Ranking.ini");
+        frmMain w(o.st);
+        w.show();
+        w.Form_Load();
+        ASSERT_EQ(w.cmbRankComps->currentText(), "Najaar");
+        w.cmdInstel->click();
+        QApplication::setActiveWindow(&w);
+        w.txtTSP->setFocus();
+        QTest::keyClick(w.txtTSP, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w.txtTSP, QString::fromLatin1(g.typ));
+        QTest::keyClick(w.txtTSP, Qt::Key_Tab);
+        EXPECT_FALSE(w.txtTSP->hasFocus());
+        o.meldingen.getoond.clear();
+        if (g.antwoord) o.meldingen.antwoorden = {*g.antwoord};
+        // What the title bar's close button sends.
+        QCloseEvent sluit;
+        QApplication::sendEvent(&w, &sluit);
+        if (sluit.isAccepted()) w.hide();
+        const QByteArray na = o.bytes("Rankings/Najaar/Ranking.ini");
+        EXPECT_EQ(sluit.isAccepted(), g.dicht);
+        EXPECT_TRUE(na.contains(g.ctsp)) << na.toStdString();
+        if (!g.antwoord) {
+            EXPECT_TRUE(o.meldingen.getoond.empty()) << o.meldingen.teksten().join('|').toStdString();
+            EXPECT_EQ(na, voor);
+            continue;
+        }
+        ASSERT_EQ(o.meldingen.getoond.size(), 1u) << o.meldingen.teksten().join('|').toStdString();
+        const auto& vraag = o.meldingen.getoond[0];
+        EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNeeAnnuleren);
+        EXPECT_TRUE(vraag.tekst.startsWith("De instellingen van 'Najaar' zijn gewijzigd en nog niet opgeslagen in "
+                                           "'Ranking.ini':\r\nTopScoreParen is '60,5'; opgeslagen is 63,5.\r\n\r\n"))
+            << vraag.tekst.toStdString();
+        EXPECT_TRUE(vraag.tekst.contains("Ja: opslaan en sluiten.\r\nNee: sluiten zonder op te slaan.\r\n"
+                                         "Annuleren: het venster blijft open."))
+            << vraag.tekst.toStdString();
+        if (*g.antwoord == tlm::Antwoord::Nee) EXPECT_EQ(na, voor);
+        if (*g.antwoord == tlm::Antwoord::Ja) {
+            // Only the setting typed changed; the other items stand as they were.
+            for (const char* item : {"\"COMPL=2\"", "\"CTSB=2\"", "\"AANTR=5\"", "\"LEDENBN=Gr01-\""})
+                EXPECT_TRUE(na.contains(item)) << item;
+        }
+        if (*g.antwoord == tlm::Antwoord::Annuleren) {
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(w.txtTSP->text(), "60,5");
+            // Asked again at the next close; saved then with "Ja".
+            o.meldingen.antwoorden = {tlm::Antwoord::Ja};
+            w.close();
+            EXPECT_FALSE(w.isVisible());
+            EXPECT_TRUE(o.bytes("Rankings/Najaar/Ranking.ini").contains("\"CTSP=60,5\"\r\n"));
+        }
+    }
 }
 
 // An emptied or mistyped top score is refused naming its box, and nothing is stored (before,
@@ -556,6 +635,98 @@ TEST(frmToonRkVenster, EenLangeNaamIngekortMetHetTeken) {
     const QString print = o.v.PrintTekst();
     EXPECT_TRUE(print.contains(lang.left(24) + QChar(0x2026))) << print.toStdString();
     EXPECT_TRUE(print.contains(QStringLiteral("Jan Smit") + QString(17, u' '))) << print.toStdString();
+}
+
+// In the overview a drag on a heading's edge sets that column's width and leaves the order
+// as it was; a click on a heading sorts; a press on an edge let go without moving sorts
+// nothing. The name column takes the room its widest name needs, so that "Jan-Willem van 't
+// Hoff-Smit" stands whole beside the empty session columns, and the names fit the width
+// dragged.
+TEST(frmToonRkVenster, KopRandSlepenVerbreedtEnKlikSorteert) {
+    Overzicht o;
+    const QString lang = QStringLiteral("Jan-Willem van 't Hoff-Smit");
+    o.st.SpelerNamen[100002] = lang;
+    o.v.Starten();
+    QApplication::processEvents();
+    RasterVlak* p1 = o.v.P1;
+    QWidget* vlak = p1->viewport();
+    const auto sleutels = [&] {
+        QStringList r;
+        for (int pos = 1; pos <= p1->raster.spelers; ++pos) r << p1->raster.tekst(pos, 2);
+        return r;
+    };
+    const auto naamVan = [&](const QString& sleutel) {
+        for (int pos = 1; pos <= p1->raster.spelers; ++pos)
+            if (p1->raster.tekst(pos, 2) == sleutel) return p1->raster.tekst(pos, 3);
+        return QString();
+    };
+    const auto breedte = [&](int d) {
+        return p1->maten.links[static_cast<size_t>(d)] - p1->maten.links[static_cast<size_t>(d - 1)];
+    };
+    ASSERT_EQ(o.v.SorteerModus, modRKacties::Volgorde::Regnr);
+    const QStringList opRegel = sleutels();
+    ASSERT_EQ(opRegel, (QStringList{"100001", "100002", "100003"}));
+    // The name whole, in a column as wide as it needs (measured apart: Arial 9 on the screen,
+    // a millimetre on each side).
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSize(9);
+    const double nodig = QFontMetricsF(f).horizontalAdvance(lang) / (96.0 / 25.4) + 2;
+    ASSERT_GT(nodig, 40.0);  // it did not fit the old 40 mm
+    EXPECT_EQ(naamVan("100002"), lang);
+    EXPECT_GE(breedte(3), nodig - 1e-9);
+    EXPECT_LE(breedte(3), nodig + 1.0);
+
+    const double k = p1->maten.pxPerMm;
+    const int kopY = static_cast<int>(p1->maten.kop * k / 2);
+    const auto rand = [&](int d) {
+        const bool stil = d <= 6;
+        return QPoint(static_cast<int>(std::lround(p1->maten.links[static_cast<size_t>(d)] * k)) -
+                          (stil ? 0 : p1->horizontalScrollBar()->value()),
+                      kopY);
+    };
+    const auto sleep = [&](int d, int dx) {
+        const QPoint van = rand(d);
+        EXPECT_EQ(p1->kopRandOp(van), d);
+        QTest::mousePress(vlak, Qt::LeftButton, {}, van);
+        QTest::mouseMove(vlak, van + QPoint(dx / 2, 0));
+        QTest::mouseMove(vlak, van + QPoint(dx, 0));
+        QTest::mouseRelease(vlak, Qt::LeftButton, {}, van + QPoint(dx, 0));
+    };
+    // The name column's edge dragged 80 px to the left: narrower by 80 px, the order kept, the
+    // long name now in the one order of names within the new room.
+    const double naamVoor = breedte(3);
+    sleep(3, -80);
+    EXPECT_NEAR(breedte(3), naamVoor - 80 / k, 0.3);
+    EXPECT_EQ(o.v.SorteerModus, modRKacties::Volgorde::Regnr);
+    EXPECT_EQ(sleutels(), opRegel);
+    const QString kort = naamVan("100002");
+    EXPECT_NE(kort, lang);
+    EXPECT_LE(QFontMetricsF(f).horizontalAdvance(kort) / (96.0 / 25.4), breedte(3) - 2 + 1e-9) << kort.toStdString();
+    // In the one order of names: a shortened form of it, cut only after its last form.
+    const QStringList vormen = tlm::NaamVormen(tlm::NaamdelenUitTekst(lang));
+    if (kort.endsWith(QChar(0x2026)))
+        EXPECT_TRUE(vormen.back().startsWith(kort.chopped(1))) << kort.toStdString() << " | " << vormen.join('|').toStdString();
+    else
+        EXPECT_TRUE(vormen.contains(kort)) << kort.toStdString() << " | " << vormen.join('|').toStdString();
+    // A session column's edge, behind the scroll bar: 60 px wider; the columns after it move.
+    const double zit1 = breedte(7);
+    sleep(7, 60);
+    EXPECT_NEAR(breedte(7), zit1 + 60 / k, 0.3);
+    EXPECT_EQ(o.v.SorteerModus, modRKacties::Volgorde::Regnr);
+    EXPECT_EQ(sleutels(), opRegel);
+    // A press on an edge let go where it was: no sort.
+    QTest::mouseClick(vlak, Qt::LeftButton, {}, rand(1));
+    EXPECT_EQ(o.v.SorteerModus, modRKacties::Volgorde::Regnr);
+    // A click in the middle of the "Naam" heading sorts by name; the widths dragged stay.
+    const double naamNa = breedte(3);
+    const QPoint naamKop(static_cast<int>((p1->maten.links[2] + p1->maten.links[3]) / 2 * k), kopY);
+    EXPECT_EQ(p1->kopRandOp(naamKop), 0);
+    QTest::mouseClick(vlak, Qt::LeftButton, {}, naamKop);
+    EXPECT_EQ(o.v.SorteerModus, modRKacties::Volgorde::Naam);
+    QStringList opNaam;
+    for (int r : modRKacties::SorteerVolgorde(o.st, modRKacties::Volgorde::Naam)) opNaam << o.st.Tabel(r, 1);
+    EXPECT_EQ(sleutels(), opNaam);
+    EXPECT_NEAR(breedte(3), naamNa, 1e-9);
 }
 
 TEST(frmToonRkVenster, KolomZesLegenTabelLegenEnPrinten) {

@@ -36,6 +36,9 @@
 #include <QPrinter>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+#include <cmath>
+
 namespace ranking {
 
 RasterVlak::RasterVlak(QWidget* ouder) : QAbstractScrollArea(ouder) {
@@ -70,6 +73,7 @@ void RasterVlak::werkScrollbarsBij() {
 void RasterVlak::resizeEvent(QResizeEvent* e) {
     QAbstractScrollArea::resizeEvent(e);
     werkScrollbarsBij();
+    emit zichtGewijzigd();
 }
 
 void RasterVlak::paintEvent(QPaintEvent*) {
@@ -136,20 +140,74 @@ void RasterVlak::paintEvent(QPaintEvent*) {
     }
 }
 
+int RasterVlak::kopRandOp(const QPointF& pos) const {
+    const double k = maten.pxPerMm;
+    if (pos.y() < 0 || pos.y() >= maten.kop * k) return 0;
+    const int vast = paneelAan ? static_cast<int>(maten.vast() * k) : 0;
+    const int dx = horizontalScrollBar()->value();
+    constexpr double kGreep = 4.0;  // px either side of the edge
+    for (int d = 1; d + 1 <= static_cast<int>(maten.links.size()); ++d) {
+        // The frozen pane's columns stand still; the others move with the scroll bar and are
+        // hidden under the pane.
+        const bool stil = paneelAan && d <= 6;
+        const double rand = maten.links[static_cast<size_t>(d)] * k - (stil ? 0 : dx);
+        if (!stil && rand < vast) continue;
+        if (std::abs(pos.x() - rand) <= kGreep) return d;
+    }
+    return 0;
+}
+
 void RasterVlak::mousePressEvent(QMouseEvent* e) {
     const double k = maten.pxPerMm;
     const int vast = paneelAan ? static_cast<int>(maten.vast() * k) : 0;
     const double x = e->position().x();
     const double xMm = (x < vast ? x : x + horizontalScrollBar()->value()) / k;
     if (e->position().y() < maten.kop * k) {
-        const int d = maten.kolomOp(xMm);
-        if (d > 0) emit kopGeklikt(d);
+        m_kopGedrukt = 0;
+        m_sleepKolom = 0;
+        if (e->button() != Qt::LeftButton) return;
+        // On a heading's edge the press starts a drag that sets the column's width; elsewhere on
+        // the heading it is a click, which sorts when let go.
+        if (const int rand = kopRandOp(e->position())) {
+            m_sleepKolom = rand;
+            m_sleepBeginX = x;
+            m_sleepBeginBreedte = maten.links[static_cast<size_t>(rand)] - maten.links[static_cast<size_t>(rand - 1)];
+            return;
+        }
+        m_kopGedrukt = maten.kolomOp(xMm);
         return;
     }
     const double yMm = (e->position().y() + verticalScrollBar()->value()) / k;
     gemarkeerdeRij = static_cast<int>((yMm - maten.kop) / maten.rij);
     viewport()->update();
     if (e->button() == Qt::RightButton) emit rechtsGeklikt(maten.kolomOp(xMm), gemarkeerdeRij + 1);
+}
+
+void RasterVlak::mouseMoveEvent(QMouseEvent* e) {
+    if (m_sleepKolom > 0) {
+        const double breedte = std::max(KolomMinBreedte, m_sleepBeginBreedte + (e->position().x() - m_sleepBeginX) / maten.pxPerMm);
+        emit kolomBreedteGewijzigd(m_sleepKolom, breedte);
+        return;
+    }
+    viewport()->setCursor(kopRandOp(e->position()) ? Qt::SplitHCursor : Qt::ArrowCursor);
+    QAbstractScrollArea::mouseMoveEvent(e);
+}
+
+void RasterVlak::mouseReleaseEvent(QMouseEvent* e) {
+    if (m_sleepKolom > 0) {
+        m_sleepKolom = 0;
+        return;
+    }
+    const int gedrukt = m_kopGedrukt;
+    m_kopGedrukt = 0;
+    if (gedrukt > 0 && e->button() == Qt::LeftButton && e->position().y() < maten.kop * maten.pxPerMm) {
+        const double k = maten.pxPerMm;
+        const int vast = paneelAan ? static_cast<int>(maten.vast() * k) : 0;
+        const double x = e->position().x();
+        if (maten.kolomOp((x < vast ? x : x + horizontalScrollBar()->value()) / k) == gedrukt) emit kopGeklikt(gedrukt);
+        return;
+    }
+    QAbstractScrollArea::mouseReleaseEvent(e);
 }
 
 bool RasterVlak::viewportEvent(QEvent* e) {
@@ -256,6 +314,11 @@ frmToonRk::frmToonRk(RankStaat& st, QWidget* ouder) : QWidget(ouder, Qt::Window)
     connect(cmdSortNaam, &QPushButton::clicked, this, [this] { cmd_Click(3); });
     connect(cmdSorteerRank, &QPushButton::clicked, this, [this] { cmd_Click(5); });
     connect(P1, &RasterVlak::kopGeklikt, this, [this](int d) { cmd_Click(d); });
+    connect(P1, &RasterVlak::zichtGewijzigd, this, &frmToonRk::ZichtGewijzigd);
+    connect(P1, &RasterVlak::kolomBreedteGewijzigd, this, [this](int d, double mm) {
+        m_breedtes[d] = mm;
+        ToonData();
+    });
     connect(P1, &RasterVlak::rechtsGeklikt, this, [this](int d, int p) { StartWijziging(d, p); });
     txtCorr = new QLineEdit(P1->viewport());
     txtCorr->setObjectName(QStringLiteral("txtCorr"));
@@ -332,9 +395,26 @@ void frmToonRk::PlaatsHints() {
     Frame5->raise();
 }
 
+double frmToonRk::NaamKolomBreedte() const {
+    const double k = P1->logicalDpiX() / 25.4;
+    // The view as laid out, or (before the window is shown) as the window's width gives it.
+    const double zicht = (P1->isVisible() ? P1->viewport()->width() : width() - 30) / k;
+    // The widest name whole, in at most half the view and beside the other frozen columns
+    // with three session columns: there the name gives way in the one order of names.
+    const double ander = 8 + 14 + 7 + 18 + 11 + 3 * 12;
+    return std::clamp(NaamKolomNodig(m_st), 40.0, std::max(40.0, std::min(zicht / 2, zicht - ander)));
+}
+
 void frmToonRk::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     PlaatsHints();
+}
+
+void frmToonRk::ZichtGewijzigd() {
+    // The name column's room follows the view, unless the user set its width.
+    if (!m_breedtes.count(3) && P1->maten.links.size() > 3 && txtCorr && !txtCorr->isVisible() &&
+        std::abs(P1->maten.links[3] - P1->maten.links[2] - NaamKolomBreedte()) > 0.01)
+        ToonData();
 }
 
 void frmToonRk::Starten() {
@@ -370,7 +450,12 @@ void frmToonRk::Starten() {
 
 void frmToonRk::ToonData() {
     const RankTabel& t = m_st.Tabel;
-    const RasterMaten m = MaakMaten(t.C(), chkTekstklein->isChecked(), P1->logicalDpiX() / 25.4);
+    const double k = P1->logicalDpiX() / 25.4;
+    // The name column takes the room its widest name needs, as far as the view leaves three
+    // session columns beside the frozen pane; a width the user dragged holds.
+    std::map<int, double> breedtes = m_breedtes;
+    if (!breedtes.count(3)) breedtes[3] = NaamKolomBreedte();
+    const RasterMaten m = MaakMaten(t.C(), chkTekstklein->isChecked(), k, breedtes);
     QStringList koppen = {QStringLiteral("nr")};
     koppen += modRKacties::KolomTitels(t.C()).split(u',');
     P1->koppen = koppen;
@@ -380,13 +465,13 @@ void frmToonRk::ToonData() {
     for (int c = VasteKolommen + 1; c <= t.C(); ++c)
         if (c < m_st.lstToolTips.size()) tips[c] = m_st.lstToolTips[c];
     P1->tooltips = tips;
-    const auto k = modRKacties::BepaalLegeKolommen(m_st);
+    const auto lege = modRKacties::BepaalLegeKolommen(m_st);
     P1->gevuld.assign(static_cast<size_t>(t.C()) + 1, false);
-    for (const QString& c : k.gebruikt.split(u',', Qt::SkipEmptyParts)) P1->gevuld[static_cast<size_t>(c.toInt())] = true;
+    for (const QString& c : lege.gebruikt.split(u',', Qt::SkipEmptyParts)) P1->gevuld[static_cast<size_t>(c.toInt())] = true;
     const int leeg = modRKacties::EersteLegeRegel(m_st);
     P1->spelers = leeg == 0 ? t.R() : leeg - 1;
     m_volgorde = modRKacties::SorteerVolgorde(m_st, SorteerModus);
-    P1->zet(&m_st, m, BouwRaster(m_st, m_volgorde, m_st.AantRanks));
+    P1->zet(&m_st, m, BouwRaster(m_st, m_volgorde, m_st.AantRanks, NaamRuimte(m.links[3] - m.links[2])));
 }
 
 void frmToonRk::StartWijziging(int d, int positie) {

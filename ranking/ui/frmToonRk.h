@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+#include <map>
 #include <memory>
 
 namespace tlm {
@@ -40,18 +41,32 @@ public:
     int gemarkeerdeRij = -1;
     bool paneelAan = true;
     int spelers = 0;
+    // The display column whose right edge in the heading strip lies under `pos` (within a
+    // few pixels), 0 when none: a drag there widens or narrows that column.
+    int kopRandOp(const QPointF& pos) const;
 signals:
+    // A click on a heading (pressed and let go on it, not on its edge).
     void kopGeklikt(int displayKolom);
     void rechtsGeklikt(int displayKolom, int positie);
+    // A heading's edge dragged: the display column's new width in mm.
+    void kolomBreedteGewijzigd(int displayKolom, double breedteMm);
+    // The view took another size.
+    void zichtGewijzigd();
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
     bool viewportEvent(QEvent* e) override;
 
 private:
     const RankStaat* m_st = nullptr;
+    // The heading pressed (a click sorts when let go on it) and the edge being dragged.
+    int m_kopGedrukt = 0;
+    int m_sleepKolom = 0;
+    double m_sleepBeginX = 0, m_sleepBeginBreedte = 0;
 };
 
 class frmToonRk : public QWidget {
@@ -77,7 +92,7 @@ public:
     tlm::Printerkeuze* printerkeuze = nullptr;
     modRKacties::Volgorde SorteerModus = modRKacties::Volgorde::Regnr;
     int CorrRij = 0, CorrKolom = 0;
-    QLineEdit* txtCorr;
+    QLineEdit* txtCorr = nullptr;
     QPushButton *cmdClearkol, *cmdVerwKolom6, *cmdClearTabel, *cmdToonTooltips, *cmdPrint, *cmdVerwSpeler,
         *cmdNieuwSeizoen, *cmdToonLijnS;
 
@@ -94,8 +109,14 @@ protected:
 
 private:
     void PlaatsHints();
+    // The name column's width when the user has not dragged it: what its widest name needs,
+    // as far as the view leaves room.
+    double NaamKolomBreedte() const;
+    void ZichtGewijzigd();
     RankStaat& m_st;
     std::vector<int> m_volgorde;
+    // The widths (mm) the user gave display columns by dragging their heading's edge.
+    std::map<int, double> m_breedtes;
 };
 
 }  // namespace ranking

@@ -807,13 +807,22 @@ void frmMain::BordOpnieuw() {
     Ververs();
 }
 
+QString frmMain::OverdrachtKnop() const {
+    // The button the board shows to hand the seating to the session: "Volgende stap" (or its
+    // caption of the names-only mode or the round seating), else "Indeling Akkoord".
+    for (const char* naam : {"cmdSchemaWijz", "cmdIndelingAkkoord"})
+        if (const auto* k = findChild<QPushButton*>(QString::fromLatin1(naam)); k && k->isVisibleTo(this) && k->isEnabled())
+            return k->text();
+    return QString();
+}
+
 void frmMain::closeEvent(QCloseEvent* e) {
     if (m_st.AfmeldadresModus == 1 && !AfmeldadresSluiten(m_st)) {
         e->ignore();
         return;
     }
     // Players seated by hand and not yet kept go only when the user says so.
-    if (m_st.AfmeldadresModus != 1 && !modHoofdvenster::MagSluiten(m_st)) {
+    if (m_st.AfmeldadresModus != 1 && !modHoofdvenster::MagSluiten(m_st, OverdrachtKnop())) {
         e->ignore();
         return;
     }

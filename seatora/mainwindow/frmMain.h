@@ -119,6 +119,9 @@ public:
     // choosing hides the chooser and its caption and shows the session's heading.
     void VulZittingen();
     void cmbZittingen_Click();
+    // The caption of the button the board shows to hand its seating to the session; empty
+    // when it shows none.
+    QString OverdrachtKnop() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

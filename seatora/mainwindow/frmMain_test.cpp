@@ -363,8 +363,8 @@ TEST(frmMain, SluitenMetHandwerkVraagtEerst) {
     const QString vraag = QStringLiteral(
         "Er staan 6 spelers op het bord die u daar met de hand hebt neergezet; deze indeling is nog niet bewaard, niet "
         "in de zitting en niet als concept.\r\n\r\nAls u het venster nu sluit, gaat dat verloren; met 'Nee' blijft het "
-        "venster open en kunt u het bewaren met 'Bewaar concept' of met 'Indeling Akkoord'.\r\n\r\nWilt u het venster "
-        "toch sluiten?");
+        "venster open en kunt u het bewaren met 'Bewaar concept' of met 'Einde wijziging paarnamen'.\r\n\r\nWilt u het "
+        "venster toch sluiten?");
     {
         frmMain w(t.st);
         w.show();
@@ -385,9 +385,20 @@ TEST(frmMain, SluitenMetHandwerkVraagtEerst) {
         t.meldingen.alsEnter = true;
         EXPECT_FALSE(w.close());
         ASSERT_EQ(t.meldingen.getoond.size(), 1u);
-        EXPECT_EQ(t.meldingen.getoond[0].tekst, vraag);
+        EXPECT_EQ(t.meldingen.getoond[0].tekst, vraag) << t.meldingen.getoond[0].tekst.toStdString();
         EXPECT_EQ(t.meldingen.getoond[0].knoppen, tlm::Knoppen::JaNeeStandaardNee);
         EXPECT_TRUE(w.isVisible());
+        // The buttons the question names are on the window, shown: the session has contracts, so
+        // the board hands its pair names over with "Einde wijziging paarnamen". "Indeling
+        // Akkoord" and "Volgende stap" are not shown.
+        for (const char* knop : {"Bewaar concept", "Einde wijziging paarnamen", "Indeling Akkoord",
+                                 "Volgende stap: Naar Schema's  >>"}) {
+            bool getoond = false;
+            for (const QPushButton* k : w.findChildren<QPushButton*>())
+                if (k->text() == QString::fromUtf8(knop) && k->isVisible() && k->isEnabled()) getoond = true;
+            EXPECT_EQ(getoond, std::string(knop) == "Bewaar concept" || std::string(knop) == "Einde wijziging paarnamen")
+                << knop;
+        }
         EXPECT_EQ(t.st.BordTabel.rijen, bord);
         EXPECT_EQ(BordAfwijkingen(t.st, *w.bord()), "");
         EXPECT_EQ(tlm::LeesBestand(spelersPad), spelers);

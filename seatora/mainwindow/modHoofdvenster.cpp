@@ -21,6 +21,7 @@
 #include "modZoek.h"
 #include "modCTroutines.h"
 #include "modSchemas.h"
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 
@@ -562,35 +563,97 @@ QStringList BordStand(const Staat& st) {
     return stand;
 }
 
-void BordBewaard(Staat& st) { st.BewaardeBordStand = BordStand(st); }
+void BordBewaard(Staat& st) {
+    st.BewaardeBordStand = BordStand(st);
+    // What stands on the board now is kept: an optimiser run before it is no longer its source.
+    st.PlintoBordStand.clear();
+    st.PlintoVastgelegd.clear();
+}
 
-std::optional<int> OnbewaardeSpelers(const Staat& st) {
-    const QStringList nu = BordStand(st);
-    if (nu == st.BewaardeBordStand) return std::nullopt;
+namespace {
+// The players of the board `nu` (in player or auxiliary places) that stand where `toen` did
+// not have them, and all players on it.
+std::pair<int, int> VerplaatsteSpelers(const QStringList& nu, const QStringList& toen) {
     int spelers = 0, ergens = 0;
     for (qsizetype i = 0; i < nu.size(); ++i) {
         const int kolom = static_cast<int>(i % 7) + 1;
         if (kolom != 2 && kolom != 3 && kolom != 5 && kolom != 6) continue;
         if (!nu[i].startsWith(u'#')) continue;
         ++ergens;
-        if (i >= st.BewaardeBordStand.size() || st.BewaardeBordStand[i] != nu[i]) ++spelers;
+        if (i >= toen.size() || toen[i] != nu[i]) ++spelers;
     }
+    return {spelers, ergens};
+}
+
+// The player places of the board `nu` that hold another player, or none, than in `toen`.
+int GewijzigdePlaatsen(const QStringList& nu, const QStringList& toen) {
+    int n = 0;
+    for (qsizetype i = 0; i < std::max(nu.size(), toen.size()); ++i) {
+        const int kolom = static_cast<int>(i % 7) + 1;
+        if (kolom != 2 && kolom != 3 && kolom != 5 && kolom != 6) continue;
+        const QString a = nu.value(i), b = toen.value(i);
+        if (a != b && (a.startsWith(u'#') || b.startsWith(u'#'))) ++n;
+    }
+    return n;
+}
+
+// The optimiser's files that count the evening first: its updated pair files and rest tables.
+QStringList OptimiserBestandenVoorop(QStringList namen) {
+    const auto rang = [](const QString& n) {
+        if (n.contains(QStringLiteral("_upd."), Qt::CaseInsensitive)) return 0;
+        if (n.startsWith(QStringLiteral("Rustta"), Qt::CaseInsensitive)) return 1;
+        return 2;
+    };
+    std::stable_sort(namen.begin(), namen.end(), [&](const QString& a, const QString& b) { return rang(a) < rang(b); });
+    return namen;
+}
+
+QString SpelersMetDeHand(int n) {
+    return n == 1 ? QStringLiteral("1 speler") : QStringLiteral("%1 spelers").arg(n);
+}
+}  // namespace
+
+std::optional<int> OnbewaardeSpelers(const Staat& st) {
+    const QStringList nu = BordStand(st);
+    if (nu == st.BewaardeBordStand) return std::nullopt;
+    const auto [spelers, ergens] = VerplaatsteSpelers(nu, st.BewaardeBordStand);
     // A board without players holds nothing to lose.
     if (ergens == 0) return std::nullopt;
     return spelers;
 }
 
-bool MagSluiten(Staat& st) {
+bool MagSluiten(Staat& st, const QString& overdrachtKnop) {
     const auto spelers = OnbewaardeSpelers(st);
     if (!spelers) return true;
-    const QString wat =
-        *spelers == 0 ? QStringLiteral("De indeling op het bord is gewijzigd")
-        : *spelers == 1
-            ? QStringLiteral("Er staat 1 speler op het bord die u daar met de hand hebt neergezet")
-            : QStringLiteral("Er staan %1 spelers op het bord die u daar met de hand hebt neergezet").arg(*spelers);
+    const QString nietBewaard = QStringLiteral("deze indeling is nog niet bewaard, niet in de zitting en niet als concept.");
+    QString wat;
+    if (!st.PlintoBordStand.isEmpty()) {
+        // Seated by the optimiser: its files hold this seating already, and count the evening.
+        constexpr qsizetype kMaxGenoemd = 6;
+        const QStringList vastgelegd = OptimiserBestandenVoorop(st.PlintoVastgelegd);
+        QString bestanden = vastgelegd.mid(0, kMaxGenoemd).join(QStringLiteral(", "));
+        if (st.PlintoVastgelegd.size() > kMaxGenoemd)
+            bestanden += QStringLiteral(" en nog %1").arg(st.PlintoVastgelegd.size() - kMaxGenoemd);
+        const int daarna = GewijzigdePlaatsen(BordStand(st), st.PlintoBordStand);
+        wat = QStringLiteral("De indeling op het bord komt van Plinto") +
+              (daarna > 0 ? QStringLiteral("; daarna hebt u er %1 met de hand verplaatst").arg(SpelersMetDeHand(daarna))
+                          : QString()) +
+              QStringLiteral("; ") + nietBewaard +
+              QStringLiteral("\r\n\r\nPlinto heeft zijn indeling wel al vastgelegd in zijn eigen bestanden") +
+              (bestanden.isEmpty() ? QString() : QStringLiteral(" (") + bestanden + u')') +
+              QStringLiteral(": daarin telt deze avond al mee, en dat blijft zo als u het venster sluit.");
+    } else {
+        wat = *spelers == 0 ? QStringLiteral("De indeling op het bord is gewijzigd")
+                            : QStringLiteral("Er ") + (*spelers == 1 ? QStringLiteral("staat ") : QStringLiteral("staan ")) +
+                                  SpelersMetDeHand(*spelers) +
+                                  QStringLiteral(" op het bord die u daar met de hand hebt neergezet");
+        wat += QStringLiteral("; ") + nietBewaard;
+    }
+    // The caption as the board shows it; one that holds an apostrophe stands between double quotes.
+    const auto knop = [](const QString& t) { return t.contains(u'\'') ? u'"' + t + u'"' : u'\'' + t + u'\''; };
     return st.meldingen().vraagSluitenZonderBewaren(
-        wat + QStringLiteral("; deze indeling is nog niet bewaard, niet in de zitting en niet als concept."),
-        QStringLiteral("'Bewaar concept' of met 'Indeling Akkoord'"));
+        wat, knop(QStringLiteral("Bewaar concept")) +
+                 (overdrachtKnop.isEmpty() ? QString() : QStringLiteral(" of met ") + knop(overdrachtKnop)));
 }
 
 Knoppen ToonKnoppen(const Staat& st) {

@@ -95,8 +95,12 @@ void BordBewaard(Staat& st);
 // players that stand (in player or auxiliary places) where the kept board did not have them.
 std::optional<int> OnbewaardeSpelers(const Staat& st);
 // Closing the window otherwise than through its commands: true when nothing is lost, or
-// when the user lets the seating go ("Nee", the default, keeps the window open).
-bool MagSluiten(Staat& st);
+// when the user lets the seating go ("Nee", the default, keeps the window open). The
+// question names where the seating came from (placed by hand, or by the optimiser, which
+// has kept it in its own files already) and the window's ways of keeping it: "Bewaar
+// concept" and `overdrachtKnop`, the caption of the button the board shows to hand the
+// seating to the session (none when it shows none).
+bool MagSluiten(Staat& st, const QString& overdrachtKnop);
 
 struct Knoppen {
     bool verwijderLeeg = false, foutHandm = false, evenParen = false, husselen = false, lijnen = false,

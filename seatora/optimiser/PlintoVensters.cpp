@@ -1,5 +1,6 @@
 #include "PlintoVensters.h"
 
+#include "Bestanden.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Vensterdelen.h"
@@ -7,8 +8,12 @@
 #include "frmMain.h"
 #include "frmPlinto.h"
 #include "modAlgemeen.h"
+#include "modHoofdvenster.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -45,6 +50,19 @@ void PvSchuif(frmMain& f, bool omlaag) {
         }
 }
 
+// The files of the optimiser's folder with their size and time of writing.
+QMap<QString, std::pair<qint64, qint64>> PvBestanden(const Staat& st) {
+    QMap<QString, std::pair<qint64, qint64>> r;
+    const QString map = tlm::ZoekPad(st.PlintoMap);
+    if (st.PlintoMap.isEmpty() || !QFileInfo(map).isDir()) return r;
+    QDirIterator it(map, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo i(it.next());
+        r.insert(i.filePath(), {i.size(), i.lastModified().toMSecsSinceEpoch()});
+    }
+    return r;
+}
+
 }  // namespace
 
 bool cmdNaarPlinto_Click(frmMain& f, Staat& st) {
@@ -65,6 +83,8 @@ bool cmdNaarPlinto_Click(frmMain& f, Staat& st) {
     k.bord = st.BordTabel;
     k.labels = modAlgemeen::NaamlabelTeksten(st);
     if (k.reset) k.reset->setEnabled(true);
+    const QStringList bordVoor = modHoofdvenster::BordStand(st);
+    const auto bestandenVoor = PvBestanden(st);
     frmPlinto w(st, &f);
     w.schuifBord = [&f](bool omlaag) { PvSchuif(f, omlaag); };
     w.Form_Load();
@@ -72,6 +92,18 @@ bool cmdNaarPlinto_Click(frmMain& f, Staat& st) {
     else w.exec();
     st.SyncModus = 0;
     f.BordOpnieuw();  // the lines the run read back
+    // A run that seated the board has kept that seating in its own files already: the close
+    // question names them.
+    if (const QStringList bordNa = modHoofdvenster::BordStand(st); bordNa != bordVoor) {
+        const auto bestandenNa = PvBestanden(st);
+        QStringList vastgelegd = st.PlintoVastgelegd;
+        for (auto i = bestandenNa.cbegin(); i != bestandenNa.cend(); ++i)
+            if (bestandenVoor.value(i.key(), {-1, -1}) != i.value()) vastgelegd << QFileInfo(i.key()).fileName();
+        vastgelegd.removeDuplicates();
+        vastgelegd.sort();
+        st.PlintoBordStand = bordNa;
+        st.PlintoVastgelegd = vastgelegd;
+    }
     return true;
 }
 
@@ -95,7 +127,12 @@ void cmdPlintoReset_Click(frmMain& f, Staat& st) {
     // The board kept names its players by their name labels: made anew since ("Wijzigen" of
     // the member groups), they are other players, and nothing is put back.
     const bool past = k.labels == modAlgemeen::NaamlabelTeksten(st);
-    if (past) st.BordTabel = *k.bord;
+    if (past) {
+        st.BordTabel = *k.bord;
+        // The board of before the run: not the optimiser's seating.
+        st.PlintoBordStand.clear();
+        st.PlintoVastgelegd.clear();
+    }
     k.bord.reset();
     if (k.reset) k.reset->setEnabled(false);
     if (!past) {

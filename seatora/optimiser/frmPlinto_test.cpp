@@ -578,6 +578,78 @@ TEST(frmPlinto, CompetitierondeOpDeDemoclub) {
     }
 }
 
+// After an optimiser run the close question says that Plinto seated the board and has kept
+// that seating in its own files already (ParenA_upd.txt and the rest tables count the
+// evening), not that the players were placed by hand; it names the button the board shows
+// to hand the seating to the session. A player moved afterwards is named as moved by hand.
+TEST(frmPlinto, SluitvraagNaEenPlintorun) {
+    FpDemo t;
+    t.rondeDemoNajaar();
+    frmMain f(t.st);
+    f.show();
+    f.Form_Load();
+    t.echteConsole();
+    ASSERT_EQ(t.lijn('A').size(), 8) << t.meldingen.teksten().join("|").toStdString();
+    f.toonPlinto = [&](QDialog& d) {
+        auto& w = static_cast<frmPlinto&>(d);
+        w.show();
+        w.cmdStart->click();
+        EXPECT_EQ(w.laatsteEinde, modPlintoIndelen::Einde::Klaar) << t.meldingen.teksten().join("|").toStdString();
+    };
+    ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
+    ASSERT_TRUE(QFile::exists(t.pad("Plinto/Demo_najaar_Ronde2/ParenA_upd.txt")));
+    const auto spelers = tlm::LeesBestand(t.pad("Zittingen/Demo_najaar/Spelers.txt"));
+    // The caption of a shown, enabled button of the window.
+    const auto getoond = [&f](const QString& tekst) {
+        for (const QPushButton* k : f.findChildren<QPushButton*>())
+            if (k->text() == tekst && k->isVisible() && k->isEnabled()) return true;
+        return false;
+    };
+    const auto vraag = [&]() -> QString {
+        t.meldingen.getoond.clear();
+        t.meldingen.alsEnter = true;  // "Nee": the window stays
+        EXPECT_FALSE(f.close());
+        t.meldingen.alsEnter = false;
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(t.meldingen.getoond.size(), 1u);
+        return t.meldingen.getoond.empty() ? QString() : t.meldingen.getoond[0].tekst;
+    };
+    const QString na = vraag();
+    EXPECT_TRUE(na.startsWith("De indeling op het bord komt van Plinto; deze indeling is nog niet bewaard, niet in de "
+                              "zitting en niet als concept.\r\n\r\nPlinto heeft zijn indeling wel al vastgelegd in zijn "
+                              "eigen bestanden ("))
+        << na.toStdString();
+    for (const char* bestand : {"ParenA_upd.txt", "ParenB_upd.txt", "Rustta-A.txt"})
+        EXPECT_TRUE(na.contains(QString::fromLatin1(bestand))) << bestand << " " << na.toStdString();
+    EXPECT_TRUE(na.contains("): daarin telt deze avond al mee, en dat blijft zo als u het venster sluit.")) << na.toStdString();
+    EXPECT_FALSE(na.contains("met de hand")) << na.toStdString();
+    // The buttons it names, as the board shows them.
+    const QRegularExpression knoppen("kunt u het bewaren met '([^']+)' of met \"([^\"]+)\"\\.");
+    const auto m = knoppen.match(na);
+    ASSERT_TRUE(m.hasMatch()) << na.toStdString();
+    EXPECT_EQ(m.captured(1), "Bewaar concept");
+    EXPECT_EQ(m.captured(2), "Volgende stap: Naar Schema's  >>");
+    EXPECT_TRUE(getoond(m.captured(1)));
+    EXPECT_TRUE(getoond(m.captured(2)));
+    EXPECT_FALSE(getoond("Indeling Akkoord"));
+    EXPECT_EQ(tlm::LeesBestand(t.pad("Zittingen/Demo_najaar/Spelers.txt")), spelers);
+
+    // One player of line A taken off and put back in another row by hand.
+    const int n = t.st.BordTabel(1, 3).mid(3).toInt();
+    f.LabelNaarBeschikbaar(n);
+    f.LabelOpBord(n, modBord::SlotLinks(t.st, 3) + 2, modBord::SlotBoven(t.st, 3) + 1);
+    const QString daarna = vraag();
+    EXPECT_TRUE(daarna.startsWith("De indeling op het bord komt van Plinto; daarna hebt u er ")) << daarna.toStdString();
+    EXPECT_TRUE(daarna.contains(" met de hand verplaatst; deze indeling is nog niet bewaard")) << daarna.toStdString();
+    EXPECT_TRUE(daarna.contains("ParenA_upd.txt")) << daarna.toStdString();
+
+    // Saved as a concept: nothing of the board is lost, no question.
+    f.findChild<QPushButton*>("cmdBewaren")->click();
+    t.meldingen.getoond.clear();
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(t.meldingen.getoond.empty()) << t.meldingen.teksten().join("|").toStdString();
+}
+
 TEST(frmPlinto, WatisPlintoMetMakerEnSite) {
     // The maker and his page come from the settings; only a web address offers the button.
     struct Geval {

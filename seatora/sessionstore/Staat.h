@@ -162,6 +162,12 @@ struct Staat : afmelding::BordStaat {
     // The board as it stood when it was last filled, emptied, saved as a concept or handed to
     // the session (modHoofdvenster::BordStand): a board that differs holds work done by hand.
     QStringList BewaardeBordStand;
+    // The board as the last optimiser run left it, and the files of the optimiser's folder
+    // that run wrote (relative to that folder): the optimiser has kept that seating there
+    // already, whether or not it reaches the session. Empty when no run seated the board
+    // since it was last kept.
+    QStringList PlintoBordStand;
+    QStringList PlintoVastgelegd;
     BordTabelT BordTabelVoorHusselen;
     // The name labels' texts when that board was kept: it names players by their labels.
     QStringList LabelsVoorHusselen;

@@ -580,12 +580,55 @@ TEST(frmPromDegr, NieuweAantallenEnOpslaan) {
         v.close();
     }
     EXPECT_EQ(tlm::LeesRegels(t.ronde("PromDegr.txt"))->value(2), "A0001B0100");
-    // Without a settings file: defaults 2 and 2, the rows at 0.
+    // Without a settings file: defaults 2 and 2, the rows at 0, and the new numbers the
+    // current ones (12 and 14) at once.
     QFile::remove(t.ronde("PromDegr.txt"));
     t.st.PromDegrString = "A0009B0900";
     frmPromDegr leeg(t.st);
     EXPECT_EQ(leeg.cmbDegr[0]->currentText(), "0");
-    EXPECT_EQ(leeg.txtN[0]->text(), "0");
+    EXPECT_EQ(leeg.txtN[0]->text(), "12");
+    EXPECT_EQ(leeg.txtN[1]->text(), "14");
+}
+
+// A round without promotion settings: the window says what to set, and shows each line's new
+// number of pairs from the current numbers at once (12 and 14, nothing chosen yet); a choice
+// then counts on, and "Opslaan en terug" writes it. With settings saved, no such word.
+TEST(frmPromDegr, ZonderInstellingenZegtHetVensterWatInTeStellen) {
+    DemoRonde t;
+    t.st.LijnTabel(1, 3) = "12";
+    t.st.LijnTabel(2, 3) = "14";
+    QFile::remove(t.ronde("PromDegr.txt"));
+    {
+        frmPromDegr v(t.st);
+        v.show();
+        QApplication::processEvents();
+        ASSERT_EQ(v.Lijnen(), 2);
+        ASSERT_NE(v.lblUitleg, nullptr);
+        EXPECT_TRUE(v.lblUitleg->isVisible());
+        EXPECT_TRUE(v.lblUitleg->text().startsWith("Voor deze ronde zijn nog geen aantallen ingesteld. Kies per lijn hoeveel "
+                                                  "paren promoveren en degraderen"))
+            << v.lblUitleg->text().toStdString();
+        EXPECT_TRUE(v.lblUitleg->text().contains("'Geef elke lijn deze waarden'")) << v.lblUitleg->text().toStdString();
+        // The button the text names is there.
+        EXPECT_EQ(v.cmdDefInvullen->text().trimmed(), "Geef elke lijn deze waarden");
+        EXPECT_EQ(v.txtN[0]->text(), "12");
+        EXPECT_EQ(v.txtN[1]->text(), "14");
+        v.cmdDefInvullen_Click();  // the defaults 2 and 2 for every line
+        EXPECT_EQ(v.txtN[0]->text(), "12");
+        EXPECT_EQ(v.txtN[1]->text(), "14");
+        v.cmbDegr[0]->setCurrentIndex(3);  // A relegates 3, B promotes 2
+        EXPECT_EQ(v.txtN[0]->text(), "11");
+        EXPECT_EQ(v.txtN[1]->text(), "15");
+        v.cmdAkkoord->click();
+    }
+    const auto regels = tlm::LeesRegels(t.ronde("PromDegr.txt"));
+    ASSERT_TRUE(regels);
+    EXPECT_EQ(regels->value(2), "A0003B0200");
+    frmPromDegr v(t.st);
+    v.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(v.lblUitleg->isVisible());
+    EXPECT_EQ(v.txtN[0]->text(), "11");
 }
 
 // The pair counts per new line that carrying out promotion gives for the round's standing.

@@ -169,7 +169,12 @@ frmCompetitie::frmCompetitie(talmoro::Staat& st, QWidget* ouder) : QDialog(ouder
     chkVerwComp = compMaak<QCheckBox>(Frame2, "chkVerwComp", QStringLiteral("Verwijderen toestaan?"), 200, 5200, 2600, 300);
     cmdCompVerwijderen = compMaak<QPushButton>(Frame2, "cmdCompVerwijderen", QStringLiteral("Hele Competitie verwijderen"),
                                                2900, 5150, 3000, 400);
-    cmdAnnul = compMaak<QPushButton>(Frame2, "cmdAnnul", QStringLiteral("Annuleren"), 2900, 5900, 1400, 450);
+    // Each change of the panel is written as it is made, each removal after its own question:
+    // leaving it undoes nothing, so its button says that it closes.
+    lblDirectOpgeslagen = compMaak<QLabel>(Frame2, "lblDirectOpgeslagen",
+                                           QStringLiteral("Elke wijziging hierboven wordt direct opgeslagen."), 200, 5550, 6000, 300);
+    cmdAnnul = compMaak<QPushButton>(Frame2, "cmdAnnul", QStringLiteral("Sluiten"), 2900, 5900, 1400, 450);
+    cmdAnnul->setToolTip(QStringLiteral("Terug naar de competities; wat u hier hebt gewijzigd, is al opgeslagen."));
     cmdOKCaanmaak = compMaak<QPushButton>(Frame2, "cmdOKCaanmaak", QStringLiteral("OK"), 4500, 5900, 1400, 450);
     cmdOKCaanmaak->setStyleSheet(QStringLiteral("background-color: #80FF80;"));
     Frame2->setEnabled(false);

@@ -63,6 +63,7 @@ public:
     QCheckBox* chkVerwComp = nullptr;
     QPushButton* cmdCompVerwijderen = nullptr;
     QPushButton* cmdAnnul = nullptr;
+    QLabel* lblDirectOpgeslagen = nullptr;  // each change of the panel is stored as it is made
     QPushButton* cmdOKCaanmaak = nullptr;
 
     // The handlers, also for tests.

@@ -163,6 +163,49 @@ TEST(frmCompetitie, ZittingZonderBestandenNoemtMapEnWeg) {
     EXPECT_EQ(t.st.ActCompZitting, 3);
 }
 
+// The set-up panel writes each change as it is made (boards per round, here from 4 to 6):
+// its button to leave says that it closes ("Sluiten", no "Annuleren" that would undo
+// nothing), the panel says the change is stored, and the file read back after "Sluiten"
+// holds the change, as the panel said.
+TEST(frmCompetitie, InstelpaneelZegtDatElkeWijzigingDirectIsOpgeslagen) {
+    CompVensterStaat t;
+    frmCompetitie v(t.st);
+    v.show();
+    QApplication::processEvents();
+    v.cmdCompInst->click();
+    ASSERT_TRUE(v.Frame2->isVisible());
+    ASSERT_EQ(v.cmbComps->currentText(), "Najaar");
+    const QString pad = t.st.CompsMap + "/Najaar/Compdata.txt";
+    const auto voor = tlm::LeesRegels(pad);
+    ASSERT_TRUE(voor);
+    ASSERT_EQ(v.cmbSPPR->currentText(), "4");
+    // No button of the panel offers to undo.
+    for (const QPushButton* k : v.Frame2->findChildren<QPushButton*>()) EXPECT_NE(k->text(), "Annuleren");
+    EXPECT_EQ(v.cmdAnnul->text(), "Sluiten");
+    EXPECT_TRUE(v.cmdAnnul->isVisible());
+    ASSERT_NE(v.lblDirectOpgeslagen, nullptr);
+    EXPECT_TRUE(v.lblDirectOpgeslagen->isVisible());
+    EXPECT_EQ(v.lblDirectOpgeslagen->text(), "Elke wijziging hierboven wordt direct opgeslagen.");
+    // The label stands whole above the buttons, clear of them.
+    EXPECT_LE(v.lblDirectOpgeslagen->geometry().bottom(), v.cmdAnnul->geometry().top());
+    EXPECT_GE(v.lblDirectOpgeslagen->width(), v.lblDirectOpgeslagen->sizeHint().width());
+    // Six boards per round, chosen as a user chooses it: in the file at once.
+    const int zes = v.cmbSPPR->findText("6");
+    ASSERT_GE(zes, 0);
+    v.cmbSPPR->setCurrentIndex(zes);
+    emit v.cmbSPPR->activated(zes);
+    const auto na = tlm::LeesRegels(pad);
+    ASSERT_TRUE(na);
+    EXPECT_NE(*na, *voor);
+    t.env.meldingen.getoond.clear();
+    v.cmdAnnul->click();
+    EXPECT_FALSE(v.Frame2->isVisible());
+    EXPECT_TRUE(t.env.meldingen.getoond.empty()) << t.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(tlm::LeesRegels(pad), na);  // "Sluiten" keeps what the panel stored
+    ASSERT_TRUE(modComp::LeesCompdata(t.st, "Najaar"));
+    EXPECT_EQ(t.st.Competitiedata.waarde(0, 6), "6");
+}
+
 TEST(frmCompetitie, InstellenNieuweCompetitieEnMeerZittingen) {
     CompVensterStaat t;
     frmCompetitie v(t.st);

@@ -82,8 +82,15 @@ frmPromDegr::frmPromDegr(talmoro::Staat& st, QWidget* ouder) : QDialog(ouder), m
     knoppen->addWidget(cmdAnnuleren);
     knoppen->addWidget(cmdAkkoord);
 
+    lblUitleg = new QLabel(this);
+    lblUitleg->setObjectName(QStringLiteral("lblUitleg"));
+    lblUitleg->setWordWrap(true);
+    lblUitleg->setStyleSheet(QStringLiteral("color: blue;"));
+    lblUitleg->hide();
+
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(standaard);
+    lay->addWidget(lblUitleg);
     lay->addWidget(koppen);
     lay->addWidget(Frame2, 1);
     lay->addLayout(knoppen);
@@ -119,7 +126,21 @@ frmPromDegr::frmPromDegr(talmoro::Staat& st, QWidget* ouder) : QDialog(ouder), m
     m_klaar = false;
     BouwRegels(lijnen);
     m_klaar = true;
-    if (gelezen) Bereken_PromDegr();
+    // The new numbers of pairs from the numbers shown, also before any is chosen: without
+    // settings they are the current numbers.
+    Bereken_PromDegr();
+    if (lijnen < 2) {
+        lblUitleg->setText(QStringLiteral("Deze ronde heeft %1 lijn met paren (RondeSpelers.txt): er is geen promotie of "
+                                          "degradatie in te stellen.")
+                               .arg(lijnen == 0 ? QStringLiteral("geen") : QStringLiteral("maar 1")));
+        lblUitleg->show();
+    } else if (!gelezen && st.LeesStatus != 1) {  // (a damaged file was said as it was read)
+        lblUitleg->setText(QStringLiteral("Voor deze ronde zijn nog geen aantallen ingesteld. Kies per lijn hoeveel paren "
+                                          "promoveren en degraderen, of kies hierboven de standaard-aantallen en klik "
+                                          "'Geef elke lijn deze waarden'. Rechts staat het nieuwe aantal paren per lijn; "
+                                          "'Opslaan en terug' bewaart de aantallen."));
+        lblUitleg->show();
+    }
 }
 
 frmPromDegr::~frmPromDegr() = default;

@@ -30,6 +30,8 @@ public:
     QComboBox* cmbStdDegr = nullptr;   // "Standaard degradatie-aantal:"
     QPushButton* cmdDefInvullen = nullptr;
     QPushButton* cmdAnnuleren = nullptr;
+    // What to set, shown while the round has no settings saved.
+    QLabel* lblUitleg = nullptr;
     QPushButton* cmdAkkoord = nullptr;
     QScrollArea* Frame2 = nullptr;
     // One entry per line (index 0 = line A).
