@@ -29,14 +29,14 @@ inline Antwoord VraagOpslaanVoorSluiten(Meldingen& meldingen, const QString& wer
 
 // As the window shows another record (`naar`, a session chosen in a list) in place of the one
 // whose fields hold typed work (`huidig`): "Ja" saves and shows the other, "Nee" shows it
-// without saving, "Annuleren" keeps `huidig` chosen with what was typed.
+// without saving, "Annuleren" keeps `huidig` chosen with what was typed or composed.
 inline Antwoord VraagOpslaanVoorWisselen(Meldingen& meldingen, const QString& werk, const QString& huidig,
                                          const QString& naar, const QString& titel = QString()) {
     const QString n = u'\'' + naar + u'\'';
     return VraagOpslaanVoor(meldingen, werk, QStringLiteral("voordat u %1 kiest").arg(n),
                             QStringLiteral("opslaan en %1 kiezen").arg(n),
                             QStringLiteral("%1 kiezen zonder op te slaan").arg(n),
-                            QStringLiteral("'%1' blijft gekozen, met wat u hebt getypt").arg(huidig), titel);
+                            QStringLiteral("'%1' blijft gekozen, met wat u hebt ingevoerd").arg(huidig), titel);
 }
 
 }  // namespace tlm

@@ -273,7 +273,7 @@ TEST(frmMainVenster, EenGetypteInstellingWordtBijHetKiezenVanEenAndereSessieGevr
                                "TopScoreParen is " + getypt + "; opgeslagen is 63,5.\r\n\r\n"
                                "Wilt u dit opslaan voordat u 'Voorjaar' kiest?\r\n\r\n"
                                "Ja: opslaan en 'Voorjaar' kiezen.\r\nNee: 'Voorjaar' kiezen zonder op te slaan.\r\n"
-                               "Annuleren: 'Najaar' blijft gekozen, met wat u hebt getypt.")
+                               "Annuleren: 'Najaar' blijft gekozen, met wat u hebt ingevoerd.")
             << vraag.tekst.toStdString();
         if (g.antwoorden.size() > 1)
             EXPECT_TRUE(o.meldingen.getoond[1].tekst.startsWith("Het vak 'TopScoreParen' bevat geen getal: 'abc'."))
