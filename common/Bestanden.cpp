@@ -5,6 +5,7 @@
 #include "Bestandskenmerk.h"
 #include "Samenopslag.h"
 #include "Tekst.h"
+#include "Wijzigingsverslag.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,6 +78,7 @@ bool VoegRegelToe(const QString& pad, const QString& regel, QString* fout) {
     }
     const auto b = CodeerCp1252(regel + QStringLiteral("\r\n")).bytes(pad, fout);
     if (!b) return false;
+    platform::NoteerWijziging("schrijf", ZoekPad(pad));
     QFile f(ZoekPad(pad));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
         if (fout) *fout = NederlandseReden(f.errorString());

@@ -154,8 +154,15 @@ bool OpenSchrijfmappen(const std::vector<Schrijfmap>& mappen, const QString& wat
     std::vector<OnafgemaakteOpslag> onaf;
     QStringList berichten;
     RuimTijdelijkeBestandenOp(mapnamen, &onaf, &berichten);
-    for (const OnafgemaakteOpslag& o : onaf)
-        if (!gemeld || gemeld->eersteKeer(o.nota)) meldingen.waarschuwing(OnafgemaakteOpslagTekst(o), titel);
+    for (const OnafgemaakteOpslag& o : onaf) {
+        // A save is said once, whichever folder of it was opened first.
+        QStringList sleutels = o.kopieen;
+        sleutels << QDir::cleanPath(o.nota);
+        sleutels.removeDuplicates();
+        bool eerste = true;
+        for (const QString& sleutel : sleutels) eerste = (!gemeld || gemeld->eersteKeer(sleutel)) && eerste;
+        if (eerste) meldingen.waarschuwing(OnafgemaakteOpslagTekst(o), titel);
+    }
     if (!berichten.isEmpty()) meldingen.informatie(berichten.join(QStringLiteral("\r\n\r\n")), titel);
     return gemeld ? gemeld->meld(mappen, wat, meldingen, titel) : MeldAlleenLezen(mappen, wat, meldingen, titel);
 }

@@ -708,10 +708,15 @@ QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen, std::vector<Ona
             const bool levend = !eigenNaam || SoKanLopen(pad, map, computer, proces, nota->merk);
             QString reden;
             const SoAfloop afloop = levend ? SoAfloop::Mislukt : SoVoltooi(*nota, pad, &reden);
-            if (afloop == SoAfloop::Mislukt && !levend && onaf) {
-                QStringList bestanden;
+            // One save is named once, whichever of its folders' copies of the note came first.
+            bool genoemdAl = false;
+            for (const OnafgemaakteOpslag& o : onaf ? *onaf : std::vector<OnafgemaakteOpslag>{})
+                for (const QString& kopie : nota->notas) genoemdAl = genoemdAl || QDir::cleanPath(kopie) == QDir::cleanPath(o.nota);
+            if (afloop == SoAfloop::Mislukt && !levend && onaf && !genoemdAl) {
+                QStringList bestanden, kopieen;
                 for (const SoNotaStap& st : nota->stappen) bestanden << QFileInfo(st.naar).fileName();
-                onaf->push_back({nota->opslag, map, pad, bestanden, reden});
+                for (const QString& kopie : nota->notas) kopieen << QDir::cleanPath(kopie);
+                onaf->push_back({nota->opslag, map, pad, bestanden, reden, kopieen});
             }
             if (SoAndereComputer(computer) && afloop == SoAfloop::Afgemaakt) {
                 QStringList namen;
@@ -754,11 +759,17 @@ QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen, std::vector<Ona
             if (gegeven.contains(map) && platform::IsTijdelijkeNaam(naam, &proces, &computer) && SoIsEchteMap(pad) &&
                 !genoemd.contains(pad + u'/') && !SoKanLopen(pad, map, computer, proces) &&
                 platform::VerwijderMapBoom(pad, map) && SoAndereComputer(computer)) {
-                const QString doel = naam.mid(1).section(QStringLiteral(".~tlm"), 0, 0);
-                SoZeg(berichten, QStringLiteral("De computer '") + computer + QStringLiteral("' was de map '") +
-                                     SoToon(d.filePath(doel)) +
-                                     QStringLiteral("' aan het maken en is daarmee gestopt. Wat er van die map klaar was, is "
-                                                    "weggehaald; de map is niet gemaakt."));
+                QString doel = naam.mid(1).section(QStringLiteral(".~tlm"), 0, 0);
+                if (platform::IsWegNaam(naam, &doel))
+                    SoZeg(berichten, QStringLiteral("De computer '") + computer + QStringLiteral("' was de map '") +
+                                         SoToon(d.filePath(doel)) +
+                                         QStringLiteral("' aan het verwijderen en is daarmee gestopt. Die verwijdering is nu "
+                                                        "afgemaakt."));
+                else
+                    SoZeg(berichten, QStringLiteral("De computer '") + computer + QStringLiteral("' was de map '") +
+                                         SoToon(d.filePath(doel)) +
+                                         QStringLiteral("' aan het maken en is daarmee gestopt. Wat er van die map klaar was, is "
+                                                        "weggehaald; de map is niet gemaakt."));
             }
         }
     }

@@ -102,6 +102,7 @@ struct OnafgemaakteOpslag {
     QString nota;           // the note's file
     QStringList bestanden;  // the names of the files it saves
     QString reden;          // why it cannot be finished
+    QStringList kopieen;    // every copy of the note (one in each folder of the save)
 };
 QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen, std::vector<OnafgemaakteOpslag>* onaf = nullptr,
                                       QStringList* berichten = nullptr);

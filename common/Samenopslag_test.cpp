@@ -4,6 +4,8 @@
 #include "Bestanden.h"
 #include "Bestandsacties.h"
 #include "Bestandskenmerk.h"
+#include "Houder.h"
+#include "Mapverwijderen.h"
 #include "Clubmappen.h"
 #include "Samenschrijven.h"
 #include "Toetsbestanden.h"
@@ -445,6 +447,45 @@ TEST(Samenopslag, WatDeAndereComputerMaaktBlijftTotHetOudIs) {
     berichten.clear();
     EXPECT_EQ(RuimTijdelijkeBestandenOp({map}, nullptr, &berichten), 0);
     EXPECT_EQ(berichten, QStringList());
+}
+
+// A folder removed in one step (a session, a competition): renamed aside, then removed. Cut
+// off between the two, what lies aside goes at the next start that clears the folder, this
+// computer's once its process ended, another computer's only once it is old, and that start
+// says so of the other computer's.
+TEST(Samenopslag, EenVerwijderingDieWerdOnderbrokenWordtAfgemaakt) {
+    QTemporaryDir d;
+    const QString map = d.path();
+    for (const char* m : {"/Dinsdag", "/Woensdag"})
+        ASSERT_TRUE(MaakMap(map + m) && SchrijfAtomair(map + m + "/Spelers.txt", "paren"));
+    ASSERT_TRUE(platform::VerwijderMapInEenStap(map + "/Dinsdag", map));
+    const auto inhoud = [&] { return QDir(map).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name); };
+    EXPECT_EQ(inhoud(), QStringList{"Woensdag"});
+    // Refused outside its folder, and a folder that is not there is gone already.
+    QTemporaryDir ander;
+    EXPECT_FALSE(platform::VerwijderMapInEenStap(map + "/Woensdag", ander.path()));
+    EXPECT_TRUE(platform::VerwijderMapInEenStap(map + "/Donderdag", map));
+    EXPECT_EQ(inhoud(), QStringList{"Woensdag"});
+    // Cut off after the rename: this computer's (its process ended), and another computer's.
+    const QString dood = QString::number(GeendigdProces());
+    const QString hier = ".Dinsdag.~weg.~tlm" + dood + "@" + platform::ComputerInBestandsnaam(platform::ComputerNaam()) + "-aB3dE9";
+    const QString daar = ".Vrijdag.~weg.~tlm" + dood + "@pc-bar-q9w8e7";
+    for (const QString& m : {hier, daar}) ASSERT_TRUE(MaakMap(map + "/" + m) && SchrijfAtomair(map + "/" + m + "/Spelers.txt", "paren"));
+    QString doel;
+    EXPECT_TRUE(platform::IsWegNaam(hier, &doel));
+    EXPECT_EQ(doel, "Dinsdag");
+    EXPECT_FALSE(platform::IsWegNaam(".Dinsdag.~tlm" + dood + "@pc-bar-q9w8e7"));
+    QStringList berichten;
+    static_cast<void>(MaakOnderbrokenOpslagenAf({map}, nullptr, &berichten));
+    EXPECT_EQ(inhoud(), QStringList({daar, "Woensdag"}));
+    EXPECT_EQ(berichten, QStringList());
+    toets::MaakMerkenOud({map}, 3600);
+    static_cast<void>(MaakOnderbrokenOpslagenAf({map}, nullptr, &berichten));
+    EXPECT_EQ(inhoud(), QStringList{"Woensdag"});
+    EXPECT_EQ(berichten.join("\n").toStdString(),
+              ("De computer 'pc-bar' was de map '" + QDir::toNativeSeparators(map) + QDir::separator() +
+               "Vrijdag' aan het verwijderen en is daarmee gestopt. Die verwijdering is nu afgemaakt.")
+                  .toStdString());
 }
 
 // A save of one computer held at each of its steps while a program starts on the other

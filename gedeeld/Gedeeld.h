@@ -19,6 +19,7 @@ public:
     //              "<key>|<column>|<value>"           (one field of a member)
     //   groups:    "<number>|<text>"                  (the text of group Gr<number>-)
 //   a table:   "<row>|<column>|<value>"           (one cell)
+//   pairs:     "<row>"                            (the board row's two players made a pair, or not)
     virtual void Wijzig(const QString& wijziging) = 0;
     // The program's own save of what it holds.
     virtual bool Bewaar() = 0;
@@ -32,6 +33,7 @@ std::unique_ptr<Kopie> RosterixLeden(const QString& club);         // TLMspelers
 std::unique_ptr<Kopie> RosterixGroepen(const QString& club);       // TLMspelers/TLMGroepen.txt
 std::unique_ptr<Kopie> RosterixInstellingen(const QString& club);  // SpAdm.ini
 std::unique_ptr<Kopie> SeatoraInstellingen(const QString& club);   // Seatini.ini
+std::unique_ptr<Kopie> SeatoraVasteParen(const QString& club);     // TLMspelers/Parenmap/Gr01-A.txt
 std::unique_ptr<Kopie> AbsentorInstellingen(const QString& club);  // Seatini.ini
 std::unique_ptr<Kopie> GrandeloInstellingen(const QString& club);  // Slems.ini
 std::unique_ptr<Kopie> SeatoraAfmeldingen(const QString& club);    // Quellor.ini (the fetch window)

@@ -91,6 +91,12 @@ std::vector<Rij> Rijen() {
         {"TLMspelers/TLMGroepen.txt", "Rosterix", ".rosterix.lock", RosterixGroepen, RosterixGroepen,
          Groepen({{3, "Oud"}, {4, "Vrijdag"}}), {"1|Dinsdag", "4|Vrijdagavond"}, {"2|Donderdag", "3|"},
          Groepen({{1, "Dinsdag"}, {2, "Donderdag"}, {4, "Vrijdagavond"}}), {}},
+        // A group's fixed pairs: the seating program makes and dissolves them on the file as it
+        // reads it at that moment, and holds its lock in the club. (Rosterix's pairs window
+        // refuses to save over a pairs file changed since it read it, and offers to read it
+        // again with its own changes: its own tests show it.)
+        {"TLMspelers/Parenmap/Gr01-A.txt", "Seatora", ".seatora.lock", SeatoraVasteParen, SeatoraVasteParen,
+         "100005-100006#\r\n", {"1"}, {"2", "3"}, "100001-100002#100003-100004#\r\n", {}},
         {"SpAdm.ini", "Rosterix", ".rosterix.lock", RosterixInstellingen, RosterixInstellingen,
          "OPTIND=0\r\nEIGEN=x\r\nLOSTGR=0\r\n", {"OPTIND=2"}, {"LOSTGR=5"}, "OPTIND=2\r\nEIGEN=x\r\nLOSTGR=5\r\n", {}},
         {"Slems.ini", "Grandelo", ".grandelo.lock", GrandeloInstellingen, GrandeloInstellingen, kSlemsVoor, {"CHK1=1"},

@@ -7,6 +7,7 @@
 #include "Clubmappen.h"
 #include "MappenIni.h"
 #include "Namen.h"
+#include "Samenopslag.h"
 #include "Melding.h"
 #include "Spelersbestand.h"
 #include "Staat.h"
@@ -80,8 +81,11 @@ bool LeesMappenIni(grandelo::Staat& st) {
     st.Win2PdfKeuze = tlm::RondGeheel(tlm::Val(m->WIN2PDF));
     st.VTbasis = st.DocumentenMap;
     // The team sessions, which this program writes: a read of the team databases that a power
-    // cut cut off is finished, and what it left beside them goes.
-    static_cast<void>(tlm::RuimTijdelijkeBestandenOp(modNBB4leesBWS::TeamMappen(st)));
+    // cut cut off is finished, and what it left beside them goes. One that cannot be finished
+    // (a folder read-only now) is said, naming save and folder.
+    std::vector<tlm::OnafgemaakteOpslag> onaf;
+    static_cast<void>(tlm::RuimTijdelijkeBestandenOp(modNBB4leesBWS::TeamMappen(st), &onaf));
+    for (const tlm::OnafgemaakteOpslag& o : onaf) st.meldingen.waarschuwing(tlm::OnafgemaakteOpslagTekst(o));
     return true;
 }
 

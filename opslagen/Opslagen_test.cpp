@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <cstdlib>
 
@@ -175,10 +176,8 @@ TEST_P(Opslagtabel, AfgebrokenOpslagLaatOudOfNieuwHeel) {
 TEST_P(Opslagtabel, EenLezerVoorElkeStartLeestOudOfNieuwHeel) {
     const Rij& rij = Rijen().at(GetParam());
     if (rij.opslag == tlm::Opslag::TalmoroBackupTerugzetten) GTEST_SKIP() << "every start finishes the restore first";
-    // The recovery fetches the site's files into its working folder and keeps the names typed
-    // for the next run before its save begins: files the table compares, outside the save.
-    if (rij.opslag == tlm::Opslag::TalmoroSiteHerstel)
-        GTEST_SKIP() << "the recovery's download and typed names come before its save, which alone is one";
+    // Two saves one after the other: a reader between them sees the first whole, the second not yet.
+    if (!rij.tweeOpslagen.isEmpty()) GTEST_SKIP() << Tekst(rij.tweeOpslagen);
     SCOPED_TRACE(std::string(tlm::OpslagNaam(rij.opslag)) + ": " + Tekst(rij.wat));
     QMap<QString, QByteArray> oud, nieuw;
     QList<tlm::toets::Opslagstap> stappen;
@@ -221,44 +220,161 @@ TEST_P(Opslagtabel, EenLezerVoorElkeStartLeestOudOfNieuwHeel) {
     }
 }
 
-// The guard for a save not yet on the shared form: the checked file routines note what one
-// action writes, moves and removes, and the action changes at most one file or folder outside
-// a save of several files as one (the table's save itself, or another on the shared form).
-TEST_P(Opslagtabel, EenActieVerandertBuitenEenOpslagHoogstensEenBestand) {
-    const Rij& rij = Rijen().at(GetParam());
-    SCOPED_TRACE(std::string(tlm::OpslagNaam(rij.opslag)) + ": " + Tekst(rij.wat));
-    if (rij.opslag == tlm::Opslag::TalmoroSiteHerstel)
-        GTEST_SKIP() << "the site recovery first fetches the site's files one by one into its working folder (a download the next "
-                        "run fetches again), and keeps the names typed for the next run";
-    auto g = rij.maak();
+// What one action changed, as the checked file routines noted it (TLM_WIJZIGINGEN): the
+// files and folders changed outside a save of several files as one, those changed within one,
+// and the folders removed entry by entry outside a save (a kill in the middle leaves part).
+struct Wijzigingen {
+    bool gelukt = false;
+    QStringList los, inOpslag, boomLos;
+    QStringList leeg;   // empty folders removed
+};
+
+Wijzigingen WijzigingenVan(Geval& g) {
+    Wijzigingen w;
     QTemporaryDir d;
     const QString verslag = d.filePath(QStringLiteral("wijzigingen.txt"));
     const auto a = tlm::toets::DraaiInKind(0, "", [&] {
         ::setenv("TLM_WIJZIGINGEN", QFile::encodeName(verslag).constData(), 1);
-        return g->opslaan();
+        return g.opslaan();
     });
-    ASSERT_EQ(a.code, 0);
+    w.gelukt = !a.gedood && a.code == 0;
     QFile f(verslag);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the action changes nothing";
-    QStringList los, inOpslag;
+    if (!f.open(QIODevice::ReadOnly)) return w;
     for (const QByteArray& regel : f.readAll().split('\n')) {
         const QList<QByteArray> v = regel.split('\t');
         if (v.size() != 4) continue;
-        for (const QByteArray& deel : {v[1], v[2]}) {
-            const QString pad = QDir::cleanPath(QString::fromUtf8(deel));
+        for (int k = 1; k <= 2; ++k) {
+            // A copy changes its target alone.
+            if (v[0] == "kopieer" && k == 1) continue;
+            const QString pad = QDir::cleanPath(QString::fromUtf8(v[k]));
             if (pad.isEmpty() || pad == u".") continue;
+            // An empty folder removed (one step) holds nothing a reader reads.
+            if (v[0] == "mapweg") {
+                w.leeg << pad;
+                continue;
+            }
             // The save's own files beside their places, and what is built in a folder under a
-            // name of its own, are part of the change they make.
+            // name of its own (or removed there once renamed aside), are part of the change they make.
             bool eigen = false;
             for (const QString& naam : pad.split(u'/'))
                 eigen = eigen || platform::IsNotaNaam(naam) || platform::IsKlaarNaam(naam) || platform::IsTijdelijkeNaam(naam);
             if (eigen) continue;
-            QStringList& lijst = v[3].isEmpty() ? los : inOpslag;
+            QStringList& lijst = v[3].isEmpty() ? w.los : w.inOpslag;
             if (!lijst.contains(pad)) lijst << pad;
+            if (v[3].isEmpty() && v[0] == "boomweg" && !w.boomLos.contains(pad)) w.boomLos << pad;
         }
     }
-    EXPECT_FALSE(inOpslag.isEmpty()) << "the save is not made as one";
+    return w;
+}
+
+// Every file and folder below `mappen` with its size and time: what changed on disk.
+QMap<QString, QString> Momentopname(const QStringList& mappen) {
+    QMap<QString, QString> r;
+    for (const QString& m : mappen) {
+        if (!QFileInfo(m).isDir()) continue;
+        QDirIterator it(m, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString p = QDir::cleanPath(it.next());
+            const QFileInfo i = it.fileInfo();
+            r.insert(p, i.isDir() ? QStringLiteral("map") : QString::number(i.size()) + u' ' + QString::number(i.lastModified().toMSecsSinceEpoch()));
+        }
+    }
+    return r;
+}
+
+// The guard for a save not yet on the shared form: the checked file routines note what one
+// action writes, moves and removes, and the action changes at most one file or folder outside
+// a save of several files as one (the table's save itself, or another on the shared form).
+// A folder removed entry by entry outside a save counts as more than one: a kill leaves part of
+// it; an empty folder removed (one step, nothing in it to read) does not count.
+TEST_P(Opslagtabel, EenActieVerandertBuitenEenOpslagHoogstensEenBestand) {
+    const Rij& rij = Rijen().at(GetParam());
+    SCOPED_TRACE(std::string(tlm::OpslagNaam(rij.opslag)) + ": " + Tekst(rij.wat));
+    auto g = rij.maak();
+    const Wijzigingen w = WijzigingenVan(*g);
+    ASSERT_TRUE(w.gelukt);
+    ASSERT_FALSE(w.los.isEmpty() && w.inOpslag.isEmpty()) << "the action changes nothing";
+    EXPECT_FALSE(w.inOpslag.isEmpty()) << "the save is not made as one";
+    EXPECT_LE(w.los.size(), 1) << "changed outside a save of several files as one: " << Tekst(w.los.join(QStringLiteral(", ")));
+    EXPECT_TRUE(w.boomLos.isEmpty()) << "removed entry by entry outside a save: " << Tekst(w.boomLos.join(QStringLiteral(", ")));
+}
+
+namespace {
+
+std::vector<Actie> AlleActies() {
+    std::vector<Actie> r;
+    for (auto deel : {TalmoroActies, ZorkanActies, ZkexporterActies})
+        for (Actie& a : deel()) r.push_back(std::move(a));
+    return r;
+}
+
+const std::vector<Actie>& Acties() {
+    static const std::vector<Actie> acties = AlleActies();
+    return acties;
+}
+
+}  // namespace
+
+// The same guard over the programs' actions that are no save of the table: each changes at most
+// one file or folder outside a save of several files as one, and removes no folder entry by
+// entry outside one. A file that is whole on its own and that nothing reads as a set (one per
+// format of an export, the note of the last backup) is named in the action's list of
+// exceptions, with why. What the action changed on disk (a program it runs, as 7za, writes
+// past the checked routines) is all among what it noted, or the suite's own temporary names.
+class Actietabel : public testing::TestWithParam<size_t> {};
+
+TEST_P(Actietabel, EenActieVerandertBuitenEenOpslagHoogstensEenBestand) {
+    const Actie& actie = Acties().at(GetParam());
+    SCOPED_TRACE(Tekst(actie.wat));
+    auto g = actie.maak();
+    const QMap<QString, QString> voor = Momentopname(g->mappen());
+    const Wijzigingen w = WijzigingenVan(*g);
+    ASSERT_TRUE(w.gelukt) << Tekst(g->meldingen().join(QStringLiteral(" / ")));
+    const QMap<QString, QString> na = Momentopname(g->mappen());
+    ASSERT_FALSE(w.los.isEmpty() && w.inOpslag.isEmpty()) << "the action changes nothing";
+    QStringList los, apart;
+    const auto zelfstandig = [&actie](const QString& p) {
+        for (const QString& z : actie.zelfstandig)
+            if (QDir::match(z, QFileInfo(p).fileName())) return true;
+        return false;
+    };
+    for (const QString& p : w.los) (zelfstandig(p) ? apart : los) << p;
     EXPECT_LE(los.size(), 1) << "changed outside a save of several files as one: " << Tekst(los.join(QStringLiteral(", ")));
+    EXPECT_TRUE(w.boomLos.isEmpty()) << "removed entry by entry outside a save: " << Tekst(w.boomLos.join(QStringLiteral(", ")));
+    for (const QString& z : actie.zelfstandig) {
+        bool gezien = false;
+        for (const QString& p : apart) gezien = gezien || QDir::match(z, QFileInfo(p).fileName());
+        EXPECT_TRUE(gezien) << "an exception the action does not need: " << Tekst(z);
+    }
+    if (!actie.zelfstandig.isEmpty()) EXPECT_FALSE(actie.waarom.isEmpty()) << "an exception without its reason";
+    // Everything that changed on disk was noted (a path noted, or in a folder noted).
+    const auto genoteerd = [&w](const QString& p) {
+        for (const QString& n : w.los + w.inOpslag + w.leeg)
+            if (p == n || p.startsWith(n + u'/')) return true;
+        return false;
+    };
+    QStringList ongenoteerd;
+    for (auto it = na.cbegin(); it != na.cend(); ++it)
+        if (voor.value(it.key()) != it.value() && !genoteerd(it.key())) ongenoteerd << it.key();
+    for (auto it = voor.cbegin(); it != voor.cend(); ++it)
+        if (!na.contains(it.key()) && !genoteerd(it.key())) ongenoteerd << it.key();
+    // A folder's time changes with what is made or removed in it.
+    ongenoteerd.removeIf([&](const QString& p) { return na.value(p) == u"map" && voor.value(p) == u"map"; });
+    EXPECT_TRUE(ongenoteerd.isEmpty()) << "changed on disk without a note: " << Tekst(ongenoteerd.join(QStringLiteral(", ")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Acties, Actietabel, testing::Range<size_t>(0, Acties().size()), [](const testing::TestParamInfo<size_t>& i) {
+    QString n;
+    for (const QChar c : Acties().at(i.param).wat)
+        if (c.isLetterOrNumber() && c.unicode() < 128) n += c;
+    return QString::number(i.param).toStdString() + '_' + n.left(60).toStdString();
+});
+
+// The figures a next start opened, without what it said.
+QString Cijfers(const QString& stand) {
+    const qsizetype i = stand.indexOf(QStringLiteral("gezegd: "));
+    if (i < 0) return stand;
+    return stand.left(i).chopped(stand.left(i).endsWith(QStringLiteral(" | ")) ? 3 : 0);
 }
 
 // Ranking's store killed between RankDim.txt and RankZitPa.txt, and its folder read-only at the
@@ -298,13 +414,113 @@ TEST(Opslagtabel, EenOpslagInEenMapDieNuAlleenLezenIsWordtGezegdEnHeelGelezen) {
     m.getoond.clear();
     static_cast<void>(tlm::OpenSchrijfmappen({{map, {}}}, QStringLiteral("de rankings"), m, &gemeld));
     for (const QString& t : m.teksten()) EXPECT_FALSE(t.contains(QStringLiteral("RankingOpslaan"))) << Tekst(t);
-    // Read as the note describes it: the store whole.
-    EXPECT_EQ(Tekst(g->stand()), Tekst(rij->nieuw));
+    // Read as the note describes it: the store whole (the next start says it again, as its own start).
+    EXPECT_EQ(Tekst(Cijfers(g->stand())), Tekst(rij->nieuw));
     EXPECT_FALSE(Resten({map}).isEmpty()) << "the note of a read-only folder stays";
     // Writable again: the next start finishes it.
     ASSERT_TRUE(platform::ZetAlleenLezen(map, false));
     EXPECT_EQ(Tekst(g->stand()), Tekst(rij->nieuw));
     EXPECT_TRUE(Resten({map}).isEmpty()) << Tekst(Resten({map}).join(u' '));
+}
+
+// The steps at which a save is cut off before the next start finds its folders read-only: the
+// first step, the first file put in its place (the note written, a rename made and one to
+// come) and the last step. Every step of every save would add minutes to the table; the kill
+// column above runs every step with the folders writable.
+QList<tlm::toets::Opslagstap> AlleenLezenStappen(const QList<tlm::toets::Opslagstap>& stappen) {
+    QList<tlm::toets::Opslagstap> r;
+    if (stappen.isEmpty()) return r;
+    r << stappen.front();
+    for (const auto& s : stappen)
+        if (s.soort == u"vervang" && s.nummer != stappen.front().nummer) {
+            r << s;
+            break;
+        }
+    if (stappen.back().nummer != r.back().nummer) r << stappen.back();
+    return r;
+}
+
+
+// What the column finds and this version does not mend yet, by row, with why: the check
+// named stays off for that row (every other check of the column runs).
+struct AlleenLezenGat {
+    bool gemengd = false;      // the next start shows a state that is neither old nor new
+    bool nietGezegd = false;   // no start that the row makes says the save it cannot finish
+    const char* waarom;
+};
+const std::map<tlm::Opslag, AlleenLezenGat> kAlleenLezenGaten = {
+    {tlm::Opslag::TalmoroBackupTerugzetten,
+     {true, false,
+      "a club folder read-only at the start can neither finish nor undo the restore: the start says so, naming the backup, "
+      "the club folder and the work folder, but the items moved aside are missing from the club until it can be written"}},
+    {tlm::Opslag::TalmoroSiteHerstel,
+     {true, false,
+      "the note of the rebuilt session removes files (the contracts, the result, the PDF): a reader reads the new files "
+      "beside their places, but a file the note removes is still read and listed as it was"}},
+    {tlm::Opslag::RosterixKoppelen,
+     {false, true,
+      "the link writes in the competition's session folders, two levels below the competition folder, which no program's "
+      "start opens: the readers read the link whole through the shared reader, but no start says it cannot be finished"}},
+};
+
+// After a kill at a step, the next start with the save's folders read-only (a stick
+// write-protected since, a copy on a CD, a share with read rights only): it shows the old
+// state or the new one whole (the state the note describes, its new files beside their
+// places), and a save whose note it finds and cannot finish is said once, naming the save
+// and the folder. The mark is honoured by the suite's checked routines for every user, so
+// that the column runs the same as root (as in CI).
+TEST_P(Opslagtabel, NaEenOnderbrekingStartInEenMapDieNuAlleenLezenIs) {
+    const Rij& rij = Rijen().at(GetParam());
+    const std::string naam = tlm::OpslagNaam(rij.opslag);
+    SCOPED_TRACE(naam + ": " + Tekst(rij.wat));
+    QList<tlm::toets::Opslagstap> stappen;
+    {
+        auto g = rij.maak();
+        bool gelukt = false;
+        stappen = tlm::toets::StappenVan([&] { return g->opslaan(); }, &gelukt);
+        ASSERT_TRUE(gelukt);
+    }
+    // Between the note and its removal the note is left for the start.
+    int nota = 0, notaweg = 0;
+    for (const auto& s : stappen) {
+        if (s.opslag != QString::fromLatin1(naam.c_str())) continue;
+        if (s.soort == u"nota" && nota == 0) nota = s.nummer;
+        if (s.soort == u"notaweg") notaweg = s.nummer;
+    }
+    for (const auto& stap : AlleenLezenStappen(stappen)) {
+        SCOPED_TRACE(QStringLiteral("stap %1 van %2 (%3 %4 %5)").arg(stap.nummer).arg(stappen.size()).arg(stap.opslag, stap.soort, stap.bestand).toStdString());
+        auto g = rij.maak();
+        ASSERT_TRUE(tlm::toets::DraaiInKind(stap.nummer, "dood", [&] { return g->opslaan(); }).gedood);
+        QStringList alleenLezen;
+        for (const QString& m : g->mappen())
+            if (QFileInfo(m).isDir() && platform::ZetAlleenLezen(m, true)) alleenLezen << m;
+        ASSERT_FALSE(alleenLezen.isEmpty());
+        const QString na = g->stand();
+        // The save's new files still beside their places: a save the start could not finish
+        // (one whose files all took their places and only its note stays is done).
+        bool onaf = false;
+        for (const QString& r : Resten(g->mappen())) onaf = onaf || platform::IsKlaarNaam(QFileInfo(r).fileName());
+        for (const QString& m : alleenLezen) static_cast<void>(platform::ZetAlleenLezen(m, false));
+        const QString cijfers = Cijfers(na);
+        const auto gat = kAlleenLezenGaten.find(rij.opslag);
+        if (gat == kAlleenLezenGaten.end() || !gat->second.gemengd)
+            EXPECT_TRUE(cijfers == rij.oud || cijfers == rij.nieuw) << Tekst(na);
+        const QString zin = QStringLiteral("De opslag '") + QString::fromLatin1(naam.c_str()) + u'\'';
+        const qsizetype keer = na.count(zin);
+        EXPECT_LE(keer, 1) << Tekst(na);
+        // The note left (its own row: the restore says what it found in its own words).
+        const bool notaOver = rij.opslag != tlm::Opslag::TalmoroBackupTerugzetten && stap.opslag == QString::fromLatin1(naam.c_str()) &&
+                              nota > 0 && stap.nummer > nota && (notaweg == 0 || stap.nummer < notaweg) && onaf &&
+                              (gat == kAlleenLezenGaten.end() || !gat->second.nietGezegd);
+        if (notaOver) {
+            EXPECT_EQ(keer, 1) << "a save cut off that cannot be finished is not said: " << Tekst(na);
+            bool map = false;
+            for (const QString& m : alleenLezen)
+                map = map || na.contains(QStringLiteral("in de map '") + QDir::toNativeSeparators(m)) ||
+                      na.contains(QStringLiteral("in de map '") + QDir::toNativeSeparators(m.section(u'/', 0, -2)));
+            EXPECT_TRUE(map) << "the folder is not named: " << Tekst(na);
+        }
+    }
 }
 
 // The steps at which a save is held while the other computer starts: the first of each kind

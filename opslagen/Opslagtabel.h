@@ -40,7 +40,27 @@ struct Rij {
     std::function<std::unique_ptr<Geval>()> maak;   // a club made anew, the save ready to be made
     QString oud, nieuw;                             // the figures before and after the save, by hand
     QString gelukt;                                 // what the program says only when the save succeeded
+    // Why the save is two saves on the shared form, one after the other (a new folder, and
+    // files outside it that the shared form cannot move in with it); empty for one save.
+    QString tweeOpslagen = QString();
 };
+
+// An action of a program that is no save of the kill table (a backup made, a session removed,
+// a deal file rewritten): the check on what one action changes runs it as it runs the rows.
+// `opslaan` makes the action; the club's folders it changes lie below `mappen`.
+struct Actie {
+    QString wat;                                    // the action, as a club's scorer knows it
+    std::function<std::unique_ptr<Geval>()> maak;   // a club made anew, the action ready to be made
+    // The files the action writes that are each whole on their own and that nothing reads as a
+    // set (one file per line or format, a note of the last backup), by file name (a wildcard
+    // pattern), with why.
+    QStringList zelfstandig;
+    QString waarom;
+};
+
+std::vector<Actie> TalmoroActies();
+std::vector<Actie> ZorkanActies();
+std::vector<Actie> ZkexporterActies();
 
 std::vector<Rij> ProefRijen();
 std::vector<Rij> SeatoraRijen();

@@ -263,7 +263,7 @@ void VerwijderBoom(const fs::path& p, QString& eerste) {
 }  // namespace
 
 bool VerwijderMapMetInhoudPad(const QString& pad, QString* fout) {
-    NoteerWijziging("mapweg", pad);
+    NoteerWijziging("boomweg", pad);
     const BinnenWijziging binnen;
     const QString& p = pad;
     if (!Bestaat(p)) return true;

@@ -23,7 +23,7 @@ void NoteerWijziging(const char* soort, const QString& pad, const QString& naar)
     struct stat st;
     const bool er = ::lstat(QFile::encodeName(pad).constData(), &st) == 0;
     const QByteArray s(soort);
-    if ((s == "weg" || s == "mapweg") && !er) return;
+    if ((s == "weg" || s == "mapweg" || s == "boomweg") && !er) return;
     if (s == "map" && er) return;
     QFile f(QFile::decodeName(verslag));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return;

@@ -9,8 +9,9 @@
 
 namespace platform {
 
-// Notes a change: `soort` "schrijf", "kopieer", "hernoem", "weg", "map", "mapweg"; `naar` the
-// target of a copy or move.
+// Notes a change: `soort` "schrijf", "kopieer", "hernoem", "weg", "map", "mapweg" (an empty
+// folder), "boomweg" (a folder with what it holds, removed entry by entry); `naar` the target
+// of a copy or move.
 void NoteerWijziging(const char* soort, const QString& pad, const QString& naar = QString());
 
 // While it lives, the changes this thread makes belong to the save `naam` (a save of several

@@ -4,6 +4,7 @@
 
 #include "Bestanden.h"
 #include "Clubmappen.h"
+#include "Melding.h"
 #include "Samenopslag.h"
 #include "Toetsbestanden.h"
 
@@ -27,10 +28,13 @@ struct Proef : Geval {
                                         &fout);
     }
     QStringList meldingen() override { return {fout}; }
+    // A program's start on the folder (it says what it cannot finish there), then its readers.
     QString stand() override {
-        tlm::RuimTijdelijkeBestandenOp({map});
-        return QString::fromLatin1(tlm::toets::Bytes(map + QStringLiteral("/Zitdata.txt")).left(20) + " | " +
-                                   tlm::toets::Bytes(map + QStringLiteral("/Spelers.txt")).left(20));
+        tlm::TestMeldingen m;
+        static_cast<void>(tlm::OpenSchrijfmappen({{map, {}}}, QStringLiteral("de zitting"), m));
+        const auto lees = [](const QString& pad) { return tlm::LeesBestand(pad).value_or(QByteArray("(leest niet)")).left(20); };
+        return QString::fromLatin1(lees(map + QStringLiteral("/Zitdata.txt")) + " | " + lees(map + QStringLiteral("/Spelers.txt"))) +
+               (m.teksten().isEmpty() ? QString() : QStringLiteral(" | gezegd: ") + m.teksten().join(QStringLiteral(" / ")));
     }
     QStringList mappen() override { return {map}; }
 };

@@ -36,7 +36,8 @@ struct Ranking {
         st.SpelersMap = tlm::PadIn(club, QStringLiteral("TLMspelers"));
         st.ZittingenMap = tlm::PadIn(club, QStringLiteral("Zittingen"));
         st.StartRankingsAan = true;
-        tlm::RuimTijdelijkeBestandenOp({st.RankingsMap, tlm::PadIn(st.RankingsMap, QStringLiteral("Demo ranking"))});
+        // As the program's start opens them (the club writable): what it cannot finish is said.
+        ranking::modAlgemeen::OpenRankingmappen(st, true);
         ranking::modAlgemeen::LeesSpelerHoofdbestand(st);
         ranking::modAlgemeen::MaakSessiePaden(st, QStringLiteral("Demo ranking"));
         ranking::modAlgemeen::LeesRankingIni(st);

@@ -67,7 +67,9 @@ struct RevLeden : Geval {
         const auto regels = tlm::LeesRegels(pad);
         return QStringLiteral("Gr08-: %1 leden, hoogste key %2 | Proef_Rev: ").arg(gr08).arg(n.st.HoogsteKey) +
                (z.heeftKeys ? QStringLiteral("keys") : QStringLiteral("namen")) + QStringLiteral(", ") +
-               (regels ? tlm::PaarItems(regels->join(QStringLiteral("\r\n"))).value(0) : QStringLiteral("geen paren"));
+               (regels ? tlm::PaarItems(regels->join(QStringLiteral("\r\n"))).value(0) : QStringLiteral("geen paren")) +
+               (n.env.meldingen.teksten().isEmpty() ? QString()
+                                                    : QStringLiteral(" | gezegd: ") + n.env.meldingen.teksten().join(QStringLiteral(" / ")));
     }
     // The folder Rosterix opens at its start (the session's folder is cleared by the programs
     // that open the session; a save cut off is finished from either folder).

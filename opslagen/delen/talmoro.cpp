@@ -18,7 +18,9 @@
 #include "Tekst.h"
 #include "Toetsbestanden.h"
 #include "ZitdataBestand.h"
+#include "frmMain.h"
 #include "frmMainUitslag.h"
+#include "Vensteropener.h"
 #include "frmZitCorr.h"
 #include "modBackup.h"
 #include "modBWSzitting.h"
@@ -32,6 +34,9 @@
 #include "Processen.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -586,7 +591,83 @@ struct BackupTerugzetten : Geval, Club {
     QStringList mappen() override { return {d.path()}; }
 };
 
+// ---------------------------------------------------------------- actions that are no save
+
+// "Maak backup" named "Avond" on the demo club: 7za (run for real) writes the archive.
+struct BackupMaken : Geval, Club {
+    std::unique_ptr<TalmoroEcht> t = std::make_unique<TalmoroEcht>(d.path());
+    bool opslaan() override { return modBackup::MaakBackup(t->st, QStringLiteral("Avond")) == modBackup::Uitkomst::Gelukt; }
+    QStringList meldingen() override { return t->meldingen.teksten(); }
+    QString stand() override { return QString(); }
+    QStringList mappen() override { return {d.path()}; }
+};
+
+// The main window on the demo club: "Demo dinsdag" chosen, "Verwijder zitting" ticked and
+// pressed, "OK" to the question.
+struct ZittingVerwijderen : Geval, Club {
+    struct Opener : talmoro::Vensteropener {
+        using Vensteropener::Vensteropener;
+        bool open(const QString&, talmoro::Wijze) override { return true; }
+    };
+    Talmoro t{d.path()};
+    Opener opener{t.env.meldingen};
+    std::unique_ptr<talmoro::frmMain> f;
+    ZittingVerwijderen() {
+        f = std::make_unique<talmoro::frmMain>(t.st);
+        f->kiesRekenprogramma = [] { return 2; };
+        f->zetOpener(&opener);
+        f->toonModaal = [](QDialog& d) { d.close(); };
+        f->Laden();
+        f->cmdKiesZitting->click();
+        const int i = f->cmbZittingen->findText(QStringLiteral("Demo dinsdag"));
+        if (i < 0) throw std::runtime_error("Demo dinsdag is not in the list");
+        f->cmbZittingen->setCurrentIndex(i);
+        t.env.meldingen.getoond.clear();
+        t.env.meldingen.antwoorden = {tlm::Antwoord::OK};
+    }
+    bool opslaan() override {
+        f->chkZittingVerw->setChecked(true);
+        f->cmdZitVerwijderen->setEnabled(true);
+        f->cmdZitVerwijderen->click();
+        return !QFileInfo::exists(pad(QStringLiteral("Zittingen/Demo dinsdag"))) &&
+               t.env.meldingen.teksten().value(t.env.meldingen.teksten().size() - 1) ==
+                   QStringLiteral("Alle zittinggegevens van 'Demo dinsdag' zijn verwijderd.");
+    }
+    QStringList meldingen() override { return t.env.meldingen.teksten(); }
+    QString stand() override { return QString(); }
+    QStringList mappen() override { return {pad(QStringLiteral("Zittingen"))}; }
+};
+
+// A competition of the demo club removed whole ("Demo_najaar"), or one of its rounds.
+struct CompetitieVerwijderen : Geval, Club {
+    Talmoro t{d.path()};
+    int ronde;
+    explicit CompetitieVerwijderen(int r) : ronde(r) {}
+    bool opslaan() override {
+        return ronde == 0 ? modComp::VerwijderCompetitie(t.st, QStringLiteral("Demo_najaar"))
+                          : modComp::VerwijderRonde(t.st, QStringLiteral("Demo competitie"), ronde);
+    }
+    QStringList meldingen() override { return t.env.meldingen.teksten(); }
+    QString stand() override { return QString(); }
+    QStringList mappen() override { return {pad(QStringLiteral("Comps"))}; }
+};
+
 }  // namespace
+
+std::vector<Actie> TalmoroActies() {
+    return {
+        {QStringLiteral("Talmoro, Maak backup"), [] { return std::make_unique<BackupMaken>(); }, {QStringLiteral("LaBU.txt")},
+         QStringLiteral("LaBU.txt names the last backup made, as information; cut off before it, it names the one before and "
+                        "the new archive is whole")},
+        {QStringLiteral("Talmoro, een zitting verwijderen"), [] { return std::make_unique<ZittingVerwijderen>(); },
+         {QStringLiteral("Mappen.ini")},
+         QStringLiteral("Mappen.ini names for the other programs the session chosen after the removal; cut off before it, it "
+                        "names the removed one, and Talmoro writes it anew before it starts another program")},
+        {QStringLiteral("Talmoro, een competitie verwijderen"), [] { return std::make_unique<CompetitieVerwijderen>(0); }, {}, {}},
+        {QStringLiteral("Talmoro, een ronde van een competitie verwijderen"), [] { return std::make_unique<CompetitieVerwijderen>(1); },
+         {}, {}},
+    };
+}
 
 const QString kNaBackup = QStringLiteral("zittingen 15, 'Na de backup' ja | competities 3, 'Demo_najaar' nee | TLMspelers/Extra.txt ja");
 const QString kBackup = QStringLiteral("zittingen 14, 'Na de backup' nee | competities 4, 'Demo_najaar' ja | TLMspelers/Extra.txt nee");
@@ -650,7 +731,10 @@ std::vector<Rij> TalmoroRijen() {
         {tlm::Opslag::TalmoroSiteHerstel, QStringLiteral("Talmoro, een zitting van de site herstellen, voor het eerst"),
          [] { return std::make_unique<SiteHerstel>(false); }, QStringLiteral("geen zitting 'Proef_Rev' | herstel: geen"),
          QStringLiteral("Proef_Rev: Spelers.txt Zitdata.txt | A01: A01 Speler 1 - Speler 2 | herstel: Proef_Rev met A01 Speler 1 - Speler 2"),
-         QStringLiteral("Klaar")},
+         QStringLiteral("Klaar"),
+         QStringLiteral("the new session folder is built whole and renamed into place, a save of its own; the working files "
+                        "in the internet-scoring folder are saved just before it (cut off between, the names have no session "
+                        "and the member register puts nothing back)")},
         {tlm::Opslag::TalmoroPercentageRaden, QStringLiteral("Talmoro, percentage raden: een gok opslaan"),
          [] { return std::make_unique<PercentageRaden>(); },
          // PercRa.txt of the demo: 55.25, 58.5 and 61.75 for rows 1 to 3 of line A.

@@ -49,7 +49,21 @@ struct Handgeschud : Geval {
     QStringList mappen() override { return {t.st.ZKDMap}; }
 };
 
+// The demo's "handgeschud.zkd" chosen, board 3 deleted ("Verwijder ... spel 3", OK).
+struct SpelVerwijderen : Handgeschud {
+    SpelVerwijderen() { t.st.Handgeschud.HandgeschudSpelNr = 3; }
+    bool opslaan() override {
+        ModNaarPVbestand::VerwijderSpel(t.st, t.st.Handgeschud);
+        return t.st.FoutStatus == 0;
+    }
+};
+
 }  // namespace
+
+std::vector<Actie> ZorkanActies() {
+    return {{QStringLiteral("Zorkan, een handgeschud spel opslaan"), [] { return std::make_unique<Handgeschud>(); }, {}, {}},
+            {QStringLiteral("Zorkan, een handgeschud spel verwijderen"), [] { return std::make_unique<SpelVerwijderen>(); }, {}, {}}};
+}
 
 std::vector<Rij> ZorkanRijen() {
     return {{tlm::Opslag::ZorkanHandgeschud, QStringLiteral("Zorkan, een handgeschud spel opslaan"),

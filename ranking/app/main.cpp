@@ -38,17 +38,9 @@ int main(int argc, char** argv) {
                                                 {QStringLiteral("WINMAP="), st.DocumentenMap}},
                                                {{st.ProgrammaMap, {QStringLiteral("Ranks.ini")}}}, meldingen, st.titel);
     if (clubstart == tlm::Clubstart::MapOntbreekt) return 1;
-    const QString rankings = tlm::PadIn(st.ProgrammaMap, QStringLiteral("Rankings"));
-    std::vector<tlm::Schrijfmap> mappen{{rankings, {}}};
-    for (const QString& s : QDir(tlm::ZoekPad(rankings)).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        mappen.push_back({tlm::PadIn(rankings, s),
-                          {QStringLiteral("Ranking.ini"), QStringLiteral("RankDim.txt"), QStringLiteral("RankZitPa.txt")}});
     // What a save killed while writing left in the sessions' folders goes; the mark there is
     // said unless the club's was.
-    if (clubstart == tlm::Clubstart::Goed)
-        static_cast<void>(tlm::OpenSchrijfmappen(mappen, QStringLiteral("de rankings"), meldingen, nullptr, st.titel));
-    else
-        for (const tlm::Schrijfmap& m : mappen) tlm::RuimTijdelijkeBestandenOp({m.map});
+    ranking::modAlgemeen::OpenRankingmappen(st, clubstart == tlm::Clubstart::Goed);
     ranking::frmMain venster(st);
     meldingen.zetOuder(&venster);
     start.zetHoofdvenster(&venster);

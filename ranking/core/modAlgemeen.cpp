@@ -9,6 +9,7 @@
 #include "Melding.h"
 #include "Namen.h"
 #include "RankStaat.h"
+#include "Samenopslag.h"
 #include "Recordbestand.h"
 #include "Tekst.h"
 
@@ -301,6 +302,22 @@ bool MaakMapAlsNodig(const QString& map, QString* fout) {
         return false;
     }
     return tlm::MaakMap(map, fout);
+}
+
+void OpenRankingmappen(RankStaat& st, bool clubSchrijfbaar) {
+    const QString rankings = tlm::PadIn(st.ProgrammaMap, QStringLiteral("Rankings"));
+    std::vector<tlm::Schrijfmap> mappen{{rankings, {}}};
+    for (const QString& s : QDir(tlm::ZoekPad(rankings)).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        mappen.push_back({tlm::PadIn(rankings, s),
+                          {QStringLiteral("Ranking.ini"), QStringLiteral("RankDim.txt"), QStringLiteral("RankZitPa.txt")}});
+    if (clubSchrijfbaar) {
+        static_cast<void>(tlm::OpenSchrijfmappen(mappen, QStringLiteral("de rankings"), st.meldingen, nullptr, st.titel));
+        return;
+    }
+    // The club's mark was said; a save cut off that cannot be finished is said all the same.
+    std::vector<tlm::OnafgemaakteOpslag> onaf;
+    for (const tlm::Schrijfmap& m : mappen) tlm::RuimTijdelijkeBestandenOp({m.map}, &onaf);
+    for (const tlm::OnafgemaakteOpslag& o : onaf) st.meldingen.waarschuwing(tlm::OnafgemaakteOpslagTekst(o), st.titel);
 }
 
 }  // namespace ranking::modAlgemeen

@@ -43,4 +43,11 @@ void LeesRankingIni(RankStaat& st);
 // the reason, when it cannot be made.
 [[nodiscard]] bool MaakMapAlsNodig(const QString& map, QString* fout = nullptr);
 
+// At the program's start, after the club was checked (`clubSchrijfbaar`: the club's own
+// folder can be written): the folder of the rankings and each ranking's folder opened. What a
+// save killed while writing left there goes or is finished; a save there that cannot be
+// finished (a folder read-only now) is said once, naming save and folder; the read-only mark
+// of those folders is said unless the club's was.
+void OpenRankingmappen(RankStaat& st, bool clubSchrijfbaar);
+
 }  // namespace ranking::modAlgemeen

@@ -230,7 +230,9 @@ frmMain::frmMain(RankStaat& st, QWidget* ouder) : QWidget(ouder), m_st(st) {
     hoofd->addWidget(cmdEinde, 1, 1, Qt::AlignRight);
     resize(867, 510);
 
-    connect(cmbRankComps, &QComboBox::activated, this, [this] { cmbRankComps_Click(); });
+    connect(cmbRankComps, &QComboBox::activated, this, [this] {
+        if (MagWisselen()) cmbRankComps_Click();
+    });
     connect(cmdMaakNieuw, &QPushButton::clicked, this, [this] { cmdMaakNieuw_Click(); });
     connect(cmdVerwijder, &QPushButton::clicked, this, [this] { cmdVerwijder_Click(); });
     connect(cmdInstel, &QPushButton::clicked, this, [this] { Frame7->setCurrentWidget(Frame1); });
@@ -436,7 +438,8 @@ bool frmMain::BewaarInstellingen() {
 
 QStringList frmMain::OngeslagenInstellingen() const {
     QStringList r;
-    if (!m_instellingenGetoond || cmbRankComps->currentIndex() < 0 || m_st.AlleenLezen) return r;
+    if (!m_instellingenGetoond || cmbRankComps->currentIndex() < 0 || m_st.RankSessieNaam.isEmpty() || m_st.AlleenLezen)
+        return r;
     const auto& b = m_st.RankingIniBewaard;
     const auto getal = [&](QLineEdit* vak, const QString& naam, float bewaard) {
         // The number as the suite reads it: "60.5" and "60,5" are one value.
@@ -461,8 +464,9 @@ void frmMain::cmdMaakNieuw_Click() {
     VulRankComps();
     const int i = cmbRankComps->findText(d.NieuweSessieNaam);
     if (i >= 0) {
+        // The new session is chosen as another one would be: typed settings are asked about.
         cmbRankComps->setCurrentIndex(i);
-        cmbRankComps_Click();
+        if (MagWisselen()) cmbRankComps_Click();
     }
 }
 
@@ -550,15 +554,33 @@ void frmMain::cmdPrimset_Click() {
     OpenUitvoer(4);
 }
 
+QString frmMain::OngeslagenTekst(const QStringList& open) const {
+    // The session the boxes belong to: the one read last, also while the list shows another.
+    return QStringLiteral("De instellingen van '%1' zijn gewijzigd en nog niet opgeslagen in 'Ranking.ini':\r\n")
+               .arg(m_st.RankSessieNaam) +
+           open.join(QStringLiteral("\r\n"));
+}
+
+bool frmMain::MagWisselen() {
+    const QString naar = cmbRankComps->currentText();
+    const QString huidig = m_st.RankSessieNaam;
+    if (naar == huidig) return true;
+    const QStringList open = OngeslagenInstellingen();
+    if (open.isEmpty()) return true;
+    // Typed settings belong to the session read last: saved in its Ranking.ini, left, or that
+    // session stays chosen with what was typed.
+    const tlm::Antwoord a = tlm::VraagOpslaanVoorWisselen(m_st.meldingen, OngeslagenTekst(open), huidig, naar, m_st.titel);
+    if (a == tlm::Antwoord::Nee || (a == tlm::Antwoord::Ja && BewaarInstellingen())) return true;
+    m_vullen = true;
+    cmbRankComps->setCurrentIndex(cmbRankComps->findText(huidig));
+    m_vullen = false;
+    return false;
+}
+
 void frmMain::closeEvent(QCloseEvent* e) {
     // Settings typed and not saved are asked about: saved, left, or the window stays open.
     if (const QStringList open = OngeslagenInstellingen(); !open.isEmpty()) {
-        const tlm::Antwoord a = tlm::VraagOpslaanVoorSluiten(
-            m_st.meldingen,
-            QStringLiteral("De instellingen van '%1' zijn gewijzigd en nog niet opgeslagen in 'Ranking.ini':\r\n")
-                    .arg(cmbRankComps->currentText()) +
-                open.join(QStringLiteral("\r\n")),
-            m_st.titel);
+        const tlm::Antwoord a = tlm::VraagOpslaanVoorSluiten(m_st.meldingen, OngeslagenTekst(open), m_st.titel);
         if (a == tlm::Antwoord::Annuleren || (a == tlm::Antwoord::Ja && !BewaarInstellingen())) {
             e->ignore();
             return;

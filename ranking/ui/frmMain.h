@@ -79,6 +79,10 @@ private:
     bool m_vullen = false;
     bool m_instellingenGetoond = false;  // the boxes hold the settings of a session read
     [[nodiscard]] bool BewaarInstellingen();
+    // Another session chosen in the list while settings are typed and not saved: asked about
+    // first. False when the session read last stays chosen ("Annuleren", or a save that failed).
+    [[nodiscard]] bool MagWisselen();
+    QString OngeslagenTekst(const QStringList& open) const;
 };
 
 // The naming dialog "Aanmaken Ranking-Sessie".

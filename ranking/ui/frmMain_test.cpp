@@ -206,6 +206,95 @@ TEST(frmMainVenster, EenGetypteInstellingWordtBijHetSluitenGevraagd) {
     }
 }
 
+// A setting typed and not saved in one session ("Najaar": TopScoreParen 63,5 to "60.5") is
+// asked about when another session ("Voorjaar") is chosen in the list with the keyboard: "Ja"
+// saves it in Najaar's Ranking.ini and shows Voorjaar, "Nee" shows Voorjaar and leaves the
+// file as it was, "Annuleren" keeps Najaar chosen with what was typed. A box that holds no
+// number is not saved: the box is named and Najaar stays. Nothing typed: no question.
+TEST(frmMainVenster, EenGetypteInstellingWordtBijHetKiezenVanEenAndereSessieGevraagd) {
+    struct Geval {
+        const char* typ;
+        std::vector<tlm::Antwoord> antwoorden;  // empty: no question
+        const char* daarna;                     // the session chosen afterwards
+        const char* ctsp;                       // CTSP in Najaar's Ranking.ini afterwards
+        const char* vak;                        // txtTSP afterwards
+    };
+    const Geval gevallen[] = {
+        {"60.5", {tlm::Antwoord::Ja}, "Voorjaar", "\"CTSP=60,5\"\r\n", "55"},
+        {"60.5", {tlm::Antwoord::Nee}, "Voorjaar", "\"CTSP=63,5\"\r\n", "55"},
+        {"60.5", {tlm::Antwoord::Annuleren}, "Najaar", "\"CTSP=63,5\"\r\n", "60,5"},
+        {"abc", {tlm::Antwoord::Ja, tlm::Antwoord::OK}, "Najaar", "\"CTSP=63,5\"\r\n", "abc"},
+        {"63.50", {}, "Voorjaar", "\"CTSP=63,5\"\r\n", "55"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.typ) + " " + std::to_string(g.antwoorden.size()) + " " + g.daarna);
+        Club o;
+        o.schrijf("Rankings/Najaar/Ranking.ini", {"\"COMPL=2\"", "\"CTSP=63,5\"", "\"CTSB=2\"", "\"CTSV=0\"", "\"AANTR=5\"",
+                                                  "\"LEDENBN=Gr01-\""});
+        o.schrijf("Rankings/Voorjaar/Ranking.ini", {"\"COMPL=2\"", "\"CTSP=55\"", "\"CTSB=3\"", "\"CTSV=0\"", "\"AANTR=4\"",
+                                                    "\"LEDENBN=Gr01-\""});
+        o.schrijf("Ranks.ini", {"\"RCINDEX=0\"", "\"RCNAAM=Najaar\""});
+        const QByteArray voor = o.bytes("Rankings/Najaar/Ranking.ini");
+        const QByteArray voorjaar = o.bytes("Rankings/Voorjaar/Ranking.ini");
+        frmMain w(o.st);
+        w.show();
+        w.Form_Load();
+        ASSERT_EQ(w.cmbRankComps->currentText(), "Najaar");
+        // The list holds the session changed last first; the other one is next to it.
+        const int najaar = w.cmbRankComps->currentIndex(), voorjaarI = w.cmbRankComps->findText("Voorjaar");
+        ASSERT_EQ(std::abs(voorjaarI - najaar), 1);
+        w.cmdInstel->click();
+        QApplication::setActiveWindow(&w);
+        w.txtTSP->setFocus();
+        QTest::keyClick(w.txtTSP, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w.txtTSP, QString::fromLatin1(g.typ));
+        QTest::keyClick(w.txtTSP, Qt::Key_Tab);
+        o.meldingen.getoond.clear();
+        o.meldingen.antwoorden = {g.antwoorden.begin(), g.antwoorden.end()};
+        // The other session of the list, chosen with the arrow key.
+        w.cmbRankComps->setFocus();
+        QTest::keyClick(w.cmbRankComps, voorjaarI > najaar ? Qt::Key_Down : Qt::Key_Up);
+        const QByteArray na = o.bytes("Rankings/Najaar/Ranking.ini");
+        EXPECT_EQ(w.cmbRankComps->currentText(), QString::fromLatin1(g.daarna));
+        EXPECT_EQ(o.st.RankSessieNaam, QString::fromLatin1(g.daarna));
+        EXPECT_EQ(w.txtTSP->text(), QString::fromLatin1(g.vak));
+        EXPECT_TRUE(na.contains(g.ctsp)) << na.toStdString();
+        EXPECT_EQ(o.bytes("Rankings/Voorjaar/Ranking.ini"), voorjaar);
+        if (g.antwoorden.empty()) {
+            EXPECT_TRUE(o.meldingen.getoond.empty()) << o.meldingen.teksten().join('|').toStdString();
+            EXPECT_EQ(na, voor);
+            continue;
+        }
+        ASSERT_EQ(o.meldingen.getoond.size(), g.antwoorden.size()) << o.meldingen.teksten().join('|').toStdString();
+        const auto& vraag = o.meldingen.getoond[0];
+        EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNeeAnnuleren);
+        const QString getypt = g.typ == std::string("abc") ? "'abc'" : "'60,5'";
+        EXPECT_EQ(vraag.tekst, "De instellingen van 'Najaar' zijn gewijzigd en nog niet opgeslagen in 'Ranking.ini':\r\n"
+                               "TopScoreParen is " + getypt + "; opgeslagen is 63,5.\r\n\r\n"
+                               "Wilt u dit opslaan voordat u 'Voorjaar' kiest?\r\n\r\n"
+                               "Ja: opslaan en 'Voorjaar' kiezen.\r\nNee: 'Voorjaar' kiezen zonder op te slaan.\r\n"
+                               "Annuleren: 'Najaar' blijft gekozen, met wat u hebt ingevoerd.")
+            << vraag.tekst.toStdString();
+        if (g.antwoorden.size() > 1)
+            EXPECT_TRUE(o.meldingen.getoond[1].tekst.startsWith("Het vak 'TopScoreParen' bevat geen getal: 'abc'."))
+                << o.meldingen.getoond[1].tekst.toStdString();
+        if (*g.antwoorden.begin() == tlm::Antwoord::Nee) EXPECT_EQ(na, voor);
+        if (*g.antwoorden.begin() == tlm::Antwoord::Ja && std::string(g.daarna) == "Voorjaar")
+            for (const char* item : {"\"COMPL=2\"", "\"CTSB=2\"", "\"AANTR=5\"", "\"LEDENBN=Gr01-\""})
+                EXPECT_TRUE(na.contains(item)) << item;
+        if (std::string(g.daarna) == "Najaar" && std::string(g.typ) == "60.5") {
+            // Still Najaar's unsaved setting: asked again at the close, and saved there with "Ja".
+            o.meldingen.getoond.clear();
+            o.meldingen.antwoorden = {tlm::Antwoord::Ja};
+            w.close();
+            EXPECT_FALSE(w.isVisible());
+            ASSERT_EQ(o.meldingen.getoond.size(), 1u);
+            EXPECT_TRUE(o.meldingen.getoond[0].tekst.startsWith("De instellingen van 'Najaar' zijn gewijzigd"));
+            EXPECT_TRUE(o.bytes("Rankings/Najaar/Ranking.ini").contains("\"CTSP=60,5\"\r\n"));
+        }
+    }
+}
+
 // An emptied or mistyped top score is refused naming its box, and nothing is stored (before,
 // an empty box was stored as "CTSP=0"); a number is stored.
 TEST(frmMainVenster, LegeOfFouteTopScoreWordtGeweigerd) {

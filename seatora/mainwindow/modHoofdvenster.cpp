@@ -622,20 +622,42 @@ std::optional<int> OnbewaardeSpelers(const Staat& st) {
     return spelers;
 }
 
+namespace {
+// The optimiser's files named in a question: those that count the evening first, six at most.
+QString OptimiserBestandenTekst(const QStringList& namen) {
+    constexpr qsizetype kMaxGenoemd = 6;
+    QString bestanden = OptimiserBestandenVoorop(namen).mid(0, kMaxGenoemd).join(QStringLiteral(", "));
+    if (namen.size() > kMaxGenoemd) bestanden += QStringLiteral(" en nog %1").arg(namen.size() - kMaxGenoemd);
+    return bestanden;
+}
+}  // namespace
+
+QString PlintoNaResetTekst(const Staat& st) {
+    if (st.PlintoNaReset.isEmpty()) return QString();
+    return QStringLiteral("Met 'Reset Plinto' staat de indeling van vóór Plinto weer op het bord, maar Plinto heeft zijn "
+                          "indeling al vastgelegd in zijn eigen bestanden (") +
+           OptimiserBestandenTekst(st.PlintoNaReset) +
+           QStringLiteral("): daarin telt deze avond mee met de indeling die van het bord is gehaald, ook als u het "
+                          "venster sluit.\r\nZet dat recht met de knop 'Plinto': deel deze zitting daar opnieuw in, of "
+                          "synchroniseer zodra de indeling van deze avond vaststaat.");
+}
+
 bool MagSluiten(Staat& st, const QString& overdrachtKnop) {
     const auto spelers = OnbewaardeSpelers(st);
-    if (!spelers) return true;
+    // After "Reset Plinto" the optimiser's files still count the evening with the seating taken
+    // back: said before the window closes, also when the board holds nothing unsaved.
+    const QString naReset = PlintoNaResetTekst(st);
+    if (!spelers) {
+        if (naReset.isEmpty()) return true;
+        return st.meldingen().vraagVerwijderen(naReset + QStringLiteral("\r\n\r\nWilt u het venster toch sluiten?"));
+    }
     const QString nietBewaard = QStringLiteral("deze indeling is nog niet bewaard, niet in de zitting en niet als concept.");
-    QString wat;
+    QString wat = naReset.isEmpty() ? QString() : naReset + QStringLiteral("\r\n\r\n");
     if (!st.PlintoBordStand.isEmpty()) {
         // Seated by the optimiser: its files hold this seating already, and count the evening.
-        constexpr qsizetype kMaxGenoemd = 6;
-        const QStringList vastgelegd = OptimiserBestandenVoorop(st.PlintoVastgelegd);
-        QString bestanden = vastgelegd.mid(0, kMaxGenoemd).join(QStringLiteral(", "));
-        if (st.PlintoVastgelegd.size() > kMaxGenoemd)
-            bestanden += QStringLiteral(" en nog %1").arg(st.PlintoVastgelegd.size() - kMaxGenoemd);
+        const QString bestanden = OptimiserBestandenTekst(st.PlintoVastgelegd);
         const int daarna = GewijzigdePlaatsen(BordStand(st), st.PlintoBordStand);
-        wat = QStringLiteral("De indeling op het bord komt van Plinto") +
+        wat += QStringLiteral("De indeling op het bord komt van Plinto") +
               (daarna > 0 ? QStringLiteral("; daarna hebt u er %1 met de hand verplaatst").arg(SpelersMetDeHand(daarna))
                           : QString()) +
               QStringLiteral("; ") + nietBewaard +
@@ -643,10 +665,10 @@ bool MagSluiten(Staat& st, const QString& overdrachtKnop) {
               (bestanden.isEmpty() ? QString() : QStringLiteral(" (") + bestanden + u')') +
               QStringLiteral(": daarin telt deze avond al mee, en dat blijft zo als u het venster sluit.");
     } else {
-        wat = *spelers == 0 ? QStringLiteral("De indeling op het bord is gewijzigd")
-                            : QStringLiteral("Er ") + (*spelers == 1 ? QStringLiteral("staat ") : QStringLiteral("staan ")) +
-                                  SpelersMetDeHand(*spelers) +
-                                  QStringLiteral(" op het bord die u daar met de hand hebt neergezet");
+        wat += *spelers == 0 ? QStringLiteral("De indeling op het bord is gewijzigd")
+                             : QStringLiteral("Er ") + (*spelers == 1 ? QStringLiteral("staat ") : QStringLiteral("staan ")) +
+                                   SpelersMetDeHand(*spelers) +
+                                   QStringLiteral(" op het bord die u daar met de hand hebt neergezet");
         wat += QStringLiteral("; ") + nietBewaard;
     }
     // The caption as the board shows it; one that holds an apostrophe stands between double quotes.

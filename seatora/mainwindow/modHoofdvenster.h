@@ -99,8 +99,13 @@ std::optional<int> OnbewaardeSpelers(const Staat& st);
 // question names where the seating came from (placed by hand, or by the optimiser, which
 // has kept it in its own files already) and the window's ways of keeping it: "Bewaar
 // concept" and `overdrachtKnop`, the caption of the button the board shows to hand the
-// seating to the session (none when it shows none).
+// seating to the session (none when it shows none). After "Reset Plinto" it also says that
+// the optimiser's files still count the evening (PlintoNaResetTekst), and asks so when the
+// board itself holds nothing unsaved.
 bool MagSluiten(Staat& st, const QString& overdrachtKnop);
+// After "Reset Plinto" took a run's seating off the board: that the optimiser's files (named)
+// still count the evening with it, and how to set that right. Empty otherwise.
+QString PlintoNaResetTekst(const Staat& st);
 
 struct Knoppen {
     bool verwijderLeeg = false, foutHandm = false, evenParen = false, husselen = false, lijnen = false,

@@ -10,6 +10,7 @@
 #include "modAlgemeen.h"
 #include "modHoofdvenster.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -28,6 +29,7 @@ namespace {
 struct PvKopie : QObject {
     std::optional<BordTabelT> bord;
     QStringList labels;  // the name labels it was kept with
+    QStringList bestanden;  // the files of the optimiser's folder that run wrote
     QPushButton* reset = nullptr;
 };
 
@@ -92,13 +94,32 @@ bool cmdNaarPlinto_Click(frmMain& f, Staat& st) {
     else w.exec();
     st.SyncModus = 0;
     f.BordOpnieuw();  // the lines the run read back
+    // The files the window wrote or removed.
+    const auto bestandenNa = PvBestanden(st);
+    QStringList geschreven;
+    bool rondeBestanden = false;  // of a round's folder: what the optimiser counts the evenings by
+    const QString plintoMap = tlm::ZoekPad(st.PlintoMap);
+    const auto telt = [&](const QString& pad) {
+        const QString relatief = QDir(plintoMap).relativeFilePath(pad);
+        if (relatief.contains(u'/') && !relatief.startsWith(QStringLiteral("Indeling/"), Qt::CaseInsensitive))
+            rondeBestanden = true;
+    };
+    for (auto i = bestandenNa.cbegin(); i != bestandenNa.cend(); ++i)
+        if (bestandenVoor.value(i.key(), {-1, -1}) != i.value()) {
+            geschreven << QFileInfo(i.key()).fileName();
+            telt(i.key());
+        }
+    for (auto i = bestandenVoor.cbegin(); i != bestandenVoor.cend(); ++i)
+        if (!bestandenNa.contains(i.key())) telt(i.key());
+    geschreven.removeDuplicates();
+    geschreven.sort();
+    k.bestanden = geschreven;
+    // The round's files written anew: what a seating taken back left in them is gone or set right.
+    if (rondeBestanden) st.PlintoNaReset.clear();
     // A run that seated the board has kept that seating in its own files already: the close
     // question names them.
     if (const QStringList bordNa = modHoofdvenster::BordStand(st); bordNa != bordVoor) {
-        const auto bestandenNa = PvBestanden(st);
-        QStringList vastgelegd = st.PlintoVastgelegd;
-        for (auto i = bestandenNa.cbegin(); i != bestandenNa.cend(); ++i)
-            if (bestandenVoor.value(i.key(), {-1, -1}) != i.value()) vastgelegd << QFileInfo(i.key()).fileName();
+        QStringList vastgelegd = st.PlintoVastgelegd + geschreven;
         vastgelegd.removeDuplicates();
         vastgelegd.sort();
         st.PlintoBordStand = bordNa;
@@ -129,18 +150,26 @@ void cmdPlintoReset_Click(frmMain& f, Staat& st) {
     const bool past = k.labels == modAlgemeen::NaamlabelTeksten(st);
     if (past) {
         st.BordTabel = *k.bord;
-        // The board of before the run: not the optimiser's seating.
+        // The board of before the run: not the optimiser's seating. The optimiser's files
+        // keep that seating, and count the evening by it: said now and when the window closes.
         st.PlintoBordStand.clear();
         st.PlintoVastgelegd.clear();
+        QStringList naReset = st.PlintoNaReset + k.bestanden;
+        naReset.removeDuplicates();
+        naReset.sort();
+        st.PlintoNaReset = naReset;
     }
+    const QString naReset = past && !k.bestanden.isEmpty() ? modHoofdvenster::PlintoNaResetTekst(st) : QString();
     k.bord.reset();
+    k.bestanden.clear();
     if (k.reset) k.reset->setEnabled(false);
     if (!past) {
         st.meldingen().waarschuwing(QStringLiteral("\r\nDe namen zijn na het optimaliseren opnieuw opgehaald; de paarindeling van vóór de Plinto-indeling kan niet meer worden teruggezet.\r\n"));
         return;
     }
     f.BordOpnieuw();
-    st.meldingen().informatie(QStringLiteral("\r\nDe paarindeling is weer hersteld naar de situatie van vóór de Plinto-indeling.\r\n"));
+    st.meldingen().informatie(QStringLiteral("\r\nDe paarindeling is weer hersteld naar de situatie van vóór de Plinto-indeling.\r\n") +
+                              (naReset.isEmpty() ? QString() : QStringLiteral("\r\n") + naReset + QStringLiteral("\r\n")));
 }
 
 QWidget* MaakPlintoKnoppen(frmMain& f, Staat& st) {

@@ -650,6 +650,93 @@ TEST(frmPlinto, SluitvraagNaEenPlintorun) {
     EXPECT_TRUE(t.meldingen.getoond.empty()) << t.meldingen.teksten().join("|").toStdString();
 }
 
+// "Reset Plinto" puts the board of before the run back, but the optimiser's files keep the
+// run's seating (ParenA_upd.txt and the rest tables count the evening by it). The reset says
+// so, and so does the close question, also when the board holds nothing unsaved: "Nee", the
+// default, keeps the window open; nothing is written by the question. A new run writes the
+// round's files again: then the board seated and kept as a concept closes without a question.
+TEST(frmPlinto, NaResetPlintoZegtDeSluitvraagDatPlintosBestandenDeAvondTellen) {
+    FpDemo t;
+    t.rondeDemoNajaar();
+    frmMain f(t.st);
+    f.show();
+    f.Form_Load();
+    t.echteConsole();
+    ASSERT_EQ(t.lijn('A').size(), 8) << t.meldingen.teksten().join("|").toStdString();
+    const QStringList voorA = t.lijn('A');
+    // The board as read is kept: closing now asks nothing.
+    f.findChild<QPushButton*>("cmdBewaren")->click();
+    f.toonPlinto = [&](QDialog& d) {
+        auto& w = static_cast<frmPlinto&>(d);
+        w.show();
+        w.cmdStart->click();
+        EXPECT_EQ(w.laatsteEinde, modPlintoIndelen::Einde::Klaar) << t.meldingen.teksten().join("|").toStdString();
+    };
+    ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
+    const QString upd = "Plinto/Demo_najaar_Ronde2/ParenA_upd.txt";
+    ASSERT_TRUE(QFile::exists(t.pad(upd)));
+    ASSERT_NE(t.lijn('A'), voorA);
+    const QByteArray updNaRun = t.lees(upd);
+    const auto spelers = tlm::LeesBestand(t.pad("Zittingen/Demo_najaar/Spelers.txt"));
+
+    t.meldingen.getoond.clear();
+    cmdPlintoReset_Click(f, t.st);
+    EXPECT_EQ(t.lijn('A'), voorA);
+    ASSERT_EQ(t.meldingen.getoond.size(), 1u);
+    const QString melding = t.meldingen.getoond[0].tekst;
+    EXPECT_TRUE(melding.startsWith("\r\nDe paarindeling is weer hersteld naar de situatie van vóór de Plinto-indeling.\r\n\r\n"
+                                   "Met 'Reset Plinto' staat de indeling van vóór Plinto weer op het bord, maar Plinto "
+                                   "heeft zijn indeling al vastgelegd in zijn eigen bestanden (ParenA_upd.txt, "))
+        << melding.toStdString();
+    for (const char* bestand : {"ParenB_upd.txt", "Rustta-A.txt"})
+        EXPECT_TRUE(melding.contains(QString::fromLatin1(bestand))) << bestand << " " << melding.toStdString();
+    EXPECT_TRUE(melding.contains("): daarin telt deze avond mee met de indeling die van het bord is gehaald, ook als u "
+                                 "het venster sluit.\r\nZet dat recht met de knop 'Plinto': deel deze zitting daar "
+                                 "opnieuw in, of synchroniseer zodra de indeling van deze avond vaststaat.\r\n"))
+        << melding.toStdString();
+    // The reset writes nothing of the optimiser's.
+    EXPECT_EQ(t.lees(upd), updNaRun);
+
+    // The board is as kept: the close question is the optimiser's files only.
+    t.meldingen.getoond.clear();
+    t.meldingen.alsEnter = true;  // "Nee", the default
+    EXPECT_FALSE(f.close());
+    t.meldingen.alsEnter = false;
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(t.meldingen.getoond.size(), 1u);
+    const auto& vraag = t.meldingen.getoond[0];
+    EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNeeStandaardNee);
+    EXPECT_TRUE(vraag.tekst.startsWith("Met 'Reset Plinto' staat de indeling van vóór Plinto weer op het bord")) << vraag.tekst.toStdString();
+    EXPECT_TRUE(vraag.tekst.endsWith("vaststaat.\r\n\r\nWilt u het venster toch sluiten?")) << vraag.tekst.toStdString();
+    EXPECT_FALSE(vraag.tekst.contains("met de hand")) << vraag.tekst.toStdString();
+    EXPECT_EQ(t.lees(upd), updNaRun);
+    EXPECT_EQ(tlm::LeesBestand(t.pad("Zittingen/Demo_najaar/Spelers.txt")), spelers);
+
+    // A player moved by hand after the reset: one question, naming both.
+    const int n = t.st.BordTabel(1, 3).mid(3).toInt();
+    f.LabelNaarBeschikbaar(n);
+    f.LabelOpBord(n, modBord::SlotLinks(t.st, 3) + 2, modBord::SlotBoven(t.st, 3) + 1);
+    t.meldingen.getoond.clear();
+    t.meldingen.alsEnter = true;
+    EXPECT_FALSE(f.close());
+    t.meldingen.alsEnter = false;
+    ASSERT_EQ(t.meldingen.getoond.size(), 1u);
+    const QString beide = t.meldingen.getoond[0].tekst;
+    EXPECT_TRUE(beide.startsWith("Met 'Reset Plinto' staat de indeling")) << beide.toStdString();
+    EXPECT_TRUE(beide.contains("vaststaat.\r\n\r\nDe indeling op het bord is gewijzigd; deze indeling is nog niet "
+                               "bewaard, niet in de zitting en niet als concept.\r\n\r\nAls u het venster nu sluit, gaat "
+                               "dat verloren"))
+        << beide.toStdString();
+
+    // The optimiser seats the evening again: its round's files hold that run now.
+    ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
+    EXPECT_TRUE(t.st.PlintoNaReset.isEmpty());
+    f.findChild<QPushButton*>("cmdBewaren")->click();
+    t.meldingen.getoond.clear();
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(t.meldingen.getoond.empty()) << t.meldingen.teksten().join("|").toStdString();
+}
+
 TEST(frmPlinto, WatisPlintoMetMakerEnSite) {
     // The maker and his page come from the settings; only a web address offers the button.
     struct Geval {

@@ -168,6 +168,10 @@ struct Staat : afmelding::BordStaat {
     // since it was last kept.
     QStringList PlintoBordStand;
     QStringList PlintoVastgelegd;
+    // The files of the optimiser's folder that a run wrote whose seating "Reset Plinto" took
+    // off the board since: they still count the evening with it, until the optimiser writes
+    // its round's files again (a run, a synchronisation, its data of a session removed).
+    QStringList PlintoNaReset;
     BordTabelT BordTabelVoorHusselen;
     // The name labels' texts when that board was kept: it names players by their labels.
     QStringList LabelsVoorHusselen;

@@ -11,7 +11,7 @@
 #include "ZitdataBestand.h"
 #include "Tekst.h"
 #include "modAlgemeen.h"
-#include "modDeleteDir.h"
+#include "Mapverwijderen.h"
 #include "modHaalSchemadata.h"
 #include "modHoofdvenster.h"
 #include "modZitData.h"
@@ -577,7 +577,8 @@ bool compVerwijder(Staat& st, const std::optional<QString>& map) {
         if (g == f || g.startsWith(f + u'/')) st.ZittingSlot.LaatLos();
     }
     QString fout;
-    if (modDeleteDir::VerwijderMapBoom(gevonden, st.CompsMap, &fout)) return true;
+    // In one step: renamed aside, then removed; cut off, the next start finishes it.
+    if (platform::VerwijderMapInEenStap(gevonden, st.CompsMap, &fout)) return true;
     st.LeesStatus = 1;
     st.meldingen().waarschuwing(QStringLiteral("De map '") + QDir::toNativeSeparators(*map) +
                                 QStringLiteral("' kan niet worden verwijderd.\r\n") + fout);

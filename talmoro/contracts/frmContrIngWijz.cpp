@@ -17,6 +17,7 @@
 #include "modOntbrCtr.h"
 #include "modzzIndvHaalop.h"
 #include "Schuifvlak.h"
+#include "Sluitvraag.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -161,6 +162,13 @@ void frmContrIngWijz::Form_Load() {
     connect(VScroll3, &QScrollBar::valueChanged, this, &frmContrIngWijz::VScroll3_Change);
     connect(cmbDummy, &QComboBox::activated, this, [this](int i) {
         const QString letter = cmbDummy->itemText(i);
+        // A whole contract in the composer is asked about before another line is shown;
+        // "Annuleren" keeps this line chosen with the contract.
+        const QString huidig(QChar(static_cast<char16_t>(64 + ActieveLijn())));
+        if (letter != huidig && !MagWisselen(QStringLiteral("lijn ") + letter)) {
+            cmbDummy->setCurrentIndex(cmbDummy->findText(huidig));
+            return;
+        }
         cmbIngW->setCurrentIndex(cmbIngW->findText(letter));
         cmbIngW_Click(letter);
     });
@@ -473,8 +481,10 @@ void frmContrIngWijz::ToonOntvangenEnOntbrekend() {
 // ------------------------------------------------------------------------------ a row
 
 void frmContrIngWijz::cmdS_Click(int i) {
-    Shape1->hide();
     if (i < 1 || i >= static_cast<int>(cmdS.size()) || cmdS[static_cast<size_t>(i)]->text().isEmpty() || !PP) return;
+    // A whole contract in the composer is asked about before another row takes its place.
+    if (i != ActieveCtrRegel && !MagWisselen(SpelTekst(i))) return;
+    Shape1->hide();
     const auto& K = CtrWTekening::KolomGrenzen();
     const double H = CtrWTekening::RijHoogte;
     PP->move(mm(K[7] - 1), mm(i * H + 0.4));
@@ -510,7 +520,45 @@ void frmContrIngWijz::cmdS_Click(int i) {
     P0->ensureWidgetVisible(PP, 0, 0);
 }
 
+QString frmContrIngWijz::SpelTekst(int regel) const {
+    const auto& t = m_st.CtrWTabel;
+    const int l = ActieveLijn();
+    return QStringLiteral("spel %1 (tafel %2, ronde %3, lijn %4)")
+        .arg(t.waarde(l, regel, v::kVeldSpel), t.waarde(l, regel, v::kVeldTafel), t.waarde(l, regel, v::kVeldRonde),
+             QString(QChar(static_cast<char16_t>(64 + l))));
+}
+
+bool frmContrIngWijz::MagWisselen(const QString& naar) {
+    if (!CorrectieBezig() || !ContractCompleet()) return true;
+    QStringList delen;
+    for (int k = 1; k <= 6; ++k) {
+        const QString t = lblC[static_cast<size_t>(k)]->text().trimmed();
+        if (!t.isEmpty() && t != u".") delen << t;
+    }
+    const QString huidig = SpelTekst(ActieveCtrRegel);
+    const tlm::Antwoord a = tlm::VraagOpslaanVoorWisselen(
+        m_st.meldingen(),
+        QStringLiteral("Het contract %1 voor %2 is nog niet opgeslagen.").arg(delen.join(u' '), huidig), huidig, naar);
+    if (a == tlm::Antwoord::Nee) return true;
+    return a == tlm::Antwoord::Ja && BewaarPP();
+}
+
 void frmContrIngWijz::cmdOK_Click() {
+    if (!BewaarPP()) return;
+    PP->hide();
+    ToonPPkeuzes(1);
+    const int volgende = ActieveCtrRegel + 1;
+    if (chkAutomVolgende->isChecked() && volgende <= AantalRijen && volgende < static_cast<int>(cmdS.size()) &&
+        !cmdS[static_cast<size_t>(volgende)]->isHidden() && !cmdS[static_cast<size_t>(volgende)]->text().isEmpty()) {
+        cmdS[static_cast<size_t>(volgende)]->setFocus();
+        cmdS_Click(volgende);
+    } else if (ActieveCtrRegel < static_cast<int>(cmdS.size())) {
+        cmdS[static_cast<size_t>(ActieveCtrRegel)]->setFocus();
+    }
+    VerbergResultaatKnoppen();
+}
+
+bool frmContrIngWijz::BewaarPP() {
     modContrIngave::PPvakjes b;
     for (int k = 1; k <= 6; ++k) {
         QLabel* lbl = lblC[static_cast<size_t>(k)];
@@ -530,30 +578,20 @@ void frmContrIngWijz::cmdOK_Click() {
                          t.waarde(l, ActieveCtrRegel, v::kVeldRonde), QString(QChar(static_cast<char16_t>(64 + l)))),
                 QString(), tlm::MeldingSoort::Informatie, tlm::VerliesKnoppen::OKAnnuleren)) {
             VerbergResultaatKnoppen();
-            return;
+            return false;
         }
     }
     const auto voor = m_st.CtrWTabel;
     if (!modContrIngave::BewaarContract(m_st, m_st.CtrWTabel, ActieveLijn(), ActieveCtrRegel, b,
                                         chkContrazit->isChecked(), leeg))
-        return;
+        return false;
     for (int k = 1; k <= 6; ++k) lblC[static_cast<size_t>(k)]->setText(b[static_cast<size_t>(k - 1)]);
     // A save that fails is reported; the grid shows the file as it is, and the panel stays open
     // with what was typed, to be saved once the cause is gone.
-    if (!BewaarOfHerstel(voor)) return;
+    if (!BewaarOfHerstel(voor)) return false;
     ToonCtrW();
     ToonOntvangenEnOntbrekend();
-    PP->hide();
-    ToonPPkeuzes(1);
-    const int volgende = ActieveCtrRegel + 1;
-    if (chkAutomVolgende->isChecked() && volgende <= AantalRijen && volgende < static_cast<int>(cmdS.size()) &&
-        !cmdS[static_cast<size_t>(volgende)]->isHidden() && !cmdS[static_cast<size_t>(volgende)]->text().isEmpty()) {
-        cmdS[static_cast<size_t>(volgende)]->setFocus();
-        cmdS_Click(volgende);
-    } else if (ActieveCtrRegel < static_cast<int>(cmdS.size())) {
-        cmdS[static_cast<size_t>(ActieveCtrRegel)]->setFocus();
-    }
-    VerbergResultaatKnoppen();
+    return true;
 }
 
 bool frmContrIngWijz::CorrectieBezig() const {

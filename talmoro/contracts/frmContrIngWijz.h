@@ -192,6 +192,14 @@ public:
     // The composer holds a whole contract: declarer, level, strain and result, or a pass, a
     // board not played or an arbitral score.
     bool ContractCompleet() const;
+    // Stores what the composer holds (what "OK" stores); false when nothing was stored, the
+    // composer keeping it.
+    [[nodiscard]] bool BewaarPP();
+    // Another row or line (`naar`) about to take the composer's place: a whole contract in it
+    // is asked about ("Ja" stores it, "Nee" lets it go). False when the composer stays.
+    [[nodiscard]] bool MagWisselen(const QString& naar);
+    // "spel 3 (tafel 1, ronde 1, lijn A)": the row `regel` of the line shown.
+    QString SpelTekst(int regel) const;
     [[nodiscard]] bool Opslaan() const { return m_opslaan; }
     // What was drawn last on the grid and the received-contracts overview.
     const tlm::Opnamevlak& raster() const;

@@ -384,6 +384,77 @@ TEST(frmContrIngWijz, EscapeSluitDeComposer) {
     EXPECT_TRUE(d.t.env.meldingen.getoond.empty()) << d.t.env.meldingen.teksten().join('|').toStdString();
 }
 
+// A whole contract composed and not stored (N 3 SA C on row 1) is asked about when another
+// row or another line is chosen: "Annuleren" keeps row 1 in the composer with the contract and
+// the line chosen, "Nee" shows the other and leaves HandCtr.txt as it was, "Ja" stores the
+// contract (read back from the file: sans atout is stored as "N") and shows the other.
+TEST(frmContrIngWijz, EenHeelContractWordtBijHetKiezenVanEenAnderSpelGevraagd) {
+    struct Geval {
+        bool lijn;  // another line, else another row
+        tlm::Antwoord antwoord;
+    };
+    for (const Geval g : {Geval{false, tlm::Antwoord::Annuleren}, Geval{false, tlm::Antwoord::Nee},
+                          Geval{false, tlm::Antwoord::Ja}, Geval{true, tlm::Antwoord::Annuleren},
+                          Geval{true, tlm::Antwoord::Nee}, Geval{true, tlm::Antwoord::Ja}}) {
+        SCOPED_TRACE(std::string(g.lijn ? "lijn " : "rij ") + std::to_string(static_cast<int>(g.antwoord)));
+        DemoClub d;
+        const QStringList voor = d.records();
+        ASSERT_TRUE(voor.value(0).startsWith("\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"N\",\"4\",\"R\""));
+        frmContrIngWijz f(d.st);
+        f.show();
+        auto& m = d.t.env.meldingen;
+        ASSERT_EQ(f.cmbDummy->currentText(), "A");
+        f.cmdS[1]->click();
+        f.cmdClearPP->click();
+        f.cRi[1]->click();  // N
+        f.cH[3]->click();   // 3
+        f.cK[1]->click();   // SA
+        for (QPushButton* k : f.cRes)
+            if (k && k->text() == "C") k->click();
+        ASSERT_EQ(f.lblC[5]->text(), "C");
+        m.getoond.clear();
+        m.antwoorden.push_back(g.antwoord);
+        if (g.lijn) Kies(f, "B");
+        else f.cmdS[2]->click();
+        ASSERT_EQ(m.getoond.size(), 1u) << m.teksten().join('|').toStdString();
+        const QString naar = g.lijn ? "lijn B" : "spel 2 (tafel 1, ronde 1, lijn A)";
+        EXPECT_EQ(m.getoond[0].knoppen, tlm::Knoppen::JaNeeAnnuleren);
+        EXPECT_EQ(m.getoond[0].tekst,
+                  "Het contract N 3 SA C voor spel 1 (tafel 1, ronde 1, lijn A) is nog niet opgeslagen.\r\n\r\n"
+                  "Wilt u dit opslaan voordat u '" + naar + "' kiest?\r\n\r\nJa: opslaan en '" + naar +
+                      "' kiezen.\r\nNee: '" + naar + "' kiezen zonder op te slaan.\r\nAnnuleren: 'spel 1 (tafel 1, "
+                      "ronde 1, lijn A)' blijft gekozen, met wat u hebt ingevoerd.")
+            << m.getoond[0].tekst.toStdString();
+        const QStringList na = d.records();
+        if (g.antwoord == tlm::Antwoord::Annuleren) {
+            EXPECT_EQ(na, voor);
+            EXPECT_TRUE(f.PP->isVisible());
+            EXPECT_EQ(f.ActieveCtrRegel, 1);
+            EXPECT_EQ(f.cmbDummy->currentText(), "A");
+            EXPECT_EQ(f.lblC[3]->text(), "SA");
+            // Stored with "OK" then, as typed.
+            f.cmdOK->click();
+            EXPECT_TRUE(d.records().value(0).startsWith("\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"N\",\"3\",\"N\",\"\",\"C\""))
+                << d.records().value(0).toStdString();
+            continue;
+        }
+        if (g.antwoord == tlm::Antwoord::Nee) EXPECT_EQ(na, voor);
+        else {
+            EXPECT_TRUE(na.value(0).startsWith("\"1\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"N\",\"3\",\"N\",\"\",\"C\""))
+                << na.value(0).toStdString();
+            EXPECT_EQ(na.mid(1), voor.mid(1));
+        }
+        if (g.lijn) {
+            EXPECT_EQ(f.cmbDummy->currentText(), "B");
+            EXPECT_FALSE(f.PP->isVisible());
+        } else {
+            EXPECT_EQ(f.ActieveCtrRegel, 2);
+            EXPECT_EQ(f.lblC[3]->text(), "SA");  // row 2 as the file holds it: W 5 SA +1
+            EXPECT_EQ(f.lblC[1]->text(), "W");
+        }
+    }
+}
+
 // A whole contract composed and not stored (N 3 SA C): Escape and "Sluiten" ask, naming it;
 // "Nee" (the default) keeps it in the composer, where "OK" stores it; "Ja" lets it go and the
 // contracts file stays as it was. Opened and closed without a change, nothing is asked.

@@ -2,6 +2,7 @@
 
 #include "Arbitraal.h"
 #include "Bestanden.h"
+#include "Bestandskenmerk.h"
 #include "Clubmappen.h"
 #include "Codepagina.h"
 #include "Samenopslag.h"
@@ -10,6 +11,7 @@
 #include "Instellingbestand.h"
 #include "Mapverwijderen.h"
 #include "Melding.h"
+#include "Samenschrijven.h"
 #include "Scorevia.h"
 #include "Spelersbestand.h"
 #include "Staat.h"
@@ -269,21 +271,31 @@ Decodering DecodeerSiteContracten(const QString& tekst) {
     return d;
 }
 
-bool Decodeer_Contracten(const QString& pcMap, const QString& zitting, Voortgang& v, tlm::Meldingen& m) {
-    const auto tekst = tlm::LeesTekstBestand(tlm::PadIn(pcMap, zitting + QStringLiteral(".ctr")));
+std::optional<QStringList> SiteContractRecords(const std::optional<QString>& tekst, QString* melding) {
     if (!tekst) {
-        m.waarschuwing(QStringLiteral("Contractenbestand nog niet voorhanden.\r\nNog geen contracten ingegeven.\r\n"
-                                      "Geef minimaal 1 contract in."));
-        return false;
+        *melding = QStringLiteral("Contractenbestand nog niet voorhanden.\r\nNog geen contracten ingegeven.\r\n"
+                                  "Geef minimaal 1 contract in.");
+        return std::nullopt;
     }
     const Decodering d = DecodeerSiteContracten(*tekst);
     if (!d.fout.isEmpty()) {
-        m.waarschuwing(QStringLiteral("Het contractenbestand van de site is niet in orde.\r\n") + d.fout +
-                       QStringLiteral("\r\n\r\nEr is geen bestand '") + CtrBestand + QStringLiteral("' gemaakt."));
+        *melding = QStringLiteral("Het contractenbestand van de site is niet in orde.\r\n") + d.fout +
+                   QStringLiteral("\r\n\r\nEr is geen bestand '") + CtrBestand + QStringLiteral("' gemaakt.");
+        return std::nullopt;
+    }
+    return d.records;
+}
+
+bool Decodeer_Contracten(const QString& pcMap, const QString& zitting, Voortgang& v, tlm::Meldingen& m, const QString& bron) {
+    QString melding;
+    const auto records =
+        SiteContractRecords(tlm::LeesTekstBestand(tlm::PadIn(bron.isEmpty() ? pcMap : bron, zitting + QStringLiteral(".ctr"))), &melding);
+    if (!records) {
+        m.waarschuwing(melding);
         return false;
     }
     QString fout;
-    if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(pcMap, CtrBestand), d.records, &fout)) {
+    if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(pcMap, CtrBestand), *records, &fout)) {
         m.waarschuwing(QStringLiteral("Het bestand '") + CtrBestand + QStringLiteral("' kon niet worden opgeslagen.\r\n") + fout);
         return false;
     }
@@ -698,7 +710,9 @@ QString WaaromNietVervangen(const talmoro::Staat& st, const QString& naam) {
 }
 
 HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const QString& zitting,
-                          const QString& datum, Voortgang& v, tlm::Meldingen& m) {
+                          const QString& datum, Voortgang& v, tlm::Meldingen& m, const QString& bron,
+                          const std::vector<tlm::TeSchrijvenBestand>& ook) {
+    const QString site = bron.isEmpty() ? pcMap : bron;
     HaalDataUitkomst u;
     const auto faal = [&](const QString& waarom) {
         v.voeg(waarom);
@@ -706,11 +720,11 @@ HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const 
         u.fout = true;
         return u;
     };
-    const auto zitinfo = tlm::LeesTekstBestand(tlm::PadIn(pcMap, QStringLiteral("zitinfo.js")));
+    const auto zitinfo = tlm::LeesTekstBestand(tlm::PadIn(site, QStringLiteral("zitinfo.js")));
     if (!zitinfo) return faal(QStringLiteral("'zitinfo.js' kan niet worden gelezen."));
     v.voeg(QStringLiteral("5. 'Zitinfo.js' gelezen."));
-    const auto schemas = tlm::LeesTekstBestand(tlm::PadIn(pcMap, QStringLiteral("schemas.html")));
-    const auto contracten = tlm::LeesTekstBestand(tlm::PadIn(pcMap, zitting + QStringLiteral(".ctr")));
+    const auto schemas = tlm::LeesTekstBestand(tlm::PadIn(site, QStringLiteral("schemas.html")));
+    const auto contracten = tlm::LeesTekstBestand(tlm::PadIn(site, zitting + QStringLiteral(".ctr")));
     const SiteSessie s = LeesSiteSessie(*zitinfo, schemas.value_or(QString()), zitting, datum, contracten);
     if (s.individueel) {
         m.waarschuwing(QStringLiteral("Dit is niet mogelijk bij Individuele zittingen!\r\n\r\nEr wordt afgebroken!"));
@@ -767,6 +781,18 @@ HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const 
         u.behouden = true;
         return u;
     }
+    // The site's contracts fetched with this run go with the session too; a file that does not
+    // decode is said after the session is saved (the session does not need it).
+    if (!bron.isEmpty()) {
+        if (const auto records = SiteContractRecords(contracten, &u.contractenFout)) {
+            if (const QString w = werkbestand(tlm::PadIn(pcMap, CtrBestand), *records); !w.isEmpty()) {
+                u.contractenFout = QStringLiteral("Het bestand '") + CtrBestand + QStringLiteral("' kon niet worden opgeslagen.\r\n") + w;
+                werk.pop_back();
+            } else
+                u.contracten = true;
+        }
+    }
+    werk.insert(werk.end(), ook.begin(), ook.end());
     if (!SvrBouwMap(st.ZittingenMap, naam, bestanden, werk, &fout)) {
         v.voeg(fout);
         m.waarschuwing(QStringLiteral("De nieuwe zitting kon niet worden gemaakt:\r\n") + fout +
@@ -774,6 +800,7 @@ HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const 
         u.fout = true;
         return u;
     }
+    u.opgeslagen = true;
     v.voeg(QStringLiteral("12. Nieuwe zittingmap gemaakt."));
     v.voeg(QStringLiteral("13. %1 bestanden naar zittingenmap.").arg(bestanden.size()));
     return u;
@@ -851,11 +878,9 @@ Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QS
         return Einde::Fout;
     }
     // The names typed, for the next run; they choose which recovery the member register puts
-    // back, and every recovery there is has its working files and its session saved together.
-    if (QString fout; !SchrijfRevClubnaam(st, club, zitting, &fout)) {
-        m.waarschuwing(QStringLiteral("In de map '") + svMap + QStringLiteral("' kan niet worden geschreven.\r\n") + fout);
-        return Einde::Fout;
-    }
+    // back, and are saved with its session and working files (HaalData). A run that ends
+    // before that keeps them on their own.
+    const auto namenVoorDeVolgende = [&] { static_cast<void>(SchrijfRevClubnaam(st, club, zitting)); };
     if (QDir(pcMap).exists()) {
         v.voeg(QStringLiteral("1. PCmap bestaat al ('") + mapNaam + QStringLiteral("')"));
     } else if (tlm::MaakMap(pcMap, &mapFout)) {
@@ -865,24 +890,30 @@ Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QS
         return Einde::Fout;
     }
 
-    // Files of an earlier run must never pass for new ones: they go first.
+    // The site's files are fetched into a folder of their own outside the club, under a
+    // temporary name, read from there and removed with it: a file of an earlier run never
+    // passes for a new one, and a run cut off leaves nothing of them in the club.
+    QByteArray sjabloon = platform::TijdelijkSjabloon(QDir::tempPath(), QStringLiteral("herstel-") + mapNaam);
+    if (QString reden; !platform::MaakNieuweMap(sjabloon, &reden)) {
+        m.waarschuwing(QStringLiteral("In de map '") + QDir::toNativeSeparators(QDir::tempPath()) +
+                       QStringLiteral("' kan niet worden geschreven.\r\n") + reden);
+        return Einde::Fout;
+    }
+    const QString haalMap = QFile::decodeName(sjabloon);
+    struct Opruimen {
+        QString map;
+        ~Opruimen() { static_cast<void>(platform::VerwijderMapBoom(map, QDir::tempPath())); }
+    } opruimen{haalMap};
     const SiteInstellingen site = LeesSiteInstellingen(st);
     const QStringList bronnen = SiteBestanden(site, club, zitting);
     const platform::FtpAccount account{site.domein, site.account, wachtwoord.trimmed()};
     bool alles = true;
     for (int i = 0; i < bronnen.size(); ++i) {
         const QString naam = bronnen[i].mid(bronnen[i].lastIndexOf(u'/') + 1);
-        const QString doel = tlm::PadIn(pcMap, naam);
+        const QString doel = tlm::PadIn(haalMap, naam);
         QString fout;
-        if (!tlm::VerwijderBestand(doel, &fout)) {
-            m.waarschuwing(fout + QStringLiteral("\r\nZo zou een bestand van een eerder herstel voor een nieuw kunnen "
-                                                 "doorgaan.\r\n\r\nEr wordt afgebroken."));
-            return Einde::DownloadMislukt;
-        }
         const bool ok = downloader.haal(account, bronnen[i], doel, &fout) && QFileInfo::exists(doel);
-        // What came of a failed transfer is never read (the run stops below); one that stays is
-        // removed before the next run's transfer, which says so should it fail.
-        if (!ok) (void)tlm::VerwijderBestand(doel);
+        // What came of a failed transfer is never read (the run stops below).
         alles = alles && ok;
         v.voeg(QString::number(i + 2) + QStringLiteral(". '") + naam +
                (ok ? QStringLiteral("' gedownload.") : QStringLiteral("' niet gedownload (") + fout + QStringLiteral(").")));
@@ -893,22 +924,27 @@ Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QS
         if (!ok && (fout == platform::CurlDownloader::GeenTlsMelding(account) ||
                     platform::CurlDownloader::IsGeenTunnelMelding(fout) ||
                     (limiet > 0 && fout == platform::CurlDownloader::TijdOpMelding(account, limiet)))) {
+            namenVoorDeVolgende();
             m.waarschuwing(fout + QStringLiteral("\r\n\r\nEr wordt afgebroken."));
             return Einde::DownloadMislukt;
         }
     }
     if (!alles) {
+        namenVoorDeVolgende();
         m.waarschuwing(QStringLiteral("Het downloaden is niet gelukt!\r\n\r\nBestaat de zitting nog wel op de site?\r\n"
                                       "Juiste namen ingetyped?\r\n\r\nEr wordt afgebroken."));
         return Einde::DownloadMislukt;
     }
-    const HaalDataUitkomst h = HaalData(st, pcMap, zitting, datum, v, m);
+    std::vector<tlm::TeSchrijvenBestand> namen;
+    namen.emplace_back(tlm::PadIn(svMap, QStringLiteral("Rev_Clubnaam.txt")), tlm::CodeerCp1252(tlm::VoegRegelsSamen({club, zitting})));
+    const HaalDataUitkomst h = HaalData(st, pcMap, zitting, datum, v, m, haalMap, namen);
+    if (!h.opgeslagen) namenVoorDeVolgende();
     if (h.geweigerd) return Einde::Geweigerd;
     if (h.behouden) {
         // The session stays as the user has it; the recovery's own folder holds nothing the
         // user entered, so the site's newest contracts go there all the same, for the
         // contract window to import.
-        if (!Decodeer_Contracten(pcMap, zitting, v, m)) return Einde::Fout;
+        if (!Decodeer_Contracten(pcMap, zitting, v, m, haalMap)) return Einde::Fout;
         const QString naam = zitting + QStringLiteral("_Rev");
         v.voeg(QStringLiteral("17. De contracten van de site staan klaar voor de zitting '") + naam +
                QStringLiteral("': importeer ze in het contractvenster met 'Importeer contracten van Internet'."));
@@ -922,8 +958,14 @@ Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QS
     }
     if (h.afgebroken) return Einde::Afgebroken;
     if (h.fout) return Einde::Fout;
-    // A run whose contracts could not be decoded (said by the decoder) ends without "Klaar".
-    if (!Decodeer_Contracten(pcMap, zitting, v, m)) return Einde::ZonderContracten;
+    // A run whose contracts could not be decoded ends without "Klaar", saying why.
+    if (!h.contracten) {
+        m.waarschuwing(h.contractenFout);
+        return Einde::ZonderContracten;
+    }
+    v.voeg(QStringLiteral("14. Bestand '") + CtrBestand + QStringLiteral("' gemaakt."));
+    v.voeg(QStringLiteral("15. Contracten gedecodeerd"));
+    v.voeg(QStringLiteral("16. Bestand '") + CtrBestand + QStringLiteral("' opgeslagen."));
     m.informatie(QStringLiteral("Klaar, volgende acties."));
     return Einde::Klaar;
 }

@@ -4,6 +4,7 @@
 // "<name>_Rev" is built from them and the site's contracts become the exchange file that
 // the contract window imports.
 
+#include "Bestanden.h"
 #include "Codepagina.h"
 
 #include <QString>
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace talmoro {
 struct Staat;
@@ -45,7 +47,12 @@ Decodering DecodeerSiteContracten(const QString& tekst);
 // Reads <pcMap>/<session>.ctr and writes contractenNBB.txt in pcMap (atomically). False
 // after a message when the file is missing, malformed or cannot be written; the exchange
 // file then stays as it was.
-bool Decodeer_Contracten(const QString& pcMap, const QString& zitting, Voortgang& v, tlm::Meldingen& m);
+// `bron`: the folder the site's file was fetched into (else pcMap).
+bool Decodeer_Contracten(const QString& pcMap, const QString& zitting, Voortgang& v, tlm::Meldingen& m,
+                         const QString& bron = QString());
+// The records of contractenNBB.txt from the text of the site's contract file (empty optional:
+// not there); empty optional with the message to show when it is missing or malformed.
+std::optional<QStringList> SiteContractRecords(const std::optional<QString>& siteContracten, QString* melding);
 
 // --- Rebuilding the session from zitinfo.js and schemas.html ---
 // A text of the site's files with each escape "\uXXXX" (four hexadecimal digits, either
@@ -82,6 +89,10 @@ struct HaalDataUitkomst {
     bool afgebroken = false;  // an individual session, or the user kept the earlier session
     bool behouden = false;    // ... the latter: the user kept the earlier session
     bool geweigerd = false;   // the earlier session is in use: it stays as it was
+    bool opgeslagen = false;  // the session and the working files were saved
+    // The site's contracts: saved with the session as contractenNBB.txt in pcMap, or why not.
+    bool contracten = false;
+    QString contractenFout;
 };
 // Makes the new session folder <session>_Rev in the sessions folder, built whole beside an
 // earlier one, which it then replaces, and with it the working files in pcMap (the pairs'
@@ -90,8 +101,12 @@ struct HaalDataUitkomst {
 // session. An earlier session that holds what the user entered (WatVerlorenGaat) goes only
 // after a question naming it; one that is in use (WaaromNietVervangen) stays. On a failure
 // the earlier session and working files stay as they were.
+// `bron`: the folder the site's files were fetched into (else pcMap); their contracts, decoded,
+// are saved with the session as contractenNBB.txt. `ook`: further working files saved with it
+// (the names typed, Rev_Clubnaam.txt).
 [[nodiscard]] HaalDataUitkomst HaalData(const talmoro::Staat& st, const QString& pcMap, const QString& zitting,
-                          const QString& datum, Voortgang& v, tlm::Meldingen& m);
+                          const QString& datum, Voortgang& v, tlm::Meldingen& m, const QString& bron = QString(),
+                          const std::vector<tlm::TeSchrijvenBestand>& ook = {});
 
 // What replacing the session folder `map` would take away that the recovery does not make
 // anew (its contracts, results, the pairs with their member keys, deal files, ...): one

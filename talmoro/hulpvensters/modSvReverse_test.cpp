@@ -692,21 +692,23 @@ TEST(SvReverseStart, NeeOpDeTweedeRunHaaltDeNieuweContractenToch) {
     }
 }
 
-// A file of an earlier run that cannot be removed before the new download could pass for a
-// new one: the run stops, naming it, and builds nothing.
-TEST(SvReverseStart, OudBestandDatNietWegKanStoptHetHerstel) {
+// The site's files are fetched into a folder of their own outside the club and read from
+// there: a file of an earlier run in the working folder never passes for a new one, and none of
+// them is left in the club. A working folder that cannot be written stops the run before
+// anything changes, naming it.
+TEST(SvReverseStart, EenWerkmapDieNietKanWordenGeschrevenStoptHetHerstel) {
     DemoHerstel h;
     ASSERT_EQ(sv::Einde::Klaar, h.start());
+    for (const char* naam : {"zitinfo.js", "schemas.html", "Proef.ctr"}) EXPECT_FALSE(QFile::exists(h.PcMap() + "/" + naam)) << naam;
     const auto voor = h.Inhoud();
     tlm::toets::Onveranderbaar vast(h.PcMap());
     if (!vast.gelukt) GTEST_SKIP() << "chattr +i is hier niet mogelijk";
     h.t.env.meldingen.getoond.clear();
-    EXPECT_EQ(sv::Einde::DownloadMislukt, h.start());
-    ASSERT_EQ(1u, h.t.env.meldingen.getoond.size());
-    const QString m = h.t.env.meldingen.getoond[0].tekst;
-    EXPECT_TRUE(m.contains("zitinfo.js")) << m.toStdString();
-    EXPECT_TRUE(m.endsWith("Er wordt afgebroken.")) << m.toStdString();
-    EXPECT_TRUE(h.bronnen.isEmpty());
+    EXPECT_NE(sv::Einde::Klaar, h.start());
+    ASSERT_FALSE(h.t.env.meldingen.getoond.empty());
+    const QString m = h.t.env.meldingen.getoond.back().tekst;
+    EXPECT_TRUE(m.contains(QDir::toNativeSeparators(h.PcMap()))) << m.toStdString();
+    EXPECT_FALSE(m.contains("Klaar")) << m.toStdString();
     EXPECT_EQ(voor, h.Inhoud());
 }
 

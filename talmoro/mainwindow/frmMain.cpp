@@ -35,7 +35,7 @@
 #include "modAlgemeen_Hulp.h"
 #include "modAlgemeen_Spelers.h"
 #include "modAlgemeen_Spellen.h"
-#include "modDeleteDir.h"
+#include "Mapverwijderen.h"
 #include "modHoofdvenster.h"
 #include "modZittingOpzet.h"
 #include "modPdfUitvoer.h"
@@ -1853,8 +1853,9 @@ void frmMain::cmdZitVerwijderen_Click() {
         return;
     if (QDir::cleanPath(tlm::ZoekPad(m_st.ZittingSlot.map())) == QDir::cleanPath(tlm::ZoekPad(*map)))
         m_st.ZittingSlot.LaatLos();  // the lock goes with its folder
+    // In one step: renamed aside, then removed; cut off, the next start finishes it.
     QString fout;
-    if (!modDeleteDir::VerwijderMapBoom(*map, m_st.ZittingenMap, &fout)) {
+    if (!platform::VerwijderMapInEenStap(*map, m_st.ZittingenMap, &fout)) {
         m_st.meldingen().waarschuwing(QStringLiteral("De zitting '") + naam +
                                       QStringLiteral("' is niet (geheel) verwijderd: ") + fout);
     } else {

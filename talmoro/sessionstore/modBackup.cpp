@@ -1,6 +1,10 @@
 #include "modBackup.h"
 
 #include "Bestanden.h"
+#include "Bestandskenmerk.h"
+#include "Mapverwijderen.h"
+#include "Samenopslag.h"
+#include "Samenschrijven.h"
 #include "Contractenbestand.h"
 #include "Melding.h"
 #include "Processen.h"
@@ -12,6 +16,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -61,14 +66,6 @@ BackupZipRun BackupZip(Staat& st, const QStringList& argumenten, const QString& 
         r.uitvoer = QStringLiteral("'") + st.ZipProgramma + QStringLiteral("' meldt fout ") +
                     QString::number(s.exitCode) + QStringLiteral(" bij '") + argumenten.value(0) + QStringLiteral("'.");
     return r;
-}
-
-// A free name beside `pad` for work in progress.
-QString BackupWerkNaam(const QString& map, const QString& voorvoegsel) {
-    for (;;) {
-        const QString n = tlm::PadIn(map, voorvoegsel + QString::number(QRandomGenerator::global()->generate(), 16));
-        if (!QFileInfo::exists(n)) return n;
-    }
 }
 
 // Moves a file or a folder; `fout` names it and says why when it cannot.
@@ -215,11 +212,25 @@ Uitkomst MaakBackup(Staat& st, const QString& naam) {
                                          kBackupTitel, tlm::MeldingSoort::Vraag, tlm::VerliesKnoppen::OKAnnuleren))
         return Uitkomst::Geannuleerd;
 
-    const QString nieuw = BackupWerkNaam(st.BackupStandaardMap, QStringLiteral(".nieuw-")) + QStringLiteral(".zip");
+    // The archive is made in a work folder of its own beside its place (7za writes it there,
+    // and rewrites it through a file of its own at each addition), and moved into its place in
+    // one step when it is whole: a kill at any moment leaves the earlier backup of that name,
+    // or the new one. What a backup cut off left there goes first (once its program no longer runs).
+    static_cast<void>(tlm::MaakOnderbrokenOpslagenAf({st.BackupStandaardMap}));
+    QByteArray sjabloon = platform::TijdelijkSjabloon(st.BackupStandaardMap, bestand);
+    if (QString reden; !platform::MaakNieuweMap(sjabloon, &reden)) {
+        st.meldingen().waarschuwing(QStringLiteral("De backup '") + naam + QStringLiteral("' is NIET gemaakt.\r\nIn de map '") +
+                                        st.BackupStandaardMap + QStringLiteral("' kan niet geschreven worden: ") + reden,
+                                    kBackupTitel);
+        return Uitkomst::Mislukt;
+    }
+    const QString werk = QFile::decodeName(sjabloon);
+    const QString nieuw = QDir(werk).filePath(bestand);
+    const auto ruimOp = [&](QString* wisFout) { return platform::VerwijderMapBoom(werk, st.BackupStandaardMap, wisFout); };
     const auto mislukt = [&](const QString& reden) {
         // The half-made archive goes; one that cannot go is named.
         QString wisFout;
-        const bool weg = tlm::VerwijderBestand(nieuw, &wisFout);
+        const bool weg = ruimOp(&wisFout);
         st.meldingen().waarschuwing(QStringLiteral("De backup '") + naam + QStringLiteral("' is NIET gemaakt.\r\n") +
                                         reden + QStringLiteral("\r\n\r\nEen bestaande backup met die naam is bewaard.") +
                                         (weg ? QString() : QStringLiteral("\r\n") + wisFout),
@@ -242,6 +253,7 @@ Uitkomst MaakBackup(Staat& st, const QString& naam) {
             if (!r.gelukt) return mislukt(r.uitvoer);
         }
     if (!BackupVerplaats(nieuw, z)) return mislukt(QStringLiteral("Het archief kan niet op zijn plaats gezet worden."));
+    static_cast<void>(ruimOp(nullptr));   // empty now; one left is cleared at the next backup
 
     st.meldingen().informatie(QStringLiteral("De backup '") + naam +
                                   QStringLiteral("' is gemaakt en bevindt zich in de map '") + st.BackupStandaardMap +
