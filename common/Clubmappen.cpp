@@ -63,15 +63,21 @@ bool ZelfdeMap(const QString& a, const QString& b) {
     return fx.isDir() && fy.isDir() && fx.canonicalFilePath() == fy.canonicalFilePath();
 }
 
+// True when `pad` is the folder `map` or lies in it. The letter case is not compared (a club
+// from Windows), either separator counts.
+bool LigtIn(const QString& pad, const QString& map) {
+    if (pad.trimmed().isEmpty() || map.trimmed().isEmpty()) return false;
+    const QString p = Schoon(pad), m = Schoon(map);
+    return p.compare(m, Qt::CaseInsensitive) == 0 || p.startsWith(m.endsWith(u'/') ? m : m + u'/', Qt::CaseInsensitive);
+}
+
 // `pad` when it lies in the folder `van` (or is it), at the same place in `naar`; else as it
-// stands. The letter case is not compared (a club from Windows), either separator counts.
+// stands.
 QString Herwortel(const QString& pad, const QString& van, const QString& naar) {
-    if (pad.trimmed().isEmpty() || van.isEmpty()) return pad;
+    if (!LigtIn(pad, van)) return pad;
     const QString p = Schoon(pad), v = Schoon(van);
     if (p.compare(v, Qt::CaseInsensitive) == 0) return naar;
-    const QString binnen = v.endsWith(u'/') ? v : v + u'/';
-    if (!p.startsWith(binnen, Qt::CaseInsensitive)) return pad;
-    return ZoekPad(QDir::cleanPath(naar + u'/' + p.mid(binnen.size())));
+    return ZoekPad(QDir::cleanPath(naar + u'/' + p.mid(v.endsWith(u'/') ? v.size() : v.size() + 1)));
 }
 
 }  // namespace
@@ -80,17 +86,6 @@ QString Club::Map(const QString& waarde) const {
     const QString m = MapVanuitBestand(mappenIni, waarde);
     return bron.isEmpty() ? m : Herwortel(m, bron, map);
 }
-
-namespace {
-
-// True when `pad` is the folder `map` or lies in it (either separator, any letter case).
-bool LigtIn(const QString& pad, const QString& map) {
-    if (pad.trimmed().isEmpty() || map.trimmed().isEmpty()) return false;
-    const QString p = Schoon(pad), m = Schoon(map);
-    return p.compare(m, Qt::CaseInsensitive) == 0 || p.startsWith(m.endsWith(u'/') ? m : m + u'/', Qt::CaseInsensitive);
-}
-
-}  // namespace
 
 std::optional<Club> LeesClub(const QString& mappenIni) {
     const QString ini = ZoekPad(mappenIni);

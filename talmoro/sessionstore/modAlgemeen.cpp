@@ -484,7 +484,7 @@ bool SchrijfMappenIni(Staat& st, QString* fout) {
     QString reden;
     const QString pad = tlm::ZoekPad(MappenPad(st));
     QStringList bestaand;
-    if (QFileInfo::exists(pad) || QFileInfo(pad).isSymLink()) {
+    if (QFileInfo::exists(pad)) {
         const auto gelezen = tlm::LeesRegels(pad, &reden);
         if (!gelezen) {
             st.MappenIniFout = QStringLiteral("het bestand dat er staat kan niet worden gelezen (") +

@@ -370,6 +370,15 @@ TEST(MappenIni, DeMappenVanDeAndereComputerBlijvenStaan) {
     EXPECT_TRUE(z.contains("TLMpc=pc-zaal"));
     EXPECT_TRUE(z.contains("STAOPH=0"));
     EXPECT_EQ(55, z.size());
+    // pc-bar's Documents folder moves: its own line changes, once; pc-zaal's stays.
+    t.st.DocumentenMap = "/data/bar/Documenten";
+    ASSERT_TRUE(modAlgemeen::SchrijfMappenIni(t.st));
+    const QStringList b = Regels(t.pad("Mappen.ini"));
+    EXPECT_EQ(55, b.size());
+    EXPECT_TRUE(b.contains("WINMAP@pc-bar=/data/bar/Documenten"));
+    EXPECT_EQ(1, b.filter(QRegularExpression("^WINMAP@pc-bar=")).size());
+    EXPECT_TRUE(b.contains("WINMAP@pc-zaal=C:\\Users\\Zaal\\Documents"));
+    EXPECT_TRUE(b.contains("TLMmap@pc-zaal=" + t.map.path()));
 }
 
 }  // namespace modalgemeen_test
