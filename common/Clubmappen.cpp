@@ -9,9 +9,11 @@
 #include "Samenopslag.h"
 #include "Tekst.h"
 #include "Terugzetting.h"
+#include "Houder.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace tlm {
 
@@ -61,22 +63,28 @@ bool ZelfdeMap(const QString& a, const QString& b) {
     return fx.isDir() && fy.isDir() && fx.canonicalFilePath() == fy.canonicalFilePath();
 }
 
+// True when `pad` is the folder `map` or lies in it. The letter case is not compared (a club
+// from Windows), either separator counts.
+bool LigtIn(const QString& pad, const QString& map) {
+    if (pad.trimmed().isEmpty() || map.trimmed().isEmpty()) return false;
+    const QString p = Schoon(pad), m = Schoon(map);
+    return p.compare(m, Qt::CaseInsensitive) == 0 || p.startsWith(m.endsWith(u'/') ? m : m + u'/', Qt::CaseInsensitive);
+}
+
 // `pad` when it lies in the folder `van` (or is it), at the same place in `naar`; else as it
-// stands. The letter case is not compared (a club from Windows), either separator counts.
+// stands.
 QString Herwortel(const QString& pad, const QString& van, const QString& naar) {
-    if (pad.trimmed().isEmpty() || van.isEmpty()) return pad;
+    if (!LigtIn(pad, van)) return pad;
     const QString p = Schoon(pad), v = Schoon(van);
     if (p.compare(v, Qt::CaseInsensitive) == 0) return naar;
-    const QString binnen = v.endsWith(u'/') ? v : v + u'/';
-    if (!p.startsWith(binnen, Qt::CaseInsensitive)) return pad;
-    return ZoekPad(QDir::cleanPath(naar + u'/' + p.mid(binnen.size())));
+    return ZoekPad(QDir::cleanPath(naar + u'/' + p.mid(v.endsWith(u'/') ? v.size() : v.size() + 1)));
 }
 
 }  // namespace
 
 QString Club::Map(const QString& waarde) const {
     const QString m = MapVanuitBestand(mappenIni, waarde);
-    return genoemd.isEmpty() ? m : Herwortel(m, genoemd, map);
+    return bron.isEmpty() ? m : Herwortel(m, bron, map);
 }
 
 std::optional<Club> LeesClub(const QString& mappenIni) {
@@ -87,10 +95,36 @@ std::optional<Club> LeesClub(const QString& mappenIni) {
     club.mappenIni = ini;
     club.map = QDir::cleanPath(QFileInfo(ini).absolutePath());
     club.mappen = *m;
-    if (!m->TLMMAP.trimmed().isEmpty() && !ZelfdeMap(m->TLMMAP, club.map)) {
-        club.genoemd = m->TLMMAP;
+    const QString computer = platform::ComputerNaam();
+    if (!m->VanAndereComputer(computer)) {
+        // Written here (or by a version that names no computer): as it stands.
+        if (!m->TLMMAP.trimmed().isEmpty() && !ZelfdeMap(m->TLMMAP, club.map)) {
+            club.genoemd = club.bron = m->TLMMAP;
+            for (QString MappenIni::*veld : MappenIniMapvelden())
+                club.mappen.*veld = Herwortel(club.mappen.*veld, club.bron, club.map);
+        }
+        return club;
+    }
+    // Written by the main program of another computer: its folders in the club are taken at
+    // their place in this one, whatever path that computer reaches the club by.
+    if (!m->TLMMAP.trimmed().isEmpty()) {
+        club.bron = m->TLMMAP;
         for (QString MappenIni::*veld : MappenIniMapvelden())
-            club.mappen.*veld = Herwortel(club.mappen.*veld, club.genoemd, club.map);
+            if (veld != &MappenIni::WINMAP) club.mappen.*veld = Herwortel(club.mappen.*veld, club.bron, club.map);
+    }
+    if (const auto eigen = m->VanComputer(computer)) {
+        // This computer's own: its path to the club (another folder: copied or moved here) and
+        // its Documents folder.
+        const QString eigenClub = eigen->TLMMAP.trimmed().isEmpty() ? club.map : eigen->TLMMAP;
+        if (!ZelfdeMap(eigenClub, club.map)) club.genoemd = eigenClub;
+        club.mappen.WINMAP = Herwortel(eigen->WINMAP, eigenClub, club.map);
+    } else if (LigtIn(m->WINMAP, m->TLMMAP)) {
+        // A computer that has not written here yet: the Documents folder in the club is the club's.
+        club.mappen.WINMAP = Herwortel(m->WINMAP, m->TLMMAP, club.map);
+    } else if (const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+               !docs.isEmpty() && QFileInfo(docs).isDir()) {
+        // Else this user's own, as the main program here takes it when it has no other.
+        club.mappen.WINMAP = QDir::cleanPath(docs);
     }
     return club;
 }

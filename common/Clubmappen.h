@@ -40,13 +40,19 @@ struct Club {
     QString map;        // the folder that holds Mappen.ini: the club the program was started for
     QString mappenIni;  // Mappen.ini as found there
     MappenIni mappen;   // its values; each folder of the club as it lies in `map`
-    // The club folder the file names ("TLMmap="), when that is another folder than `map`: a
-    // club copied or moved (onto a stick, from another computer), whether the old copy is
-    // still there or not. Empty when the file names `map`, or no folder.
+    // The club folder the file names as this computer's ("TLMmap=", or this computer's own
+    // "TLMmap@<computer>=" when another computer wrote the file last), when that is another
+    // folder than `map`: a club copied or moved (onto a stick, from another computer), whether
+    // the old copy is still there or not. Empty when the file names `map`, or no folder, or
+    // when only another computer wrote here (its path to the club is not a copy).
     QString genoemd;
+    // The club folder the file's folder values were written for ("TLMmap="), when they are
+    // taken into `map`: `genoemd`, or the path by which another computer reaches this club.
+    QString bron;
 
     // A folder value of the file, of a key the program reads itself, as the program uses it:
-    // a relative one taken from `map`, one inside the named club at its place in `map`.
+    // a relative one taken from `map`, one inside the club the values were written for at its
+    // place in `map`.
     QString Map(const QString& waarde) const;
 };
 
@@ -54,6 +60,12 @@ struct Club {
 // in the folder that holds the file, so that a copied or moved club reads and writes nothing
 // of the copy it came from. Empty when the file is missing or cannot be read (the caller says
 // so, as its start does).
+// A file the main program of another computer wrote last (it names its writer) is this
+// computer's all the same: the club is the folder the program was started for, and the
+// Documents folder this computer's own ("WINMAP@<computer>="; without one, the other computer's
+// when it lies in the club, else this user's Documents folder as the system names it). A club
+// is copied or moved only when this computer's own path to it names another folder. A file
+// that names no writer (of an older version) is read as it stands.
 [[nodiscard]] std::optional<Club> LeesClub(const QString& mappenIni);
 
 // The message of a copied or moved club, naming both folders: the program works in the one it

@@ -260,6 +260,122 @@ TEST(Club, EenVerplaatsteClubWordtEenKeerGenoemd) {
     }
 }
 
+namespace {
+
+// An environment variable set for the length of a test, and put back after it.
+class Omgeving {
+public:
+    Omgeving(const char* naam, const QByteArray& waarde) : m_naam(naam), m_had(qEnvironmentVariableIsSet(naam)), m_oud(qgetenv(naam)) {
+        qputenv(naam, waarde);
+    }
+    ~Omgeving() {
+        if (m_had) qputenv(m_naam, m_oud);
+        else qunsetenv(m_naam);
+    }
+    Omgeving(const Omgeving&) = delete;
+    Omgeving& operator=(const Omgeving&) = delete;
+
+private:
+    const char* m_naam;
+    bool m_had;
+    QByteArray m_oud;
+};
+
+}  // namespace
+
+// One club folder shared by two computers, "pc-zaal" and "pc-bar", that reach it by their own
+// paths and have their own Documents folders; this computer is "pc-bar", the file written by
+// hand as the main programs write it. The folders another computer wrote are this club's, taken
+// at their place in the folder the program was started for; the Documents folder is this
+// computer's own. Only this computer's own path to another folder, or a file it wrote itself
+// (or one of an older version, which names no computer) naming another folder, is a club copied
+// or moved.
+TEST(Club, EenClubVanTweeComputersIsOpElkeComputerDeEigen) {
+    QTemporaryDir d;
+    const QString club = d.path() + "/club", oud = d.path() + "/a", thuis = d.path() + "/thuis";
+    const QString docsBar = d.path() + "/bar/Documents", docsThuis = thuis + "/Documents";
+    for (const QString& m : {club + "/Zittingen", club + "/TLMspelers", club + "/Documenten", oud + "/Zittingen", docsBar, docsThuis})
+        ASSERT_TRUE(MaakMap(m));
+    const Omgeving computer("TLM_COMPUTERNAAM", "pc-bar");
+    // (This user's Documents folder, as the system names it.)
+    const Omgeving home("HOME", QFile::encodeName(thuis));
+    const Omgeving xdg("XDG_CONFIG_HOME", QFile::encodeName(thuis + "/.config"));
+    const QStringList zaal = {"TLMmap=Z:\\Bridge\\Club", "ZITmap=Z:\\Bridge\\Club\\Zittingen",
+                              "SpeMap=Z:\\Bridge\\Club\\TLMspelers", "WINMAP=C:\\Users\\Zaal\\Documents",
+                              "TLMpc=pc-zaal", "TLMmap@pc-zaal=Z:\\Bridge\\Club", "WINMAP@pc-zaal=C:\\Users\\Zaal\\Documents"};
+    struct Geval {
+        const char* naam;
+        QStringList regels;
+        QString genoemd;             // expected: the other club folder, or empty
+        QString tlmmap, zitmap, spemap, winmap;
+    };
+    const std::vector<Geval> gevallen = {
+        {"pc-zaal schreef, pc-bar heeft zijn eigen regels",
+         zaal + QStringList{"TLMmap@pc-bar=" + club, "WINMAP@pc-bar=" + docsBar}, "", club, club + "/Zittingen",
+         club + "/TLMspelers", docsBar},
+        {"pc-bar bereikt de club langs een eigen pad (hoofdletters in de naam)",
+         zaal + QStringList{"TLMmap@PC-BAR=" + d.path() + "/./club", "WINMAP@PC-BAR=" + docsBar}, "", club,
+         club + "/Zittingen", club + "/TLMspelers", docsBar},
+        {"pc-bar nog zonder eigen regels: de Documenten van dit systeem", zaal, "", club, club + "/Zittingen",
+         club + "/TLMspelers", docsThuis},
+        {"pc-bar nog zonder eigen regels, de Documenten in de club",
+         QStringList{"TLMmap=Z:\\Bridge\\Club", "ZITmap=Z:\\Bridge\\Club\\Zittingen", "WINMAP=Z:\\Bridge\\Club\\Documenten",
+                     "TLMpc=pc-zaal", "TLMmap@pc-zaal=Z:\\Bridge\\Club"},
+         "", club, club + "/Zittingen", "", club + "/Documenten"},
+        // Both computers keep their club at the same path, each its own folder there: the
+        // other computer's is none of this one's business.
+        {"het pad van pc-zaal is hier een andere map",
+         QStringList{"TLMmap=" + oud, "ZITmap=" + oud + "/Zittingen", "WINMAP=" + oud + "/Documenten", "TLMpc=pc-zaal",
+                     "TLMmap@pc-zaal=" + oud, "TLMmap@pc-bar=" + club, "WINMAP@pc-bar=" + docsBar},
+         "", club, club + "/Zittingen", "", docsBar},
+        // Copied or moved on this computer: told as before.
+        {"gekopieerd op pc-bar, pc-zaal schreef het laatst",
+         zaal + QStringList{"TLMmap@pc-bar=" + oud, "WINMAP@pc-bar=" + oud + "/Documenten"}, oud, club, club + "/Zittingen",
+         club + "/TLMspelers", club + "/Documenten"},
+        {"gekopieerd op pc-bar, dat het laatst schreef",
+         QStringList{"TLMmap=" + oud, "ZITmap=" + oud + "/Zittingen", "WINMAP=" + docsBar, "TLMpc=pc-bar",
+                     "TLMmap@pc-zaal=Z:\\Bridge\\Club", "TLMmap@pc-bar=" + oud, "WINMAP@pc-bar=" + docsBar},
+         oud, club, club + "/Zittingen", "", docsBar},
+        {"het laatst geschreven door PC-BAR", QStringList{"TLMmap=" + oud, "ZITmap=" + oud + "/Zittingen", "TLMpc=PC-BAR"}, oud,
+         club, club + "/Zittingen", "", ""},
+        // A file of an older version names no computer: as it stands.
+        {"een bestand zonder computers",
+         QStringList{"TLMmap=Z:\\Bridge\\Club", "ZITmap=Z:\\Bridge\\Club\\Zittingen", "WINMAP=C:\\Users\\Zaal\\Documents"},
+         "Z:\\Bridge\\Club", club, club + "/Zittingen", "", "C:\\Users\\Zaal\\Documents"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ASSERT_TRUE(SchrijfRegelsAtomair(club + "/Mappen.ini", g.regels));
+        const auto c = LeesClub(club + "/Mappen.ini");
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->genoemd, g.genoemd);
+        EXPECT_EQ(c->mappen.TLMMAP, g.tlmmap);
+        EXPECT_EQ(c->mappen.ZITMAP, g.zitmap);
+        EXPECT_EQ(c->mappen.SPEMAP, g.spemap);
+        EXPECT_EQ(c->mappen.WINMAP, g.winmap);
+        // A key a program reads itself is taken the same way.
+        EXPECT_EQ(c->Map(g.regels.value(1).section(u'=', 1)), g.zitmap);
+        // The start says nothing of a club reached by another path, nor of the other
+        // computer's folders; a copy is said, once.
+        TestMeldingen m;
+        const Clubstart start = ControleerClub(*c,
+                                               {{"TLMmap=", c->mappen.TLMMAP},
+                                                {"ZITmap=", c->mappen.ZITMAP},
+                                                {"WINMAP=", c->mappen.WINMAP}},
+                                               {}, m, "Seatora");
+        if (g.genoemd.isEmpty()) {
+            EXPECT_EQ(start, Clubstart::Goed);
+            EXPECT_TRUE(m.getoond.empty()) << m.getoond.front().tekst.toStdString();
+        } else {
+            ASSERT_FALSE(m.getoond.empty());
+            EXPECT_TRUE(m.getoond[0].tekst.startsWith("Deze clubmap is gekopieerd of verplaatst: het bestand '" +
+                                                      QDir::toNativeSeparators(club + "/Mappen.ini") + "' noemt als clubmap '" +
+                                                      QDir::toNativeSeparators(g.genoemd) + "'"))
+                << m.getoond[0].tekst.toStdString();
+        }
+    }
+}
+
 // A folder kept in a settings file of the club: relative when it lies in the club, so that a
 // copy points into itself; elsewhere as it stands.
 TEST(Club, EenMapInDeClubWordtRelatiefBewaard) {

@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Houder.h"
 #include "Instellingbestand.h"
 #include "Tekst.h"
 
@@ -30,9 +31,65 @@ const Sleutel kSleutels[] = {
     {"INDMAP=", &MappenIni::INDMAP},   {"NEWPAGR=", &MappenIni::NEWPAGR},
     {"ZOD28UIT=", &MappenIni::ZOD28UIT}, {"ODKEYS=", &MappenIni::ODKEYS},
     {"RANKMAP=", &MappenIni::RANKMAP}, {"PLINTOMAP=", &MappenIni::PLINTOMAP},
+    {"TLMPC=", &MappenIni::TLMPC},
 };
 
+// The values a computer keeps for itself, by the key of the main program's own line.
+struct ComputerSleutel {
+    const char* naam;  // as the main program writes it, without its "="
+    QString ComputerMappen::*veld;
+};
+const ComputerSleutel kComputerSleutels[] = {{"TLMmap", &ComputerMappen::TLMMAP}, {"WINMAP", &ComputerMappen::WINMAP}};
+
+// The key of a line up to its "=", upper-cased; empty for a line without one.
+QString RegelSleutel(const QString& regel) {
+    const qsizetype i = regel.indexOf(u'=');
+    return i < 0 ? QString() : regel.left(i).trimmed().toUpper();
+}
+
 }  // namespace
+
+std::optional<ComputerMappen> MappenIni::VanComputer(const QString& computer) const {
+    if (computer.isEmpty()) return std::nullopt;
+    const auto it = computers.constFind(platform::ComputerInBestandsnaam(computer).toUpper());
+    if (it == computers.constEnd()) return std::nullopt;
+    return *it;
+}
+
+bool MappenIni::VanAndereComputer(const QString& computer) const {
+    // (Computer names do not differ by letter case alone.)
+    return !TLMPC.isEmpty() && !computer.isEmpty() &&
+           TLMPC.compare(platform::ComputerInBestandsnaam(computer), Qt::CaseInsensitive) != 0;
+}
+
+QString MappenIniComputerSleutel(const QString& sleutel, const QString& computer) {
+    QString s = sleutel;
+    if (s.endsWith(u'=')) s.chop(1);
+    return s + u'@' + platform::ComputerInBestandsnaam(computer) + u'=';
+}
+
+QStringList MappenIniRegelsVanComputer(const QStringList& bestaand, const QStringList& eigen, const QString& computer) {
+    QStringList uit = eigen;
+    const QString naam = platform::ComputerInBestandsnaam(computer);
+    uit << QStringLiteral("TLMpc=") + naam;
+    if (!naam.isEmpty()) {
+        for (const ComputerSleutel& k : kComputerSleutels) {
+            QString waarde;
+            for (const QString& r : eigen)
+                if (RegelSleutel(r) == QString::fromLatin1(k.naam).toUpper()) waarde = InstellingWaarde(r);
+            uit << MappenIniComputerSleutel(QString::fromLatin1(k.naam), computer) + waarde;
+        }
+    }
+    QStringList sleutels;
+    for (const QString& r : uit) sleutels << RegelSleutel(r);
+    for (const QString& r : bestaand) {
+        if (r.trimmed().isEmpty()) continue;
+        const QString k = RegelSleutel(r);
+        if (!k.isEmpty() && sleutels.contains(k)) continue;
+        uit << r;
+    }
+    return uit;
+}
 
 bool MappenIni::competitie() const { return Val(COMPET) == 1; }
 int MappenIni::ronde() const { return tlm::RondGeheel(Val(ACTCRO)); }
@@ -63,6 +120,13 @@ MappenIni LeesMappenIniRegels(const QStringList& regels) {
             if (regel.left(naam.size()).toUpper() != naam) continue;
             m.*(s.veld) = InstellingWaarde(regel);
         }
+        // A computer's own folder: "<key>@<computer>=".
+        const QString sleutel = RegelSleutel(regel);
+        const qsizetype bij = sleutel.indexOf(u'@');
+        if (bij <= 0 || bij + 1 >= sleutel.size()) continue;
+        for (const ComputerSleutel& k : kComputerSleutels)
+            if (sleutel.left(bij) == QString::fromLatin1(k.naam).toUpper())
+                m.computers[sleutel.mid(bij + 1)].*(k.veld) = InstellingWaarde(regel);
     }
     return m;
 }
@@ -73,6 +137,8 @@ std::optional<MappenIni> LeesMappenIni(const QString& pad) {
     if (!regels) return std::nullopt;
     MappenIni m = LeesMappenIniRegels(*regels);
     for (QString MappenIni::*veld : MappenIniMapvelden()) m.*veld = MapVanuitBestand(gevonden, m.*veld);
+    for (ComputerMappen& c : m.computers)
+        for (const ComputerSleutel& k : kComputerSleutels) c.*(k.veld) = MapVanuitBestand(gevonden, c.*(k.veld));
     return m;
 }
 

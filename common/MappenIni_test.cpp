@@ -30,6 +30,62 @@ TEST(MappenIni, KeysMatchInAnyCaseValueTrimmedLaterLineWins) {
     EXPECT_EQ(tlm::LeesMappenIniRegels({"actcom=Voorjaar"}).ACTCOM, "Voorjaar");
 }
 
+// The main program of one computer rewrites the file with its own lines in their order, the
+// computer that wrote them and that computer's own folders; what else the file held stays: the
+// other computer's folders, a key of another program or version, a remark. Lines of this
+// computer's own an earlier write left (in any letter case) go.
+TEST(MappenIni, EenComputerSchrijftDeZijneEnLaatDeRestStaan) {
+    const QStringList bestaand = {"TLMmap=Z:\\Bridge\\Club", "ZITmap=Z:\\Bridge\\Club\\Zittingen",
+                                  "WINMAP=C:\\Users\\Zaal\\Documents", "STAOPH=0", "TLMpc=pc-zaal",
+                                  "TLMmap@pc-zaal=Z:\\Bridge\\Club", "WINMAP@pc-zaal=C:\\Users\\Zaal\\Documents",
+                                  "TLMmap@PC-BAR=/oude/plek", "winmap@pc-bar=/oude/plek/Documenten", "; opmerking", "",
+                                  "ZITmap=/nog/een", "   "};
+    const QStringList eigen = {"TLMmap=/srv/club", "ZITmap=/srv/club/Zittingen", "WINMAP=/home/bar/Documents"};
+    const QStringList verwacht = {"TLMmap=/srv/club", "ZITmap=/srv/club/Zittingen", "WINMAP=/home/bar/Documents",
+                                  "TLMpc=pc-bar", "TLMmap@pc-bar=/srv/club", "WINMAP@pc-bar=/home/bar/Documents",
+                                  "STAOPH=0", "TLMmap@pc-zaal=Z:\\Bridge\\Club", "WINMAP@pc-zaal=C:\\Users\\Zaal\\Documents",
+                                  "; opmerking"};
+    const QStringList uit = tlm::MappenIniRegelsVanComputer(bestaand, eigen, "pc-bar");
+    EXPECT_EQ(uit, verwacht) << uit.join(" | ").toStdString();
+    // And read back: the flat values are pc-bar's, each computer's own kept apart.
+    const auto m = tlm::LeesMappenIniRegels(uit);
+    EXPECT_EQ(m.TLMMAP, "/srv/club");
+    EXPECT_EQ(m.TLMPC, "pc-bar");
+    EXPECT_FALSE(m.VanAndereComputer("PC-bar"));
+    EXPECT_TRUE(m.VanAndereComputer("pc-zaal"));
+    ASSERT_TRUE(m.VanComputer("pc-zaal"));
+    EXPECT_EQ(m.VanComputer("pc-zaal")->TLMMAP, "Z:\\Bridge\\Club");
+    EXPECT_EQ(m.VanComputer("PC-ZAAL")->WINMAP, "C:\\Users\\Zaal\\Documents");
+    ASSERT_TRUE(m.VanComputer("pc-bar"));
+    EXPECT_EQ(m.VanComputer("pc-bar")->WINMAP, "/home/bar/Documents");
+    EXPECT_FALSE(m.VanComputer("pc-keuken"));
+    // The same computer again: the same lines.
+    EXPECT_EQ(tlm::MappenIniRegelsVanComputer(uit, eigen, "pc-bar"), verwacht);
+    // A file without computers (an older version) names no writer and no computer's own.
+    const auto oud = tlm::LeesMappenIniRegels({"TLMmap=/club", "WINMAP=/docs"});
+    EXPECT_TRUE(oud.TLMPC.isEmpty());
+    EXPECT_TRUE(oud.computers.isEmpty());
+    EXPECT_FALSE(oud.VanAndereComputer("pc-bar"));
+}
+
+// A computer's name with characters a key cannot hold stands as in a file name; the line is
+// one an older reader takes for a key it does not know.
+TEST(MappenIni, EenComputernaamMetVreemdeTekensInDeSleutel) {
+    EXPECT_EQ(tlm::MappenIniComputerSleutel("TLMmap=", "Zaal PC=1"), "TLMmap@Zaal%20PC%3D1=");
+    const QStringList uit = tlm::MappenIniRegelsVanComputer({}, {"TLMmap=/club", "WINMAP=/docs"}, "Zaal PC=1");
+    EXPECT_EQ(uit, (QStringList{"TLMmap=/club", "WINMAP=/docs", "TLMpc=Zaal%20PC%3D1", "TLMmap@Zaal%20PC%3D1=/club",
+                                "WINMAP@Zaal%20PC%3D1=/docs"}));
+    const auto m = tlm::LeesMappenIniRegels(uit + QStringList{"TLMmap@=/leeg", "@pc=/x"});
+    EXPECT_EQ(m.TLMMAP, "/club");
+    EXPECT_EQ(m.WINMAP, "/docs");
+    ASSERT_EQ(m.computers.size(), 1);
+    EXPECT_EQ(m.VanComputer("Zaal PC=1")->TLMMAP, "/club");
+    EXPECT_FALSE(m.VanAndereComputer("Zaal PC=1"));
+    // A computer with no name writes no lines of its own, and names no writer.
+    EXPECT_EQ(tlm::MappenIniRegelsVanComputer({"TLMpc=pc-zaal"}, {"TLMmap=/club"}, ""),
+              (QStringList{"TLMmap=/club", "TLMpc="}));
+}
+
 TEST(MappenIni, DevelopmentFolderMarkerTakesTheParent) {
     struct Geval { const char* map; const char* merk; const char* pad; };
     const Geval gevallen[] = {

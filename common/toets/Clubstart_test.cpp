@@ -25,6 +25,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
@@ -106,6 +107,7 @@ struct Verwacht {
     bool eindigt = false;
     bool heleClubVast = false;       // every file of the club stays byte for byte (new ones may come)
     bool niksNieuwInClub = false;    // nothing new directly in the club folder
+    QStringList inMappenIni;         // lines the club's Mappen.ini holds after the start
 };
 
 QString N(const QString& pad) { return QDir::toNativeSeparators(pad); }
@@ -334,6 +336,99 @@ Rij EigenNummerRij(const char* naam, bool metStartmerk) {
           [](const Opzet&, const Programma&) { return Verwacht{}; }};
     r.eigenProcesnummers = true;
     return r;
+}
+
+// One club folder shared by two computers, "pc-zaal" and "pc-bar": the folder itself on a disk
+// of its own ("<row>/schijf/club"), reached by each computer by its own path, "<row>/zaal/club"
+// and "<row>/bar/club" (each a link to that disk, as a local drive on one and a network drive on
+// the other), each computer with its own home and Documents folder. This machine stands for
+// both: while one computer runs, the other's paths are put out of sight, as they are not on it.
+QString GedeeldeClub(const Opzet& o) { return o.map + QStringLiteral("/schijf/club"); }
+QString ClubVan(const Opzet& o, const char* pc) { return o.map + u'/' + QString::fromLatin1(pc) + QStringLiteral("/club"); }
+QString ThuisVan(const Opzet& o, const char* pc) { return o.map + QStringLiteral("/thuis-") + QString::fromLatin1(pc); }
+QString DocumentsVan(const Opzet& o, const char* pc) { return ThuisVan(o, pc) + QStringLiteral("/Documents"); }
+
+void MaakGedeeldeClub(Opzet& o) {
+    MaakClub(GedeeldeClub(o));
+    // The register names no Documents folder: each computer's main program takes its user's.
+    MaakBestand(GedeeldeClub(o) + QStringLiteral("/registry.ini"), "");
+    for (const char* pc : {"zaal", "bar"}) {
+        ASSERT_TRUE(QFile::link(o.map + QStringLiteral("/schijf"), o.map + u'/' + QString::fromLatin1(pc)));
+        ASSERT_TRUE(QDir().mkpath(DocumentsVan(o, pc)));
+    }
+}
+
+// The paths of computer `pc` (its path to the club, its home folder) out of sight, or back.
+void ZichtbaarOp(const Opzet& o, const char* pc, bool zichtbaar) {
+    const QString pad = o.map + u'/' + QString::fromLatin1(pc), thuis = ThuisVan(o, pc);
+    for (const QString& p : {pad, thuis}) {
+        const QString weg = QFileInfo(p).path() + QStringLiteral("/.weg-") + QFileInfo(p).fileName();
+        const QString van = zichtbaar ? weg : p, naar = zichtbaar ? p : weg;
+        if (QFileInfo(van).isSymLink() || QFileInfo::exists(van))
+            ASSERT_EQ(::rename(QFile::encodeName(van).constData(), QFile::encodeName(naar).constData()), 0) << van.toStdString();
+    }
+}
+
+// The environment of a start on computer `pc`: its name, its home folder (the Documents folder
+// the main program takes), its own folder of temporary files.
+void OpComputer(QProcessEnvironment& env, QStringList& zonder, const Opzet& o, const char* pc) {
+    env.insert(QStringLiteral("TLM_COMPUTERNAAM"), QStringLiteral("pc-") + QString::fromLatin1(pc));
+    env.insert(QStringLiteral("HOME"), ThuisVan(o, pc));
+    zonder << QStringLiteral("XDG_CONFIG_HOME") << QStringLiteral("XDG_DOCUMENTS_DIR");
+}
+
+// The main program on computer `pc`, started by its own path to the club, until its window is
+// up (it has written Mappen.ini then); then closed. It holds the session it hands over while it
+// runs: it lets go of it as it closes.
+void TalmoroOp(Opzet& o, const char* pc) {
+    ZichtbaarOp(o, QLatin1StringView(pc) == QLatin1StringView("zaal") ? "bar" : "zaal", false);
+    ZichtbaarOp(o, pc, true);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QStringList zonder;
+    OpComputer(env, zonder, o, pc);
+    for (const QString& z : zonder) env.remove(z);
+    const QString systeem = o.map + QStringLiteral("/systeem-") + QString::fromLatin1(pc);
+    env.insert(QStringLiteral("TMPDIR"), systeem);
+    QDir().mkpath(systeem);
+    QDir().mkpath(o.map + QStringLiteral("/werkmap"));
+    const QString verslag = o.map + QStringLiteral("/verslag-talmoro-") + QString::fromLatin1(pc) + QStringLiteral(".txt");
+    QProcess p;
+    ASSERT_TRUE(tlm::toets::StartProgramma(p, "Talmoro", ClubVan(o, pc), verslag, false, o.map + QStringLiteral("/werkmap"), &env));
+    const bool venster = tlm::toets::WachtOpVenster(p, verslag, 40000, 200);
+    tlm::toets::StopProgramma(p);
+    ASSERT_TRUE(venster) << "Talmoro op pc-" << pc << ":\n" << tlm::toets::VerslagBoxen(verslag).join(u'\n').toStdString();
+    const QStringList boxen = tlm::toets::VerslagBoxen(verslag);
+    for (const QString& b : boxen)
+        for (const QString& t : kMapfouten) EXPECT_FALSE(b.contains(t)) << "Talmoro op pc-" << pc << ": " << b.toStdString();
+    QDirIterator it(GedeeldeClub(o), {QStringLiteral(".TLMactief.lock")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) QFile::remove(it.next());
+    // The session and competition of the demo chosen there, as the choice hands them over (a
+    // start alone chooses none): every other line as the main program wrote it.
+    const QString ini = GedeeldeClub(o) + QStringLiteral("/Mappen.ini");
+    QStringList regels = QString::fromUtf8(tlm::toets::Bytes(ini)).split(QStringLiteral("\r\n"));
+    ASSERT_TRUE(regels.contains(QStringLiteral("TLMpc=pc-") + QString::fromLatin1(pc))) << regels.join(u'\n').toStdString();
+    const QStringList keuze = {QStringLiteral("ACTZit=Demo dinsdag"), QStringLiteral("Compet=0"),
+                               QStringLiteral("ActCom=Demo Voorjaarscompetitie"), QStringLiteral("ActCRo=2"),
+                               QStringLiteral("ActCZi=2")};
+    for (QString& r : regels)
+        for (const QString& k : keuze)
+            if (r.startsWith(k.left(k.indexOf(u'=') + 1))) r = k;
+    MaakBestand(ini, regels.join(QStringLiteral("\r\n")).toUtf8());
+}
+
+// The start that the row checks: the program on computer `pc` by its own path to the club,
+// the other computer's paths out of sight.
+void StartOp(Opzet& o, const char* pc) {
+    ZichtbaarOp(o, QLatin1StringView(pc) == QLatin1StringView("zaal") ? "bar" : "zaal", false);
+    ZichtbaarOp(o, pc, true);
+    o.club = ClubVan(o, pc);
+    OpComputer(o.extra, o.zonder, o, pc);
+}
+
+// What each computer's main program keeps for itself in Mappen.ini.
+QStringList EigenRegels(const Opzet& o, const char* pc) {
+    const QString naam = QStringLiteral("@pc-") + QString::fromLatin1(pc) + u'=';
+    return {QStringLiteral("TLMmap") + naam + ClubVan(o, pc), QStringLiteral("WINMAP") + naam + DocumentsVan(o, pc)};
 }
 
 const std::vector<Rij>& Rijen() {
@@ -595,6 +690,58 @@ const std::vector<Rij>& Rijen() {
                                          o.map + QStringLiteral("/Bridgeclub"));
                     },
                     5),
+        // One club shared by two computers that reach it by their own paths and have their
+        // own Documents folders, whose main programs write Mappen.ini in turn: the last was
+        // the other computer's. No program says the club was copied or moved, or names a
+        // folder that is not there: the club is the folder it was started for, the Documents
+        // folder this computer's own; each computer's own folders stay in Mappen.ini.
+        {"een gedeelde club waarvan de andere computer Mappen.ini het laatst schreef",
+         [](Opzet& o, const Programma&) {
+             MaakGedeeldeClub(o);
+             if (::testing::Test::HasFatalFailure()) return;
+             TalmoroOp(o, "bar");
+             if (::testing::Test::HasFatalFailure()) return;
+             TalmoroOp(o, "zaal");
+             StartOp(o, "bar");
+         },
+         [](const Opzet& o, const Programma&) {
+             Verwacht v;
+             v.nooit = kMapfouten;
+             v.inMappenIni = EigenRegels(o, "zaal") + EigenRegels(o, "bar");
+             return v;
+         }},
+        // The same club on a computer whose main program has not written there yet: it takes
+        // its own paths (its main program then writes its own beside the other's).
+        {"een gedeelde club waarop deze computer nog niet schreef",
+         [](Opzet& o, const Programma&) {
+             MaakGedeeldeClub(o);
+             if (::testing::Test::HasFatalFailure()) return;
+             TalmoroOp(o, "zaal");
+             StartOp(o, "bar");
+         },
+         [](const Opzet& o, const Programma& p) {
+             Verwacht v;
+             v.nooit = kMapfouten;
+             v.inMappenIni = EigenRegels(o, "zaal");
+             if (QLatin1StringView(p.naam) == QLatin1StringView("Talmoro")) v.inMappenIni << EigenRegels(o, "bar");
+             return v;
+         }},
+        // A club of the two computers copied on one of them, the old copy still there: said as
+        // of any copied club.
+        {"een gedeelde club die op een van de computers gekopieerd is",
+         [](Opzet& o, const Programma&) {
+             MaakGedeeldeClub(o);
+             if (::testing::Test::HasFatalFailure()) return;
+             TalmoroOp(o, "zaal");
+             tlm::toets::KopieerMap(GedeeldeClub(o), o.club);
+             OpComputer(o.extra, o.zonder, o, "zaal");
+             o.bewaakt << GedeeldeClub(o);
+         },
+         [](const Opzet& o, const Programma& p) {
+             Verwacht v;
+             if (p.leestMappenIni) v.boxen = {VerplaatstBox(o, ClubVan(o, "zaal"), true)};
+             return v;
+         }},
         // A killed program's lock of one running copy under the number this start gets.
         EigenNummerRij("een slot van een gedood programma met het nummer van deze start", true),
         EigenNummerRij("een slot van een oudere versie met het nummer van deze start", false),
@@ -652,7 +799,8 @@ TEST_P(Clubtabel, ElkeRijVanDeTabel) {
         // The row's own folder of temporary files (where this computer keeps the locks of one
         // running copy) and this computer's name.
         w->o.extra.insert(QStringLiteral("TMPDIR"), w->o.map + QStringLiteral("/systeem"));
-        w->o.extra.insert(QStringLiteral("TLM_COMPUTERNAAM"), QString::fromLatin1(kDezeComputer));
+        if (!w->o.extra.contains(QStringLiteral("TLM_COMPUTERNAAM")))  // (a row's own computer stays)
+            w->o.extra.insert(QStringLiteral("TLM_COMPUTERNAAM"), QString::fromLatin1(kDezeComputer));
         QDir().mkpath(w->o.map + QStringLiteral("/systeem"));
         w->run.extra = w->o.extra;
         w->run.zonder = w->o.zonder;
@@ -744,6 +892,11 @@ TEST_P(Clubtabel, ElkeRijVanDeTabel) {
         }
         for (const QString& b : boxen)
             for (const QString& t : v.nooit) EXPECT_FALSE(b.contains(t)) << b.toStdString();
+        if (!v.inMappenIni.isEmpty()) {
+            const QStringList mappen = QString::fromUtf8(tlm::toets::Bytes(w->o.club + QStringLiteral("/Mappen.ini"))).split(QStringLiteral("\r\n"));
+            for (const QString& r : v.inMappenIni)
+                EXPECT_TRUE(mappen.contains(r)) << r.toStdString() << "\nniet in:\n" << mappen.join(u'\n').toStdString();
+        }
         QStringList naBewaakt;
         for (const QString& b : w->o.bewaakt) naBewaakt << ClubStand(b);
         EXPECT_TRUE(naBewaakt == w->voorBewaakt) << StandVerschil(w->voorBewaakt, naBewaakt);

@@ -61,7 +61,13 @@ TEST(Opstart, MaaktMappenEnMappenIni) {
                           "Docs/ZOD28-Uitslagen", "Docs/NBB4-VTzittingSlems"})
         EXPECT_TRUE(QFileInfo(t.pad(m)).isDir()) << m;
     EXPECT_EQ("Gr05-", t.st.StandaardImportGroep);
-    EXPECT_EQ(49, tlm::LeesRegels(t.pad("Mappen.ini"))->size());
+    // The 49 lines of the hand-over, then the computer that wrote them and its own folders.
+    const QStringList r = tlm::LeesRegels(t.pad("Mappen.ini")).value_or(QStringList{});
+    ASSERT_EQ(52, r.size());
+    EXPECT_TRUE(r[48].startsWith("ODKEYS=")) << r[48].toStdString();
+    EXPECT_TRUE(r[49].startsWith("TLMpc=")) << r[49].toStdString();
+    EXPECT_TRUE(r[50].startsWith("TLMmap@") && r[50].endsWith("=" + t.map.path())) << r[50].toStdString();
+    EXPECT_TRUE(r[51].startsWith("WINMAP@") && r[51].endsWith("=" + t.pad("Docs"))) << r[51].toStdString();
 }
 
 // A pairs file with a pair beyond the lines of the session is named in a warning, instead

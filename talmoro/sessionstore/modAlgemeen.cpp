@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Clubmappen.h"
 #include "Getallen.h"
+#include "Houder.h"
 #include "Instellingbestand.h"
 #include "Melding.h"
 #include "Register.h"
@@ -492,8 +493,28 @@ bool SchrijfMappenIni(Staat& st, QString* fout) {
         "PRIPVPDF=" + n(st.PrintIpvPDF),
         "ODKEYS=" + st.OnderdrukCodes,
     };
+    // What the file holds beside this program's own lines stays: the folders of another
+    // computer that shares the club (its own path to it, its Documents folder) and keys of
+    // another program or version. A file that is there but cannot be read is not written over.
     QString reden;
-    if (!tlm::SchrijfAtomair(MappenPad(st), tlm::MappenIniBytes(regels), &reden)) {
+    const QString pad = tlm::ZoekPad(MappenPad(st));
+    QStringList bestaand;
+    if (QFileInfo::exists(pad)) {
+        const auto gelezen = tlm::LeesRegels(pad, &reden);
+        if (!gelezen) {
+            st.MappenIniFout = QStringLiteral("het bestand dat er staat kan niet worden gelezen (") +
+                               (reden.isEmpty() ? QStringLiteral("onbekende fout") : reden) +
+                               QStringLiteral("); wat een andere computer erin bewaart, zou verloren gaan");
+            st.MappenIniSessie.reset();
+            if (fout) *fout = st.MappenIniFout;
+            return false;
+        }
+        bestaand = *gelezen;
+    }
+    reden.clear();
+    if (!tlm::SchrijfAtomair(MappenPad(st), tlm::MappenIniBytes(tlm::MappenIniRegelsVanComputer(bestaand, regels,
+                                                                                                  platform::ComputerNaam())),
+                             &reden)) {
         // The file holds what it held; the session it named is no longer known for sure.
         st.MappenIniFout = reden.isEmpty() ? QStringLiteral("onbekende fout") : reden;
         st.MappenIniSessie.reset();

@@ -70,9 +70,12 @@ void KiesRankFormule(Staat& st);
 void LeesSpelSplitsingen(Staat& st);
 
 // Writes Mappen.ini (49 lines) after bringing the Butler flags of all lines into line
-// with line A. False with `fout` when the file cannot be written, and when it would name a
-// session that another program holds (the file is then left as it was): that session is
-// handed over from here only, once Mappen.ini names it already.
+// with line A, then this computer's name and its own folders (its path to the club, its
+// Documents folder); what else the file held stays (another computer's folders, keys of
+// another program or version: tlm::MappenIniRegelsVanComputer). False with `fout` when the
+// file cannot be written, when the file that is there cannot be read (it is not written
+// over), and when it would name a session that another program holds (the file is then left
+// as it was): that session is handed over from here only, once Mappen.ini names it already.
 [[nodiscard]] bool SchrijfMappenIni(Staat& st, QString* fout = nullptr);
 // Writes Mappen.ini where a session is chosen or a setting changes. A failure is said,
 // naming the file, once: later tries say nothing more until a write has worked (no program

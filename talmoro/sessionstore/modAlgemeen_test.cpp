@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -277,13 +278,37 @@ TEST(Mappen, UssMapEnMakenAlsNodig) {
     EXPECT_FALSE(modAlgemeen::MaakUSSmap(t.st));
 }
 
+// This computer's name for the length of a test.
+class OpComputer {
+public:
+    explicit OpComputer(const char* naam) : m_had(qEnvironmentVariableIsSet("TLM_COMPUTERNAAM")), m_oud(qgetenv("TLM_COMPUTERNAAM")) {
+        qputenv("TLM_COMPUTERNAAM", naam);
+    }
+    ~OpComputer() {
+        if (m_had) qputenv("TLM_COMPUTERNAAM", m_oud);
+        else qunsetenv("TLM_COMPUTERNAAM");
+    }
+    OpComputer(const OpComputer&) = delete;
+    OpComputer& operator=(const OpComputer&) = delete;
+
+private:
+    bool m_had;
+    QByteArray m_oud;
+};
+
 TEST(MappenIni, VolledigEnButlerLijnen) {
+    const OpComputer computer("pc-zaal");
     TestStaat t;
     t.st.ClubNaam = "BC Noord, Zuid";
-    // Before a session is chosen: still complete, Butlyn empty.
+    t.st.DocumentenMap = "/home/zaal/Documents";
+    // Before a session is chosen: still complete, Butlyn empty; then the computer that wrote
+    // it and its own folders.
     ASSERT_TRUE(modAlgemeen::SchrijfMappenIni(t.st));
     QStringList r = Regels(t.pad("Mappen.ini"));
-    ASSERT_EQ(49, r.size());
+    ASSERT_EQ(52, r.size());
+    EXPECT_EQ("TLMpc=pc-zaal", r[49]);
+    EXPECT_EQ("TLMmap@pc-zaal=" + t.map.path(), r[50]);
+    EXPECT_EQ("WINMAP@pc-zaal=/home/zaal/Documents", r[51]);
     EXPECT_EQ("Butlyn=", r[29]);
     EXPECT_EQ("NEWPAGR=1", r[38]);
     EXPECT_EQ("Clubna=BC Noord, Zuid", r[30]);
@@ -311,6 +336,49 @@ TEST(MappenIni, VolledigEnButlerLijnen) {
     ASSERT_TRUE(modAlgemeen::SchrijfMappenIni(t.st));
     EXPECT_EQ("Butlyn=", Regels(t.pad("Mappen.ini"))[29]);
     EXPECT_TRUE(t.st.LijnTabel(2, 11).isEmpty());
+}
+
+// A club shared by two computers: the main program of one rewrites Mappen.ini with its own
+// values and its own folders, and leaves the other computer's folders and a key it does not
+// know (of another program or version) as they were.
+TEST(MappenIni, DeMappenVanDeAndereComputerBlijvenStaan) {
+    const OpComputer computer("pc-bar");
+    TestStaat t;
+    t.st.DocumentenMap = "/home/bar/Documents";
+    Schrijf(t.pad("Mappen.ini"), "TLMmap=Z:\\Bridge\\Club\r\nZITmap=Z:\\Bridge\\Club\\Zittingen\r\n"
+                                 "WINMAP=C:\\Users\\Zaal\\Documents\r\nSTAOPH=0\r\nTLMpc=pc-zaal\r\n"
+                                 "TLMmap@pc-zaal=Z:\\Bridge\\Club\r\nWINMAP@pc-zaal=C:\\Users\\Zaal\\Documents\r\n");
+    ASSERT_TRUE(modAlgemeen::SchrijfMappenIni(t.st));
+    const QStringList r = Regels(t.pad("Mappen.ini"));
+    ASSERT_EQ(55, r.size()) << r.join(" | ").toStdString();
+    EXPECT_EQ("TLMmap=" + t.map.path(), r[0]);
+    EXPECT_EQ("WINMAP=/home/bar/Documents", r[46]);
+    EXPECT_EQ((QStringList{"TLMpc=pc-bar", "TLMmap@pc-bar=" + t.map.path(), "WINMAP@pc-bar=/home/bar/Documents", "STAOPH=0",
+                           "TLMmap@pc-zaal=Z:\\Bridge\\Club", "WINMAP@pc-zaal=C:\\Users\\Zaal\\Documents"}),
+              r.mid(49));
+    EXPECT_EQ(1, r.filter(QRegularExpression("^ZITmap=")).size());
+    // pc-zaal's main program then: pc-bar's folders stay in their turn.
+    {
+        const OpComputer zaal("pc-zaal");
+        t.st.DocumentenMap = "C:\\Users\\Zaal\\Documents";
+        ASSERT_TRUE(modAlgemeen::SchrijfMappenIni(t.st));
+    }
+    const QStringList z = Regels(t.pad("Mappen.ini"));
+    EXPECT_TRUE(z.contains("TLMmap@pc-bar=" + t.map.path()));
+    EXPECT_TRUE(z.contains("WINMAP@pc-bar=/home/bar/Documents"));
+    EXPECT_TRUE(z.contains("WINMAP@pc-zaal=C:\\Users\\Zaal\\Documents"));
+    EXPECT_TRUE(z.contains("TLMpc=pc-zaal"));
+    EXPECT_TRUE(z.contains("STAOPH=0"));
+    EXPECT_EQ(55, z.size());
+    // pc-bar's Documents folder moves: its own line changes, once; pc-zaal's stays.
+    t.st.DocumentenMap = "/data/bar/Documenten";
+    ASSERT_TRUE(modAlgemeen::SchrijfMappenIni(t.st));
+    const QStringList b = Regels(t.pad("Mappen.ini"));
+    EXPECT_EQ(55, b.size());
+    EXPECT_TRUE(b.contains("WINMAP@pc-bar=/data/bar/Documenten"));
+    EXPECT_EQ(1, b.filter(QRegularExpression("^WINMAP@pc-bar=")).size());
+    EXPECT_TRUE(b.contains("WINMAP@pc-zaal=C:\\Users\\Zaal\\Documents"));
+    EXPECT_TRUE(b.contains("TLMmap@pc-zaal=" + t.map.path()));
 }
 
 }  // namespace modalgemeen_test
