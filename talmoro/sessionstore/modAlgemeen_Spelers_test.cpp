@@ -124,8 +124,9 @@ TEST(SpelerNamen, ElkeBronnaamInElkeVormVanHetRegister) {
                 }
                 EXPECT_TRUE(gevonden);
             }
-            EXPECT_EQ(a.leeg(), !g.verandert());
-            EXPECT_EQ(b.leeg(), !g.verandert());
+            // Talmoro wrote the nearest letters back after saying them: the others say nothing.
+            EXPECT_TRUE(a.leeg()) << a.overzicht().toStdString();
+            EXPECT_TRUE(b.leeg()) << b.overzicht().toStdString();
         }
     }
 }
