@@ -410,16 +410,20 @@ TEST(frmLedenAdmin, RegisterUitEenRekenbladEnEenScript) {
 // saved, and that member's line keeps the bytes it was read with.
 TEST(frmLedenAdmin, EenNaamZonderNaasteLetterHoudtGeenOpslagTegen) {
     Venster v;
-    const QByteArray emoji = "3,100003,Gr01-,Ingrid,,\xF0\x9F\x98\x80,,,,,,,V,,,,,\r\n";
-    const QByteArray inhoud = "HKEY=100003\r\n" + Lid(1, 100001, "Gr01-", "Jan", "Vos") + Lid(2, 100002, "Gr01-", "Piet", "Aal") + emoji;
+    // A surname, and a first name beside a Polish surname: "😀" is F0 9F 98 80, "Ł" C5 81.
+    const QByteArray emoji = "3,100003,Gr01-,Ingrid,,\xF0\x9F\x98\x80,,,,,,,V,,,,,\r\n"
+                             "4,100004,Gr01-,\xE2\x98\x85\xE2\x98\x85,,\xC5\x81" "ata,,,,,,,M,,,,,\r\n";
+    const QByteArray inhoud = "HKEY=100004\r\n" + Lid(1, 100001, "Gr01-", "Jan", "Vos") + Lid(2, 100002, "Gr01-", "Piet", "Aal") + emoji;
     v.Herlaad(inhoud);
     ASSERT_FALSE(v.st.LeesMislukt);
     const QStringList getoond = v.Getoond();
-    ASSERT_EQ(getoond.size(), 3);
+    ASSERT_EQ(getoond.size(), 4) << getoond.join(u'|').toStdString();
     EXPECT_TRUE(getoond.contains(QString::fromUtf8("\xF0\x9F\x98\x80")));
+    EXPECT_TRUE(getoond.contains(QString::fromUtf8("\xC5\x81" "ata")));
     const QStringList gezegd = v.t.env.meldingen.teksten();
     ASSERT_EQ(gezegd.size(), 1) << gezegd.join('|').toStdString();
     EXPECT_TRUE(gezegd[0].contains(QString::fromUtf8("'Ingrid \xF0\x9F\x98\x80' blijft zoals het is"))) << gezegd[0].toStdString();
+    EXPECT_TRUE(gezegd[0].contains(QString::fromUtf8("'\xE2\x98\x85\xE2\x98\x85 \xC5\x81" "ata' blijft zoals het is"))) << gezegd[0].toStdString();
     EXPECT_EQ(Lees(v.t.pad("TLMspelers/TLMspelers.txt")), inhoud);
     v.t.env.meldingen.getoond.clear();
     v.KiesRij(static_cast<int>(v.Getoond().indexOf(QStringLiteral("Aal"))) + 1);
@@ -435,9 +439,9 @@ TEST(frmLedenAdmin, EenNaamZonderNaasteLetterHoudtGeenOpslagTegen) {
     // The dialog's own: the telephone typed, and "M" for a member without it.
     EXPECT_EQ(Lees(v.t.pad("TLMspelers/TLMspelers.txt")).toStdString(),
               QByteArray(inhoud).replace(Lid(2, 100002, "Gr01-", "Piet", "Aal"), "2,100002,Gr01-,Piet,,Aal,0101-999999,,,,,,M,,,,,\r\n").toStdString());
-    // Read again: the same member, the same name.
+    // Read again: the same members, the same names.
     ASSERT_TRUE(modLeden::LeesSpelerHoofdbestand(v.st));
-    EXPECT_EQ(v.st.SpelerTabel.size(), 3u);
+    EXPECT_EQ(v.st.SpelerTabel.size(), 4u);
 }
 
 // A comma inside a quoted field (a spreadsheet's "Brouwer, A."): the line keeps its bytes

@@ -164,9 +164,13 @@ bool LeesSpelerHoofdbestand(Staat& st) {
         }
         const QStringList ruw = tlm::LedenRegelVelden(r);
         QStringList f = tlm::LedenVeldenCp1252(ruw, pad, nullptr);
-        // A surname without one letter near the file's (all Cyrillic) would be left empty, and
-        // the member dropped: it stays as it stands, to be typed anew (a save names it).
-        if (f.size() >= 6 && f[5].trimmed().isEmpty() && !ruw[5].trimmed().isEmpty()) {
+        // A name without one letter near the file's (emoji or signs alone) would be left empty,
+        // and a member without a surname dropped: the line stays as it stands, to be typed anew;
+        // a save writes it back as it was read.
+        bool zonderNaam = false;
+        for (int i = 3; i <= 5 && i < f.size(); ++i)
+            zonderNaam = zonderNaam || (f[i].trimmed().isEmpty() && !ruw[i].trimmed().isEmpty());
+        if (zonderNaam) {
             f = ruw;
             aangepast.noteerGehouden(QDir::toNativeSeparators(pad), tlm::VoegNaamSamen({ruw[3], ruw[4], ruw[5]}),
                                      QStringLiteral("geen letter ervan komt in het spelerbestand voor. Typ de naam "
