@@ -107,6 +107,21 @@ struct Venster {
     }
     // A press in the middle of shown row `rij`.
     void KiesRij(int rij) { f->Selecteer(30, RasterMaten::KopHoogte + (rij - 0.5) * RasterMaten::RijHoogte); }
+    // "Geselecteerde Speler wijzigen" on the shown member `achternaam`: its telephone typed,
+    // "OK". What was said meanwhile.
+    QStringList WijzigTelefoon(const QString& achternaam, const QString& nummer) {
+        t.env.meldingen.getoond.clear();
+        KiesRij(static_cast<int>(Getoond().indexOf(achternaam)) + 1);
+        f->toonModaal = [achternaam, nummer](QDialog& d) {
+            auto& ing = static_cast<diaIngave&>(d);
+            EXPECT_EQ(ing.txt1[kAchternaam]->text(), achternaam);
+            ing.txt1[kTelef]->setText(nummer);
+            ing.cmdOK->click();
+            return ing.result();
+        };
+        f->cmdWijzig_Click();
+        return t.env.meldingen.teksten();
+    }
 };
 
 }  // namespace
@@ -425,17 +440,8 @@ TEST(frmLedenAdmin, EenNaamZonderNaasteLetterHoudtGeenOpslagTegen) {
     EXPECT_TRUE(gezegd[0].contains(QString::fromUtf8("'Ingrid \xF0\x9F\x98\x80' blijft zoals het is"))) << gezegd[0].toStdString();
     EXPECT_TRUE(gezegd[0].contains(QString::fromUtf8("'\xE2\x98\x85\xE2\x98\x85 \xC5\x81" "ata' blijft zoals het is"))) << gezegd[0].toStdString();
     EXPECT_EQ(Lees(v.t.pad("TLMspelers/TLMspelers.txt")), inhoud);
-    v.t.env.meldingen.getoond.clear();
-    v.KiesRij(static_cast<int>(v.Getoond().indexOf(QStringLiteral("Aal"))) + 1);
-    v.f->toonModaal = [](QDialog& d) {
-        auto& ing = static_cast<diaIngave&>(d);
-        EXPECT_EQ(ing.txt1[kAchternaam]->text(), QStringLiteral("Aal"));
-        ing.txt1[kTelef]->setText(QStringLiteral("0101-999999"));
-        ing.cmdOK->click();
-        return ing.result();
-    };
-    v.f->cmdWijzig_Click();
-    EXPECT_TRUE(v.t.env.meldingen.teksten().isEmpty()) << v.t.env.meldingen.teksten().join('|').toStdString();
+    const QStringList wijzig = v.WijzigTelefoon(QStringLiteral("Aal"), QStringLiteral("0101-999999"));
+    EXPECT_TRUE(wijzig.isEmpty()) << wijzig.join('|').toStdString();
     // The dialog's own: the telephone typed, and "M" for a member without it.
     EXPECT_EQ(Lees(v.t.pad("TLMspelers/TLMspelers.txt")).toStdString(),
               QByteArray(inhoud).replace(Lid(2, 100002, "Gr01-", "Piet", "Aal"), "2,100002,Gr01-,Piet,,Aal,0101-999999,,,,,,M,,,,,\r\n").toStdString());
@@ -456,15 +462,8 @@ TEST(frmLedenAdmin, EenKommaInEenGequootVeldBlijftTotHetLidVerandert) {
     ASSERT_FALSE(v.st.LeesMislukt);
     EXPECT_TRUE(v.Getoond().contains(QStringLiteral("Brouwer, A.")));
     EXPECT_TRUE(v.t.env.meldingen.teksten().isEmpty()) << v.t.env.meldingen.teksten().join('|').toStdString();
-    v.KiesRij(static_cast<int>(v.Getoond().indexOf(QStringLiteral("Aal"))) + 1);
-    v.f->toonModaal = [](QDialog& d) {
-        auto& ing = static_cast<diaIngave&>(d);
-        ing.txt1[kTelef]->setText(QStringLiteral("0101-999999"));
-        ing.cmdOK->click();
-        return ing.result();
-    };
-    v.f->cmdWijzig_Click();
-    EXPECT_TRUE(v.t.env.meldingen.teksten().isEmpty()) << v.t.env.meldingen.teksten().join('|').toStdString();
+    const QStringList wijzig = v.WijzigTelefoon(QStringLiteral("Aal"), QStringLiteral("0101-999999"));
+    EXPECT_TRUE(wijzig.isEmpty()) << wijzig.join('|').toStdString();
     const QByteArray aal = QByteArray(inhoud).replace(Lid(2, 100002, "Gr01-", "Piet", "Aal"),
                                                       "2,100002,Gr01-,Piet,,Aal,0101-999999,,,,,,M,,,,,\r\n");
     EXPECT_EQ(Lees(v.t.pad("TLMspelers/TLMspelers.txt")).toStdString(), aal.toStdString());
