@@ -10,6 +10,7 @@
 namespace tlm {
 
 class Cp1252Aanpassingen;
+class Meldingen;
 
 inline const QString kLedenBestandNaam = QStringLiteral("TLMspelers.txt");
 
@@ -49,5 +50,39 @@ struct LedenGelezen {
 // come, and are noted, as LeesLedenVelden gives them.
 [[nodiscard]] std::optional<LedenGelezen> LeesLedenHeel(const QString& spelersMap, QString* fout = nullptr,
                                                         Cp1252Aanpassingen* aangepast = nullptr);
+
+// What HerschrijfLedenInCp1252 did with the register.
+enum class LedenHerschrijving {
+    Geschreven,     // it holds the nearest letters now, in Windows-1252: no program says them again
+    NietNodig,      // nothing of it needs another letter (or it cannot be read)
+    Rosterix,       // Rosterix may run on it (this computer or another): Rosterix writes it
+    Bezet,          // another program writes it back this moment
+    AlleenLezen,    // the file, its folder or the club is read-only: nothing is written there
+    Gehouden,       // a name of which nothing comes near a letter, or a line that would not read the
+                    // same: it stays as it is, to be typed anew in Rosterix
+    Gewijzigd,      // it changed since it was read (or holds other changes than were said): that stands
+    Mislukt,        // the write failed (`fout`); the file is as it was
+};
+
+// The register of <spelersMap>, read with nearest letters for names its files cannot hold
+// (a list an editor saved in UTF-8) and said (`gezegd`, as the reader noted them), written
+// back once with those letters in Windows-1252, so that no program needs to say them again:
+// only the lines that need it change (every other line keeps its bytes), and each reads back
+// as the reader gave it. It is written through the shared save, under a lock of its own beside
+// the file, and only when the file still holds the bytes this reads just before the new file
+// takes its place (one saved meanwhile stands), and only when no Rosterix may run on it:
+// Rosterix holds its lock in the club folder (`clubMappen`, and the folder above the register
+// and the register's own), and writes the register itself. Nothing is written in a read-only
+// club, in a register that holds a name none of whose letters comes near one of the file's, nor
+// when the file holds other changes than `gezegd`.
+[[nodiscard]] LedenHerschrijving HerschrijfLedenInCp1252(const QString& spelersMap, const Cp1252Aanpassingen& gezegd,
+                                                         const QStringList& clubMappen = {}, QString* fout = nullptr);
+
+// After a program's read of the register with `aangepast` noted: says them once
+// (ZegAanpassingen) and then writes the register back with them (HerschrijfLedenInCp1252),
+// unless `alleenBekijken`. A write that is not made is not said: the next read says the names
+// again, and writes them when it can.
+void ZegEnHerschrijfLeden(Meldingen& meldingen, const Cp1252Aanpassingen& aangepast, const QString& spelersMap,
+                          const QStringList& clubMappen = {}, bool alleenBekijken = false);
 
 }  // namespace tlm

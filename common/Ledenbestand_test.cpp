@@ -4,7 +4,11 @@
 
 #include "Ledenbestand.h"
 
+#include "Afbreken.h"
+#include "Bestanden.h"
 #include "Codepagina.h"
+#include "ProgrammaStart.h"
+#include "Toetsbestanden.h"
 
 #include <QDir>
 #include <QFile>
@@ -156,6 +160,110 @@ TEST(LedenbestandHeel, EenOntbrekendBestandWordtGenoemd) {
     QString fout;
     EXPECT_FALSE(tlm::LeesLedenHeel(map.path(), &fout));
     EXPECT_TRUE(fout.contains("TLMspelers.txt")) << fout.toStdString();
+}
+
+namespace {
+
+// A club folder with a register an editor saved in UTF-8: the header, member 100001 as
+// "Łukasz,,Wiśniewski" (C5 81 and C5 9B), and members in plain letters, by hand.
+struct Utf8Register {
+    QTemporaryDir club;
+    QString map = club.filePath(QStringLiteral("TLMspelers"));
+    QString pad = map + QStringLiteral("/TLMspelers.txt");
+    QByteArray kop = "HKEY=100003\r\n";
+    QByteArray lukasz = "1,100001,Gr01-,\xC5\x81ukasz,,Wi\xC5\x9Bniewski,,,,,,,M,,,,,\r\n";
+    QByteArray rest = "2,100002,Gr01-,Bart,de,Vries,0101-123402,,,,,,M,bartdv,,,,2100002\r\n"
+                      "3,100003,Gr01-,\"Anneke\",,\"Brouwer, A.\",,,,,,,V,,,,,\r\n";
+    Utf8Register() {
+        QDir().mkpath(map);
+        Schrijf(map, kop + lukasz + rest);
+    }
+    // What a program's read says.
+    tlm::Cp1252Aanpassingen Lees() const {
+        tlm::Cp1252Aanpassingen a;
+        EXPECT_TRUE(tlm::LeesLedenHeel(map, nullptr, &a));
+        return a;
+    }
+    QByteArray Bytes() const { return tlm::toets::Bytes(pad); }
+};
+
+}  // namespace
+
+// The first program that reads the register with nearest letters writes them back once:
+// only Łukasz's line changes (to Windows-1252 bytes, by hand), every other line keeps its bytes
+// (the quoted name with its comma too), and the next read says nothing.
+TEST(LedenTerugschrijven, EenUtf8RegisterKrijgtZijnNaasteLettersEenmaal) {
+    Utf8Register r;
+    const tlm::Cp1252Aanpassingen a = r.Lees();
+    ASSERT_FALSE(a.leeg());
+    EXPECT_EQ(tlm::HerschrijfLedenInCp1252(r.map, a), tlm::LedenHerschrijving::Geschreven);
+    EXPECT_EQ(r.Bytes(), r.kop + "1,100001,Gr01-,Lukasz,,Wisniewski,,,,,,,M,,,,,\r\n" + r.rest);
+    EXPECT_TRUE(r.Lees().leeg());
+    EXPECT_FALSE(QFileInfo::exists(r.map + QStringLiteral("/.TLMspelers.lock")));
+    // Said and written: a second program has nothing to write.
+    EXPECT_EQ(tlm::HerschrijfLedenInCp1252(r.map, r.Lees()), tlm::LedenHerschrijving::NietNodig);
+}
+
+// Nothing is written while Rosterix may run on the club (its fresh lock, of this computer's
+// running process or of another computer), in a read-only register, for a name nothing comes
+// near, nor when the file holds other changes than were said.
+TEST(LedenTerugschrijven, NietsGeschrevenWaarRosterixLooptOfHetNietKan) {
+    {
+        Utf8Register r;
+        const auto a = r.Lees();
+        ASSERT_TRUE(tlm::toets::SchrijfMetTijd(tlm::ClubSlotPad(r.club.path(), QStringLiteral(".rosterix.lock")),
+                                               "4242\nRosterix\nanderepc\nmerk\n", 5));
+        EXPECT_EQ(tlm::HerschrijfLedenInCp1252(r.map, a), tlm::LedenHerschrijving::Rosterix);
+        EXPECT_EQ(r.Bytes(), r.kop + r.lukasz + r.rest);
+        // The same lock two hours old: Rosterix there was killed, and the register is written.
+        ASSERT_TRUE(tlm::toets::SchrijfMetTijd(tlm::ClubSlotPad(r.club.path(), QStringLiteral(".rosterix.lock")),
+                                               "4242\nRosterix\nanderepc\nmerk\n", 7200));
+        EXPECT_EQ(tlm::HerschrijfLedenInCp1252(r.map, a), tlm::LedenHerschrijving::Geschreven);
+    }
+    {
+        Utf8Register r;
+        const auto a = r.Lees();
+        ASSERT_TRUE(QFile::setPermissions(r.pad, QFile::ReadOwner | QFile::ReadUser));
+        EXPECT_EQ(tlm::HerschrijfLedenInCp1252(r.map, a), tlm::LedenHerschrijving::AlleenLezen);
+        ASSERT_TRUE(QFile::setPermissions(r.pad, QFile::ReadOwner | QFile::WriteOwner));
+        ASSERT_TRUE(QFile::setPermissions(r.map, QFile::ReadOwner | QFile::ExeOwner));
+        EXPECT_EQ(tlm::HerschrijfLedenInCp1252(r.map, a), tlm::LedenHerschrijving::AlleenLezen);
+        ASSERT_TRUE(QFile::setPermissions(r.map, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        EXPECT_EQ(r.Bytes(), r.kop + r.lukasz + r.rest);
+    }
+    {
+        // A first name of emoji alone: nothing of it comes near a letter.
+        Utf8Register r;
+        Schrijf(r.map, r.kop + r.lukasz + "4,100004,Gr01-,\xF0\x9F\x98\x80,,Mulder,,,,,,,V,,,,,\r\n");
+        EXPECT_EQ(tlm::HerschrijfLedenInCp1252(r.map, r.Lees()), tlm::LedenHerschrijving::Gehouden);
+        EXPECT_EQ(r.Bytes(), r.kop + r.lukasz + "4,100004,Gr01-,\xF0\x9F\x98\x80,,Mulder,,,,,,,V,,,,,\r\n");
+    }
+    {
+        // Read with Łukasz alone; another line another tool added since needs a letter too.
+        Utf8Register r;
+        const auto a = r.Lees();
+        const QByteArray erbij = "4,100004,Gr01-,Zo\xC3\xAB,,\xC5\x81ukaszewska,,,,,,,V,,,,,\r\n";
+        Schrijf(r.map, r.kop + r.lukasz + r.rest + erbij);
+        EXPECT_EQ(tlm::HerschrijfLedenInCp1252(r.map, a), tlm::LedenHerschrijving::Gewijzigd);
+        EXPECT_EQ(r.Bytes(), r.kop + r.lukasz + r.rest + erbij);
+    }
+}
+
+// A file saved between the write-back's read and its new file taking its place (Rosterix's
+// save of a change, held here at the write-back's first step) stands: nothing is written.
+TEST(LedenTerugschrijven, EenBestandDatIntussenIsOpgeslagenBlijft) {
+    Utf8Register r;
+    const auto a = r.Lees();
+    const QByteArray rosterix = r.kop + "1,100001,Gr01-,Lukasz,,Wisniewski,0101-999999,,,,,,M,,,,,\r\n" + r.rest;
+    bool bereikt = false;
+    const auto afloop = tlm::toets::HoudBijStap(
+        1, [&] { return tlm::HerschrijfLedenInCp1252(r.map, a) == tlm::LedenHerschrijving::Geschreven; },
+        [&] { ASSERT_TRUE(tlm::SchrijfAtomair(r.pad, rosterix)); }, QString(), &bereikt);
+    EXPECT_TRUE(bereikt);
+    EXPECT_EQ(afloop.code, 1);
+    EXPECT_EQ(r.Bytes(), rosterix);
+    const QStringList rest = QDir(r.map).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(rest, QStringList{"TLMspelers.txt"}) << rest.join(u' ').toStdString();
 }
 
 }  // namespace ledenbestand_test

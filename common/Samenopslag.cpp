@@ -47,6 +47,7 @@ const char* OpslagNaam(Opslag opslag) {
     case Opslag::RosterixKoppelen: return "RosterixKoppelen";
     case Opslag::ZorkanHandgeschud: return "ZorkanHandgeschud";
     case Opslag::TalmoroBackupTerugzetten: return "TalmoroBackupTerugzetten";
+    case Opslag::LedenNaasteLetters: return "LedenNaasteLetters";
     case Opslag::Aantal: break;
     }
     return "";
@@ -563,6 +564,18 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
             }
             geschreven << pad;
         }
+    }
+
+    // A file the save was made from that another program saved meanwhile: its save stands.
+    for (const OngewijzigdBestand& o : s.ongewijzigd) {
+        const QString p = ZoekPad(o.pad);
+        const auto nu = SoBestaat(p) ? LeesBestand(p) : std::optional<QByteArray>();
+        if (nu && *nu == o.inhoud) continue;
+        for (const QString& n : nota.notas) static_cast<void>(platform::VerwijderBestandPad(n));
+        ruimOp();
+        zonderGemaakt(false);
+        return SoZet(fout, QStringLiteral("Het bestand '") + SoToon(p) +
+                               QStringLiteral("' is intussen door een ander programma gewijzigd; het is niet overschreven."));
     }
 
     // 3. Every file in its place, one after another.

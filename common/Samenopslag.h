@@ -45,6 +45,7 @@ enum class Opslag {
     RosterixKoppelen,          // Rosterix, a floating player linked to his member key in every session's pairs and results
     ZorkanHandgeschud,         // Zorkan's hand-shuffled deal file with a board added
     TalmoroBackupTerugzetten,  // the restore of a club backup: the club's data folders replaced (common/Terugzetting.h)
+    LedenNaasteLetters,        // the member register read with the nearest letters, written back with them (common/Ledenbestand.h)
     Aantal
 };
 // The name of a save, as the kill table and a note of a save in progress name it.
@@ -61,6 +62,13 @@ struct TeVerplaatsenBestand {
 // false, with the reason in `fout`).
 [[nodiscard]] bool OpslagStap(Opslag opslag, bool schrijft, const QString& pad, QString* fout = nullptr);
 
+// A file that must still hold the bytes a save was made from when the save's files take their
+// places.
+struct OngewijzigdBestand {
+    QString pad;
+    QByteArray inhoud;
+};
+
 // What a save of several files does, as one.
 struct Samenopslag {
     std::vector<TeSchrijvenBestand> schrijven;   // files written with these bytes
@@ -70,6 +78,10 @@ struct Samenopslag {
     // built whole beside its place and renamed into it. Empty, or a folder that is there: the
     // files are saved as above, folders below it made as needed.
     QString nieuweMap;
+    // Files the save was made from as they were read: one that holds other bytes just before
+    // the files take their places (another program saved it meanwhile) stops the save there,
+    // and every file is as it was (SlaSamenOp fails, `fout` naming that file).
+    std::vector<OngewijzigdBestand> ongewijzigd;
 };
 
 // Saves `opslag` as one: either every file holds its new bytes (has moved, has gone), or each

@@ -186,7 +186,7 @@ void LeesSpelerHoofdbestand(primavo::Staat& st) {
     // A name the lists' files cannot hold takes its nearest letters, said once.
     tlm::Cp1252Aanpassingen aangepast;
     const auto leden = tlm::LeesLedenHeel(tlm::PadIn(st.DataMap, QStringLiteral("TLMspelers")), &fout, &aangepast);
-    tlm::ZegAanpassingen(st.meldingen, aangepast);
+    tlm::ZegEnHerschrijfLeden(st.meldingen, aangepast, tlm::PadIn(st.DataMap, QStringLiteral("TLMspelers")), {st.DataMap});
     if (!leden) {
         st.LedenFout = fout;
         st.meldingen.waarschuwing(QStringLiteral("\nFout bij het lezen van de Groepen!\n") + fout);

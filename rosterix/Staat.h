@@ -3,6 +3,7 @@
 // folders taken from Mappen.ini and the register's own settings. Owned by main and
 // passed by reference; a test builds its own.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -51,6 +52,17 @@ struct Staat {
     // The member table, rows 1..n stored at index 0..n-1.
     std::vector<Rij> SpelerTabel;
     long HoogsteKey = 0;
+    // Each member's line as the member file held it (blanks around it aside), by key, with the
+    // row it gave, for the lines that gave their fields as they stand (no letter taken for
+    // another): a member that a save did not change is written as that line again, byte for
+    // byte (but its number, which counts the lines), so that a field a spreadsheet quoted keeps
+    // its quotes and its comma, and a name of which no letter comes near one the file holds
+    // stays as it was read and stops no save of another member.
+    struct GelezenRegel {
+        QString regel;
+        Rij rij;
+    };
+    QHash<QString, GelezenRegel> GelezenRegels;
     // Set when the member file could not be read whole: the table then lacks rows, so
     // nothing may be written back from it.
     bool LeesMislukt = false;

@@ -109,7 +109,7 @@ void LeesSpelerNamen(tlmpublish::Staat& st) {
     // A name the suite's files cannot hold takes its nearest letters, said once.
     tlm::Cp1252Aanpassingen aangepast;
     const auto leden = tlm::LeesLedenHeel(st.SpelersMap, &fout, &aangepast);
-    tlm::ZegAanpassingen(st.meldingen, aangepast);
+    tlm::ZegEnHerschrijfLeden(st.meldingen, aangepast, st.SpelersMap);
     if (!leden) {
         st.meldingen.waarschuwing(fout + kNietGetoond);
         st.LeesFout = 1;

@@ -365,7 +365,7 @@ void frmAfmelden::Form_Load() {
     QString ledenFout;
     tlm::Cp1252Aanpassingen aangepast;   // a name the suite's files cannot hold: its nearest letters, said once
     const auto leden = modMaakSript::LeesLeden(m_st.SpelerMap, &ledenFout, &aangepast);
-    tlm::ZegAanpassingen(m_st.meldingen, aangepast);
+    tlm::ZegEnHerschrijfLeden(m_st.meldingen, aangepast, m_st.SpelerMap);
     if (!leden && tlm::BestaatBestand(tlm::ZoekPad(tlm::PadIn(m_st.SpelerMap, tlm::kLedenBestandNaam))))
         m_st.meldingen.waarschuwing(ledenFout + QStringLiteral("\r\n\r\nEr kan geen scriptbestand worden gemaakt tot het "
                                                                "ledenbestand hersteld is (in Rosterix)."));

@@ -1123,4 +1123,80 @@ INSTANTIATE_TEST_SUITE_P(Programmas, Opruimstartmap, ::testing::ValuesIn(kOpruim
 INSTANTIATE_TEST_SUITE_P(Programmas, Werkmapstart, ::testing::ValuesIn(kWerkmappen),
                          [](const ::testing::TestParamInfo<Werkmap>& i) { return tlm::toets::ProgrammaTestnaam(i.param.naam); });
 
+namespace {
+
+// The demo club with its register saved by an editor in UTF-8: member 100001 as
+// "Łukasz,,Wiśniewski" (C5 81 and C5 9B).
+const QByteArray kLukaszUtf8 = "1,100001,Gr01-,\xC5\x81ukasz,,Wi\xC5\x9Bniewski,";
+const QByteArray kLukaszCp1252 = "1,100001,Gr01-,Lukasz,,Wisniewski,";
+
+QString MaakUtf8Register(const QString& club) {
+    MaakClub(club);
+    const QString pad = club + QStringLiteral("/TLMspelers/TLMspelers.txt");
+    QByteArray b = tlm::toets::Bytes(pad);
+    b.replace("1,100001,Gr01-,Anneke,,Brouwer,", kLukaszUtf8);
+    EXPECT_TRUE(tlm::toets::SchrijfMetTijd(pad, b, 60));
+    return pad;
+}
+
+// The boxes a start of `programma` on `club` showed that name Łukasz.
+QStringList LukaszBoxen(const char* programma, const QString& club, const QString& verslag) {
+    QProcess p;
+    EXPECT_TRUE(tlm::toets::StartProgramma(p, programma, club, verslag, false));
+    tlm::toets::WachtOpVenster(p, verslag);
+    tlm::toets::StopProgramma(p);
+    QStringList uit;
+    for (const QString& b : tlm::toets::VerslagBoxen(verslag))
+        if (b.contains(QString::fromUtf8("'Łukasz Wiśniewski' wordt 'Lukasz Wisniewski'"))) uit << b;
+    return uit;
+}
+
+struct Leesstart {
+    const char* eerste;
+    const char* tweede;
+};
+
+class Registerstart : public ::testing::TestWithParam<Leesstart> {};
+
+}  // namespace
+
+// A register an editor saved in UTF-8, read by two programs one after the other: the first
+// says the nearest letters once and writes the register back in Windows-1252, only Łukasz's
+// line changed; the second reads it and says nothing. With Rosterix holding the club on
+// another computer (its fresh lock) neither writes, and each says the name once in its run.
+TEST_P(Registerstart, DeNaasteLettersEenmaalGezegdEnBewaard) {
+    const Leesstart l = GetParam();
+    {
+        QTemporaryDir d;
+        const QString club = d.filePath(QStringLiteral("club"));
+        const QString pad = MaakUtf8Register(club);
+        const QByteArray voor = tlm::toets::Bytes(pad);
+        const QStringList eerste = LukaszBoxen(l.eerste, club, d.filePath(QStringLiteral("1.txt")));
+        const QStringList tweede = LukaszBoxen(l.tweede, club, d.filePath(QStringLiteral("2.txt")));
+        EXPECT_EQ(eerste.size() + tweede.size(), 1) << (eerste + tweede).join(u'|').toStdString();
+        EXPECT_EQ(eerste.size(), 1);
+        EXPECT_EQ(tlm::toets::Bytes(pad), QByteArray(voor).replace(kLukaszUtf8, kLukaszCp1252));
+    }
+    {
+        QTemporaryDir d;
+        const QString club = d.filePath(QStringLiteral("club"));
+        const QString pad = MaakUtf8Register(club);
+        const QByteArray voor = tlm::toets::Bytes(pad);
+        const QString slot = club + QStringLiteral("/.TLMgestart-rosterix.lock");
+        const QByteArray rosterix = "4242\nRosterix\nanderepc\nmerk\n";
+        ASSERT_TRUE(tlm::toets::SchrijfMetTijd(slot, rosterix, 0));
+        EXPECT_EQ(LukaszBoxen(l.eerste, club, d.filePath(QStringLiteral("1.txt"))).size(), 1);
+        ASSERT_TRUE(tlm::toets::SchrijfMetTijd(slot, rosterix, 0));   // made fresh, as Rosterix does
+        EXPECT_EQ(LukaszBoxen(l.tweede, club, d.filePath(QStringLiteral("2.txt"))).size(), 1);
+        EXPECT_EQ(tlm::toets::Bytes(pad), voor);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programmas, Registerstart,
+                         ::testing::Values(Leesstart{"Talmoro", "Ranking"}, Leesstart{"Grandelo", "Primavo"},
+                                           Leesstart{"TLMpublish", "Talmoro"}),
+                         [](const ::testing::TestParamInfo<Leesstart>& i) {
+                             return tlm::toets::ProgrammaTestnaam(i.param.eerste) + "_" + tlm::toets::ProgrammaTestnaam(i.param.tweede);
+                         });
+
 }  // namespace clubstart_test

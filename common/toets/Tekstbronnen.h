@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tlm::toets {
 
 // The kinds of source, as the tests of each writer name them in their traces.
@@ -56,6 +58,29 @@ inline constexpr Bronnaam kBronnamen[] = {
     {u"Олена", u"Шевченко", u"Olena", u"Shevchenko", false},
     {u"Νίκος", u"Παπαδόπουλος", u"Níkos", u"Papadópoulos", false},
 };
+
+// The register with `g` as member 100001 (group Gr01-) beside member 100002 ("Piet Aal"), in
+// every form another tool saves it in, by hand: UTF-8 with its mark, a UTF-8 line appended to
+// the club's Windows-1252 file, every text field quoted, a spreadsheet's "quote all", LF
+// endings with a last empty line.
+struct Registervorm {
+    const char* naam;
+    QByteArray inhoud;
+};
+inline std::vector<Registervorm> RegisterVormen(const Bronnaam& g) {
+    const QByteArray kop = "HKEY=100003\r\n";
+    const QByteArray ander = "2,100002,Gr01-,Piet,,Aal,,,,,,,M,,,,,\r\n";
+    const QByteArray v8 = QString::fromUtf16(g.voornaam).toUtf8(), a8 = QString::fromUtf16(g.achternaam).toUtf8();
+    const QByteArray lid = "1,100001,Gr01-," + v8 + ",," + a8 + ",,,,,,,V,,,,,\r\n";
+    return {
+        {"utf-8 met merk", "\xEF\xBB\xBF" + kop + lid + ander},
+        {"utf-8-regel in windows-1252", kop + "3,100003,Gr01-,Ren\xE9,,Bos,,,,,,,V,,,,,\r\n" + ander + lid},
+        {"tekstvelden tussen aanhalingstekens", kop + "1,100001,\"Gr01-\",\"" + v8 + "\",\"\",\"" + a8 + "\",,,,,,,\"V\",,,,,\r\n" + ander},
+        {"rekenblad quote-all", kop + "\"1\",\"100001\",\"Gr01-\",\"" + v8 + "\",\"\",\"" + a8 +
+                                    "\",\"\",\"\",\"\",\"\",\"\",\"\",\"V\",\"\",\"\",\"\",\"\",\"\"\r\n" + ander},
+        {"lf met laatste lege regel", QByteArray(kop + lid + ander).replace("\r\n", "\n") + "\n"},
+    };
+}
 
 // The bytes an editor saves a text as in UTF-8, with its byte-order mark.
 inline QByteArray Utf8MetMerk(const QString& tekst) { return QByteArray("\xEF\xBB\xBF") + tekst.toUtf8(); }

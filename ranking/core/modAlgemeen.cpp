@@ -95,7 +95,7 @@ void LeesSpelerHoofdbestand(RankStaat& st) {
     }
     // A name the ranking's files cannot hold takes its nearest letters, said once.
     tlm::Cp1252Aanpassingen aangepast;
-    const auto zeg = qScopeGuard([&] { tlm::ZegAanpassingen(st.meldingen, aangepast); });
+    const auto zeg = qScopeGuard([&] { tlm::ZegEnHerschrijfLeden(st.meldingen, aangepast, st.SpelersMap); });
     for (int i = 1; i < regels->size(); ++i) {
         const QString r = regels->at(i).trimmed();
         if (r.isEmpty()) continue;

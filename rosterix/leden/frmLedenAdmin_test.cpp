@@ -107,6 +107,21 @@ struct Venster {
     }
     // A press in the middle of shown row `rij`.
     void KiesRij(int rij) { f->Selecteer(30, RasterMaten::KopHoogte + (rij - 0.5) * RasterMaten::RijHoogte); }
+    // "Geselecteerde Speler wijzigen" on the shown member `achternaam`: its telephone typed,
+    // "OK". What was said meanwhile.
+    QStringList WijzigTelefoon(const QString& achternaam, const QString& nummer) {
+        t.env.meldingen.getoond.clear();
+        KiesRij(static_cast<int>(Getoond().indexOf(achternaam)) + 1);
+        f->toonModaal = [achternaam, nummer](QDialog& d) {
+            auto& ing = static_cast<diaIngave&>(d);
+            EXPECT_EQ(ing.txt1[kAchternaam]->text(), achternaam);
+            ing.txt1[kTelef]->setText(nummer);
+            ing.cmdOK->click();
+            return ing.result();
+        };
+        f->cmdWijzig_Click();
+        return t.env.meldingen.teksten();
+    }
 };
 
 }  // namespace
@@ -373,8 +388,8 @@ TEST(frmLedenAdmin, LidUitEenRegisterMetLettersBuitenDeCodepagina) {
 // The club's register in Windows-1252 as other tools leave it: line 1 with every text field
 // quoted (a spreadsheet's "quote all"), a member appended in UTF-8 by a script. Every member
 // stands in her group with her name whole; the one letter the file cannot hold takes its
-// nearest letter, said once, and the register is written back as the suite writes it; a
-// change of another member then changes that member only.
+// nearest letter, said once, and that member's line is written back in Windows-1252, every
+// other line keeping its bytes; a change of another member then changes that member only.
 TEST(frmLedenAdmin, RegisterUitEenRekenbladEnEenScript) {
     Venster v;
     const QByteArray gequoot = "\"1\",\"100001\",\"Gr01-\",\"Anneke\",\"\",\"Brouwer\",\"0101-123401\",\"a@b.nl\",\"\",\"\","
@@ -388,8 +403,8 @@ TEST(frmLedenAdmin, RegisterUitEenRekenbladEnEenScript) {
     tlm::toets::ControleerGezegd(v.t.env.meldingen.teksten(), pad, {QString::fromUtf8("Zoë Łukaszewska")},
                                  {QString::fromUtf8("Zoë Lukaszewska")});
     const QByteArray na = Lees(v.t.pad("TLMspelers/TLMspelers.txt"));
-    EXPECT_EQ(na, "HKEY=100042\r\n1,100001,Gr01-,Anneke,,Brouwer,0101-123401,a@b.nl,,,,,V,AnnekeB,,,,2100001\r\n" +
-                      ren + "3,100042,Gr01-,Zo\xEB,,Lukaszewska,,,,,,,V,,,,,\r\n");
+    // The quoted line, untouched, keeps its bytes; only the UTF-8 line is written anew.
+    EXPECT_EQ(na, "HKEY=100042\r\n" + gequoot + ren + "3,100042,Gr01-,Zo\xEB,,Lukaszewska,,,,,,,V,,,,,\r\n");
     v.t.env.meldingen.getoond.clear();
     v.KiesRij(1);  // Aal
     v.f->toonModaal = [](QDialog& d) {
@@ -403,6 +418,70 @@ TEST(frmLedenAdmin, RegisterUitEenRekenbladEnEenScript) {
     EXPECT_EQ(Lees(v.t.pad("TLMspelers/TLMspelers.txt")).toStdString(),
               QByteArray(na).replace("Ren\xE9,,Aal,", "Ren\xE9,,Aal,0101-999999").toStdString());
     EXPECT_EQ(QStringList({"Aal", "Brouwer", "Lukaszewska"}), v.Getoond());
+}
+
+// A member whose surname is an emoji alone (UTF-8, nothing of it comes near a letter of the
+// file) is shown as read and said once, and stops no save: a change of another member is
+// saved, and that member's line keeps the bytes it was read with.
+TEST(frmLedenAdmin, EenNaamZonderNaasteLetterHoudtGeenOpslagTegen) {
+    Venster v;
+    // A surname, and a first name beside a Polish surname: "😀" is F0 9F 98 80, "Ł" C5 81.
+    const QByteArray emoji = "3,100003,Gr01-,Ingrid,,\xF0\x9F\x98\x80,,,,,,,V,,,,,\r\n"
+                             "4,100004,Gr01-,\xE2\x98\x85\xE2\x98\x85,,\xC5\x81" "ata,,,,,,,M,,,,,\r\n";
+    const QByteArray inhoud = "HKEY=100004\r\n" + Lid(1, 100001, "Gr01-", "Jan", "Vos") + Lid(2, 100002, "Gr01-", "Piet", "Aal") + emoji;
+    v.Herlaad(inhoud);
+    ASSERT_FALSE(v.st.LeesMislukt);
+    const QStringList getoond = v.Getoond();
+    ASSERT_EQ(getoond.size(), 4) << getoond.join(u'|').toStdString();
+    EXPECT_TRUE(getoond.contains(QString::fromUtf8("\xF0\x9F\x98\x80")));
+    EXPECT_TRUE(getoond.contains(QString::fromUtf8("\xC5\x81" "ata")));
+    const QStringList gezegd = v.t.env.meldingen.teksten();
+    ASSERT_EQ(gezegd.size(), 1) << gezegd.join('|').toStdString();
+    EXPECT_TRUE(gezegd[0].contains(QString::fromUtf8("'Ingrid \xF0\x9F\x98\x80' blijft zoals het is"))) << gezegd[0].toStdString();
+    EXPECT_TRUE(gezegd[0].contains(QString::fromUtf8("'\xE2\x98\x85\xE2\x98\x85 \xC5\x81" "ata' blijft zoals het is"))) << gezegd[0].toStdString();
+    EXPECT_EQ(Lees(v.t.pad("TLMspelers/TLMspelers.txt")), inhoud);
+    const QStringList wijzig = v.WijzigTelefoon(QStringLiteral("Aal"), QStringLiteral("0101-999999"));
+    EXPECT_TRUE(wijzig.isEmpty()) << wijzig.join('|').toStdString();
+    // The dialog's own: the telephone typed, and "M" for a member without it.
+    EXPECT_EQ(Lees(v.t.pad("TLMspelers/TLMspelers.txt")).toStdString(),
+              QByteArray(inhoud).replace(Lid(2, 100002, "Gr01-", "Piet", "Aal"), "2,100002,Gr01-,Piet,,Aal,0101-999999,,,,,,M,,,,,\r\n").toStdString());
+    // Read again: the same members, the same names.
+    ASSERT_TRUE(modLeden::LeesSpelerHoofdbestand(v.st));
+    EXPECT_EQ(v.st.SpelerTabel.size(), 4u);
+}
+
+// A comma inside a quoted field (a spreadsheet's "Brouwer, A."): the line keeps its bytes
+// while that member is not changed, whatever else is saved; a save of a change of that member
+// (her group, as the group windows make it) writes the comma as "_" (the file has no quotes),
+// said once.
+TEST(frmLedenAdmin, EenKommaInEenGequootVeldBlijftTotHetLidVerandert) {
+    Venster v;
+    const QByteArray brouwer = "3,100003,Gr01-,\"Anneke\",,\"Brouwer, A.\",,,,,,,V,,,,,\r\n";
+    const QByteArray inhoud = "HKEY=100003\r\n" + Lid(1, 100001, "Gr01-", "Jan", "Vos") + Lid(2, 100002, "Gr01-", "Piet", "Aal") + brouwer;
+    v.Herlaad(inhoud);
+    ASSERT_FALSE(v.st.LeesMislukt);
+    EXPECT_TRUE(v.Getoond().contains(QStringLiteral("Brouwer, A.")));
+    EXPECT_TRUE(v.t.env.meldingen.teksten().isEmpty()) << v.t.env.meldingen.teksten().join('|').toStdString();
+    const QStringList wijzig = v.WijzigTelefoon(QStringLiteral("Aal"), QStringLiteral("0101-999999"));
+    EXPECT_TRUE(wijzig.isEmpty()) << wijzig.join('|').toStdString();
+    const QByteArray aal = QByteArray(inhoud).replace(Lid(2, 100002, "Gr01-", "Piet", "Aal"),
+                                                      "2,100002,Gr01-,Piet,,Aal,0101-999999,,,,,,M,,,,,\r\n");
+    EXPECT_EQ(Lees(v.t.pad("TLMspelers/TLMspelers.txt")).toStdString(), aal.toStdString());
+    // Her own change.
+    const auto zet = [&](int kolom, const QString& waarde) {
+        v.t.env.meldingen.getoond.clear();
+        for (Rij& r : v.st.SpelerTabel)
+            if (r[kKey] == u"100003") r[kolom] = waarde;
+        EXPECT_TRUE(modLeden::SchrijfSpelerHoofdbestand(v.st));
+        return v.t.env.meldingen.teksten();
+    };
+    const QStringList gezegd = zet(kGroep, QStringLiteral("Gr02-"));
+    ASSERT_EQ(gezegd.size(), 1) << gezegd.join('|').toStdString();
+    EXPECT_TRUE(gezegd[0].contains(QStringLiteral("'Brouwer, A.' wordt 'Brouwer_ A.'"))) << gezegd[0].toStdString();
+    EXPECT_EQ(Lees(v.t.pad("TLMspelers/TLMspelers.txt")).toStdString(),
+              QByteArray(aal).replace(brouwer, "3,100003,Gr02-,Anneke,,Brouwer_ A.,,,,,,,V,,,,,\r\n").toStdString());
+    // Said once: the next save of her says nothing.
+    EXPECT_TRUE(zet(kTelef, QStringLiteral("0101-123401")).isEmpty());
 }
 
 // The grid of a group in the Dutch order of surnames, written by hand: Çelik before Wójcik,

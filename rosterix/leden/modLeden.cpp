@@ -8,6 +8,7 @@
 #include "Clubmappen.h"
 #include "MappenIni.h"
 #include "Melding.h"
+#include "Namen.h"
 #include "Tekst.h"
 
 #include <QDir>
@@ -124,7 +125,7 @@ namespace {
 // is.
 void SchrijfTerugMetNaasteLetters(Staat& st) {
     if (st.AlleenBekijken) return;
-    if (!tlm::CodeerCp1252(tlm::VoegRegelsSamen(SpelerRegels(st))).heel()) return;
+    if (!SpelerBestand(st).weigering.isEmpty()) return;
     static_cast<void>(SchrijfSpelerHoofdbestand(st));   // a write that fails is said there
 }
 }  // namespace
@@ -151,6 +152,8 @@ bool LeesSpelerHoofdbestand(Staat& st) {
     // every change can be saved.
     tlm::Cp1252Aanpassingen aangepast;
     auto zeg = qScopeGuard([&] { tlm::ZegAanpassingen(st.env.meldingen, aangepast); });
+    QHash<QString, Staat::GelezenRegel> gelezenRegels;
+    QStringList dubbel;   // a key on more lines than one: none of its lines is written as read
     for (qsizetype n = 0; n < regels->size(); ++n) {
         const QString r = regels->at(n).trimmed();
         if (r.isEmpty()) continue;
@@ -161,10 +164,22 @@ bool LeesSpelerHoofdbestand(Staat& st) {
         }
         const QStringList ruw = tlm::LedenRegelVelden(r);
         QStringList f = tlm::LedenVeldenCp1252(ruw, pad, nullptr);
-        // A surname without one letter near the file's (all Cyrillic) would be left empty, and
-        // the member dropped: it stays as it stands, to be typed anew (a save names it).
-        if (f.size() >= 6 && f[5].trimmed().isEmpty() && !ruw[5].trimmed().isEmpty()) f = ruw;
-        else if (f != ruw) f = tlm::LedenVeldenCp1252(ruw, pad, &aangepast);
+        // A name without one letter near the file's (emoji or signs alone) would be left empty,
+        // and a member without a surname dropped: the line stays as it stands, to be typed anew;
+        // a save writes it back as it was read.
+        bool zonderNaam = false;
+        for (int i = 3; i <= 5 && i < f.size(); ++i)
+            zonderNaam = zonderNaam || (f[i].trimmed().isEmpty() && !ruw[i].trimmed().isEmpty());
+        if (zonderNaam) {
+            f = ruw;
+            aangepast.noteerGehouden(QDir::toNativeSeparators(pad), tlm::VoegNaamSamen({ruw[3], ruw[4], ruw[5]}),
+                                     QStringLiteral("geen letter ervan komt in het spelerbestand voor. Typ de naam "
+                                                    "opnieuw (Geselecteerde Speler wijzigen); tot dan blijft de regel "
+                                                    "zoals hij is, en worden de andere spelers gewoon bewaard."));
+        } else if (f != ruw) {
+            f = tlm::LedenVeldenCp1252(ruw, pad, &aangepast);
+        }
+        const bool alsGelezen = f == ruw;
         // More fields than a member has: a comma inside a field has shifted the ones after it,
         // so no field can be trusted (the federation number would be lost on the next write).
         if (f.size() > 18) {
@@ -194,12 +209,16 @@ bool LeesSpelerHoofdbestand(Staat& st) {
             continue;
         }
         hoogsteGelezen = std::max(hoogsteGelezen, sleutel.toLongLong());
+        if (gelezenRegels.contains(sleutel)) dubbel << sleutel;
+        if (alsGelezen) gelezenRegels.insert(sleutel, {r, rij});
         tabel.push_back(std::move(rij));
     }
     st.HoogsteKey = hkey;
     // The next key lies above every key in the file, also when it has no HKEY line.
     if (hoogsteGelezen > st.HoogsteKey) st.HoogsteKey = hoogsteGelezen;
     st.SpelerTabel = std::move(tabel);
+    for (const QString& k : dubbel) gelezenRegels.remove(k);
+    st.GelezenRegels = std::move(gelezenRegels);
     st.LeesMislukt = !fouten.isEmpty();
     // Rosterix owns the register: the nearest letters, said once (above, as the reading ends),
     // are written back at once, so that no program says them again at its next start.
@@ -241,6 +260,46 @@ QStringList SpelerRegels(const Staat& st) {
     return regels;
 }
 
+tlm::TeSchrijvenBestand SpelerBestand(const Staat& st, QStringList* kommas) {
+    QByteArray bytes;
+    QString weigering;
+    const QStringList regels = SpelerRegels(st);
+    const auto voegToe = [&](const QString& regel) {
+        const tlm::Cp1252Codering c = tlm::CodeerCp1252(regel + QStringLiteral("\r\n"));
+        if (const auto b = c.bytes()) bytes += *b;
+        else if (weigering.isEmpty()) weigering = c.weigering(tlm::ZoekPad(st.SpelerBestandPad));
+    };
+    voegToe(regels.value(0));
+    qsizetype n = 1;
+    for (size_t i = 0; i < st.SpelerTabel.size(); ++i) {
+        const Rij& rij = st.SpelerTabel[i];
+        if (rij[kKey].isEmpty()) continue;
+        const QString& regel = regels.value(n++);
+        const auto g = st.GelezenRegels.constFind(rij[kKey].trimmed());
+        bool zelfde = g != st.GelezenRegels.cend();
+        for (int c = kKey; zelfde && c <= 18; ++c) zelfde = g->rij[c] == rij[c];
+        const qsizetype komma = zelfde ? g->regel.indexOf(u',') : -1;
+        if (komma < 0) {
+            // Written from its fields: a comma in one of them would end it.
+            if (kommas)
+                for (int c = 2; c <= 18; ++c)
+                    if (rij[c].contains(u',')) *kommas << rij[c];
+            voegToe(regel);
+            continue;
+        }
+        // As read, with the number of its line now.
+        const QString nummer = QString::number(i + 1);
+        const QString alsGelezen =
+            tlm::LedenRegelVelden(g->regel).value(0).trimmed() == nummer ? g->regel : nummer + g->regel.mid(komma);
+        if (tlm::LetterlijkInCp1252(alsGelezen)) voegToe(alsGelezen);
+        else bytes += alsGelezen.toUtf8() + "\r\n";   // a line of UTF-8 in it, as it stood
+    }
+    tlm::TeSchrijvenBestand uit(st.SpelerBestandPad, bytes);
+    uit.weigering = weigering;
+    if (!weigering.isEmpty()) uit.inhoud.clear();
+    return uit;
+}
+
 bool MagSchrijven(Staat& st) {
     if (st.AlleenBekijken) {
         st.env.meldingen.waarschuwing(QStringLiteral("De spelers worden alleen bekeken: het spelerbestand ") +
@@ -260,10 +319,24 @@ bool SchrijfSpelerHoofdbestand(Staat& st) {
     if (!MagSchrijven(st)) return false;
     if (st.HoogsteKey < MinimumKey) st.HoogsteKey = MinimumKey;
     QString fout;
-    if (!tlm::SchrijfRegelsAtomair(st.SpelerBestandPad, SpelerRegels(st), &fout)) {
+    QStringList kommas;
+    const tlm::TeSchrijvenBestand bestand = SpelerBestand(st, &kommas);
+    if (!bestand.weigering.isEmpty()) fout = bestand.weigering;
+    if (!fout.isEmpty() || !tlm::SchrijfAtomairAlsAnders(st.SpelerBestandPad, bestand.inhoud, &fout)) {
         st.env.meldingen.waarschuwing(QStringLiteral("Het spelerbestand '") + QDir::toNativeSeparators(tlm::ZoekPad(st.SpelerBestandPad)) +
                                       QStringLiteral("' kon niet worden geschreven: ") + fout);
         return false;
+    }
+    // The file has no quotes: a comma in a field became "_", said once a text.
+    QStringList nieuw;
+    for (const QString& k : kommas)
+        if (!nieuw.contains(k) && st.env.meldingen.eersteKeer(QStringLiteral("komma\n") + k)) nieuw << k;
+    if (!nieuw.isEmpty()) {
+        QStringList regels;
+        for (const QString& k : nieuw) regels << QStringLiteral("    '") + k + QStringLiteral("' wordt '") + MaakSchoon(k) + u'\'';
+        st.env.meldingen.informatie(QStringLiteral("Het spelerbestand scheidt de velden met komma's: een komma in een veld "
+                                                   "wordt daarom als '_' bewaard.\r\n\r\n") +
+                                    regels.join(QStringLiteral("\r\n")));
     }
     return true;
 }

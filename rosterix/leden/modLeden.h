@@ -2,6 +2,7 @@
 // The member register's files: the member file TLMspelers.txt, the group file
 // TLMGroepen.txt, the register's settings SpAdm.ini, and the hand-over file Mappen.ini.
 
+#include "Bestanden.h"
 #include "Clubmappen.h"
 #include "Staat.h"
 
@@ -35,6 +36,12 @@ void ZetPaden(Staat& st);
 bool MagSchrijven(Staat& st);
 // The member file's lines as they would be written.
 QStringList SpelerRegels(const Staat& st);
+// The member file as a save writes it: each member the table holds as it was read is its line
+// as read (Staat::GelezenRegels), byte for byte (a line with a letter Windows-1252 cannot hold
+// in UTF-8, as it stood); every other member as SpelerRegels makes it, in Windows-1252, and a
+// letter such a member holds that the file cannot is the file's refusal (`weigering`).
+// `kommas` gets each text of such a member whose comma became "_" (the file has no quotes).
+tlm::TeSchrijvenBestand SpelerBestand(const Staat& st, QStringList* kommas = nullptr);
 
 // The next member key, raising HoogsteKey; empty (after a message) when the keys the
 // other programs can use are exhausted.

@@ -176,7 +176,7 @@ RevOpslag SlaRevSpelersOp(Staat& st, const QString& zittingPad, const QString& p
     // both as they were or both new, never members in the file whose session still holds names.
     std::vector<tlm::TeSchrijvenBestand> bestanden;
     if (nieuweLeden)
-        bestanden.emplace_back(st.SpelerBestandPad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(modLeden::SpelerRegels(st))));
+        bestanden.push_back(modLeden::SpelerBestand(st));
     // One CR LF after every pair line, and no empty line after the last.
     const QString tekst = paren.endsWith(QStringLiteral("\r\n")) ? paren : paren + QStringLiteral("\r\n");
     bestanden.emplace_back(zittingPad, tlm::CodeerCp1252(tekst));

@@ -268,7 +268,7 @@ void LeesLedenbestand(Staat& st) {
     // member is found by key, the name only shows on the board.
     tlm::Cp1252Aanpassingen aangepast;
     const auto leden = tlm::LeesLedenVelden(st.SpelersMap, &aangepast);
-    tlm::ZegAanpassingen(st.meldingen(), aangepast);
+    tlm::ZegEnHerschrijfLeden(st.meldingen(), aangepast, st.SpelersMap);
     const QString bestaatNiet =
         QStringLiteral("Het spelers-bestand bestaat nog niet, u moet als eerste de spelers toevoegen!");
     if (!leden) {

@@ -65,7 +65,7 @@ bool LeesSpelerNamen(talmoro::Staat& st) {
     // A name the program's files cannot hold takes its nearest letters, said once.
     const QString pad = tlm::ZoekPad(tlm::PadIn(st.SpelersMap, kLedenBestand));
     tlm::Cp1252Aanpassingen aangepast;
-    const auto zeg = qScopeGuard([&] { tlm::ZegAanpassingen(st.meldingen(), aangepast); });
+    const auto zeg = qScopeGuard([&] { tlm::ZegEnHerschrijfLeden(st.meldingen(), aangepast, st.SpelersMap); });
     for (const QString& ruw : *regels) {
         const QString regel = ZonderBlanks(ruw);
         if (regel.isEmpty()) continue;

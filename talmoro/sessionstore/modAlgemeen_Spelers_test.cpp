@@ -75,25 +75,8 @@ TEST(SpelerNamen, LedenbestandInUtf8) {
 // the shared reader of the other programs the same name, the one the register then holds;
 // said at most once per program run, never "(naam ontbreekt)" nor an empty name.
 TEST(SpelerNamen, ElkeBronnaamInElkeVormVanHetRegister) {
-    const QByteArray kop = "HKEY=100002\r\n";
-    const QByteArray ander = "2,100002,Gr01-,Piet,,Aal,,,,,,,M,,,,,\r\n";
     for (const tlm::toets::Bronnaam& g : tlm::toets::kBronnamen) {
-        const QString voor = QString::fromUtf16(g.voornaam), achter = QString::fromUtf16(g.achternaam);
-        const QByteArray v8 = voor.toUtf8(), a8 = achter.toUtf8();
-        const QByteArray lid = "1,100001,Gr01-," + v8 + ",," + a8 + ",,,,,,,V,,,,,\r\n";
-        const struct {
-            const char* naam;
-            QByteArray inhoud;
-        } vormen[] = {
-            {"utf-8 met merk", "\xEF\xBB\xBF" + kop + lid + ander},
-            {"utf-8-regel in windows-1252", kop + "3,100003,Gr01-,Ren\xE9,,Bos,,,,,,,V,,,,,\r\n" + ander + lid},
-            {"tekstvelden tussen aanhalingstekens",
-             kop + "1,100001,\"Gr01-\",\"" + v8 + "\",\"\",\"" + a8 + "\",,,,,,,\"V\",,,,,\r\n" + ander},
-            {"rekenblad quote-all", kop + "\"1\",\"100001\",\"Gr01-\",\"" + v8 + "\",\"\",\"" + a8 +
-                                        "\",\"\",\"\",\"\",\"\",\"\",\"\",\"V\",\"\",\"\",\"\",\"\",\"\"\r\n" + ander},
-            {"lf met laatste lege regel", QByteArray(kop + lid + ander).replace("\r\n", "\n") + "\n"},
-        };
-        for (const auto& vorm : vormen) {
+        for (const auto& vorm : tlm::toets::RegisterVormen(g)) {
             SCOPED_TRACE(g.naam().toStdString() + ", " + vorm.naam);
             TestStaat t;
             auto& st = t.st;
@@ -124,8 +107,9 @@ TEST(SpelerNamen, ElkeBronnaamInElkeVormVanHetRegister) {
                 }
                 EXPECT_TRUE(gevonden);
             }
-            EXPECT_EQ(a.leeg(), !g.verandert());
-            EXPECT_EQ(b.leeg(), !g.verandert());
+            // Talmoro wrote the nearest letters back after saying them: the others say nothing.
+            EXPECT_TRUE(a.leeg()) << a.overzicht().toStdString();
+            EXPECT_TRUE(b.leeg()) << b.overzicht().toStdString();
         }
     }
 }
