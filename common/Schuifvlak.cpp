@@ -25,6 +25,8 @@ namespace {
 
 constexpr char kVlak[] = "Schuifvlak";
 constexpr char kPagina[] = "Schuifpagina";
+constexpr char kGegeven[] = "tlmSchuifGegeven";      // the size the rules last gave the window
+constexpr char kNatuurlijk[] = "tlmSchuifNatuurlijk";  // its natural size then
 
 // The frame the window has or will get; before the window manager gave one, a common title
 // bar and borders.
@@ -125,9 +127,98 @@ private:
     QScrollArea* m_vlak;
 };
 
+// A page that comes to need more room (a choice that shows more controls, a list that widens to
+// its longest entry) has the window grow with it as soon as its layout has taken in the change,
+// as far as the screen has room: it scrolls only where the screen is too small.
+class VolgInhoud : public QObject {
+public:
+    VolgInhoud(QWidget* venster, QWidget* pagina) : QObject(pagina), m_venster(venster) { pagina->installEventFilter(this); }
+    // The page's layout has taken in the change before the page's own filters hear of it.
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::LayoutRequest && m_venster && m_venster->isVisible()) GroeiMetInhoud(m_venster);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_venster;
+};
+
 }  // namespace
 
 bool HeeftSchuifvlak(const QWidget* venster) { return venster && Vlak(venster) != nullptr; }
+
+QScrollArea* SchuifvlakVan(const QWidget* venster) { return venster ? Vlak(venster) : nullptr; }
+
+QSize MaatZonderSchuiven(const QWidget* w, bool natuurlijk) {
+    const QScrollArea* vlak = Vlak(w);
+    if (!vlak || !vlak->widget()) return w->size();
+    const QWidget* pagina = vlak->widget();
+    // What stands around the page as the window's layout now places it.
+    if (QLayout* l = w->layout()) l->activate();
+    if (QLayout* l = pagina->layout()) l->activate();
+    QSize maat = pagina->minimumSizeHint().expandedTo(pagina->minimumSize());
+    if (const QSize hint = pagina->sizeHint(); natuurlijk && hint.isValid()) maat = maat.expandedTo(hint);
+    maat = maat.boundedTo(pagina->maximumSize());
+    if (const QLayout* l = pagina->layout(); l && l->hasHeightForWidth())
+        maat.setHeight(std::max(maat.height(), l->totalHeightForWidth(maat.width())));
+    return maat + (w->size() - vlak->size());
+}
+
+Qt::Orientations Schuift(const QWidget* w) {
+    const QScrollArea* vlak = Vlak(w);
+    if (!vlak || !vlak->widget()) return {};
+    if (QLayout* l = w->layout()) l->activate();
+    const QWidget* pagina = vlak->widget();
+    const QSize binnen = vlak->size();
+    const QSize minst = pagina->minimumSizeHint().expandedTo(pagina->minimumSize()).boundedTo(pagina->maximumSize());
+    const int balk = vlak->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vlak);
+    const QLayout* l = pagina->layout();
+    const auto hoogte = [&](int breed) {
+        return l && l->hasHeightForWidth() ? std::max(minst.height(), l->totalHeightForWidth(std::max(breed, minst.width())))
+                                           : minst.height();
+    };
+    bool breed = minst.width() > binnen.width();
+    bool hoog = hoogte(binnen.width()) > binnen.height() - (breed ? balk : 0);
+    // A scroll bar at the side takes its width from the page.
+    if (hoog && !breed) breed = minst.width() > binnen.width() - balk;
+    Qt::Orientations r;
+    if (breed) r |= Qt::Horizontal;
+    if (hoog) r |= Qt::Vertical;
+    return r;
+}
+
+QSize GegevenMaat(const QWidget* venster) { return venster ? venster->property(kGegeven).toSize() : QSize(); }
+
+void GroeiNaarInhoud(QWidget* w, Qt::Orientations richtingen) {
+    if (!HeeftSchuifvlak(w) || w->isMaximized() || w->isFullScreen()) return;
+    const QScreen* scherm = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!scherm) return;
+    const QSize ruim = scherm->availableGeometry().size().shrunkBy(VerwachtKader(w));
+    const QSize natuurlijk = MaatZonderSchuiven(w);
+    const QSize doel = natuurlijk.boundedTo(ruim).boundedTo(w->maximumSize());
+    QSize maat = w->size();
+    if (richtingen & Qt::Horizontal) maat.setWidth(std::max(maat.width(), doel.width()));
+    if (richtingen & Qt::Vertical) maat.setHeight(std::max(maat.height(), doel.height()));
+    maat = MetSchuifbalken(w, maat, ruim).expandedTo(w->size());
+    if (maat != w->size()) {
+        w->resize(maat);
+        // Grown over the screen's edge, it comes back within.
+        if (w->isVisible()) PasInScherm(w);
+    }
+    w->setProperty(kGegeven, w->size());
+    w->setProperty(kNatuurlijk, natuurlijk);
+}
+
+void GroeiMetInhoud(QWidget* w) {
+    if (!HeeftSchuifvlak(w)) return;
+    const QSize vorig = w->property(kNatuurlijk).toSize();
+    const QSize nu = MaatZonderSchuiven(w);
+    Qt::Orientations richtingen;
+    if (!vorig.isValid() || nu.width() > vorig.width()) richtingen |= Qt::Horizontal;
+    if (!vorig.isValid() || nu.height() > vorig.height()) richtingen |= Qt::Vertical;
+    if (richtingen) GroeiNaarInhoud(w, richtingen);
+    else w->setProperty(kNatuurlijk, nu);
+}
 
 QWidget* Werkvlak(QWidget* venster) {
     QScrollArea* v = Vlak(venster);
@@ -184,6 +275,7 @@ bool GeefSchuifvlak(QWidget* w) {
         vlak->setWidget(midden);
         midden->setAutoFillBackground(false);
         mw->setCentralWidget(vlak);
+        new VolgInhoud(w, midden);
         zetGrenzen(minst);
         mw->resize(maat);
         return true;
@@ -221,6 +313,7 @@ bool GeefSchuifvlak(QWidget* w) {
     if (balk) lay->setMenuBar(balk);
     lay->addWidget(vlak);
     new NaarDePagina(w, vlak);
+    new VolgInhoud(w, pagina);
     zetGrenzen(minst);
     vlak->show();
     w->resize(maat);

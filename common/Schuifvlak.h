@@ -6,7 +6,9 @@
 #include <QMargins>
 #include <QPoint>
 #include <QSize>
+#include <Qt>
 
+class QScrollArea;
 class QWidget;
 
 namespace tlm {
@@ -46,6 +48,30 @@ QSize MetSchuifbalken(const QWidget* venster, QSize maat, const QSize& ruim);
 
 // Whether the window shows what it holds in such a scroll area.
 bool HeeftSchuifvlak(const QWidget* venster);
+// That scroll area; nullptr for a window without one.
+QScrollArea* SchuifvlakVan(const QWidget* venster);
+
+// The size of the inside of a window with a scroll area at which it shows its page whole, and
+// what stands around the page (a menu bar): `natuurlijk` the size its controls ask for (their
+// size hint), else the least at which the page needs no scrolling. A window without a scroll
+// area: its own size.
+QSize MaatZonderSchuiven(const QWidget* venster, bool natuurlijk = true);
+
+// A window with a scroll area grows towards its natural size (MaatZonderSchuiven) as far as
+// the room its screen has (its frame taken off), in the directions given; it never shrinks.
+// The window rules do it as the window is shown and as its page comes to need more room (a
+// choice that shows more controls): the scroll area scrolls only on a screen too small for
+// what the window holds. The size given is kept (GegevenMaat).
+void GroeiNaarInhoud(QWidget* venster, Qt::Orientations richtingen = Qt::Horizontal | Qt::Vertical);
+// GroeiNaarInhoud in the directions in which the page now needs more room than when the window
+// was last sized so: what the window rules do once the events of such a change have run.
+void GroeiMetInhoud(QWidget* venster);
+// The directions in which a window with a scroll area now scrolls (its page needs more room than
+// the scroll area has there), as the scroll area decides it; none for a window without one.
+Qt::Orientations Schuift(const QWidget* venster);
+// The size the window rules last gave a window with a scroll area (invalid when none): a window
+// smaller than that was made so by its user, and scrolls on purpose.
+QSize GegevenMaat(const QWidget* venster);
 
 // The surface a window lays out its controls on: the page of its scroll area when it has one
 // (as large as the window's inside, and never smaller than the window's least size), else the

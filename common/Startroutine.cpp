@@ -137,6 +137,9 @@ public:
             // A window that cannot be made as small as the smallest screen gets a scroll area,
             // on every screen: its controls stay within reach wherever it is made smaller.
             if (HeeftSchuifvlakNodig(w)) GeefSchuifvlak(w);
+            // It opens at a size that shows all it holds, where the screen has room for that:
+            // the scroll area scrolls only on a screen too small.
+            if (HeeftSchuifvlak(w)) GroeiNaarInhoud(w);
             const bool kaderBekend = KaderBekend(w);
             // A window no one placed yet is placed by the window manager, which keeps it on
             // the screen; it is only made to fit, with the frame the window manager gives
@@ -179,7 +182,10 @@ private:
 void PasGegroeidVensterInScherm(QWidget* w) {
     w->setProperty(kPasOpnieuwNaam, QVariant());
     if (!IsGewoonVenster(w)) return;
-    if (HeeftSchuifvlakNodig(w)) GeefSchuifvlak(w);
+    // A window that now scrolls shows all it holds where the screen has room; one that scrolled
+    // already grows with a page that came to need more.
+    if (HeeftSchuifvlakNodig(w) && GeefSchuifvlak(w)) GroeiNaarInhoud(w);
+    else GroeiMetInhoud(w);
     if (w->isMaximized() || w->isFullScreen() || !TeGroot(w)) return;
     PasInScherm(w);
     // A hidden window hears of its new size only when it is shown again: its layout follows now.

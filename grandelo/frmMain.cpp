@@ -220,8 +220,14 @@ frmMain::frmMain(Staat& st, tlm::Printerkeuze& printerkeuze, QWidget* ouder)
     const QRect scherm = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                           : QRect(0, 0, 1280, 800);
     const int breedte = Tw(13000);
-    const int hoogte = std::max(Tw(7640), scherm.height() - Tw(1000));
-    setMinimumSize(Tw(13000), Tw(7640));
+    // The least height is the form's 7640 twips at the common 15 to a pixel (509 px): the session
+    // list and the ranking take what the screen has above that. At this window's 12 to a pixel
+    // it would be 636 px, more than 1366 x 768 and 1280 x 720 at 125 % hold: the window would
+    // scroll in height, and its scroll bar would take the width its controls need, so that
+    // "Einde" could be reached only by scrolling both ways.
+    const int minstHoog = 7640 / 15;
+    const int hoogte = std::max(minstHoog, scherm.height() - Tw(1000));
+    setMinimumSize(Tw(13000), minstHoog);
     setGeometry(scherm.x() + (scherm.width() - breedte) / 2, scherm.y() + Tw(200), breedte, hoogte);
     BlokkeerUitvoer();
 }

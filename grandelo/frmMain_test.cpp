@@ -11,6 +11,7 @@
 #include "Staat.h"
 #include "TestClub.h"
 #include "diaUitvoer.h"
+#include "Schuifvlak.h"
 #include "Vensterkeuring.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <map>
 #include <set>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QComboBox>
@@ -84,6 +86,13 @@ TEST(GrandeloVenster, FirstStartWithoutSettings) {
     grandelo_testclub::Club club;
     club.Zitting("Zittingen/Een", "2026-01-01", "A01 1 - 2\r\n", grandelo_testclub::Contract("1", 1, 1, 2, "N", "6", "C"));
     Venster v(club.dir.path());
+    // "Einde" in the bottom right corner shows where the screen has room for the window; on a
+    // screen too small for it (1280 x 720 at 125 %) the window scrolls one way only, and a
+    // scroll brings "Einde" in view.
+    QApplication::processEvents();
+    EXPECT_NE(tlm::Schuift(v.f.get()), Qt::Horizontal | Qt::Vertical);
+    if (!tlm::toets::PastZonderSchuiven(v.f.get())) tlm::toets::BrengInBeeld(v.f->cmdEinde);
+    EXPECT_TRUE(tlm::toets::ToontHeel(v.f->cmdEinde));
     EXPECT_EQ(v.m.teksten(), QStringList({"\r\nFout bij het lezen van het slem.ini-bestand.\r\n"}));
     EXPECT_EQ(v.f->windowTitle(), "Maak een Grandelo");
     EXPECT_EQ(v.f->Frame1->title(), "Kies de gewenste zittingen.");

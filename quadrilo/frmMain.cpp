@@ -89,6 +89,9 @@ frmMain::frmMain(Staat& st, tlm::Printerkeuze& keuze, QWidget* ouder) : QMainWin
     lstLijnen = new QListWidget(fraLijnen);
     lstLijnen->setObjectName(QStringLiteral("lstLijnen"));
     lstLijnen->setMaximumHeight(110);
+    // Three lines high at least (a longer list scrolls in itself): with the table layout that
+    // "Ga verder" shows, the column then fits 1366 x 768 at 100 % with a window manager's frame.
+    lstLijnen->setMinimumHeight(3 * lstLijnen->fontMetrics().height() + 2 * lstLijnen->frameWidth());
     txtDriehoek = HoofdVak(fraLijnen, "txtDriehoek");
     txtDriehoek->setPlaceholderText(QStringLiteral("bijv. B3: driehoek lijn B vanaf tafel 3"));
     l->addWidget(lstLijnen);

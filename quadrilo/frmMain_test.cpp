@@ -468,6 +468,14 @@ TEST(frmMain, ElkVensterOpHetKleineScherm) {
     f.cmdGaVerder->click();
     QApplication::processEvents();
     EXPECT_TRUE(tlm::toets::KeurVenster(&f).isEmpty()) << tlm::toets::KeurVenster(&f).join('\n').toStdString();
+    // The buttons below the table layout that "Ga verder" shows: in view without scrolling where
+    // the screen has room for the window, else reached by scrolling.
+    QApplication::processEvents();
+    for (QWidget* k : {static_cast<QWidget*>(f.cmdZittinglijst), static_cast<QWidget*>(f.cmdScorebr),
+                       static_cast<QWidget*>(f.cmdSpelverd), static_cast<QWidget*>(f.cmdTafels[4])}) {
+        if (!tlm::toets::PastZonderSchuiven(&f)) tlm::toets::BrengInBeeld(k);
+        EXPECT_TRUE(tlm::toets::ToontHeel(k)) << k->objectName().toStdString();
+    }
     std::vector<bool> gezien;
     f.toonGidsbriefjes = [&](frmGidsbriefjes& g) {
         g.show();

@@ -251,6 +251,97 @@ TEST(Schuifvlak, MenubalkBlijftBovenEnDeVrijeGrondIsAchtergrond) {
     w.hide();
 }
 
+// A window whose layout needs more than the smallest screen holds (five rows of 120 px), opened
+// by its code at a size smaller than what it holds (400 x 300), with a wide part that shows on
+// demand (a choice that shows more controls).
+struct GroeiendVenster : QWidget {
+    QList<QPushButton*> rijen;
+    QPushButton* breed = new QPushButton(QStringLiteral("Breed"));
+    GroeiendVenster() {
+        setObjectName(QStringLiteral("frmGroei"));
+        auto* lay = new QVBoxLayout(this);
+        for (int i = 0; i < 5; ++i) {
+            auto* k = new QPushButton(QStringLiteral("Stap %1").arg(i + 1));
+            k->setObjectName(QStringLiteral("cmdStap%1").arg(i + 1));
+            k->setMinimumSize(200, 120);
+            lay->addWidget(k);
+            rijen << k;
+        }
+        breed->setObjectName(QStringLiteral("cmdBreed"));
+        breed->setMinimumSize(900, 30);
+        breed->hide();
+        lay->addWidget(breed);
+        resize(400, 300);
+    }
+};
+
+// It opens at the size that shows all it holds where the screen has room, and grows with a part
+// that shows later: it scrolls only in a direction the screen is too small for. Made smaller by
+// its user, it scrolls, and the check lets it.
+TEST(Schuifvlak, EenVensterOpentOpDeMaatVanWatHetToontEnGroeitMee) {
+    GroeiendVenster w;
+    w.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(tlm::HeeftSchuifvlak(&w));
+    auto* vlak = w.findChild<QScrollArea*>("Schuifvlak");
+    const QSize ruimte = tlm::toets::Schermruimte(&w);
+    // 5 x 120 px of rows with the layout's spacing and margins: about 650 px, within 768 at
+    // 100 %, more than 576 (1280 x 720 at 125 %) and 614 (1366 x 768 at 125 %).
+    const bool hoogGenoeg = ruimte.height() >= 700;
+    EXPECT_EQ(vlak->verticalScrollBar()->isVisible(), !hoogGenoeg);
+    EXPECT_FALSE(vlak->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(tlm::toets::ToontHeel(w.rijen[4]), hoogGenoeg);
+    if (hoogGenoeg) EXPECT_GE(w.height(), 5 * 120);
+    else EXPECT_EQ(w.height(), ruimte.height());
+    EXPECT_EQ(KeurVenster(&w), QStringList());
+    // The wide part shows: the window widens with it (900 px, and a scroll bar's width where it
+    // scrolls in height: within each screen's room).
+    w.breed->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(vlak->horizontalScrollBar()->isVisible());
+    EXPECT_GE(w.width(), 900);
+    EXPECT_TRUE(tlm::toets::ToontHeel(w.breed) || !hoogGenoeg);
+    EXPECT_EQ(tlm::toets::PastOpHetScherm(&w), QString());
+    EXPECT_EQ(KeurVenster(&w), QStringList());
+    // Made smaller by its user it scrolls both ways, as asked; the last step (as wide as the
+    // wide part) is reached in height.
+    w.resize(500, 350);
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(500, 350));
+    EXPECT_TRUE(vlak->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(vlak->horizontalScrollBar()->isVisible());
+    vlak->ensureWidgetVisible(w.rijen[4], 0, 0);
+    const int boven = w.rijen[4]->mapTo(vlak->viewport(), QPoint(0, 0)).y();
+    EXPECT_GE(boven, 0);
+    EXPECT_LE(boven + w.rijen[4]->height(), vlak->viewport()->height());
+    EXPECT_EQ(KeurVenster(&w), QStringList());
+    w.hide();
+}
+
+// A window that scrolls while it would show all it holds on its screen fails the check, naming
+// the window and the screen: here its own code keeps it as narrow as it opened (400 px) when its
+// 900 px part shows.
+TEST(Vensterkeuring, EenVensterDatSchuiftTerwijlHetPastFaalt) {
+    GroeiendVenster w;
+    w.setObjectName(QStringLiteral("frmKrap"));
+    w.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(tlm::HeeftSchuifvlak(&w));
+    w.setMaximumWidth(w.width());
+    w.breed->show();
+    QApplication::processEvents();
+    auto* vlak = w.findChild<QScrollArea*>("Schuifvlak");
+    EXPECT_TRUE(vlak->horizontalScrollBar()->isVisible());
+    // The screen as the test program was started on it.
+    const QString maat = qEnvironmentVariable("TLM_TOETS_SCHERM", QStringLiteral("1366x768"));
+    const double schaal = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    const QString scherm = QStringLiteral("%1 px bij %2 %").arg(QString(maat).replace(u'x', QStringLiteral(" x "))).arg(qRound(schaal * 100));
+    const QStringList f = KeurVenster(&w);
+    EXPECT_EQ(f.filter(QStringLiteral("frmKrap: schuift in de breedte op een scherm van ") + scherm).size(), 1)
+        << f.join(u'\n').toStdString();
+    w.hide();
+}
+
 // The check finds a control cut by the window's edge or by the frame it stands in, and a caption
 // that has not the width of its text there; a control in a scroll area of the window's own is
 // reached by scrolling.

@@ -259,6 +259,21 @@ void BrengInBeeld(QWidget* control) {
         vlak->ensureWidgetVisible(control, 0, 0);
 }
 
+bool ToontHeel(const QWidget* control) {
+    const QWidget* venster = control->window();
+    QRect r = control->rect();
+    for (const QWidget* w = control; w != venster; w = w->parentWidget()) {
+        r.translate(w->pos());
+        r &= w->parentWidget()->rect();
+    }
+    return r.size() == control->size();
+}
+
+bool PastZonderSchuiven(const QWidget* venster) {
+    const QSize nodig = tlm::MaatZonderSchuiven(venster, false), ruim = Schermruimte(venster);
+    return nodig.width() <= ruim.width() && nodig.height() <= ruim.height();
+}
+
 bool OpKleinsteScherm() {
     const QScreen* scherm = QGuiApplication::primaryScreen();
     return scherm && scherm->availableGeometry().width() <= tlm::KleinsteScherm.width();
@@ -325,6 +340,34 @@ QStringList KeurVenster(QWidget* venster, const std::vector<Uitzondering>& uitzo
                           .arg(tlm::KleinsteScherm.height())
                           .arg(hoog)
                           .arg(ruim.height());
+    }
+    // A scroll area is for a screen too small for what the window holds: a window that scrolls
+    // while it would show all it holds within the room its screen has, scrolls for nothing (unless
+    // it was made smaller than the window rules gave it, as a user does).
+    if (const Qt::Orientations schuift = tlm::Schuift(venster); heel && schuift) {
+        const QSize ruim = Schermruimte(venster);
+        const QSize nodig = tlm::MaatZonderSchuiven(venster, false);
+        const QSize gegeven = tlm::GegevenMaat(venster);
+        const int balk = venster->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, venster);
+        // A direction the screen is too small for takes a scroll bar from the other.
+        const bool teSmal = nodig.width() > ruim.width(), teLaag = nodig.height() > ruim.height();
+        const bool kleinerGemaakt = gegeven.isValid() && (venster->width() < gegeven.width() || venster->height() < gegeven.height());
+        const QScreen* s = venster->screen() ? venster->screen() : QGuiApplication::primaryScreen();
+        const auto melding = [&](const QString& richting) {
+            return QStringLiteral("%1: schuift %2 op een scherm van %3 x %4 px bij %5 %, terwijl het daar zonder schuiven "
+                                  "past: het heeft %6 x %7 px nodig, het scherm biedt %8 x %9 px, het venster is %10 x %11 px")
+                .arg(naam, richting)
+                .arg(s ? qRound(s->geometry().width() * s->devicePixelRatio()) : 0)
+                .arg(s ? qRound(s->geometry().height() * s->devicePixelRatio()) : 0)
+                .arg(s ? qRound(s->devicePixelRatio() * 100) : 100)
+                .arg(nodig.width()).arg(nodig.height())
+                .arg(ruim.width()).arg(ruim.height())
+                .arg(venster->width()).arg(venster->height());
+        };
+        if (!kleinerGemaakt && (schuift & Qt::Horizontal) && !teSmal && nodig.width() + (teLaag ? balk : 0) <= ruim.width())
+            fouten << melding(QStringLiteral("in de breedte"));
+        if (!kleinerGemaakt && (schuift & Qt::Vertical) && !teLaag && nodig.height() + (teSmal ? balk : 0) <= ruim.height())
+            fouten << melding(QStringLiteral("in de hoogte"));
     }
     KeurKinderen(venster, naam, uitzonderingen, fouten);
     KeurBereik(venster, venster, naam, uitzonderingen, fouten);

@@ -39,6 +39,15 @@ QSize Schermruimte(const QWidget* venster);
 // until the control shows whole, as a user does before a click on it.
 void BrengInBeeld(QWidget* control);
 
+// Whether the control shows whole as the window now stands, as a user sees it without scrolling:
+// not cut by the window's edge, the frame it stands in or the part of a scroll area in view.
+bool ToontHeel(const QWidget* control);
+
+// Whether the window, with the frame it has or will get, fits the room its screen has at the
+// size at which it shows all it holds without scrolling (a window without a scroll area: at its
+// own size).
+bool PastZonderSchuiven(const QWidget* venster);
+
 // Whether the tests run on the smallest screen (1280 x 720 at 125 %) rather than on 1366 x 768.
 bool OpKleinsteScherm();
 

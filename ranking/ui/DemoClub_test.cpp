@@ -476,6 +476,22 @@ TEST(DemoClub, TekstVerkleinenEnOpschriftenHeel) {
             EXPECT_GE(veld.width(), c->fontMetrics().horizontalAdvance(c->itemText(i)))
                 << c->objectName().toStdString() << ": " << c->itemText(i).toStdString();
     }
+    // The lists as wide as their entries widen the window with them: where the screen has room
+    // it shows its step buttons whole, without a scroll bar; it opens so again with the choice
+    // kept. On a screen too small for it a scroll bar brings them in view.
+    const auto stappenHeel = [b](const char* wanneer) {
+        EXPECT_EQ(tlm::toets::KeurVenster(b), QStringList()) << wanneer;
+        for (QWidget* k : {b->cmdHaalZit, b->cmdBerekenRP, b->cmdVulRankingDim, b->cmdEinde}) {
+            if (!tlm::toets::PastZonderSchuiven(b)) tlm::toets::BrengInBeeld(k);
+            EXPECT_TRUE(tlm::toets::ToontHeel(k)) << wanneer << ": " << k->objectName().toStdString();
+        }
+    };
+    stappenHeel("gekozen");
+    b->close();
+    w.cmdVerwerkUitslag->click();
+    ASSERT_TRUE(b->optKiesCompZit->isChecked());
+    QTest::qWait(100);
+    stappenHeel("opnieuw geopend");
     b->optKiesLosseZit->click();
     b->cmdHaalZit->click();
     b->cmdBerekenRP->click();

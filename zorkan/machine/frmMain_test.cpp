@@ -4,6 +4,7 @@
 #include "frmMain.h"
 #include "modMachine.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -63,6 +64,12 @@ TEST(frmMain, MenuOptie4EnHetVerdeelpaneel) {
     frmMain f(t.st);
     ASSERT_TRUE(f.Laden());
     f.show();
+    QApplication::processEvents();
+    // "Einde" stands where it is drawn, in view without scrolling where the screen has room for
+    // the window; a screen too small scrolls it in view.
+    EXPECT_EQ(tlm::toets::KeurVenster(&f, tlm::toets::UitzonderingenBijSluiten()), QStringList());
+    if (!tlm::toets::PastZonderSchuiven(&f)) tlm::toets::BrengInBeeld(f.cmdEinde);
+    EXPECT_TRUE(tlm::toets::ToontHeel(f.cmdEinde));
     EXPECT_TRUE(f.FrameMenu->isVisible());
     EXPECT_EQ(6, t.st.GekozenOptie);
     EXPECT_EQ("Machinedata van ZKR-SIM", f.Label40->text());
