@@ -175,8 +175,17 @@ void VreemdeBestanden(Opzet& o, const QString& map, const QStringList& namen) {
 // The boxes of the read-only mark: what cannot be saved, named.
 QStringList AlleenLezenBox(const QString& wat, const QString& naam) {
     return {QStringLiteral("Er kan niets worden opgeslagen in ") + wat + QStringLiteral(", want "),
-            QStringLiteral("het kenmerk Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): "), naam,
+            QStringLiteral("het kenmerk Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick)"), naam,
             QStringLiteral("haal dat kenmerk weg")};
+}
+// The box of one file with the mark (`pad` below the club): the file named as read-only, and
+// its own properties (not its folder's) as the way forward.
+QStringList EenBestandAlleenLezenBox(const QString& wat, const Opzet& o, const QString& pad) {
+    return {QStringLiteral("Er kan niets worden opgeslagen in ") + wat + QStringLiteral(", want het bestand '") +
+                QFileInfo(pad).fileName() +
+                QStringLiteral("' heeft het kenmerk Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick);"),
+            QStringLiteral("haal dat kenmerk weg (Verkenner, Eigenschappen van het bestand '") + N(o.club + u'/' + pad) +
+                QStringLiteral("') en open het opnieuw")};
 }
 // The box of a copied or moved club: both folders named, and the way forward.
 QStringList VerplaatstBox(const Opzet& o, const QString& genoemd, bool oudErNog) {
@@ -386,9 +395,9 @@ const std::vector<Rij>& Rijen() {
              Markeer(pad, 0444);
              o.vast << QString::fromUtf8(p.eigen);
          },
-         [](const Opzet&, const Programma& p) {
+         [](const Opzet& o, const Programma& p) {
              Verwacht v;
-             if (p.eigen) v.boxen = {AlleenLezenBox(QString::fromUtf8(p.eigenWat), QFileInfo(QString::fromUtf8(p.eigen)).fileName())};
+             if (p.eigen) v.boxen = {EenBestandAlleenLezenBox(QString::fromUtf8(p.eigenWat), o, QString::fromUtf8(p.eigen))};
              return v;
          }},
 
