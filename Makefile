@@ -41,13 +41,20 @@ build: configure
 	 echo "build time: $$(( $$(date +%s) - start )) s"
 
 # The whole suite under each language of TAALTESTS (a club's computer is Dutch); every run
-# goes on after a failure in the one before, and prints its own time.
+# goes on after a failure in the one before, and prints its own time. The tests labelled
+# "wacht" (they start the programs and mostly wait for them) run beside the others, WACHTJOBS
+# at once, so that their waits take no core from the rest; their report follows the others'.
 TAALTESTS ?= C.UTF-8 nl_NL.UTF-8
+WACHTJOBS ?= $(JOBS)
 test: build
 	@rc=0; for taal in $(TAALTESTS); do \
 	   echo "tests under $$taal"; start=$$(date +%s); \
+	   wachtlog=$(BUILD)/Testing/wacht-$$taal.log; mkdir -p $(BUILD)/Testing; \
 	   env LANG=$$taal LC_ALL=$$taal QT_QPA_PLATFORM=offscreen \
-	     ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) || rc=1; \
+	     ctest --test-dir $(BUILD) --output-on-failure -j $(WACHTJOBS) -L wacht > $$wachtlog 2>&1 & wacht=$$!; \
+	   env LANG=$$taal LC_ALL=$$taal QT_QPA_PLATFORM=offscreen \
+	     ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE wacht || rc=1; \
+	   wait $$wacht || rc=1; echo "tests labelled wacht under $$taal:"; cat $$wachtlog; \
 	   echo "test time ($$taal): $$(( $$(date +%s) - start )) s"; \
 	 done; exit $$rc
 

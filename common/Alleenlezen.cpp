@@ -90,6 +90,15 @@ QStringList AlleenLezenIn(const std::vector<Schrijfmap>& mappen) {
 }
 
 QString AlleenLezenTekst(const QString& wat, const QString& map, const QStringList& gevonden) {
+    // One file with the mark in a folder without it: that file, named, is what to mend, in
+    // its own properties (the folder's would send the scorer to the wrong place).
+    if (gevonden.size() == 1 && !QFileInfo(gevonden.first()).isDir() && !platform::IsAlleenLezen(QFileInfo(gevonden.first()).absolutePath()))
+        return QStringLiteral("Er kan niets worden opgeslagen in ") + wat + QStringLiteral(", want het bestand '") +
+               QFileInfo(gevonden.first()).fileName() +
+               QStringLiteral("' heeft het kenmerk Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick);\r\n"
+                              "haal dat kenmerk weg (Verkenner, Eigenschappen van het bestand '") +
+               QDir::toNativeSeparators(QFileInfo(gevonden.first()).absoluteFilePath()) +
+               QStringLiteral("') en open het opnieuw, of bekijk het nu alleen: wat u wijzigt, wordt niet opgeslagen.");
     // The files by their names (a few; then how many more), a folder by its own name.
     QStringList namen;
     for (const QString& g : gevonden) namen << QFileInfo(g).fileName();

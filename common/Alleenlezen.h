@@ -47,7 +47,8 @@ QStringList AlleenLezenIn(const std::vector<Schrijfmap>& mappen);
 
 // The one sentence a program says when it opens what it writes in (`wat`: "de zitting 'Demo
 // dinsdag'", "de clubmap") and finds entries with the read-only mark (`gevonden`, as
-// AlleenLezenIn gives them; `map` the folder to take the mark off).
+// AlleenLezenIn gives them; `map` the folder to take the mark off). One file with the mark, in
+// a folder without it, is named with the file's own properties as the way forward.
 QString AlleenLezenTekst(const QString& wat, const QString& map, const QStringList& gevonden);
 
 // Looks in `mappen` and, when something there carries the mark, says so once with

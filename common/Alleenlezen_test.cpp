@@ -254,10 +254,11 @@ TEST(AlleenLezen, ElkeMapWordtEenKeerGemeld) {
     EXPECT_EQ(m.getoond.size(), 1u);
     EXPECT_FALSE(gemeld.meld({{ander + "/", {"Zitdata.txt"}}}, "de zitting 'Avond'", m));
     ASSERT_EQ(m.getoond.size(), 2u);
-    EXPECT_TRUE(m.getoond[1].tekst.startsWith("Er kan niets worden opgeslagen in de zitting 'Avond', want dit heeft het "
-                                              "kenmerk Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): "
-                                              "Zitdata.txt;"))
-        << m.getoond[1].tekst.toStdString();
+    EXPECT_EQ(m.getoond[1].tekst, "Er kan niets worden opgeslagen in de zitting 'Avond', want het bestand 'Zitdata.txt' heeft "
+                                  "het kenmerk Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick);\r\nhaal dat "
+                                  "kenmerk weg (Verkenner, Eigenschappen van het bestand '" +
+                                      QDir::toNativeSeparators(ander + "/Zitdata.txt") +
+                                      "') en open het opnieuw, of bekijk het nu alleen: wat u wijzigt, wordt niet opgeslagen.");
     EXPECT_FALSE(gemeld.meld({{ander, {"Zitdata.txt"}}}, "de zitting 'Avond'", m));
     EXPECT_TRUE(gemeld.meld({{vrij, {"Zitdata.txt"}}}, "de zitting 'Vrij'", m));
     EXPECT_EQ(m.getoond.size(), 2u);

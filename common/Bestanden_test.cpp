@@ -136,6 +136,9 @@ TEST(Atomair, AllesOfNiets) {
         QString fout;
         EXPECT_FALSE(SchrijfAllesAtomair(Opslag::Proef, {{a, "nieuw A"}, {b, "nieuw B"}, {c, "nieuw C"}}, &fout));
         EXPECT_TRUE(fout.startsWith("Het bestand '" + c + "' kan niet worden geschreven: ")) << fout.toStdString();
+        // The file the scorer knows, once, and the reason; not the name of its new version.
+        EXPECT_EQ(fout, "Het bestand '" + c + "' kan niet worden geschreven: de actie is niet toegestaan (het bestand of de map "
+                        "is beveiligd).");
         EXPECT_FALSE(QFile::exists(a));
         EXPECT_EQ(LeesBestand(b), QByteArray("oud B"));
         EXPECT_EQ(LeesBestand(c), QByteArray("oud C"));

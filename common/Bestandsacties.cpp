@@ -17,11 +17,11 @@ namespace {
 bool Weiger(QString* fout, const QString& pad, const QString& actie, const QString& reden) {
     if (fout)
         *fout = (QFileInfo(pad).isDir() ? QStringLiteral("De map '") : QStringLiteral("Het bestand '")) +
-                QDir::toNativeSeparators(pad) + QStringLiteral("' kan niet worden ") + actie + QStringLiteral(": ") + reden + u'.';
+                platform::BekendPad(pad) + QStringLiteral("' kan niet worden ") + actie + QStringLiteral(": ") + reden + u'.';
     return false;
 }
 
-QString NaarTekst(const QString& doel) { return QStringLiteral(" naar '") + QDir::toNativeSeparators(doel) + u'\''; }
+QString NaarTekst(const QString& doel) { return QStringLiteral(" naar '") + platform::BekendPad(doel) + u'\''; }
 
 }  // namespace
 
@@ -48,7 +48,7 @@ bool HernoemBestand(const QString& van, const QString& naar, QString* fout, Best
     if (reden.isEmpty() && doel.compare(bron, Qt::CaseInsensitive) != 0 &&
         (bestaand == BestaandDoel::Vervangen || !QFileInfo::exists(doel)))
         reden = AlleenLezenReden(doel);
-    if (!reden.isEmpty()) return Weiger(fout, bron, QStringLiteral("hernoemd tot '") + QDir::toNativeSeparators(doel) + u'\'', reden);
+    if (!reden.isEmpty()) return Weiger(fout, bron, QStringLiteral("hernoemd tot '") + platform::BekendPad(doel) + u'\'', reden);
     return platform::HernoemBestandPad(bron, doel, fout, bestaand);
 }
 

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace bestandsacties_test {
 
@@ -87,6 +88,39 @@ TEST(Bestandsacties, HernoemenWeigertEenBestaandDoelTenzijVervangen) {
     EXPECT_FALSE(HernoemBestand(d.path() + "/Weg.txt", d.path() + "/Ander.txt", &fout));
     EXPECT_EQ(fout.toStdString(), ("Het bestand '" + d.path() + "/Weg.txt' kan niet worden hernoemd tot '" + d.path() +
                                    "/Ander.txt': het bestand of de map bestaat niet.").toStdString());
+}
+
+// A message of a file action names the file the scorer knows: a new version written beside its
+// file under a temporary name, or a folder built under one, is named as what it is to become.
+TEST(Bestandsacties, EenTijdelijkeNaamWordtGenoemdAlsHetBestandZelf) {
+    QTemporaryDir d;
+    const QString n = QDir::toNativeSeparators(d.path());
+    struct Geval {
+        const char* naam;
+        QString pad, bekend;
+    };
+    const std::vector<Geval> gevallen = {
+        {"gewoon", d.path() + "/Slems.ini", n + "/Slems.ini"},
+        {"een nieuwe versie", d.path() + "/.Slems.ini.~tlm4711@pc%20zaal-aB3dE9", n + "/Slems.ini"},
+        {"een versie van een opslag", d.path() + "/Zittingen/Dinsdag/.Zitdata.txt.~tlmnieuw12-aaaaaa",
+         n + "/Zittingen/Dinsdag/Zitdata.txt"},
+        {"in een map in opbouw", d.path() + "/Zittingen/.Woensdag 2.~tlm12@pc-q9w8e7/Spelers.txt",
+         n + "/Zittingen/Woensdag 2/Spelers.txt"},
+        {"een naam die er alleen op lijkt", d.path() + "/.Slems.ini.~tlm", n + "/.Slems.ini.~tlm"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(platform::BekendPad(g.pad), g.bekend);
+    }
+    // The new version gone before it took its place (another computer's start cleared it).
+    const QString tijdelijk = d.path() + "/.Slems.ini.~tlm4711@pc-aB3dE9";
+    QString fout;
+    EXPECT_FALSE(HernoemBestand(tijdelijk, d.path() + "/Slems.ini", &fout, BestaandDoel::Vervangen));
+    EXPECT_EQ(fout, "Het bestand '" + n + "/Slems.ini' kan niet worden vervangen door zijn nieuwe versie: het bestand of de map "
+                    "bestaat niet.");
+    EXPECT_FALSE(KopieerBestand(tijdelijk, d.path() + "/Slems.bak", &fout));
+    EXPECT_EQ(fout, "Het bestand '" + n + "/Slems.ini' kan niet worden gekopieerd naar '" + n +
+                        "/Slems.bak': het bestand of de map bestaat niet.");
 }
 
 // What is not there is gone: removing it is no failure.

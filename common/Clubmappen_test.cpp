@@ -149,9 +149,12 @@ TEST(MappenIniMappen, AlleenLezenInDeClubWordtEenKeerGenoemd) {
     ASSERT_TRUE(platform::ZetAlleenLezen(d.path() + "/Seatini.ini", true));
     EXPECT_EQ(ControleerClubMappen(d.path() + "/Mappen.ini", mappen, schrijft, m, "Seatora"), Clubstart::AlleenLezen);
     ASSERT_EQ(m.getoond.size(), 1u);
-    EXPECT_TRUE(m.getoond[0].tekst.startsWith("Er kan niets worden opgeslagen in de clubmap, want dit heeft het kenmerk "
-                                              "Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): Seatini.ini;"))
-        << m.getoond[0].tekst.toStdString();
+    // The one file named as read-only, and its own properties (not the folder's) as the way.
+    EXPECT_EQ(m.getoond[0].tekst, "Er kan niets worden opgeslagen in de clubmap, want het bestand 'Seatini.ini' heeft het "
+                                  "kenmerk Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick);\r\nhaal dat "
+                                  "kenmerk weg (Verkenner, Eigenschappen van het bestand '" +
+                                      QDir::toNativeSeparators(d.path() + "/Seatini.ini") +
+                                      "') en open het opnieuw, of bekijk het nu alleen: wat u wijzigt, wordt niet opgeslagen.");
 }
 
 // A club read from the folder it was started for. Its Mappen.ini names, by "TLMmap=", the
@@ -253,7 +256,10 @@ TEST(Club, EenVerplaatsteClubWordtEenKeerGenoemd) {
         EXPECT_EQ(m.getoond[0].titel, "Seatora");
         EXPECT_TRUE(m.getoond[0].tekst.startsWith(g.begin)) << m.getoond[0].tekst.toStdString();
         EXPECT_TRUE(m.getoond[0].tekst.contains("Start Talmoro in deze clubmap")) << m.getoond[0].tekst.toStdString();
-        if (!g.stopt) EXPECT_TRUE(m.getoond[1].tekst.startsWith("Er kan niets worden opgeslagen in de clubmap, want dit heeft"));
+        if (!g.stopt)
+            EXPECT_TRUE(m.getoond[1].tekst.startsWith("Er kan niets worden opgeslagen in de clubmap, want het bestand 'Seatini.ini' "
+                                                      "heeft het kenmerk Alleen-lezen"))
+                << m.getoond[1].tekst.toStdString();
         EXPECT_EQ(Alles(oud), voorOud);
         EXPECT_EQ(Alles(nieuw), voorNieuw);
         ASSERT_TRUE(platform::ZetAlleenLezen(nieuw + "/Seatini.ini", false));

@@ -75,7 +75,13 @@ bool SoIsEchteMap(const QString& pad) {
 QString SoToon(const QString& pad) { return QDir::toNativeSeparators(pad); }
 
 QString SoKanNietTekst(const QString& pad, const QString& reden) {
-    return QStringLiteral("Het bestand '") + SoToon(pad) + QStringLiteral("' kan niet worden geschreven: ") + reden;
+    // A reason that is itself a sentence about this file (its new version could not take its
+    // place) gives its reason alone: the file is named once, as the scorer knows it.
+    const QString onderwerp = QStringLiteral("Het bestand '") + SoToon(pad) + u'\'';
+    QString waarom = reden;
+    if (const qsizetype dubbele = reden.indexOf(QStringLiteral(": "), onderwerp.size()); reden.startsWith(onderwerp) && dubbele > 0)
+        waarom = reden.mid(dubbele + 2);
+    return onderwerp + QStringLiteral(" kan niet worden geschreven: ") + waarom;
 }
 
 // The note of a save that cannot be written in `map` (the disk full, the folder read-only).

@@ -556,8 +556,14 @@ TEST(Samenopslag, EenOpslagDieWachtTerwijlDeAndereComputerStart) {
             EXPECT_EQ(berichten.join("\n").toStdString(), verwacht.toStdString());
             if (gelukt)
                 EXPECT_EQ(a.uitvoer.toStdString(), "");
-            else
+            else {
                 EXPECT_TRUE(a.uitvoer.startsWith("Het bestand '")) << a.uitvoer.toStdString();
+                // The file the scorer knows, not the name of its new version beside it, and
+                // that file once.
+                EXPECT_FALSE(a.uitvoer.contains("~tlm")) << a.uitvoer.toStdString();
+                EXPECT_FALSE(a.uitvoer.contains(QDir::separator() + QStringLiteral("."))) << a.uitvoer.toStdString();
+                EXPECT_EQ(a.uitvoer.count("Het bestand '"), 1) << a.uitvoer.toStdString();
+            }
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "Schuifvlak.h"
 #include "Slotbestand.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
@@ -255,12 +256,24 @@ constexpr qint64 kAntwoordTijd = 10000;  // milliseconds
 // program writes there what it shows (its Dutch button texts, its windows, a message box
 // that waits) twice a second; with TLM_OPSTART_SLUIT=1 it also closes such a box, so the
 // start goes on as after a click on its default button.
+// Beside the ticks it looks each time the program has handled every event it was given (its
+// event loop, or a box's, is about to wait): a box is then written and closed at once, and an
+// ordinary window with no box, the same a moment (kRustMs) later, is written with "rust=": the
+// start has come to rest, so that a test need not wait for a box that would follow.
 class Opstartverslag : public QObject {
 public:
+    static constexpr int kRustMs = 200;
+
     Opstartverslag(const QString& pad, QObject* ouder) : QObject(ouder), m_pad(pad) {
         auto* t = new QTimer(this);
-        connect(t, &QTimer::timeout, this, &Opstartverslag::Schrijf);
+        connect(t, &QTimer::timeout, this, [this] { Schrijf(); });
         t->start(500);
+        m_stil = new QTimer(this);
+        m_stil->setSingleShot(true);
+        m_stil->setInterval(kRustMs);
+        connect(m_stil, &QTimer::timeout, this, &Opstartverslag::Rust);
+        if (auto* d = QAbstractEventDispatcher::instance(thread()))
+            connect(d, &QAbstractEventDispatcher::aboutToBlock, this, &Opstartverslag::Wacht);
     }
     static void Regel(const QString& regel) {
         const QString pad = qEnvironmentVariable("TLM_OPSTART_VERSLAG");
@@ -270,7 +283,44 @@ public:
     }
 
 private:
-    void Schrijf() {
+    // The ordinary windows shown, as the report names them.
+    static QString Vensters() {
+        QStringList v;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && IsGewoonVenster(w))
+                v << QString::fromLatin1(w->metaObject()->className()) + u'|' + w->objectName() + u'|' + w->windowTitle();
+        return v.join(u'\n');
+    }
+
+    // Every event handled: a box is said and closed now (not at the next tick); a window with
+    // no box is looked at again a moment later.
+    void Wacht() {
+        if (QApplication::activeModalWidget()) {
+            m_stil->stop();
+            m_rustig.clear();   // after the box the start comes to rest anew
+            if (!m_boxGepland) {
+                m_boxGepland = true;
+                QMetaObject::invokeMethod(this, [this] {
+                    m_boxGepland = false;
+                    if (QApplication::activeModalWidget()) Schrijf();
+                }, Qt::QueuedConnection);
+            }
+            return;
+        }
+        const QString v = Vensters();
+        if (v.isEmpty() || v == m_rustig || (m_stil->isActive() && v == m_wachtend)) return;
+        m_wachtend = v;
+        m_stil->start();
+    }
+
+    // Still the same windows and no box: at rest.
+    void Rust() {
+        if (QApplication::activeModalWidget() || Vensters() != m_wachtend) return;   // the next wait looks again
+        m_rustig = m_wachtend;
+        Schrijf(true);
+    }
+
+    void Schrijf(bool rust = false) {
         QDialogButtonBox knoppen(QDialogButtonBox::Cancel);
         QStringList r{QStringLiteral("vertaling=") + knoppen.button(QDialogButtonBox::Cancel)->text()};
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -285,12 +335,17 @@ private:
             r << QStringLiteral("modaal=%1|%2").arg(QString::fromLatin1(m->metaObject()->className()),
                                                     box ? box->text() : m->windowTitle());
             if (qEnvironmentVariable("TLM_OPSTART_SLUIT") == u"1") m->close();
+        } else if (rust) {
+            r << QStringLiteral("rust=ja");
         }
         r << QStringLiteral("--");
         QFile f(m_pad);
         if (f.open(QIODevice::Append)) f.write((r.join(u'\n') + u'\n').toUtf8());
     }
     QString m_pad;
+    QTimer* m_stil = nullptr;
+    QString m_wachtend, m_rustig;   // the windows looked at again, and those last at rest
+    bool m_boxGepland = false;
 };
 
 }  // namespace

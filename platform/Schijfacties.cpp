@@ -2,6 +2,7 @@
 #include "Wijzigingsverslag.h"
 
 #include "Bestandskenmerk.h"
+#include "Samenschrijven.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -30,9 +31,17 @@ bool Bestaat(const QString& pad) {
     return ::lstat(Naam(pad).constData(), &st) == 0;
 }
 
-// "Het bestand 'x' kan niet worden <actie>: <reden>."
+// True when the last part of `pad` is one of the suite's temporary names.
+bool IsTijdelijkPad(const QString& pad) {
+    const QString naam = QFileInfo(pad).fileName();
+    return IsTijdelijkeNaam(naam) || IsKlaarNaam(naam);
+}
+
+// "Het bestand 'x' kan niet worden <actie>: <reden>."; a temporary file as the new version of
+// the file the user knows.
 QString Zin(const QString& wat, const QString& pad, const QString& actie, int fout) {
-    return wat + QStringLiteral(" '") + QDir::toNativeSeparators(pad) + QStringLiteral("' kan niet worden ") + actie +
+    const QString onderwerp = IsTijdelijkPad(pad) ? QStringLiteral("De nieuwe versie van ") + wat.left(1).toLower() + wat.mid(1) : wat;
+    return onderwerp + QStringLiteral(" '") + BekendPad(pad) + QStringLiteral("' kan niet worden ") + actie +
            QStringLiteral(": ") + SysteemReden(fout) + u'.';
 }
 
@@ -113,6 +122,13 @@ QStringList Teksten(int e) {
 
 }  // namespace
 
+QString BekendPad(const QString& pad) {
+    QStringList delen = QDir::fromNativeSeparators(pad).split(u'/');
+    for (QString& d : delen)
+        if (IsTijdelijkeNaam(d) || IsKlaarNaam(d)) d = d.mid(1).section(QStringLiteral(".~tlm"), 0, 0);
+    return QDir::toNativeSeparators(delen.join(u'/'));
+}
+
 QString SysteemReden(int fout) {
     switch (fout) {
         case EACCES: return QStringLiteral("geen toegang (het bestand of de map is afgeschermd)");
@@ -163,9 +179,8 @@ bool KopieerBestandPad(const QString& van, const QString& naar, QString* fout, B
     const QString& bron = van;
     const QString& doel = naar;
     const auto mislukt = [&](int e) {
-        return Zet(fout, QStringLiteral("Het bestand '") + QDir::toNativeSeparators(bron) +
-                             QStringLiteral("' kan niet worden gekopieerd naar '") + QDir::toNativeSeparators(doel) +
-                             QStringLiteral("': ") + SysteemReden(e) + u'.');
+        return Zet(fout, QStringLiteral("Het bestand '") + BekendPad(bron) + QStringLiteral("' kan niet worden gekopieerd naar '") +
+                             BekendPad(doel) + QStringLiteral("': ") + SysteemReden(e) + u'.');
     };
     if (bestaand == BestaandDoel::Weigeren && Bestaat(doel)) return mislukt(EEXIST);
     int e = 0;
@@ -179,8 +194,17 @@ bool HernoemBestandPad(const QString& van, const QString& naar, QString* fout, B
     const QString& bron = van;
     const QString& doel = naar;
     const auto mislukt = [&](int e) {
-        return Zet(fout, (QFileInfo(bron).isDir() ? QStringLiteral("De map '") : QStringLiteral("Het bestand '")) +
-                             QDir::toNativeSeparators(bron) + QStringLiteral("' kan niet worden hernoemd tot '") + QDir::toNativeSeparators(doel) +
+        const bool map = QFileInfo(bron).isDir();
+        // A new version written beside its place, failing to take it: the file the user
+        // knows, not the temporary name.
+        if (IsTijdelijkPad(bron) && BekendPad(bron) == BekendPad(doel))
+            return Zet(fout, (map ? QStringLiteral("De map '") : QStringLiteral("Het bestand '")) + BekendPad(doel) +
+                                 QStringLiteral("' kan niet worden vervangen door ") +
+                                 (map ? QStringLiteral("de nieuw opgebouwde map: ") : QStringLiteral("zijn nieuwe versie: ")) +
+                                 SysteemReden(e) + u'.');
+        return Zet(fout, (IsTijdelijkPad(bron) ? (map ? QStringLiteral("De nieuwe versie van de map '") : QStringLiteral("De nieuwe versie van het bestand '"))
+                                               : (map ? QStringLiteral("De map '") : QStringLiteral("Het bestand '"))) +
+                             BekendPad(bron) + QStringLiteral("' kan niet worden hernoemd tot '") + BekendPad(doel) +
                              QStringLiteral("': ") + SysteemReden(e) + u'.');
     };
     if (!Bestaat(bron)) return mislukt(ENOENT);

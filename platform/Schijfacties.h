@@ -36,6 +36,11 @@ enum class BestaandDoel {
 // folder is gone, also when it was not there.
 [[nodiscard]] bool VerwijderMapMetInhoudPad(const QString& pad, QString* fout = nullptr);
 
+// A path as the user knows it, for a message: native separators, and every part that is one
+// of the suite's temporary names (a new version written beside its file, a folder being
+// built) shown as the file or folder it is to become.
+QString BekendPad(const QString& pad);
+
 // The reason of a failed system call (errno) in Dutch, whatever language the system speaks.
 QString SysteemReden(int fout);
 // A reason as Qt gives it for a file (QFileDevice::errorString(), which is the system's text

@@ -142,41 +142,61 @@ inline QStringList EigenProcesnummers() {
             QStringLiteral("--fork"), QStringLiteral("--mount-proc"), QStringLiteral("--kill-child")};
 }
 
-// Starts every run at once and waits until each has ended or shows its window, then a little
-// longer (a box may come after the window is up); each is then stopped. The boxes and the
-// outcome are put in the runs.
-inline void StartAllemaal(std::vector<Clubrun*> runs) {
-    std::vector<std::unique_ptr<QProcess>> p;
-    for (Clubrun* r : runs) {
-        p.push_back(std::make_unique<QProcess>());
-        QDir().mkpath(r->werkmap);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const QString& k : r->extra.keys()) env.insert(k, r->extra.value(k));
-        for (const QString& k : r->zonder) env.remove(k);
-        p.back()->setProcessEnvironment(env);
-        r->gestart = StartProgramma(*p.back(), r->programma.toUtf8().constData(), r->club, r->verslag, r->zkArgumenten,
-                                    r->werkmap, &env, r->vooraf);
-    }
-    std::vector<qint64> venster(runs.size(), -1);
+// Starts the runs, at most `tegelijk` at a time (0: all at once), the next as soon as one is
+// done, and waits for each until it has ended or has come to rest with its window up (its
+// report says so once every event is handled and no box came: a box after the window is in
+// by then); without that word 2.5 s after its window, and 40 s at most. Each is then stopped.
+// The boxes and the outcome are put in the runs.
+inline void StartAllemaal(std::vector<Clubrun*> runs, size_t tegelijk = 0) {
+    const size_t n = runs.size();
+    if (tegelijk == 0) tegelijk = n;
+    std::vector<std::unique_ptr<QProcess>> p(n);
+    std::vector<qint64> begin(n, -1), venster(n, -1);
+    std::vector<bool> klaar(n, false);
     QElapsedTimer t;
     t.start();
-    for (;;) {
-        bool klaar = true;
-        for (size_t i = 0; i < runs.size(); ++i) {
-            // (Without an event loop here, the end of a program is seen only by a wait.)
-            if (p[i]->state() == QProcess::NotRunning || p[i]->waitForFinished(1)) continue;
-            if (venster[i] < 0 && VerslagHeeftVenster(runs[i]->verslag)) venster[i] = t.elapsed();
-            if (venster[i] >= 0 && t.elapsed() - venster[i] > 2500) continue;
-            klaar = false;
+    size_t volgende = 0, lopend = 0, gedaan = 0;
+    while (gedaan < n) {
+        for (; lopend < tegelijk && volgende < n; ++volgende, ++lopend) {
+            Clubrun* r = runs[volgende];
+            p[volgende] = std::make_unique<QProcess>();
+            QDir().mkpath(r->werkmap);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const QString& k : r->extra.keys()) env.insert(k, r->extra.value(k));
+            for (const QString& k : r->zonder) env.remove(k);
+            p[volgende]->setProcessEnvironment(env);
+            r->gestart = StartProgramma(*p[volgende], r->programma.toUtf8().constData(), r->club, r->verslag, r->zkArgumenten,
+                                        r->werkmap, &env, r->vooraf);
+            begin[volgende] = t.elapsed();
         }
-        if (klaar || t.elapsed() > 40000) break;
-        QThread::msleep(100);
-    }
-    for (size_t i = 0; i < runs.size(); ++i) {
-        runs[i]->geeindigd = p[i]->state() == QProcess::NotRunning || p[i]->waitForFinished(1);
-        runs[i]->venster = VerslagHeeftVenster(runs[i]->verslag);
-        StopProgramma(*p[i]);
-        runs[i]->boxen = VerslagBoxen(runs[i]->verslag);
+        for (size_t i = 0; i < volgende; ++i) {
+            if (klaar[i]) continue;
+            Clubrun* r = runs[i];
+            // (Without an event loop here, the end of a program is seen only by a wait.)
+            bool af = p[i]->state() == QProcess::NotRunning || p[i]->waitForFinished(1);
+            if (!af) {
+                if (venster[i] < 0 && VerslagHeeftVenster(r->verslag)) venster[i] = t.elapsed();
+                af = (venster[i] >= 0 && (VerslagHeeftRust(r->verslag) || t.elapsed() - venster[i] > 2500)) ||
+                     t.elapsed() - begin[i] > 40000;
+            }
+            if (!af) continue;
+            r->geeindigd = p[i]->state() == QProcess::NotRunning || p[i]->waitForFinished(1);
+            r->venster = VerslagHeeftVenster(r->verslag);
+            // Under a command of its own (its own process numbers) the end is for that
+            // command to pass on: it takes the program with it when it is killed, and would
+            // only wait on a request to stop.
+            if (r->vooraf.isEmpty()) {
+                StopProgramma(*p[i]);
+            } else if (p[i]->state() != QProcess::NotRunning) {
+                p[i]->kill();
+                p[i]->waitForFinished(5000);
+            }
+            r->boxen = VerslagBoxen(r->verslag);
+            klaar[i] = true;
+            --lopend;
+            ++gedaan;
+        }
+        if (gedaan < n) QThread::msleep(20);
     }
 }
 

@@ -26,6 +26,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
@@ -177,8 +178,17 @@ void VreemdeBestanden(Opzet& o, const QString& map, const QStringList& namen) {
 // The boxes of the read-only mark: what cannot be saved, named.
 QStringList AlleenLezenBox(const QString& wat, const QString& naam) {
     return {QStringLiteral("Er kan niets worden opgeslagen in ") + wat + QStringLiteral(", want "),
-            QStringLiteral("het kenmerk Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): "), naam,
+            QStringLiteral("het kenmerk Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick)"), naam,
             QStringLiteral("haal dat kenmerk weg")};
+}
+// The box of one file with the mark (`pad` below the club): the file named as read-only, and
+// its own properties (not its folder's) as the way forward.
+QStringList EenBestandAlleenLezenBox(const QString& wat, const Opzet& o, const QString& pad) {
+    return {QStringLiteral("Er kan niets worden opgeslagen in ") + wat + QStringLiteral(", want het bestand '") +
+                QFileInfo(pad).fileName() +
+                QStringLiteral("' heeft het kenmerk Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick);"),
+            QStringLiteral("haal dat kenmerk weg (Verkenner, Eigenschappen van het bestand '") + N(o.club + u'/' + pad) +
+                QStringLiteral("') en open het opnieuw")};
 }
 // The box of a copied or moved club: both folders named, and the way forward.
 QStringList VerplaatstBox(const Opzet& o, const QString& genoemd, bool oudErNog) {
@@ -481,9 +491,9 @@ const std::vector<Rij>& Rijen() {
              Markeer(pad, 0444);
              o.vast << QString::fromUtf8(p.eigen);
          },
-         [](const Opzet&, const Programma& p) {
+         [](const Opzet& o, const Programma& p) {
              Verwacht v;
-             if (p.eigen) v.boxen = {AlleenLezenBox(QString::fromUtf8(p.eigenWat), QFileInfo(QString::fromUtf8(p.eigen)).fileName())};
+             if (p.eigen) v.boxen = {EenBestandAlleenLezenBox(QString::fromUtf8(p.eigenWat), o, QString::fromUtf8(p.eigen))};
              return v;
          }},
 
@@ -764,6 +774,11 @@ QStringList SlotenInClub(const QString& club) {
 
 class Clubtabel : public ::testing::TestWithParam<Programma> {
 protected:
+    // The rows' clubs go at once, by the system's own removal (every mark is off by then).
+    ~Clubtabel() override {
+        std::error_code e;
+        std::filesystem::remove_all(QFile::encodeName(tmp.path()).toStdString(), e);
+    }
     QTemporaryDir tmp;
 };
 
@@ -855,16 +870,21 @@ TEST_P(Clubtabel, ElkeRijVanDeTabel) {
         w->wacht = std::make_unique<tlm::toets::Mapwacht>(w->o.bewaakt);
         ASSERT_TRUE(w->wacht->werkt());
     }
-    for (size_t i = 0; i < werk.size(); i += 4) {
+    {
+        // Four at a time, the next as soon as one is done.
         std::vector<tlm::toets::Clubrun*> runs;
-        for (size_t j = i; j < std::min(werk.size(), i + 4); ++j) runs.push_back(&werk[j]->run);
-        tlm::toets::StartAllemaal(runs);
+        for (auto& w : werk) runs.push_back(&w->run);
+        tlm::toets::StartAllemaal(runs, 8);
     }
     // The lock of the other computer's copy is looked at before that copy ends.
     std::vector<QByteArray> slotDaar;
     for (auto& w : werk)
         if (w->rij->eerstAndereComputer && !w->o.slot.isEmpty()) slotDaar.push_back(tlm::toets::Bytes(w->o.slot));
-    for (auto& d : daar) tlm::toets::StopProgramma(*d);
+    // (Each runs under its own process numbers: killing that command takes the program with it.)
+    for (auto& d : daar) {
+        d->kill();
+        d->waitForFinished(5000);
+    }
     for (auto& w : werk) {
         SCOPED_TRACE(std::string(p.naam) + ", " + w->rij->naam);
         const QStringList gezien = w->wacht->Gezien();
@@ -1018,8 +1038,10 @@ TEST_P(Werkmapstart, EenMapVanEenCdEenMeldingEnNietsGeschreven) {
     }
     QDirIterator it(map, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     int gemarkeerd = 0;
+    QString eenBestand;   // the file marked, when it is the only one
     while (it.hasNext()) {
-        ASSERT_EQ(::chmod(QFile::encodeName(it.next()).constData(), 0444), 0);
+        eenBestand = it.next();
+        ASSERT_EQ(::chmod(QFile::encodeName(eenBestand).constData(), 0444), 0);
         ++gemarkeerd;
     }
     ASSERT_GT(gemarkeerd, 0);
@@ -1030,13 +1052,30 @@ TEST_P(Werkmapstart, EenMapVanEenCdEenMeldingEnNietsGeschreven) {
     EXPECT_TRUE(boxen[0].startsWith(QStringLiteral("Er kan niets worden opgeslagen in ") + QString::fromUtf8(w.wat) +
                                     QStringLiteral(", want ")))
         << boxen[0].toStdString();
-    EXPECT_TRUE(boxen[0].contains(QStringLiteral("het kenmerk Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): ")))
-        << boxen[0].toStdString();
-    // The folder to take the mark off, and the way forward.
-    EXPECT_TRUE(boxen[0].contains(QStringLiteral("haal dat kenmerk weg (Verkenner, Eigenschappen van de map '") +
-                                  QDir::toNativeSeparators(w.vanMap ? club + u'/' + QString::fromLatin1(w.vanMap) : map) +
-                                  QStringLiteral("' en de bestanden erin)")))
-        << boxen[0].toStdString();
+    // One file of the program's with the mark (the only one marked, or the one the program
+    // writes in the folder the message names): that file named as read-only, and its own
+    // properties as the way.
+    const QString vanMap = w.vanMap ? club + u'/' + QString::fromLatin1(w.vanMap) : map;
+    const QString eenNaam = boxen[0].section(QStringLiteral("want het bestand '"), 1).section(u'\'', 0, 0);
+    if (gemarkeerd == 1 || (!eenNaam.isEmpty() && w.vanMap)) {
+        const QString een = gemarkeerd == 1 ? eenBestand : vanMap + u'/' + eenNaam;
+        EXPECT_TRUE(QFileInfo::exists(een)) << een.toStdString();
+        EXPECT_TRUE(boxen[0].contains(QStringLiteral("want het bestand '") + QFileInfo(een).fileName() +
+                                      QStringLiteral("' heeft het kenmerk Alleen-lezen (zoals na kopiëren van een cd of een "
+                                                     "beveiligde stick);")))
+            << boxen[0].toStdString();
+        EXPECT_TRUE(boxen[0].contains(QStringLiteral("haal dat kenmerk weg (Verkenner, Eigenschappen van het bestand '") +
+                                      QDir::toNativeSeparators(een) + QStringLiteral("')")))
+            << boxen[0].toStdString();
+    } else {
+        EXPECT_TRUE(boxen[0].contains(QStringLiteral("het kenmerk Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): ")))
+            << boxen[0].toStdString();
+        // The folder to take the mark off, and the way forward.
+        EXPECT_TRUE(boxen[0].contains(QStringLiteral("haal dat kenmerk weg (Verkenner, Eigenschappen van de map '") +
+                                      QDir::toNativeSeparators(w.vanMap ? club + u'/' + QString::fromLatin1(w.vanMap) : map) +
+                                      QStringLiteral("' en de bestanden erin)")))
+            << boxen[0].toStdString();
+    }
     EXPECT_TRUE(boxen[0].contains(QStringLiteral("of bekijk het nu alleen: wat u wijzigt, wordt niet opgeslagen."))) << boxen[0].toStdString();
     EXPECT_FALSE(geeindigd) << w.naam << " ended";
     QStringList na = Stand(map);

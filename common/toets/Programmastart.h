@@ -75,6 +75,17 @@ inline bool VerslagHeeftVenster(const QString& verslag) {
     return false;
 }
 
+// True when the report says the program came to rest with a window up: it had handled every
+// event, showed no box, and showed the same windows a moment later (a box that was to follow
+// the window has come by then).
+inline bool VerslagHeeftRust(const QString& verslag) {
+    QFile f(verslag);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    for (const QString& r : QString::fromUtf8(f.readAll()).split(u'\n'))
+        if (r.startsWith(u"rust=")) return true;
+    return false;
+}
+
 // Waits until the program started so has ended or shows its window (and `na` ms more, for a
 // box that comes after it), at most `ms`; true when it shows its window.
 inline bool WachtOpVenster(QProcess& p, const QString& verslag, int ms = 40000, int na = 1500) {

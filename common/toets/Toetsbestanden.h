@@ -13,6 +13,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
+#include <system_error>
 
 namespace tlm::toets {
 
@@ -38,14 +40,20 @@ inline QByteArray Bytes(const QString& pad) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<geen bestand>");
 }
 
-// Copies every file below `van` (hidden ones too) to the same place below `naar`.
+// Copies every file below `van` (hidden ones too) to the same place below `naar`, with its
+// permissions; a file already there stays. (The system's own copy: many tests copy the demo
+// club, some of them for every row of a table.)
 inline void KopieerMap(const QString& van, const QString& naar) {
-    QDirIterator it(van, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        const QString doel = naar + f.mid(van.size());
-        QDir().mkpath(QFileInfo(doel).path());
-        QFile::copy(f, doel);
+    namespace fs = std::filesystem;
+    const fs::path bron(QFile::encodeName(QDir::cleanPath(van)).toStdString()),
+        doel(QFile::encodeName(QDir::cleanPath(naar)).toStdString());
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(bron, ec), eind; !ec && it != eind; it.increment(ec)) {
+        std::error_code e;   // (a file that cannot be copied is passed, as the others go on)
+        if (!it->is_regular_file(e)) continue;
+        const fs::path naarPad = doel / it->path().lexically_relative(bron);
+        fs::create_directories(naarPad.parent_path(), e);
+        fs::copy_file(it->path(), naarPad, fs::copy_options::none, e);
     }
 }
 

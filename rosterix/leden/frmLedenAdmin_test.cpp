@@ -954,9 +954,15 @@ TEST(frmLedenAdmin, AlleenHetLedenbestandMaaktHetRegisterAlleenTeBekijken) {
             EXPECT_TRUE(boxen.isEmpty()) << boxen.join("|").toStdString();
         } else {
             ASSERT_EQ(boxen.size(), 1) << boxen.join("|").toStdString();
-            EXPECT_TRUE(boxen[0].startsWith("Er kan niets worden opgeslagen in de clubmap, want dit heeft het kenmerk Alleen-lezen"))
+            // A folder by its name; one file as the file that has the mark, with its own properties.
+            const bool bestand = g.inBox.contains(u'.');
+            EXPECT_TRUE(boxen[0].startsWith(bestand ? "Er kan niets worden opgeslagen in de clubmap, want het bestand '" + g.inBox +
+                                                          "' heeft het kenmerk Alleen-lezen"
+                                                    : QString("Er kan niets worden opgeslagen in de clubmap, want dit heeft het kenmerk "
+                                                              "Alleen-lezen")))
                 << boxen[0].toStdString();
-            EXPECT_TRUE(boxen[0].contains("stick): " + g.inBox + ";")) << boxen[0].toStdString();
+            EXPECT_TRUE(boxen[0].contains(bestand ? "Eigenschappen van het bestand '" : "stick): " + g.inBox + ";"))
+                << boxen[0].toStdString();
         }
         EXPECT_EQ(t.st.AlleenBekijken, g.bekijken);
         EXPECT_EQ(f.cmdAanm->isEnabled(), !g.bekijken);

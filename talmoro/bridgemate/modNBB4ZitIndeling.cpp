@@ -50,6 +50,16 @@ QString NbbcrNummer(const talmoro::Staat& st, const QString& sleutel) {
     return ok ? st.SpelerKenmerken(k, 5).trimmed() : QString();
 }
 
+// A player of a pair as the scorer knows him: his name by his key (with the key), or the name
+// the pairs file gives a guest in place of a key.
+QString NbbcrSpelerNaam(const talmoro::Staat& st, const QString& sleutel) {
+    bool ok = false;
+    const int k = sleutel.toInt(&ok);
+    if (!ok) return sleutel;
+    const QString naam = st.SpelerNamen[k].trimmed();
+    return naam.isEmpty() ? QStringLiteral("speler ") + sleutel : naam + QStringLiteral(" (") + sleutel + u')';
+}
+
 QStringList NbbcrSpeler(const char* wie, const QString& nummer, int sectie, int paar) {
     return {QStringLiteral("<%1>").arg(QLatin1String(wie)),
             NbbcrElement("LeagueId", XmlTekst(nummer)),
@@ -170,6 +180,7 @@ Nbbcr BouwNbbcr(const talmoro::Staat& st, const QStringList& paarRegels) {
                     NbbcrElement("DatePlayed", modHoofdvenster::DatumSleutel(st.ZittingDatum) + QStringLiteral("T00:00:00")),
                     QStringLiteral("<Sections>")};
     n.overzicht = kNbbcrCrLf + kNbbcrCrLf + QStringLiteral("Schema's:") + kNbbcrCrLf;
+    QStringList zonderNummer;   // "paar A3: Gast Jansen", each player without a federation number
     for (const QChar L : letters) {
         const int s = L.toUpper().unicode() - 64;
         const QString kop = (s >= 1 && s <= st.LijnTabel.bovenRij())
@@ -217,11 +228,12 @@ Nbbcr BouwNbbcr(const talmoro::Staat& st, const QStringList& paarRegels) {
             if (!afwezig) {
                 nr1 = NbbcrNummer(st, een);
                 nr2 = NbbcrNummer(st, twee);
-                if (nr1.isEmpty() || nr2.isEmpty()) {
-                    n.fout = QStringLiteral("Geen NBBnr bekend in paar ") + L + QString::number(p) +
-                             QStringLiteral(", er wordt afgebroken!");
-                    return n;
-                }
+                // NBB-4 takes a player by his federation number alone: a guest without one is
+                // named with his pair, every one of them, and no file is made.
+                for (const QString& sleutel : {een, twee})
+                    if (NbbcrNummer(st, sleutel).isEmpty())
+                        zonderNummer << QStringLiteral("paar ") + L + QString::number(p) + QStringLiteral(": ") +
+                                            NbbcrSpelerNaam(st, sleutel);
             }
             uit << QStringLiteral("<ProposedPair>") << NbbcrElement("Number", QString::number(p))
                 << NbbcrElement("SectionNumber", QString::number(s)) << NbbcrSpeler("PlayerOne", nr1, s, p)
@@ -230,6 +242,18 @@ Nbbcr BouwNbbcr(const talmoro::Staat& st, const QStringList& paarRegels) {
                 << QStringLiteral("</ProposedPair>");
         }
         uit << QStringLiteral("</Pairs>") << QStringLiteral("</ProposedSection>");
+    }
+    if (!zonderNummer.isEmpty()) {
+        n.fout = (zonderNummer.size() == 1 ? QStringLiteral("Van deze speler is geen NBB-nummer bekend:")
+                                           : QStringLiteral("Van deze spelers is geen NBB-nummer bekend:")) +
+                 kNbbcrCrLf + QStringLiteral("    ") + zonderNummer.join(kNbbcrCrLf + QStringLiteral("    ")) + kNbbcrCrLf +
+                 kNbbcrCrLf +
+                 QStringLiteral("NBB-4 kent een speler in een zittingindeling alleen aan zijn NBB-nummer; daarom is er geen "
+                                "bestand gemaakt, ook niet voor de andere paren.") +
+                 kNbbcrCrLf +
+                 QStringLiteral("Vul het NBB-nummer (NBBnr) van de speler in bij de ledenadministratie (Rosterix) en maak de "
+                                "indeling opnieuw, of zet de zitting in NBB-4 zelf in.");
+        return n;
     }
     uit << QStringLiteral("</Sections>") << QStringLiteral("</ProposedSession>");
     n.tekst = uit.join(u'\n') + u'\n' + kNbbcrCrLf;

@@ -172,6 +172,51 @@ TEST(Nbbcr, DemoZitting) {
     EXPECT_TRUE(QFile::exists(t.pad("Documenten/NBB4-ZittingIndelingen/Demo dinsdag.nbbcr")));
 }
 
+// The demo club's session with guests: one by name in place of a key, one by a key of the
+// register without a federation number. Every such player is named with his pair, once, with
+// what to do; no file is made (NBB-4 takes a player by his number alone), and one made before
+// stays as it was. With the numbers filled in, the same session goes over.
+TEST(Nbbcr, GastenZonderNbbNummerWordenGenoemd) {
+    talmoro::TestStaat t;
+    tlm::toets::KopieerMap(QStringLiteral(TLM_BRONMAP "/demo/club"), t.map.path());
+    QDir().mkpath(t.pad("Documenten/NBB4-ZittingIndelingen"));
+    t.env.register_.zet(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders\\Personal"),
+                        t.pad("Documenten"));
+    talmoro::ZetProgrammaMappen(t.st, t.map.path());
+    ASSERT_TRUE(talmoro::Opstarten(t.st).documentenGevonden);
+    const QString spelers = t.pad("Zittingen/Demo dinsdag/Spelers.txt");
+    const QString demo = QString::fromLatin1(Lees(spelers));
+    ASSERT_TRUE(demo.contains("A02 100003 - 100004")) << demo.toStdString();
+    ASSERT_TRUE(demo.contains("B03 100021 - 100022")) << demo.toStdString();
+    ASSERT_TRUE(tlm::SchrijfAtomair(spelers, QString(demo)
+                                                 .replace("A02 100003 - 100004", "A02 100003 - Gast Jansen")
+                                                 .replace("B03 100021 - 100022", "B03 199990 - 100022")
+                                                 .toLatin1()));
+    const QString bestand = t.pad("Documenten/NBB4-ZittingIndelingen/Demo dinsdag.nbbcr");
+    ASSERT_TRUE(tlm::SchrijfAtomair(bestand, "oud"));
+    ASSERT_TRUE(talmoro::KiesZitting(t.st, QStringLiteral("Demo dinsdag")));
+    t.st.SpelerNamen.zet(199990, "Françoise d'Ancona-Lefébure");
+    MaakNbbcrBestand(t.st);
+    const QStringList teksten = t.env.meldingen.teksten();
+    ASSERT_EQ(teksten.size(), 2) << teksten.join('|').toStdString();
+    EXPECT_TRUE(teksten[0].startsWith("Van deze spelers is geen NBB-nummer bekend:\r\n    paar A2: Gast Jansen\r\n"
+                                      "    paar B3: Françoise d'Ancona-Lefébure (199990)\r\n\r\n"))
+        << teksten[0].toStdString();
+    EXPECT_TRUE(teksten[0].contains("daarom is er geen bestand gemaakt")) << teksten[0].toStdString();
+    EXPECT_TRUE(teksten[0].contains("Vul het NBB-nummer (NBBnr) van de speler in bij de ledenadministratie (Rosterix)"));
+    EXPECT_EQ(teksten[1], "Fout bij het maken van het NBB4-zittingindelings-bestand.");
+    EXPECT_EQ(Lees(bestand), "oud");
+    // The numbers known: made, with the guest's number for his pair.
+    t.env.meldingen.getoond.clear();
+    ASSERT_TRUE(tlm::SchrijfAtomair(spelers, QString(demo).replace("B03 100021 - 100022", "B03 199990 - 100022").toLatin1()));
+    t.st.SpelerKenmerken.zetRij(199990, {QString(), "199990", "Gr05", "V", "A", "7654321"});
+    MaakNbbcrBestand(t.st);
+    ASSERT_FALSE(t.env.meldingen.teksten().isEmpty());
+    EXPECT_TRUE(t.env.meldingen.teksten().last().startsWith("De ZITTING-INDELING van 'Demo dinsdag' is opgeslagen."))
+        << t.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(Lees(bestand).contains("<LeagueId>7654321</LeagueId>"));
+}
+
 TEST(Nbbcr, XmlTekst) {
     EXPECT_EQ("Jan &amp; Piet &lt;x&gt; Ren&#233;e", XmlTekst(QStringLiteral("Jan & Piet <x> Ren\u00e9e")));
 }
@@ -246,7 +291,10 @@ TEST(Nbbcr, Weigeringen) {
     EXPECT_EQ("Dit is een zitting die als BWS-zitting is geimporteerd in TLM.\r\nDit is niet toegestaan!",
               tekst([](NbbcrZitting& z) { z.t.st.SchemaIndex[108] = "00000108P04R03T02G03##BWS"; }));
     EXPECT_EQ("Waarschijnlijk zijn nog geen spelers ingedeeld.", tekst([](NbbcrZitting& z) { z.spelers({}); }));
-    EXPECT_EQ("Geen NBBnr bekend in paar A1, er wordt afgebroken!|Fout bij het maken van het NBB4-zittingindelings-bestand.",
+    EXPECT_EQ("Van deze speler is geen NBB-nummer bekend:\r\n    paar A1: speler 230\r\n\r\nNBB-4 kent een speler in een "
+              "zittingindeling alleen aan zijn NBB-nummer; daarom is er geen bestand gemaakt, ook niet voor de andere paren.\r\n"
+              "Vul het NBB-nummer (NBBnr) van de speler in bij de ledenadministratie (Rosterix) en maak de indeling opnieuw, of "
+              "zet de zitting in NBB-4 zelf in.|Fout bij het maken van het NBB4-zittingindelings-bestand.",
               tekst([](NbbcrZitting& z) { z.spelers({"A01 100003 - 230"}); }));
     EXPECT_EQ("Er zijn geen schemagegevens voor lijn C!|Fout bij het maken van het NBB4-zittingindelings-bestand.",
               tekst([](NbbcrZitting& z) { z.spelers({"C01 100003 - 100004"}); }));

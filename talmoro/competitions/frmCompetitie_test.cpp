@@ -1000,12 +1000,11 @@ TEST(frmCompetitie, EenCompetitieVanEenCdEenMeldingEnDeBestandenZoalsZeZijn) {
     frmCompetitie v(c.t.st);
     QStringList teksten = c.t.env.meldingen.teksten();
     ASSERT_EQ(teksten.size(), 1) << teksten.join("\n|").toStdString();
-    EXPECT_EQ(teksten[0], "Er kan niets worden opgeslagen in de competitie 'Demo Voorjaarscompetitie', want dit heeft het "
-                          "kenmerk Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): Compdata.txt;\r\n"
-                          "haal dat kenmerk weg (Verkenner, Eigenschappen van de map '" +
-                              QDir::toNativeSeparators(c.comp) +
-                              "' en de bestanden erin) en open het opnieuw, of bekijk het nu alleen: wat u wijzigt, wordt "
-                              "niet opgeslagen.");
+    EXPECT_EQ(teksten[0], "Er kan niets worden opgeslagen in de competitie 'Demo Voorjaarscompetitie', want het bestand "
+                          "'Compdata.txt' heeft het kenmerk Alleen-lezen (zoals na kopiëren van een cd of een beveiligde "
+                          "stick);\r\nhaal dat kenmerk weg (Verkenner, Eigenschappen van het bestand '" +
+                              QDir::toNativeSeparators(c.comp + "/Compdata.txt") +
+                              "') en open het opnieuw, of bekijk het nu alleen: wat u wijzigt, wordt niet opgeslagen.");
     // The board as Compdata.txt holds it: 2 rounds of 2 sessions, none finished.
     EXPECT_EQ(v.cmbActComp->currentText(), "Demo Voorjaarscompetitie");
     EXPECT_EQ(v.lblRonden->text(), "2");

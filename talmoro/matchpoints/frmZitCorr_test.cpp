@@ -253,6 +253,32 @@ TEST_F(ZitCorrVenster, MislukteOpslagHoudtHetVensterOpen) {
     EXPECT_EQ(rij->at(9), "+1,5");
 }
 
+// One file of the corrections that cannot be replaced (the folder can be written): the box
+// names that file as the scorer knows it, once, with the reason; not the temporary name its
+// new version had beside it. Nothing is changed.
+TEST_F(ZitCorrVenster, EenBestandDatNietKanWordenVervangenWordtBijZijnNaamGenoemd) {
+    frmZitCorr v(st);
+    v.show();
+    ASSERT_TRUE(v.heeftGrid());
+    const QByteArray voor = Lees(map + "/PercZitCorr.txt"), voorGecorr = Lees(map + "/PercZitGecorr.txt");
+    tlm::toets::Onveranderbaar vast(map + "/PercZitGecorr.txt");
+    if (!vast.gelukt) GTEST_SKIP() << "chattr +i is hier niet mogelijk";
+    ts.env.meldingen.antwoorden = {tlm::Antwoord::OK};
+    ASSERT_NO_FATAL_FAILURE(Corrigeer(v, 1, "1.5"));
+    ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u) << ts.env.meldingen.teksten().join('|').toStdString();
+    const QString tekst = ts.env.meldingen.getoond[0].tekst;
+    EXPECT_EQ(tekst, "Fout bij het opslaan van de correcties!\r\nHet bestand '" + QDir::toNativeSeparators(map) +
+                         "/PercZitGecorr.txt' kan niet worden geschreven: de actie is niet toegestaan (het bestand of de map "
+                         "is beveiligd).")
+        << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains("~tlm")) << tekst.toStdString();
+    EXPECT_EQ(tekst.count("PercZitGecorr.txt"), 1) << tekst.toStdString();
+    EXPECT_EQ(voor, Lees(map + "/PercZitCorr.txt"));
+    EXPECT_EQ(voorGecorr, Lees(map + "/PercZitGecorr.txt"));
+    QDir z(map);
+    for (const QString& n : z.entryList(QDir::Files | QDir::Hidden)) EXPECT_FALSE(n.contains("~tlm")) << n.toStdString();
+}
+
 // Saved corrections that do not read whole are said, naming the file and the line; the window
 // shows the scores without them, offers no correction and writes neither corrections file.
 TEST_F(ZitCorrVenster, OnleesbareOpgeslagenCorrectiesBlijvenStaan) {

@@ -127,6 +127,49 @@ TEST(frmCompIndInst, StepbridgeHoudtHetAntwoordOpDeSterretjesvraag) {
     EXPECT_TRUE(perc().contains("\"Aaa - Bbb*\"")) << perc().toStdString();
 }
 
+// A nickname between double quotes in a Stepbridge list: the session's files hold each field
+// between double quotes, so the quote becomes an apostrophe, and the window says so once,
+// naming the list and the name as it stood and as it became; the standing finds the pair by
+// it. Read again, nothing is said again.
+TEST(frmCompIndInst, StepbridgeZegtEenAanhalingstekenDatEenApostrofWordt) {
+    const talmoro::Landinstelling nl("nl_NL");
+    talmoro::TestStaat ts;
+    auto& st = ts.st;
+    st.ZittingenMap = ts.pad("Zittingen");
+    CiSchrijf(ts.pad("Stepbridge/Zomer step 1/Step.txt"),
+              {"Stepbridge 5-3-2024", "1.\tJan \"Bolle\" de Vries - Ingrid de la Rie\t56,73%", "2.\tCcc - Ddd\t43,27%"});
+    tlm::TestPrinterkeuze keuze;
+    frmCompIndInst v(st, keuze, nullptr);
+    ts.env.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    v.optStepbr->setChecked(true);
+    v.optStepbr_Click();
+    // The result file by hand.
+    EXPECT_EQ(tlm::LeesTekstBestand(ts.pad("SB/Zomer step 1/PercZit.txt")).value_or("<geen>"),
+              "\"1\",\"1\",\"A\",\"Jan 'Bolle' de Vries - Ingrid de la Rie\",\"56,73\",\"24\",\"0\"\r\n"
+              "\"1\",\"2\",\"A\",\"Ccc - Ddd\",\"43,27\",\"24\",\"0\"\r\n");
+    QStringList gezegd;
+    for (const auto& m : ts.env.meldingen.getoond)
+        if (m.tekst.contains("Bolle")) gezegd << m.tekst;
+    ASSERT_EQ(gezegd.size(), 1) << ts.env.meldingen.teksten().join("|").toStdString();
+    EXPECT_TRUE(gezegd[0].contains(QDir::toNativeSeparators(ts.pad("Stepbridge/Zomer step 1/Step.txt")) +
+                                   ":\r\n    'Jan \"Bolle\" de Vries - Ingrid de la Rie' wordt 'Jan 'Bolle' de Vries - Ingrid de la "
+                                   "Rie' (een dubbel aanhalingsteken kan in de bestanden van de zitting niet staan en is een "
+                                   "apostrof geworden)"))
+        << gezegd[0].toStdString();
+    ASSERT_EQ(v.lst2Sort->count(), 1);
+    v.cmdSelAlles_Click();
+    ASSERT_TRUE(v.cmdVerwerken_Click());
+    QStringList spelers;
+    for (int r = 1; r <= v.stand().Tabel.bovenRij(); ++r) spelers << v.stand().Tabel(r, 3);
+    EXPECT_TRUE(spelers.contains("Jan 'Bolle' de Vries")) << spelers.join('|').toStdString();
+    EXPECT_TRUE(spelers.contains("Ingrid de la Rie")) << spelers.join('|').toStdString();
+    // The lists read again (another scoring option): not said again.
+    ts.env.meldingen.getoond.clear();
+    ts.env.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    v.opt1_0->click();
+    for (const auto& m : ts.env.meldingen.getoond) EXPECT_FALSE(m.tekst.contains("Bolle")) << m.tekst.toStdString();
+}
+
 }  // namespace
 
 }  // namespace frmcompindinst_test

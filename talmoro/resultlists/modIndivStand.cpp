@@ -337,10 +337,21 @@ QString StepRegelNaarPercZit(const QString& regel, bool butler, bool sterretjeWe
     if (waarde.isEmpty()) return QString();
     if (sterretjeWeg) namen.remove(u'*');
     namen = tlm::GewoneBlanco(namen);
-    if (aanpassingen) namen = aanpassingen->pas(bestand, namen);
+    // A field of the session's files stands between double quotes, which it cannot hold
+    // itself: a double quote in a name becomes an apostrophe (as the shared writer writes it),
+    // and that is said once with the letters that changed.
+    if (namen.contains(u'"')) {
+        const QString was = namen.normalized(QString::NormalizationForm_C);
+        namen = tlm::GewoneBlanco(tlm::Cp1252Voorstel(QString(was).replace(u'"', u'\'')));
+        if (aanpassingen)
+            aanpassingen->noteer(bestand, was, namen,
+                                 QStringLiteral("een dubbel aanhalingsteken kan in de bestanden van de zitting niet staan en is een "
+                                                "apostrof geworden"));
+    } else if (aanpassingen) {
+        namen = aanpassingen->pas(bestand, namen);
+    }
     if (namen.isEmpty()) return weiger(QStringLiteral("de regel '") + t + QStringLiteral("' heeft geen namen"));
-    // The record through the shared writer: a quote in a name comes back as its reader takes
-    // it (an apostrophe), the name whole.
+    // The record through the shared writer.
     tlm::WriteRegel w;
     w.tekst(QStringLiteral("1")).tekst(rang).tekst(QStringLiteral("A")).tekst(namen).tekst(waarde)
         .tekst(QStringLiteral("24")).tekst(QStringLiteral("0"));

@@ -124,7 +124,7 @@ void Form1::Laden() {
 }
 
 void Form1::Combo2_Click() {
-    cmdClear_Click();
+    WisAlles();
     Text3->setPlainText(HaalRonderegels(m_schemabestand, Combo2->currentText()));
 }
 
@@ -165,8 +165,16 @@ void Form1::cmdAkkoord_Click() {
 }
 
 void Form1::cmdClear_Click() {
+    WisAlles();
+    // The box names no schema once its lines are gone: a schema is chosen anew (the same one
+    // too), and the count of pairs of the one wiped goes with it.
+    Combo2->setCurrentIndex(-1);
+}
+
+void Form1::WisAlles() {
     WisVoorbereiding();
     Text3->clear();
+    Label5->setText(QStringLiteral("Aantal paren"));
 }
 
 void Form1::WisVoorbereiding() {

@@ -55,6 +55,9 @@ public:
 private:
     // Empties the meeting list, the texts of the numberings and the matrix, and the tables.
     void WisVoorbereiding();
+    // What "Wissen" and the choice of a schema clear: the prepared tables, the round lines and
+    // the count of pairs.
+    void WisAlles();
     QString m_schemabestand;
     tlm::Meldingen& m_meldingen;
     std::mt19937 m_gen;

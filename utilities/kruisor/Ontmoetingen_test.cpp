@@ -236,6 +236,32 @@ TEST(Form1, ChooseTestSchemaAndCompute) {
     EXPECT_TRUE(f.Text3->toPlainText().isEmpty());
 }
 
+// "Wissen" leaves no schema named whose lines are gone: the box shows none and the count of
+// pairs goes; choosing the same schema again brings its lines back.
+TEST(Form1, WissenLaatGeenSchemaGenoemd) {
+    tlm::TestMeldingen m;
+    kruisor::Form1 f(TLM_SCHEMAS, m, 11);
+    f.Laden();
+    f.show();
+    ASSERT_EQ(f.Combo2->currentText(), "Howell_4_paren_gedeelde_spellen-4pa-3ro (nr104)");
+    const QString regels = f.Text3->toPlainText();
+    f.cmdAkkoord->click();
+    ASSERT_EQ(f.Label5->text(), "Aantal paren: 4");
+    f.cmdClear->click();
+    EXPECT_TRUE(f.Text3->toPlainText().isEmpty());
+    EXPECT_EQ(f.Combo2->currentText(), "");
+    EXPECT_EQ(f.Combo2->currentIndex(), -1);
+    EXPECT_EQ(f.Label5->text(), "Aantal paren");
+    EXPECT_EQ(f.List1->count(), 0);
+    EXPECT_GT(f.Combo2->count(), 5);
+    // The same schema chosen again, as the user picks it in the box.
+    f.Combo2->setCurrentIndex(0);
+    emit f.Combo2->activated(0);
+    EXPECT_EQ(f.Combo2->currentText(), "Howell_4_paren_gedeelde_spellen-4pa-3ro (nr104)");
+    EXPECT_EQ(f.Text3->toPlainText(), regels);
+    EXPECT_TRUE(m.teksten().isEmpty());
+}
+
 // Every schema of the file reads whole in the schema box of the window at its own size and on
 // the smallest screen (the box showed "Howell_12_paren-12pa-11ro (nr1").
 TEST(Form1, EveryEntryOfTheSchemaBoxReadsWhole) {

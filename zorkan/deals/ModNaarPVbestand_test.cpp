@@ -304,14 +304,20 @@ TEST(Handgeschud, EenBestandVanEenCdWordtBijHetKiezenGemeld) {
         ASSERT_TRUE(platform::ZetAlleenLezen(gemarkeerd, true));
         ModNaarPVbestand::KiesBestand(t.st, h, pad);
         ASSERT_EQ(t.meldingen.teksten().size(), 1) << t.meldingen.teksten().join("|").toStdString();
+        // The folder: its properties; the file alone: the file named as read-only, and its own
+        // properties.
         EXPECT_EQ(t.meldingen.teksten()[0],
-                  "Er kan niets worden opgeslagen in het spelverdelingsbestand 'avond.zkd', want dit heeft het kenmerk "
-                  "Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): " +
-                      QString(map ? QFileInfo(gemarkeerd).fileName() : "avond.zkd") +
-                      ";\r\nhaal dat kenmerk weg (Verkenner, Eigenschappen van de map '" +
-                      QDir::toNativeSeparators(QDir(t.st.ZKDMap).absolutePath()) +
-                      "' en de bestanden erin) en open het opnieuw, of bekijk het nu alleen: wat u wijzigt, wordt niet "
-                      "opgeslagen.");
+                  map ? "Er kan niets worden opgeslagen in het spelverdelingsbestand 'avond.zkd', want dit heeft het kenmerk "
+                        "Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick): " +
+                            QFileInfo(gemarkeerd).fileName() + ";\r\nhaal dat kenmerk weg (Verkenner, Eigenschappen van de map '" +
+                            QDir::toNativeSeparators(QDir(t.st.ZKDMap).absolutePath()) +
+                            "' en de bestanden erin) en open het opnieuw, of bekijk het nu alleen: wat u wijzigt, wordt niet "
+                            "opgeslagen."
+                      : "Er kan niets worden opgeslagen in het spelverdelingsbestand 'avond.zkd', want het bestand 'avond.zkd' "
+                        "heeft het kenmerk Alleen-lezen (zoals na kopiëren van een cd of een beveiligde stick);\r\nhaal dat "
+                        "kenmerk weg (Verkenner, Eigenschappen van het bestand '" +
+                            QDir::toNativeSeparators(QFileInfo(pad).absoluteFilePath()) +
+                            "') en open het opnieuw, of bekijk het nu alleen: wat u wijzigt, wordt niet opgeslagen.");
         EXPECT_EQ(h.AanwezigeSpellen[2], 2);
         EXPECT_EQ(h.AanwezigeSpellen[5], 0);
         h.HandgeschudSpelNr = 5;
