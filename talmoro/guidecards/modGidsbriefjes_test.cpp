@@ -297,7 +297,7 @@ TEST(GidsKaart, LogoInDeKopHoudtDeNamenVrij) {
             const std::vector<GidsLogo> logos{{beeld, g.logoX, 8, 16, 5.3}};
             tlm::Opnamevlak v;
             TekenBriefje(v, t.st, o, m, 1, 2, 15, 8, logos);
-            EXPECT_EQ(talmoro::toets::Opmaakfouten(v, tlm::toets::ZonderRijmaat()), "") << tlm::toets::Teksten(v).toStdString();
+            EXPECT_EQ(talmoro::toets::Opmaakfouten(v), "") << tlm::toets::Teksten(v).toStdString();
             ASSERT_EQ(1u, v.vanSoort(tlm::Opdrachtsoort::Afbeelding).size());
             const auto* titel = v.zoekTekstMet(QStringLiteral("Paar A2"));
             ASSERT_NE(nullptr, titel);
