@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "Bestanden.h"
+#include "PdfKnop.h"
 #include "Codepagina.h"
 #include "Document.h"
 #include "Getallen.h"
@@ -159,6 +160,11 @@ frmMain::frmMain(Staat& st, tlm::Printerkeuze& printerkeuze, QWidget* ouder)
     l5->addWidget(new QLabel(QStringLiteral("Achternaam (of deels):"), Frame5), 0, 0);
     l5->addWidget(txtPersoon, 0, 1);
     l5->addWidget(cmdControleLijstLid, 1, 0, 1, 2);
+    cmdControlePDF = new QPushButton(QStringLiteral("PDF van deze controlelijst ..."), Frame5);
+    cmdControlePDF->setObjectName(QStringLiteral("cmdControlePDF"));
+    cmdControlePDF->setToolTip(QStringLiteral("Maakt van de getoonde controlelijst een PDF-bestand, ook zonder printer."));
+    cmdControlePDF->setEnabled(false);
+    l5->addWidget(cmdControlePDF, 2, 0, 1, 2);
 
     lblResultKop = new QLabel(QStringLiteral("Overzicht"), this);
     lblResultKop->setAlignment(Qt::AlignCenter);
@@ -232,6 +238,12 @@ frmMain::frmMain(Staat& st, tlm::Printerkeuze& printerkeuze, QWidget* ouder)
     connect(txtKop1, &QLineEdit::editingFinished, this, [this] { static_cast<void>(NeemKoptekst()); });
     connect(cmdPrinten, &QPushButton::clicked, this, &frmMain::cmdPrinten_Click);
     connect(cmdControleLijstLid, &QPushButton::clicked, this, &frmMain::cmdControleLijstLid_Click);
+    connect(cmdControlePDF, &QPushButton::clicked, this, [this] {
+        const auto doc = Controlelijst();
+        const QString map = m_st.PdfMap.isEmpty() ? tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("TLMpdfs")) : m_st.PdfMap;
+        static_cast<void>(tlm::MaakPdfBestand(*doc, m_st.meldingen, tlm::PdfVoorstel(map, QStringLiteral("Controlelijst.pdf")),
+                                              QStringLiteral("Controlelijst voor ") + m_st.LidZoektekst));
+    });
     connect(cmdToelichting, &QPushButton::clicked, this, &frmMain::cmdToelichting_Click);
     connect(cmdEinde, &QPushButton::clicked, this, &frmMain::cmdEinde_Click);
     lblResultKop->installEventFilter(this);
@@ -274,6 +286,7 @@ void frmMain::Laden() {
         modTLM::LeesCompBums(m_st);
     }
     cmdPrinten->setEnabled(false);
+    cmdControlePDF->setEnabled(false);
     VerwerkIniVariabelen();
     m_bezigMetLaden = false;
     txtKop1->setText(m_st.KopTekst);
@@ -379,6 +392,7 @@ void frmMain::Resets() {
 
 void frmMain::OptieGeklikt() {
     cmdPrinten->setEnabled(false);
+    cmdControlePDF->setEnabled(false);
     if (!m_bezigMetLaden) Resets();
 }
 
@@ -409,6 +423,7 @@ void frmMain::chkBuiMed_Click() {
 void frmMain::cmd1_Click(int i) {
     Zandloper z;
     m_st.LidFilterAan = 0;
+    cmdControlePDF->setEnabled(false);
     cmdPrinten->setText(QStringLiteral("Uitvoerlijsten ..."));
     m_st.TeBerekenenLijnen = i == 0 ? m_st.LijnLetters() : LijnLetter(i);
     LeesMinima();
@@ -431,6 +446,7 @@ void frmMain::cmd1_Click(int i) {
 void frmMain::cmd2_Click(int i) {
     Zandloper z;
     m_st.LidFilterAan = 0;
+    cmdControlePDF->setEnabled(false);
     cmdPrinten->setText(QStringLiteral("Uitvoerlijsten ..."));
     cmdPrinten->setEnabled(false);
     m_st.TeBerekenenLijnen = i == 0 ? m_st.LijnLetters() : LijnLetter(i);
@@ -441,6 +457,7 @@ void frmMain::cmd2_Click(int i) {
 
 void frmMain::cmdControleLijstLid_Click() {
     m_st.LidFilterAan = 0;
+    cmdControlePDF->setEnabled(false);
     cmdPrinten->setText(QStringLiteral("Uitvoerlijsten ..."));
     m_st.LidZoektekst = txtPersoon->text().trimmed().toUpper();
     if (m_st.LidZoektekst.isEmpty()) {
@@ -456,6 +473,7 @@ void frmMain::cmdControleLijstLid_Click() {
     m_st.LijstSoort = 1;
     ToonLvwR();
     cmdPrinten->setEnabled(!m_st.ZittingRegels.empty());
+    cmdControlePDF->setEnabled(!m_st.ZittingRegels.empty());
 }
 
 std::unique_ptr<tlm::Document> frmMain::Controlelijst() const {
@@ -522,6 +540,7 @@ void frmMain::cmdPrinten_Click() {
     if (m_st.LidFilterAan == 1) {
         QPrinter printer;
         PrintZDregels(printer);
+        // The list stays on the screen, and its PDF way with it (without a printer too).
         m_st.LidFilterAan = 0;
         cmdPrinten->setText(QStringLiteral("Uitvoerlijsten ..."));
         return;

@@ -88,6 +88,7 @@ public:
     QGroupBox* Frame5;
     QLineEdit* txtPersoon;
     QPushButton* cmdControleLijstLid;
+    QPushButton* cmdControlePDF;   // the member's control list as a PDF file, also without a printer
     QLabel* lblResultKop;
     Rooster* P20;
     QPushButton* cmdToelichting;

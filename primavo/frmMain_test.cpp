@@ -177,6 +177,44 @@ TEST(frmMain, MemberControlListAndPrint) {
     EXPECT_EQ(v.keuze.bestanden.size(), 1);
 }
 
+// The member's control list without a printer: "Print deze controlelijst" says there is no
+// printer and points at the PDF way; "PDF van deze controlelijst ..." (there once the list is
+// shown) writes the list where the user chose and names that file; it is off again once
+// another list is asked for.
+TEST(frmMain, ControlelijstAlsPdfZonderPrinter) {
+    Competitie c;
+    c.uitslag(1, 1, {Competitie::Record("A1", "101 - 102", "52,35", 24), Competitie::Record("A2", "103 - 104", "60", 24)});
+    tlm::SchermPrinterkeuze geenPrinter(nullptr, &c.meldingen);
+    geenPrinter.printerAanwezig = [] { return false; };
+    primavo::frmMain f(c.st, geenPrinter);
+    f.Laden();
+    f.show();
+    EXPECT_FALSE(f.cmdControlePDF->isEnabled());
+    f.txtPersoon->setText("jans");
+    f.cmdControleLijstLid_Click();
+    ASSERT_EQ(f.cmdPrinten->text(), "Print deze controlelijst");
+    EXPECT_TRUE(f.cmdControlePDF->isVisible());
+    ASSERT_TRUE(f.cmdControlePDF->isEnabled());
+    c.meldingen.getoond.clear();
+    f.cmdPrinten->click();
+    ASSERT_EQ(c.meldingen.teksten().size(), 1);
+    EXPECT_TRUE(c.meldingen.teksten()[0].contains("geen printer"));
+    EXPECT_TRUE(c.meldingen.teksten()[0].contains("PDF-bestand"));
+    // The list is still there, and its PDF.
+    EXPECT_TRUE(f.cmdControlePDF->isEnabled());
+    QTemporaryDir uit;
+    const QString pad = uit.filePath("controle.pdf");
+    c.meldingen.gekozenBestanden = {pad};
+    f.cmdControlePDF->click();
+    QFile pdf(pad);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    EXPECT_EQ(c.meldingen.teksten().back(), "Het PDF-bestand is klaar:\r\n" + QDir::toNativeSeparators(pad));
+    f.cmd1_Click(0);
+    EXPECT_FALSE(f.cmdControlePDF->isEnabled());
+    f.close();
+}
+
 TEST(frmMain, MinimumBoxAcceptsDigitsOnlyAndAtMostTwenty) {
     Venster v;
     v.f.Laden();

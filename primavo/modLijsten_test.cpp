@@ -164,7 +164,7 @@ TEST(Lijsten, OpmaakMetLangeNamen) {
             modLijsten::PerLijnDocument doc(l.st);
             tlm::TekenDocument(doc, v);
         }
-        const QString fouten = tlm::toets::Opmaakfouten(v, tlm::toets::ZonderRijmaat()).join(u'\n');
+        const QString fouten = tlm::toets::Opmaakfouten(v).join(u'\n');
         EXPECT_TRUE(fouten.isEmpty()) << fouten.toStdString() << "\nalle lijnen " << g.alle << ", lijn " << g.toonLijn
                                       << ", zittingen " << g.toonAantZit;
     }

@@ -5,6 +5,7 @@
 #include "Printen.h"
 #include "Voorbeeldvenster.h"
 #include "diaKiesActVT.h"
+#include "frmA4ToonVTgb.h"
 #include "frmGidsbriefjes.h"
 #include "frmScorebr.h"
 #include "frmTafelopstelling.h"
@@ -37,6 +38,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace frmmain_test {
@@ -402,6 +404,76 @@ TEST(frmMain, ScorebriefjesAlsPdfZonderPrinter) {
     EXPECT_EQ(QString::fromLatin1(inhoud).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 3);
     EXPECT_TRUE(d.meldingen.teksten().back().startsWith("Het PDF-bestand is klaar"));
     s.venster().close();
+}
+
+// Every window of the program that prints has the PDF way beside its print button: without
+// a printer the print says so and points at it, the button is there, a click writes the
+// pages as a PDF file where the user chose, and the message names that file. The room plan,
+// the participant list and the guide cards (through their A4 preview).
+TEST(frmMain, VenstersDiePrintenMakenOokEenPdf) {
+    DemoClub d;
+    frmMain f(d.st, d.keuze);
+    f.Laden();
+    f.txtDriehoek->setText("B1");
+    f.cmdGaVerder->click();
+    ASSERT_TRUE(modZitspec::LeesZitlijstCSV(d.st, d.st.CSVPad + "/" + d.st.CSVFile));
+    tlm::SchermPrinterkeuze geenPrinter(nullptr, &d.meldingen);
+    geenPrinter.printerAanwezig = [] { return false; };
+    QTemporaryDir uit;
+    struct Geval {
+        const char* wat;
+        std::function<void(const std::function<void(tlm::Voorbeeldvenster&, QPushButton*)>&)> open;
+    };
+    const std::vector<Geval> gevallen = {
+        {"Tafelopstelling", [&](const auto& kijk) {
+             frmTafelopstelling t(d.st, 1, geenPrinter);
+             kijk(t.venster(), t.cmdPDF);
+         }},
+        {"Tafelopstelling, 1 wedstrijd", [&](const auto& kijk) {
+             frmTafelopstelling t(d.st, 0, geenPrinter);
+             kijk(t.venster(), t.cmdPDF);
+         }},
+        {"Zittingdeelnemers", [&](const auto& kijk) {
+             frmZittinglijstAlle l(d.st, geenPrinter);
+             kijk(l.venster(), l.cmdPDF);
+         }},
+        {"Gidsbriefjes", [&](const auto& kijk) {
+             frmGidsbriefjes g(d.st, false, geenPrinter);
+             g.cmdAlles->click();
+             bool gezien = false;
+             g.toonA4 = [&](frmA4ToonVTgb& a4) {
+                 gezien = true;
+                 kijk(a4.venster(), a4.cmdPdf);
+             };
+             g.cmdPrintA4->click();
+             EXPECT_TRUE(gezien);
+         }},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        g.open([&](tlm::Voorbeeldvenster& venster, QPushButton* pdfKnop) {
+            venster.show();
+            ASSERT_NE(pdfKnop, nullptr);
+            EXPECT_TRUE(pdfKnop->isVisible());
+            EXPECT_TRUE(pdfKnop->isEnabled());
+            d.meldingen.getoond.clear();
+            venster.cmdPrint->click();
+            ASSERT_EQ(d.meldingen.teksten().size(), 1) << d.meldingen.teksten().join('|').toStdString();
+            EXPECT_TRUE(d.meldingen.teksten()[0].contains("geen printer"));
+            EXPECT_TRUE(d.meldingen.teksten()[0].contains("PDF-bestand"));
+            const QString pad = uit.filePath(QString::fromLatin1(g.wat) + ".pdf");
+            d.meldingen.gekozenBestanden = {pad};
+            pdfKnop->click();
+            QFile pdf(pad);
+            ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << pad.toStdString();
+            EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+            ASSERT_FALSE(d.meldingen.teksten().isEmpty());
+            EXPECT_TRUE(d.meldingen.teksten().back().contains("klaar")) << d.meldingen.teksten().back().toStdString();
+            EXPECT_TRUE(d.meldingen.teksten().back().endsWith(QDir::toNativeSeparators(pad)))
+                << d.meldingen.teksten().back().toStdString();
+            venster.close();
+        });
+    }
 }
 
 // The team database with one page of its entries zeroed, as a failing disk leaves it: no

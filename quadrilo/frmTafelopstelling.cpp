@@ -1,7 +1,9 @@
 #include "frmTafelopstelling.h"
 
 #include "Document.h"
+#include "Bestanden.h"
 #include "Melding.h"
+#include "PdfKnop.h"
 #include "Printen.h"
 #include "Voorbeeldvenster.h"
 
@@ -63,6 +65,10 @@ frmTafelopstelling::frmTafelopstelling(Staat& st, int keuze, tlm::Printerkeuze& 
     cmdUitleg->setObjectName(QStringLiteral("cmdUitleg"));
     cmdUitleg->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192);"));
     m_venster->extraBalk()->addWidget(cmdUitleg);
+    cmdPDF = tlm::VoegPdfKnopToe(*m_venster, *m_doc, st.meldingen, [this] {
+        const QString map = m_st.PdfMap.isEmpty() ? tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("TLMpdfs")) : m_st.PdfMap;
+        return tlm::PdfVoorstel(map, QStringLiteral("Tafelopstelling.pdf"));
+    }, QStringLiteral("Tafelopstelling"));
     QObject::connect(chk23Ruil, &QCheckBox::clicked, m_venster.get(), [this] { TekenOpnieuw(); });
     QObject::connect(cmdUitleg, &QPushButton::clicked, m_venster.get(), [this] { cmdUitleg_Click(); });
 

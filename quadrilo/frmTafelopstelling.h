@@ -39,6 +39,7 @@ public:
     QRadioButton* Option1 = nullptr;
     QRadioButton* Option2 = nullptr;
     QPushButton* cmdUitleg = nullptr;
+    QPushButton* cmdPDF = nullptr;   // "PDF maken ..."
     QWidget* P4 = nullptr;   // the board-colour panel
 
 private:

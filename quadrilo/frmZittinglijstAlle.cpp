@@ -1,7 +1,9 @@
 #include "frmZittinglijstAlle.h"
 
 #include "Document.h"
+#include "Bestanden.h"
 #include "Melding.h"
+#include "PdfKnop.h"
 #include "Printen.h"
 #include "Voorbeeldvenster.h"
 
@@ -18,6 +20,10 @@ frmZittinglijstAlle::frmZittinglijstAlle(Staat& st, tlm::Printerkeuze& keuze, QW
     m_venster->setWindowTitle(QStringLiteral("Zittingdeelnemers"));
     m_venster->zetMeldingen(&st.meldingen);
     m_venster->printopdracht().documentnaam = QStringLiteral("Zittingdeelnemers");
+    cmdPDF = tlm::VoegPdfKnopToe(*m_venster, *m_doc, st.meldingen, [this] {
+        const QString map = m_st.PdfMap.isEmpty() ? tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("TLMpdfs")) : m_st.PdfMap;
+        return tlm::PdfVoorstel(map, QStringLiteral("Zittingdeelnemers.pdf"));
+    }, QStringLiteral("Zittingdeelnemers"));
     if (m_bladen > modZitlijst::kMaxBladen)
         st.meldingen.waarschuwing(QStringLiteral("\r\nEr worden niet meer dan ") + QString::number(modZitlijst::kMaxBladen) +
                                   QStringLiteral(" pagina's tegelijk geprint!\r\n"));

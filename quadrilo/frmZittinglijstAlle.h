@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class QPushButton;
 class QWidget;
 
 namespace tlm {
@@ -24,6 +25,8 @@ public:
     const modZitlijst::Zitlijst& zitlijst() const { return m_zitlijst; }
     int AantalBladen() const { return m_bladen; }
     int exec();
+
+    QPushButton* cmdPDF = nullptr;   // "PDF maken ..."
 
 private:
     Staat& m_st;

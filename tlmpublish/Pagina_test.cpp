@@ -249,7 +249,7 @@ TEST(Pagina, KopMetLangeZittingnaam) {
             tlm::Opnamevlak v(strook);
             tlmpublish::ToonKop(v, z.st, m, lijn);
             ASSERT_NE(v.zoekTekst(QStringLiteral("Lijn- ") + QChar(u'A' + lijn - 1)), nullptr);
-            const QString fouten = tlm::toets::Opmaakfouten(v, tlm::toets::ZonderRijmaat()).join(u'\n');
+            const QString fouten = tlm::toets::Opmaakfouten(v).join(u'\n');
             EXPECT_TRUE(fouten.isEmpty()) << fouten.toStdString() << "\nschaal " << g.schaal << ", lijn " << lijn;
         }
     }

@@ -11,6 +11,8 @@
 #include "modLeesNBBzittingen.h"
 
 #include <QDir>
+#include <QPushButton>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace frequentiestaten_test {
@@ -147,6 +149,36 @@ TEST(FrequentiestaatTekening, ButlerDatumScore) {
     EXPECT_NE(nullptr, v.zoekTekst(QString("DatumScore:+12") + tlm::SysteemDecimaalTeken() + "5"));
     EXPECT_EQ(nullptr, v.zoekTekst(QString("100") + tlm::SysteemDecimaalTeken() + "00"));
     EXPECT_NE(nullptr, v.zoekTekst("Jan vd Berg - Piet Vries"));
+}
+
+// Without a printer the sheets still go out: the preview's print says there is no printer and
+// points at the PDF way; "PDF maken ..." beside it writes the sheets where the user chose
+// (proposed in the Documents folder) and names that file.
+TEST(FrequentiestaatVenster, ZonderPrinterEenPdf) {
+    Sessie s;
+    s.st.DocumentenMap = s.tmp.path();
+    tlm::SchermPrinterkeuze geenPrinter(nullptr, &s.meldingen);
+    geenPrinter.printerAanwezig = [] { return false; };
+    vestrel::frmAfdrukken f(s.st, {true, QString(), true}, geenPrinter);
+    f.venster->show();
+    auto* pdfKnop = f.venster->findChild<QPushButton*>(QStringLiteral("cmdPDF"));
+    ASSERT_NE(pdfKnop, nullptr);
+    EXPECT_TRUE(pdfKnop->isVisible());
+    s.meldingen.getoond.clear();
+    f.venster->cmdPrint->click();
+    ASSERT_EQ(s.meldingen.teksten().size(), 1);
+    EXPECT_TRUE(s.meldingen.teksten()[0].contains("geen printer"));
+    EXPECT_TRUE(s.meldingen.teksten()[0].contains("PDF-bestand"));
+    const QString pad = s.tmp.filePath("uit/staten.pdf");
+    s.meldingen.gekozenBestanden = {pad};
+    pdfKnop->click();
+    EXPECT_TRUE(s.meldingen.bestandVragen.back().endsWith(QDir(s.tmp.path()).filePath("Frequentiestaten.pdf")))
+        << s.meldingen.bestandVragen.back().toStdString();
+    QFile pdf(pad);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    EXPECT_EQ(s.meldingen.teksten().back(), "Het PDF-bestand is klaar:\r\n" + QDir::toNativeSeparators(pad));
+    f.venster->close();
 }
 
 TEST(FrequentiestaatVenster, NietMeerDan30Paginas) {

@@ -20,9 +20,11 @@ namespace vestrel {
 struct Staat;
 
 // The preview window of a sheet document of this program: its name and caption, messages
-// through the state, and at most `maxPaginas` pages with the warning when there are more.
+// through the state, and at most `maxPaginas` pages with the warning when there are more; its
+// "PDF maken ..." proposes `pdfNaam` in the Documents folder.
 std::unique_ptr<tlm::Voorbeeldvenster> MaakVoorbeeld(Staat& st, tlm::Document& doc, tlm::Printerkeuze& keuze, QWidget* ouder,
-                                                     const QString& naam, const QString& titel, int maxPaginas);
+                                                     const QString& naam, const QString& titel, int maxPaginas,
+                                                     const QString& pdfNaam);
 
 class frmAfdrukken {
 public:

@@ -7,6 +7,7 @@
 #include "Routines.h"
 #include "Staat.h"
 #include "Strook.h"
+#include "Vensterdelen.h"
 #include "frmConvert.h"
 #include "frmGenereer.h"
 #include "frmGenereerBDnew.h"
@@ -342,7 +343,8 @@ void frmMain::optRekProg_Click() {
     KnoppenVrijgaveJN();
     static_cast<void>(Routines::SchrijfZKDini(st));  // a failure is said there
     cmdExpNaarPelvoro->setText(QStringLiteral("De linker spellen overbrengen naar de zitting"));
-    lblZitting->setText(st.ZittingNaam);
+    // A long session name shows whole in a smaller font (and whole in the tool tip).
+    tlm::ZetLabelTekst(lblZitting, st.ZittingNaam);
     cmbNBBlijn->clear();
     if (st.StartModus != 2 || st.SpelverdMap.isEmpty()) return;
     modTLM::VulNBBlijnen(st);

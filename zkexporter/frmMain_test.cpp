@@ -128,6 +128,25 @@ TEST(frmMain, StartReadsTheSessionAndLoadsASource) {
     EXPECT_EQ(c.st.BronGeladen, 0);
 }
 
+// A session named at length (70 characters): the label over the line choice shows it whole,
+// in a smaller font that fits the label (it was cut at both ends, without a mark), the whole
+// name in its tool tip too.
+TEST(frmMain, LangeZittingnaamStaatHeelBovenDeLijnkeuze) {
+    Club c;
+    const QString lang = tlm::toets::LangeZittingnaam();
+    ASSERT_EQ(lang.size(), 70);
+    frmMain& f = c.start();
+    ASSERT_TRUE(f.Laden());
+    c.st.ZittingNaam = lang;
+    f.optRekProg_Click();
+    EXPECT_EQ(f.lblZitting->text(), lang);
+    EXPECT_EQ(f.lblZitting->toolTip(), lang);
+    const QFontMetrics m(f.lblZitting->font());
+    EXPECT_LE(m.horizontalAdvance(lang), f.lblZitting->contentsRect().width());
+    EXPECT_GE(f.lblZitting->font().pointSizeF(), 6.0);
+    BewaarBeeld(&f, "frmMain_langezitting.png");
+}
+
 // "Demo dinsdag" copied from a CD (the files of the session and of its deal folder carry the
 // read-only mark): the start says so once, naming the session and the way forward; the window
 // shows the session's lines and deals as the files hold them; bringing a source's deals over

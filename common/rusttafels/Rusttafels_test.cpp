@@ -237,6 +237,37 @@ TEST(frmToonRusttafels, ShowsTheFirstRoundAndLineAndPrints) {
     EXPECT_EQ(w.tabel().cel(1, 2), voor);
 }
 
+// Without a printer the overview still goes out: "Print" says there is no printer and points
+// at the PDF way; "PDF maken ..." beside it writes the overview where the user chose and
+// names that file.
+TEST(frmToonRusttafels, ZonderPrinterEenPdf) {
+    Plinto p;
+    tlm::TestMeldingen m;
+    tlm::SchermPrinterkeuze geenPrinter(nullptr, &m);
+    geenPrinter.printerAanwezig = [] { return false; };
+    frmToonRusttafels w(p.map.path(), "BC Proef", m, geenPrinter);
+    w.show();
+    ASSERT_NE(w.cmdPDF, nullptr);
+    EXPECT_TRUE(w.cmdPDF->isVisible());
+    EXPECT_EQ(w.cmdPDF->text(), "PDF maken ...");
+    w.cmdPrinten->click();
+    ASSERT_EQ(m.teksten().size(), 1);
+    EXPECT_TRUE(m.teksten()[0].contains("geen printer"));
+    EXPECT_TRUE(m.teksten()[0].contains("PDF-bestand"));
+    QTemporaryDir uit;
+    const QString pad = uit.filePath("rusttafels.pdf");
+    m.gekozenBestanden = {pad};
+    w.cmdPDF->click();
+    // The proposal names the round and the line shown.
+    EXPECT_TRUE(m.bestandVragen.back().endsWith("|Rusttafels Voorjaar_Ronde2 lijn " + w.cmbLijn->currentText() + ".pdf"))
+        << m.bestandVragen.back().toStdString();
+    QFile pdf(pad);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    EXPECT_EQ(m.teksten().back(), "Het PDF-bestand is klaar:\r\n" + QDir::toNativeSeparators(pad));
+    w.close();
+}
+
 TEST(frmToonRusttafels, OpenerRefusesWithoutRestTables) {
     QTemporaryDir leeg;
     tlm::TestMeldingen m;

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Document.h"
 #include "Melding.h"
+#include "PdfKnop.h"
 #include "Printen.h"
 #include "Voorbeeldvenster.h"
 
@@ -44,6 +45,10 @@ frmToonRusttafels::frmToonRusttafels(const QString& optimiserMap, const QString&
     cmdPrinten = new QPushButton(QStringLiteral("Print"), P9);
     cmdPrinten->setObjectName(QStringLiteral("cmdPrinten"));
     cmdPrinten->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192)"));
+    cmdPDF = new QPushButton(QStringLiteral("PDF maken ..."), P9);
+    cmdPDF->setObjectName(QStringLiteral("cmdPDF"));
+    cmdPDF->setAutoDefault(false);
+    cmdPDF->setToolTip(QStringLiteral("Maakt van dit overzicht een PDF-bestand, ook zonder printer."));
     cmdEinde = new QPushButton(QStringLiteral("Einde"), P9);
     cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
     cmdEinde->setDefault(true);
@@ -55,12 +60,14 @@ frmToonRusttafels::frmToonRusttafels(const QString& optimiserMap, const QString&
     balk->addWidget(cmbLijn);
     balk->addStretch(1);
     balk->addWidget(cmdPrinten);
+    balk->addWidget(cmdPDF);
     balk->addWidget(cmdEinde);
     lay->addWidget(P9);
 
     connect(cmbComps, &QComboBox::activated, this, &frmToonRusttafels::cmbComps_Click);
     connect(cmbLijn, &QComboBox::activated, this, &frmToonRusttafels::cmbLijn_Click);
     connect(cmdPrinten, &QPushButton::clicked, this, &frmToonRusttafels::cmdPrinten_Click);
+    connect(cmdPDF, &QPushButton::clicked, this, [this] { static_cast<void>(cmdPDF_Click()); });
     connect(cmdEinde, &QPushButton::clicked, this, &QDialog::close);
 
     // Load: the rounds with rest tables, the first one chosen.
@@ -122,6 +129,16 @@ void frmToonRusttafels::cmdPrinten_Click() {
     if (r.uitkomst == tlm::Printuitkomst::Geprint) return;
     m_status = 1;
     if (r.uitkomst == tlm::Printuitkomst::Mislukt) m_meldingen.waarschuwing(QStringLiteral("Het printen is mislukt: ") + r.fout);
+}
+
+QString frmToonRusttafels::cmdPDF_Click() {
+    if (m_tabel.C < 3) return QString();   // nothing read yet
+    const rusttafels::Tabel tabel = m_tabel;
+    const rusttafels::Kop k = m_getekend;
+    tlm::StroomDocument doc(tlm::Paginaformaat::A4(),
+                            [&](tlm::Tekenvlak& v) { rusttafels::TekenOverzicht(v, tabel, k, true); });
+    const QString naam = QStringLiteral("Rusttafels ") + k.Ronde + QStringLiteral(" lijn ") + k.Lijn + QStringLiteral(".pdf");
+    return tlm::MaakPdfBestand(doc, m_meldingen, tlm::PdfVoorstel(QString(), naam), windowTitle());
 }
 
 void ToonRusttafels(const QString& optimiserMap, const QString& clubNaam, tlm::Meldingen& meldingen,

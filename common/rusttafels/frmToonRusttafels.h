@@ -30,6 +30,8 @@ public:
     void cmbComps_Click();
     void cmbLijn_Click();
     void cmdPrinten_Click();
+    // The overview shown as a PDF file the user names (also without a printer); the path, or empty.
+    QString cmdPDF_Click();
     const rusttafels::Tabel& tabel() const { return m_tabel; }
     int Status() const { return m_status; }
 
@@ -39,6 +41,7 @@ public:
     QLabel* Label4 = nullptr;
     QComboBox* cmbLijn = nullptr;
     QPushButton* cmdPrinten = nullptr;
+    QPushButton* cmdPDF = nullptr;   // "PDF maken ..."
     QPushButton* cmdEinde = nullptr;
 
 private:

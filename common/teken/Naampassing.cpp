@@ -114,6 +114,9 @@ std::vector<std::vector<Lettertype>> PerGrootte(const std::vector<Lettertype>& k
 
 PassendeTekst PasTekst(const Tekenvlak& v, const Lettertype& huidig, const QString& tekst, double breedte,
                        const Passing& p) {
+    // A room given as the width a text measures (VerdeelBreedte) takes that text, whatever
+    // the last bit of the sums that made it.
+    breedte += 1e-9;
     PassendeTekst uit;
     uit.lettertype = huidig;
     uit.regelHoogte = v.tekstHoogte(huidig);
@@ -158,7 +161,27 @@ PassendeTekst PasTekst(const Tekenvlak& v, const Lettertype& huidig, const QStri
             for (qsizetype i = ronde; i < (ronde == 0 ? 1 : vormen.size()); ++i) {
                 const QString& vorm = vormen[i];
                 for (const Lettertype& l : groep)
-                    if (breed(l, vorm) <= breedte) return neem(l, {vorm}, false, i > 0);
+                    if (breed(l, vorm) <= breedte) {
+                        // A name that did not fit at the half point above takes the largest
+                        // size between that fits (to a hundredth of a point), so that it fills
+                        // its room.
+                        if ((spelers.naam || p.naam) && l.punten < huidig.punten - 1e-9) {
+                            Lettertype beste = l, proef = l;
+                            double laag = l.punten, hoog = std::min(l.punten + 0.5, huidig.punten);
+                            for (int stap = 0; stap < 6; ++stap) {
+                                proef.punten = std::round((laag + hoog) * 50.0) / 100.0;
+                                if (proef.punten <= laag + 1e-9 || proef.punten >= hoog - 1e-9) break;
+                                if (breed(proef, vorm) <= breedte) {
+                                    beste = proef;
+                                    laag = proef.punten;
+                                } else {
+                                    hoog = proef.punten;
+                                }
+                            }
+                            return neem(beste, {vorm}, false, i > 0);
+                        }
+                        return neem(l, {vorm}, false, i > 0);
+                    }
                 if (!tweeRegels) continue;
                 const auto breuken = Breuken(vorm);
                 for (const Lettertype& l : groep) {
@@ -285,24 +308,33 @@ std::vector<double> VerdeelBreedte(const Tekenvlak& v, const std::vector<Banddee
             if (deelt[i]) ruimte[i] = rest / static_cast<double>(aantal);
     };
     verdeel(open, beschikbaar);
-    // What a text fitted whole leaves goes to the texts that are cut.
+    // What a text fitted whole leaves goes to the texts that are cut, else to those drawn smaller.
     for (int ronde = 0; ronde < 4; ++ronde) {
-        std::vector<bool> geknipt(n, false);
-        double vrij = 0, geknipteRuimte = 0;
+        std::vector<PassendeTekst> plannen(n);
+        bool iemandGeknipt = false;
         for (size_t i = 0; i < n; ++i) {
             if (!open[i]) continue;
-            const PassendeTekst plan = PasTekst(v, delen[i].lettertype, delen[i].tekst, ruimte[i], delen[i].passing);
-            if (plan.ingekort) {
-                geknipt[i] = true;
-                geknipteRuimte += ruimte[i];
+            plannen[i] = PasTekst(v, delen[i].lettertype, delen[i].tekst, ruimte[i], delen[i].passing);
+            iemandGeknipt = iemandGeknipt || plannen[i].ingekort;
+        }
+        // The texts cut take what the others leave; with none cut, those drawn smaller than
+        // their own size take what the texts whole at their own size leave.
+        std::vector<bool> krijgt(n, false);
+        double vrij = 0, eigenRuimte = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (!open[i]) continue;
+            const PassendeTekst& plan = plannen[i];
+            krijgt[i] = iemandGeknipt ? plan.ingekort : plan.lettertype.punten < delen[i].lettertype.punten - 1e-9;
+            if (krijgt[i]) {
+                eigenRuimte += ruimte[i];
             } else {
                 const double gebruikt = std::min(ruimte[i], Breedte(v, plan));
                 vrij += ruimte[i] - gebruikt;
                 ruimte[i] = gebruikt;
             }
         }
-        if (vrij < 0.05 || std::none_of(geknipt.begin(), geknipt.end(), [](bool b) { return b; })) break;
-        verdeel(geknipt, geknipteRuimte + vrij);
+        if (vrij < 0.05 || std::none_of(krijgt.begin(), krijgt.end(), [](bool b) { return b; })) break;
+        verdeel(krijgt, eigenRuimte + vrij);
     }
     return ruimte;
 }

@@ -79,7 +79,8 @@ struct Banddeel {
 // keeps apart): each its own width when they all fit; else a text that needs less than an
 // equal share keeps what it needs and the others share the rest; then what a text fitted
 // whole in its share leaves (drawn narrower or smaller) goes to those that would still be
-// cut, so no text is cut while another leaves room. An empty text gets 0.
+// cut; with none cut, what a text whole at its own size leaves goes to those drawn smaller,
+// so no text is cut, or shrunk, while another leaves room. An empty text gets 0.
 std::vector<double> VerdeelBreedte(const Tekenvlak& v, const std::vector<Banddeel>& delen, double beschikbaar);
 
 // Draws `tekst` in the column from `links`, `breedte` wide, its first line's top at `y`

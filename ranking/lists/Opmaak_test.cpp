@@ -56,7 +56,7 @@ struct Club : test::Omgeving {
 };
 
 // The faults of a recording, one a line, for a readable failure.
-std::string Fouten(const tlm::Opnamevlak& v, const tlm::toets::Naamkeuring& namen = tlm::toets::ZonderRijmaat()) {
+std::string Fouten(const tlm::Opnamevlak& v, const tlm::toets::Naamkeuring& namen = {}) {
     return tlm::toets::Opmaakfouten(v, namen).join(u'\n').toStdString();
 }
 

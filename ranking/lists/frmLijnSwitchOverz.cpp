@@ -2,7 +2,9 @@
 
 #include "Document.h"
 #include "Getal.h"
+#include "Bestanden.h"
 #include "Melding.h"
+#include "PdfKnop.h"
 #include "Printen.h"
 #include "RankStaat.h"
 #include "Voorbeeldvenster.h"
@@ -65,10 +67,15 @@ frmLijnSwitchOverz::frmLijnSwitchOverz(RankStaat& st, QWidget* ouder) : QDialog(
     band->addStretch();
     cmdPrinten = new QPushButton(QStringLiteral("Print"), this);
     cmdPrinten->setObjectName(QStringLiteral("cmdPrinten"));
+    cmdPDF = new QPushButton(QStringLiteral("PDF maken ..."), this);
+    cmdPDF->setObjectName(QStringLiteral("cmdPDF"));
+    cmdPDF->setAutoDefault(false);
+    cmdPDF->setToolTip(QStringLiteral("Maakt van dit overzicht een PDF-bestand, ook zonder printer."));
     cmdEinde = new QPushButton(QStringLiteral("Terug"), this);
     cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
     cmdEinde->setDefault(true);
     band->addWidget(cmdPrinten);
+    band->addWidget(cmdPDF);
     band->addWidget(cmdEinde);
     l->addLayout(band);
     resize(900, 950);
@@ -88,8 +95,13 @@ frmLijnSwitchOverz::frmLijnSwitchOverz(RankStaat& st, QWidget* ouder) : QDialog(
     connect(cmdEinde, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdPrinten, &QPushButton::clicked, this, [this] {
         QPrinter printer;
-        tlm::SchermPrinterkeuze keuze(this);
+        tlm::SchermPrinterkeuze keuze(this, &m_st.meldingen);
         tlm::Print(*m_doc, printer, keuze);
+    });
+    connect(cmdPDF, &QPushButton::clicked, this, [this] {
+        const QString map = m_st.PdfMap.isEmpty() ? tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("TLMpdfs")) : m_st.PdfMap;
+        static_cast<void>(tlm::MaakPdfBestand(*m_doc, m_st.meldingen, tlm::PdfVoorstel(map, QStringLiteral("Lijn-switching.pdf")),
+                                              windowTitle()));
     });
 }
 
@@ -116,9 +128,11 @@ bool frmLijnSwitchOverz::LeesLijnWisselingen() {
                                                    "Functioneert voor zittingen die met versie '203g' of hoger zijn geimporteerd!"),
                                     m_st.titel);
         cmdPrinten->setEnabled(false);
+        cmdPDF->setEnabled(false);
         return false;
     }
     cmdPrinten->setEnabled(true);
+    cmdPDF->setEnabled(true);
     const int n = bladen();
     m_doc->zetAantalPaginas(n);
     m_doc->zetFormaatPerPagina([this](int) {

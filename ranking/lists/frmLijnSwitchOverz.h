@@ -40,6 +40,7 @@ public:
     QCheckBox* chkA4Liggend;
     QComboBox* cmbVakBr;
     QPushButton *cmdPrinten, *cmdEinde;
+    QPushButton* cmdPDF;   // "PDF maken ..."
 
 private:
     modLijnSwitch::Opmaak opmaak() const;

@@ -167,10 +167,23 @@ TEST(DemoClub, DeVenstersOpDeDemoclub) {
     ASSERT_NE(w.viewer(), nullptr);
     EXPECT_TRUE(w.viewer()->P1->gevuld[17]);
     Bewaar(w.viewer(), "frmToonRk");
-    ToonModaal() = [](QDialog& d) {
+    ToonModaal() = [&o](QDialog& d) {
         auto* f = static_cast<frmLijnSwitchOverz*>(&d);
         EXPECT_EQ(f->overzicht().rijen.size(), 3u);  // the fixed pairs of Gr01-
         Bewaar(f, "frmLijnSwitchOverz");
+        // Beside "Print" the PDF way, also without a printer: the file where the user chose,
+        // named in the message.
+        f->show();
+        EXPECT_TRUE(f->cmdPDF->isVisible());
+        EXPECT_TRUE(f->cmdPDF->isEnabled());
+        const QString pad = o.pad("Lijn-switching.pdf");
+        o.meldingen.gekozenBestanden = {pad};
+        f->cmdPDF->click();
+        QFile pdf(pad);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+        EXPECT_EQ(o.meldingen.teksten().back(), "Het PDF-bestand is klaar:\r\n" + QDir::toNativeSeparators(pad));
+        f->close();
     };
     w.viewer()->cmdToonLijnS->click();
     ToonModaal() = [](QDialog& d) { d.exec(); };

@@ -1,7 +1,9 @@
 #include "frmPrintIni.h"
 
+#include "Bestanden.h"
 #include "Melding.h"
 #include "Printen.h"
+#include "PdfKnop.h"
 #include "Voorbeeldvenster.h"
 #include "modLedenlijst.h"
 
@@ -185,6 +187,10 @@ tlm::Voorbeeldvenster* frmPrintIni::cmdPrinten_Click() {
     lblFormaat->setToolTip(
         QStringLiteral("Er wordt geprint op A4-staand of A4-liggend afhankelijk van de printbreedte"));
     v->extraBalk()->addWidget(lblFormaat);
+    // Every page as a PDF file, also without a printer.
+    cmdPDF = tlm::VoegPdfKnopToe(*v, *m_doc, m_st.env.meldingen, [this] {
+        return tlm::PdfVoorstel(tlm::PadIn(m_st.ProgrammaMap, QStringLiteral("TLMpdfs")), QStringLiteral("Ledenlijst.pdf"));
+    }, QStringLiteral("Ledenlijst"));
     // Only the page shown goes to the printer.
     disconnect(v->cmdPrint, &QPushButton::clicked, v, nullptr);
     connect(v->cmdPrint, &QPushButton::clicked, this, &frmPrintIni::PrintBlad);

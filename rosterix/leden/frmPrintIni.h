@@ -49,6 +49,7 @@ public:
     QPushButton* cmdSelNiets;
     QPushButton* cmdPrinten;
     QPushButton* cmdTerug;
+    QPushButton* cmdPDF = nullptr;   // the preview's "PDF maken ...", once it is open
 
 private:
     void Selecteer(bool aan);

@@ -105,6 +105,36 @@ TEST(frmPrintIni, DemoclubLijstVoorbeeldEnPrinten) {
     EXPECT_GT(QFileInfo(printer.bestanden[0]).size(), 1000);
 }
 
+// Without a printer the member list still goes out: the preview's print says there is no
+// printer and points at the PDF way; "PDF maken ..." beside it writes every page where the
+// user chose and names that file.
+TEST(frmPrintIni, ZonderPrinterEenPdf) {
+    TestStaat t;
+    t.st.SpelerTabel = {PrintIniLid("Gr01-Leden", "Vos"), PrintIniLid("Gr01-Leden", "Bakker")};
+    t.st.AppExeNaam = QStringLiteral("Talmoro");
+    tlm::SchermPrinterkeuze geenPrinter(nullptr, &t.env.meldingen);
+    geenPrinter.printerAanwezig = [] { return false; };
+    frmPrintIni f(t.st, [] { return QStringLiteral("Gr01-Leden"); }, Titels(), geenPrinter);
+    tlm::Voorbeeldvenster* v = f.cmdPrinten_Click();
+    ASSERT_NE(v, nullptr) << t.env.meldingen.teksten().join(u'|').toStdString();
+    ASSERT_NE(f.cmdPDF, nullptr);
+    EXPECT_TRUE(f.cmdPDF->isVisible());
+    EXPECT_EQ(f.cmdPDF->text(), QStringLiteral("PDF maken ..."));
+    t.env.meldingen.getoond.clear();
+    v->cmdPrint->click();
+    ASSERT_EQ(t.env.meldingen.teksten().size(), 1);
+    EXPECT_TRUE(t.env.meldingen.teksten()[0].contains(QStringLiteral("geen printer")));
+    EXPECT_TRUE(t.env.meldingen.teksten()[0].contains(QStringLiteral("PDF-bestand")));
+    const QString pad = t.pad("uit/ledenlijst.pdf");
+    t.env.meldingen.gekozenBestanden = {pad};
+    f.cmdPDF->click();
+    QFile pdf(pad);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    EXPECT_EQ(t.env.meldingen.teksten().back(), QStringLiteral("Het PDF-bestand is klaar:\r\n") + QDir::toNativeSeparators(pad));
+    v->close();
+}
+
 TEST(frmPrintIni, GeenKolomOfLegeGroep) {
     Keuze k({PrintIniLid("Gr01-", "Vos")});
     k.f->cmdSelNiets->click();

@@ -61,7 +61,7 @@ struct LangeDemoclub {
         tlm::TekenDocument(*doc, v);
         return Fouten(v);
     }
-    static std::string Fouten(const tlm::Opnamevlak& v) { return toets::Opmaakfouten(v, tlm::toets::ZonderRijmaat()); }
+    static std::string Fouten(const tlm::Opnamevlak& v) { return toets::Opmaakfouten(v); }
     // What the last print sent.
     std::string Geprint() const {
         if (printer.opnames.empty()) return "niets geprint";

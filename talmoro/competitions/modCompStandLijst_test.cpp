@@ -258,7 +258,7 @@ TEST(CompStandLijst, LangPaarKrijgtDeRuimteNaastDeTabel) {
         auto doc = modCompStandLijst::MaakDocument(l, {}, modCompStandLijst::Doel::Printer);
         tlm::Opnamevlak v;
         tlm::TekenDocument(*doc, v);
-        EXPECT_EQ(tlm::toets::Opmaakfouten(v, tlm::toets::ZonderRijmaat()).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+        EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
         // Whole, or a shorter form of the one order of names (the first names as initials).
         const tlm::Tekenopdracht* naam = v.zoekTekst(QStringLiteral("Jan Smit - Els Bos"));
         if (lang) {
@@ -323,7 +323,7 @@ TEST(CompStandLijst, LangeNamenOpmaak) {
             auto doc = modCompStandLijst::MaakDocument(l, o, g.doel);
             tlm::Opnamevlak v;
             tlm::TekenDocument(*doc, v);
-            EXPECT_EQ(tlm::toets::Opmaakfouten(v, tlm::toets::ZonderRijmaat()).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+            EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
         }
     }
 }

@@ -486,7 +486,7 @@ TEST(FormulierenDemo, PersoonlijkeScoreformulieren) {
 void KeurFormulieren(const std::vector<tlm::Naamdelen>& spelers, const QString& zitting) {
     Demo d;
     talmoro::Staat& st = d.t.st;
-    tlm::toets::Naamkeuring keuring = tlm::toets::ZonderRijmaat();
+    tlm::toets::Naamkeuring keuring;
     keuring.spelers = spelers;
     // The windows read the session again when they open: the names are made long after that.
     const auto lang = [&st, &spelers, &zitting] {

@@ -137,20 +137,27 @@ void FqsTabel(tlm::Tekenvlak& v, Staat& st, const modFrequentie::FrequentieGegev
         titel = QStringLiteral("Lijn ") + FqsLijnLetter(st) + QStringLiteral("   Spel ") + QString::number(b) +
                 (butler ? QStringLiteral("  (Butler)") : QString());
     if (stuk > 0) titel += QStringLiteral("  (vervolg)");
-    v.tekst(kFqsLinks + 11.0, Y, titel);
-    v.zetLettertype({QStringLiteral("Arial"), 8});
+    double kopEind = v.tekst(kFqsLinks + 11.0, Y, titel);
+    const tlm::Lettertype acht{QStringLiteral("Arial"), 8};
+    v.zetLettertype(acht);
     if (butler) {
         const QString datum = b < st.DatumScores.size() ? st.DatumScores.at(b).section(u'_', 0, 0) : QString();
-        v.tekst(kFqsLinks + 55.0, Y + 0.7, QStringLiteral("(datumscoreNZ=") + datum + u')');
+        kopEind = std::max(kopEind, v.tekst(kFqsLinks + 55.0, Y + 0.7, QStringLiteral("(datumscoreNZ=") + datum + u')'));
     }
     const QString zitting = st.CompetitieModus == 1
                                 ? st.ActieveCompetitie + QStringLiteral(" Ronde-") + QString::number(st.ActCompRonde) +
                                       QStringLiteral(" Zitting-") + QString::number(st.ActCompZitting)
                                 : st.ActieveZitting;
-    // The session up to the club, the club up to the end of the band.
-    const double bandEind = kFqsLinks + ind.spelverdBreedte + W - 0.5;
-    tlm::TekenPassend(v, kFqsLinks + 100.0, 44.0 - 1.5, Y + 0.7, zitting);
-    tlm::TekenPassend(v, kFqsLinks + 144.0, bandEind - (kFqsLinks + 144.0), Y + 0.7, st.ClubNaam);
+    // The session and the club in the band after its title: at their own places where both
+    // fit there, else moved left into the band's free room, sharing what the band has.
+    const double bandEind = kFqsLinks + ind.spelverdBreedte + W - 0.5, gat = 2.0;
+    const double vrijVan = kopEind + gat;
+    const std::vector<double> deel =
+        tlm::VerdeelBreedte(v, {{zitting, acht}, {st.ClubNaam, acht}}, bandEind - vrijVan - gat);
+    const double zitLinks = std::max(vrijVan, std::min(kFqsLinks + 100.0, bandEind - deel[1] - gat - deel[0]));
+    if (!zitting.isEmpty()) tlm::TekenPassend(v, zitLinks, deel[0] + 1e-6, Y + 0.7, zitting);
+    const double clubLinks = std::min(std::max(kFqsLinks + 144.0, zitLinks + deel[0] + gat), bandEind - deel[1]);
+    tlm::TekenPassend(v, clubLinks, bandEind - clubLinks, Y + 0.7, st.ClubNaam);
 
     // Head row.
     v.vulRechthoek(X, Y + kFqsTitel, W, kFqsRij, kFqsGrijs);

@@ -5,6 +5,7 @@
 #include "Schildervlak.h"
 #include "modAlgemeen_Spelers.h"
 #include "Opnamevlak.h"
+#include "PdfBestand.h"
 #include "Opmaakkeuring.h"
 #include "ToetsLangeNamen.h"
 #include "Toetsbestanden.h"
@@ -278,6 +279,14 @@ TEST(FQSdemo, DemoDinsdag) {
 // performances, the home-bridge score cards in both layouts and the fill-in form, each for
 // the demo session under the long session name, with the long names of the register and the
 // club: no two texts over each other, none over a rule or past the paper.
+// With TLM_BEELDMAP naming a folder, the first page of a recording as a PDF there, to look at.
+void BewaarBeeldVan(const tlm::Opnamevlak& v, const char* naam) {
+    const QString map = qEnvironmentVariable("TLM_BEELDMAP");
+    if (map.isEmpty()) return;
+    tlm::OpnameDocument doc(v);
+    static_cast<void>(tlm::SchrijfPdf(map + u'/' + QString::fromLatin1(naam) + QStringLiteral(".pdf"), doc, {.maakMap = true}));
+}
+
 std::string FqFouten(tlm::Document& doc, const tlm::toets::Naamkeuring& namen = {}) {
     tlm::Opnamevlak v;
     tlm::TekenDocument(doc, v);
@@ -321,6 +330,23 @@ TEST(FQSdemo, OpmaakMetLangeNamen) {
         auto doc = FQSafdrukken::MaakDocument(st, v.gegevens(), o, FQSafdrukken::BepaalIndeling(st, v.gegevens(), o));
         // Beside the deals the sheet names each pair by infix and surname.
         EXPECT_EQ(FqFouten(*doc, {.korteVorm = spelverdelingen}), "");
+        // The heading gives the session and the club the room of its band after the board's
+        // title: both whole (they were cut to "...zitti..." at 6 points beside 66 mm of
+        // empty band), neither smaller than the floor, apart and within the band.
+        tlm::Opnamevlak kop;
+        tlm::TekenDocument(*doc, kop, 1, 1);
+        const tlm::Tekenopdracht* z = kop.zoekTekst(zitting);
+        const tlm::Tekenopdracht* c = kop.zoekTekst(st.ClubNaam);
+        const tlm::Tekenopdracht* titel = kop.zoekTekst(QStringLiteral("Lijn A   Spel 1"));
+        ASSERT_NE(z, nullptr) << tlm::toets::Teksten(kop).toStdString();
+        ASSERT_NE(c, nullptr) << tlm::toets::Teksten(kop).toStdString();
+        ASSERT_NE(titel, nullptr);
+        EXPECT_GE(z->lettertype.punten, 7.0);
+        EXPECT_GE(c->lettertype.punten, 7.0);
+        EXPECT_GT(z->links, titel->rechts());
+        EXPECT_LT(z->rechts(), c->links);
+        EXPECT_LE(c->rechts(), 200.0);
+        BewaarBeeldVan(kop, spelverdelingen ? "fqs_kop_spelverdeling" : "fqs_kop");
     }
     v.cmdLP_Click();
     v.Option2->setChecked(true);

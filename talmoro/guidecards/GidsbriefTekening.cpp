@@ -191,6 +191,13 @@ void TekenBriefje(tlm::Tekenvlak& v, talmoro::Staat& st, const modGidsbriefjes::
         Ruimte zitDeel = naamRuimte;
         for (size_t i = naamDeel + 1; i < vrij.size(); ++i)
             if (vrij[i].breedte() >= std::min(25.0, zitNodig)) zitDeel = vrij[i];
+        // None after it: the widest part before the names' with that room (the heading left of
+        // a logo), rather than a share of the names' own.
+        if (zitDeel.van == naamRuimte.van && zitDeel.tot == naamRuimte.tot)
+            for (size_t i = 0; i < naamDeel; ++i)
+                if (vrij[i].breedte() >= std::min(25.0, zitNodig) &&
+                    (zitDeel.van == naamRuimte.van || vrij[i].breedte() > zitDeel.breedte()))
+                    zitDeel = vrij[i];
         const bool samen = zitDeel.tot == naamRuimte.tot && zitDeel.van == naamRuimte.van;
         const double ruimte = samen ? tlm::VerdeelBreedte(v, {{kopTekst, kopLetter}, {zit, zitLetter}}, naamRuimte.breedte() - 2)[1]
                                     : zitDeel.breedte();

@@ -289,7 +289,7 @@ TEST(GidsbriefVensters, KaartenMetLangeNamenOverlappenNiet) {
             // Every sheet of the print run.
             tlm::Opnamevlak alle;
             TekenKaarten(alle, o.t.st, opties, maten, gb->Kaarten(false), gb->GekozenLogos());
-            EXPECT_EQ(talmoro::toets::Opmaakfouten(alle, tlm::toets::ZonderRijmaat()), "") << tlm::toets::Teksten(alle).toStdString();
+            EXPECT_EQ(talmoro::toets::Opmaakfouten(alle), "") << tlm::toets::Teksten(alle).toStdString();
             EXPECT_FALSE(alle.vanSoort(tlm::Opdrachtsoort::Afbeelding).empty());
             // The pair's own names are there, both players of them.
             const auto* kop = alle.zoekTekstMet(QStringLiteral("Barneveld"));
@@ -300,7 +300,7 @@ TEST(GidsbriefVensters, KaartenMetLangeNamenOverlappenNiet) {
             kader.metKader = true;
             tlm::Opnamevlak werkblad;
             TekenKaarten(werkblad, o.t.st, kader, modGidsbriefjes::BepaalKaartMaten(kader), gb->Kaarten(true), {});
-            EXPECT_EQ(talmoro::toets::Opmaakfouten(werkblad, tlm::toets::ZonderRijmaat()), "");
+            EXPECT_EQ(talmoro::toets::Opmaakfouten(werkblad), "");
             // "Toon 1e printblad": the page the view shows.
             gb->toonModaal = [&](QDialog& w) {
                 auto* view = qobject_cast<frmToonGB*>(&w);
@@ -308,7 +308,7 @@ TEST(GidsbriefVensters, KaartenMetLangeNamenOverlappenNiet) {
                 tlm::Opnamevlak eerste;
                 tlm::TekenDocument(view->document(), eerste);
                 EXPECT_EQ(1, eerste.aantalPaginas());
-                EXPECT_EQ(talmoro::toets::Opmaakfouten(eerste, tlm::toets::ZonderRijmaat()), "");
+                EXPECT_EQ(talmoro::toets::Opmaakfouten(eerste), "");
             };
             gb->cmdToon1e->click();
             // "Print alle geselecteerde (groene) gidsbriefjes ...": what the printer got.
@@ -316,7 +316,7 @@ TEST(GidsbriefVensters, KaartenMetLangeNamenOverlappenNiet) {
             gb->cmdAfdPrinten->click();
             ASSERT_EQ(voor + 1, o.printer.opnames.size());
             EXPECT_EQ(alle.aantalPaginas(), o.printer.opnames.back()->aantalPaginas());
-            EXPECT_EQ(talmoro::toets::Opmaakfouten(*o.printer.opnames.back(), tlm::toets::ZonderRijmaat()), "");
+            EXPECT_EQ(talmoro::toets::Opmaakfouten(*o.printer.opnames.back()), "");
         };
         o.f->cmdGidsbr->click();
         EXPECT_TRUE(gezien);
@@ -336,10 +336,10 @@ TEST(GidsbriefVensters, KaartenMetLangeNamenOverlappenNiet) {
                                         modGidsbriefjes::IndivKaartMaten(gb->cmbGBafstand->currentText().toDouble()),
                                         gb->Kaarten(false));
         EXPECT_GT(v.tekstregels().size(), 8);
-        EXPECT_EQ(talmoro::toets::Opmaakfouten(v, tlm::toets::ZonderRijmaat()), "") << tlm::toets::Teksten(v).toStdString();
+        EXPECT_EQ(talmoro::toets::Opmaakfouten(v), "") << tlm::toets::Teksten(v).toStdString();
         gb->cmdAfdPrinten->click();
         ASSERT_FALSE(o.printer.opnames.empty());
-        EXPECT_EQ(talmoro::toets::Opmaakfouten(*o.printer.opnames.back(), tlm::toets::ZonderRijmaat()), "");
+        EXPECT_EQ(talmoro::toets::Opmaakfouten(*o.printer.opnames.back()), "");
     };
     o.f->cmdGidsbr->click();
     EXPECT_TRUE(gezien);

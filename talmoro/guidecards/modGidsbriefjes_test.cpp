@@ -3,6 +3,7 @@
 #include "GidsbriefTekening.h"
 #include "Opnamevlak.h"
 #include "Opmaakkeuring.h"
+#include "PdfBestand.h"
 #include "ToetsLangeNamen.h"
 #include "Staat.h"
 #include "TestOmgeving.h"
@@ -269,6 +270,46 @@ TEST(GidsKaart, PaarnamenBinnenHunKolom) {
     }
 }
 
+// A logo 31 mm into the head of a card whose pair is too long for either side of it: the
+// names take the wider part right of the logo, and the 70-character session with its date
+// takes the 31 mm left of it (it shared the names' part, cut to "... ronde 3 rond..." at 6
+// points, with the left part empty); the session's start whole, cut at its end with the mark.
+TEST(GidsKaart, ZittingNeemtDeKopLinksVanHetLogo) {
+    QImage beeld(60, 20, QImage::Format_RGB32);
+    beeld.fill(Qt::blue);
+    GbKaartStaat t;
+    t.st.ZittingTitel = tlm::toets::LangeZittingnaam();
+    t.st.ZittingDatum = QStringLiteral("01-12-2026");
+    talmoro::toets::ZetToetsParen(t.st);
+    const auto& lang = tlm::toets::LangeSpelers();
+    for (int k = 0; k < 8; ++k) t.st.SpelerNaamdelen.insert(100001 + k, lang[static_cast<size_t>(k) % lang.size()]);
+    KaartOpties o;
+    o.spelerNamen = o.tegNamen = o.zitnaam = o.clubnaam = o.locatie = true;
+    const auto m = BepaalKaartMaten(o);
+    const double logoX = 15 + 31 + 1;
+    const std::vector<GidsLogo> logos{{beeld, logoX, 8, 16, 5.3}};
+    tlm::Opnamevlak v;
+    TekenBriefje(v, t.st, o, m, 1, 2, 15, 8, logos);
+    EXPECT_EQ(talmoro::toets::Opmaakfouten(v), "") << tlm::toets::Teksten(v).toStdString();
+    const auto* zitting = v.zoekTekstMet(QStringLiteral("Donderdag"));
+    ASSERT_NE(nullptr, zitting) << tlm::toets::Teksten(v).toStdString();
+    EXPECT_TRUE(tlm::toets::LangeZittingnaam().startsWith(zitting->tekst.chopped(1)) || zitting->tekst == tlm::toets::LangeZittingnaam())
+        << zitting->tekst.toStdString();
+    EXPECT_LE(zitting->rechts(), logoX);
+    EXPECT_GE(zitting->links, 15 - 1e-6);
+    const auto* datum = v.zoekTekst(QStringLiteral("01-12-2026"));
+    ASSERT_NE(nullptr, datum);
+    EXPECT_LE(datum->rechts(), logoX);
+    const auto* namen = v.zoekTekstMet(QStringLiteral("Oldenbarnevelt"));
+    ASSERT_NE(nullptr, namen);
+    EXPECT_GE(namen->links, logoX + 16);
+    const QString map = qEnvironmentVariable("TLM_BEELDMAP");
+    if (!map.isEmpty()) {
+        tlm::OpnameDocument doc(v);
+        static_cast<void>(tlm::SchrijfPdf(map + QStringLiteral("/gidskaart_logo_links.pdf"), doc, {.maakMap = true}));
+    }
+}
+
 // A logo of 16 by 5 mm on the head of a card whose pair has the longest names, at the left
 // (over where the title begins), in the middle and at the right end (where the session
 // stands): the title, the names and the session each keep clear of it, both players show,
@@ -297,7 +338,7 @@ TEST(GidsKaart, LogoInDeKopHoudtDeNamenVrij) {
             const std::vector<GidsLogo> logos{{beeld, g.logoX, 8, 16, 5.3}};
             tlm::Opnamevlak v;
             TekenBriefje(v, t.st, o, m, 1, 2, 15, 8, logos);
-            EXPECT_EQ(talmoro::toets::Opmaakfouten(v, tlm::toets::ZonderRijmaat()), "") << tlm::toets::Teksten(v).toStdString();
+            EXPECT_EQ(talmoro::toets::Opmaakfouten(v), "") << tlm::toets::Teksten(v).toStdString();
             ASSERT_EQ(1u, v.vanSoort(tlm::Opdrachtsoort::Afbeelding).size());
             const auto* titel = v.zoekTekstMet(QStringLiteral("Paar A2"));
             ASSERT_NE(nullptr, titel);

@@ -28,6 +28,23 @@ std::array<Kopruimte, 3> VerdeelKopregel(const tlm::Tekenvlak& v, double links, 
         if (x < van || x + w > tot) x = van + (tot - van - w) / 2;
         uit[1] = {x, w};
     }
+    // A part at the side that is cut or drawn smaller than its size takes the room its row has
+    // up to the next part (a middle part centred on the band may leave some).
+    const auto wil = [&](size_t i) {
+        const tlm::PassendeTekst p = tlm::PasTekst(v, delen[i].lettertype, delen[i].tekst, uit[i].breedte);
+        return p.ingekort || p.lettertype.punten < delen[i].lettertype.punten - 1e-9;
+    };
+    const bool midden = !delen[1].tekst.isEmpty();
+    if (!delen[0].tekst.isEmpty() && wil(0)) {
+        const double tot = midden ? uit[1].links - tussen : delen[2].tekst.isEmpty() ? links + breedte : uit[2].links - tussen;
+        uit[0].breedte = std::max(uit[0].breedte, tot - links);
+    }
+    if (!delen[2].tekst.isEmpty() && wil(2)) {
+        const double van = midden ? uit[1].links + uit[1].breedte + tussen
+                                  : delen[0].tekst.isEmpty() ? links : uit[0].links + uit[0].breedte + tussen;
+        const double eind = links + breedte;
+        if (eind - van > uit[2].breedte) uit[2] = {van, eind - van};
+    }
     return uit;
 }
 

@@ -281,7 +281,7 @@ TEST_F(SlipTest, LangeNamenOpmaak) {
         const auto doc = MaakDocument(st, g, o, ind);
         tlm::Opnamevlak v;
         tlm::TekenDocument(*doc, v);
-        EXPECT_EQ(tlm::toets::Opmaakfouten(v, tlm::toets::ZonderRijmaat()).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+        EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
     }
 }
 

@@ -520,7 +520,7 @@ TEST_F(VerzamelstaatTest, LangeNamenOpmaak) {
         const auto doc = MaakDocument(s.st, o);
         tlm::Opnamevlak v;
         tlm::TekenDocument(*doc, v);
-        EXPECT_EQ(tlm::toets::Opmaakfouten(v, tlm::toets::ZonderRijmaat()).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+        EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
     }
 }
 

@@ -332,7 +332,7 @@ TEST_F(ScorebriefjesTest, TopintegraleBriefjesLangeNamen) {
         frmPrintScorebr_TI w(st, o, keuze, hulp);
         tlm::Opnamevlak v;
         tlm::TekenDocument(w.document(), v);
-        EXPECT_EQ(tlm::toets::Opmaakfouten(v, tlm::toets::ZonderRijmaat()).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+        EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
     }
 }
 

@@ -230,11 +230,11 @@ TEST_F(ToonVerzamelstTILangTest, LangeNamenOpmaak) {
     for (const Keuze& k : keuzes) {
         SCOPED_TRACE(k.wat);
         k.knop->click();
-        EXPECT_EQ(tlm::toets::Opmaakfouten(w.opname(), tlm::toets::ZonderRijmaat()).join(u'\n').toStdString(), "") << tlm::toets::Teksten(w.opname()).toStdString();
+        EXPECT_EQ(tlm::toets::Opmaakfouten(w.opname()).join(u'\n').toStdString(), "") << tlm::toets::Teksten(w.opname()).toStdString();
         const auto doc = w.PrintDocument();
         tlm::Opnamevlak v;
         tlm::TekenDocument(*doc, v);
-        EXPECT_EQ(tlm::toets::Opmaakfouten(v, tlm::toets::ZonderRijmaat()).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
+        EXPECT_EQ(tlm::toets::Opmaakfouten(v).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
     }
 }
 

@@ -61,6 +61,99 @@ bool AlIsGetal(const QString& t) {
     return ok;
 }
 
+// The columns of a row, from `start` to `eind`: each at its own width where every text of it
+// fits (the designed widths kept where they hold all), else each the width its widest text
+// needs while the row has that room, else the row shared as the texts of a band share it
+// (tlm::VerdeelBreedte), so no column cuts a name while another leaves room.
+struct AlKolom {
+    QStringList teksten;   // every text of the column, its heading too
+    tlm::Lettertype letter;
+    double standaard;      // the designed width
+};
+
+// The left edges of the columns and, last, the row's end.
+std::vector<double> AlRanden(const tlm::Tekenvlak& v, const std::vector<AlKolom>& kolommen, double start, double eind) {
+    constexpr double gat = 1.0;
+    const size_t n = kolommen.size();
+    std::vector<double> nodig(n, 0.0), breedte(n, 0.0);
+    std::vector<QString> langste(n);
+    double som = 0, somStandaard = 0;
+    for (size_t i = 0; i < n; ++i) {
+        for (const QString& t : kolommen[i].teksten) {
+            const double b = v.tekstBreedte(kolommen[i].letter, t);
+            if (b > nodig[i]) {
+                nodig[i] = b;
+                langste[i] = t;
+            }
+        }
+        nodig[i] += gat;
+        som += nodig[i];
+        somStandaard += std::max(nodig[i], kolommen[i].standaard);
+    }
+    const double ruimte = eind - start;
+    if (somStandaard <= ruimte + 1e-9) {
+        for (size_t i = 0; i < n; ++i) breedte[i] = std::max(nodig[i], kolommen[i].standaard);
+    } else if (som <= ruimte + 1e-9) {
+        // Each what it needs; what is left to those below their designed width, in order.
+        double rest = ruimte - som;
+        for (size_t i = 0; i < n; ++i) {
+            const double extra = std::min(rest, std::max(0.0, kolommen[i].standaard - nodig[i]));
+            breedte[i] = nodig[i] + extra;
+            rest -= extra;
+        }
+    } else {
+        std::vector<tlm::Banddeel> delen;
+        for (size_t i = 0; i < n; ++i) delen.push_back({langste[i], kolommen[i].letter});
+        const std::vector<double> deel = tlm::VerdeelBreedte(v, delen, ruimte - gat * static_cast<double>(n));
+        for (size_t i = 0; i < n; ++i) breedte[i] = deel[i] + gat;
+    }
+    std::vector<double> randen{start};
+    for (size_t i = 0; i + 1 < n; ++i) randen.push_back(randen.back() + breedte[i]);
+    randen.push_back(eind);
+    return randen;
+}
+
+// The columns of the list after the pair code: surname, first names and those chosen, each
+// with its heading and designed left edge; `links` holds the edges, `eind` the row's end.
+std::vector<AlKolom> AlKolommen(const Deelnemers& d, const Kolommen& k, const std::vector<double>& links, double eind,
+                                const tlm::Lettertype& achter, const tlm::Lettertype& rest, const QStringList& koppen) {
+    std::vector<AlKolom> uit;
+    const bool toon[5] = {true, true, k.nbbnr, k.telefoon, k.email};
+    std::vector<int> getoond;
+    for (int i = 0; i < 5; ++i)
+        if (toon[i]) getoond.push_back(i);
+    for (size_t j = 0; j < getoond.size(); ++j) {
+        const int i = getoond[j];
+        AlKolom c{{koppen.value(i)}, i == 0 ? achter : rest,
+                  (j + 1 < getoond.size() ? links[static_cast<size_t>(getoond[j + 1])] : eind) - links[static_cast<size_t>(i)]};
+        for (const Deelnemer& p : d.lijst)
+            c.teksten << (i == 0 ? p.achternaam : i == 1 ? p.voornamen : i == 2 ? p.nbbnr : i == 3 ? p.telefoon : p.email);
+        uit.push_back(std::move(c));
+    }
+    return uit;
+}
+
+// The left edge of column i (0 surname, 1 first names, 2 NBBnr, 3 telephone, 4 e-mail) of those
+// shown, and the right edge it may fill up to.
+struct AlPlaats {
+    double links[5] = {};
+    double rechts[5] = {};
+};
+AlPlaats AlPlaatsen(const tlm::Tekenvlak& v, const Deelnemers& d, const Kolommen& k, const std::vector<double>& ontwerp,
+                    double eind, const tlm::Lettertype& achter, const tlm::Lettertype& rest, const QStringList& koppen) {
+    const std::vector<double> randen = AlRanden(v, AlKolommen(d, k, ontwerp, eind, achter, rest, koppen), ontwerp[0], eind);
+    AlPlaats p;
+    const bool toon[5] = {true, true, k.nbbnr, k.telefoon, k.email};
+    size_t j = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (!toon[i]) continue;
+        p.links[i] = randen[j];
+        p.rechts[i] = randen[j + 1];
+        ++j;
+    }
+    return p;
+}
+
 }  // namespace
 
 QString LijstTitel(const talmoro::Staat& st) {
@@ -143,33 +236,35 @@ std::unique_ptr<tlm::Document> MaakSchermDocument(const Deelnemers& d, const Kol
     constexpr double kop = 5.0;
     f.hoogte = std::max(40.0, 4.0 * static_cast<double>(d.lijst.size()) + 5 + kop);
     return std::make_unique<tlm::FunctieDocument>(1, f, [&d, k, f](tlm::Tekenvlak& v, int) {
-        v.zetLettertype({QStringLiteral("Arial"), 9, true});
+        const tlm::Lettertype vet{QStringLiteral("Arial"), 9, true}, gewoon{QStringLiteral("Arial"), 9};
+        const QStringList koppen{QStringLiteral("Achternaam"), QStringLiteral("Voornamen"), QStringLiteral("NBBnr"),
+                                 QStringLiteral("Telnr"), QStringLiteral("Emailadres")};
+        // The columns take the room of the row: a long surname widens its column where the
+        // others leave room.
+        const AlPlaats kol = AlPlaatsen(v, d, k, {21, 48, 78, 99, 123}, f.breedte, vet, gewoon, koppen);
+        const bool toon[5] = {true, true, k.nbbnr, k.telefoon, k.email};
+        v.zetLettertype(vet);
         const double ky = (kop - v.tekstHoogte()) / 2;
         v.tekst(1, ky, QStringLiteral("Nr"));
         v.tekst(12, ky, QStringLiteral("Paar"));
-        v.tekst(21, ky, QStringLiteral("Achternaam"));
-        v.tekst(48, ky, QStringLiteral("Voornamen"));
-        if (k.nbbnr) v.tekst(78, ky, QStringLiteral("NBBnr"));
-        if (k.telefoon) v.tekst(99, ky, QStringLiteral("Telnr"));
-        if (k.email) v.tekst(123, ky, QStringLiteral("Emailadres"));
+        for (int i = 0; i < 5; ++i)
+            if (toon[i]) v.tekst(kol.links[i], ky, koppen[i]);
         v.lijn(0, kop - 0.3, f.breedte, kop - 0.3);
         for (size_t i = 0; i < d.lijst.size(); ++i) {
             const Deelnemer& p = d.lijst[i];
             const double y = kop + 4.0 * static_cast<double>(i);
             if (i % 2 == 0) v.vulRechthoek(0, y, f.breedte, 4, QColor(192, 255, 255));
-            v.zetLettertype({QStringLiteral("Arial"), 9});
+            v.zetLettertype(gewoon);
             const double t = y + (4 - v.tekstHoogte()) / 2;
             v.tekst(1, t, QString::number(i + 1));
-            v.zetLettertype({QStringLiteral("Arial"), 9, true});
+            v.zetLettertype(vet);
             v.tekst(12, t, p.code);
-            // Each name ends before the next column that is shown.
-            tlm::TekenPassend(v, 21, 48 - 21 - 1, t, p.achternaam);
-            v.zetLettertype({QStringLiteral("Arial"), 9});
-            tlm::TekenPassend(v, 48, (k.nbbnr ? 78 : k.telefoon ? 99 : k.email ? 123 : f.breedte) - 48 - 1, t, p.voornamen);
             // Each in its column, up to the next one shown (the last up to the sheet's edge).
-            if (k.nbbnr) tlm::TekenPassend(v, 78, (k.telefoon ? 99 : k.email ? 123 : f.breedte) - 78 - 1, t, p.nbbnr);
-            if (k.telefoon) tlm::TekenPassend(v, 99, (k.email ? 123 : f.breedte) - 99 - 1, t, p.telefoon);
-            if (k.email) tlm::TekenPassend(v, 123, f.breedte - 123 - 1, t, p.email);
+            tlm::TekenPassend(v, kol.links[0], kol.rechts[0] - kol.links[0] - 1, t, p.achternaam);
+            v.zetLettertype(gewoon);
+            const QString waarden[5] = {p.achternaam, p.voornamen, p.nbbnr, p.telefoon, p.email};
+            for (int c = 1; c < 5; ++c)
+                if (toon[c]) tlm::TekenPassend(v, kol.links[c], kol.rechts[c] - kol.links[c] - 1, t, waarden[c]);
         }
     });
 }
@@ -192,25 +287,29 @@ std::unique_ptr<tlm::Document> MaakPrintDocument(const talmoro::Staat& st, const
                                  {titel, tien, 15}, {datum, tien, 15}}},
                                4.0);
         v.lijn(22, 20.5, 188, 20.5);
-        v.zetLettertype({QStringLiteral("Arial"), 9});
+        const tlm::Lettertype vet{QStringLiteral("Arial"), 10, true}, gewoon{QStringLiteral("Arial"), 9};
+        const QStringList koppen{QString(), QString(), QStringLiteral("NBBnr"), QStringLiteral("Telef"), QStringLiteral("Email")};
+        // The columns take the room of the row, the same on every page.
+        const AlPlaats kol = AlPlaatsen(v, d, k, {34, 66, 94, 119, 145}, 188, vet, gewoon, koppen);
+        const bool toon[5] = {true, true, k.nbbnr, k.telefoon, k.email};
+        v.zetLettertype(gewoon);
         v.tekst(22, 20.5, QStringLiteral("Zitnr"));
-        v.tekst(94, 20.5, QStringLiteral("NBBnr"));
-        v.tekst(119, 20.5, QStringLiteral("Telef"));
-        v.tekst(145, 20.5, QStringLiteral("Email"));
+        for (int c = 2; c < 5; ++c)
+            if (toon[c]) v.tekst(kol.links[c], 20.5, koppen[c]);
         const int van = (pagina - 1) * perPagina;
         int r = 1;
         for (int i = van; i < std::min(n, van + perPagina); ++i) {
             ++r;
             const Deelnemer& p = d.lijst[static_cast<size_t>(i)];
             const double y = 21 + 4.3 * (r - 1);
-            v.zetLettertype({QStringLiteral("Arial"), 10, true});
+            v.zetLettertype(vet);
             v.tekst(22, y, p.code);
-            tlm::TekenPassend(v, 34, 66 - 34 - 1, y, p.achternaam);
-            v.zetLettertype({QStringLiteral("Arial"), 9});
-            tlm::TekenPassend(v, 66, (k.nbbnr ? 94 : k.telefoon ? 119 : k.email ? 145 : 188) - 66 - 1, y + 0.6, p.voornamen);
-            if (k.nbbnr) tlm::TekenPassend(v, 94, (k.telefoon ? 119 : k.email ? 145 : 188) - 94 - 1, y + 0.6, p.nbbnr);
-            if (k.telefoon) tlm::TekenPassend(v, 119, (k.email ? 145 : 188) - 119 - 1, y + 0.6, p.telefoon);
-            if (k.email) tlm::TekenPassend(v, 145, 188 - 145, y + 0.6, p.email);
+            tlm::TekenPassend(v, kol.links[0], kol.rechts[0] - kol.links[0] - 1, y, p.achternaam);
+            v.zetLettertype(gewoon);
+            const QString waarden[5] = {p.achternaam, p.voornamen, p.nbbnr, p.telefoon, p.email};
+            for (int c = 1; c < 5; ++c)
+                if (toon[c])
+                    tlm::TekenPassend(v, kol.links[c], kol.rechts[c] - kol.links[c] - (c == 4 ? 0 : 1), y + 0.6, waarden[c]);
         }
         if (van + perPagina >= n) {
             v.zetLettertype({QStringLiteral("Arial"), 9});

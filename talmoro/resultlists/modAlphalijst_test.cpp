@@ -9,6 +9,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -204,19 +206,54 @@ TEST_F(AlphaTest, ElkeNaamEindigtVoorDeVolgendeKolom) {
             p.email = "x@y.nl";
             d.lijst.push_back(p);
         }
-    ElkeKeuze(d, [&](const modAlphalijst::Kolommen& k, bool papier, const tlm::Opnamevlak& v) {
-        // The left edges of the columns as drawn, and the page's right edge.
-        const double achter = papier ? 34 : 21, voor = papier ? 66 : 48;
-        const double na = papier ? (k.nbbnr ? 94 : k.telefoon ? 119 : k.email ? 145 : 188)
-                                 : (k.nbbnr ? 78 : k.telefoon ? 99 : k.email ? 123 : 190);
-        for (const auto& t : v.tekstenOpPagina(1)) {
-            if (t.y < 22) continue;   // the headings
-            if (t.links >= achter - 1e-9 && t.links < voor) EXPECT_LE(t.rechts(), voor) << t.tekst.toStdString();
-            if (t.links >= voor - 1e-9 && t.links < na) EXPECT_LE(t.rechts(), na) << t.tekst.toStdString();
+    ElkeKeuze(d, [&](const modAlphalijst::Kolommen&, bool papier, const tlm::Opnamevlak& v) {
+        // The columns take the room their texts need: on each row every text ends before the
+        // next one begins, the last within the sheet (190 mm on the screen, 188 on paper).
+        std::vector<tlm::Tekenopdracht> teksten;
+        for (const auto& t : v.tekstenOpPagina(1))
+            if (t.y >= 22 && !t.tekst.trimmed().isEmpty() && !t.tekst.startsWith("Totaal")) teksten.push_back(t);
+        std::sort(teksten.begin(), teksten.end(), [](const auto& a, const auto& b) { return a.links < b.links; });
+        for (const auto& t : teksten) {
+            EXPECT_LE(t.rechts(), (papier ? 188.0 : 190.0) + 1e-6) << t.tekst.toStdString();
+            for (const auto& u : teksten)
+                if (u.links > t.links + 1e-6 && std::abs((u.y + u.hoogte / 2) - (t.y + t.hoogte / 2)) < 1.0)
+                    EXPECT_LE(t.rechts(), u.links + 1e-6) << t.tekst.toStdString() << " | " << u.tekst.toStdString();
         }
         for (const Deelnemer& p : d.lijst)
             if (!p.achternaam.isEmpty())
                 EXPECT_NE(v.zoekTekstMet(p.achternaam.left(3)), nullptr) << p.achternaam.toStdString();
+    });
+}
+
+// A long surname beside short first names: its column takes the room the row has, so the
+// surname stands whole in the row's own size (9 points bold on the screen, 10 on paper), in
+// every choice of columns; the full check finds no name shrunk beside free room.
+TEST_F(AlphaTest, LangeAchternaamKrijgtDeRuimteVanDeRij) {
+    modAlphalijst::Deelnemers d;
+    d.ok = true;
+    const std::vector<tlm::Naamdelen> spelers = {{"Cornelis Johannes", "van", "Oldenbarnevelt-Schimmelpenninck"},
+                                                 {QString::fromUtf16(u"Françoise"), "d'", QString::fromUtf16(u"Ancona-Lefébure")},
+                                                 {"Ingrid", "de la", "Rie"},
+                                                 {"Johanna Wilhelmina Frederika", "van", "Barneveld-Oudshoorn-Hoogendijk"}};
+    for (const auto& n : spelers) {
+        Deelnemer p;
+        p.code = "A1";
+        p.achternaam = n.achternaam;
+        p.voornamen = tlm::VoegNaamSamen({n.voornaam, n.tussenvoegsel});
+        p.nbbnr = "12345678";
+        p.telefoon = "06-12345678";
+        p.email = "c.j@zwaan.nl";
+        d.lijst.push_back(p);
+    }
+    const tlm::toets::Naamkeuring velden{.spelers = tlm::toets::NaamVelden(spelers)};
+    ElkeKeuze(d, [&](const modAlphalijst::Kolommen&, bool papier, const tlm::Opnamevlak& v) {
+        for (const auto& n : spelers) {
+            const tlm::Tekenopdracht* t = v.zoekTekst(n.achternaam);
+            ASSERT_NE(t, nullptr) << n.achternaam.toStdString() << "\n" << tlm::toets::Teksten(v).toStdString();
+            EXPECT_DOUBLE_EQ(t->lettertype.punten, papier ? 10.0 : 9.0) << n.achternaam.toStdString();
+            EXPECT_TRUE(t->lettertype.vet);
+        }
+        EXPECT_EQ(tlm::toets::Opmaakfouten(v, velden).join(u'\n').toStdString(), "") << tlm::toets::Teksten(v).toStdString();
     });
 }
 
