@@ -754,6 +754,13 @@ QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen, std::vector<Ona
                     SoZeg(berichten, SoNietBegonnenTekst(computer, map));
                 continue;
             }
+            // A removal of folders gathered cut off before its one step: they go back.
+            if (platform::IsSamenNaam(naam)) {
+                if (gegeven.contains(map) && platform::IsTijdelijkeNaam(naam, &proces, &computer) && SoIsEchteMap(pad) &&
+                    !SoKanLopen(pad, map, computer, proces))
+                    static_cast<void>(platform::ZetSamenTerug(pad, map));
+                continue;
+            }
             // A folder being built goes only from a folder opened itself: the notes that may
             // name files in it lie there or directly below, all read above.
             if (gegeven.contains(map) && platform::IsTijdelijkeNaam(naam, &proces, &computer) && SoIsEchteMap(pad) &&

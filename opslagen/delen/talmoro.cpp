@@ -644,6 +644,11 @@ struct CompetitieVerwijderen : Geval, Club {
     int ronde;
     explicit CompetitieVerwijderen(int r) : ronde(r) {}
     bool opslaan() override {
+        // ronde -1: the third session of Demo_najaar's two rounds (fewer sessions per round).
+        if (ronde < 0)
+            return modComp::VerwijderZitting(t.st, QStringLiteral("Demo_najaar"), 2, 3) &&
+                   !QFileInfo::exists(pad(QStringLiteral("Comps/Demo_najaar/Ronde-1/Zitting-3"))) &&
+                   !QFileInfo::exists(pad(QStringLiteral("Comps/Demo_najaar/Ronde-2/Zitting-3")));
         return ronde == 0 ? modComp::VerwijderCompetitie(t.st, QStringLiteral("Demo_najaar"))
                           : modComp::VerwijderRonde(t.st, QStringLiteral("Demo competitie"), ronde);
     }
@@ -666,6 +671,8 @@ std::vector<Actie> TalmoroActies() {
         {QStringLiteral("Talmoro, een competitie verwijderen"), [] { return std::make_unique<CompetitieVerwijderen>(0); }, {}, {}},
         {QStringLiteral("Talmoro, een ronde van een competitie verwijderen"), [] { return std::make_unique<CompetitieVerwijderen>(1); },
          {}, {}},
+        {QStringLiteral("Talmoro, een zitting van een competitie verwijderen in elke ronde"),
+         [] { return std::make_unique<CompetitieVerwijderen>(-1); }, {}, {}},
     };
 }
 
