@@ -534,11 +534,13 @@ struct TalmoroEcht {
     platform::TestVensterZoeker vensters;
     talmoro::Omgeving omgeving{meldingen, register_, processen, vensters};
     Staat st{omgeving};
+    bool nietHeel = false;   // a restore cut off holds part of the club: the start opened nothing
     explicit TalmoroEcht(const QString& club) {
         register_.zet(kPersonal, tlm::PadIn(club, QStringLiteral("Documenten")));
         talmoro::ZetProgrammaMappen(st, club);
         const auto v = talmoro::Opstarten(st);
-        if (!v.documentenGevonden) throw std::runtime_error("the main program does not start on the demo club");
+        nietHeel = v.clubNietHeel;
+        if (!v.documentenGevonden && !nietHeel) throw std::runtime_error("the main program does not start on the demo club");
     }
 };
 
@@ -566,6 +568,25 @@ struct BackupTerugzetten : Geval, Club {
     // its moves or undone: the club's own); a sentence that does not fit is shown.
     QString stand() override {
         TalmoroEcht n{d.path()};
+        if (n.nietHeel) {
+            // Neither finished nor undone (the club folder read-only): no figures, and the word
+            // names the club folder, the work folder and what to do.
+            // Beside it the read-only mark of the club folder may be said.
+            QStringList gezegd = n.meldingen.teksten();
+            const QStringList alles = gezegd;
+            gezegd.removeIf([](const QString& t) { return t.startsWith(QStringLiteral("Er kan niets worden opgeslagen in de clubmap")); });
+            const QStringList werk = QDir(d.path()).entryList({QStringLiteral(".terugzet-*")}, QDir::Dirs | QDir::Hidden);
+            const bool klopt =
+                gezegd.size() == 1 && alles.size() <= 2 && werk.size() == 1 &&
+                gezegd.first().startsWith(QStringLiteral("Het terugzetten van de backup 'Rij.zip' werd onderbroken en kan niet worden "
+                                                         "afgemaakt in de clubmap '") + QDir::toNativeSeparators(d.path()) + u'\'') &&
+                gezegd.first().contains(QStringLiteral("staat nu in de werkmap '") +
+                                        QDir::toNativeSeparators(QDir(d.path()).filePath(werk.first())) +
+                                        QStringLiteral("'. Zolang dat zo is, opent het programma de club niet. Maak de clubmap weer "
+                                                       "schrijfbaar")) &&
+                gezegd.first().endsWith(QStringLiteral("start opnieuw: dan wordt het terugzetten afgemaakt."));
+            return klopt ? kNietGeopend : kNietGeopend + QStringLiteral(" | gezegd: ") + alles.join(QStringLiteral(" / "));
+        }
         const QStringList zittingen = talmoro::ZittingNamen(n.st);
         const QStringList comps = QDir(pad(QStringLiteral("Comps"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         QString f = QStringLiteral("zittingen %1, 'Na de backup' %2 | competities %3, 'Demo_najaar' %4 | TLMspelers/Extra.txt %5")
