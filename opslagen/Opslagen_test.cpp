@@ -449,10 +449,6 @@ struct AlleenLezenGat {
     const char* waarom;
 };
 const std::map<tlm::Opslag, AlleenLezenGat> kAlleenLezenGaten = {
-    {tlm::Opslag::TalmoroSiteHerstel,
-     {true, false,
-      "the note of the rebuilt session removes files (the contracts, the result, the PDF): a reader reads the new files "
-      "beside their places, but a file the note removes is still read and listed as it was"}},
     {tlm::Opslag::RosterixKoppelen,
      {false, true,
       "the link writes in the competition's session folders, two levels below the competition folder, which no program's "

@@ -495,7 +495,11 @@ struct SiteHerstel : Geval, Club {
         // The recovery's window, opened, reads the working files (and finishes a save of them).
         static_cast<void>(modSvReverse::LeesRevClubnaam(n.st));
         QStringList bestanden;
-        for (QDirIterator it(zitMap, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) bestanden << it.next().mid(zitMap.size() + 1);
+        // As the shared read path has them: a file a save cut off removes is gone.
+        for (QDirIterator it(zitMap, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString p = it.next();
+            if (!tlm::OpslagLeespad(p).isEmpty()) bestanden << p.mid(zitMap.size() + 1);
+        }
         bestanden.sort();
         const auto paren = tlm::LeesRegels(zitMap + QStringLiteral("/Spelers.txt"));
         const QString zitting = QFileInfo(zitMap).isDir()
