@@ -80,15 +80,8 @@ bool VerwijderMapBoom(const QString& doel, const QString& binnen, QString* fout)
     return Verwijder(echt, fout);
 }
 
-bool IsWegNaam(const QString& naam, QString* doel) {
-    if (!IsTijdelijkeNaam(naam)) return false;
-    const QString voor = naam.mid(1).section(QStringLiteral(".~tlm"), 0, 0);
-    if (!voor.endsWith(QLatin1String(kWegMerk)) || voor.size() == qsizetype(sizeof(kWegMerk) - 1)) return false;
-    if (doel) *doel = voor.chopped(qsizetype(sizeof(kWegMerk) - 1));
-    return true;
-}
-
 namespace {
+// True when `naam` is a temporary name for a folder "X" with the mark `merk`; `doel` gets X.
 bool WegMerkNaam(const QString& naam, const char* merk, qsizetype lengte, QString* doel) {
     if (!IsTijdelijkeNaam(naam)) return false;
     const QString voor = naam.mid(1).section(QStringLiteral(".~tlm"), 0, 0);
@@ -104,6 +97,10 @@ bool Hernoem(const QString& van, const QString& naar) {
     return ::rename(QFile::encodeName(van).constData(), QFile::encodeName(naar).constData()) == 0;
 }
 }  // namespace
+
+bool IsWegNaam(const QString& naam, QString* doel) {
+    return WegMerkNaam(naam, kWegMerk, qsizetype(sizeof(kWegMerk) - 1), doel);
+}
 
 bool IsSamenNaam(const QString& naam, QString* doel) {
     return WegMerkNaam(naam, kSamenMerk, qsizetype(sizeof(kSamenMerk) - 1), doel);
