@@ -99,7 +99,12 @@ QString LeesfoutTekst(const QString& pad, const QString& reden) {
 std::optional<QByteArray> LeesBestand(const QString& pad, QString* fout) {
     // A save of several files cut off in its folder is finished first, or read as its note
     // leaves it (a folder read-only now): every reader sees a save whole.
-    QFile f(OpslagLeespad(pad));
+    const QString leespad = OpslagLeespad(pad);
+    if (leespad.isEmpty()) {   // removed by a save cut off that stays (its folder read-only now)
+        if (fout) *fout = QStringLiteral("Het bestand '") + pad + QStringLiteral("' kan niet worden geopend (het bestand bestaat niet).");
+        return std::nullopt;
+    }
+    QFile f(leespad);
     if (!f.open(QIODevice::ReadOnly)) {
         if (fout)
             *fout = QStringLiteral("Het bestand '") + pad + QStringLiteral("' kan niet worden geopend (") + NederlandseReden(f.errorString()) +

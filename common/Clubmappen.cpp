@@ -147,6 +147,16 @@ QString VerplaatsteClubTekst(const Club& club, const QString& ontbrekend) {
                           "komt deze melding niet meer.");
 }
 
+namespace {
+// After the folders were opened: a restore of a backup that stays cut off (said by the opening)
+// leaves the club's items partly aside, and the program opens nothing of it.
+Clubstart ClubstartNa(const std::vector<Schrijfmap>& schrijft, bool schrijfbaar) {
+    for (const Schrijfmap& m : schrijft)
+        if (IsTerugzettingOnaf(m.map)) return Clubstart::MapOntbreekt;
+    return schrijfbaar ? Clubstart::Goed : Clubstart::AlleenLezen;
+}
+}  // namespace
+
 Clubstart ControleerClubMappen(const QString& mappenIni, const std::vector<MappenIniMap>& mappen,
                                const std::vector<Schrijfmap>& schrijft, Meldingen& meldingen, const QString& titel,
                                AlleenLezenGemeld* gemeld) {
@@ -155,8 +165,7 @@ Clubstart ControleerClubMappen(const QString& mappenIni, const std::vector<Mappe
         meldingen.waarschuwing(tekst, titel);
         return Clubstart::MapOntbreekt;
     }
-    return OpenSchrijfmappen(schrijft, QStringLiteral("de clubmap"), meldingen, gemeld, titel) ? Clubstart::Goed
-                                                                                               : Clubstart::AlleenLezen;
+    return ClubstartNa(schrijft, OpenSchrijfmappen(schrijft, QStringLiteral("de clubmap"), meldingen, gemeld, titel));
 }
 
 Clubstart ControleerClub(const Club& club, const std::vector<MappenIniMap>& mappen, const std::vector<Schrijfmap>& schrijft,
@@ -169,8 +178,7 @@ Clubstart ControleerClub(const Club& club, const std::vector<MappenIniMap>& mapp
         const QString ontbrekend = OntbrekendeMappenTekst(club.mappenIni, metClub);
         meldingen.waarschuwing(VerplaatsteClubTekst(club, ontbrekend), titel);
         if (!ontbrekend.isEmpty()) return Clubstart::MapOntbreekt;
-        return OpenSchrijfmappen(schrijft, QStringLiteral("de clubmap"), meldingen, gemeld, titel) ? Clubstart::Goed
-                                                                                                   : Clubstart::AlleenLezen;
+        return ClubstartNa(schrijft, OpenSchrijfmappen(schrijft, QStringLiteral("de clubmap"), meldingen, gemeld, titel));
     }
     return ControleerClubMappen(club.mappenIni, mappen, schrijft, meldingen, titel, gemeld);
 }

@@ -78,7 +78,8 @@ QString VerplaatsteClubTekst(const Club& club, const QString& ontbrekend = QStri
 enum class Clubstart {
     Goed,          // every folder is there, and nothing it writes carries the read-only mark
     AlleenLezen,   // the program can show what the files hold, but not save all of it (said once)
-    MapOntbreekt,  // a folder is not there (said once): the program makes nothing and ends
+    MapOntbreekt,  // a folder is not there, or a restore of a backup cut off holds part of the club (said
+                   // once): the program makes nothing and ends
 };
 // At a program's start: a folder of `mappen` (the folders it reads or makes things in) that is
 // not there is said once (OntbrekendeMappenTekst), and the program then makes no folder or

@@ -102,7 +102,9 @@ bool ContractenbestandHeeftContract(const QString& pad) {
     if (pad.isEmpty()) return false;
     const QString gevonden = ZoekPad(pad);
     // Read as the shared reader reads it: a save cut off in its folder finished first.
-    QFile f(OpslagLeespad(gevonden));
+    const QString leespad = OpslagLeespad(gevonden);
+    if (leespad.isEmpty()) return false;   // removed by a save cut off that stays
+    QFile f(leespad);
     if (!f.open(QIODevice::ReadOnly)) return false;
     // A block at a time, up to the first record with a contract: in a played session mostly
     // the first. The lines of the file are those SplitsRegels gives.

@@ -773,6 +773,13 @@ QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen, std::vector<Ona
                     SoZeg(berichten, SoNietBegonnenTekst(computer, map));
                 continue;
             }
+            // A removal of folders gathered cut off before its one step: they go back.
+            if (platform::IsSamenNaam(naam)) {
+                if (gegeven.contains(map) && platform::IsTijdelijkeNaam(naam, &proces, &computer) && SoIsEchteMap(pad) &&
+                    !SoKanLopen(pad, map, computer, proces))
+                    static_cast<void>(platform::ZetSamenTerug(pad, map));
+                continue;
+            }
             // A folder being built goes only from a folder opened itself: the notes that may
             // name files in it lie there or directly below, all read above.
             if (gegeven.contains(map) && platform::IsTijdelijkeNaam(naam, &proces, &computer) && SoIsEchteMap(pad) &&
@@ -844,7 +851,7 @@ QString OnafgemaakteOpslagTekst(const OnafgemaakteOpslag& o) {
 QString OpslagLeespad(const QString& pad) {
     const QFileInfo info(pad);
     const QString map = info.absolutePath();
-    // The common case: no note in the folder or the one above it (a session's deal folder is
+    // The common case: no note in the folder or the two above it (a session's deal folder is
     // saved with the session, its note beside the session's files), one look at their names.
     const auto heeftNota = [](const QString& m) {
         bool nota = false;
@@ -862,6 +869,9 @@ QString OpslagLeespad(const QString& pad) {
     if (heeftNota(map)) metNota << map;
     const QString ouder = QFileInfo(map).absolutePath();
     if (ouder != map && heeftNota(ouder)) metNota << ouder;
+    // Two levels up: a save of a session's folder removes files below it too (its PDFs).
+    const QString grootouder = QFileInfo(ouder).absolutePath();
+    if (grootouder != ouder && heeftNota(grootouder)) metNota << grootouder;
     if (metNota.isEmpty()) return pad;
     // Finishing reads the notes as they stand, never through here.
     static thread_local bool bezig = false;
@@ -882,8 +892,12 @@ QString OpslagLeespad(const QString& pad) {
             bool heel = true;
             for (const QString& p : n->notas) heel = heel && SoBestaat(p);
             if (!heel) continue;
-            for (const SoNotaStap& st : n->stappen)
-                if (!st.weg && QDir::cleanPath(st.naar) == doel && SoIsGewoonBestand(st.van)) return st.van;
+            for (const SoNotaStap& st : n->stappen) {
+                if (QDir::cleanPath(st.naar) != doel) continue;
+                // A file the save removes is gone in the state it describes.
+                if (st.weg) return QString();
+                if (SoIsGewoonBestand(st.van)) return st.van;
+            }
         }
     }
     return pad;

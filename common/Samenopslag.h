@@ -121,10 +121,11 @@ QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen, std::vector<Ona
 // The sentence for a save that cannot be finished, as the programs say it once at their start.
 QString OnafgemaakteOpslagTekst(const OnafgemaakteOpslag& o);
 
-// The path a reader of `pad` reads: first the saves cut off in its folder (or the one above it)
+// The path a reader of `pad` reads: first the saves cut off in its folder (or the two above it)
 // are finished (MaakOnderbrokenOpslagenAf); when a save cut off stays unfinished (the folder is
 // read-only now), the file that takes the place of `pad` (written whole and on disk before the
-// note), so that every reader sees the save whole. Else `pad`. The shared reader (LeesBestand)
+// note), so that every reader sees the save whole; empty for a file that save removes (gone in
+// the state it describes: a reader finds no file). Else `pad`. The shared reader (LeesBestand)
 // reads through it.
 QString OpslagLeespad(const QString& pad);
 

@@ -568,4 +568,52 @@ TEST(Samenopslag, EenOpslagDieWachtTerwijlDeAndereComputerStart) {
     }
 }
 
+// A session's folder removed from every round of a competition: gathered in one folder and
+// removed in one step. Cut off while gathering (one round's moved, the other's not) the next
+// start puts it back, so every round holds it; cut off after the one step every round lacks it.
+TEST(Samenopslag, MappenVanElkeRondeGaanInEenStap) {
+    QTemporaryDir d;
+    const QString comp = d.path() + "/Najaar";
+    for (const char* r : {"Ronde-1", "Ronde-2"})
+        ASSERT_TRUE(MaakMap(comp + "/" + r + "/Zitting-3") && SchrijfAtomair(comp + "/" + r + "/Zitting-3/Spelers.txt", "paren"));
+    const auto zittingen = [&] {
+        QStringList r;
+        for (const char* ronde : {"Ronde-1", "Ronde-2"})
+            for (const QString& z : QDir(comp + "/" + ronde).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+                r << QString(ronde) + "/" + z;
+        return r;
+    };
+    const auto inhoud = [&] { return QDir(comp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name); };
+    const QString dood = QString::number(GeendigdProces());
+    const QString pc = platform::ComputerInBestandsnaam(platform::ComputerNaam());
+    // Cut off while gathering: Ronde-1's moved, Ronde-2's still in place.
+    const QString samen = ".Zitting-3.~samen.~tlm" + dood + "@" + pc + "-aB3dE9";
+    QString doel;
+    ASSERT_TRUE(platform::IsSamenNaam(samen, &doel));
+    EXPECT_EQ(doel, "Zitting-3");
+    EXPECT_FALSE(platform::IsWegNaam(samen));
+    ASSERT_TRUE(MaakMap(comp + "/" + samen));
+    ASSERT_TRUE(platform::HernoemBestandPad(comp + "/Ronde-1/Zitting-3", comp + "/" + samen + "/Ronde-1"));
+    static_cast<void>(MaakOnderbrokenOpslagenAf({comp}));
+    EXPECT_EQ(zittingen(), QStringList({"Ronde-1/Zitting-3", "Ronde-2/Zitting-3"}));
+    EXPECT_EQ(inhoud(), QStringList({"Ronde-1", "Ronde-2"}));
+    EXPECT_EQ(LeesBestand(comp + "/Ronde-1/Zitting-3/Spelers.txt"), QByteArray("paren"));
+    // Cut off after the one step: the gathered folder renamed aside goes at the next start.
+    const QString weg = ".Zitting-3.~weg.~tlm" + dood + "@" + pc + "-q9w8e7";
+    ASSERT_TRUE(MaakMap(comp + "/" + weg));
+    for (const char* r : {"Ronde-1", "Ronde-2"}) ASSERT_TRUE(platform::HernoemBestandPad(comp + "/" + r + "/Zitting-3", comp + "/" + weg + "/" + r));
+    static_cast<void>(MaakOnderbrokenOpslagenAf({comp}));
+    EXPECT_EQ(zittingen(), QStringList());
+    EXPECT_EQ(inhoud(), QStringList({"Ronde-1", "Ronde-2"}));
+    // The routine itself: both go, nothing left aside; refused outside the competition.
+    for (const char* r : {"Ronde-1", "Ronde-2"})
+        ASSERT_TRUE(MaakMap(comp + "/" + r + "/Zitting-2") && SchrijfAtomair(comp + "/" + r + "/Zitting-2/Spelers.txt", "paren"));
+    QTemporaryDir ander;
+    EXPECT_FALSE(platform::VerwijderMappenInEenStap({comp + "/Ronde-1/Zitting-2", comp + "/Ronde-2/Zitting-2"}, ander.path()));
+    EXPECT_EQ(zittingen(), QStringList({"Ronde-1/Zitting-2", "Ronde-2/Zitting-2"}));
+    EXPECT_TRUE(platform::VerwijderMappenInEenStap({comp + "/Ronde-1/Zitting-2", comp + "/Ronde-2/Zitting-2"}, comp));
+    EXPECT_EQ(zittingen(), QStringList());
+    EXPECT_EQ(inhoud(), QStringList({"Ronde-1", "Ronde-2"}));
+}
+
 }  // namespace samenopslag_test

@@ -142,6 +142,19 @@ bool TzRuimOp(const QString& club, const QString& werk, QString* fout) {
     return platform::VerwijderMapBoom(weg, club, fout);
 }
 
+// True when a move of the restore in `werk` was made: an item of the club lies aside, or one
+// of the backup left "nieuw". Without a note that reads: anything aside.
+bool TzVerplaatst(const QString& werk, const std::optional<TzNota>& nota) {
+    const QString oud = QDir(werk).filePath(QStringLiteral("oud"));
+    const bool opzij = TzIsMap(oud) && !QDir(oud).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    if (!nota) return opzij;
+    if (!nota->verplaatsen) return false;
+    if (opzij) return true;
+    for (const QString& item : nota->t.nieuw)
+        if (!TzBestaat(TzNieuw(werk, item))) return true;
+    return false;
+}
+
 }  // namespace
 
 QString NieuweTerugzetMap(const QString& club) {
@@ -318,13 +331,39 @@ QStringList MaakOnderbrokenTerugzettingenAf(const QString& clubmap) {
             gezegd << QStringLiteral("Het terugzetten van de backup ") + backup +
                           QStringLiteral(" werd onderbroken en kan niet worden afgemaakt in de clubmap '") + TzToon(club) +
                           QStringLiteral("' (") + fout + QStringLiteral("): de gegevens van de club zijn teruggezet zoals ze waren.");
+        else if (!TzVerplaatst(werk, nota))
+            // Nothing moved yet: the club is its own; only the work folder could not go.
+            gezegd << QStringLiteral("Het terugzetten van de backup ") + backup +
+                          QStringLiteral(" werd onderbroken voordat er iets veranderde; de werkmap '") + TzToon(werk) +
+                          QStringLiteral("' kan niet worden verwijderd (") + fout +
+                          QStringLiteral("), maar de gegevens van de club zijn gebleven zoals ze waren.");
         else
             gezegd << QStringLiteral("Het terugzetten van de backup ") + backup +
                           QStringLiteral(" werd onderbroken en kan niet worden afgemaakt in de clubmap '") + TzToon(club) +
-                          QStringLiteral("': ") + fout + QStringLiteral("\r\nDe rest staat in de werkmap '") + TzToon(werk) +
-                          QStringLiteral("'; zolang die er is, probeert elke start het opnieuw.");
+                          QStringLiteral("': ") + fout + QStringLiteral("\r\nEen deel van de gegevens van de club staat nu in de werkmap '") +
+                          TzToon(werk) +
+                          QStringLiteral("'. Zolang dat zo is, opent het programma de club niet. Maak de clubmap weer schrijfbaar (zet "
+                                         "de schrijfbeveiliging uit, of kopieer de clubmap met de werkmap naar een schijf waarop "
+                                         "geschreven kan worden) en start opnieuw: dan wordt het terugzetten afgemaakt.");
     }
     return gezegd;
+}
+
+bool IsTerugzettingOnaf(const QString& clubmap) {
+    const QString club = ZoekPad(clubmap);
+    if (club.isEmpty() || !TzIsMap(club)) return false;
+    const QDir A(club);
+    for (const QString& naam : A.entryList({kVoor + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (naam.startsWith(kWeg)) continue;
+        const QString werk = A.filePath(naam);
+        const auto nota = TzLeesNota(werk);
+        if (nota && platform::HouderKanLopen(platform::HouderVanBestand(QDir(werk).filePath(kNota), nota->computer, nota->proces,
+                                                                        nota->merk),
+                                             club))
+            continue;
+        if (TzVerplaatst(werk, nota)) return true;
+    }
+    return false;
 }
 
 }  // namespace tlm

@@ -54,5 +54,10 @@ QString NieuweTerugzetMap(const QString& club);
 // runs) is finished, or, when it was cut off before its moves, its work folder goes. One
 // sentence for each, saying which; empty when there was none.
 QStringList MaakOnderbrokenTerugzettingenAf(const QString& club);
+// True when a restore cut off in `club` left the club neither as it was nor the backup's (an
+// item moved aside or in), and no program of it still runs: a club folder read-only now, where
+// the start can neither finish nor undo it. The programs then open nothing of the club, having
+// said why (MaakOnderbrokenTerugzettingenAf), so that no figures of half a club are shown.
+bool IsTerugzettingOnaf(const QString& club);
 
 }  // namespace tlm

@@ -449,14 +449,6 @@ struct AlleenLezenGat {
     const char* waarom;
 };
 const std::map<tlm::Opslag, AlleenLezenGat> kAlleenLezenGaten = {
-    {tlm::Opslag::TalmoroBackupTerugzetten,
-     {true, false,
-      "a club folder read-only at the start can neither finish nor undo the restore: the start says so, naming the backup, "
-      "the club folder and the work folder, but the items moved aside are missing from the club until it can be written"}},
-    {tlm::Opslag::TalmoroSiteHerstel,
-     {true, false,
-      "the note of the rebuilt session removes files (the contracts, the result, the PDF): a reader reads the new files "
-      "beside their places, but a file the note removes is still read and listed as it was"}},
     {tlm::Opslag::RosterixKoppelen,
      {false, true,
       "the link writes in the competition's session folders, two levels below the competition folder, which no program's "
@@ -504,7 +496,7 @@ TEST_P(Opslagtabel, NaEenOnderbrekingStartInEenMapDieNuAlleenLezenIs) {
         const QString cijfers = Cijfers(na);
         const auto gat = kAlleenLezenGaten.find(rij.opslag);
         if (gat == kAlleenLezenGaten.end() || !gat->second.gemengd)
-            EXPECT_TRUE(cijfers == rij.oud || cijfers == rij.nieuw) << Tekst(na);
+            EXPECT_TRUE(cijfers == rij.oud || cijfers == rij.nieuw || na == kNietGeopend) << Tekst(na);
         const QString zin = QStringLiteral("De opslag '") + QString::fromLatin1(naam.c_str()) + u'\'';
         const qsizetype keer = na.count(zin);
         EXPECT_LE(keer, 1) << Tekst(na);

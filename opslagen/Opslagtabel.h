@@ -48,6 +48,10 @@ struct Rij {
 // An action of a program that is no save of the kill table (a backup made, a session removed,
 // a deal file rewritten): the check on what one action changes runs it as it runs the rows.
 // `opslaan` makes the action; the club's folders it changes lie below `mappen`.
+// What a next start shows that opens nothing of the club, having said why and what to do (a
+// restore of a backup cut off in a club folder read-only now): no figures of half a club.
+inline const QString kNietGeopend = QStringLiteral("de club niet geopend");
+
 struct Actie {
     QString wat;                                    // the action, as a club's scorer knows it
     std::function<std::unique_ptr<Geval>()> maak;   // a club made anew, the action ready to be made

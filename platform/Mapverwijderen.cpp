@@ -80,11 +80,102 @@ bool VerwijderMapBoom(const QString& doel, const QString& binnen, QString* fout)
     return Verwijder(echt, fout);
 }
 
-bool IsWegNaam(const QString& naam, QString* doel) {
+namespace {
+// True when `naam` is a temporary name for a folder "X" with the mark `merk`; `doel` gets X.
+bool WegMerkNaam(const QString& naam, const char* merk, qsizetype lengte, QString* doel) {
     if (!IsTijdelijkeNaam(naam)) return false;
     const QString voor = naam.mid(1).section(QStringLiteral(".~tlm"), 0, 0);
-    if (!voor.endsWith(QLatin1String(kWegMerk)) || voor.size() == qsizetype(sizeof(kWegMerk) - 1)) return false;
-    if (doel) *doel = voor.chopped(qsizetype(sizeof(kWegMerk) - 1));
+    if (!voor.endsWith(QLatin1String(merk)) || voor.size() == lengte) return false;
+    if (doel) *doel = voor.chopped(lengte);
+    return true;
+}
+
+// Renames `van` to `naar`, noted as one change of the save in steps "VerwijderMappen".
+bool Hernoem(const QString& van, const QString& naar) {
+    NoteerWijziging("hernoem", van, naar);
+    const BinnenWijziging binnenWijziging;
+    return ::rename(QFile::encodeName(van).constData(), QFile::encodeName(naar).constData()) == 0;
+}
+}  // namespace
+
+bool IsWegNaam(const QString& naam, QString* doel) {
+    return WegMerkNaam(naam, kWegMerk, qsizetype(sizeof(kWegMerk) - 1), doel);
+}
+
+bool IsSamenNaam(const QString& naam, QString* doel) {
+    return WegMerkNaam(naam, kSamenMerk, qsizetype(sizeof(kSamenMerk) - 1), doel);
+}
+
+bool ZetSamenTerug(const QString& samen, const QString& binnen) {
+    QString doel;
+    if (!IsSamenNaam(QFileInfo(samen).fileName(), &doel)) return false;
+    const WijzigingenVanOpslag verslag("VerwijderMappen");
+    bool ok = true;
+    for (const QString& r : QDir(samen).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString plaats = QDir(binnen).filePath(r);
+        const QString terug = QDir(plaats).filePath(doel);
+        ok = QFileInfo(plaats).isDir() && !QFileInfo::exists(terug) && Hernoem(QDir(samen).filePath(r), terug) && ok;
+    }
+    QString synchroon;
+    static_cast<void>(SynchroniseerMap(binnen, &synchroon));
+    if (!ok) return false;
+    NoteerWijziging("mapweg", samen);
+    const BinnenWijziging binnenWijziging;
+    return ::rmdir(QFile::encodeName(samen).constData()) == 0;
+}
+
+bool VerwijderMappenInEenStap(const QStringList& doelen, const QString& binnen, QString* fout) {
+    QStringList daar;
+    QString naam;
+    for (const QString& d : doelen) {
+        const QFileInfo info(d);
+        if (!info.exists() && !info.isSymLink()) continue;
+        const QString r = QFileInfo(info.absolutePath()).fileName();
+        if (!info.isDir() || info.isSymLink() || (!naam.isEmpty() && info.fileName() != naam) ||
+            QDir::cleanPath(QFileInfo(info.absolutePath()).absolutePath()) != QDir::cleanPath(QFileInfo(binnen).absoluteFilePath()) ||
+            IsAlleenLezen(info.absolutePath()) || IsAlleenLezen(d)) {
+            if (fout) *fout = QStringLiteral("De map '") + QDir::toNativeSeparators(d) + QStringLiteral("' kan niet worden verwijderd.");
+            return false;
+        }
+        naam = info.fileName();
+        daar << QDir::cleanPath(info.absoluteFilePath());
+    }
+    if (daar.isEmpty()) return true;
+    if (daar.size() == 1) return VerwijderMapInEenStap(daar.front(), binnen, fout);
+    if (IsAlleenLezen(binnen)) {
+        if (fout) *fout = QStringLiteral("De map '") + QDir::toNativeSeparators(binnen) + QStringLiteral("' is alleen-lezen.");
+        return false;
+    }
+    const WijzigingenVanOpslag verslag("VerwijderMappen");
+    QByteArray samen = TijdelijkSjabloon(binnen, naam + QLatin1String(kSamenMerk));
+    if (!MaakNieuweMap(samen, fout)) return false;
+    const QString samenPad = QFile::decodeName(samen);
+    NoteerWijziging("map", samenPad);
+    for (const QString& d : daar) {
+        if (Hernoem(d, QDir(samenPad).filePath(QFileInfo(QFileInfo(d).absolutePath()).fileName()))) continue;
+        const int e = errno;
+        static_cast<void>(ZetSamenTerug(samenPad, binnen));
+        if (fout) *fout = QStringLiteral("De map '") + QDir::toNativeSeparators(d) + QStringLiteral("' kan niet worden verwijderd: ") + SysteemReden(e);
+        return false;
+    }
+    QString synchroon;
+    for (const QString& d : daar) static_cast<void>(SynchroniseerMap(QFileInfo(d).absolutePath(), &synchroon));
+    // All gathered: the one step that removes them is the gathering folder renamed aside.
+    QByteArray opzij = TijdelijkSjabloon(binnen, naam + QLatin1String(kWegMerk));
+    if (!MaakNieuweMap(opzij, fout)) {
+        static_cast<void>(ZetSamenTerug(samenPad, binnen));
+        return false;
+    }
+    if (!Hernoem(samenPad, QFile::decodeName(opzij))) {
+        const int e = errno;
+        ::rmdir(opzij.constData());
+        static_cast<void>(ZetSamenTerug(samenPad, binnen));
+        if (fout) *fout = QStringLiteral("De mappen '") + naam + QStringLiteral("' kunnen niet worden verwijderd: ") + SysteemReden(e);
+        return false;
+    }
+    static_cast<void>(SynchroniseerMap(binnen, &synchroon));
+    // Gone from their places: what cannot be removed now is the next start's.
+    static_cast<void>(Verwijder(fs::path(opzij.toStdString()), nullptr));
     return true;
 }
 

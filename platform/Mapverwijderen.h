@@ -27,4 +27,23 @@ inline constexpr char kWegMerk[] = ".~weg";
 // `doel` then holds the folder's own name.
 bool IsWegNaam(const QString& naam, QString* doel = nullptr);
 
+// The name part that marks a folder gathering folders of one name from the folders of one
+// folder, to be removed together: ".X.~samen.~tlm<process>@<computer>-XXXXXX" holds, for each
+// folder "R/X" gathered, its folder under the name "R".
+inline constexpr char kSamenMerk[] = ".~samen";
+
+// Removes the folders `doelen`, each "<binnen>/<R>/<X>" with one name X for all (a session's
+// folder in every round of a competition), in one step: each is moved into a gathering folder
+// in `binnen`, and only when all are there is that folder renamed aside to be removed
+// (VerwijderMapInEenStap) and removed. A kill or power cut at any moment leaves every folder in
+// its place or every one gone: the next start that clears `binnen` puts a gathering folder
+// back (ZetSamenTerug) and removes one renamed aside. False with `fout` when one is refused
+// or cannot be moved: what was moved is then put back.
+[[nodiscard]] bool VerwijderMappenInEenStap(const QStringList& doelen, const QString& binnen, QString* fout = nullptr);
+// True when `naam` (without folder) is the name of a gathering folder; `doel` then holds X.
+bool IsSamenNaam(const QString& naam, QString* doel = nullptr);
+// Puts the folders gathered in `samen` (in the folder `binnen`) back in their places, and
+// removes it once empty. False when one could not be put back (it then stays there).
+[[nodiscard]] bool ZetSamenTerug(const QString& samen, const QString& binnen);
+
 }  // namespace platform

@@ -495,7 +495,11 @@ struct SiteHerstel : Geval, Club {
         // The recovery's window, opened, reads the working files (and finishes a save of them).
         static_cast<void>(modSvReverse::LeesRevClubnaam(n.st));
         QStringList bestanden;
-        for (QDirIterator it(zitMap, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) bestanden << it.next().mid(zitMap.size() + 1);
+        // As the shared read path has them: a file a save cut off removes is gone.
+        for (QDirIterator it(zitMap, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString p = it.next();
+            if (!tlm::OpslagLeespad(p).isEmpty()) bestanden << p.mid(zitMap.size() + 1);
+        }
         bestanden.sort();
         const auto paren = tlm::LeesRegels(zitMap + QStringLiteral("/Spelers.txt"));
         const QString zitting = QFileInfo(zitMap).isDir()
@@ -534,11 +538,13 @@ struct TalmoroEcht {
     platform::TestVensterZoeker vensters;
     talmoro::Omgeving omgeving{meldingen, register_, processen, vensters};
     Staat st{omgeving};
+    bool nietHeel = false;   // a restore cut off holds part of the club: the start opened nothing
     explicit TalmoroEcht(const QString& club) {
         register_.zet(kPersonal, tlm::PadIn(club, QStringLiteral("Documenten")));
         talmoro::ZetProgrammaMappen(st, club);
         const auto v = talmoro::Opstarten(st);
-        if (!v.documentenGevonden) throw std::runtime_error("the main program does not start on the demo club");
+        nietHeel = v.clubNietHeel;
+        if (!v.documentenGevonden && !nietHeel) throw std::runtime_error("the main program does not start on the demo club");
     }
 };
 
@@ -566,6 +572,25 @@ struct BackupTerugzetten : Geval, Club {
     // its moves or undone: the club's own); a sentence that does not fit is shown.
     QString stand() override {
         TalmoroEcht n{d.path()};
+        if (n.nietHeel) {
+            // Neither finished nor undone (the club folder read-only): no figures, and the word
+            // names the club folder, the work folder and what to do.
+            // Beside it the read-only mark of the club folder may be said.
+            QStringList gezegd = n.meldingen.teksten();
+            const QStringList alles = gezegd;
+            gezegd.removeIf([](const QString& t) { return t.startsWith(QStringLiteral("Er kan niets worden opgeslagen in de clubmap")); });
+            const QStringList werk = QDir(d.path()).entryList({QStringLiteral(".terugzet-*")}, QDir::Dirs | QDir::Hidden);
+            const bool klopt =
+                gezegd.size() == 1 && alles.size() <= 2 && werk.size() == 1 &&
+                gezegd.first().startsWith(QStringLiteral("Het terugzetten van de backup 'Rij.zip' werd onderbroken en kan niet worden "
+                                                         "afgemaakt in de clubmap '") + QDir::toNativeSeparators(d.path()) + u'\'') &&
+                gezegd.first().contains(QStringLiteral("staat nu in de werkmap '") +
+                                        QDir::toNativeSeparators(QDir(d.path()).filePath(werk.first())) +
+                                        QStringLiteral("'. Zolang dat zo is, opent het programma de club niet. Maak de clubmap weer "
+                                                       "schrijfbaar")) &&
+                gezegd.first().endsWith(QStringLiteral("start opnieuw: dan wordt het terugzetten afgemaakt."));
+            return klopt ? kNietGeopend : kNietGeopend + QStringLiteral(" | gezegd: ") + alles.join(QStringLiteral(" / "));
+        }
         const QStringList zittingen = talmoro::ZittingNamen(n.st);
         const QStringList comps = QDir(pad(QStringLiteral("Comps"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         QString f = QStringLiteral("zittingen %1, 'Na de backup' %2 | competities %3, 'Demo_najaar' %4 | TLMspelers/Extra.txt %5")
@@ -644,6 +669,11 @@ struct CompetitieVerwijderen : Geval, Club {
     int ronde;
     explicit CompetitieVerwijderen(int r) : ronde(r) {}
     bool opslaan() override {
+        // ronde -1: the third session of Demo_najaar's two rounds (fewer sessions per round).
+        if (ronde < 0)
+            return modComp::VerwijderZitting(t.st, QStringLiteral("Demo_najaar"), 2, 3) &&
+                   !QFileInfo::exists(pad(QStringLiteral("Comps/Demo_najaar/Ronde-1/Zitting-3"))) &&
+                   !QFileInfo::exists(pad(QStringLiteral("Comps/Demo_najaar/Ronde-2/Zitting-3")));
         return ronde == 0 ? modComp::VerwijderCompetitie(t.st, QStringLiteral("Demo_najaar"))
                           : modComp::VerwijderRonde(t.st, QStringLiteral("Demo competitie"), ronde);
     }
@@ -666,6 +696,8 @@ std::vector<Actie> TalmoroActies() {
         {QStringLiteral("Talmoro, een competitie verwijderen"), [] { return std::make_unique<CompetitieVerwijderen>(0); }, {}, {}},
         {QStringLiteral("Talmoro, een ronde van een competitie verwijderen"), [] { return std::make_unique<CompetitieVerwijderen>(1); },
          {}, {}},
+        {QStringLiteral("Talmoro, een zitting van een competitie verwijderen in elke ronde"),
+         [] { return std::make_unique<CompetitieVerwijderen>(-1); }, {}, {}},
     };
 }
 

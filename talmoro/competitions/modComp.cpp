@@ -558,31 +558,48 @@ void compVoegToe(const Staat& st, const QString& competitie, const std::optional
     }
 }
 
-bool compVerwijder(Staat& st, const std::optional<QString>& map) {
-    if (!map || !tlm::BestaatMap(*map)) return true;
-    const QString gevonden = tlm::ZoekPad(*map);
-    // A session another program took up after the question stays.
-    for (const QString& m : compMappenIn(gevonden))
-        if (const auto houder = tlm::ZittingHouderVan(m)) {
-            st.LeesStatus = 1;
-            st.meldingen().waarschuwing(QStringLiteral("De map '") + QDir::toNativeSeparators(m) +
-                                        QStringLiteral("' is in gebruik door ") + tlm::HouderTekst(*houder) +
-                                        QStringLiteral(" en wordt niet verwijderd."));
-            return false;
-        }
+// Removes the folders `mappen` (those there) together: one in one step (renamed aside), several
+// (a session's folder in every round) gathered in `samenIn` and removed in one step; cut off,
+// the next start finishes or undoes it whole.
+bool compVerwijderSamen(Staat& st, const QList<std::optional<QString>>& mappen, const QString& samenIn) {
+    QStringList gevondenen;
+    for (const auto& map : mappen) {
+        if (!map || !tlm::BestaatMap(*map)) continue;
+        const QString gevonden = tlm::ZoekPad(*map);
+        // A session another program took up after the question stays.
+        for (const QString& m : compMappenIn(gevonden))
+            if (const auto houder = tlm::ZittingHouderVan(m)) {
+                st.LeesStatus = 1;
+                st.meldingen().waarschuwing(QStringLiteral("De map '") + QDir::toNativeSeparators(m) +
+                                            QStringLiteral("' is in gebruik door ") + tlm::HouderTekst(*houder) +
+                                            QStringLiteral(" en wordt niet verwijderd."));
+                return false;
+            }
+        gevondenen << gevonden;
+    }
+    if (gevondenen.isEmpty()) return true;
     // The session this program holds goes with its folder: its lock goes first.
     if (const QString gehouden = st.ZittingSlot.map(); !gehouden.isEmpty()) {
         const auto schoon = [](const QString& p) { return QDir::cleanPath(QFileInfo(tlm::ZoekPad(p)).absoluteFilePath()); };
-        const QString g = schoon(gehouden), f = schoon(gevonden);
-        if (g == f || g.startsWith(f + u'/')) st.ZittingSlot.LaatLos();
+        const QString g = schoon(gehouden);
+        for (const QString& gevonden : gevondenen) {
+            const QString f = schoon(gevonden);
+            if (g == f || g.startsWith(f + u'/')) st.ZittingSlot.LaatLos();
+        }
     }
     QString fout;
     // In one step: renamed aside, then removed; cut off, the next start finishes it.
-    if (platform::VerwijderMapInEenStap(gevonden, st.CompsMap, &fout)) return true;
+    if (gevondenen.size() == 1 ? platform::VerwijderMapInEenStap(gevondenen.front(), st.CompsMap, &fout)
+                               : platform::VerwijderMappenInEenStap(gevondenen, tlm::ZoekPad(samenIn), &fout))
+        return true;
     st.LeesStatus = 1;
-    st.meldingen().waarschuwing(QStringLiteral("De map '") + QDir::toNativeSeparators(*map) +
+    st.meldingen().waarschuwing(QStringLiteral("De map '") + QDir::toNativeSeparators(gevondenen.size() == 1 ? gevondenen.front() : samenIn) +
                                 QStringLiteral("' kan niet worden verwijderd.\r\n") + fout);
     return false;
+}
+
+bool compVerwijder(Staat& st, const std::optional<QString>& map) {
+    return compVerwijderSamen(st, {map}, QString());
 }
 }  // namespace
 
@@ -591,9 +608,11 @@ bool VerwijderRonde(Staat& st, const QString& competitie, int ronde) {
 }
 
 bool VerwijderZitting(Staat& st, const QString& competitie, int rondes, int zitting) {
-    bool ok = true;
-    for (int r = 1; r <= rondes; ++r) ok = compVerwijder(st, ZittingMap(st, competitie, r, zitting)) && ok;
-    return ok;
+    // The session's folder in every round, in one step: a kill between rounds leaves no mix.
+    QList<std::optional<QString>> mappen;
+    for (int r = 1; r <= rondes; ++r) mappen << ZittingMap(st, competitie, r, zitting);
+    const auto comp = CompMap(st, competitie);
+    return comp && compVerwijderSamen(st, mappen, *comp);
 }
 
 bool VerwijderCompetitie(Staat& st, const QString& competitie) {

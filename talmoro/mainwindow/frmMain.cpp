@@ -919,8 +919,9 @@ bool frmMain::Laden() {
     m_opstartMeldingen = v.meldingen;
     if (!m_documenten) {
         m_st.HulpRijenAan = 0;
-        // The folder looked for and how to give one, so that the user can go on.
-        m_st.meldingen().waarschuwing(modAlgemeen::GeenDocumentenMapTekst(m_st));
+        // The folder looked for and how to give one, so that the user can go on (a club held
+        // by a restore cut off was said, with what to do).
+        if (!v.clubNietHeel) m_st.meldingen().waarschuwing(modAlgemeen::GeenDocumentenMapTekst(m_st));
         Keuzeknoppen->setEnabled(false);
         cmdTLMinstellingen->setEnabled(false);
         cmdBackup->setEnabled(false);

@@ -1088,7 +1088,9 @@ QString TekstVanLatin1(const QByteArray& bytes) {
 
 std::shared_ptr<const ContractBestand> LeesContractBestand(Staat& st, const QString& pad) {
     // Read as the shared reader reads it: a save cut off in its folder finished first.
-    QFile f(tlm::OpslagLeespad(tlm::ZoekPad(pad)));
+    const QString leespad = tlm::OpslagLeespad(tlm::ZoekPad(pad));
+    if (leespad.isEmpty()) return nullptr;   // removed by a save cut off that stays
+    QFile f(leespad);
     if (!f.open(QIODevice::ReadOnly)) return nullptr;
     QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) return nullptr;

@@ -9,6 +9,7 @@
 #include "Melding.h"
 #include "Samenopslag.h"
 #include "Staat.h"
+#include "Terugzetting.h"
 #include "modAlgemeen.h"
 #include "modAlgemeen_Spelers.h"
 #include "modHaalSchemadata.h"
@@ -85,6 +86,12 @@ OpstartVerslag Opstarten(Staat& st) {
     // read-only mark is told so once, before anything is written (its sessions then are not
     // told again).
     static_cast<void>(MeldAlleenLezenEenmaal(st, ClubSchrijfmappen(st), QStringLiteral("de clubmap")));
+    // A restore that stays cut off (the club folder read-only now) holds part of the club in its
+    // work folder: nothing of the club is read or made, so that no half club is shown.
+    if (tlm::IsTerugzettingOnaf(st.ProgrammaMap)) {
+        v.clubNietHeel = true;
+        return v;
+    }
     modAlgemeen::LeesDocumentenMap(st);
     if (st.DocumentenMap.isEmpty()) return v;
     v.documentenGevonden = true;

@@ -33,6 +33,7 @@ void ZetProgrammaMappen(Staat& st, const QString& programmaMap);
 
 struct OpstartVerslag {
     bool documentenGevonden = false;
+    bool clubNietHeel = false;  // a restore of a backup cut off holds part of the club (said): nothing opened
     QStringList meldingen;  // what went wrong on the way (a folder or file that could not be made)
 };
 

@@ -2,6 +2,7 @@
 
 #include "Afbreken.h"
 #include "Bestanden.h"
+#include "Terugzetting.h"
 #include "Bestandskenmerk.h"
 #include "Clubmappen.h"
 #include "Opstart.h"
@@ -389,6 +390,8 @@ TEST(Backup, TerugzettenAfgebrokenInEenMapDieNuAlleenLezenIsWordtGezegd) {
     ASSERT_TRUE(tlm::toets::DraaiInKind(stap, "dood", [&] { return modBackup::ZetBackupTerug(s.st, "Club.zip") == BackupUitkomst::Gelukt; }).gedood);
     ASSERT_TRUE(platform::ZetAlleenLezen(s.A, true));
     const QStringList gezegd = BackupVolgendeStart(s.A);
+    // Part of the club lies aside: the programs open nothing of it (no half club shown).
+    EXPECT_TRUE(tlm::IsTerugzettingOnaf(s.A));
     ASSERT_TRUE(platform::ZetAlleenLezen(s.A, false));
     const QStringList werk = QDir(s.A).entryList({".terugzet-*"}, QDir::Dirs | QDir::Hidden);
     ASSERT_EQ(werk.size(), 1);
@@ -399,13 +402,17 @@ TEST(Backup, TerugzettenAfgebrokenInEenMapDieNuAlleenLezenIsWordtGezegd) {
     EXPECT_TRUE(over.first().startsWith("Het terugzetten van de backup 'Club.zip' werd onderbroken en kan niet worden afgemaakt in "
                                         "de clubmap '" + QDir::toNativeSeparators(s.A) + "': "))
         << over.first().toStdString();
-    EXPECT_TRUE(over.first().endsWith("De rest staat in de werkmap '" + QDir::toNativeSeparators(QDir(s.A).filePath(werk.first())) +
-                                      "'; zolang die er is, probeert elke start het opnieuw."))
+    EXPECT_TRUE(over.first().endsWith("\r\nEen deel van de gegevens van de club staat nu in de werkmap '" +
+                                      QDir::toNativeSeparators(QDir(s.A).filePath(werk.first())) +
+                                      "'. Zolang dat zo is, opent het programma de club niet. Maak de clubmap weer schrijfbaar (zet "
+                                      "de schrijfbeveiliging uit, of kopieer de clubmap met de werkmap naar een schijf waarop "
+                                      "geschreven kan worden) en start opnieuw: dan wordt het terugzetten afgemaakt."))
         << over.first().toStdString();
     EXPECT_EQ(BackupVolgendeStart(s.A),
               QStringList{"Het terugzetten van de backup 'Club.zip' werd onderbroken en is nu afgemaakt: de club heeft de gegevens van "
                           "de backup."});
     EXPECT_EQ(backup, BackupData(s.A));
+    EXPECT_FALSE(tlm::IsTerugzettingOnaf(s.A));
 }
 
 // A work folder that an earlier version left without a note, holding the club's own items: it
