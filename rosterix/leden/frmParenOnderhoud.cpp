@@ -1,5 +1,7 @@
 #include "frmParenOnderhoud.h"
 
+#include "Sluitvraag.h"
+
 #include <QCloseEvent>
 
 #include "Bestanden.h"
@@ -137,6 +139,7 @@ frmParenOnderhoud::frmParenOnderhoud(Staat& st, const QString& groepTekst, QWidg
     resize(13850 / 15, 9000 / 15);
 
     connect(cmbNBBledengr, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (!MagWisselen()) return;
         lblAantalParen->clear();
         LaadGroepSubgroep();
     });
@@ -207,7 +210,27 @@ std::optional<QByteArray> frmParenOnderhoud::ParenBestandNu() const {
     return f.readAll();
 }
 
+bool frmParenOnderhoud::MagWisselen() {
+    const QString naar = GekozenGroepSubgroep();
+    if ((GemaaktePaaren.isEmpty() && OntbondenParen.isEmpty()) || naar == m_geladen) return true;
+    // The pairs made or dissolved belong to the group-subgroup read last: the list shows it
+    // again while it is asked about and saved.
+    const auto kies = [this](const QString& gs) {
+        const QSignalBlocker blok(cmbNBBledengr);
+        cmbNBBledengr->setCurrentIndex(cmbNBBledengr->findText(gs));
+    };
+    kies(m_geladen);
+    const tlm::Antwoord a = tlm::VraagOpslaanVoorWisselen(
+        m_st.env.meldingen,
+        QStringLiteral("De paren die u in '%1' hebt gemaakt of ontbonden, zijn nog niet opgeslagen.").arg(m_geladen),
+        m_geladen, naar);
+    if (a == tlm::Antwoord::Annuleren || (a == tlm::Antwoord::Ja && !BewaarParen())) return false;
+    kies(naar);
+    return true;
+}
+
 void frmParenOnderhoud::LaadGroepSubgroep() {
+    m_geladen = GekozenGroepSubgroep();
     Lalle = modParen::Spelers(m_st, GroepCode, GekozenGroepSubgroep());
     L3->clear();
     GemaaktePaaren.clear();
@@ -320,13 +343,20 @@ void frmParenOnderhoud::cmdOntbindt_Click() {
 }
 
 void frmParenOnderhoud::cmdEinde_Click() {
+    if (!BewaarParen()) return;
+    m_zonderVragen = true;   // saved (or nothing to save): nothing is lost
+    close();
+    m_zonderVragen = false;
+}
+
+bool frmParenOnderhoud::BewaarParen() {
     const QString pad = modParen::ParenBestandPad(m_st, GekozenGroepSubgroep());
     if (ParenOnleesbaar) {
         m_st.env.meldingen.waarschuwing(QStringLiteral("Het parenbestand '") + QDir::toNativeSeparators(tlm::ZoekPad(pad)) +
                                         QStringLiteral("' kon niet worden gelezen en wordt niet overschreven.\r\n\r\n"
                                                        "Herstel het, of verwijder het met 'Verwijder dit parenbestand' en "
                                                        "maak de paren opnieuw."));
-        return;
+        return false;
     }
     if (L3->count() == 0 && ParenGelezen) {
         // A pairs file holds at least one pair: with every pair dissolved there is nothing to
@@ -338,7 +368,7 @@ void frmParenOnderhoud::cmdEinde_Click() {
             QStringLiteral("' houdt de paren die het had.\r\n\r\nWilt u de paren van deze groep-subgroep kwijt, klik "
                            "dan op 'Verwijder dit parenbestand'. Met 'Annuleren' sluit u het venster zonder iets te "
                            "veranderen."));
-        return;
+        return false;
     }
     if (L3->count() > 0) {
         // The pairs shown were made from the file as it was read; saved or removed since (in
@@ -351,7 +381,7 @@ void frmParenOnderhoud::cmdEinde_Click() {
                                    "staan.\r\n\r\nWilt u het bestand opnieuw inlezen? De paren die u hier "
                                    "hebt gemaakt of ontbonden blijven daarbij staan, en u kunt daarna opslaan.")))
                 LeesOpnieuwMetWijzigingen();
-            return;
+            return false;
         }
         QString fout;
         if (!modParen::SchrijfParenBestand(pad, PaarRijen(), &fout)) {
@@ -359,12 +389,10 @@ void frmParenOnderhoud::cmdEinde_Click() {
             m_st.env.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van Paren in '") +
                                             (pad.isEmpty() ? GekozenGroepSubgroep() : pad) + QStringLiteral("':\r\n") +
                                             fout + QStringLiteral("\r\n\r\nDe paren zijn niet opgeslagen; het venster blijft open."));
-            return;
+            return false;
         }
     }
-    m_zonderVragen = true;   // saved (or nothing to save): nothing is lost
-    close();
-    m_zonderVragen = false;
+    return true;
 }
 
 void frmParenOnderhoud::closeEvent(QCloseEvent* e) {

@@ -75,6 +75,13 @@ public:
 
 private:
     bool m_zonderVragen = false;   // "Annuleren" or a save closes without the question
+    QString m_geladen;             // the group-subgroup whose pairs the lists hold
+    // What "Opslaan en Einde" saves, without closing: true when saved or nothing was to be
+    // saved; false when the window keeps its pairs (the reason said).
+    [[nodiscard]] bool BewaarParen();
+    // Another group-subgroup chosen in the list while pairs are made or dissolved and not
+    // saved: asked about first. False when the one read last stays chosen.
+    [[nodiscard]] bool MagWisselen();
     void ZetKnopMaakPaar(int aan);
     void ZetKnopOntbind(int aan);
     void SpelerGeklikt();

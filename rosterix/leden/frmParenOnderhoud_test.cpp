@@ -4,6 +4,7 @@
 #include "frmLedenAdmin.h"
 #include "frmUitleg.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -164,6 +166,81 @@ TEST(frmParenOnderhoud, SluitenMetEenNieuwPaarVraagtEerst) {
     EXPECT_FALSE(a->isVisible());
     EXPECT_TRUE(m.getoond.empty());
     EXPECT_EQ(ParenVensterLees(pad), voor);
+}
+
+// A pair made and not saved in one group-subgroup ("Gr01-": Kok with Ruis) is asked about when
+// another ("Gr01-Za") is chosen in the list with the keyboard: "Annuleren" keeps Gr01- with
+// the new pair, "Nee" shows Gr01-Za and leaves Gr01-.txt as it was, "Ja" saves the pair in
+// Gr01-.txt (read back) and shows Gr01-Za. Nothing made: no question.
+TEST(frmParenOnderhoud, EenNieuwPaarWordtBijHetKiezenVanEenAndereSubgroepGevraagd) {
+    struct Geval {
+        std::optional<tlm::Antwoord> antwoord;  // none: no pair made, no question
+        const char* daarna;
+        const char* bestand;                    // Gr01-.txt afterwards
+    };
+    const Geval gevallen[] = {
+        {tlm::Antwoord::Annuleren, "Gr01-", "100001-100002#100003-100009#\r\n"},
+        {tlm::Antwoord::Nee, "Gr01-Za", "100001-100002#100003-100009#\r\n"},
+        {tlm::Antwoord::Ja, "Gr01-Za", "100003-100009#100004-100007#100001-100002#\r\n"},
+        {std::nullopt, "Gr01-Za", "100001-100002#100003-100009#\r\n"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.antwoord ? static_cast<int>(*g.antwoord) : -1);
+        ParenVenster v;
+        for (const char* key : {"100011", "100012"}) {
+            Rij r{};
+            r[kKey] = QString::fromLatin1(key);
+            r[kGroep] = QStringLiteral("Gr01-");
+            r[kNBBgr] = QStringLiteral("Za");
+            r[kAchternaam] = QStringLiteral("Zand");
+            v.st.SpelerTabel.push_back(r);
+        }
+        const QString pad = v.t.pad("TLMspelers/Parenmap/Gr01-.txt");
+        auto w = v.open();
+        w->show();
+        ASSERT_EQ((QStringList{"Gr01-", "Gr01-Za"}), w->GroepSubgroepen);
+        ASSERT_EQ(w->cmbNBBledengr->currentText(), "Gr01-");
+        auto& m = v.t.env.meldingen;
+        if (g.antwoord) {
+            Kies(w->L1, 0);
+            Kies(w->L2, 1);
+            w->cmdOKE->click();
+            ASSERT_EQ("Aantal paren: 3", w->lblAantalParen->text());
+        }
+        m.getoond.clear();
+        if (g.antwoord) m.antwoorden = {*g.antwoord};
+        QApplication::setActiveWindow(w.get());
+        w->cmbNBBledengr->setFocus();
+        QTest::keyClick(w->cmbNBBledengr, Qt::Key_Down);
+        EXPECT_EQ(w->cmbNBBledengr->currentText(), QString::fromLatin1(g.daarna));
+        EXPECT_EQ(ParenVensterLees(pad), QByteArray(g.bestand));
+        if (!g.antwoord) {
+            EXPECT_TRUE(m.getoond.empty()) << m.teksten().join('|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(m.getoond.size(), 1u) << m.teksten().join('|').toStdString();
+        EXPECT_EQ(m.getoond[0].knoppen, tlm::Knoppen::JaNeeAnnuleren);
+        EXPECT_EQ(m.getoond[0].tekst,
+                  "De paren die u in 'Gr01-' hebt gemaakt of ontbonden, zijn nog niet opgeslagen.\r\n\r\n"
+                  "Wilt u dit opslaan voordat u 'Gr01-Za' kiest?\r\n\r\nJa: opslaan en 'Gr01-Za' kiezen.\r\n"
+                  "Nee: 'Gr01-Za' kiezen zonder op te slaan.\r\nAnnuleren: 'Gr01-' blijft gekozen, met wat u hebt "
+                  "ingevoerd.")
+            << m.getoond[0].tekst.toStdString();
+        if (*g.antwoord == tlm::Antwoord::Annuleren) {
+            EXPECT_EQ("Aantal paren: 3", w->lblAantalParen->text());
+            EXPECT_EQ("100004 Kok          +100007 Ruis", w->L3->item(1)->text());
+            // Saved there with "Opslaan en Einde" as ever.
+            w->cmdEinde->click();
+            EXPECT_EQ(ParenVensterLees(pad), QByteArray("100003-100009#100004-100007#100001-100002#\r\n"));
+        } else {
+            // Gr01-Za's players, no pairs of Gr01-.
+            EXPECT_EQ((QStringList{"100011 Zand", "100012 Zand"}), ParenVenster::rijen(w->L1));
+            EXPECT_EQ(w->L3->count(), 0);
+            m.getoond.clear();
+            EXPECT_TRUE(w->close());
+            EXPECT_TRUE(m.getoond.empty()) << m.teksten().join('|').toStdString();
+        }
+    }
 }
 
 // The players on offer and the pairs stand in the Dutch order of their surnames, written by

@@ -528,17 +528,21 @@ QString frmContrIngWijz::SpelTekst(int regel) const {
              QString(QChar(static_cast<char16_t>(64 + l))));
 }
 
-bool frmContrIngWijz::MagWisselen(const QString& naar) {
-    if (!CorrectieBezig() || !ContractCompleet()) return true;
+QString frmContrIngWijz::ComposerTekst() const {
     QStringList delen;
     for (int k = 1; k <= 6; ++k) {
         const QString t = lblC[static_cast<size_t>(k)]->text().trimmed();
         if (!t.isEmpty() && t != u".") delen << t;
     }
+    return delen.join(u' ');
+}
+
+bool frmContrIngWijz::MagWisselen(const QString& naar) {
+    if (!CorrectieBezig() || !ContractCompleet()) return true;
     const QString huidig = SpelTekst(ActieveCtrRegel);
     const tlm::Antwoord a = tlm::VraagOpslaanVoorWisselen(
         m_st.meldingen(),
-        QStringLiteral("Het contract %1 voor %2 is nog niet opgeslagen.").arg(delen.join(u' '), huidig), huidig, naar);
+        QStringLiteral("Het contract %1 voor %2 is nog niet opgeslagen.").arg(ComposerTekst(), huidig), huidig, naar);
     if (a == tlm::Antwoord::Nee) return true;
     return a == tlm::Antwoord::Ja && BewaarPP();
 }
@@ -947,19 +951,10 @@ void frmContrIngWijz::cmdAnnuPP_Click() {
     // A whole contract composed and not stored is asked for ("Nee", the default, keeps it in
     // the composer for "OK"); a contract begun, or nothing changed, closes at once.
     if (CorrectieBezig() && ContractCompleet()) {
-        QStringList delen;
-        for (int k = 1; k <= 6; ++k) {
-            const QString t = lblC[static_cast<size_t>(k)]->text().trimmed();
-            if (!t.isEmpty() && t != u".") delen << t;
-        }
-        const auto& t = m_st.CtrWTabel;
-        const int l = ActieveLijn();
         if (!m_st.meldingen().vraagVerwijderen(
-                QStringLiteral("Het contract %1 voor spel %2 (tafel %3, ronde %4, lijn %5) is nog niet opgeslagen: dat "
-                               "doet 'OK'.\r\n\r\nAls u de invoer nu sluit, gaat het verloren.\r\n\r\n"
-                               "Wilt u de invoer sluiten zonder het contract op te slaan?")
-                    .arg(delen.join(u' '), t.waarde(l, ActieveCtrRegel, v::kVeldSpel), t.waarde(l, ActieveCtrRegel, v::kVeldTafel),
-                         t.waarde(l, ActieveCtrRegel, v::kVeldRonde), QString(QChar(static_cast<char16_t>(64 + l))))))
+                QStringLiteral("Het contract %1 voor %2 is nog niet opgeslagen: dat doet 'OK'.\r\n\r\nAls u de invoer "
+                               "nu sluit, gaat het verloren.\r\n\r\nWilt u de invoer sluiten zonder het contract op te slaan?")
+                    .arg(ComposerTekst(), SpelTekst(ActieveCtrRegel))))
             return;
     }
     WisPPvakjes();

@@ -200,6 +200,8 @@ public:
     [[nodiscard]] bool MagWisselen(const QString& naar);
     // "spel 3 (tafel 1, ronde 1, lijn A)": the row `regel` of the line shown.
     QString SpelTekst(int regel) const;
+    // The composer's boxes as they read ("N 3 SA C").
+    QString ComposerTekst() const;
     [[nodiscard]] bool Opslaan() const { return m_opslaan; }
     // What was drawn last on the grid and the received-contracts overview.
     const tlm::Opnamevlak& raster() const;
