@@ -322,8 +322,10 @@ TEST_F(FtpSite, OnderElkeProxyAlleenBinnenTls) {
         ASSERT_GE(auth, 0) << l.join('|').toStdString();
         EXPECT_LT(auth, l.indexOf("USER s12345")) << l.join('|').toStdString();
         EXPECT_LT(auth, l.indexOf("PASS ***")) << l.join('|').toStdString();
+        // The proxy relays the end of the case before's tunnel on its own time, so those bytes
+        // may still come ahead of this case's request in the log.
         const QByteArray langs = LogVanaf(proxyLog, proxyVanaf);
-        EXPECT_EQ(g.viaProxy, langs.startsWith("CONNECT 127.0.0.1:" + QByteArray::number(server.poort()) + " "))
+        EXPECT_EQ(g.viaProxy, langs.contains("CONNECT 127.0.0.1:" + QByteArray::number(server.poort()) + " "))
             << langs.left(200).toStdString();
         for (const QByteArray& v : AccountVormen()) EXPECT_FALSE(langs.contains(v)) << v.toStdString();
     }
