@@ -105,9 +105,24 @@ std::vector<Rij> Rijen() {
          "NULTO=0\r\nTEXT1=\r\nGRSTRING=\r\nFILTER=Gr02\r\n",
          {}},
 
+        // The ticked sessions are the program's own list, written whole after its keys: a
+        // session ticked or unticked on either computer is so in the file; a key and a section
+        // of another version stay.
+        {"Slems.ini", "Grandelo", ".grandelo.lock", GrandeloInstellingen, GrandeloInstellingen,
+         QByteArray(kSlemsVoor) + "2026-01-06   Dinsdag\r\n2026-01-13   Dinsdag\r\nEXTRA=x\r\n[Oud]\r\nA=1\r\nvrij\r\n",
+         {"+2026-01-20   Dinsdag", "-2026-01-06   Dinsdag", "CHK1=1"}, {"-2026-01-13   Dinsdag", "FILTER=Gr02"},
+         "CHK1=1\r\nCHK2=0\r\nCHK2A=0\r\nCHK4=0\r\nCMB7=0\r\nCMB6=0\r\nCMB7D=0\r\nCMB6D=0\r\nCHKRANG=0\r\nCHKSPECS=0\r\n"
+         "NULTO=0\r\nTEXT1=\r\nGRSTRING=abc\r\nFILTER=Gr02\r\n2026-01-20   Dinsdag\r\nEXTRA=x\r\n[Oud]\r\nA=1\r\nvrij\r\n",
+         {}},
+
         // Ranking alone writes its files, and holds its lock in the club.
         {"Ranks.ini", "Ranking", ".ranking.lock", RankingSessiekeuze, RankingSessiekeuze, "\"RCINDEX=0\"\r\n\"RCNAAM=Najaar\"\r\n",
          {"RCINDEX=1", "RCNAAM=Voorjaar"}, {"RCINDEX=2"}, "\"RCINDEX=2\"\r\n\"RCNAAM=Voorjaar\"\r\n", {}},
+        // The chosen session's lines are the program's own (a name it no longer writes goes);
+        // a key and a section of another version stay where they are.
+        {"Ranks.ini", "Ranking", ".ranking.lock", RankingSessiekeuze, RankingSessiekeuze,
+         "EXTRA=x\r\n\"RCINDEX=0\"\r\n\"RCNAAM=Najaar\"\r\n[Oud]\r\nA=1\r\n", {"RCINDEX=1", "RCNAAM=Voorjaar"},
+         {"RCINDEX=2", "RCNAAM=Voorjaar \"2027\""}, "EXTRA=x\r\n\"RCINDEX=2\"\r\n[Oud]\r\nA=1\r\n", {}},
         {"Rankings/S/RankDim.txt", "Ranking", ".ranking.lock", RankingTabel, RankingTabel,
          "\"S\",4,7\r\n\"Key,Naam,Aant,Gemidd,+of-,Zit-1,Zit-2\"\r\n\"0\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"\r\n"
          "\"100001\",\"Anneke Brouwer\",\"2\",\"55,00000\",\"\",\"50\",\"60\"\r\n"

@@ -154,7 +154,34 @@ bool SchrijfRanksIni(RankStaat& st, QString* fout) {
     // the position then serves.
     if (!st.RankSessieNaam.isEmpty() && !tlm::HeeftWriteTeken(st.RankSessieNaam))
         regels << tlm::WriteTekst(QStringLiteral("RCNAAM=") + st.RankSessieNaam);
-    return tlm::SchrijfRegelsAtomair(st.RanksIniPad, regels, fout);
+    const std::optional<QStringList> bestaand = tlm::LeesRegels(tlm::ZoekPad(st.RanksIniPad));
+    const QStringList nieuw = RanksIniBestand(bestaand.value_or(QStringList{}), regels);
+    if (bestaand && *bestaand == nieuw) return true;
+    return tlm::SchrijfRegelsAtomair(st.RanksIniPad, nieuw, fout);
+}
+
+QStringList RanksIniBestand(const QStringList& bestaand, const QStringList& eigen) {
+    // The chosen session is the program's own: its lines, quoted or not, give way to the new
+    // ones (a name no longer written goes with them); every other line stays where it is.
+    const auto eigenRegel = [](const QString& regel) {
+        QString t = regel.trimmed();
+        if (t.startsWith(u'"')) t = t.mid(1);
+        return tlm::SleutelWaarde(t, QStringLiteral("RCINDEX=")).has_value() ||
+               tlm::SleutelWaarde(t, QStringLiteral("RCNAAM=")).has_value();
+    };
+    QStringList rest = bestaand;
+    while (!rest.isEmpty() && rest.last().trimmed().isEmpty()) rest.removeLast();
+    QStringList uit;
+    bool geplaatst = false;
+    for (const QString& r : rest) {
+        if (!eigenRegel(r)) {
+            uit << r;
+        } else if (!geplaatst) {
+            uit << eigen;
+            geplaatst = true;
+        }
+    }
+    return geplaatst ? uit : eigen + uit;
 }
 
 void MaakSessiePaden(RankStaat& st, const QString& sessie) {
