@@ -188,6 +188,14 @@ std::vector<Rij> Rijen() {
          {"DOMNAAM=bcoost.nl"}, "SPEELD=3\r\nDOMNAAM=bcoost.nl\r\nZOOM=1\r\nGEENVS=0\r\nEXTRA=x\r\n",
          {"Quellor.ini' is gewijzigd", "DOMNAAM: daar 'bcwest.nl', hier 'bcoost.nl'"}},
 
+        // Tikset.ini: the round clock takes no lock; one may run on each computer.
+        {"Tikset.ini", "Tikkora", nullptr, TikkoraInstellingen, TikkoraInstellingen,
+         "RONDE=30\r\nALARM=5\r\nPAUZE=2\r\nGELUID=1\r\nEXTRA=x\r\n[Oud]\r\nA=1\r\n", {"RONDE=25", "GELUID=0"}, {"PAUZE=3"},
+         "RONDE=25\r\nALARM=5\r\nPAUZE=3\r\nGELUID=0\r\nEXTRA=x\r\n[Oud]\r\nA=1\r\n", {}},
+        {"Tikset.ini", "Tikkora", nullptr, TikkoraInstellingen, TikkoraInstellingen,
+         "RONDE=30\r\nALARM=5\r\nPAUZE=2\r\nGELUID=1\r\n", {"RONDE=25"}, {"RONDE=20"},
+         "RONDE=20\r\nALARM=5\r\nPAUZE=2\r\nGELUID=1\r\n", {"Tikset.ini' is gewijzigd", "RONDE: daar '25', hier '20'"}},
+
         // VTalgdata.ini: Quadrilo takes no lock in the club.
         {"VTalgdata.ini", "Quadrilo", nullptr, QuadriloInstellingen, QuadriloInstellingen,
          "CSVPAD=Export\r\nCSVFILE=uitslag.csv\r\nCLUBN=BC Noord\r\nEIGEN=x\r\n", {"CLUBN=BC Oost"}, {"CSVFILE="},
