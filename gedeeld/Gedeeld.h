@@ -44,5 +44,6 @@ std::unique_ptr<Kopie> RankingSessiekeuze(const QString& club);    // Ranks.ini
 std::unique_ptr<Kopie> RankingTabel(const QString& club);          // Rankings/S/RankDim.txt
 std::unique_ptr<Kopie> RankingInstellingen(const QString& club);   // Rankings/S/Ranking.ini
 std::unique_ptr<Kopie> TikkoraInstellingen(const QString& club);   // Tikset.ini
+std::unique_ptr<Kopie> WebkaloInstellingen(const QString& club);   // AfmeldSiteScript/AfmScript.ini
 
 }  // namespace gedeeld

@@ -196,6 +196,14 @@ std::vector<Rij> Rijen() {
          "RONDE=30\r\nALARM=5\r\nPAUZE=2\r\nGELUID=1\r\n", {"RONDE=25"}, {"RONDE=20"},
          "RONDE=20\r\nALARM=5\r\nPAUZE=2\r\nGELUID=1\r\n", {"Tikset.ini' is gewijzigd", "RONDE: daar '25', hier '20'"}},
 
+        // AfmScript.ini: the absence site's script maker holds no lock in the club.
+        {"AfmeldSiteScript/AfmScript.ini", "Webkalo", nullptr, WebkaloInstellingen, WebkaloInstellingen,
+         "Speeldag=3\r\nClubnaam=BC Noord\r\nTooninval=0\r\nEXTRA=x\r\n[Oud]\r\nA=1\r\n", {"Clubnaam=BC Oost"},
+         {"Speeldag=5", "Tooninval=1"}, "Speeldag=5\r\nClubnaam=BC Oost\r\nTooninval=1\r\nEXTRA=x\r\n[Oud]\r\nA=1\r\n", {}},
+        {"AfmeldSiteScript/AfmScript.ini", "Webkalo", nullptr, WebkaloInstellingen, WebkaloInstellingen,
+         "Speeldag=3\r\nClubnaam=BC Noord\r\nTooninval=0\r\n", {"Speeldag=5"}, {"Speeldag=7"},
+         "Speeldag=7\r\nClubnaam=BC Noord\r\nTooninval=0\r\n", {"AfmScript.ini' is gewijzigd", "Speeldag: daar '5', hier '7'"}},
+
         // VTalgdata.ini: Quadrilo takes no lock in the club.
         {"VTalgdata.ini", "Quadrilo", nullptr, QuadriloInstellingen, QuadriloInstellingen,
          "CSVPAD=Export\r\nCSVFILE=uitslag.csv\r\nCLUBN=BC Noord\r\nEIGEN=x\r\n", {"CLUBN=BC Oost"}, {"CSVFILE="},
