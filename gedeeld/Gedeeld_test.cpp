@@ -115,6 +115,25 @@ std::vector<Rij> Rijen() {
          "NULTO=0\r\nTEXT1=\r\nGRSTRING=abc\r\nFILTER=Gr02\r\n2026-01-20   Dinsdag\r\nEXTRA=x\r\n[Oud]\r\nA=1\r\nvrij\r\n",
          {}},
 
+        // Primset.ini: Primavo holds its lock in the club, and writes its competition's block
+        // over what the file holds then: the other competition's lines, a key it does not know
+        // and a section stay.
+        {"Primset.ini", "Primavo", ".primavo.lock", PrimavoNajaar, PrimavoNajaar,
+         "Voorjaar__CHK1=1\r\nNajaar__CHK1=0\r\nNajaar__CHK2=0\r\nNajaar__CHK3=0\r\nNajaar__CHK4=0\r\nNajaar__CHKTL=0\r\n"
+         "Najaar__CHKTZ=0\r\nNajaar__TXTKOP=Kop\r\nNajaar__TXT1=1\r\nNajaar__TXT2=1\r\nNajaar__EXTRA=x\r\n[Oud]\r\nA=1\r\n",
+         {"CHK1=1", "TXT2=3"}, {"TXTKOP=Nieuw"},
+         "Voorjaar__CHK1=1\r\nNajaar__EXTRA=x\r\n[Oud]\r\nA=1\r\nNajaar__CHK1=1\r\nNajaar__CHK2=0\r\nNajaar__CHK3=0\r\n"
+         "Najaar__CHK4=0\r\nNajaar__CHKTL=0\r\nNajaar__CHKTZ=0\r\nNajaar__TXTKOP=Nieuw\r\nNajaar__TXT1=1\r\nNajaar__TXT2=3\r\n",
+         {}},
+        // Two competitions in turn (a setting the file lacks takes the program's start value).
+        {"Primset.ini", "Primavo", ".primavo.lock", PrimavoNajaar, PrimavoVoorjaar, "Voorjaar__CHK1=1\r\nNajaar__CHK1=0\r\n",
+         {"CHK1=1"}, {"TXTKOP=Voor"},
+         "Najaar__CHK1=1\r\nNajaar__CHK2=0\r\nNajaar__CHK3=0\r\nNajaar__CHK4=1\r\nNajaar__CHKTL=0\r\nNajaar__CHKTZ=0\r\n"
+         "Najaar__TXTKOP=\r\nNajaar__TXT1=1\r\nNajaar__TXT2=1\r\nVoorjaar__CHK1=1\r\nVoorjaar__CHK2=0\r\nVoorjaar__CHK3=0\r\n"
+         "Voorjaar__CHK4=1\r\nVoorjaar__CHKTL=0\r\nVoorjaar__CHKTZ=0\r\nVoorjaar__TXTKOP=Voor\r\nVoorjaar__TXT1=1\r\n"
+         "Voorjaar__TXT2=1\r\n",
+         {}},
+
         // Ranking alone writes its files, and holds its lock in the club.
         {"Ranks.ini", "Ranking", ".ranking.lock", RankingSessiekeuze, RankingSessiekeuze, "\"RCINDEX=0\"\r\n\"RCNAAM=Najaar\"\r\n",
          {"RCINDEX=1", "RCNAAM=Voorjaar"}, {"RCINDEX=2"}, "\"RCINDEX=2\"\r\n\"RCNAAM=Voorjaar\"\r\n", {}},
