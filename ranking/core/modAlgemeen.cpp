@@ -162,26 +162,8 @@ bool SchrijfRanksIni(RankStaat& st, QString* fout) {
 
 QStringList RanksIniBestand(const QStringList& bestaand, const QStringList& eigen) {
     // The chosen session is the program's own: its lines, quoted or not, give way to the new
-    // ones (a name no longer written goes with them); every other line stays where it is.
-    const auto eigenRegel = [](const QString& regel) {
-        QString t = regel.trimmed();
-        if (t.startsWith(u'"')) t = t.mid(1);
-        return tlm::SleutelWaarde(t, QStringLiteral("RCINDEX=")).has_value() ||
-               tlm::SleutelWaarde(t, QStringLiteral("RCNAAM=")).has_value();
-    };
-    QStringList rest = bestaand;
-    while (!rest.isEmpty() && rest.last().trimmed().isEmpty()) rest.removeLast();
-    QStringList uit;
-    bool geplaatst = false;
-    for (const QString& r : rest) {
-        if (!eigenRegel(r)) {
-            uit << r;
-        } else if (!geplaatst) {
-            uit << eigen;
-            geplaatst = true;
-        }
-    }
-    return geplaatst ? uit : eigen + uit;
+    // ones (a name no longer written goes with them).
+    return tlm::VervangEigenBlok(bestaand, {QStringLiteral("RCINDEX="), QStringLiteral("RCNAAM=")}, eigen);
 }
 
 void MaakSessiePaden(RankStaat& st, const QString& sessie) {

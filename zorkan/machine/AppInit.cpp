@@ -225,13 +225,18 @@ void OpenDealSpreadsheet(Staat& st) {
 
 // ---------------------------------------------------------------- user settings
 
+namespace {
+// The keys of ZKU.ini, of both builds.
+constexpr const char* kGebruikersSleutels[] = {"MACHNR=",  "SPELING=",     "OPTNOWZ=",      "BORDSTART=",
+                                               "BORDAANW=", "KRTSRT=",      "ALLEOPTIES=",   "GENEREEROPTIES=",
+                                               "LOGAAN=",  "MAXLOGDAGEN=", "GEVOELSINDEX=", "ZKRCH="};
+}  // namespace
+
 void LeesGebruikersIni(Staat& st) {
     st.FoutStatus = 0;
     const auto regels = tlm::LeesRegels(tlm::ZoekPad(st.GebruikersIniPad));
     if (!regels) return;
-    static const char* const kSleutels[] = {"MACHNR=",  "SPELING=",   "OPTNOWZ=",         "BORDSTART=",
-                                            "BORDAANW=", "KRTSRT=",   "ALLEOPTIES=",      "GENEREEROPTIES=",
-                                            "LOGAAN=",  "MAXLOGDAGEN=", "GEVOELSINDEX=", "ZKRCH="};
+    const auto& kSleutels = kGebruikersSleutels;
     auto vinkje = [](int w) { return (w == 0 || w == 1) ? w : 0; };  // out of range: unticked
     for (const QString& r : *regels) {
         int sleutel = -1;
@@ -288,7 +293,15 @@ QStringList GebruikersIniRegels(const Staat& st) {
 }
 
 bool SchrijfGebruikersIni(Staat& st) {
-    return tlm::SchrijfRegelsAtomair(tlm::ZoekPad(st.GebruikersIniPad), GebruikersIniRegels(st));
+    // The keys of both builds are the program's own (the serial build writes no MAXLOGDAGEN=,
+    // the other no ZKRCH=); a key of another version, and every other line, stays.
+    const QString pad = tlm::ZoekPad(st.GebruikersIniPad);
+    QStringList sleutels;
+    for (const char* s : kGebruikersSleutels) sleutels << QLatin1String(s);
+    const std::optional<QStringList> bestaand = tlm::LeesRegels(pad);
+    const QStringList nieuw = tlm::VervangEigenBlok(bestaand.value_or(QStringList{}), sleutels, GebruikersIniRegels(st));
+    if (bestaand && *bestaand == nieuw) return true;
+    return tlm::SchrijfRegelsAtomair(pad, nieuw);
 }
 
 // ---------------------------------------------------------------- machine file
