@@ -71,6 +71,15 @@ QStringList VervangEigenBlok(const QStringList& bestaand, const QStringList& sle
     return geplaatst ? uit : eigen + uit;
 }
 
+QStringList EigenRegelsZoalsGelezen(const QStringList& bestand, const QStringList& eigen) {
+    QStringList uit;
+    for (const QString& e : eigen) {
+        const QString sleutel = e.left(e.indexOf(u'=') + 1);
+        if (const auto w = ZoekInstelling(bestand, sleutel)) uit << sleutel + *w;
+    }
+    return uit;
+}
+
 bool SchrijfEigenRegels(const QString& pad, const QStringList& eigen, QString* fout) {
     const std::optional<QStringList> bestaand = LeesRegels(ZoekPad(pad));
     const QStringList nieuw = VervangEigenRegels(bestaand.value_or(QStringList{}), eigen);

@@ -55,6 +55,10 @@ struct AndersGezet {
     QString daar;     // the value the other had put into the file
     QString hier;     // the value this program wrote over it
 };
+// The own lines as the file `bestand` holds them, for VoegEigenWijzigingenIn's `gelezen`: for each
+// key of `eigen` the file's value (ZoekInstelling), left out when the file lacks it. A value the
+// program read otherwise than it stands (one out of range) then counts as changed, and is written.
+QStringList EigenRegelsZoalsGelezen(const QStringList& bestand, const QStringList& eigen);
 QStringList VoegEigenWijzigingenIn(const QStringList& bestaand, const QStringList& gelezen, const QStringList& eigen,
                                    std::vector<AndersGezet>* andersGezet = nullptr);
 // Writes the settings file at `pad` so (a file that holds these lines already is not written
