@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace tlm {
 
 QString InstellingWaarde(const QString& regel) { return regel.mid(regel.indexOf(u'=') + 1).trimmed(); }
@@ -44,6 +46,37 @@ QStringList VervangEigenRegels(const QStringList& bestaandeRegels, const QString
     }
     for (qsizetype i = 0; i < eigen.size(); ++i)
         if (!geschreven[i]) uit << eigen.at(i);
+    return uit;
+}
+
+QStringList VervangEigenBlok(const QStringList& bestaand, const QStringList& sleutels, const QStringList& eigen) {
+    const auto isEigen = [&sleutels](const QString& regel) {
+        QString t = regel.trimmed();
+        if (t.startsWith(u'"')) t = t.mid(1);
+        return std::any_of(sleutels.begin(), sleutels.end(),
+                           [&t](const QString& s) { return t.left(s.size()).toUpper() == s.toUpper(); });
+    };
+    QStringList rest = bestaand;
+    while (!rest.isEmpty() && rest.last().trimmed().isEmpty()) rest.removeLast();
+    QStringList uit;
+    bool geplaatst = false;
+    for (const QString& r : rest) {
+        if (!isEigen(r)) {
+            uit << r;
+        } else if (!geplaatst) {
+            uit << eigen;
+            geplaatst = true;
+        }
+    }
+    return geplaatst ? uit : eigen + uit;
+}
+
+QStringList EigenRegelsZoalsGelezen(const QStringList& bestand, const QStringList& eigen) {
+    QStringList uit;
+    for (const QString& e : eigen) {
+        const QString sleutel = e.left(e.indexOf(u'=') + 1);
+        if (const auto w = ZoekInstelling(bestand, sleutel)) uit << sleutel + *w;
+    }
     return uit;
 }
 

@@ -27,6 +27,12 @@ std::optional<QString> ZoekInstelling(const QStringList& regels, const QString& 
 // the file (an editor's) go.
 QStringList VervangEigenRegels(const QStringList& bestaand, const QStringList& eigen);
 
+// A settings file of which the keys `sleutels` ("KEY=") are a program's whole, each one it writes
+// or not: every line of one of them (compared upper-cased, after blanks and an opening quote)
+// gives way to `eigen`, placed where the first of them stood (at the start when the file has
+// none); every other line stays as it is and where it is. Lines of blanks at the end go.
+QStringList VervangEigenBlok(const QStringList& bestaand, const QStringList& sleutels, const QStringList& eigen);
+
 // Writes the settings file at `pad` with a program's own lines over what it holds
 // (VervangEigenRegels): the keys the program does not know, and lines of no key, stay where
 // they are. A file that is not there or cannot be read gets the own lines alone; a file that
@@ -49,6 +55,10 @@ struct AndersGezet {
     QString daar;     // the value the other had put into the file
     QString hier;     // the value this program wrote over it
 };
+// The own lines as the file `bestand` holds them, for VoegEigenWijzigingenIn's `gelezen`: for each
+// key of `eigen` the file's value (ZoekInstelling), left out when the file lacks it. A value the
+// program read otherwise than it stands (one out of range) then counts as changed, and is written.
+QStringList EigenRegelsZoalsGelezen(const QStringList& bestand, const QStringList& eigen);
 QStringList VoegEigenWijzigingenIn(const QStringList& bestaand, const QStringList& gelezen, const QStringList& eigen,
                                    std::vector<AndersGezet>* andersGezet = nullptr);
 // Writes the settings file at `pad` so (a file that holds these lines already is not written

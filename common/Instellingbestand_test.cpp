@@ -106,4 +106,14 @@ TEST(Instellingbestand, EigenWijzigingenOpWatErNuStaat) {
     EXPECT_TRUE(AndersGezetTekst(pad, {}).isEmpty());
 }
 
+// Keys that are a program's whole: every line of them goes (quoted or not, in any case, also
+// one it no longer writes), the new lines stand where the first stood; the rest stays.
+TEST(Instellingbestand, EigenBlokVervangtAlleRegelsVanDeSleutels) {
+    const QStringList sleutels{"RCINDEX=", "RCNAAM="};
+    EXPECT_EQ(VervangEigenBlok({"EXTRA=x", "\"RCINDEX=0\"", "[Oud]", "rcnaam=Najaar", "A=1", "  "}, sleutels, {"\"RCINDEX=2\""}),
+              QStringList({"EXTRA=x", "\"RCINDEX=2\"", "[Oud]", "A=1"}));
+    EXPECT_EQ(VervangEigenBlok({"EXTRA=x"}, sleutels, {"RCINDEX=1", "RCNAAM=B"}), QStringList({"RCINDEX=1", "RCNAAM=B", "EXTRA=x"}));
+    EXPECT_EQ(VervangEigenBlok({}, sleutels, {"RCINDEX=1"}), QStringList({"RCINDEX=1"}));
+}
+
 }  // namespace instellingbestand_test

@@ -43,5 +43,9 @@ std::unique_ptr<Kopie> TlmpublishInstellingen(const QString& club);  // TLMpubl.
 std::unique_ptr<Kopie> RankingSessiekeuze(const QString& club);    // Ranks.ini
 std::unique_ptr<Kopie> RankingTabel(const QString& club);          // Rankings/S/RankDim.txt
 std::unique_ptr<Kopie> RankingInstellingen(const QString& club);   // Rankings/S/Ranking.ini
+std::unique_ptr<Kopie> TikkoraInstellingen(const QString& club);   // Tikset.ini
+std::unique_ptr<Kopie> WebkaloInstellingen(const QString& club);   // AfmeldSiteScript/AfmScript.ini
+std::unique_ptr<Kopie> PrimavoNajaar(const QString& club);         // Primset.ini, competition "Najaar"
+std::unique_ptr<Kopie> PrimavoVoorjaar(const QString& club);       // Primset.ini, competition "Voorjaar"
 
 }  // namespace gedeeld

@@ -105,9 +105,43 @@ std::vector<Rij> Rijen() {
          "NULTO=0\r\nTEXT1=\r\nGRSTRING=\r\nFILTER=Gr02\r\n",
          {}},
 
+        // The ticked sessions are the program's own list, written whole after its keys: a
+        // session ticked or unticked on either computer is so in the file; a key and a section
+        // of another version stay.
+        {"Slems.ini", "Grandelo", ".grandelo.lock", GrandeloInstellingen, GrandeloInstellingen,
+         QByteArray(kSlemsVoor) + "2026-01-06   Dinsdag\r\n2026-01-13   Dinsdag\r\nEXTRA=x\r\n[Oud]\r\nA=1\r\nvrij\r\n",
+         {"+2026-01-20   Dinsdag", "-2026-01-06   Dinsdag", "CHK1=1"}, {"-2026-01-13   Dinsdag", "FILTER=Gr02"},
+         "CHK1=1\r\nCHK2=0\r\nCHK2A=0\r\nCHK4=0\r\nCMB7=0\r\nCMB6=0\r\nCMB7D=0\r\nCMB6D=0\r\nCHKRANG=0\r\nCHKSPECS=0\r\n"
+         "NULTO=0\r\nTEXT1=\r\nGRSTRING=abc\r\nFILTER=Gr02\r\n2026-01-20   Dinsdag\r\nEXTRA=x\r\n[Oud]\r\nA=1\r\nvrij\r\n",
+         {}},
+
+        // Primset.ini: Primavo holds its lock in the club, and writes its competition's block
+        // over what the file holds then: the other competition's lines, a key it does not know
+        // and a section stay.
+        {"Primset.ini", "Primavo", ".primavo.lock", PrimavoNajaar, PrimavoNajaar,
+         "Voorjaar__CHK1=1\r\nNajaar__CHK1=0\r\nNajaar__CHK2=0\r\nNajaar__CHK3=0\r\nNajaar__CHK4=0\r\nNajaar__CHKTL=0\r\n"
+         "Najaar__CHKTZ=0\r\nNajaar__TXTKOP=Kop\r\nNajaar__TXT1=1\r\nNajaar__TXT2=1\r\nNajaar__EXTRA=x\r\n[Oud]\r\nA=1\r\n",
+         {"CHK1=1", "TXT2=3"}, {"TXTKOP=Nieuw"},
+         "Voorjaar__CHK1=1\r\nNajaar__EXTRA=x\r\n[Oud]\r\nA=1\r\nNajaar__CHK1=1\r\nNajaar__CHK2=0\r\nNajaar__CHK3=0\r\n"
+         "Najaar__CHK4=0\r\nNajaar__CHKTL=0\r\nNajaar__CHKTZ=0\r\nNajaar__TXTKOP=Nieuw\r\nNajaar__TXT1=1\r\nNajaar__TXT2=3\r\n",
+         {}},
+        // Two competitions in turn (a setting the file lacks takes the program's start value).
+        {"Primset.ini", "Primavo", ".primavo.lock", PrimavoNajaar, PrimavoVoorjaar, "Voorjaar__CHK1=1\r\nNajaar__CHK1=0\r\n",
+         {"CHK1=1"}, {"TXTKOP=Voor"},
+         "Najaar__CHK1=1\r\nNajaar__CHK2=0\r\nNajaar__CHK3=0\r\nNajaar__CHK4=1\r\nNajaar__CHKTL=0\r\nNajaar__CHKTZ=0\r\n"
+         "Najaar__TXTKOP=\r\nNajaar__TXT1=1\r\nNajaar__TXT2=1\r\nVoorjaar__CHK1=1\r\nVoorjaar__CHK2=0\r\nVoorjaar__CHK3=0\r\n"
+         "Voorjaar__CHK4=1\r\nVoorjaar__CHKTL=0\r\nVoorjaar__CHKTZ=0\r\nVoorjaar__TXTKOP=Voor\r\nVoorjaar__TXT1=1\r\n"
+         "Voorjaar__TXT2=1\r\n",
+         {}},
+
         // Ranking alone writes its files, and holds its lock in the club.
         {"Ranks.ini", "Ranking", ".ranking.lock", RankingSessiekeuze, RankingSessiekeuze, "\"RCINDEX=0\"\r\n\"RCNAAM=Najaar\"\r\n",
          {"RCINDEX=1", "RCNAAM=Voorjaar"}, {"RCINDEX=2"}, "\"RCINDEX=2\"\r\n\"RCNAAM=Voorjaar\"\r\n", {}},
+        // The chosen session's lines are the program's own (a name it no longer writes goes);
+        // a key and a section of another version stay where they are.
+        {"Ranks.ini", "Ranking", ".ranking.lock", RankingSessiekeuze, RankingSessiekeuze,
+         "EXTRA=x\r\n\"RCINDEX=0\"\r\n\"RCNAAM=Najaar\"\r\n[Oud]\r\nA=1\r\n", {"RCINDEX=1", "RCNAAM=Voorjaar"},
+         {"RCINDEX=2", "RCNAAM=Voorjaar \"2027\""}, "EXTRA=x\r\n\"RCINDEX=2\"\r\n[Oud]\r\nA=1\r\n", {}},
         {"Rankings/S/RankDim.txt", "Ranking", ".ranking.lock", RankingTabel, RankingTabel,
          "\"S\",4,7\r\n\"Key,Naam,Aant,Gemidd,+of-,Zit-1,Zit-2\"\r\n\"0\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"\r\n"
          "\"100001\",\"Anneke Brouwer\",\"2\",\"55,00000\",\"\",\"50\",\"60\"\r\n"
@@ -172,6 +206,22 @@ std::vector<Rij> Rijen() {
          "SPEELD=3\r\nDOMNAAM=bcnoord.nl\r\nZOOM=1\r\nGEENVS=0\r\nEXTRA=x\r\n", {"DOMNAAM=bcwest.nl"},
          {"DOMNAAM=bcoost.nl"}, "SPEELD=3\r\nDOMNAAM=bcoost.nl\r\nZOOM=1\r\nGEENVS=0\r\nEXTRA=x\r\n",
          {"Quellor.ini' is gewijzigd", "DOMNAAM: daar 'bcwest.nl', hier 'bcoost.nl'"}},
+
+        // Tikset.ini: the round clock takes no lock; one may run on each computer.
+        {"Tikset.ini", "Tikkora", nullptr, TikkoraInstellingen, TikkoraInstellingen,
+         "RONDE=30\r\nALARM=5\r\nPAUZE=2\r\nGELUID=1\r\nEXTRA=x\r\n[Oud]\r\nA=1\r\n", {"RONDE=25", "GELUID=0"}, {"PAUZE=3"},
+         "RONDE=25\r\nALARM=5\r\nPAUZE=3\r\nGELUID=0\r\nEXTRA=x\r\n[Oud]\r\nA=1\r\n", {}},
+        {"Tikset.ini", "Tikkora", nullptr, TikkoraInstellingen, TikkoraInstellingen,
+         "RONDE=30\r\nALARM=5\r\nPAUZE=2\r\nGELUID=1\r\n", {"RONDE=25"}, {"RONDE=20"},
+         "RONDE=20\r\nALARM=5\r\nPAUZE=2\r\nGELUID=1\r\n", {"Tikset.ini' is gewijzigd", "RONDE: daar '25', hier '20'"}},
+
+        // AfmScript.ini: the absence site's script maker holds no lock in the club.
+        {"AfmeldSiteScript/AfmScript.ini", "Webkalo", nullptr, WebkaloInstellingen, WebkaloInstellingen,
+         "Speeldag=3\r\nClubnaam=BC Noord\r\nTooninval=0\r\nEXTRA=x\r\n[Oud]\r\nA=1\r\n", {"Clubnaam=BC Oost"},
+         {"Speeldag=5", "Tooninval=1"}, "Speeldag=5\r\nClubnaam=BC Oost\r\nTooninval=1\r\nEXTRA=x\r\n[Oud]\r\nA=1\r\n", {}},
+        {"AfmeldSiteScript/AfmScript.ini", "Webkalo", nullptr, WebkaloInstellingen, WebkaloInstellingen,
+         "Speeldag=3\r\nClubnaam=BC Noord\r\nTooninval=0\r\n", {"Speeldag=5"}, {"Speeldag=7"},
+         "Speeldag=7\r\nClubnaam=BC Noord\r\nTooninval=0\r\n", {"AfmScript.ini' is gewijzigd", "Speeldag: daar '5', hier '7'"}},
 
         // VTalgdata.ini: Quadrilo takes no lock in the club.
         {"VTalgdata.ini", "Quadrilo", nullptr, QuadriloInstellingen, QuadriloInstellingen,

@@ -9,6 +9,7 @@
 #include "Tekst.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace modAlgemeen {
 
@@ -37,10 +38,39 @@ QStringList SlemsIniRegels(const grandelo::Staat& st, const QStringList& selecti
     return r + selectie;
 }
 
+bool IsSelectieRegel(const QString& regel) {
+    static const QRegularExpression sleutel(QStringLiteral("^\\s*[A-Za-z][A-Za-z0-9_]*\\s*="));
+    const QString t = regel.trimmed();
+    return !t.isEmpty() && !t.startsWith(u'[') && !sleutel.match(t).hasMatch();
+}
+
+QStringList SlemsIniBestand(const QStringList& bestaand, const QStringList& eigen, const QStringList& selectie) {
+    // The part before the file's first section is this program's: its keys, the selection and
+    // the keys another version wrote; a section and what follows it are left as they are.
+    qsizetype sectie = 0;
+    while (sectie < bestaand.size() && !bestaand.at(sectie).trimmed().startsWith(u'[')) ++sectie;
+    QStringList kop;
+    for (qsizetype i = 0; i < sectie; ++i)
+        if (!IsSelectieRegel(bestaand.at(i))) kop << bestaand.at(i);
+    kop = tlm::VervangEigenRegels(kop, eigen);
+    // The selection comes after the last of the own keys, in the order of the list.
+    qsizetype na = 0;
+    for (qsizetype i = 0; i < kop.size(); ++i)
+        for (const QString& e : eigen)
+            if (kop.at(i) == e) na = i + 1;
+    QStringList uit = kop.mid(0, na) + selectie + kop.mid(na);
+    QStringList rest = bestaand.mid(sectie);
+    while (!rest.isEmpty() && rest.last().trimmed().isEmpty()) rest.removeLast();
+    return uit + rest;
+}
+
 bool SchrijfSlemsIni(grandelo::Staat& st, const QStringList& selectie) {
     QString fout;
     const QString pad = tlm::PadIn(st.ProgrammaMap, grandelo::kSettingsNaam);
-    if (tlm::SchrijfRegelsAtomair(pad, SlemsIniRegels(st, selectie), &fout)) return true;
+    const std::optional<QStringList> bestaand = tlm::LeesRegels(tlm::ZoekPad(pad));
+    const QStringList nieuw = SlemsIniBestand(bestaand.value_or(QStringList{}), SlemsIniRegels(st, {}), selectie);
+    if (bestaand && *bestaand == nieuw) return true;
+    if (tlm::SchrijfRegelsAtomair(pad, nieuw, &fout)) return true;
     st.meldingen.waarschuwing(QStringLiteral("Het bestand '") + grandelo::kSettingsNaam +
                               QStringLiteral("' kan niet worden gemaakt!\r\n\r\n") + QDir::toNativeSeparators(pad) +
                               QStringLiteral(": ") + fout);
@@ -62,6 +92,9 @@ void LeesSlemsIniRegels(grandelo::Staat& st, const QStringList& regels) {
         return true;
     };
     for (const QString& regel : regels) {
+        // A section (another program's, or an editor's) and what follows it are not this
+        // program's: the writer leaves them as they are.
+        if (regel.trimmed().startsWith(u'[')) break;
         const QString w = tlm::InstellingWaarde(regel);
         const auto is = [&regel](const char* sleutel) { return regel.startsWith(QLatin1String(sleutel)); };
         bool ok = true;

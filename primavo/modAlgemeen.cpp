@@ -88,8 +88,11 @@ bool SchrijfPrimsetIni(const primavo::Staat& st, QString* fout) {
     const QString voor = st.ActueleCompetitie + QStringLiteral("__");
     QStringList regels;
     // The other competitions' lines stay, and so does a key of this competition that the
-    // program does not know (of another version of it).
-    for (const QString& r : st.IniRegels) {
+    // program does not know (of another version of it): as the file holds them now (Primavo on
+    // another computer of the club may have saved its competition since this one read it), or
+    // as they were read when the file is gone or cannot be read now.
+    const std::optional<QStringList> nu = tlm::LeesRegels(tlm::ZoekPad(PrimsetPad(st)));
+    for (const QString& r : nu ? *nu : st.IniRegels) {
         const QString t = r.trimmed();
         if (!t.isEmpty() && (!t.startsWith(voor) || !IsEigenPrimsetSleutel(t.mid(voor.size()).trimmed()))) regels << t;
     }

@@ -16,7 +16,8 @@ void LeesPrimsetIni(primavo::Staat& st);
 // the line minima (an empty or "0" minimum becomes "1").
 void VerwerkIniVariabelen(primavo::Staat& st);
 
-// Rewrites Primset.ini: other competitions' lines, then the active competition's block.
+// Rewrites Primset.ini: the lines of other competitions and the keys it does not know, as the
+// file holds them now, then the active competition's block.
 // False with the reason in `fout` when the file cannot be written.
 [[nodiscard]] bool SchrijfPrimsetIni(const primavo::Staat& st, QString* fout = nullptr);
 // The sentence for settings that could not be written: the file's whole path and `reden`

@@ -118,8 +118,16 @@ void ZetMappen(Staat& st, int modus, const QString& map) {
     if (!tlm::BestaatMap(st.SpelverdMap)) static_cast<void>(tlm::MaakMap(st.SpelverdMap));
 }
 
+namespace {
+QStringList ZKDiniRegels(const Staat& st) {
+    return {QStringLiteral("ALLEENBD=") + QString::number(st.AlleenBD ? 1 : 0),
+            QStringLiteral("CONVERTENG=") + QString::number(st.ConvertEng ? 1 : 0)};
+}
+}  // namespace
+
 int LeesZKDini(Staat& st) {
     st.FoutStatus = 0;
+    st.ZKDiniGelezen.clear();
     const auto regels = tlm::LeesRegels(st.ZKDiniPad);
     if (!regels) {
         st.meldingen.waarschuwing(kRoutCrLf + QStringLiteral("Het ini.bestand ") + st.ZKDiniPad + QStringLiteral(" is niet te vinden!") + kRoutCrLf);
@@ -131,19 +139,26 @@ int LeesZKDini(Staat& st) {
         if (r.left(9).toUpper() == u"ALLEENBD=") st.AlleenBD = RoutGeheel(w) == 1;
         else if (r.left(11).toUpper() == u"CONVERTENG=") st.ConvertEng = RoutGeheel(w) == 1;
     }
+    st.ZKDiniGelezen = tlm::EigenRegelsZoalsGelezen(*regels, ZKDiniRegels(st));
     return 0;
 }
 
 bool SchrijfZKDini(Staat& st) {
     QString fout;
     // Settings that did not change are not written (the program writes them at its start).
-    // A key this program does not know stays in the file.
-    const QStringList regels = tlm::VervangEigenRegels(tlm::LeesRegels(tlm::ZoekPad(st.ZKDiniPad)).value_or(QStringList{}),
-                                                       {QStringLiteral("ALLEENBD=") + QString::number(st.AlleenBD ? 1 : 0),
-                                                        QStringLiteral("CONVERTENG=") + QString::number(st.ConvertEng ? 1 : 0)});
+    // A key this program does not know stays in the file, and so does a setting the exporter
+    // on another computer of the club saved since this one read the file; a setting both
+    // changed is said.
+    const QStringList eigen = ZKDiniRegels(st);
+    std::vector<tlm::AndersGezet> anders;
+    const QStringList regels = tlm::VoegEigenWijzigingenIn(tlm::LeesRegels(tlm::ZoekPad(st.ZKDiniPad)).value_or(QStringList{}),
+                                                           st.ZKDiniGelezen, eigen, &anders);
     if (tlm::MaakMap(st.ProgrammaMap, &fout) &&
-        tlm::SchrijfAtomairAlsAnders(st.ZKDiniPad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(regels)), &fout))
+        tlm::SchrijfAtomairAlsAnders(st.ZKDiniPad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(regels)), &fout)) {
+        st.ZKDiniGelezen = eigen;
+        if (!anders.empty()) st.meldingen.informatie(tlm::AndersGezetTekst(st.ZKDiniPad, anders));
         return true;
+    }
     st.meldingen.waarschuwing(QStringLiteral("Het ini.bestand ") + st.ZKDiniPad + QStringLiteral(" kan niet worden weggeschreven.") +
                               kRoutCrLf + fout);
     return false;

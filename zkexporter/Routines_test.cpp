@@ -128,6 +128,36 @@ TEST(Routines, ZkdIni) {
     EXPECT_EQ(f.readAll(), "ALLEENBD=1\r\nCONVERTENG=0\r\n");
 }
 
+// The exporter on two computers of the club, both with ZKD.ini read: each save puts on only
+// its own change, and a key it does not know stays.
+TEST(Routines, ZkdIniOpTweeComputers) {
+    Club c;
+    Routines::ZetMappen(c.st, 2, c.map());
+    c.schrijf("BridgeZK/ZKexporter/ZKD.ini", {"ALLEENBD=0", "CONVERTENG=0", "ONBEKEND=3"});
+    tlm::TestMeldingen m2;
+    Staat tweede(m2);
+    Routines::ZetMappen(tweede, 2, c.map());
+    ASSERT_EQ(Routines::LeesZKDini(c.st), 0);
+    ASSERT_EQ(Routines::LeesZKDini(tweede), 0);
+    c.st.AlleenBD = true;
+    ASSERT_TRUE(Routines::SchrijfZKDini(c.st));
+    tweede.ConvertEng = true;
+    ASSERT_TRUE(Routines::SchrijfZKDini(tweede));
+    EXPECT_TRUE(m2.teksten().isEmpty()) << m2.teksten().join('|').toStdString();
+    const auto lees = [&] {
+        QFile f(c.st.ZKDiniPad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_EQ(lees(), "ALLEENBD=1\r\nCONVERTENG=1\r\nONBEKEND=3\r\n");
+    // The first takes its setting back; the second saves with nothing changed since: the
+    // first's change stays.
+    c.st.AlleenBD = false;
+    ASSERT_TRUE(Routines::SchrijfZKDini(c.st));
+    ASSERT_TRUE(Routines::SchrijfZKDini(tweede));
+    EXPECT_EQ(lees(), "ALLEENBD=0\r\nCONVERTENG=1\r\nONBEKEND=3\r\n");
+    EXPECT_TRUE(m2.teksten().isEmpty()) << m2.teksten().join('|').toStdString();
+}
+
 // The demo's BigDeal files of one series: BRI, DGE, DUP, CSV and DLM give the PBN's deals.
 TEST(Bronnen, DemoFormatsGiveThePbnDeals) {
     tlm::TestMeldingen m;

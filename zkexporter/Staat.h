@@ -46,6 +46,7 @@ struct Staat {
     // ZKD.ini
     bool AlleenBD = false;          // "Alleen Bigdeal"
     bool ConvertEng = false;        // "AKQJT ipv AHVB10"
+    QStringList ZKDiniGelezen;      // ZKD.ini's own lines as read or last written (none: not read)
 
     int FoutStatus = 0;
 

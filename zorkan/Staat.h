@@ -59,6 +59,7 @@ struct Staat {
     // Folders and files
     QString ProgrammaMap, BridgeZKMap, ExcelMap, BigdealMap, ZKDMap, PlaybridgeMap;
     QString HandleidingPad, GebruikersIniPad, MachineIniPad;
+    QStringList GebruikersIniGelezen;  // ZKU.ini's own lines as read or last written (none: not read)
     QString ProgrammaVersie = QStringLiteral("103h");
     int FoutStatus = 0;
     // The motor board did not answer (not found at start-up, or its library failed once): the

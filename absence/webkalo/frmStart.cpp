@@ -142,6 +142,7 @@ void frmStart::Form_Load() {
     m_cmbSpeeldag->setCurrentIndex(s.speeldag);
     m_txtClubnaam->setText(s.clubnaam);
     m_chkToonInvallers->setChecked(s.toonInvallers != 0);
+    m_gelezen = modInstellingen::AfmScriptRegels(s);
     cmbSpeeldag_Click();
     Scripts_naar_lstHulp();
 }
@@ -151,8 +152,16 @@ void frmStart::cmbSpeeldag_Click() { m_cmdAfmeld->setEnabled(m_cmbSpeeldag->curr
 void frmStart::SchrijfInstellingen() {
     if (m_st.ScriptHoofdmap.isEmpty()) return;
     modInstellingen::StartInstellingen s{m_cmbSpeeldag->currentIndex(), m_txtClubnaam->text(), m_chkToonInvallers->isChecked() ? 1 : 0};
-    if (!modInstellingen::SchrijfAfmScriptIni(tlm::PadIn(m_st.ScriptHoofdmap, QStringLiteral("AfmScript.ini")), s))
+    // Webkalo on another computer of the club may have saved its own choice meanwhile: only
+    // what changed here goes onto the file, and a setting both changed is said.
+    const QString pad = tlm::PadIn(m_st.ScriptHoofdmap, QStringLiteral("AfmScript.ini"));
+    std::vector<tlm::AndersGezet> anders;
+    if (!modInstellingen::SchrijfAfmScriptIni(pad, s, m_gelezen, &anders)) {
         m_st.meldingen.waarschuwing(QStringLiteral("Het bestand AfmScript.ini kan niet worden opgeslagen."));
+        return;
+    }
+    m_gelezen = modInstellingen::AfmScriptRegels(s);
+    if (!anders.empty()) m_st.meldingen.informatie(tlm::AndersGezetTekst(pad, anders));
 }
 
 frmAfmelden* frmStart::cmdAfmeld_Click() {

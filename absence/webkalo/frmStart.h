@@ -38,6 +38,7 @@ protected:
 
 private:
     Staat& m_st;
+    QStringList m_gelezen;   // AfmScript.ini's own lines as read or last saved
     QLineEdit* m_txtClubnaam = nullptr;
     QCheckBox* m_chkToonInvallers = nullptr;
     QComboBox* m_cmbSpeeldag = nullptr;

@@ -51,10 +51,14 @@ StartInstellingen LeesAfmScriptIni(const QString& pad) {
     return s;
 }
 
-bool SchrijfAfmScriptIni(const QString& pad, const StartInstellingen& s) {
-    return tlm::SchrijfEigenRegels(pad, {QStringLiteral("Speeldag=") + QString::number(s.speeldag),
-                                           QStringLiteral("Clubnaam=") + s.clubnaam.trimmed(),
-                                           QStringLiteral("Tooninval=") + QString::number(s.toonInvallers)});
+QStringList AfmScriptRegels(const StartInstellingen& s) {
+    return {QStringLiteral("Speeldag=") + QString::number(s.speeldag), QStringLiteral("Clubnaam=") + s.clubnaam.trimmed(),
+            QStringLiteral("Tooninval=") + QString::number(s.toonInvallers)};
+}
+
+bool SchrijfAfmScriptIni(const QString& pad, const StartInstellingen& s, const QStringList& gelezen,
+                         std::vector<tlm::AndersGezet>* andersGezet) {
+    return tlm::SchrijfEigenWijzigingen(pad, gelezen, AfmScriptRegels(s), andersGezet);
 }
 
 MomentInstellingen LeesMomentIni(const QString& pad, KopInstellingen& kop) {

@@ -2,6 +2,7 @@
 // Webkalo's settings files (AfmScript.ini, the moment's <moment>.ini, IniKop.ini), the
 // season calendar of a playing moment and the checks of the typed values.
 
+#include "Instellingbestand.h"
 #include "modMaakSript.h"
 
 #include <QDate>
@@ -20,7 +21,14 @@ struct StartInstellingen {
     int toonInvallers = 0;
 };
 StartInstellingen LeesAfmScriptIni(const QString& pad);
-[[nodiscard]] bool SchrijfAfmScriptIni(const QString& pad, const StartInstellingen& s);
+// The own lines of AfmScript.ini, as they are written.
+QStringList AfmScriptRegels(const StartInstellingen& s);
+// Writes the settings over what the file holds now: only a setting changed since `gelezen`
+// (AfmScriptRegels of what was read; none: every one) goes onto it, so that Webkalo on another
+// computer of the club keeps its saved change; a setting both changed is one of `andersGezet`.
+// The file's other lines stay.
+[[nodiscard]] bool SchrijfAfmScriptIni(const QString& pad, const StartInstellingen& s, const QStringList& gelezen = {},
+                                       std::vector<tlm::AndersGezet>* andersGezet = nullptr);
 
 // --- The moment's own settings file.
 struct MomentInstellingen {

@@ -155,7 +155,16 @@ bool SchrijfRanksIni(RankStaat& st, QString* fout) {
     // the position then serves.
     if (!st.RankSessieNaam.isEmpty() && !tlm::HeeftWriteTeken(st.RankSessieNaam))
         regels << tlm::WriteTekst(QStringLiteral("RCNAAM=") + st.RankSessieNaam);
-    return tlm::SchrijfRegelsAtomair(st.RanksIniPad, regels, fout);
+    const std::optional<QStringList> bestaand = tlm::LeesRegels(tlm::ZoekPad(st.RanksIniPad));
+    const QStringList nieuw = RanksIniBestand(bestaand.value_or(QStringList{}), regels);
+    if (bestaand && *bestaand == nieuw) return true;
+    return tlm::SchrijfRegelsAtomair(st.RanksIniPad, nieuw, fout);
+}
+
+QStringList RanksIniBestand(const QStringList& bestaand, const QStringList& eigen) {
+    // The chosen session is the program's own: its lines, quoted or not, give way to the new
+    // ones (a name no longer written goes with them).
+    return tlm::VervangEigenBlok(bestaand, {QStringLiteral("RCINDEX="), QStringLiteral("RCNAAM=")}, eigen);
 }
 
 void MaakSessiePaden(RankStaat& st, const QString& sessie) {

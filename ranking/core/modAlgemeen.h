@@ -3,6 +3,7 @@
 // Ranks.ini, the chosen session's paths and its settings file Ranking.ini.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -27,7 +28,12 @@ QString MappenIniMap(const QString& programmaMap);
 void LeesSpelerHoofdbestand(RankStaat& st);
 
 void LeesRanksIni(RankStaat& st);
+// Writes the chosen session into Ranks.ini (RanksIniBestand over what it holds; a file that
+// holds these lines already is not written again).
 [[nodiscard]] bool SchrijfRanksIni(RankStaat& st, QString* fout = nullptr);
+// Ranks.ini over `bestaand`: the lines of the chosen session (RCINDEX, RCNAAM) give way to
+// `eigen`, at the place of the first of them; every other line stays as it is and where it is.
+QStringList RanksIniBestand(const QStringList& bestaand, const QStringList& eigen);
 
 // The session folder and its three file paths for `sessie`.
 void MaakSessiePaden(RankStaat& st, const QString& sessie);

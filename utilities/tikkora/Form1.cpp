@@ -209,6 +209,7 @@ void Form1::Laden() {
 
 void Form1::LeesTikset() {
     const Tikset t = tikkora::LeesTikset(m_pad, &m_onbruikbaar);
+    m_gelezen = TiksetGelezen(t, m_onbruikbaar);
     txtRondetijd->setText(t.ronde);
     txtAlarmtijd->setText(t.alarm);
     txtPauzetijd->setText(t.pauze);
@@ -221,10 +222,17 @@ void Form1::cmdOpslaan_Click() {
     t.alarm = txtAlarmtijd->text();
     t.pauze = txtPauzetijd->text();
     t.geluid = chkGeluidaan->isChecked() ? 1 : 0;
+    // The clock on another computer of the club may have saved its own change meanwhile: only
+    // what changed here goes onto the file, and a setting both changed is said.
     QString fout;
-    if (!SchrijfTikset(m_pad, t, &fout))
+    std::vector<tlm::AndersGezet> anders;
+    if (!SchrijfTikset(m_pad, t, &fout, m_gelezen, &anders)) {
         m_meldingen.waarschuwing(QStringLiteral("De instellingen konden niet worden bewaard in ") +
                                  QDir::toNativeSeparators(m_pad) + QStringLiteral(".\r\n\r\n") + fout);
+        return;
+    }
+    m_gelezen = TiksetRegels(t);
+    if (!anders.empty()) m_meldingen.informatie(tlm::AndersGezetTekst(m_pad, anders));
 }
 
 void Form1::ToonTeller(const QString& tekst, const QColor& kleur) {

@@ -96,6 +96,7 @@ private:
     Geluid& m_geluid;
     tlm::Meldingen& m_meldingen;
     QStringList m_onbruikbaar;   // the settings that took their default
+    QStringList m_gelezen;       // the own lines as read or last saved (TiksetGelezen)
     std::function<QTime()> m_nu;
     Klok m_klok;
     QElapsedTimer m_monotoon;

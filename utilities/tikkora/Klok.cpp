@@ -107,11 +107,24 @@ QString OnbruikbaarBericht(const QString& pad, const QStringList& onbruikbaar) {
            QStringLiteral("\r\n\r\nEen tijd is een heel aantal minuten van 0 tot 99, het geluid 0 (uit) of 1 (aan).");
 }
 
-bool SchrijfTikset(const QString& pad, const Tikset& t, QString* fout) {
-    return tlm::SchrijfEigenRegels(pad,
-                                     {QStringLiteral("RONDE=") + t.ronde, QStringLiteral("ALARM=") + t.alarm,
-                                      QStringLiteral("PAUZE=") + t.pauze, QStringLiteral("GELUID=") + QString::number(t.geluid)},
-                                     fout);
+QStringList TiksetRegels(const Tikset& t) {
+    return {QStringLiteral("RONDE=") + t.ronde, QStringLiteral("ALARM=") + t.alarm, QStringLiteral("PAUZE=") + t.pauze,
+            QStringLiteral("GELUID=") + QString::number(t.geluid)};
+}
+
+QStringList TiksetGelezen(const Tikset& gelezen, const QStringList& onbruikbaar) {
+    QStringList uit;
+    for (const QString& r : TiksetRegels(gelezen)) {
+        const QString sleutel = r.left(r.indexOf(u'=') + 1);
+        if (std::none_of(onbruikbaar.begin(), onbruikbaar.end(), [&](const QString& o) { return o.startsWith(sleutel); }))
+            uit << r;
+    }
+    return uit;
+}
+
+bool SchrijfTikset(const QString& pad, const Tikset& t, QString* fout, const QStringList& gelezen,
+                   std::vector<tlm::AndersGezet>* andersGezet) {
+    return tlm::SchrijfEigenWijzigingen(pad, gelezen, TiksetRegels(t), andersGezet, fout);
 }
 
 int Minuten(const QString& tekst) { return tlm::RondGeheel(tlm::Val(tekst)); }

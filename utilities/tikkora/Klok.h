@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "Instellingbestand.h"
+
 #include <optional>
 #include <vector>
 
@@ -30,8 +32,17 @@ struct Tikset {
 Tikset LeesTikset(const QString& pad, QStringList* onbruikbaar = nullptr);
 // What the user is told of the settings that took their default; empty when there are none.
 QString OnbruikbaarBericht(const QString& pad, const QStringList& onbruikbaar);
-// Writes the four lines (CR LF), replacing the file as a whole.
-[[nodiscard]] bool SchrijfTikset(const QString& pad, const Tikset& t, QString* fout = nullptr);
+// The four own lines of the file, as they are written.
+QStringList TiksetRegels(const Tikset& t);
+// The own lines as they stood when the file was read (`gelezen` as read, `onbruikbaar` as
+// LeesTikset gave it): a setting that took its default is left out, so that a save writes it.
+QStringList TiksetGelezen(const Tikset& gelezen, const QStringList& onbruikbaar);
+// Writes the four lines (CR LF) over what the file holds now: only a setting changed since
+// `gelezen` (TiksetGelezen; none: every one) goes onto it, so that the clock of another
+// computer of the club keeps its saved change; a setting both changed is one of `andersGezet`.
+// The file's other lines stay.
+[[nodiscard]] bool SchrijfTikset(const QString& pad, const Tikset& t, QString* fout = nullptr,
+                                 const QStringList& gelezen = {}, std::vector<tlm::AndersGezet>* andersGezet = nullptr);
 
 // Whole minutes of a box's text (an empty box counts as 0).
 int Minuten(const QString& tekst);

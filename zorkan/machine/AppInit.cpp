@@ -9,6 +9,8 @@
 #include "Staat.h"
 #include "Tekst.h"
 
+#include <QScopeGuard>
+
 namespace AppInit {
 
 namespace {
@@ -225,13 +227,22 @@ void OpenDealSpreadsheet(Staat& st) {
 
 // ---------------------------------------------------------------- user settings
 
+namespace {
+// The keys of ZKU.ini, of both builds.
+constexpr const char* kGebruikersSleutels[] = {"MACHNR=",  "SPELING=",     "OPTNOWZ=",      "BORDSTART=",
+                                               "BORDAANW=", "KRTSRT=",      "ALLEOPTIES=",   "GENEREEROPTIES=",
+                                               "LOGAAN=",  "MAXLOGDAGEN=", "GEVOELSINDEX=", "ZKRCH="};
+}  // namespace
+
 void LeesGebruikersIni(Staat& st) {
     st.FoutStatus = 0;
+    st.GebruikersIniGelezen.clear();
     const auto regels = tlm::LeesRegels(tlm::ZoekPad(st.GebruikersIniPad));
     if (!regels) return;
-    static const char* const kSleutels[] = {"MACHNR=",  "SPELING=",   "OPTNOWZ=",         "BORDSTART=",
-                                            "BORDAANW=", "KRTSRT=",   "ALLEOPTIES=",      "GENEREEROPTIES=",
-                                            "LOGAAN=",  "MAXLOGDAGEN=", "GEVOELSINDEX=", "ZKRCH="};
+    // (The own lines as read, set when the reading ends.)
+    const auto gelezen =
+        qScopeGuard([&st, &regels] { st.GebruikersIniGelezen = tlm::EigenRegelsZoalsGelezen(*regels, GebruikersIniRegels(st)); });
+    const auto& kSleutels = kGebruikersSleutels;
     auto vinkje = [](int w) { return (w == 0 || w == 1) ? w : 0; };  // out of range: unticked
     for (const QString& r : *regels) {
         int sleutel = -1;
@@ -288,7 +299,30 @@ QStringList GebruikersIniRegels(const Staat& st) {
 }
 
 bool SchrijfGebruikersIni(Staat& st) {
-    return tlm::SchrijfRegelsAtomair(tlm::ZoekPad(st.GebruikersIniPad), GebruikersIniRegels(st));
+    // The keys of both builds are the program's own (the serial build writes no MAXLOGDAGEN=,
+    // the other no ZKRCH=); a key of another version, and every other line, stays. Only a
+    // setting changed since the file was read goes onto it: Zorkan on another computer of the
+    // club may have saved its own change meanwhile.
+    const QString pad = tlm::ZoekPad(st.GebruikersIniPad);
+    const QStringList eigen = GebruikersIniRegels(st);
+    const std::optional<QStringList> bestaand = tlm::LeesRegels(pad);
+    const QStringList samen = tlm::VoegEigenWijzigingenIn(bestaand.value_or(QStringList{}), st.GebruikersIniGelezen, eigen);
+    // The block of own keys as it now stands, in the program's order.
+    QStringList blok;
+    for (const QString& e : eigen) {
+        const QString sleutel = e.left(e.indexOf(u'=') + 1).toUpper();
+        for (const QString& r : samen)
+            if (r.left(sleutel.size()).toUpper() == sleutel) {
+                blok << r;
+                break;
+            }
+    }
+    QStringList sleutels;
+    for (const char* s : kGebruikersSleutels) sleutels << QLatin1String(s);
+    const QStringList nieuw = tlm::VervangEigenBlok(bestaand.value_or(QStringList{}), sleutels, blok);
+    if (!(bestaand && *bestaand == nieuw) && !tlm::SchrijfRegelsAtomair(pad, nieuw)) return false;
+    st.GebruikersIniGelezen = eigen;
+    return true;
 }
 
 // ---------------------------------------------------------------- machine file

@@ -137,6 +137,25 @@ TEST(GebruikersIni, HeenEnTerugByteVoorByte) {
     EXPECT_EQ(inhoud, f.readAll());
 }
 
+// A key of another version and a section stay where they are; the settings are written in
+// their place, and read back as saved.
+TEST(GebruikersIni, OnbekendeSleutelEnSectieBlijven) {
+    TestMachine t;
+    const QByteArray eigen1("MACHNR=ZKR-SIM\r\nSPELING=3\r\nOPTNOWZ=1\r\nKRTSRT=2\r\nBORDSTART=1\r\nBORDAANW=0\r\n"),
+        eigen2("ALLEOPTIES=1\r\nGENEREEROPTIES=1\r\nLOGAAN=0\r\nMAXLOGDAGEN=14\r\nGEVOELSINDEX=4\r\n");
+    t.schrijf("ZKU.ini", "EXTRA=x\r\n" + eigen1 + eigen2 + "[Oud]\r\nA=1\r\n");
+    AppInit::LeesGebruikersIni(t.st);
+    t.st.GekozenKaartSoort = 3;
+    ASSERT_TRUE(AppInit::SchrijfGebruikersIni(t.st));
+    QFile f(t.pad("ZKU.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(("EXTRA=x\r\n" + QByteArray(eigen1).replace("KRTSRT=2", "KRTSRT=3") + eigen2 + "[Oud]\r\nA=1\r\n").toStdString(),
+              f.readAll().toStdString());
+    t.st.GekozenKaartSoort = 0;
+    AppInit::LeesGebruikersIni(t.st);
+    EXPECT_EQ(3, t.st.GekozenKaartSoort);
+}
+
 // ------------------------------------------------------------------ ZKR.ini
 
 TEST(MachineIni, LijstEnZoeken) {
