@@ -45,6 +45,8 @@ std::unique_ptr<Kopie> RankingTabel(const QString& club);          // Rankings/S
 std::unique_ptr<Kopie> RankingInstellingen(const QString& club);   // Rankings/S/Ranking.ini
 std::unique_ptr<Kopie> TikkoraInstellingen(const QString& club);   // Tikset.ini
 std::unique_ptr<Kopie> WebkaloInstellingen(const QString& club);   // AfmeldSiteScript/AfmScript.ini
+std::unique_ptr<Kopie> WebkaloMoment(const QString& club);  // AfmeldSiteScript/dinsdag-avond/dinsdag-avond.ini
+std::unique_ptr<Kopie> WebkaloKop(const QString& club);     // AfmeldSiteScript/dinsdag-avond/IniKop.ini
 std::unique_ptr<Kopie> PrimavoNajaar(const QString& club);         // Primset.ini, competition "Najaar"
 std::unique_ptr<Kopie> PrimavoVoorjaar(const QString& club);       // Primset.ini, competition "Voorjaar"
 

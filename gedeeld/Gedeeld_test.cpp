@@ -72,6 +72,12 @@ const char kPublVoor[] =
     "TOONSP=0\r\nKOPITEM=0\r\nLIJNIV=3\r\nSCRSTEP=2\r\nSCRSEC=1\r\nSCHAAL=10\r\nMARGELR=2\r\nPAUZE1=4\r\nPAUZE2=4\r\n"
     "MEHOOG=0\r\nMELEFT=0\r\nMETOP=0\r\nEIGEN=x\r\n";
 
+const char kMomentVoor[] =
+    "Van=2026-01-01\r\nTot=15\r\nchk1=1\r\nchk2=1\r\nchkPook=1\r\nContPers=Anna\r\ntxtb2a=1\r\ntxtb2b=1\r\ntxtb2c=1\r\ntxtb2d=1\r\neindtijd=19:30\r\nEadressen=a@club.nl##\r\n\r\nactemails=00\r\ndagen=01\r\nLedenBest=(Gr01-)\r\nPartnerbest=\r\nToonpartner=0\r\nEXTRA=x\r\n[Oud]\r\nA=1\r\n";
+
+const char kKopVoor[] =
+    "dinsdag-avond\r\nBC Noord\r\nkopvakbr=750\r\nkopvakho=100\r\nkoptekst=BC Noord\r\nkopfont=Arial\r\nkopkleur=0\r\nkophoogi=7\r\nkophoog=24\r\nkopvet=0\r\nkopback=65535\r\nkopverti=0\r\nkopvert=0\r\ntekstlo=abcde\r\ntekstro=afmelden@uwclub.nl\r\nlogofile=\r\nlogomarge=0\r\nlogojn=0\r\nEXTRA=x\r\n[Oud]\r\nA=1\r\n";
+
 std::vector<Rij> Rijen() {
     return {
         // The register: Rosterix alone writes it from its table, and holds its lock in the club.
@@ -222,6 +228,22 @@ std::vector<Rij> Rijen() {
         {"AfmeldSiteScript/AfmScript.ini", "Webkalo", nullptr, WebkaloInstellingen, WebkaloInstellingen,
          "Speeldag=3\r\nClubnaam=BC Noord\r\nTooninval=0\r\n", {"Speeldag=5"}, {"Speeldag=7"},
          "Speeldag=7\r\nClubnaam=BC Noord\r\nTooninval=0\r\n", {"AfmScript.ini' is gewijzigd", "Speeldag: daar '5', hier '7'"}},
+
+        // A playing moment's own settings and its site header: Webkalo on each computer.
+        {"AfmeldSiteScript/dinsdag-avond/dinsdag-avond.ini", "Webkalo", nullptr, WebkaloMoment, WebkaloMoment,
+         kMomentVoor, {"ContPers=Bert"}, {"eindtijd=20:00"},
+         "Van=2026-01-01\r\nTot=15\r\nchk1=1\r\nchk2=1\r\nchkPook=1\r\nContPers=Bert\r\ntxtb2a=1\r\ntxtb2b=1\r\ntxtb2c=1\r\ntxtb2d=1\r\neindtijd=20:00\r\nEadressen=a@club.nl##\r\n\r\nactemails=00\r\ndagen=01\r\nLedenBest=(Gr01-)\r\nPartnerbest=\r\nToonpartner=0\r\nEXTRA=x\r\n[Oud]\r\nA=1\r\n", {}},
+        {"AfmeldSiteScript/dinsdag-avond/dinsdag-avond.ini", "Webkalo", nullptr, WebkaloMoment, WebkaloMoment,
+         kMomentVoor, {"ContPers=Bert"}, {"ContPers=Carla"},
+         "Van=2026-01-01\r\nTot=15\r\nchk1=1\r\nchk2=1\r\nchkPook=1\r\nContPers=Carla\r\ntxtb2a=1\r\ntxtb2b=1\r\ntxtb2c=1\r\ntxtb2d=1\r\neindtijd=19:30\r\nEadressen=a@club.nl##\r\n\r\nactemails=00\r\ndagen=01\r\nLedenBest=(Gr01-)\r\nPartnerbest=\r\nToonpartner=0\r\nEXTRA=x\r\n[Oud]\r\nA=1\r\n",
+         {"dinsdag-avond.ini' is gewijzigd", "ContPers: daar 'Bert', hier 'Carla'"}},
+        {"AfmeldSiteScript/dinsdag-avond/IniKop.ini", "Webkalo", nullptr, WebkaloKop, WebkaloKop, kKopVoor,
+         {"koptekst=BC Oost"}, {"kopkleur=255"},
+         "dinsdag-avond\r\nBC Noord\r\nkopvakbr=750\r\nkopvakho=100\r\nkoptekst=BC Oost\r\nkopfont=Arial\r\nkopkleur=255\r\nkophoogi=7\r\nkophoog=24\r\nkopvet=0\r\nkopback=65535\r\nkopverti=0\r\nkopvert=0\r\ntekstlo=abcde\r\ntekstro=afmelden@uwclub.nl\r\nlogofile=\r\nlogomarge=0\r\nlogojn=0\r\nEXTRA=x\r\n[Oud]\r\nA=1\r\n", {}},
+        {"AfmeldSiteScript/dinsdag-avond/IniKop.ini", "Webkalo", nullptr, WebkaloKop, WebkaloKop, kKopVoor,
+         {"koptekst=BC Oost"}, {"koptekst=BC West"},
+         "dinsdag-avond\r\nBC Noord\r\nkopvakbr=750\r\nkopvakho=100\r\nkoptekst=BC West\r\nkopfont=Arial\r\nkopkleur=0\r\nkophoogi=7\r\nkophoog=24\r\nkopvet=0\r\nkopback=65535\r\nkopverti=0\r\nkopvert=0\r\ntekstlo=abcde\r\ntekstro=afmelden@uwclub.nl\r\nlogofile=\r\nlogomarge=0\r\nlogojn=0\r\nEXTRA=x\r\n[Oud]\r\nA=1\r\n",
+         {"IniKop.ini' is gewijzigd", "koptekst: daar 'BC Oost', hier 'BC West'"}},
 
         // VTalgdata.ini: Quadrilo takes no lock in the club.
         {"VTalgdata.ini", "Quadrilo", nullptr, QuadriloInstellingen, QuadriloInstellingen,

@@ -4,6 +4,7 @@
 #include "modMaakSript.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace tlm { class Meldingen; }
 
@@ -20,6 +21,7 @@ struct Staat {
     QString MomentMap;
     QString MomentIniPad;
     KopInstellingen kop;       // the site header, kept over the moments of one run
+    QStringList IniKopGelezen; // the moment's IniKop.ini settings as read or last saved
 };
 
 }  // namespace webkalo

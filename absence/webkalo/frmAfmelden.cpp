@@ -326,6 +326,7 @@ void frmAfmelden::Form_Load() {
     m_startMaand = QDate();
 
     const modInstellingen::MomentInstellingen m = modInstellingen::LeesMomentIni(m_st.MomentIniPad, m_st.kop);
+    m_momentGelezen = modInstellingen::MomentIniZoalsGelezen(m_st.MomentIniPad);
     if (!m.van.isEmpty()) m_startMaand = QDate::fromString(m.van, QStringLiteral("yyyy-MM-dd"));
     m_chk1->setChecked(m.chk1 != 0);
     m_chk2->setChecked(m.chk2 != 0);
@@ -348,6 +349,7 @@ void frmAfmelden::Form_Load() {
     KnoppenSelectie();
     VulMaandlijsten();
     modInstellingen::LeesIniKop(tlm::PadIn(m_st.MomentMap, QStringLiteral("IniKop.ini")), m_st.kop);
+    m_st.IniKopGelezen = modInstellingen::IniKopZoalsGelezen(tlm::PadIn(m_st.MomentMap, QStringLiteral("IniKop.ini")));
     modInstellingen::VulKopStandaard(m_st.kop);
     MaakSpeelkalender();
     KnoppenSelectie();
@@ -681,8 +683,15 @@ void frmAfmelden::SchrijfMomentIni() {
     m.ledenBest = groepen.join(u',');
     m.partnerBest = m_cmbPartner->currentText();
     m.toonPartner = m_chkToonPartner->isChecked() ? 1 : 0;
-    if (!modInstellingen::SchrijfMomentIni(m_st.MomentIniPad, m))
+    // Webkalo on another computer of the club may have saved this moment meanwhile: only what
+    // changed here goes onto the file, and a setting both changed is said.
+    std::vector<tlm::AndersGezet> anders;
+    if (!modInstellingen::SchrijfMomentIni(m_st.MomentIniPad, m, m_momentGelezen, &anders)) {
         m_st.meldingen.waarschuwing(QStringLiteral("De instellingen van dit speelmoment kunnen niet worden opgeslagen."));
+        return;
+    }
+    m_momentGelezen = modInstellingen::MomentIniRegels(m);
+    if (!anders.empty()) m_st.meldingen.informatie(tlm::AndersGezetTekst(m_st.MomentIniPad, anders));
 }
 
 void frmAfmelden::closeEvent(QCloseEvent* e) {

@@ -70,6 +70,7 @@ private:
     bool m_gesloten = false;
     QString m_bewaardeDagen, m_bewaardeGroepen, m_bewaardPartner;
     int m_bewaardToonPartner = 0;
+    QStringList m_momentGelezen;  // the moment's settings file as read or last saved
     bool m_vult = false;
 
     QListWidget* m_lstDagen = nullptr;

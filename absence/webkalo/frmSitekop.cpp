@@ -405,9 +405,15 @@ void frmSitekop::cmdAkkoord_Click() {
     if (!modSitekop::BewaarLogo(m_st.MomentMap, m_nieuwBeeld, m_st.kop, &fout))
         m_st.meldingen.waarschuwing(QStringLiteral("Het logo kon niet worden opgeslagen; het vorige logo blijft staan.\r\n\r\n") +
                                     fout);
-    if (!modInstellingen::SchrijfIniKop(QDir(m_st.MomentMap).filePath(QStringLiteral("IniKop.ini")), m_st.ActueelMoment,
-                                        m_clubnaam.trimmed(), m_st.kop))
+    const QString kopPad = QDir(m_st.MomentMap).filePath(QStringLiteral("IniKop.ini"));
+    std::vector<tlm::AndersGezet> anders;
+    if (!modInstellingen::SchrijfIniKop(kopPad, m_st.ActueelMoment, m_clubnaam.trimmed(), m_st.kop, m_st.IniKopGelezen,
+                                        &anders)) {
         m_st.meldingen.waarschuwing(QStringLiteral("Het bestand IniKop.ini kan niet worden opgeslagen."));
+    } else {
+        m_st.IniKopGelezen = modInstellingen::IniKopRegels(m_st.kop);
+        if (!anders.empty()) m_st.meldingen.informatie(tlm::AndersGezetTekst(kopPad, anders));
+    }
     accept();
 }
 

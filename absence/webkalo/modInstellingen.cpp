@@ -6,6 +6,7 @@
 #include "Tekst.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
@@ -109,7 +110,11 @@ MomentInstellingen LeesMomentIni(const QString& pad, KopInstellingen& kop) {
     return m;
 }
 
-bool SchrijfMomentIni(const QString& pad, const MomentInstellingen& m) {
+namespace {
+
+// The moment's file as Webkalo writes it whole: its own lines, with the line of no key after
+// the addresses.
+QStringList InMomentHeel(const MomentInstellingen& m) {
     QString adressen = m.adressen;
     adressen.replace(QStringLiteral("\r\n"), QStringLiteral("##"));
     QStringList r{QStringLiteral("Van=") + m.van,
@@ -124,7 +129,31 @@ bool SchrijfMomentIni(const QString& pad, const MomentInstellingen& m) {
       << QStringLiteral("actemails=") + Tweecijferig(m.actEmails) << QStringLiteral("dagen=") + m.dagen
       << QStringLiteral("LedenBest=") + m.ledenBest << QStringLiteral("Partnerbest=") + m.partnerBest
       << QStringLiteral("Toonpartner=") + QString::number(m.toonPartner);
-    return tlm::SchrijfRegelsAtomair(pad, r);
+    return r;
+}
+
+// The own lines of `bestand` as it holds them (for a save's `gelezen`).
+QStringList InZoalsGelezen(const QString& pad, const QStringList& eigen) {
+    const auto regels = tlm::LeesRegels(tlm::ZoekPad(pad));
+    return regels ? tlm::EigenRegelsZoalsGelezen(*regels, eigen) : QStringList{};
+}
+
+}  // namespace
+
+QStringList MomentIniRegels(const MomentInstellingen& m) {
+    QStringList r = InMomentHeel(m);
+    r.removeAll(QString());
+    return r;
+}
+
+QStringList MomentIniZoalsGelezen(const QString& pad) { return InZoalsGelezen(pad, MomentIniRegels({})); }
+
+bool SchrijfMomentIni(const QString& pad, const MomentInstellingen& m, const QStringList& gelezen,
+                      std::vector<tlm::AndersGezet>* andersGezet) {
+    if (andersGezet) andersGezet->clear();
+    // A new file gets the whole form; over one that is there only what changed here goes.
+    if (!tlm::LeesRegels(tlm::ZoekPad(pad))) return tlm::SchrijfRegelsAtomair(pad, InMomentHeel(m));
+    return tlm::SchrijfEigenWijzigingen(pad, gelezen, MomentIniRegels(m), andersGezet);
 }
 
 void LeesIniKop(const QString& pad, KopInstellingen& k) {
@@ -158,16 +187,38 @@ void LeesIniKop(const QString& pad, KopInstellingen& k) {
     }
 }
 
-bool SchrijfIniKop(const QString& pad, const QString& moment, const QString& clubnaam, KopInstellingen& k) {
+QStringList IniKopRegels(const KopInstellingen& k) {
+    const auto g = [](int v) { return QString::number(v); };
+    return {"kopvakbr=" + g(k.kopvakbr), "kopvakho=" + g(k.kopvakho), "koptekst=" + k.koptekst, "kopfont=" + k.kopfont,
+            "kopkleur=" + g(k.kopkleur), "kophoogi=" + g(k.kophoogi), "kophoog=" + g(k.kophoog), "kopvet=" + g(k.kopvet),
+            "kopback=" + g(k.kopback), "kopverti=" + g(k.kopverti), "kopvert=" + g(k.kopvert), "tekstlo=" + k.tekstlo,
+            "tekstro=" + k.tekstro, "logofile=" + k.logofile, "logomarge=" + g(k.logomarge), "logojn=" + g(k.logojn)};
+}
+
+QStringList IniKopZoalsGelezen(const QString& pad) { return InZoalsGelezen(pad, IniKopRegels({})); }
+
+bool SchrijfIniKop(const QString& pad, const QString& moment, const QString& clubnaam, KopInstellingen& k,
+                   const QStringList& gelezen, std::vector<tlm::AndersGezet>* andersGezet) {
+    if (andersGezet) andersGezet->clear();
     if (k.kopvakbr == 0) k.kopvakbr = 750;
     if (k.kopvakho == 0) k.kopvakho = 100;
-    const auto g = [](int v) { return QString::number(v); };
-    return tlm::SchrijfRegelsAtomair(
-        pad, {moment, clubnaam.trimmed(), "kopvakbr=" + g(k.kopvakbr), "kopvakho=" + g(k.kopvakho), "koptekst=" + k.koptekst,
-              "kopfont=" + k.kopfont, "kopkleur=" + g(k.kopkleur), "kophoogi=" + g(k.kophoogi), "kophoog=" + g(k.kophoog),
-              "kopvet=" + g(k.kopvet), "kopback=" + g(k.kopback), "kopverti=" + g(k.kopverti), "kopvert=" + g(k.kopvert),
-              "tekstlo=" + k.tekstlo, "tekstro=" + k.tekstro, "logofile=" + k.logofile, "logomarge=" + g(k.logomarge),
-              "logojn=" + g(k.logojn)});
+    const QStringList eigen = IniKopRegels(k);
+    const QStringList kop{moment, clubnaam.trimmed()};
+    const auto bestaand = tlm::LeesRegels(tlm::ZoekPad(pad));
+    if (!bestaand) return tlm::SchrijfRegelsAtomair(pad, kop + eigen);
+    // The file starts with the moment and the club's name, two lines of no key: they are
+    // Webkalo's own and are written as it holds them; only the settings changed here go over
+    // the rest, whose other lines stay.
+    const auto isEigen = [&](const QString& regel) {
+        const QString hoog = regel.trimmed().toUpper();
+        return std::any_of(eigen.begin(), eigen.end(),
+                           [&](const QString& e) { return hoog.startsWith(e.left(e.indexOf(u'=') + 1).toUpper()); });
+    };
+    QStringList rest = *bestaand;
+    for (int i = 0; i < 2 && !rest.isEmpty() && !isEigen(rest.first()); ++i) rest.removeFirst();
+    const QStringList nieuw = kop + tlm::VoegEigenWijzigingenIn(rest, gelezen, eigen, andersGezet);
+    if (nieuw == *bestaand) return true;
+    return tlm::SchrijfRegelsAtomair(pad, nieuw);
 }
 
 void VulKopStandaard(KopInstellingen& k) {

@@ -48,12 +48,25 @@ struct MomentInstellingen {
 // Reads what the file holds up to its first error; a line of no key sets the header's box
 // height to 100 when it is still 0.
 MomentInstellingen LeesMomentIni(const QString& pad, KopInstellingen& kop);
-[[nodiscard]] bool SchrijfMomentIni(const QString& pad, const MomentInstellingen& m);
+// The own lines of the file ("KEY=value"), and those the file at `pad` holds as it stands, for
+// a save's `gelezen`.
+QStringList MomentIniRegels(const MomentInstellingen& m);
+QStringList MomentIniZoalsGelezen(const QString& pad);
+// A file not there is written whole. Over one that is, only a setting changed since `gelezen`
+// (none: every one) goes, so that Webkalo on another computer of the club keeps its saved
+// change; a setting both changed is one of `andersGezet`. The file's other lines stay.
+[[nodiscard]] bool SchrijfMomentIni(const QString& pad, const MomentInstellingen& m, const QStringList& gelezen = {},
+                                    std::vector<tlm::AndersGezet>* andersGezet = nullptr);
 
 // --- IniKop.ini: the file's values over `kop` (up to the first error).
 void LeesIniKop(const QString& pad, KopInstellingen& kop);
-// Writes it; a box width or height of 0 becomes 750 or 100, also in `kop`.
-[[nodiscard]] bool SchrijfIniKop(const QString& pad, const QString& moment, const QString& clubnaam, KopInstellingen& kop);
+QStringList IniKopRegels(const KopInstellingen& kop);
+QStringList IniKopZoalsGelezen(const QString& pad);
+// Writes it; a box width or height of 0 becomes 750 or 100, also in `kop`. The moment and the
+// club's name head it; of the settings only those changed since `gelezen` (none: every one) go
+// over what the file holds, as SchrijfMomentIni does.
+[[nodiscard]] bool SchrijfIniKop(const QString& pad, const QString& moment, const QString& clubnaam, KopInstellingen& kop,
+                                 const QStringList& gelezen = {}, std::vector<tlm::AndersGezet>* andersGezet = nullptr);
 // The designer's values for what is unset (box 750 x 100, text, font, height 24, yellow, ...).
 void VulKopStandaard(KopInstellingen& kop);
 

@@ -186,4 +186,24 @@ TEST(modInstellingen, Keuzevakken) {
     EXPECT_FALSE(ControleerKeuzevakken(vakken, false, groepen, vink, ""));
 }
 
+// Over a header file that is there, the moment and the club's name head it as Webkalo holds
+// them, the key it does not know stays where it stood, and the settings the file lacks follow.
+TEST(modInstellingen, IniKopOverEenBestaandBestand) {
+    QTemporaryDir d;
+    const QString pad = d.filePath("IniKop.ini");
+    {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("dinsdag-avond\r\nBC Oud\r\nkopvakbr=600\r\nEXTRA=x\r\n");
+    }
+    KopInstellingen k;
+    LeesIniKop(pad, k);
+    const QStringList gelezen = IniKopZoalsGelezen(pad);
+    k.koptekst = QStringLiteral("Nieuw");
+    ASSERT_TRUE(SchrijfIniKop(pad, "dinsdag-avond", " BC Nieuw ", k, gelezen));
+    EXPECT_EQ(Lees(pad), "dinsdag-avond\r\nBC Nieuw\r\nkopvakbr=600\r\nEXTRA=x\r\nkopvakho=100\r\nkoptekst=Nieuw\r\n"
+                         "kopfont=\r\nkopkleur=0\r\nkophoogi=0\r\nkophoog=0\r\nkopvet=0\r\nkopback=0\r\nkopverti=0\r\n"
+                         "kopvert=0\r\ntekstlo=\r\ntekstro=\r\nlogofile=\r\nlogomarge=0\r\nlogojn=0\r\n");
+}
+
 }  // namespace modInstellingen_test

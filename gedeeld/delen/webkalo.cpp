@@ -6,6 +6,7 @@
 #include "Melding.h"
 #include "Staat.h"
 #include "frmStart.h"
+#include "modInstellingen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,7 +45,66 @@ struct Instellingen : Kopie {
     QStringList Woorden() const override { return meldingen.teksten(); }
 };
 
+// A playing moment's own settings file, read when its window opens and saved when it closes,
+// as the window does (through the same reading and writing routines).
+struct Moment : Kopie {
+    QString pad;
+    webkalo::KopInstellingen kop;
+    webkalo::modInstellingen::MomentInstellingen m;
+    QStringList gelezen, woorden;
+    explicit Moment(const QString& club)
+        : pad(club + QStringLiteral("/AfmeldSiteScript/dinsdag-avond/dinsdag-avond.ini")),
+          m(webkalo::modInstellingen::LeesMomentIni(pad, kop)),
+          gelezen(webkalo::modInstellingen::MomentIniZoalsGelezen(pad)) {}
+    void Wijzig(const QString& w) override {
+        const QString sleutel = w.left(w.indexOf(u'=') + 1), waarde = w.mid(w.indexOf(u'=') + 1);
+        if (sleutel == u"ContPers=") m.contactpersoon = waarde;
+        else if (sleutel == u"eindtijd=") m.eindtijd = waarde;
+        else if (sleutel == u"Tot=") m.tot = waarde.toInt();
+        else throw std::logic_error("no such setting here: " + w.toStdString());
+    }
+    bool Bewaar() override {
+        std::vector<tlm::AndersGezet> anders;
+        if (!webkalo::modInstellingen::SchrijfMomentIni(pad, m, gelezen, &anders)) return false;
+        gelezen = webkalo::modInstellingen::MomentIniRegels(m);
+        if (!anders.empty()) woorden << tlm::AndersGezetTekst(pad, anders);
+        return true;
+    }
+    QStringList Woorden() const override { return woorden; }
+};
+
+// The moment's site header, IniKop.ini: read when the moment opens, saved by the header window.
+struct Kop : Kopie {
+    QString pad;
+    webkalo::KopInstellingen kop;
+    QStringList gelezen, woorden;
+    explicit Kop(const QString& club) : pad(club + QStringLiteral("/AfmeldSiteScript/dinsdag-avond/IniKop.ini")) {
+        webkalo::modInstellingen::LeesIniKop(pad, kop);
+        gelezen = webkalo::modInstellingen::IniKopZoalsGelezen(pad);
+    }
+    void Wijzig(const QString& w) override {
+        const QString sleutel = w.left(w.indexOf(u'=') + 1), waarde = w.mid(w.indexOf(u'=') + 1);
+        if (sleutel == u"koptekst=") kop.koptekst = waarde;
+        else if (sleutel == u"kopkleur=") kop.kopkleur = waarde.toInt();
+        else if (sleutel == u"logojn=") kop.logojn = waarde.toInt();
+        else throw std::logic_error("no such setting here: " + w.toStdString());
+    }
+    bool Bewaar() override {
+        std::vector<tlm::AndersGezet> anders;
+        if (!webkalo::modInstellingen::SchrijfIniKop(pad, QStringLiteral("dinsdag-avond"), QStringLiteral("BC Noord"), kop,
+                                                     gelezen, &anders))
+            return false;
+        gelezen = webkalo::modInstellingen::IniKopRegels(kop);
+        if (!anders.empty()) woorden << tlm::AndersGezetTekst(pad, anders);
+        return true;
+    }
+    QStringList Woorden() const override { return woorden; }
+};
+
 }  // namespace
+
+std::unique_ptr<Kopie> WebkaloMoment(const QString& club) { return std::make_unique<Moment>(club); }
+std::unique_ptr<Kopie> WebkaloKop(const QString& club) { return std::make_unique<Kop>(club); }
 
 std::unique_ptr<Kopie> WebkaloInstellingen(const QString& club) { return std::make_unique<Instellingen>(club); }
 
