@@ -448,12 +448,7 @@ struct AlleenLezenGat {
     bool nietGezegd = false;   // no start that the row makes says the save it cannot finish
     const char* waarom;
 };
-const std::map<tlm::Opslag, AlleenLezenGat> kAlleenLezenGaten = {
-    {tlm::Opslag::RosterixKoppelen,
-     {false, true,
-      "the link writes in the competition's session folders, two levels below the competition folder, which no program's "
-      "start opens: the readers read the link whole through the shared reader, but no start says it cannot be finished"}},
-};
+const std::map<tlm::Opslag, AlleenLezenGat> kAlleenLezenGaten = {};
 
 // After a kill at a step, the next start with the save's folders read-only (a stick
 // write-protected since, a copy on a CD, a share with read rights only): it shows the old

@@ -109,8 +109,9 @@ struct Koppelen : Geval {
     // The next search: the floating sides it finds, and per session A01 of its pairs and A1 of
     // its result as their readers read them.
     QString stand() override {
-        // The window's search, as the next link starts it.
-        const auto zwevend = rosterix::modKoppelNBB::ZoekCompetitie(comp);
+        // The window's search, as the next link starts it: a link cut off that it cannot finish is said.
+        tlm::TestMeldingen gezegd;
+        const auto zwevend = rosterix::modKoppelNBB::ZoekCompetitie(comp, nullptr, &gezegd);
         QStringList r{QStringLiteral("%1 zwevend").arg(zwevend.size())};
         for (int ronde = 1; ronde <= 2; ++ronde)
             for (int z = 1; z <= 2; ++z) {
@@ -121,6 +122,7 @@ struct Koppelen : Geval {
                          (paren ? tlm::PaarItems(paren->join(QStringLiteral("\r\n"))).value(0) : QStringLiteral("geen paren")) +
                          QStringLiteral(" / ") + (perc ? tlm::LeesItems(perc->value(0)).value(3) : QStringLiteral("geen uitslag"));
             }
+        if (!gezegd.teksten().isEmpty()) r << QStringLiteral("gezegd: ") + gezegd.teksten().join(QStringLiteral(" / "));
         return r.join(QStringLiteral(" | "));
     }
     // The session folders, as the programs that open a session clear them.

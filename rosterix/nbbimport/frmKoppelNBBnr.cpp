@@ -204,7 +204,8 @@ void frmKoppelNBBnr::cmdZoekNamen_Click() {
     const QString map = HuidigeMap();
     if (map.isEmpty()) return;
     QStringList onleesbaar;
-    Vondsten = Losse() ? modKoppelNBB::ZoekLosseZitting(map, &onleesbaar) : modKoppelNBB::ZoekCompetitie(map, &onleesbaar);
+    Vondsten = Losse() ? modKoppelNBB::ZoekLosseZitting(map, &onleesbaar)
+                       : modKoppelNBB::ZoekCompetitie(map, &onleesbaar, &m_st.env.meldingen);
     for (const auto& v : Vondsten) lstSpelers->addItem(v.Tekst());
     if (!Vondsten.empty()) {
         Label3->setStyleSheet(QStringLiteral("color: black"));

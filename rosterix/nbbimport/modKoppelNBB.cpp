@@ -1,4 +1,5 @@
 #include "modKoppelNBB.h"
+#include "Alleenlezen.h"
 
 #include "Bestanden.h"
 #include "Clubmappen.h"
@@ -8,6 +9,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -152,15 +154,23 @@ std::vector<Vondst> ZoekLosseZitting(const QString& zittingMap, QStringList* onl
     return uit;
 }
 
-std::vector<Vondst> ZoekCompetitie(const QString& compMap, QStringList* onleesbaar) {
+std::vector<Vondst> ZoekCompetitie(const QString& compMap, QStringList* onleesbaar, tlm::Meldingen* meldingen) {
     std::vector<Vondst> uit;
     // A link cut off by a power cut is finished (or undone) in every session before the files
-    // are read.
+    // are read; the window's search says one it cannot finish.
     QStringList mappen;
     for (int r = 1; r <= MaxRonde; ++r)
         for (int z = 1; z <= MaxZitting; ++z)
             if (const QString map = CompZittingMap(compMap, r, z); tlm::BestaatMap(map)) mappen << tlm::ZoekPad(map);
-    if (!mappen.isEmpty()) static_cast<void>(tlm::RuimTijdelijkeBestandenOp(mappen));
+    if (!mappen.isEmpty() && meldingen) {
+        std::vector<tlm::Schrijfmap> schrijft;
+        for (const QString& m : mappen) schrijft.push_back({m, {QStringLiteral("Spelers.txt"), QStringLiteral("PercZit*.txt")}});
+        tlm::AlleenLezenGemeld gemeld;
+        static_cast<void>(tlm::OpenSchrijfmappen(schrijft, QStringLiteral("de competitie '") + QFileInfo(compMap).fileName() + u'\'',
+                                                 *meldingen, &gemeld));
+    } else if (!mappen.isEmpty()) {
+        static_cast<void>(tlm::RuimTijdelijkeBestandenOp(mappen));
+    }
     for (int soort = 0; soort < 2; ++soort)
         for (int r = 1; r <= MaxRonde; ++r)
             for (int z = 1; z <= MaxZitting; ++z) {

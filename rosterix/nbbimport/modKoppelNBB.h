@@ -51,9 +51,12 @@ QString CompZittingMap(const QString& compMap, int ronde, int zitting);
 
 // Every floating side of a loose session (pairs file, then percentage file) or of every
 // session of a competition (all pairs files, then all percentage files), sorted as texts
-// without regard to case. `onleesbaar` gets the files that could not be read.
+// without regard to case. `onleesbaar` gets the files that could not be read. A link cut off
+// there is finished first; with `meldingen` (the window's search) one that cannot be finished
+// (the folders read-only now) is said once, with the read-only mark.
 std::vector<Vondst> ZoekLosseZitting(const QString& zittingMap, QStringList* onleesbaar = nullptr);
-std::vector<Vondst> ZoekCompetitie(const QString& compMap, QStringList* onleesbaar = nullptr);
+std::vector<Vondst> ZoekCompetitie(const QString& compMap, QStringList* onleesbaar = nullptr,
+                                   tlm::Meldingen* meldingen = nullptr);
 
 // The members of the collecting group as the member choice lists them ("key, ___nbbnr,
 // first prefix surname, subgroup"), by surname, first name, prefix and key.
