@@ -66,17 +66,8 @@ std::optional<QString> ActieveRondeMap(const Staat& st) {
 }
 
 void OpenCompetitieMap(Staat& st, const QString& competitie) {
-    const auto cm = CompMap(st, competitie);
-    if (!cm) return;
-    // Its rounds' sessions too (a link of a floating player writes there): one walk of two levels.
-    std::vector<tlm::Schrijfmap> mappen{talmoro::CompetitieSchrijfmap(*cm)};
-    const QDir::Filters soort = QDir::Dirs | QDir::NoDotAndDotDot;
-    for (const QString& r : QDir(*cm).entryList({QStringLiteral("Ronde-*")}, soort, QDir::Name)) {
-        const QString ronde = compPadIn(*cm, r);
-        for (const QString& z : QDir(ronde).entryList({QStringLiteral("Zitting-*")}, soort, QDir::Name))
-            mappen.push_back(talmoro::ZittingSchrijfmap(compPadIn(ronde, z)));
-    }
-    static_cast<void>(talmoro::MeldAlleenLezenEenmaal(st, mappen, QStringLiteral("de competitie '") + competitie + u'\''));
+    if (const auto cm = CompMap(st, competitie))
+        static_cast<void>(talmoro::MeldAlleenLezenEenmaal(st, {talmoro::CompetitieSchrijfmap(*cm)}, QStringLiteral("de competitie '") + competitie + u'\''));
 }
 
 void OpenZittingMap(Staat& st, const QString& competitie, int ronde, int zitting) {
