@@ -126,14 +126,6 @@ inline std::vector<Naamdelen> NaamVelden(const std::vector<Naamdelen>& spelers, 
     return uit;
 }
 
-// The check for a document whose columns do not yet all give a name the room its row has: a
-// name drawn smaller than its row is not counted as cut (below the floor it still is).
-inline Naamkeuring ZonderRijmaat() {
-    Naamkeuring k;
-    k.rijMaat = false;
-    return k;
-}
-
 namespace naamkeuring {
 
 inline const QString& Beletsel() {
