@@ -96,6 +96,25 @@ bool Hernoem(const QString& van, const QString& naar) {
     const BinnenWijziging binnenWijziging;
     return ::rename(QFile::encodeName(van).constData(), QFile::encodeName(naar).constData()) == 0;
 }
+
+// The one step that removes `van` from its place in `map`: it is renamed onto an empty folder of
+// its name aside (the name is then this process's alone), that is put on disk, and the folder
+// aside is removed; what cannot be removed then is the next start's. A failed rename gives its
+// reason in `e` (0 when the folder aside could not be made; `fout` then says why).
+bool ZetOpzijEnVerwijder(const QString& van, const QString& map, const QString& naam, QString* fout, int* e) {
+    *e = 0;
+    QByteArray opzij = TijdelijkSjabloon(map, naam + QLatin1String(kWegMerk));
+    if (!MaakNieuweMap(opzij, fout)) return false;
+    if (!Hernoem(van, QFile::decodeName(opzij))) {
+        *e = errno;
+        ::rmdir(opzij.constData());
+        return false;
+    }
+    QString synchroon;
+    static_cast<void>(SynchroniseerMap(map, &synchroon));
+    static_cast<void>(Verwijder(fs::path(opzij.toStdString()), nullptr));
+    return true;
+}
 }  // namespace
 
 bool IsWegNaam(const QString& naam, QString* doel) {
@@ -161,22 +180,11 @@ bool VerwijderMappenInEenStap(const QStringList& doelen, const QString& binnen, 
     QString synchroon;
     for (const QString& d : daar) static_cast<void>(SynchroniseerMap(QFileInfo(d).absolutePath(), &synchroon));
     // All gathered: the one step that removes them is the gathering folder renamed aside.
-    QByteArray opzij = TijdelijkSjabloon(binnen, naam + QLatin1String(kWegMerk));
-    if (!MaakNieuweMap(opzij, fout)) {
-        static_cast<void>(ZetSamenTerug(samenPad, binnen));
-        return false;
-    }
-    if (!Hernoem(samenPad, QFile::decodeName(opzij))) {
-        const int e = errno;
-        ::rmdir(opzij.constData());
-        static_cast<void>(ZetSamenTerug(samenPad, binnen));
-        if (fout) *fout = QStringLiteral("De mappen '") + naam + QStringLiteral("' kunnen niet worden verwijderd: ") + SysteemReden(e);
-        return false;
-    }
-    static_cast<void>(SynchroniseerMap(binnen, &synchroon));
-    // Gone from their places: what cannot be removed now is the next start's.
-    static_cast<void>(Verwijder(fs::path(opzij.toStdString()), nullptr));
-    return true;
+    int e = 0;
+    if (ZetOpzijEnVerwijder(samenPad, binnen, naam, fout, &e)) return true;
+    static_cast<void>(ZetSamenTerug(samenPad, binnen));
+    if (e && fout) *fout = QStringLiteral("De mappen '") + naam + QStringLiteral("' kunnen niet worden verwijderd: ") + SysteemReden(e);
+    return false;
 }
 
 bool VerwijderMapInEenStap(const QString& doel, const QString& binnen, QString* fout) {
@@ -199,23 +207,10 @@ bool VerwijderMapInEenStap(const QString& doel, const QString& binnen, QString* 
                           QStringLiteral("' is alleen-lezen.");
         return false;
     }
-    // An empty folder of the name aside, which the rename replaces: the name is then this
-    // process's alone.
-    QByteArray opzij = TijdelijkSjabloon(map, naam + QLatin1String(kWegMerk));
-    if (!MaakNieuweMap(opzij, fout)) return false;
-    NoteerWijziging("hernoem", doel, QFile::decodeName(opzij));
-    const BinnenWijziging binnenWijziging;
-    if (::rename(QFile::encodeName(QString::fromStdString((ouder / ruw.filename()).string())).constData(), opzij.constData()) != 0) {
-        const int e = errno;
-        ::rmdir(opzij.constData());
-        if (fout) *fout = QStringLiteral("De map '") + QDir::toNativeSeparators(doel) + QStringLiteral("' kan niet worden verwijderd: ") + SysteemReden(e);
-        return false;
-    }
-    QString synchroon;
-    static_cast<void>(SynchroniseerMap(map, &synchroon));
-    // Gone from its place: what cannot be removed now is the next start's.
-    static_cast<void>(Verwijder(fs::path(opzij.toStdString()), nullptr));
-    return true;
+    int e = 0;
+    if (ZetOpzijEnVerwijder(QString::fromStdString((ouder / ruw.filename()).string()), map, naam, fout, &e)) return true;
+    if (e && fout) *fout = QStringLiteral("De map '") + QDir::toNativeSeparators(doel) + QStringLiteral("' kan niet worden verwijderd: ") + SysteemReden(e);
+    return false;
 }
 
 }  // namespace platform
