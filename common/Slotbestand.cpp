@@ -12,7 +12,6 @@
 #include <QThread>
 #include <QUuid>
 
-#include <cstdlib>
 
 namespace tlm {
 
@@ -25,6 +24,7 @@ constexpr qint64 kSchrijfTijd = 2;  // seconds
 SlotInhoud LeesInhoud(const QString& pad, const QFileInfo& info) {
     SlotInhoud s;
     s.sinds = info.lastModified();
+    s.pad = pad;
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly)) return s;
     s.bytes = f.read(4096);
@@ -100,8 +100,7 @@ QString EigenProgrammaNaam() {
 bool SlotInhoud::andereComputer() const { return !computer.isEmpty() && computer != ComputerNaam(); }
 
 qint64 SlotInhoud::ouderdom() const {
-    if (!sinds.isValid()) return 0;
-    return std::abs(sinds.secsTo(QDateTime::currentDateTime()));
+    return platform::OuderdomInMap(sinds, pad.isEmpty() ? QString() : QFileInfo(pad).absolutePath());
 }
 
 std::optional<SlotInhoud> LeesSlotbestand(const QString& pad, bool wachtOpSchrijver) {
@@ -184,11 +183,14 @@ bool Slotbestand::nogVanMij() const {
 }
 
 bool Slotbestand::Ververs() {
-    if (!nogVanMij()) return false;
+    if (!m_vast) return false;
     QFile f(m_pad);
-    // Opened for appending, nothing written: only its time changes.
-    if (!f.open(QIODevice::Append)) return false;
-    return f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    // The file as it is now: one another program made in its place (after setting this one
+    // aside) is another file, and is left as it is.
+    if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return false;
+    if (f.read(m_bytes.size() + 1) != m_bytes) return false;
+    // The same bytes over themselves: a reader meanwhile reads the lock whole.
+    return f.seek(0) && f.write(m_bytes) == m_bytes.size() && f.flush();
 }
 
 void Slotbestand::LaatLos() {

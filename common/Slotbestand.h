@@ -46,11 +46,14 @@ struct SlotInhoud {
     QString kenmerk;
     QString procesmerk;  // the holder's start mark; empty in an older lock
     QString map;         // the folder it holds; empty in an older lock
-    QDateTime sinds;  // when it was written (the file's time)
+    QDateTime sinds;  // when it was written or made fresh (the file's time)
     QByteArray bytes;
+    QString pad;      // where it was read
     // Another computer than this one wrote it.
     bool andereComputer() const;
-    // Seconds since it was written, either way (a shared folder's clock may run ahead).
+    // Seconds since it was written or made fresh, either way, by the clock of the file system
+    // that holds it (platform::MapTijdNu), which stamped it too: not by this computer's clock,
+    // which may run minutes from the holder's.
     qint64 ouderdom() const;
     // The same lock, as seen twice: the same bytes, written at the same time.
     bool zelfde(const SlotInhoud& ander) const { return bytes == ander.bytes && sinds == ander.sinds; }
@@ -115,8 +118,10 @@ public:
     // True when the lock file still holds what this lock wrote: false once another program
     // set it aside and wrote its own.
     bool nogVanMij() const;
-    // Makes the lock fresh (its file's time now), when it is still this lock's own: false when
-    // it is not (set aside or removed meanwhile).
+    // Makes the lock fresh, when it is still this lock's own: false when it is not (set aside or
+    // removed meanwhile). Its bytes are written again as they stand, so that the file system
+    // stamps its time by its own clock (never this computer's, which another computer's reader
+    // does not share).
     bool Ververs();
     // Removes the lock file when it is still this lock's own; another program's is left.
     void LaatLos();

@@ -4,6 +4,7 @@
 #include "Alleenlezen.h"
 #include "Bestanden.h"
 #include "Bestandsacties.h"
+#include "Houder.h"
 #include "ProgrammaStart.h"
 #include "Slotbestand.h"
 #include "Toetsbestanden.h"
@@ -470,6 +471,69 @@ TEST(Slotbestand, ClubslotOvergenomenTerwijlHetProgrammaLoopt) {
     // pc1's copy lets go of nothing that is pc2's.
     eerste.reset();
     EXPECT_EQ(Bytes(pad), vanTweede);
+}
+
+// This computer's clock set off for the time of a test, put back after.
+struct KlokAf {
+    explicit KlokAf(qint64 seconden) { platform::ZetKlokAfwijking(seconden); }
+    ~KlokAf() { platform::ZetKlokAfwijking(0); }
+};
+
+// Whether the club lock is still made fresh is judged by the clock of the club folder's file
+// system, which stamps the lock as it is made fresh: pc1's clock running minutes behind or ahead
+// of pc2's keeps pc2 out all the same, and a lock no longer made fresh (pc1 killed or lost with
+// the power) is taken over all the same.
+TEST(Slotbestand, DeVersheidVanHetClubslotHangtNietAfVanDeKlokkenVanDeComputers) {
+    QTemporaryDir d;
+    const QString club = d.filePath("club");
+    ASSERT_TRUE(QDir().mkpath(club));
+    const QString naam = QStringLiteral(".rosterix.lock");
+    const QString pad = tlm::ClubSlotPad(club, naam);
+    for (const qint64 afwijking : {qint64(-150), qint64(150), qint64(-3600), qint64(3600)}) {
+        SCOPED_TRACE(afwijking);
+        static_cast<void>(QFile::remove(pad));
+        std::unique_ptr<tlm::Slotbestand> eerste, tweede;
+        {
+            // pc1, its clock `afwijking` seconds off, holds the lock and makes it fresh.
+            OpComputer pc("pc1");
+            const KlokAf klok(afwijking);
+            ASSERT_EQ(tlm::NeemClubSlot(eerste, club, naam), tlm::ClubSlotUitkomst::Vast);
+            const QByteArray eigen = Bytes(pad);
+            ASSERT_TRUE(tlm::toets::SchrijfMetTijd(pad, eigen, 100));
+            EXPECT_TRUE(eerste->Ververs());
+            EXPECT_EQ(Bytes(pad), eigen);
+            // Stamped by the file system's clock, not by pc1's.
+            EXPECT_LT(std::abs(QFileInfo(pad).lastModified().secsTo(QDateTime::currentDateTime())), 5);
+        }
+        {
+            // pc2, its clock as far off the other way, is kept out and sees pc1 hold the club.
+            OpComputer pc("pc2");
+            const KlokAf klok(-afwijking);
+            std::optional<tlm::SlotInhoud> houder;
+            EXPECT_EQ(tlm::NeemClubSlot(tweede, club, naam, &houder), tlm::ClubSlotUitkomst::Bezet);
+            ASSERT_TRUE(houder.has_value());
+            EXPECT_EQ(houder->computer, QStringLiteral("pc1"));
+            EXPECT_TRUE(tlm::ComputerHoudtClub(club, "pc1", club));
+            // Made fresh 100 s ago: still pc1's.
+            ASSERT_TRUE(tlm::toets::SchrijfMetTijd(pad, Bytes(pad), 100));
+            EXPECT_EQ(tlm::NeemClubSlot(tweede, club, naam), tlm::ClubSlotUitkomst::Bezet);
+            // No longer made fresh: taken over.
+            ASSERT_TRUE(tlm::toets::SchrijfMetTijd(pad, Bytes(pad), tlm::kVersSlotDuur + 30));
+            EXPECT_FALSE(tlm::ComputerHoudtClub(club, "pc1", club));
+            ASSERT_EQ(tlm::NeemClubSlot(tweede, club, naam), tlm::ClubSlotUitkomst::Vast);
+            EXPECT_TRUE(Bytes(pad).contains("\npc2\n")) << Bytes(pad).toStdString();
+        }
+        const QByteArray vanTweede = Bytes(pad);
+        {
+            // pc1 finds it taken over at its next refresh, and leaves pc2's lock as it is.
+            OpComputer pc("pc1");
+            const KlokAf klok(afwijking);
+            std::optional<tlm::SlotInhoud> houder;
+            EXPECT_EQ(tlm::VerversClubSlot(eerste, club, &houder), tlm::ClubSlotVerversing::Overgenomen);
+            eerste.reset();
+            EXPECT_EQ(Bytes(pad), vanTweede);
+        }
+    }
 }
 
 // A mark another computer left in a folder of the club (a save's note, a temporary file) is that

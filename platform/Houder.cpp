@@ -1,16 +1,25 @@
 #include "Houder.h"
 
+#include "Bestandskenmerk.h"
 #include "Samenschrijven.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSysInfo>
+
+#include <atomic>
 
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -52,12 +61,95 @@ bool HdLooptHier(const Houder& h) {
 #endif
 }
 
-bool HdJong(const Houder& h) {
-    // Either way: a shared folder's clock may run ahead of this one.
-    return h.sinds.isValid() && std::llabs(h.sinds.secsTo(QDateTime::currentDateTime())) < kJongeMerkTijd;
+bool HdJong(const Houder& h, const QString& map) {
+    return h.sinds.isValid() && OuderdomInMap(h.sinds, h.plaats.isEmpty() ? map : h.plaats) < kJongeMerkTijd;
+}
+
+std::atomic<qint64>& HdAfwijking() {
+    static std::atomic<qint64> a{0};
+    return a;
+}
+
+// How far a folder's clock runs from this computer's, as last measured, and when.
+struct HdMeting {
+    qint64 verschilMs = 0;
+    QElapsedTimer gemeten;
+};
+// A folder's clock is measured again after this long (a computer's clock may be set meanwhile).
+constexpr qint64 kHdMeetDuurMs = 5000;
+
+std::mutex& HdMeetSlot() {
+    static std::mutex m;
+    return m;
+}
+QHash<QString, HdMeting>& HdMetingen() {
+    static QHash<QString, HdMeting> m;
+    return m;
+}
+
+// The time the file system of `map` stamps on a file written there now; nothing when no file
+// can be written there.
+std::optional<QDateTime> HdMeetMap(const QString& map) {
+#ifdef Q_OS_UNIX
+    // A folder with the read-only mark is written by no program of the suite.
+    if (IsAlleenLezen(map)) return std::nullopt;
+    // A temporary file of the suite's own: one left by a kill is cleared as any other.
+    QByteArray sjabloon = TijdelijkSjabloon(map, QStringLiteral("klok"));
+    const int fd = ::mkostemp(sjabloon.data(), O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    // Written, not only made: the time a write is stamped with, as a lock made fresh has.
+    const bool geschreven = SchrijfAlles(fd, "k", 1);
+    ::close(fd);
+    std::optional<QDateTime> tijd;
+    if (geschreven) {
+        const QFileInfo info(QFile::decodeName(sjabloon));
+        if (info.exists()) tijd = info.lastModified();
+    }
+    ::unlink(sjabloon.constData());
+    return tijd;
+#else
+    Q_UNUSED(map);
+    return std::nullopt;
+#endif
 }
 
 }  // namespace
+
+QDateTime Nu() { return QDateTime::currentDateTime().addSecs(HdAfwijking().load()); }
+
+void ZetKlokAfwijking(qint64 seconden) {
+    HdAfwijking() = seconden;
+    // What was measured against the clock before.
+    const std::lock_guard<std::mutex> slot(HdMeetSlot());
+    HdMetingen().clear();
+}
+
+QDateTime MapTijdNu(const QString& map) {
+    const QDateTime nu = Nu();
+    if (map.isEmpty()) return nu;
+    const QString sleutel = QDir::cleanPath(QFileInfo(map).absoluteFilePath());
+    {
+        const std::lock_guard<std::mutex> slot(HdMeetSlot());
+        const auto it = HdMetingen().constFind(sleutel);
+        if (it != HdMetingen().constEnd() && it->gemeten.isValid() && it->gemeten.elapsed() < kHdMeetDuurMs)
+            return nu.addMSecs(it->verschilMs);
+    }
+    const std::optional<QDateTime> daar = HdMeetMap(sleutel);
+    // No file can be written there: this computer's clock is all there is to go by.
+    if (!daar) return nu;
+    HdMeting m;
+    m.verschilMs = Nu().msecsTo(*daar);
+    m.gemeten.start();
+    const std::lock_guard<std::mutex> slot(HdMeetSlot());
+    HdMetingen().insert(sleutel, m);
+    return *daar;
+}
+
+qint64 OuderdomInMap(const QDateTime& tijd, const QString& map) {
+    if (!tijd.isValid()) return 0;
+    // Either way: a file copied in keeps the time it had, which may lie ahead.
+    return std::llabs(tijd.secsTo(MapTijdNu(map)));
+}
 
 QString ComputerNaam() {
     const QString gezet = qEnvironmentVariable(kComputerNaamVar);
@@ -89,7 +181,7 @@ void ZetClubSlotVraag(ClubSlotVraag vraag) {
 bool HouderKanLopen(const Houder& h, const QString& map) {
     const QString hier = ComputerNaam();
     if (h.computer.isEmpty() || h.computer == hier) return HdLooptHier(h);
-    if (HdJong(h)) return true;
+    if (HdJong(h, map)) return true;
     ClubSlotVraag vraag;
     {
         const std::lock_guard<std::mutex> slot(HdSlot());
@@ -105,6 +197,7 @@ Houder HouderVanBestand(const QString& pad, const QString& computer, long long p
     h.merk = merk;
     const QFileInfo info(pad);
     if (info.exists() || info.isSymLink()) h.sinds = info.lastModified();
+    h.plaats = info.absolutePath();
     return h;
 }
 

@@ -9,7 +9,9 @@
 //     (a number a crashed program left comes round again).
 //   - Another computer's: it may run while the mark is young (its file written or touched less
 //     than kJongeMerkTijd ago, by the file's own time), or while that computer's program holds
-//     its lock in the club (ZetClubSlotVraag).
+//     its lock in the club (ZetClubSlotVraag). The age is judged by the clock of the file system
+//     the mark lies on (MapTijdNu), which stamped the mark too: the two computers' own clocks may
+//     run minutes apart.
 //   - A mark of an earlier version names no computer: it is read as this computer's (the
 //     computers of a club run one version; what an earlier one left is a leftover).
 //
@@ -45,7 +47,22 @@ struct Houder {
     QString merk;            // its Procesmerk; empty when the mark has none
     QString programma;       // the program's file name, when the mark gives it (a lock)
     QDateTime sinds;         // the mark's file's own time (last written)
+    QString plaats;          // the folder its file lies in (HouderVanBestand): whose clock judges its age
 };
+
+// This computer's clock (a test may set it off, ZetKlokAfwijking).
+QDateTime Nu();
+// For a test: this computer's clock runs `seconden` ahead (behind when negative) from now on.
+void ZetKlokAfwijking(qint64 seconden);
+
+// The time now by the clock of the file system that holds `map`: the time it stamps on a small
+// file written there now (and removes at once), the same clock that stamped every file written
+// there. A folder shared by two computers has one such clock, whatever their own clocks say. A
+// folder that takes no file (read-only, marked read-only, gone) gives this computer's own clock.
+// Measured once every few seconds per folder.
+QDateTime MapTijdNu(const QString& map);
+// Seconds between `tijd` (a file's time in `map`) and now by `map`'s clock, either way.
+qint64 OuderdomInMap(const QDateTime& tijd, const QString& map);
 
 // The question whether `computer`'s program holds its lock in the club, for a mark found in
 // `map`. Set once by a program that keeps club locks; none set: no lock is held.

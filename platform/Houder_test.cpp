@@ -1,10 +1,16 @@
 #include "Houder.h"
+#include "Bestandskenmerk.h"
 #include "Samenschrijven.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -131,6 +137,78 @@ TEST(Houder, TijdVanHetBestandZelf) {
     ASSERT_TRUE(h.sinds.isValid());
     EXPECT_LT(std::llabs(h.sinds.secsTo(QDateTime::currentDateTime())), 5);
     EXPECT_FALSE(HouderVanBestand(d.filePath(QStringLiteral("weg")), QStringLiteral("pc-bar"), 42).sinds.isValid());
+}
+
+// This computer's clock set off for the time of a test, put back after.
+class Klok {
+public:
+    explicit Klok(qint64 afwijking) { ZetKlokAfwijking(afwijking); }
+    ~Klok() { ZetKlokAfwijking(0); }
+};
+
+// Gives the file at `pad` the time `secondenGeleden` before now, by the system's clock (the
+// clock of the file system that holds it).
+bool ZetTijd(const QString& pad, qint64 secondenGeleden) {
+    timespec nu{};
+    ::clock_gettime(CLOCK_REALTIME, &nu);
+    nu.tv_sec -= secondenGeleden;
+    const timespec tijden[2] = {nu, nu};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(pad).constData(), tijden, 0) == 0;
+}
+
+// Another computer's mark is young or old by the clock of the folder it lies in, which stamped
+// it: this computer's clock running minutes behind or ahead of it changes nothing.
+TEST(Houder, EenMerkVanEenAndereComputerNaarDeKlokVanZijnMap) {
+    QTemporaryDir d;
+    const AndereNaam naam("pc-zaal");
+    const QString pad = d.filePath(QStringLiteral(".Spelers.txt.~tlm42@pc-bar-abcdef"));
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    struct Geval {
+        const char* naam;
+        qint64 afwijking;  // this computer's clock, seconds ahead
+        qint64 ouderdom;   // the mark's age by the folder's clock
+        bool loopt;
+    };
+    const Geval gevallen[] = {
+        {"net geschreven, de klok gelijk", 0, 0, true},
+        {"net geschreven, deze klok tien minuten achter", -600, 0, true},
+        {"net geschreven, deze klok tien minuten voor", 600, 0, true},
+        {"net geschreven, deze klok een dag voor", 86400, 0, true},
+        {"twee minuten oud, deze klok tien minuten voor", 600, 120, true},
+        {"oud, de klok gelijk", 0, kJongeMerkTijd + 30, false},
+        {"oud, deze klok tien minuten achter", -600, kJongeMerkTijd + 30, false},
+        {"oud, deze klok tien minuten voor", 600, kJongeMerkTijd + 30, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ASSERT_TRUE(ZetTijd(pad, g.ouderdom));
+        const Klok klok(g.afwijking);
+        EXPECT_EQ(HouderKanLopen(HouderVanBestand(pad, QStringLiteral("pc-bar"), 42), d.path()), g.loopt);
+    }
+    // The file the folder's clock was read from is gone again.
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QFileInfo(pad).fileName()});
+}
+
+// A folder's clock is the time its file system stamps a file written there now; a folder that
+// takes no file (with the read-only mark, or gone) has this computer's clock for it.
+TEST(Houder, DeKlokVanEenMap) {
+    QTemporaryDir d;
+    const QString schrijfbaar = d.filePath(QStringLiteral("club")), alleenLezen = d.filePath(QStringLiteral("cd"));
+    ASSERT_TRUE(QDir().mkpath(schrijfbaar) && QDir().mkpath(alleenLezen));
+    ASSERT_TRUE(ZetAlleenLezen(alleenLezen, true));
+    const Klok klok(900);
+    const QDateTime echt = QDateTime::currentDateTime();
+    EXPECT_LT(std::llabs(MapTijdNu(schrijfbaar).secsTo(echt)), 5);
+    EXPECT_LT(std::llabs(MapTijdNu(alleenLezen).secsTo(echt.addSecs(900))), 5);
+    EXPECT_LT(std::llabs(MapTijdNu(d.filePath(QStringLiteral("weg"))).secsTo(echt.addSecs(900))), 5);
+    EXPECT_LT(std::llabs(Nu().secsTo(echt.addSecs(900))), 5);
+    EXPECT_TRUE(QDir(schrijfbaar).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_TRUE(QDir(alleenLezen).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_FALSE(QFileInfo::exists(d.filePath(QStringLiteral("weg"))));
+    ASSERT_TRUE(ZetAlleenLezen(alleenLezen, false));
 }
 
 }  // namespace houder_test
