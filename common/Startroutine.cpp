@@ -387,13 +387,16 @@ bool Startroutine::EnigeKopieInClub(const QString& slotNaam, const std::function
     // A club that takes no lock (read-only: nothing is saved there either) runs without.
     if (u != ClubSlotUitkomst::Vast) return true;
     auto* verversen = new QTimer(this);
+    verversen->setObjectName(QStringLiteral("clubslotVerversen"));
     verversen->setInterval(kClubSlotVerversen * 1000);
     connect(verversen, &QTimer::timeout, this, [this, verversen] {
         // Removed by hand meanwhile: made again. One another copy took over is left to it, and
         // from then on nothing is saved here into the club (what this copy holds may be older
-        // than what that one saved); it is said once.
+        // than what that one saved); it is said once, and the lock is not looked at again.
+        if (m_clubOvergenomen) return;
         std::optional<SlotInhoud> ander;
         if (VerversClubSlot(m_clubSlot, m_dataMap, &ander) != ClubSlotVerversing::Overgenomen || !ander) return;
+        m_clubOvergenomen = true;
         verversen->stop();
         const QString programma = EigenProgrammaNaam();
         ZetClubAlleenBekijken(m_dataMap, ClubSlotOvergenomenReden(programma, *ander));

@@ -69,6 +69,9 @@ public:
     // it also holds the lock of its one running copy in the club folder (ClubSlotPad), made
     // fresh while it runs, which keeps out a copy on another computer that shares the club.
     // Such a copy is said (ClubSlotTekst, naming that computer) and the answer is false.
+    // The lock is made fresh by the timer "clubslotVerversen" (a child of this object); when
+    // another copy took it over meanwhile, that is said once, naming its computer, and every
+    // save into the club is refused from then on (ZetClubAlleenBekijken).
     [[nodiscard]] bool EnigeKopieInClub(const QString& slotNaam, const std::function<void(const QString& andere)>& melding);
     [[nodiscard]] bool EnigeKopieInClub(const QString& slotNaam, const std::function<void()>& melding);
     // After EnigeKopie said no: the running copy as its lock names it (its process, its start
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<Slotbestand> m_clubSlot;
     std::unique_ptr<std::optional<SlotInhoud>> m_andereHouder;
     bool m_zonderSlot = false;  // no lock could be made: the program runs without
+    bool m_clubOvergenomen = false;  // the club lock was taken over elsewhere (said once)
     QLocalServer* m_server = nullptr;
     std::function<QString()> m_toestand;
     QPointer<QWidget> m_hoofdvenster;

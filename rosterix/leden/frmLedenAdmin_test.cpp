@@ -19,6 +19,10 @@
 #include "frmParenOnderhoud.h"
 #include "frmImportNBB.h"
 #include "modLeden.h"
+#include "Alleenlezen.h"
+#include "Houder.h"
+#include "ProgrammaStart.h"
+#include "Startroutine.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +31,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -1641,6 +1647,101 @@ TEST(frmLedenAdmin, ParenOnderhoudPastOpHetScherm) {
     EXPECT_EQ(tlm::toets::PastOpHetScherm(v.f.get()), QString());
     EXPECT_EQ(tlm::toets::PastOpHetScherm(paren), QString());
     paren->close();
+}
+
+// An environment variable as a test sets it, put back after.
+struct Omgevingswaarde {
+    Omgevingswaarde(const char* naam, const QByteArray& waarde)
+        : m_naam(naam), m_oud(qgetenv(naam)), m_had(qEnvironmentVariableIsSet(naam)) {
+        qputenv(naam, waarde);
+    }
+    ~Omgevingswaarde() {
+        if (m_had) qputenv(m_naam, m_oud);
+        else qunsetenv(m_naam);
+    }
+    const char* m_naam;
+    QByteArray m_oud;
+    bool m_had;
+};
+
+// Rosterix's window open on pc1 while pc1's club lock is taken over by pc2 (pc1 slept three
+// minutes). The start routine's refresh, its timer fired here by the test, finds pc2's lock:
+// it says so once, naming pc2, over several runs of the timer; a change saved from the window
+// after it is refused with the reason, the register left as it was; pc2's lock stays.
+TEST(frmLedenAdmin, ClubslotOvergenomenTerwijlHetVensterOpenIs) {
+    Venster v;
+    ASSERT_TRUE(v.laden);
+    const QString club = v.t.map.path();
+    const QString ledenPad = v.t.pad("TLMspelers/TLMspelers.txt");
+    const Omgevingswaarde map("TLM_MAP", QFile::encodeName(club));
+    std::optional<Omgevingswaarde> computer(std::in_place, tlm::kComputerNaamVar, QByteArray("pc1"));
+    const QString naam = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("Rosterix"));
+    v.f->show();
+    auto start = std::make_unique<tlm::Startroutine>(*qApp);
+    start->zetHoofdvenster(v.f.get());
+    ASSERT_TRUE(start->EnigeKopieInClub(QStringLiteral(".rosterix.lock"), [] { ADD_FAILURE() << "al gestart"; }));
+    auto* verversen = start->findChild<QTimer*>(QStringLiteral("clubslotVerversen"));
+    ASSERT_NE(verversen, nullptr);
+    EXPECT_TRUE(verversen->isActive());
+    EXPECT_EQ(verversen->interval(), 20000);
+    const QString slot = tlm::ClubSlotPad(club, QStringLiteral(".rosterix.lock"));
+    ASSERT_TRUE(Lees(slot).contains("\nRosterix\npc1\n")) << Lees(slot).toStdString();
+    // The boxes the program shows, read and closed as a click on their button closes them.
+    QStringList boxen;
+    QTimer kijk;
+    QObject::connect(&kijk, &QTimer::timeout, [&boxen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        boxen << box->text().remove(QChar(0x200B));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    kijk.start(20);
+    const auto Ververs = [verversen] {
+        ASSERT_TRUE(QMetaObject::invokeMethod(verversen, "timeout"));
+        QApplication::processEvents();
+    };
+    // Still its own: made fresh, nothing said.
+    ASSERT_TRUE(tlm::toets::SchrijfMetTijd(slot, Lees(slot), 60));
+    Ververs();
+    EXPECT_TRUE(boxen.isEmpty()) << boxen.join(u'\n').toStdString();
+    EXPECT_LT(std::abs(QFileInfo(slot).lastModified().secsTo(QDateTime::currentDateTime())), 5);
+    // Not made fresh for three minutes: pc2's Rosterix takes it over.
+    ASSERT_TRUE(tlm::toets::SchrijfMetTijd(slot, Lees(slot), 180));
+    std::unique_ptr<tlm::Slotbestand> tweede;
+    computer.emplace(tlm::kComputerNaamVar, QByteArray("pc2"));
+    ASSERT_EQ(tlm::NeemClubSlot(tweede, club, QStringLiteral(".rosterix.lock")), tlm::ClubSlotUitkomst::Vast);
+    computer.emplace(tlm::kComputerNaamVar, QByteArray("pc1"));
+    const QByteArray vanTweede = Lees(slot);
+    for (int keer = 0; keer < 3; ++keer) Ververs();
+    ASSERT_EQ(boxen.size(), 1) << boxen.join(u'\n').toStdString();
+    EXPECT_EQ(boxen[0],
+              "Rosterix is intussen in deze clubmap gestart op de computer 'pc2': deze computer hield de clubmap een tijd "
+              "niet vast (hij sliep, of de schijf reageerde niet), en daar kan sindsdien zijn opgeslagen.\r\nOm dat werk niet "
+              "te overschrijven, slaat Rosterix hier niets meer op in de clubmap. Sluit Rosterix hier, en start het opnieuw "
+              "als het op die computer is gesloten.");
+    EXPECT_FALSE(verversen->isActive());
+    EXPECT_EQ(Lees(slot), vanTweede);
+    // A change saved from the window: refused, with the reason.
+    const QByteArray leden = Lees(ledenPad);
+    const QStringList gezegd = v.WijzigTelefoon(QStringLiteral("Vos"), QStringLiteral("020-1234567"));
+    EXPECT_TRUE(gezegd.join(u'\n').contains(
+        "Rosterix is intussen in deze clubmap gestart op de computer 'pc2', en hier wordt niets meer opgeslagen"))
+        << gezegd.join(u'\n').toStdString();
+    EXPECT_EQ(Lees(ledenPad), leden);
+    Ververs();
+    EXPECT_EQ(boxen.size(), 1);
+    kijk.stop();
+    // pc1's program ends: pc2's lock stays as it is.
+    start.reset();
+    v.f->close();
+    EXPECT_EQ(Lees(slot), vanTweede);
+    tlm::ZetClubAlleenBekijken(QString(), QString());
+    platform::ZetClubSlotVraag({});
+    QCoreApplication::setApplicationName(naam);
+    computer.emplace(tlm::kComputerNaamVar, QByteArray("pc2"));
+    tweede.reset();
+    EXPECT_FALSE(QFileInfo::exists(slot));
 }
 
 }  // namespace frmledenadmin_test
