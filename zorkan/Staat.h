@@ -55,6 +55,10 @@ struct Staat {
     platform::Klok* klok;
     KaartLezer* lezer = nullptr;           // none: no camera
     std::function<void()> geefBeurt;       // lets the window system handle its events
+    // Lets the window system handle its events for `ms` milliseconds, waiting for them meanwhile:
+    // for a loop that waits for the operator (a board to be placed), which would otherwise keep
+    // a processor busy doing nothing. None set: geefBeurt.
+    std::function<void(int ms)> wachtBeurt;
 
     // Folders and files
     QString ProgrammaMap, BridgeZKMap, ExcelMap, BigdealMap, ZKDMap, PlaybridgeMap;

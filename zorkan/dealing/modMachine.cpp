@@ -680,9 +680,13 @@ void SluitTijdControle(Staat& st) {
 }
 
 bool BordStartAutom_Loop(Staat& st) {
+    // How often the board sensor is looked at while the machine waits for a board: a board is
+    // placed by hand, and dealing it starts as soon after as the eye can tell.
+    constexpr int kBordKijkMs = 30;
     int vorig = 1;
     while (st.StopBordStartLoop != 1) {
-        if (st.geefBeurt) st.geefBeurt();
+        if (st.wachtBeurt) st.wachtBeurt(kBordKijkMs);
+        else if (st.geefBeurt) st.geefBeurt();
         if (st.HandStartGevraagd == 1) {
             st.StopBordStartLoop = 1;
             st.BordStart = 0;

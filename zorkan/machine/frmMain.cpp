@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -26,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -48,11 +50,19 @@ frmMain::frmMain(zorkan::Staat& staat, QWidget* ouder) : QWidget(ouder), st(staa
         VernieuwUitStaat();
         QCoreApplication::processEvents();
     };
+    st.wachtBeurt = [this](int ms) {
+        VernieuwUitStaat();
+        // The events of those milliseconds as they come, the processor at rest in between.
+        QEventLoop lus;
+        QTimer::singleShot(ms, &lus, &QEventLoop::quit);
+        lus.exec();
+    };
 }
 
 frmMain::~frmMain() {
     qApp->removeEventFilter(this);
     st.geefBeurt = nullptr;
+    st.wachtBeurt = nullptr;
 }
 
 void frmMain::Bouw() {

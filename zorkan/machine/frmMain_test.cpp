@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include "Vensterkeuring.h"
 
 #include <gtest/gtest.h>
@@ -279,6 +280,54 @@ TEST(frmMain, TestpaneelEnWeigeringen) {
     f.txtTtijd->setText("50");
     f.cmdStartOptillers->click();
     EXPECT_TRUE(f.Label23->text().startsWith("CyclTijd: "));
+}
+
+// The machine's board: every exchange with it counted (a turn of a loop that looks at it).
+class TelBord : public platform::MotorBord {
+public:
+    explicit TelBord(platform::MotorBord& echt) : m_echt(echt) {}
+    int InitMotoBee() override { return m_echt.InitMotoBee(); }
+    bool Digital_IO(int& ingangen, int uitgangen) override {
+        ++beurten;
+        return m_echt.Digital_IO(ingangen, uitgangen);
+    }
+    bool SetMotors(int a1, int s1, int a2, int s2, int a3, int s3, int a4, int s4, int l) override {
+        return m_echt.SetMotors(a1, s1, a2, s2, a3, s3, a4, s4, l);
+    }
+    int beurten = 0;
+
+private:
+    platform::MotorBord& m_echt;
+};
+
+// With the automatic board start, "Start" waits for a board to be placed: meanwhile the loop
+// rests between its looks at the board sensor, instead of turning without pause (a processor
+// kept busy all evening). Its looks over a fixed time, counted at the board, are few: a loop
+// that only hands the window its events turns tens of thousands of times in that time. Space
+// ends the wait as ever.
+TEST(frmMain, WachtenOpEenBordHoudtDeProcessorNietBezig) {
+    TestMachine t({}, false);
+    TelBord bord(t.sim);
+    t.st.bord = &bord;
+    frmMain f(t.st);
+    ASSERT_TRUE(f.Laden());
+    f.show();
+    f.Option1[3]->click();
+    f.optBordStart[1]->click();  // "Bord als start-schakelaar"
+    ASSERT_EQ(t.st.BordStart, 1);
+    f.cmdMenuAkkoord->click();
+    t.schrijf("zes.pbn", ZesBorden());
+    f.cmdKiesSpellenbestand_Click(t.pad("zes.pbn"));
+    ASSERT_TRUE(f.cmdStartDupli->isEnabled());
+    t.sim.zetBord(false);  // no board in the machine
+    bord.beurten = 0;
+    QTimer::singleShot(600, f.pic1, [&f] { QTest::keyClick(f.pic1, Qt::Key_Space); });
+    f.cmdStartDupli->click();
+    EXPECT_GE(bord.beurten, 1);
+    EXPECT_LE(bord.beurten, 40) << "the board was looked at " << bord.beurten << " times in 0,6 s";
+    EXPECT_TRUE(t.sim.gevallen().empty());  // nothing dealt
+    EXPECT_TRUE(f.FrameMenu->isVisible());  // Space ended it, back in the menu
+    EXPECT_TRUE(t.meldingen.getoond.empty()) << t.meldingen.teksten().join("|").toStdString();
 }
 
 TEST(frmTransport, LijnenEnToetsfilter) {
