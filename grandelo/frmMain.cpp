@@ -7,6 +7,7 @@
 #include "Rooster.h"
 #include "Schuifvlak.h"
 #include "Staat.h"
+#include "Startroutine.h"
 #include "Vensterdelen.h"
 #include "diaUitvoer.h"
 #include "modAlgemeen.h"
@@ -508,7 +509,9 @@ void frmMain::ToonSLG1dims() {
 
 void frmMain::cmdToelichting_Click() {
     if (!m_toelichting) m_toelichting = new frmToelichting(this);
-    m_toelichting->move(geometry().right() - m_toelichting->width(), geometry().top() + 40);
+    // Its frame's right edge on this window's frame's right edge (the frame it will get).
+    const int breed = m_toelichting->size().grownBy(tlm::VerwachtKader(m_toelichting)).width();
+    m_toelichting->move(frameGeometry().right() + 1 - breed, geometry().top() + 40);
     m_toelichting->show();
     m_toelichting->raise();
 }

@@ -738,6 +738,9 @@ TEST(AbsentorMeldingen, DemoSiteVerwerkenEnBewaren) {
     absentor::frmMain f(e.st);
     f.StartAfmeldadresModus();
     f.http = &http;
+    // Opened from the main window, as the program shows it: placed against its right edge.
+    f.show();
+    tlm::toets::WachtOpVensterbeheer();
     auto* halen = qobject_cast<afmelding::frmAfmHalen*>(f.cmdEmailAfm_Click());
     ASSERT_NE(halen, nullptr);
     halen->vandaag = [] { return QDate(2026, 12, 17); };

@@ -463,9 +463,7 @@ QWidget* frmMain::cmdEmailAfm_Click() {
     o.lijstMetBondsnummers = [this] { return afmelding::modClient::LijstMetBondsnummers(m_st); };
     auto* f = new afmelding::frmAfmHalen(m_st.DataMap, *http, o, this);
     f->setAttribute(Qt::WA_DeleteOnClose);
-    // Right edge on the main window's right edge, centred in its height.
-    const QRect h = geometry();
-    f->move(h.right() - f->width(), h.top() + (h.height() - f->height()) / 2);
+    f->PlaatsRechtsIn(this);
     if (!f->voorschermOvergeslagen()) f->show();
     m_afmHalen = f;
     return f;

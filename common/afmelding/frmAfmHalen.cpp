@@ -4,6 +4,7 @@
 
 #include "Bestanden.h"
 #include "Melding.h"
+#include "Startroutine.h"
 #include "Tekst.h"
 #include "modAlg.h"
 
@@ -113,6 +114,13 @@ frmAfmHalen::frmAfmHalen(QString dataMap, platform::HttpHaler& http, OverzichtOm
     setFixedSize(sizeHint());
     // Skipped: fetch and show at once, before this window is ever shown.
     if (m_chkGeenVoorscherm->isChecked()) cmdToon_Click();
+}
+
+void frmAfmHalen::PlaatsRechtsIn(const QWidget* hoofd) {
+    if (!hoofd) return;
+    const QRect h = hoofd->frameGeometry();
+    const QSize k = size().grownBy(tlm::VerwachtKader(this));
+    move(h.right() + 1 - k.width(), h.top() + (h.height() - k.height()) / 2);
 }
 
 frmAfmHalen::~frmAfmHalen() = default;

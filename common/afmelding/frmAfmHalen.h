@@ -34,6 +34,10 @@ public:
     // The settings asked to skip this window (the editor's GEENVS=1) and the overview opened:
     // the host does not show it; it closes with the overview.
     bool voorschermOvergeslagen() const { return m_zonderVoorscherm; }
+    // Places this window, before it is shown, with its right edge on `hoofd`'s right edge and
+    // centred in its height: both with their frames (the one this window will get), so that it
+    // stands within the screen where the main window does.
+    void PlaatsRechtsIn(const QWidget* hoofd);
     AfmeldGegevens& gegevens() { return m_g; }
     DatumOptie optie() const;
     int SchermZoom = 0;

@@ -31,13 +31,7 @@ QWidget* OpenInternetAfmeldingen(Staat& st, QWidget* hoofd, platform::HttpHaler&
     }
     auto* f = new afmelding::frmAfmHalen(st.DataMap, http, o, hoofd);
     f->setAttribute(Qt::WA_DeleteOnClose);
-    if (hoofd) {
-        // Right edge on the main window's right edge, centred in its height: both with their
-        // frames (the one it will get), so that it stands within the screen where the main window does.
-        const QRect h = hoofd->frameGeometry();
-        const QSize k = f->size().grownBy(tlm::VerwachtKader(f));
-        f->move(h.right() + 1 - k.width(), h.top() + (h.height() - k.height()) / 2);
-    }
+    f->PlaatsRechtsIn(hoofd);
     if (!f->voorschermOvergeslagen()) f->show();
     return f;
 }
