@@ -140,10 +140,10 @@ TEST(Houder, TijdVanHetBestandZelf) {
 }
 
 // This computer's clock set off for the time of a test, put back after.
-class Klok {
+class AndereKlok {
 public:
-    explicit Klok(qint64 afwijking) { ZetKlokAfwijking(afwijking); }
-    ~Klok() { ZetKlokAfwijking(0); }
+    explicit AndereKlok(qint64 afwijking) { ZetKlokAfwijking(afwijking); }
+    ~AndereKlok() { ZetKlokAfwijking(0); }
 };
 
 // Gives the file at `pad` the time `secondenGeleden` before now, by the system's clock (the
@@ -184,7 +184,7 @@ TEST(Houder, EenMerkVanEenAndereComputerNaarDeKlokVanZijnMap) {
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         ASSERT_TRUE(ZetTijd(pad, g.ouderdom));
-        const Klok klok(g.afwijking);
+        const AndereKlok klok(g.afwijking);
         EXPECT_EQ(HouderKanLopen(HouderVanBestand(pad, QStringLiteral("pc-bar"), 42), d.path()), g.loopt);
     }
     // The file the folder's clock was read from is gone again.
@@ -199,7 +199,7 @@ TEST(Houder, DeKlokVanEenMap) {
     const QString schrijfbaar = d.filePath(QStringLiteral("club")), alleenLezen = d.filePath(QStringLiteral("cd"));
     ASSERT_TRUE(QDir().mkpath(schrijfbaar) && QDir().mkpath(alleenLezen));
     ASSERT_TRUE(ZetAlleenLezen(alleenLezen, true));
-    const Klok klok(900);
+    const AndereKlok klok(900);
     const QDateTime echt = QDateTime::currentDateTime();
     EXPECT_LT(std::llabs(MapTijdNu(schrijfbaar).secsTo(echt)), 5);
     EXPECT_LT(std::llabs(MapTijdNu(alleenLezen).secsTo(echt.addSecs(900))), 5);
