@@ -69,6 +69,18 @@ frmAfmelden* OpenMoment(frmStart& f, int dag) {
     return f.cmdAfmeld_Click();
 }
 
+// The absence window filled as far as its script asks: the first group ticked, every group box
+// "1", the closing time 19:30, the first playing day, and one address ticked.
+void VulMoment(frmAfmelden* a) {
+    a->findChild<QListWidget*>("lst1")->item(0)->setCheckState(Qt::Checked);
+    for (int i = 0; i < 4; ++i) a->findChild<QLineEdit*>(QStringLiteral("txtB2_%1").arg(i))->setText("1");
+    a->findChild<QLineEdit*>("txtEindtijd")->setText("19:30");
+    a->findChild<QListWidget*>("lstDagen")->item(1)->setCheckState(Qt::Checked);
+    a->findChild<QPlainTextEdit*>("txtEmailadressen")->setPlainText("a@club.nl\n");
+    a->VulAfmeldadressen();
+    a->findChild<QListWidget*>("lstActEmails")->item(0)->setCheckState(Qt::Checked);
+}
+
 TEST(frmStart, EersteStartEnInstellingen) {
     Opstelling o;
     frmStart f(o.st);
@@ -145,13 +157,7 @@ TEST(frmAfmelden, MomentEnKopVanEenAndereComputerBlijven) {
     frmStart f(o.st);
     frmAfmelden* a = OpenMoment(f, 12);
     ASSERT_NE(a, nullptr);
-    a->findChild<QListWidget*>("lst1")->item(0)->setCheckState(Qt::Checked);
-    for (int i = 0; i < 4; ++i) a->findChild<QLineEdit*>(QStringLiteral("txtB2_%1").arg(i))->setText("1");
-    a->findChild<QLineEdit*>("txtEindtijd")->setText("19:30");
-    a->findChild<QListWidget*>("lstDagen")->item(1)->setCheckState(Qt::Checked);
-    a->findChild<QPlainTextEdit*>("txtEmailadressen")->setPlainText("a@club.nl\n");
-    a->VulAfmeldadressen();
-    a->findChild<QListWidget*>("lstActEmails")->item(0)->setCheckState(Qt::Checked);
+    VulMoment(a);
     a->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QString moment = o.map.filePath("AfmeldSiteScript/dinsdag-avond/dinsdag-avond.ini");
@@ -315,15 +321,8 @@ TEST(frmAfmelden, EenHalfLedenOfParenbestandMaaktGeenScript) {
     frmStart f(o.st);
     frmAfmelden* a = OpenMoment(f, 12);
     ASSERT_NE(a, nullptr);
-    a->findChild<QListWidget*>("lst1")->item(0)->setCheckState(Qt::Checked);
+    VulMoment(a);
     a->findChild<QCheckBox*>("chkToonPartner")->setChecked(true);
-    for (int i = 0; i < 4; ++i) a->findChild<QLineEdit*>(QStringLiteral("txtB2_%1").arg(i))->setText("1");
-    for (int i = 0; i < 4; ++i) a->findChild<QLineEdit*>(QStringLiteral("txtB2_%1").arg(i))->setText("1");
-    a->findChild<QLineEdit*>("txtEindtijd")->setText("19:30");
-    a->findChild<QListWidget*>("lstDagen")->item(1)->setCheckState(Qt::Checked);
-    a->findChild<QPlainTextEdit*>("txtEmailadressen")->setPlainText("a@club.nl\n");
-    a->VulAfmeldadressen();
-    a->findChild<QListWidget*>("lstActEmails")->item(0)->setCheckState(Qt::Checked);
     a->ProbeerSluiten();
     EXPECT_FALSE(QFile::exists(o.map.filePath("AfmeldSiteScript/dinsdag-avond/webkalo.js")));
     EXPECT_TRUE(o.meldingen.teksten().contains("Het parenbestand '" + QDir::toNativeSeparators(paren) +

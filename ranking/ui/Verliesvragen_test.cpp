@@ -3,6 +3,7 @@
 #include "../core/TestHulp.h"
 #include "Dialogen.h"
 #include "Modaal.h"
+#include "Overzichttoets.h"
 #include "Raster.h"
 #include "SchermMeldingen.h"
 #include "Toetsbestanden.h"
@@ -493,12 +494,7 @@ TEST(RankVerliesvragen, EenGetypteInstellingGaatNietMetEenAndereKeuzeMee) {
     w.show();
     w.Form_Load();
     ASSERT_EQ(w.cmbRankComps->currentText(), "Winter");
-    w.cmdInstel->click();
-    QApplication::setActiveWindow(&w);
-    w.txtTSP->setFocus();
-    QTest::keyClick(w.txtTSP, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(w.txtTSP, QStringLiteral("60.5"));
-    QTest::keyClick(w.txtTSP, Qt::Key_Tab);
+    overzichttoets::TypTopScoreParen(w, QStringLiteral("60.5"));
     ASSERT_EQ(w.OngeslagenInstellingen().size(), 1);
     w.cmdToonRanking->click();
     frmToonRk* v = w.viewer();

@@ -1,6 +1,7 @@
 #include "../core/TestHulp.h"
 #include "Modaal.h"
 #include "Opmaakkeuring.h"
+#include "Overzichttoets.h"
 #include "Printen.h"
 #include "Raster.h"
 #include "frmBereken.h"
@@ -158,12 +159,7 @@ TEST(frmMainVenster, EenGetypteInstellingWordtBijHetSluitenGevraagd) {
         w.show();
         w.Form_Load();
         ASSERT_EQ(w.cmbRankComps->currentText(), "Najaar");
-        w.cmdInstel->click();
-        QApplication::setActiveWindow(&w);
-        w.txtTSP->setFocus();
-        QTest::keyClick(w.txtTSP, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(w.txtTSP, QString::fromLatin1(g.typ));
-        QTest::keyClick(w.txtTSP, Qt::Key_Tab);
+        overzichttoets::TypTopScoreParen(w, QString::fromLatin1(g.typ));
         EXPECT_FALSE(w.txtTSP->hasFocus());
         o.meldingen.getoond.clear();
         if (g.antwoord) o.meldingen.antwoorden = {*g.antwoord};
@@ -243,12 +239,7 @@ TEST(frmMainVenster, EenGetypteInstellingWordtBijHetKiezenVanEenAndereSessieGevr
         // The list holds the session changed last first; the other one is next to it.
         const int najaar = w.cmbRankComps->currentIndex(), voorjaarI = w.cmbRankComps->findText("Voorjaar");
         ASSERT_EQ(std::abs(voorjaarI - najaar), 1);
-        w.cmdInstel->click();
-        QApplication::setActiveWindow(&w);
-        w.txtTSP->setFocus();
-        QTest::keyClick(w.txtTSP, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(w.txtTSP, QString::fromLatin1(g.typ));
-        QTest::keyClick(w.txtTSP, Qt::Key_Tab);
+        overzichttoets::TypTopScoreParen(w, QString::fromLatin1(g.typ));
         o.meldingen.getoond.clear();
         o.meldingen.antwoorden = {g.antwoorden.begin(), g.antwoorden.end()};
         // The other session of the list, chosen with the arrow key.
@@ -335,12 +326,7 @@ TEST(frmMainVenster, EenGetypteInstellingWordtBijHetKiezenVanEenAndereGroepGevra
         ASSERT_EQ(w.cmbLidBestand->count(), 2);
         ASSERT_EQ(w.cmbLidBestand->currentText(), "Gr01-");
         ASSERT_EQ(o.bytes("Rankings/Najaar/Ranking.ini"), voor);
-        w.cmdInstel->click();
-        QApplication::setActiveWindow(&w);
-        w.txtTSP->setFocus();
-        QTest::keyClick(w.txtTSP, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(w.txtTSP, QString::fromLatin1(g.typ));
-        QTest::keyClick(w.txtTSP, Qt::Key_Tab);
+        overzichttoets::TypTopScoreParen(w, QString::fromLatin1(g.typ));
         o.meldingen.getoond.clear();
         o.meldingen.antwoorden = {g.antwoorden.begin(), g.antwoorden.end()};
         // The other group, chosen with the arrow key.
