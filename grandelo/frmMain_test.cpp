@@ -19,6 +19,7 @@
 #include <map>
 #include <set>
 
+#include <QLineEdit>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -179,6 +180,76 @@ TEST(GrandeloVenster, AangevinktDeelMetBlankAanHetEindeBlijftAangevinkt) {
     Venster w(club.dir.path());
     ASSERT_EQ(w.f->List1->count(), 1);
     EXPECT_EQ(w.f->List1->item(0)->checkState(), Qt::Checked);
+}
+
+// Sessions without a date whose folders are named like a setting or a section ("FILTER=avond",
+// "CHK1=1", "[Oud]"): ticked and saved, each is written as a ticked session line and read back
+// so at the next start, ticked, while the filter and the kinds keep what was set; a session
+// with a date is written as every version wrote it. Unticked and saved, its line goes.
+TEST(GrandeloVenster, ZittingZonderDatumMetEenNaamAlsEenInstelling) {
+    grandelo_testclub::Club club;
+    const QStringList namen = {"FILTER=avond", "CHK1=1", "[Oud]"};
+    for (const QString& naam : namen)
+        club.Zitting("Zittingen/" + naam, "", "A01 1 - 2\r\n", grandelo_testclub::Contract("1", 1, 1, 2, "N", "6", "C"));
+    club.Zitting("Zittingen/Een", "2026-01-01", "A01 1 - 2\r\n", grandelo_testclub::Contract("1", 1, 1, 2, "N", "6", "C"));
+    const auto aangevinkt = [](const Venster& v) {
+        QStringList r;
+        for (int i = 0; i < v.f->List1->count(); ++i)
+            if (v.f->List1->item(i)->checkState() == Qt::Checked) r << v.f->List1->item(i)->text().mid(18);
+        r.sort();
+        return r;
+    };
+    {
+        Venster v(club.dir.path());
+        v.f->chk2->click();
+        ASSERT_EQ(v.f->List1->count(), 4);
+        for (int i = 0; i < v.f->List1->count(); ++i) v.f->List1->item(i)->setCheckState(Qt::Checked);
+        v.m.getoond.clear();
+        v.f->cmdSelSave->click();
+        EXPECT_TRUE(v.m.teksten().isEmpty()) << v.m.teksten().join('|').toStdString();
+    }
+    const QString ini = Lees(club.pad("Slems.ini"));
+    EXPECT_TRUE(ini.startsWith("CHK1=0\r\n")) << ini.toStdString();
+    for (const char* regel : {"\r\nFILTER=\r\n", "\r\nZIT=FILTER=avond\r\n", "\r\nZIT=CHK1=1\r\n", "\r\nZIT=[Oud]\r\n",
+                              "\r\n2026-01-01   Een\r\n"})
+        EXPECT_TRUE(ini.contains(QString::fromLatin1(regel))) << regel << "\n" << ini.toStdString();
+    {
+        Venster w(club.dir.path());
+        EXPECT_TRUE(w.m.teksten().isEmpty()) << w.m.teksten().join('|').toStdString();
+        EXPECT_TRUE(w.f->Text2->text().isEmpty()) << w.f->Text2->text().toStdString();
+        EXPECT_FALSE(w.f->chk1->isChecked());
+        EXPECT_TRUE(w.f->chk2->isChecked());
+        ASSERT_EQ(w.f->List1->count(), 4);
+        EXPECT_EQ(aangevinkt(w), QStringList({"CHK1=1", "Een", "FILTER=avond", "[Oud]"}));
+        // "CHK1=1" unticked and saved: its line goes, the others stay.
+        for (int i = 0; i < w.f->List1->count(); ++i)
+            if (w.f->List1->item(i)->text().endsWith("CHK1=1")) w.f->List1->item(i)->setCheckState(Qt::Unchecked);
+        w.f->cmdSelSave->click();
+    }
+    const QString na = Lees(club.pad("Slems.ini"));
+    EXPECT_FALSE(na.contains("CHK1=1")) << na.toStdString();
+    EXPECT_EQ(na.count("FILTER=avond"), 1) << na.toStdString();
+    Venster x(club.dir.path());
+    EXPECT_EQ(aangevinkt(x), QStringList({"Een", "FILTER=avond", "[Oud]"}));
+}
+
+// A file an older version wrote with a session without a date named "A=1" as its bare part: read
+// as ticked (as that version read it), and written back once, with its key.
+TEST(GrandeloVenster, OudeRegelVanEenZittingZonderDatumWordtEenmaalHerschreven) {
+    grandelo_testclub::Club club;
+    club.Zitting("Zittingen/A=1", "", "A01 1 - 2\r\n", grandelo_testclub::Contract("1", 1, 1, 2, "N", "6", "C"));
+    {
+        QFile f(club.pad("Slems.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("CHK1=0\r\nCHK2=1\r\nCHK2A=0\r\nCHK4=0\r\nCMB7=0\r\nCMB6=0\r\nCMB7D=0\r\nCMB6D=0\r\nCHKRANG=0\r\nCHKSPECS=0\r\n"
+                "NULTO=0\r\nTEXT1=\r\nGRSTRING=\r\nFILTER=\r\nA=1\r\n");
+    }
+    Venster v(club.dir.path());
+    ASSERT_EQ(v.f->List1->count(), 1);
+    EXPECT_EQ(v.f->List1->item(0)->checkState(), Qt::Checked);
+    v.f->cmdSelSave->click();
+    const QString na = Lees(club.pad("Slems.ini"));
+    EXPECT_TRUE(na.endsWith("\r\nFILTER=\r\nZIT=A=1\r\n")) << na.toStdString();
 }
 
 // A grouping text with a letter the settings file cannot hold: named at saving with the

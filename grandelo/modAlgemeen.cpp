@@ -38,10 +38,26 @@ QStringList SlemsIniRegels(const grandelo::Staat& st, const QStringList& selecti
     return r + selectie;
 }
 
-bool IsSelectieRegel(const QString& regel) {
+namespace {
+// The key of a ticked session whose part, written as it stands, would read as something else:
+// a key ("WORD=…", a folder of a session without a date may be named so) or a section ("[…").
+const QString kZittingSleutel = QStringLiteral("ZIT=");
+
+bool IsGewoneSelectieRegel(const QString& t) {
     static const QRegularExpression sleutel(QStringLiteral("^\\s*[A-Za-z][A-Za-z0-9_]*\\s*="));
-    const QString t = regel.trimmed();
     return !t.isEmpty() && !t.startsWith(u'[') && !sleutel.match(t).hasMatch();
+}
+}  // namespace
+
+bool IsSelectieRegel(const QString& regel) {
+    const QString t = regel.trimmed();
+    return t.startsWith(kZittingSleutel) || IsGewoneSelectieRegel(t);
+}
+
+QString SelectieRegel(const QString& deel) {
+    // A part with a date, as every version wrote it, stays as it is; only a part that would
+    // not read back as a ticked session gets the key.
+    return IsGewoneSelectieRegel(deel) ? deel : kZittingSleutel + deel;
 }
 
 QStringList SlemsIniBestand(const QStringList& bestaand, const QStringList& eigen, const QStringList& selectie) {
@@ -50,8 +66,12 @@ QStringList SlemsIniBestand(const QStringList& bestaand, const QStringList& eige
     qsizetype sectie = 0;
     while (sectie < bestaand.size() && !bestaand.at(sectie).trimmed().startsWith(u'[')) ++sectie;
     QStringList kop;
-    for (qsizetype i = 0; i < sectie; ++i)
-        if (!IsSelectieRegel(bestaand.at(i))) kop << bestaand.at(i);
+    for (qsizetype i = 0; i < sectie; ++i) {
+        if (IsSelectieRegel(bestaand.at(i))) continue;
+        // A ticked session an older version wrote without the key, now written with it.
+        if (selectie.contains(kZittingSleutel + bestaand.at(i).trimmed())) continue;
+        kop << bestaand.at(i);
+    }
     kop = tlm::VervangEigenRegels(kop, eigen);
     // The selection comes after the last of the own keys, in the order of the list.
     qsizetype na = 0;
@@ -68,7 +88,9 @@ bool SchrijfSlemsIni(grandelo::Staat& st, const QStringList& selectie) {
     QString fout;
     const QString pad = tlm::PadIn(st.ProgrammaMap, grandelo::kSettingsNaam);
     const std::optional<QStringList> bestaand = tlm::LeesRegels(tlm::ZoekPad(pad));
-    const QStringList nieuw = SlemsIniBestand(bestaand.value_or(QStringList{}), SlemsIniRegels(st, {}), selectie);
+    QStringList regels;
+    for (const QString& deel : selectie) regels << SelectieRegel(deel);
+    const QStringList nieuw = SlemsIniBestand(bestaand.value_or(QStringList{}), SlemsIniRegels(st, {}), regels);
     if (bestaand && *bestaand == nieuw) return true;
     if (tlm::SchrijfRegelsAtomair(pad, nieuw, &fout)) return true;
     st.meldingen.waarschuwing(QStringLiteral("Het bestand '") + grandelo::kSettingsNaam +
@@ -113,6 +135,11 @@ void LeesSlemsIniRegels(grandelo::Staat& st, const QStringList& regels) {
         else if (is("CMBLEDENB=")) {
         } else if (is("GRSTRING=")) st.GRSTRING = w;
         else if (is("FILTER=")) st.FILTER = w;
+        // A ticked session written with its key: the part after it, whatever it holds.
+        else if (regel.startsWith(kZittingSleutel)) {
+            if (const QString deel = modTLM::SelectieSleutel(regel.mid(kZittingSleutel.size())); !deel.isEmpty())
+                st.ZittingSelectie << deel;
+        }
         // A saved session part as the list compares it and saves it (modTLM::SelectieSleutel).
         else if (const QString deel = modTLM::SelectieSleutel(regel); !deel.isEmpty()) st.ZittingSelectie << deel;
         if (!ok) return fout();

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace frmStart_test {
@@ -67,6 +69,18 @@ frmAfmelden* OpenMoment(frmStart& f, int dag) {
     return f.cmdAfmeld_Click();
 }
 
+// The absence window filled as far as its script asks: the first group ticked, every group box
+// "1", the closing time 19:30, the first playing day, and one address ticked.
+void VulMoment(frmAfmelden* a) {
+    a->findChild<QListWidget*>("lst1")->item(0)->setCheckState(Qt::Checked);
+    for (int i = 0; i < 4; ++i) a->findChild<QLineEdit*>(QStringLiteral("txtB2_%1").arg(i))->setText("1");
+    a->findChild<QLineEdit*>("txtEindtijd")->setText("19:30");
+    a->findChild<QListWidget*>("lstDagen")->item(1)->setCheckState(Qt::Checked);
+    a->findChild<QPlainTextEdit*>("txtEmailadressen")->setPlainText("a@club.nl\n");
+    a->VulAfmeldadressen();
+    a->findChild<QListWidget*>("lstActEmails")->item(0)->setCheckState(Qt::Checked);
+}
+
 TEST(frmStart, EersteStartEnInstellingen) {
     Opstelling o;
     frmStart f(o.st);
@@ -95,6 +109,107 @@ TEST(frmStart, EersteStartEnInstellingen) {
     g.Form_Load();
     EXPECT_EQ(g.findChild<QComboBox*>("cmbSpeeldag")->currentText(), "maandag-morgen");
     EXPECT_TRUE(g.findChild<QPushButton*>("cmdAfmeld")->isEnabled());
+}
+
+// The text that says which settings both computers changed, for the file at `pad`.
+QString AndersTekst(const QString& pad, const QString& regels) {
+    return "Het instellingenbestand '" + QDir::toNativeSeparators(pad) +
+           "' is gewijzigd sinds het hier werd gelezen (op een andere computer of door een ander programma). Wat u hier "
+           "niet wijzigde, houdt de waarde die daar werd opgeslagen.\r\n\r\nDeze instellingen zijn daar en hier "
+           "gewijzigd; de waarde van hier is opgeslagen:" + regels;
+}
+
+// AfmScript.ini saved by the start window as it closes, after Webkalo on another computer of the
+// club saved its own choices over it (the playing day, the club's name, the substitutes shown):
+// the day chosen here is written and said as changed on both, the other's name and its
+// substitutes stay, and a line of another version stays.
+TEST(frmStart, AfmScriptIniVanEenAndereComputerBlijft) {
+    Opstelling o;
+    const QString pad = o.map.filePath("AfmeldSiteScript/AfmScript.ini");
+    Schrijf(pad, "Speeldag=7\r\nClubnaam=BC Demo\r\nTooninval=0\r\nEIGEN=x\r\n");
+    frmStart f(o.st);
+    f.Form_Load();
+    f.show();
+    ASSERT_EQ(f.findChild<QComboBox*>("cmbSpeeldag")->currentIndex(), 7);
+    f.findChild<QComboBox*>("cmbSpeeldag")->setCurrentIndex(12);
+    // The other computer, between this window's reading and its save.
+    Schrijf(pad, "Speeldag=3\r\nClubnaam=BC Daar\r\nTooninval=1\r\nEIGEN=x\r\n");
+    o.meldingen.getoond.clear();
+    f.close();
+    EXPECT_EQ(Lees(pad), "Speeldag=12\r\nClubnaam=BC Daar\r\nTooninval=1\r\nEIGEN=x\r\n");
+    EXPECT_EQ(o.meldingen.teksten(), QStringList({AndersTekst(pad, "\r\n  Speeldag: daar '3', hier '12'")}));
+    // Nothing changed here at the next close: the file stays as the other left it.
+    Schrijf(pad, "Speeldag=12\r\nClubnaam=BC Daar\r\nTooninval=2\r\nEIGEN=x\r\n");
+    o.meldingen.getoond.clear();
+    f.show();
+    f.close();
+    EXPECT_EQ(Lees(pad), "Speeldag=12\r\nClubnaam=BC Daar\r\nTooninval=2\r\nEIGEN=x\r\n");
+    EXPECT_TRUE(o.meldingen.teksten().isEmpty()) << o.meldingen.teksten().join('|').toStdString();
+}
+
+// The moment's file (dinsdag-avond.ini) saved by the absence window as it closes, and IniKop.ini
+// saved by the header window's "Akkoord en opslaan", each after Webkalo on another computer
+// saved the same file: what only the other changed stays (chk1, tekstlo, a line of another
+// version), what both changed takes the value of here and is said (the closing time, the
+// header text).
+TEST(frmAfmelden, MomentEnKopVanEenAndereComputerBlijven) {
+    Opstelling o;
+    frmStart f(o.st);
+    frmAfmelden* a = OpenMoment(f, 12);
+    ASSERT_NE(a, nullptr);
+    VulMoment(a);
+    a->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString moment = o.map.filePath("AfmeldSiteScript/dinsdag-avond/dinsdag-avond.ini");
+    const QByteArray eerst = Lees(moment);
+    ASSERT_TRUE(eerst.contains("\r\nchk1=1\r\n")) << eerst.toStdString() << o.meldingen.teksten().join('|').toStdString();
+    ASSERT_TRUE(eerst.contains("\r\neindtijd=19:30\r\n")) << eerst.toStdString();
+    const QString kop = o.map.filePath("AfmeldSiteScript/dinsdag-avond/IniKop.ini");
+    const QByteArray kopVoor = "dinsdag-avond\r\nBC Demo\r\nkopvakbr=750\r\nkopvakho=100\r\nkoptekst=Oud\r\nkopfont=Arial\r\n"
+                               "kopkleur=0\r\nkophoogi=7\r\nkophoog=24\r\nkopvet=0\r\nkopback=65535\r\nkopverti=0\r\nkopvert=0\r\n"
+                               "tekstlo=abcde\r\ntekstro=afmelden@uwclub.nl\r\nlogofile=\r\nlogomarge=0\r\nlogojn=0\r\nEIGEN=x\r\n";
+    Schrijf(kop, kopVoor);
+
+    frmAfmelden* b = f.cmdAfmeld_Click();
+    ASSERT_NE(b, nullptr);
+    b->show();
+    ASSERT_EQ(b->findChild<QLineEdit*>("txtEindtijd")->text(), "19:30");
+    b->findChild<QLineEdit*>("txtEindtijd")->setText("20:00");
+    // The other computer saves both files while this one has them open.
+    QByteArray daar = eerst;
+    daar.replace("\r\nchk1=1\r\n", "\r\nchk1=0\r\n").replace("\r\neindtijd=19:30\r\n", "\r\neindtijd=19:45\r\n");
+    daar += "ANDERS=y\r\n";
+    Schrijf(moment, daar);
+    QByteArray kopDaar = kopVoor;
+    kopDaar.replace("koptekst=Oud", "koptekst=Daar").replace("tekstlo=abcde", "tekstlo=Links");
+    Schrijf(kop, kopDaar);
+
+    // The header window, opened from the absence window and left with "Akkoord en opslaan".
+    bool ontwerpGezien = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->objectName(), "frmSitekop");
+        ontwerpGezien = true;
+        d->findChild<QLineEdit*>("txtKopTekst")->setText("Hier");
+        d->findChild<QPushButton*>("cmdAkkoord")->click();
+    });
+    o.meldingen.getoond.clear();
+    b->findChild<QPushButton*>("cmdKopInstellen")->click();
+    ASSERT_TRUE(ontwerpGezien);
+    QByteArray kopNa = kopDaar;
+    kopNa.replace("koptekst=Daar", "koptekst=Hier");
+    EXPECT_EQ(Lees(kop), kopNa);
+    EXPECT_EQ(o.meldingen.teksten(), QStringList({AndersTekst(kop, "\r\n  koptekst: daar 'Daar', hier 'Hier'")}));
+
+    o.meldingen.getoond.clear();
+    b->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QByteArray verwacht = daar;
+    verwacht.replace("\r\neindtijd=19:45\r\n", "\r\neindtijd=20:00\r\n");
+    EXPECT_EQ(Lees(moment), verwacht);
+    ASSERT_FALSE(o.meldingen.teksten().isEmpty());
+    EXPECT_EQ(o.meldingen.teksten().last(), AndersTekst(moment, "\r\n  eindtijd: daar '19:45', hier '20:00'"));
 }
 
 TEST(frmAfmelden, MaaktHetScriptEnBewaartDeKeuzes) {
@@ -206,14 +321,8 @@ TEST(frmAfmelden, EenHalfLedenOfParenbestandMaaktGeenScript) {
     frmStart f(o.st);
     frmAfmelden* a = OpenMoment(f, 12);
     ASSERT_NE(a, nullptr);
-    a->findChild<QListWidget*>("lst1")->item(0)->setCheckState(Qt::Checked);
+    VulMoment(a);
     a->findChild<QCheckBox*>("chkToonPartner")->setChecked(true);
-    for (int i = 0; i < 4; ++i) a->findChild<QLineEdit*>(QStringLiteral("txtB2_%1").arg(i))->setText("1");
-    a->findChild<QLineEdit*>("txtEindtijd")->setText("19:30");
-    a->findChild<QListWidget*>("lstDagen")->item(1)->setCheckState(Qt::Checked);
-    a->findChild<QPlainTextEdit*>("txtEmailadressen")->setPlainText("a@club.nl\n");
-    a->VulAfmeldadressen();
-    a->findChild<QListWidget*>("lstActEmails")->item(0)->setCheckState(Qt::Checked);
     a->ProbeerSluiten();
     EXPECT_FALSE(QFile::exists(o.map.filePath("AfmeldSiteScript/dinsdag-avond/webkalo.js")));
     EXPECT_TRUE(o.meldingen.teksten().contains("Het parenbestand '" + QDir::toNativeSeparators(paren) +

@@ -60,7 +60,9 @@ struct Instellingen : Basis {
         else if (sleutel == u"LEDENBN=") st.LedenGroepNaam = waarde;
         else throw std::logic_error("no such setting here: " + w.toStdString());
     }
-    bool Bewaar() override { return ranking::modAlgemeen::SchrijfRankingIni(st); }
+    // As the main window's "Wijzigingen opslaan" saves: the lines and the number of scores
+    // set here go with the other items.
+    bool Bewaar() override { return ranking::modAlgemeen::SchrijfRankingIniMetInstellingen(st); }
 };
 
 }  // namespace

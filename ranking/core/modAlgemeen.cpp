@@ -251,6 +251,7 @@ void LeesRankingIni(RankStaat& st) {
         if (!bestaat) {
             // A new session: its settings file holds the defaults. One that cannot be written
             // gives them again next time.
+            OnthoudBewaard(st);
             static_cast<void>(SchrijfRankingIni(st));
         } else {
             // A settings file that does not read is never written over by the reading: the
@@ -263,15 +264,16 @@ void LeesRankingIni(RankStaat& st) {
     OnthoudBewaard(st);
 }
 
-bool SchrijfRankingIni(RankStaat& st, QString* fout) {
+namespace {
+bool SchrijfRankingIniRegels(RankStaat& st, const RankStaat::Hoofdinstellingen& h, QString* fout) {
     const auto r = [](const QString& k, const QString& w) { return tlm::WriteTekst(k + u'=' + w); };
     const auto n = [](int v) { return QString::number(v); };
     const QStringList regels = {
-        r(QStringLiteral("COMPL"), n(st.AantalCompLijnen)),
-        r(QStringLiteral("CTSP"), SingleTekst(st.TopScoreParen, st.dec)),
-        r(QStringLiteral("CTSB"), SingleTekst(st.TopScoreButler, st.dec)),
+        r(QStringLiteral("COMPL"), n(h.AantalCompLijnen)),
+        r(QStringLiteral("CTSP"), SingleTekst(h.TopScoreParen, st.dec)),
+        r(QStringLiteral("CTSB"), SingleTekst(h.TopScoreButler, st.dec)),
         r(QStringLiteral("CTSV"), SingleTekst(st.TopScoreViertallen, st.dec)),
-        r(QStringLiteral("AANTR"), n(st.AantalLaatsteScores)),
+        r(QStringLiteral("AANTR"), n(h.AantalLaatsteScores)),
         r(QStringLiteral("REKW"), n(st.RekenWijze)),
         r(QStringLiteral("KIESC"), n(st.UitslagBron)),
         r(QStringLiteral("LZINDEX"), n(st.LosseZittingIndex)),
@@ -289,15 +291,25 @@ bool SchrijfRankingIni(RankStaat& st, QString* fout) {
     // Items another version of the program wrote are kept as they were.
     for (const QString& o : st.RankingIniOverig) alle << tlm::WriteTekst(o);
     const QString pad = tlm::ZoekPad(st.RankingIniPad);
+    // A choice that changes nothing in the file writes nothing.
+    const std::optional<QStringList> bestaand = tlm::LeesRegels(pad);
     QString f;
-    if (tlm::SchrijfRegelsAtomair(pad, alle, &f)) {
-        OnthoudBewaard(st);
+    if ((bestaand && *bestaand == alle) || tlm::SchrijfRegelsAtomair(pad, alle, &f)) {
+        st.RankingIniBewaard = h;
         return true;
     }
     if (fout) *fout = f;
     st.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van '%1'.").arg(pad) + QStringLiteral("\r\n") + f,
                               st.titel);
     return false;
+}
+}  // namespace
+
+bool SchrijfRankingIni(RankStaat& st, QString* fout) { return SchrijfRankingIniRegels(st, st.RankingIniBewaard, fout); }
+
+bool SchrijfRankingIniMetInstellingen(RankStaat& st, QString* fout) {
+    return SchrijfRankingIniRegels(st, {st.AantalCompLijnen, st.TopScoreParen, st.TopScoreButler, st.AantalLaatsteScores},
+                                   fout);
 }
 
 bool MaakMapAlsNodig(const QString& map, QString* fout) {

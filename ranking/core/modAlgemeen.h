@@ -42,8 +42,14 @@ int RankDimGevuld(const RankStaat& st);
 
 // Reads Ranking.ini; a missing file or a bad top score gives the defaults and a new file.
 void LeesRankingIni(RankStaat& st);
-// Writes the fifteen settings (atomically). False with `fout` on failure.
+// Writes the fifteen settings (atomically); a file that already holds them is left as it is.
+// The main window's four settings (lines, the two top scores, the number of last scores) are
+// written as they were last read or saved: what was typed in the window and not yet saved there
+// is not carried along by another window's choice. False with `fout` on failure.
 [[nodiscard]] bool SchrijfRankingIni(RankStaat& st, QString* fout = nullptr);
+// As SchrijfRankingIni, with the main window's four settings as they now are: the step where the
+// user saves them ("Wijzigingen opslaan", or a clean-up agreed with its number of scores).
+[[nodiscard]] bool SchrijfRankingIniMetInstellingen(RankStaat& st, QString* fout = nullptr);
 
 // Makes the folder when nothing of that name exists; false, with `fout` naming the folder and
 // the reason, when it cannot be made.

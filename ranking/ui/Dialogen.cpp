@@ -205,17 +205,6 @@ diaNieuwSeizoen::diaNieuwSeizoen(RankStaat& st, frmToonRk* viewer, frmMain* hoof
     l->addWidget(Tekst(this, QStringLiteral("Deze handeling kan het beste worden uitgevoerd als je een nieuwe Sessie hebt aangemaakt en daarbij een kopie van een lopende sessie hebt geimporteerd. "), false, "red"));
     cmdEinde = tlm::Knop(QStringLiteral("Terug"), QStringLiteral("cmdEinde"), this);
     l->addWidget(cmdEinde);
-    connect(cmb1, &QComboBox::activated, this, [this] {
-        const int n = cmb1->currentText().toInt();
-        if (n == m_st.AantRanks) return;
-        m_st.AantalLaatsteScores = m_st.AantRanks = n;
-        // The number holds for this run; a file that cannot keep it is named by the writer.
-        static_cast<void>(modAlgemeen::SchrijfRankingIni(m_st));
-        if (m_hoofd) {
-            const int i = m_hoofd->cmbAantRanks->findText(QString::number(n));
-            if (i >= 0) m_hoofd->cmbAantRanks->setCurrentIndex(i);
-        }
-    });
     connect(cmdStartIndeling, &QPushButton::clicked, this, [this] { cmdStartIndeling_Click(); });
     connect(cmdEinde, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -232,8 +221,26 @@ void diaNieuwSeizoen::cmdStartIndeling_Click() {
         m_st.meldingen.waarschuwing(QStringLiteral("'%1' is geen aantal.").arg(t), m_st.titel);
         return;
     }
+    // The number chosen belongs to the clean-up: it becomes the session's number of last scores
+    // (the averages are made over it) only once the clean-up is agreed, and is kept in
+    // Ranking.ini only once the cleaned table is stored. "Terug" leaves both as they were.
+    const int n = static_cast<int>(LeidendGetal(t));
+    const int vorigAantal = m_st.AantalLaatsteScores, vorigRanks = m_st.AantRanks;
+    const bool nieuwAantal = n > 0 && n != m_st.AantRanks;
+    if (nieuwAantal) m_st.AantalLaatsteScores = m_st.AantRanks = n;
     // A clean-up that cannot be stored is said there; the table stays as the files have it.
-    static_cast<void>(modOpschonen::NieuwSeizoen(m_st, static_cast<int>(LeidendGetal(t))));
+    if (!modOpschonen::NieuwSeizoen(m_st, n)) {
+        m_st.AantalLaatsteScores = vorigAantal;
+        m_st.AantRanks = vorigRanks;
+    } else if (nieuwAantal) {
+        m_st.RankingIniBewaard.AantalLaatsteScores = n;
+        // A file that cannot keep the number is named by the writer; it holds for this run.
+        static_cast<void>(modAlgemeen::SchrijfRankingIni(m_st));
+        if (m_hoofd) {
+            const int i = m_hoofd->cmbAantRanks->findText(QString::number(n));
+            if (i >= 0) m_hoofd->cmbAantRanks->setCurrentIndex(i);
+        }
+    }
     if (m_viewer) m_viewer->ToonData();
 }
 

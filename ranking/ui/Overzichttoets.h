@@ -22,6 +22,17 @@
 
 namespace ranking::overzichttoets {
 
+// `typ` typed over the main window's "TopScoreParen" as a user types it: the settings shown,
+// the box's text selected with Ctrl+A, the keys, and Tab to leave the box.
+inline void TypTopScoreParen(frmMain& w, const QString& typ) {
+    w.cmdInstel->click();
+    QApplication::setActiveWindow(&w);
+    w.txtTSP->setFocus();
+    QTest::keyClick(w.txtTSP, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w.txtTSP, typ);
+    QTest::keyClick(w.txtTSP, Qt::Key_Tab);
+}
+
 // Steps 1 and 2 of the result window on the loose session `zitting`: its result fetched and
 // its points worked out, ready to be stored.
 inline void BerekenLosseZitting(frmMain& w, const QString& zitting) {

@@ -3,6 +3,7 @@
 #include "../core/TestHulp.h"
 #include "Dialogen.h"
 #include "Modaal.h"
+#include "Overzichttoets.h"
 #include "Raster.h"
 #include "SchermMeldingen.h"
 #include "Toetsbestanden.h"
@@ -480,6 +481,104 @@ TEST(RankVensters, Zod28UitslagMetEenGastWordtVerwerkt) {
         }
         VerwerkInZit9MetGast(o, b);
         b->close();
+        w.close();
+    }
+}
+
+// A top score typed in the main window and not saved there (TopScoreParen 63,5 to "60.5") is not
+// carried into Ranking.ini by another window's choice: the overview's "Tekst verkleinen" and the
+// result window's choice of a kind of result keep their own item with the top score as saved.
+TEST(RankVerliesvragen, EenGetypteInstellingGaatNietMetEenAndereKeuzeMee) {
+    Club o;
+    frmMain w(o.st);
+    w.show();
+    w.Form_Load();
+    ASSERT_EQ(w.cmbRankComps->currentText(), "Winter");
+    overzichttoets::TypTopScoreParen(w, QStringLiteral("60.5"));
+    ASSERT_EQ(w.OngeslagenInstellingen().size(), 1);
+    w.cmdToonRanking->click();
+    frmToonRk* v = w.viewer();
+    ASSERT_NE(v, nullptr);
+    v->chkTekstklein->click();
+    QByteArray ini = o.bytes("Rankings/Winter/Ranking.ini");
+    EXPECT_TRUE(ini.contains("\"TXTKL=1\"")) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("\"CTSP=63,5\"")) << ini.toStdString();
+    v->close();
+    w.cmdVerwerkUitslag->click();
+    frmBereken* b = w.bereken();
+    ASSERT_NE(b, nullptr);
+    b->optKiesZOD28->click();
+    ini = o.bytes("Rankings/Winter/Ranking.ini");
+    EXPECT_TRUE(ini.contains("\"KIESC=3\"")) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("\"CTSP=63,5\"")) << ini.toStdString();
+    b->close();
+    // Still unsaved in the main window: asked at its close, and saved there with "Ja".
+    o.meldingen.getoond.clear();
+    o.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    w.close();
+    ASSERT_EQ(o.meldingen.getoond.size(), 1u) << o.meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(o.bytes("Rankings/Winter/Ranking.ini").contains("\"CTSP=60,5\""));
+}
+
+// The number of last scores chosen in "Opschoning bij aanvang van een nieuw Sessie" belongs to
+// the clean-up: chosen and left with "Terug", or the clean-up's question answered "Annuleren",
+// nothing is written (Ranking.ini keeps AANTR=5) and the main window keeps 5; the clean-up
+// agreed stores the cleaned table and AANTR=3, and the main window shows 3.
+TEST(RankVerliesvragen, HetAantalScoresVanDeOpschoningPasNaAkkoord) {
+    struct Geval {
+        const char* wat;
+        bool opschonen;                      // "Opschonen en opslaan" pressed
+        std::vector<tlm::Antwoord> antwoorden;
+        bool opgeslagen;
+    };
+    const Geval gevallen[] = {
+        {"Terug", false, {}, false},
+        {"Annuleren", true, {tlm::Antwoord::Annuleren, tlm::Antwoord::OK}, false},
+        {"OK", true, {tlm::Antwoord::OK}, true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        Club o;
+        const QByteArray voor = o.bestanden();
+        frmMain w(o.st);
+        w.show();
+        w.Form_Load();
+        ASSERT_EQ(w.cmbRankComps->currentText(), "Winter");
+        ASSERT_EQ(w.cmbAantRanks->currentText(), "5");
+        w.cmdToonRanking->click();
+        frmToonRk* v = w.viewer();
+        ASSERT_NE(v, nullptr);
+        o.meldingen.getoond.clear();
+        o.meldingen.antwoorden = {g.antwoorden.begin(), g.antwoorden.end()};
+        const bool opschonen = g.opschonen;
+        ToonModaal() = [opschonen](QDialog& d) {
+            auto& dia = static_cast<diaNieuwSeizoen&>(d);
+            dia.show();
+            // 3 chosen in the list, as a click in its popup chooses it.
+            const int drie = dia.cmb1->findText("3");
+            ASSERT_GE(drie, 0);
+            dia.cmb1->setCurrentIndex(drie);
+            emit dia.cmb1->activated(drie);
+            ASSERT_EQ(dia.cmb1->currentText(), "3");
+            if (opschonen) dia.cmdStartIndeling->click();
+            dia.cmdEinde->click();
+        };
+        v->cmdNieuwSeizoen->click();
+        ToonModaal() = [](QDialog& d) { d.exec(); };
+        const QByteArray ini = o.bytes("Rankings/Winter/Ranking.ini");
+        if (!g.opgeslagen) {
+            EXPECT_EQ(o.bestanden(), voor);
+            EXPECT_EQ(w.cmbAantRanks->currentText(), "5");
+            EXPECT_EQ(o.st.AantRanks, 5);
+        } else {
+            EXPECT_NE(o.bytes("Rankings/Winter/RankDim.txt"), voor.split('|').value(0));
+            EXPECT_TRUE(ini.contains("\"AANTR=3\"")) << ini.toStdString();
+            EXPECT_TRUE(ini.contains("\"CTSP=63,5\"")) << ini.toStdString();
+            EXPECT_EQ(w.cmbAantRanks->currentText(), "3");
+            EXPECT_EQ(o.st.AantRanks, 3);
+        }
+        EXPECT_TRUE(w.OngeslagenInstellingen().isEmpty()) << w.OngeslagenInstellingen().join('|').toStdString();
+        v->close();
         w.close();
     }
 }

@@ -327,7 +327,7 @@ void frmMain::Form_Load() {
         const int i = m_st.LidGroepen.indexOf(m_st.LedenGroepNaam);
         if (i >= 0) {
             cmbLidBestand->setCurrentIndex(i);
-            cmbLidBestand_Click();
+            KiesLidGroep(false);
         }
     }
     // The table as the viewer shows it: names follow the member file. A session whose table
@@ -385,8 +385,9 @@ void frmMain::cmbRankComps_Click() {
             m_st.LedenGroepIndex = i;
             m_st.VastePaarkeys = modSessies::HaalPaarkeys(m_st, m_st.LedenGroepNaam);
         } else if (cmbLidBestand->currentIndex() >= 0) {
+            // The boxes still show the session chosen before: nothing of it is asked here.
             cmbLidBestand->setCurrentIndex(0);
-            cmbLidBestand_Click();
+            KiesLidGroep(false);
         }
     }
     ToonInstellingen();
@@ -397,15 +398,42 @@ void frmMain::cmbRankComps_Click() {
     cmbLn->setEnabled(leeg);
 }
 
-void frmMain::cmbLidBestand_Click() {
+void frmMain::cmbLidBestand_Click() { KiesLidGroep(true); }
+
+void frmMain::KiesLidGroep(bool vragen) {
     if (m_vullen || cmbLidBestand->currentIndex() < 0) return;
     // A choice that changes nothing (the group the session has, chosen again at the start)
     // writes nothing.
     const bool anders = m_st.LedenGroepIndex != cmbLidBestand->currentIndex() || m_st.LedenGroepNaam != cmbLidBestand->currentText();
+    const int vorigeIndex = m_st.LedenGroepIndex;
+    const QString vorige = m_st.LedenGroepNaam;
+    const auto terug = [&] {
+        // The group chosen before stays, shown in the list as it was.
+        m_st.LedenGroepIndex = vorigeIndex;
+        m_st.LedenGroepNaam = vorige;
+        m_vullen = true;
+        cmbLidBestand->setCurrentIndex(cmbLidBestand->findText(vorige));
+        m_vullen = false;
+    };
+    const QStringList open = vragen && anders && !m_st.RankingIniPad.isEmpty() ? OngeslagenInstellingen() : QStringList{};
+    tlm::Antwoord a = tlm::Antwoord::Nee;
+    if (!open.isEmpty()) {
+        // The group is kept in the same Ranking.ini as the settings typed and not yet saved:
+        // those are asked about first, as when another session is chosen.
+        a = tlm::VraagOpslaanVoorWisselen(m_st.meldingen, OngeslagenTekst(open), vorige, cmbLidBestand->currentText(),
+                                          m_st.titel);
+        if (a == tlm::Antwoord::Annuleren) return terug();
+    }
     m_st.LedenGroepIndex = cmbLidBestand->currentIndex();
     m_st.LedenGroepNaam = cmbLidBestand->currentText();
-    // The choice holds for this run; a file that cannot keep it is named by the writer.
-    if (anders && !m_st.RankingIniPad.isEmpty()) static_cast<void>(modAlgemeen::SchrijfRankingIni(m_st));
+    if (a == tlm::Antwoord::Ja) {
+        // Saved with the settings typed; a top score that does not read saves nothing.
+        if (!BewaarInstellingen()) return terug();
+    } else if (anders && !m_st.RankingIniPad.isEmpty()) {
+        // The choice holds for this run and is kept with the settings as saved (what was typed
+        // stays in the boxes, unsaved); a file that cannot keep it is named by the writer.
+        static_cast<void>(modAlgemeen::SchrijfRankingIni(m_st));
+    }
     m_st.VastePaarkeys = modSessies::HaalPaarkeys(m_st, m_st.LedenGroepNaam);
 }
 
@@ -433,7 +461,7 @@ bool frmMain::BewaarInstellingen() {
         return false;
     }
     NeemInstellingen();
-    return modAlgemeen::SchrijfRankingIni(m_st);  // a file that cannot be written is named there
+    return modAlgemeen::SchrijfRankingIniMetInstellingen(m_st);  // a file that cannot be written is named there
 }
 
 QStringList frmMain::OngeslagenInstellingen() const {

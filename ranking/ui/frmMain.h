@@ -36,6 +36,7 @@ public:
     void cmdWijzOpslaan_Click();
     // The settings whose boxes differ from what Ranking.ini holds, each with both values.
     QStringList OngeslagenInstellingen() const;
+    // The member group chosen in the list: settings typed and not saved are asked about first.
     void cmbLidBestand_Click();
     void cmdVerwerkUitslag_Click();
     void cmdToonRanking_Click();
@@ -83,6 +84,8 @@ private:
     // first. False when the session read last stays chosen ("Annuleren", or a save that failed).
     [[nodiscard]] bool MagWisselen();
     QString OngeslagenTekst(const QStringList& open) const;
+    // Takes the group the list shows; `vragen` false where the window chooses it itself.
+    void KiesLidGroep(bool vragen);
 };
 
 // The naming dialog "Aanmaken Ranking-Sessie".

@@ -1,6 +1,7 @@
 #include "../core/TestHulp.h"
 #include "Modaal.h"
 #include "Opmaakkeuring.h"
+#include "Overzichttoets.h"
 #include "Printen.h"
 #include "Raster.h"
 #include "frmBereken.h"
@@ -158,12 +159,7 @@ TEST(frmMainVenster, EenGetypteInstellingWordtBijHetSluitenGevraagd) {
         w.show();
         w.Form_Load();
         ASSERT_EQ(w.cmbRankComps->currentText(), "Najaar");
-        w.cmdInstel->click();
-        QApplication::setActiveWindow(&w);
-        w.txtTSP->setFocus();
-        QTest::keyClick(w.txtTSP, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(w.txtTSP, QString::fromLatin1(g.typ));
-        QTest::keyClick(w.txtTSP, Qt::Key_Tab);
+        overzichttoets::TypTopScoreParen(w, QString::fromLatin1(g.typ));
         EXPECT_FALSE(w.txtTSP->hasFocus());
         o.meldingen.getoond.clear();
         if (g.antwoord) o.meldingen.antwoorden = {*g.antwoord};
@@ -243,12 +239,7 @@ TEST(frmMainVenster, EenGetypteInstellingWordtBijHetKiezenVanEenAndereSessieGevr
         // The list holds the session changed last first; the other one is next to it.
         const int najaar = w.cmbRankComps->currentIndex(), voorjaarI = w.cmbRankComps->findText("Voorjaar");
         ASSERT_EQ(std::abs(voorjaarI - najaar), 1);
-        w.cmdInstel->click();
-        QApplication::setActiveWindow(&w);
-        w.txtTSP->setFocus();
-        QTest::keyClick(w.txtTSP, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(w.txtTSP, QString::fromLatin1(g.typ));
-        QTest::keyClick(w.txtTSP, Qt::Key_Tab);
+        overzichttoets::TypTopScoreParen(w, QString::fromLatin1(g.typ));
         o.meldingen.getoond.clear();
         o.meldingen.antwoorden = {g.antwoorden.begin(), g.antwoorden.end()};
         // The other session of the list, chosen with the arrow key.
@@ -291,6 +282,101 @@ TEST(frmMainVenster, EenGetypteInstellingWordtBijHetKiezenVanEenAndereSessieGevr
             ASSERT_EQ(o.meldingen.getoond.size(), 1u);
             EXPECT_TRUE(o.meldingen.getoond[0].tekst.startsWith("De instellingen van 'Najaar' zijn gewijzigd"));
             EXPECT_TRUE(o.bytes("Rankings/Najaar/Ranking.ini").contains("\"CTSP=60,5\"\r\n"));
+        }
+    }
+}
+
+// A member group chosen in the list (Gr01- to Gr02-) while a setting is typed and not saved
+// (TopScoreParen 63,5 to "60.5"): asked about as when another session is chosen. "Ja" saves the
+// setting and the group, "Nee" keeps the group with the settings as saved (what was typed stays
+// in its box, asked about again at the close), "Annuleren" keeps Gr01- chosen and the file as
+// it was; a top score that does not read is named and nothing is written. Nothing typed: no
+// question, the group kept. The group chosen again writes nothing.
+TEST(frmMainVenster, EenGetypteInstellingWordtBijHetKiezenVanEenAndereGroepGevraagd) {
+    struct Geval {
+        const char* typ;
+        std::vector<tlm::Antwoord> antwoorden;  // empty: no question
+        const char* groep;                      // the group chosen afterwards
+        const char* ctsp;                       // CTSP in Ranking.ini afterwards, empty: the file unchanged
+        const char* vak;                        // txtTSP afterwards
+    };
+    const Geval gevallen[] = {
+        {"60.5", {tlm::Antwoord::Ja}, "Gr02-", "\"CTSP=60,5\"", "60,5"},
+        {"60.5", {tlm::Antwoord::Nee}, "Gr02-", "\"CTSP=63,5\"", "60,5"},
+        {"60.5", {tlm::Antwoord::Annuleren}, "Gr01-", "", "60,5"},
+        {"abc", {tlm::Antwoord::Ja, tlm::Antwoord::OK}, "Gr01-", "", "abc"},
+        {"63.50", {}, "Gr02-", "\"CTSP=63,5\"", "63,5"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.typ) + " " + std::to_string(g.antwoorden.size()) + " " + g.groep);
+        Club o;
+        // The club's eight members of Gr01- and one of Gr02-.
+        QStringList leden = {"HKEY=100009"};
+        for (int i = 1; i <= 9; ++i)
+            leden << QStringLiteral("%1,%2,%3,Lid,,Nr%1,,,,,,,V,,,,,").arg(i).arg(100000 + i).arg(i < 9 ? "Gr01-" : "Gr02-");
+        o.schrijf("TLMspelers/TLMspelers.txt", leden);
+        o.schrijf("Rankings/Najaar/Ranking.ini", {"\"COMPL=2\"", "\"CTSP=63,5\"", "\"CTSB=2\"", "\"CTSV=0\"", "\"AANTR=5\"",
+                                                  "\"LEDENB=0\"", "\"LEDENBN=Gr01-\""});
+        o.schrijf("Ranks.ini", {"\"RCINDEX=0\"", "\"RCNAAM=Najaar\""});
+        const QByteArray voor = o.bytes("Rankings/Najaar/Ranking.ini");
+        frmMain w(o.st);
+        w.show();
+        w.Form_Load();
+        ASSERT_EQ(w.cmbRankComps->currentText(), "Najaar");
+        ASSERT_EQ(w.cmbLidBestand->count(), 2);
+        ASSERT_EQ(w.cmbLidBestand->currentText(), "Gr01-");
+        ASSERT_EQ(o.bytes("Rankings/Najaar/Ranking.ini"), voor);
+        overzichttoets::TypTopScoreParen(w, QString::fromLatin1(g.typ));
+        o.meldingen.getoond.clear();
+        o.meldingen.antwoorden = {g.antwoorden.begin(), g.antwoorden.end()};
+        // The other group, chosen with the arrow key.
+        w.cmbLidBestand->setFocus();
+        QTest::keyClick(w.cmbLidBestand, Qt::Key_Down);
+        const QByteArray na = o.bytes("Rankings/Najaar/Ranking.ini");
+        EXPECT_EQ(w.cmbLidBestand->currentText(), QString::fromLatin1(g.groep));
+        EXPECT_EQ(o.st.LedenGroepNaam, QString::fromLatin1(g.groep));
+        EXPECT_EQ(w.txtTSP->text(), QString::fromLatin1(g.vak));
+        if (*g.ctsp) {
+            EXPECT_TRUE(na.contains(g.ctsp)) << na.toStdString();
+            EXPECT_TRUE(na.contains("\"LEDENBN=Gr02-\"")) << na.toStdString();
+            EXPECT_TRUE(na.contains("\"LEDENB=1\"")) << na.toStdString();
+            for (const char* item : {"\"COMPL=2\"", "\"CTSB=2\"", "\"AANTR=5\""}) EXPECT_TRUE(na.contains(item)) << item;
+        } else {
+            EXPECT_EQ(na, voor);
+        }
+        if (g.antwoorden.empty()) {
+            EXPECT_TRUE(o.meldingen.getoond.empty()) << o.meldingen.teksten().join('|').toStdString();
+        } else {
+            ASSERT_EQ(o.meldingen.getoond.size(), g.antwoorden.size()) << o.meldingen.teksten().join('|').toStdString();
+            const auto& vraag = o.meldingen.getoond[0];
+            EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNeeAnnuleren);
+            const QString getypt = g.typ == std::string("abc") ? "'abc'" : "'60,5'";
+            EXPECT_EQ(vraag.tekst, "De instellingen van 'Najaar' zijn gewijzigd en nog niet opgeslagen in 'Ranking.ini':\r\n"
+                                   "TopScoreParen is " + getypt + "; opgeslagen is 63,5.\r\n\r\n"
+                                   "Wilt u dit opslaan voordat u 'Gr02-' kiest?\r\n\r\n"
+                                   "Ja: opslaan en 'Gr02-' kiezen.\r\nNee: 'Gr02-' kiezen zonder op te slaan.\r\n"
+                                   "Annuleren: 'Gr01-' blijft gekozen, met wat u hebt ingevoerd.")
+                << vraag.tekst.toStdString();
+            if (g.antwoorden.size() > 1)
+                EXPECT_TRUE(o.meldingen.getoond[1].tekst.startsWith("Het vak 'TopScoreParen' bevat geen getal: 'abc'."))
+                    << o.meldingen.getoond[1].tekst.toStdString();
+        }
+        // The group now chosen, chosen again: nothing is written, nothing asked.
+        const QByteArray daarna = o.bytes("Rankings/Najaar/Ranking.ini");
+        o.meldingen.getoond.clear();
+        emit w.cmbLidBestand->activated(w.cmbLidBestand->currentIndex());
+        EXPECT_EQ(o.bytes("Rankings/Najaar/Ranking.ini"), daarna);
+        EXPECT_TRUE(o.meldingen.getoond.empty()) << o.meldingen.teksten().join('|').toStdString();
+        if (std::string(g.typ) == "60.5" && *g.antwoorden.begin() != tlm::Antwoord::Ja) {
+            // What was typed is still unsaved: asked at the close, and saved there with "Ja".
+            o.meldingen.antwoorden = {tlm::Antwoord::Ja};
+            w.close();
+            EXPECT_FALSE(w.isVisible());
+            ASSERT_EQ(o.meldingen.getoond.size(), 1u);
+            EXPECT_TRUE(o.meldingen.getoond[0].tekst.startsWith("De instellingen van 'Najaar' zijn gewijzigd"));
+            const QByteArray dicht = o.bytes("Rankings/Najaar/Ranking.ini");
+            EXPECT_TRUE(dicht.contains("\"CTSP=60,5\"")) << dicht.toStdString();
+            EXPECT_TRUE(dicht.contains(QByteArray("\"LEDENBN=") + g.groep + '"')) << dicht.toStdString();
         }
     }
 }

@@ -58,6 +58,7 @@ frmInstellingen::frmInstellingen(Staat& st, QWidget* ouder) : QDialog(ouder), m_
     setWindowTitle(QStringLiteral("Instellingen"));
     m_startLijnen = m_st.KleurVolgordeLijnen;
     m_startGroepen = m_st.KleurVolgordeGroepen;
+    m_start = Huidig();
     auto* rooster = new QGridLayout(this);
 
     // The colour frames: swatches of the palette, then the order in boxes.
@@ -235,6 +236,25 @@ void frmInstellingen::cmdEinde_Click() {
     if (bewaarInstellingen) bewaarInstellingen();
     else static_cast<void>(modAlgemeen::SchrijfSeatiniIni(m_st));
     accept();
+}
+
+frmInstellingen::Keuzes frmInstellingen::Huidig() const {
+    return {m_st.KleurVolgordeLijnen,  m_st.KleurVolgordeGroepen, m_st.StandaardOphaalBron,
+            m_st.MeldingNaOphalen,     m_st.SpelerLettertype,     m_st.SpelerLettergrootte,
+            m_st.ToonVastTafelPaar,    m_st.MenuVulLijnSpelers,   m_st.MenuVerwijderLijnSpelers};
+}
+
+void frmInstellingen::reject() {
+    m_st.KleurVolgordeLijnen = m_start.lijnen;
+    m_st.KleurVolgordeGroepen = m_start.groepen;
+    m_st.StandaardOphaalBron = m_start.bron;
+    m_st.MeldingNaOphalen = m_start.melding;
+    m_st.SpelerLettertype = m_start.lettertype;
+    m_st.SpelerLettergrootte = m_start.lettergrootte;
+    m_st.ToonVastTafelPaar = m_start.vastTafelPaar;
+    m_st.MenuVulLijnSpelers = m_start.vulLijn;
+    m_st.MenuVerwijderLijnSpelers = m_start.verwijderLijn;
+    QDialog::reject();
 }
 
 void frmInstellingen::AlleenLettertype() {

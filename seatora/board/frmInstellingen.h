@@ -35,6 +35,11 @@ public:
     // Writes the settings file on "OK en opslaan"; empty: the seating program's writer.
     std::function<void()> bewaarInstellingen;
 
+    // Left without "OK en opslaan" (the title bar's button, Escape, "Annuleren"): the settings
+    // are as they were when the window opened, so that no later save of the settings file (a
+    // member group ticked, the program closed) writes what was only tried here.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -45,6 +50,12 @@ private:
     QCheckBox *m_wijz1 = nullptr, *m_wijz2 = nullptr;
     QComboBox *m_font = nullptr, *m_fontHo = nullptr;
     QString m_startLijnen, m_startGroepen;
+    struct Keuzes {
+        QString lijnen, groepen;
+        int bron, melding, lettertype, lettergrootte, vastTafelPaar, vulLijn, verwijderLijn;
+    };
+    Keuzes m_start;
+    Keuzes Huidig() const;
 };
 
 }  // namespace seatora

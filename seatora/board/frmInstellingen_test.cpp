@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QApplication>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 namespace frmInstellingen_test {
@@ -109,6 +111,45 @@ TEST(frmInstellingen, VanuitHoofdvenster) {
     const int n = modAlgemeen::LabelNummer(eerste);
     EXPECT_TRUE(t.st.lblN[static_cast<size_t>(n)].opBord);
     EXPECT_DOUBLE_EQ(t.st.lblN[static_cast<size_t>(n)].boven, t.st.BordBoven);
+}
+
+// Settings tried in "Instellingen" and left without "OK en opslaan" (Escape, as the title bar's
+// button and "Annuleren" leave it): the next save of Seatini.ini, at the main window's close,
+// writes the settings as they were, not what was tried.
+TEST(frmInstellingen, VerlatenZonderOpslaanSchrijftNietsVanWatWerdGeprobeerd) {
+    DemoStaat t;
+    frmMain w(t.st);
+    w.show();
+    w.Form_Load();
+    const int grootte = t.st.SpelerLettergrootte, vtp = t.st.ToonVastTafelPaar, vul = t.st.MenuVulLijnSpelers;
+    const QString lijnen = t.st.KleurVolgordeLijnen;
+    w.toonInstellingen = [](frmInstellingen& f) {
+        f.show();
+        auto* g = f.findChild<QComboBox*>("cmbFontHo");
+        const int andere = g->currentIndex() == 0 ? 1 : 0;
+        g->setCurrentIndex(andere);
+        emit g->activated(andere);
+        f.findChild<QCheckBox*>("chkToonVaTaPaar")->click();
+        f.findChild<QCheckBox*>("chkVulLijnSpelers")->click();
+        f.findChild<QCheckBox*>("chkWijz1")->setChecked(true);
+        f.findChild<QLineEdit*>("txt1_0")->setText("2");
+        f.findChild<QLineEdit*>("txt1_1")->setText("1");
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&f, &escape);
+        EXPECT_FALSE(f.isVisible());
+        return f.result() == QDialog::Accepted;
+    };
+    EXPECT_FALSE(w.cmdInstellingen_Click());
+    EXPECT_EQ(t.st.SpelerLettergrootte, grootte);
+    EXPECT_EQ(t.st.ToonVastTafelPaar, vtp);
+    EXPECT_EQ(t.st.MenuVulLijnSpelers, vul);
+    EXPECT_EQ(t.st.KleurVolgordeLijnen, lijnen);
+    w.close();
+    const QString ini = QString::fromLatin1(t.lees("Seatini.ini"));
+    EXPECT_TRUE(ini.contains(QStringLiteral("\r\nSPFTH=%1\r\n").arg(grootte))) << ini.toStdString();
+    EXPECT_TRUE(ini.contains(QStringLiteral("\r\nTOONVTP=%1\r\n").arg(vtp))) << ini.toStdString();
+    EXPECT_TRUE(ini.contains(QStringLiteral("\r\nVULLIJNSP=%1\r\n").arg(vul))) << ini.toStdString();
+    EXPECT_TRUE(ini.startsWith(QStringLiteral("KV1=%1\r\n").arg(lijnen))) << ini.toStdString();
 }
 
 }  // namespace frmInstellingen_test

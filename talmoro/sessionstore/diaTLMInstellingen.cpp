@@ -149,6 +149,18 @@ diaTLMInstellingen::diaTLMInstellingen(Staat& st, Vensteropener* opener, QWidget
 
     ToonAantalOnderdrukt();
     PasOnderdrukkingToe();
+    m_startClubNaam = m_st.ClubNaam;
+    m_startRankDecimalen = m_st.RankDecimalen;
+    m_startWin2PDFaan = m_st.Win2PDFaan;
+}
+
+void diaTLMInstellingen::reject() {
+    m_st.ClubNaam = m_startClubNaam;
+    m_st.RankDecimalen = m_startRankDecimalen;
+    m_st.Win2PDFaan = m_startWin2PDFaan;
+    // The driver stays off where the suppression now hides the PDF buttons.
+    static_cast<void>(modInstellingen::ZetWin2PDFKeuze(m_st));
+    QDialog::reject();
 }
 
 void diaTLMInstellingen::ToonAantalOnderdrukt() {

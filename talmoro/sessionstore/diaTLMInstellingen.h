@@ -50,11 +50,17 @@ public:
     void PasOnderdrukkingToe();
     void cmdOD_Click();
     void cmdTerug_Click();
+    // Left without "Terug" (the title bar's button, Escape): the club's name, the ranking
+    // decimals and the PDF driver choice are as they were when the window opened, so that no
+    // later save of TLM.ini (the program closed) writes what was only typed or tried here.
+    void reject() override;
 
 private:
     void ZetWin2PDFKeuze();
     Staat& m_st;
     Vensteropener* m_opener;
+    QString m_startClubNaam;
+    int m_startRankDecimalen = 0, m_startWin2PDFaan = 0;
 };
 
 }  // namespace talmoro

@@ -21,7 +21,9 @@
 #include "modHaalSchemadata.h"
 #include "modZittingOpzet.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -166,6 +168,46 @@ struct CodesOpener : Vensteropener {
     QStringList geopend;
 };
 }  // namespace
+
+// The club's name typed (and left with Tab), another number of ranking decimals chosen and the
+// PDF driver switched off, then the window left with Escape in place of "Terug": the settings
+// are as before, and the next save of TLM.ini (as the program's close writes it) keeps the old
+// name; "Terug" afterwards saves what is typed then.
+TEST(diaTLMInstellingenVenster, VerlatenZonderTerugSchrijftNietsVanWatWerdGetypt) {
+    SessieUiStaat s;
+    s.st.Win2PDFAanwezig = 1;
+    s.st.Win2PDFaan = 1;
+    s.st.RankDecimalen = 3;
+    s.st.ClubNaam = QStringLiteral("BC De Troef");
+    {
+        diaTLMInstellingen d(s.st);
+        d.show();
+        d.txtClubnaam->setText(QStringLiteral("BC Nieuw"));
+        emit d.txtClubnaam->editingFinished();
+        d.cmbRankdec->setCurrentIndex(0);
+        emit d.cmbRankdec->activated(0);
+        d.chkWin2PDF->click();
+        ASSERT_EQ(s.st.ClubNaam, QStringLiteral("BC Nieuw"));
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&d, &escape);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(s.st.ClubNaam, QStringLiteral("BC De Troef"));
+    EXPECT_EQ(s.st.RankDecimalen, 3);
+    EXPECT_EQ(s.st.Win2PDFaan, 1);
+    ASSERT_TRUE(modAlgemeen::SchrijfInstellingenMeld(s.st));
+    auto ini = tlm::LeesTekstBestand(s.st.InstellingenBestand);
+    ASSERT_TRUE(ini.has_value());
+    EXPECT_TRUE(ini->contains("BC De Troef")) << ini->toStdString();
+    EXPECT_FALSE(ini->contains("BC Nieuw")) << ini->toStdString();
+    diaTLMInstellingen d(s.st);
+    d.txtClubnaam->setText(QStringLiteral("BC Nieuw"));
+    d.cmdTerug->click();
+    ini = tlm::LeesTekstBestand(s.st.InstellingenBestand);
+    ASSERT_TRUE(ini.has_value());
+    EXPECT_TRUE(ini->contains("BC Nieuw")) << ini->toStdString();
+}
 
 TEST(diaTLMInstellingenVenster, ZonderCodesAllesAan) {
     SessieUiStaat s;
