@@ -4,6 +4,8 @@
 #include "Tekst.h"
 
 #include <QDir>
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -143,6 +145,59 @@ QString AndersGezetTekst(const QString& pad, const std::vector<AndersGezet>& and
         t += QStringLiteral("\r\n  ") + a.sleutel + QStringLiteral(": daar '") + a.daar + QStringLiteral("', hier '") + a.hier +
              u'\'';
     return t;
+}
+
+QStringList VoegEigenRecordWijzigingenIn(const QStringList& bestaand, const QStringList& gelezen, const QStringList& eigen,
+                                         const std::function<QString(const QString&)>& sleutel,
+                                         std::vector<AndersGezet>* andersGezet) {
+    if (andersGezet) andersGezet->clear();
+    const auto sleutelVan = [&sleutel](const QString& r) { return sleutel ? sleutel(r) : r; };
+    // The first record of each key, then and here.
+    QHash<QString, QString> toen, hier;
+    for (const QString& r : gelezen)
+        if (!toen.contains(sleutelVan(r))) toen.insert(sleutelVan(r), r);
+    for (const QString& r : eigen)
+        if (!hier.contains(sleutelVan(r))) hier.insert(sleutelVan(r), r);
+    const auto zeg = [andersGezet](const QString& k, const QString& daar, const QString& hierWaarde) {
+        if (andersGezet) andersGezet->push_back({k, daar, hierWaarde});
+    };
+    QStringList uit;
+    QSet<QString> gezien;
+    QStringList rest = bestaand;
+    while (!rest.isEmpty() && rest.last().trimmed().isEmpty()) rest.removeLast();
+    for (const QString& r : rest) {
+        const QString k = sleutelVan(r);
+        const auto t = toen.constFind(k);
+        const auto h = hier.constFind(k);
+        const bool vanHier = h != hier.constEnd() && (t == toen.constEnd() || *t != *h);
+        const bool wegHier = h == hier.constEnd() && t != toen.constEnd();
+        if (!vanHier && !wegHier) {
+            uit << r;
+            gezien.insert(k);
+            continue;
+        }
+        // A record of this copy's: its first line of the key takes its place, a second goes.
+        if (gezien.contains(k)) continue;
+        gezien.insert(k);
+        const bool daarGewijzigd = t != toen.constEnd() && r != *t;
+        if (vanHier) {
+            uit << *h;
+            if (daarGewijzigd && r != *h) zeg(k, r, *h);
+        } else if (daarGewijzigd) {
+            zeg(k, r, QString());
+        }
+    }
+    for (const QString& r : eigen) {
+        const QString k = sleutelVan(r);
+        if (gezien.contains(k)) continue;
+        gezien.insert(k);
+        const auto t = toen.constFind(k);
+        // Not changed here and gone from the file: the other removed it.
+        if (t != toen.constEnd() && *t == r) continue;
+        uit << r;
+        if (t != toen.constEnd()) zeg(k, QString(), r);
+    }
+    return uit;
 }
 
 }  // namespace tlm

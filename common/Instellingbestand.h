@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -68,5 +69,19 @@ QStringList VoegEigenWijzigingenIn(const QStringList& bestaand, const QStringLis
 // What the user is told of the keys that both changed: the file, each key with the two values,
 // and which was kept. Empty when there are none.
 QString AndersGezetTekst(const QString& pad, const std::vector<AndersGezet>& andersGezet);
+
+// A file of records, one a line, that a program holds as a list (a choice of items, a library
+// of entries) and that more than one copy writes, on two computers of one club: saved with what
+// this copy changed alone. `sleutel` gives a record's key (none: the whole line is the key).
+// `gelezen` are the records as they stood when this copy last read or wrote the file, `eigen`
+// as it holds them now, `bestaand` what the file holds now, each in the same form. A record
+// this copy added or changed takes its key's place in the file (added at the end when the file
+// lacks it); one it removed goes; every other line of the file (the other copy's additions and
+// changes, lines this program does not read) stays as it is and where it is. A record the other
+// changed to something else than this copy did, or changed where this copy removed it, is one
+// of `andersGezet` (this copy's is written; `hier` is empty for a removal).
+QStringList VoegEigenRecordWijzigingenIn(const QStringList& bestaand, const QStringList& gelezen, const QStringList& eigen,
+                                         const std::function<QString(const QString&)>& sleutel = {},
+                                         std::vector<AndersGezet>* andersGezet = nullptr);
 
 }  // namespace tlm

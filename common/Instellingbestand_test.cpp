@@ -116,4 +116,39 @@ TEST(Instellingbestand, EigenBlokVervangtAlleRegelsVanDeSleutels) {
     EXPECT_EQ(VervangEigenBlok({}, sleutels, {"RCINDEX=1"}), QStringList({"RCINDEX=1"}));
 }
 
+// A list of records that two copies write: what a save puts onto the file as the other left it.
+// Records keyed by the text before their comma; the file's other lines stay where they are.
+TEST(Instellingbestand, EigenRecordsOpWatErNuStaat) {
+    const auto naam = [](const QString& r) { return r.section(u',', 0, 0); };
+    const struct {
+        const char* wat;
+        QStringList bestaand, gelezen, eigen, uit;
+        QStringList andersGezet;  // "key|there|here"
+    } gevallen[] = {
+        {"niets hier gewijzigd: het bestand blijft", {"a,1", "c,3", "x"}, {"a,1", "b,2"}, {"a,1", "b,2"}, {"a,1", "c,3", "x"}, {}},
+        {"hier een erbij, daar een erbij", {"a,1", "b,2", "d,4"}, {"a,1", "b,2"}, {"a,1", "b,2", "c,3"},
+         {"a,1", "b,2", "d,4", "c,3"}, {}},
+        {"hier een weg, daar een anders", {"a,1", "b,9"}, {"a,1", "b,2"}, {"b,2"}, {"b,9"}, {}},
+        {"hier een anders, daar een weg", {"b,2"}, {"a,1", "b,2"}, {"a,1", "b,5"}, {"b,5"}, {}},
+        {"beide dezelfde anders, elk anders", {"a,7", "b,2"}, {"a,1", "b,2"}, {"a,5", "b,2"}, {"a,5", "b,2"}, {"a|a,7|a,5"}},
+        {"beide dezelfde anders, gelijk", {"a,5"}, {"a,1"}, {"a,5"}, {"a,5"}, {}},
+        {"hier weg, daar anders", {"a,7", "b,2"}, {"a,1", "b,2"}, {"b,2"}, {"b,2"}, {"a|a,7|"}},
+        {"hier anders, daar weg", {"b,2"}, {"a,1", "b,2"}, {"a,5", "b,2"}, {"b,2", "a,5"}, {"a||a,5"}},
+        {"beide weg", {"b,2"}, {"a,1", "b,2"}, {"b,2"}, {"b,2"}, {}},
+        {"nooit gelezen: wat hier staat komt erbij of erover", {"a,7", "z,0"}, {}, {"a,1", "b,2"}, {"a,1", "z,0", "b,2"}, {}},
+        {"een tweede regel van een sleutel van hier gaat", {"a,7", "a,8", "b,2"}, {"a,7", "b,2"}, {"a,5", "b,2"}, {"a,5", "b,2"}, {}},
+        {"lege regels aan het eind gaan", {"a,1", "", " "}, {"a,1"}, {"a,1", "b,2"}, {"a,1", "b,2"}, {}},
+    };
+    for (const auto& g : gevallen) {
+        std::vector<AndersGezet> anders;
+        EXPECT_EQ(VoegEigenRecordWijzigingenIn(g.bestaand, g.gelezen, g.eigen, naam, &anders), g.uit) << g.wat;
+        QStringList a;
+        for (const AndersGezet& x : anders) a << x.sleutel + u'|' + x.daar + u'|' + x.hier;
+        EXPECT_EQ(a, g.andersGezet) << g.wat;
+    }
+    // Whole lines as keys (a choice of items): ticked here and there, unticked here and there.
+    EXPECT_EQ(VoegEigenRecordWijzigingenIn({"OPTIE=1", "a", "c", "d"}, {"OPTIE=1", "a", "b"}, {"OPTIE=1", "b", "e"}),
+              QStringList({"OPTIE=1", "c", "d", "e"}));
+}
+
 }  // namespace instellingbestand_test

@@ -188,7 +188,7 @@ bool ComputerHoudtClub(const QString& club, const QString& computer, const QStri
     const QDir d(club);
     for (const QString& naam : d.entryList({QStringLiteral(".TLMgestart-*.lock")}, QDir::Files | QDir::Hidden)) {
         const std::optional<SlotInhoud> s = LeesSlotbestand(d.filePath(naam), false);
-        if (s && s->leesbaar && s->computer == computer && s->ouderdom() < kVersSlotDuur) return true;
+        if (s && s->leesbaar && s->computer == computer && HouderKanLopen(*s, club, kVersSlotDuur)) return true;
     }
     return false;
 }

@@ -552,6 +552,13 @@ TEST(Slotbestand, EenAndereComputerHoudtDeClubZolangZijnClubslotVersIs) {
     // No longer made fresh: that computer's program was killed or lost with the power.
     Schrijf(club + "/.TLMgestart-seatora.lock", "4242\nSeatora\npc-zaal\nabc\nb00t/1\n/mnt/club\n", tlm::kVersSlotDuur + 30);
     EXPECT_FALSE(tlm::ComputerHoudtClub(club, "pc-zaal", zitting));
+    // Asked of this computer: its lock holds while its process runs, however fresh the file, as
+    // every lock is judged.
+    const QString hier = tlm::ComputerNaam();
+    ASSERT_NE(tlm::toets::GeeindigdProces(), 0);
+    Schrijf(club + "/.TLMgestart-seatora.lock", QByteArray::number(tlm::toets::GeeindigdProces()) + "\nSeatora\n" + hier.toUtf8() +
+                                                   "\nabc\nb00t/1\n" + club.toUtf8() + "\n", 1);
+    EXPECT_FALSE(tlm::ComputerHoudtClub(club, hier, zitting));
 }
 
 }  // namespace slotbestand_test

@@ -49,5 +49,10 @@ std::unique_ptr<Kopie> WebkaloMoment(const QString& club);  // AfmeldSiteScript/
 std::unique_ptr<Kopie> WebkaloKop(const QString& club);     // AfmeldSiteScript/dinsdag-avond/IniKop.ini
 std::unique_ptr<Kopie> PrimavoNajaar(const QString& club);         // Primset.ini, competition "Najaar"
 std::unique_ptr<Kopie> PrimavoVoorjaar(const QString& club);       // Primset.ini, competition "Voorjaar"
+// Lists of the club that a program without a lock in the club writes whole from its window:
+std::unique_ptr<Kopie> TalmoroStandaardteksten(const QString& club);  // GBopmAlg/GBopmAlg.txt
+std::unique_ptr<Kopie> TalmoroLogos(const QString& club);             // Logos/LogoInfoMap/LogoInfo.txt
+std::unique_ptr<Kopie> TalmoroOntmoetingen(const QString& club);      // Ontm.ini
+std::unique_ptr<Kopie> AbsentorAfmeldlijst(const QString& club);      // Afmeldlijsten/Dinsdag.TLMafm
 
 }  // namespace gedeeld

@@ -41,6 +41,22 @@ QByteArray Groepen(const std::vector<std::pair<int, const char*>>& teksten) {
     return b;
 }
 
+// A line of the logo library: the name filled out to 70 characters, its sizes, between quotes.
+QByteArray Logo(const char* naam, const char* maten) {
+    return '"' + QByteArray(naam).leftJustified(70, ' ') + ',' + maten + "\"\r\n";
+}
+
+// An absence list of two table rows and four members; `a1` and `a2` the board's rows.
+QByteArray Afmeldlijst(const char* a1, const char* a2) {
+    return QByteArray("---Basis---,\r\n---RE---,2,7,Dinsdag.TLMafm,\r\n") + a1 + "\r\n" + a2 +
+           "\r\n---lstB---,\r\n0,Gr01-,\r\n---lstHulp---,1,3,\r\n"
+           "1,00 #1#Gr01-#a$Bakker#n#Piet Bakker #1#Gr01- #2#100001,\r\n"
+           "2,00 #1#Gr01-#a$Bosman#n#Frits Bosman #1#Gr01- #2#100002,\r\n"
+           "3,00 #1#Gr01-#a$Dam#n#Dirk van Dam #1#Gr01- #2#100003,\r\n"
+           "4,00 #1#Gr01-#a$Laan#n#Greet van der Laan #1#Gr01- #2#100004,\r\n"
+           "---SpLijn---,1,0,\r\n---LBdim---,0,3,\r\n0,Gr01-,4,,\r\n---Diverse---,\r\n123456,123456789,\r\n---Einde---,\r\n";
+}
+
 using Maker = std::function<std::unique_ptr<Kopie>(const QString&)>;
 
 struct Rij {
@@ -189,6 +205,40 @@ std::vector<Rij> Rijen() {
          "MELDPAGR=0\r\nGBZD=0\r\nGBSN=0\r\nGBTN=0\r\nGBCN=0\r\nGBSCHN=0\r\nGBLOC=0\r\nGBNEWB=0\r\nGBLT=0\r\nRANKDEC=1\r\n"
          "DEFSCH=\r\nTLMIMEX=0\r\nIMPBRIT=0\r\nODKEYS=\r\nGBPRMERK=\r\nEIGEN=x\r\n",
          {"is gewijzigd sinds het hier werd gelezen", "CLUBN: daar 'BC Oost', hier 'BC West'"}},
+
+        // Talmoro's lists of the club, each written whole from its window: a text, a logo or a
+        // ticked session added, changed or removed on either computer is so in the file; a line
+        // the program does not read stays.
+        {"GBopmAlg/GBopmAlg.txt", "Talmoro", nullptr, TalmoroStandaardteksten, TalmoroStandaardteksten,
+         "VT=Koffie\r\nVT=Pauze na ronde 3\r\nVT=Thee\r\nEXTRA=x\r\n", {"+Welkom", "-Koffie", "+Koffie en thee"},
+         {"+Tot ziens", "-Thee", "-Pauze na ronde 3", "+Pauze na ronde 2"},
+         "VT=Tot ziens\r\nVT=Pauze na ronde 2\r\nVT=Welkom\r\nVT=Koffie en thee\r\nEXTRA=x\r\n", {}},
+        {"Logos/LogoInfoMap/LogoInfo.txt", "Talmoro", nullptr, TalmoroLogos, TalmoroLogos,
+         Logo("Clublogo", "100,0,0,800,400") + Logo("Sponsor", "50,0,0,400,200") + Logo("Oud", "20,0,0,100,100") +
+             Logo("Kerst", "30,0,0,200,200"),
+         {"+Nieuw1|60,0,0,500,250", "Clublogo|100,-30,0,800,400", "-Oud"},
+         {"+Nieuw2|70,0,0,600,300", "Sponsor|55,0,0,400,200", "-Kerst"},
+         Logo("Clublogo", "100,-30,0,800,400") + Logo("Sponsor", "55,0,0,400,200") + Logo("Nieuw2", "70,0,0,600,300") +
+             Logo("Nieuw1", "60,0,0,500,250"),
+         {}},
+        {"Logos/LogoInfoMap/LogoInfo.txt", "Talmoro", nullptr, TalmoroLogos, TalmoroLogos,
+         Logo("Clublogo", "100,0,0,800,400") + Logo("Sponsor", "50,0,0,400,200"), {"Clublogo|100,-30,0,800,400"},
+         {"Clublogo|100,0,0,900,450", "-Sponsor"}, Logo("Clublogo", "100,0,0,900,450"),
+         {"LogoInfo.txt' is gewijzigd sinds het hier werd gelezen", "Clublogo: daar '100,-30,0,800,400', hier '100,0,0,900,450'"}},
+        {"Ontm.ini", "Talmoro", nullptr, TalmoroOntmoetingen, TalmoroOntmoetingen,
+         "OPTIE=2\r\n2026-12-01   Dinsdag  ##Lijnen:2\r\n2026-12-08   Dinsdag  ##Lijnen:1\r\n"
+         "2026-12-15   Dinsdag  ##Lijnen:2\r\n",
+         {"+2026-12-22   Dinsdag  ##Lijnen:2", "-2026-12-01   Dinsdag  ##Lijnen:2"},
+         {"+2026-12-29   Dinsdag  ##Lijnen:1", "-2026-12-15   Dinsdag  ##Lijnen:2"},
+         "OPTIE=2\r\n2026-12-08   Dinsdag  ##Lijnen:1\r\n2026-12-22   Dinsdag  ##Lijnen:2\r\n"
+         "2026-12-29   Dinsdag  ##Lijnen:1\r\n",
+         {}},
+        // An absence list: the editor's board is the list whole. A save over a list the other
+        // saved since it was fetched here asks first; the default keeps the other's save.
+        {"Afmeldlijsten/Dinsdag.TLMafm", "Absentor", nullptr, AbsentorAfmeldlijst, AbsentorAfmeldlijst,
+         Afmeldlijst("A1,,lbl1,+,lbl2,,1,", "A2,:Laat,lbl3,+,lbl4,:Vroeg,2,"), {"1|6|:Eerste", "2|2|:Later", "2|6|"},
+         {"1|2|:Tweede", "2|2|:Nooit", "2|6|"}, Afmeldlijst("A1,,lbl1,+,lbl2,:Eerste,1,", "A2,:Later,lbl3,+,lbl4,,2,"),
+         {"Dinsdag.TLMafm' is gewijzigd sinds ze hier werd opgehaald (op een andere computer"}},
 
         // Seatini.ini: the seating program (on pc1) and the absence-list editor (on pc2, which
         // holds no lock in the club) write it, each its own keys and some of both.

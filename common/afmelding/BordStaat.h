@@ -105,6 +105,10 @@ struct BordStaat {
     // The open list as it was read or last saved (the lines its file holds): closing asks to
     // save only when the board differs from it.
     QStringList BewaardeLijst;
+    // The open list's file and its bytes as this copy read or last saved it: a save over a file
+    // another program or computer changed since then asks first.
+    QString GelezenLijstPad;
+    QByteArray GelezenLijstBytes;
     TekstTabel LedenGroepenTabel{tlm::TekstTabel(0, 3)};
     int PrintNaarPrinter = 0;
     int InternetAfmVerwerkt = 0;

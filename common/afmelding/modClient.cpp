@@ -27,6 +27,36 @@ void CltGeenLijst(BordStaat& st) {
     st.LedenGroepenTabel = tlm::TekstTabel(0, 3);
     st.Markeringen.clear();
     st.BewaardeLijst.clear();
+    st.GelezenLijstPad.clear();
+    st.GelezenLijstBytes.clear();
+}
+
+// True when `a` and `b` name the same file, as the system knows it.
+bool CltZelfdeBestand(const QString& a, const QString& b) {
+    const QString x = QFileInfo(tlm::ZoekPad(a)).canonicalFilePath(), y = QFileInfo(tlm::ZoekPad(b)).canonicalFilePath();
+    return !x.isEmpty() && x == y;
+}
+
+// True when the list may be written at `pad`: the file is the one this copy read or saved and
+// holds what it held then, or is another, or the user chose to write over what another program
+// or computer saved in it since.
+bool CltMagOverschrijven(BordStaat& st, const QString& pad) {
+    if (st.GelezenLijstPad.isEmpty() || !CltZelfdeBestand(pad, st.GelezenLijstPad)) return true;
+    const std::optional<QByteArray> nu = tlm::LeesBestand(tlm::ZoekPad(pad));
+    if (!nu || *nu == st.GelezenLijstBytes) return true;
+    return st.meldingen().vraagVerwijderen(
+        QStringLiteral("De afmeldlijst '") + QDir::toNativeSeparators(tlm::ZoekPad(pad)) +
+        QStringLiteral("' is gewijzigd sinds ze hier werd opgehaald (op een andere computer of door een ander programma).\r\n\r\n"
+                       "Wilt u haar toch overschrijven met de lijst op dit bord? Wat daar is opgeslagen, gaat dan verloren.\r\n\r\n"
+                       "Bij Nee wordt niets bewaard en blijft uw lijst op het bord staan: haal de lijst opnieuw op om te zien "
+                       "wat daar is opgeslagen."));
+}
+
+// After a read or a save: the file's bytes as this copy knows them.
+void CltOnthoudBestand(BordStaat& st, const QString& pad) {
+    const std::optional<QByteArray> nu = tlm::LeesBestand(tlm::ZoekPad(pad));
+    st.GelezenLijstPad = nu ? pad : QString();
+    st.GelezenLijstBytes = nu.value_or(QByteArray());
 }
 
 // The board as an absence list.
@@ -87,6 +117,7 @@ bool AfmeldlijstOphalen(BordStaat& st) {
     }
     st.FoutVlag = 0;
     Afmeldlijst l;
+    const std::optional<QByteArray> bytes = tlm::LeesBestand(gekozen);
     auto inhoud = tlm::LeesTekstBestand(gekozen);
     // Letters a list from elsewhere holds that the suite's files cannot: the nearest, said once,
     // so that the list can be saved again.
@@ -118,6 +149,8 @@ bool AfmeldlijstOphalen(BordStaat& st) {
     modBord::FoutControle(st);
     st.Label5 = naam;
     st.BewaardeLijst = CltBordRegels(st);
+    st.GelezenLijstPad = bytes ? gekozen : QString();
+    st.GelezenLijstBytes = bytes.value_or(QByteArray());
     return true;
 }
 
@@ -150,7 +183,10 @@ bool MeldAfmeldlijstOpgeslagen(BordStaat& st) {
         return false;
     }
     const QString naam = st.Label5;
-    if (!SchrijfBordNaar(st, AfmeldlijstPad(st, naam))) return false;
+    const QString pad = AfmeldlijstPad(st, naam);
+    if (!pad.isEmpty() && !CltMagOverschrijven(st, pad)) return false;
+    if (!SchrijfBordNaar(st, pad)) return false;
+    CltOnthoudBestand(st, pad);
     st.BewaardeLijst = CltBordRegels(st);
     st.meldingen().informatie(QStringLiteral("De Afmeldlijst is opgeslagen.\r\n\r\nHet volgende bestand is opgeslagen in de map: ") +
                               QDir::toNativeSeparators(st.AfmeldlijstenMap) + QStringLiteral("\t\r\n\r\n") + naam +

@@ -131,4 +131,42 @@ TEST(modClient, EenLijstMetLettersBuitenDeCodepagina) {
     EXPECT_TRUE(t.meldingen.teksten()[0].startsWith("Let op: Eventuele wijzigingen worden niet bewaard!"));
 }
 
+// The list saved by another computer (or the absence editor) after it was fetched here: the save
+// asks before it writes over it, naming the file, "Nee" the default; Nee writes nothing and keeps
+// the board; Ja writes it. A list saved here and not changed elsewhere is saved again without a
+// question.
+TEST(modClient, EenLijstDieEldersIsGewijzigdWordtNietZomaarOverschreven) {
+    ClientStaat t;
+    const QString pad = t.pad("Afmeldlijsten/Demo dinsdag.TLMafm");
+    t.antwoord = pad;
+    ASSERT_TRUE(modClient::AfmeldlijstOphalen(t.st));
+    t.st.BordTabel(2, 6) = ":Hier";
+    ASSERT_TRUE(modClient::MeldAfmeldlijstOpgeslagen(t.st)) << t.meldingen.teksten().join("|").toStdString();
+    t.st.BordTabel(2, 6) = ":Hier weer";
+    const qsizetype voor = t.meldingen.getoond.size();
+    ASSERT_TRUE(modClient::MeldAfmeldlijstOpgeslagen(t.st));
+    ASSERT_EQ(t.meldingen.getoond.size(), voor + 1);   // the report alone
+    // The other computer saves its own change of the list.
+    QByteArray daar = t.lees("Afmeldlijsten/Demo dinsdag.TLMafm");
+    ASSERT_TRUE(daar.contains(",:Hier weer,"));
+    daar.replace(",:Hier weer,", ",:Daar,");
+    ASSERT_TRUE(tlm::SchrijfAtomair(pad, daar));
+    t.st.BordTabel(2, 6) = ":Hier nog eens";
+    t.meldingen.antwoorden.push_back(tlm::Antwoord::Nee);
+    EXPECT_FALSE(modClient::MeldAfmeldlijstOpgeslagen(t.st));
+    const auto& vraag = t.meldingen.getoond.back();
+    EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNeeStandaardNee);
+    EXPECT_TRUE(vraag.tekst.startsWith("De afmeldlijst '" + QDir::toNativeSeparators(pad) +
+                                       "' is gewijzigd sinds ze hier werd opgehaald (op een andere computer of door een ander "
+                                       "programma)."))
+        << vraag.tekst.toStdString();
+    EXPECT_EQ(t.lees("Afmeldlijsten/Demo dinsdag.TLMafm"), daar);
+    EXPECT_EQ(t.st.BordTabel(2, 6), ":Hier nog eens");
+    // Ja writes this board over it.
+    t.meldingen.antwoorden.push_back(tlm::Antwoord::Ja);
+    ASSERT_TRUE(modClient::MeldAfmeldlijstOpgeslagen(t.st));
+    EXPECT_TRUE(t.lees("Afmeldlijsten/Demo dinsdag.TLMafm").contains(",:Hier nog eens,"));
+    EXPECT_TRUE(t.meldingen.teksten().last().startsWith("De Afmeldlijst is opgeslagen."));
+}
+
 }  // namespace modClient_test

@@ -153,6 +153,7 @@ frmOntmIngave::frmOntmIngave(talmoro::Staat& st, tlm::Printerkeuze& keuze, QWidg
         Option2_Click();
     }
     markeer(inst);
+    m_gelezen = inst;
     List1_Click();
 }
 
@@ -237,8 +238,13 @@ void frmOntmIngave::cmdSelSave_Click() {
     QStringList sleutels;
     for (const auto& it : Gekozen()) sleutels << it.sleutel();
     QString fout;
-    if (!modOntmoetingen::BewaarInstellingen(instellingenPad(), m_soort, sleutels, &fout))
+    if (!modOntmoetingen::BewaarInstellingen(instellingenPad(), m_gelezen, m_soort, sleutels, &fout)) {
         m_st.meldingen().waarschuwing(QStringLiteral("De instellingen konden niet worden bewaard.\r\n") + fout);
+        return;
+    }
+    m_gelezen.soort = m_soort;
+    m_gelezen.sleutels.clear();
+    for (const QString& k : sleutels) m_gelezen.sleutels << k.trimmed();
 }
 
 void frmOntmIngave::cmdStart_Click() {

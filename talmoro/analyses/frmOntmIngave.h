@@ -64,4 +64,6 @@ private:
     tlm::Printerkeuze& m_keuze;
     modOntmoetingen::Lijst m_lijst;
     int m_soort = modOntmoetingen::GeenSoort;
+    // The saved selection as read or last saved here.
+    modOntmoetingen::Instellingen m_gelezen;
 };

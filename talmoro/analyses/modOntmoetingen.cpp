@@ -166,6 +166,22 @@ bool BewaarInstellingen(const QString& pad, int soort, const QStringList& sleute
                                      fout);
 }
 
+bool BewaarInstellingen(const QString& pad, const Instellingen& gelezen, int soort, const QStringList& sleutels, QString* fout) {
+    QStringList hier;
+    for (const QString& k : sleutels) hier << k.trimmed();
+    Instellingen nu;
+    if (soort != gelezen.soort || !LeesInstellingen(pad, nu)) return BewaarInstellingen(pad, soort, sleutels, fout);
+    if (nu.soort != gelezen.soort) {
+        if (hier == gelezen.sleutels) return true;
+        return BewaarInstellingen(pad, soort, sleutels, fout);
+    }
+    // Each key as this window writes it (a key cut off may end in a blank), the others' as read.
+    QStringList samen = tlm::VoegEigenRecordWijzigingenIn(nu.sleutels, gelezen.sleutels, hier);
+    for (QString& k : samen)
+        if (const qsizetype i = hier.indexOf(k); i >= 0) k = sleutels.at(i);
+    return BewaarInstellingen(pad, soort, samen, fout);
+}
+
 Uitkomst BerekenOntmoetingen(talmoro::Staat& st, const std::vector<Item>& gekozen, int lijn,
                              const std::function<void()>& beurt) {
     Uitkomst u;

@@ -56,6 +56,13 @@ struct Instellingen {
 };
 [[nodiscard]] bool LeesInstellingen(const QString& pad, Instellingen& uit);
 [[nodiscard]] bool BewaarInstellingen(const QString& pad, int soort, const QStringList& sleutels, QString* fout = nullptr);
+// The selection saved over the file as it is now: Talmoro on another computer of the club may
+// have saved its own since this window read it (`gelezen`, the selection as read or last saved
+// here). A session ticked or unticked here is so in the file, the other's ticks stay; a kind
+// chosen here writes this selection whole, and a file of another kind chosen there is left as it
+// is when nothing was ticked or unticked here.
+[[nodiscard]] bool BewaarInstellingen(const QString& pad, const Instellingen& gelezen, int soort, const QStringList& sleutels,
+                                      QString* fout = nullptr);
 
 // The computed table of one line.
 struct Uitkomst {

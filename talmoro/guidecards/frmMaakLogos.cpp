@@ -323,6 +323,7 @@ void frmMaakLogos::LeesLogoInfo() {
     List1->clear();
     const auto info = modLogos::LeesLogoInfo(m_st);
     m_onleesbaar = info.onleesbaar;
+    m_gelezen = info.regels;
     QStringList regels = info.regels;
     std::stable_sort(regels.begin(), regels.end(), LogoKleiner);
     List1->addItems(regels);
@@ -338,10 +339,16 @@ void frmMaakLogos::LeesLogoInfo() {
 void frmMaakLogos::SchrijfLogoInfo() {
     QStringList regels;
     for (int i = 0; i < List1->count(); ++i) regels << List1->item(i)->text();
-    if (!modLogos::LogoMap_Aanmaken(m_st) ||
-        !modLogos::SchrijfLogoInfo(modLogos::LogoInfoBestand(m_st), regels, m_onleesbaar))
+    // What changed here goes onto the file as it is now: Talmoro on another computer of the
+    // club keeps its logos.
+    std::vector<tlm::AndersGezet> anders;
+    if (!modLogos::LogoMap_Aanmaken(m_st) || !modLogos::BewaarLogoInfo(modLogos::LogoInfoBestand(m_st), m_gelezen, regels, &anders)) {
         m_st.meldingen().waarschuwing(QStringLiteral("Kan '") + modLogos::LogoInfoBestand(m_st) +
                                       QStringLiteral("' niet schrijven."));
+        return;
+    }
+    m_gelezen = regels;
+    if (!anders.empty()) m_st.meldingen().waarschuwing(tlm::AndersGezetTekst(modLogos::LogoInfoBestand(m_st), anders));
 }
 
 void frmMaakLogos::VoegToe(const QString& regel) {

@@ -74,6 +74,20 @@ QString LogoAfbeeldingPad(const Staat& st, const QString& naam) {
     return tlm::PadIn(LogoAfbMap(st), bestand);
 }
 
+namespace {
+
+// A line of the library file as a record (the name filled out to its width); none when it
+// cannot be read as one.
+std::optional<QString> LogoRecordRegel(const QString& regel) {
+    const QString tekst = LogoRegelTekst(regel);
+    const qsizetype komma = tekst.indexOf(u',');
+    const QString naam = komma < 0 ? QString() : tekst.left(komma).trimmed();
+    if (komma < 0 || naam.size() > NaamBreedte) return std::nullopt;
+    return naam.leftJustified(NaamBreedte, u' ') + tekst.mid(komma);
+}
+
+}  // namespace
+
 LogoInfo LeesLogoInfo(const QString& pad) {
     LogoInfo uit;
     const auto regels = tlm::LeesRegels(tlm::ZoekPad(pad));
@@ -82,15 +96,13 @@ LogoInfo LeesLogoInfo(const QString& pad) {
     for (int i = 0; i < regels->size(); ++i) {
         const QString& regel = regels->at(i);
         if (regel.trimmed().isEmpty()) continue;
-        const QString tekst = LogoRegelTekst(regel);
-        const qsizetype komma = tekst.indexOf(u',');
-        const QString naam = komma < 0 ? QString() : tekst.left(komma).trimmed();
-        if (komma < 0 || naam.size() > NaamBreedte) {
+        const std::optional<QString> record = LogoRecordRegel(regel);
+        if (!record) {
             uit.onleesbaar << regel;
             uit.onleesbaarNr << i + 1;
             continue;
         }
-        uit.regels << naam.leftJustified(NaamBreedte, u' ') + tekst.mid(komma);
+        uit.regels << *record;
     }
     return uit;
 }
@@ -103,6 +115,47 @@ bool SchrijfLogoInfo(const QString& pad, const QStringList& regels, const QStrin
     for (const QString& r : regels) uit << tlm::WriteTekst(r);
     uit << onleesbaar;
     return tlm::SchrijfRegelsAtomair(tlm::ZoekPad(pad), uit);
+}
+
+bool BewaarLogoInfo(const QString& pad, const QStringList& gelezen, const QStringList& regels,
+                    std::vector<tlm::AndersGezet>* andersGezet) {
+    const auto schrijfvorm = [](const QStringList& records) {
+        QStringList uit;
+        for (const QString& r : records) uit << tlm::WriteTekst(r);
+        return uit;
+    };
+    // The file as it is now, each record as this program writes it; a line it cannot read as it
+    // stands.
+    QStringList bestaand;
+    if (const auto nu = tlm::LeesRegels(tlm::ZoekPad(pad)))
+        for (const QString& regel : *nu) {
+            if (regel.trimmed().isEmpty()) continue;
+            const std::optional<QString> record = LogoRecordRegel(regel);
+            bestaand << (record ? tlm::WriteTekst(*record) : regel);
+        }
+    // A logo by its name.
+    const auto naam = [](const QString& regel) { return LogoRegelTekst(regel).section(u',', 0, 0).trimmed(); };
+    const QStringList samen =
+        tlm::VoegEigenRecordWijzigingenIn(bestaand, schrijfvorm(gelezen), schrijfvorm(regels), naam, andersGezet);
+    // The logos in the order the window holds them, the other's new ones after them, then the
+    // lines that cannot be read.
+    QStringList nieuw, rest;
+    for (const QString& r : regels)
+        for (const QString& s : samen)
+            if (naam(s) == naam(tlm::WriteTekst(r)) && LogoRecordRegel(s) && !nieuw.contains(s)) {
+                nieuw << s;
+                break;
+            }
+    for (const QString& s : samen)
+        if (!nieuw.contains(s)) (LogoRecordRegel(s) ? nieuw : rest) << s;
+    nieuw << rest;
+    // A logo both changed is said by its sizes, as the window shows them after its name.
+    if (andersGezet)
+        for (tlm::AndersGezet& a : *andersGezet) {
+            if (!a.daar.isEmpty()) a.daar = LogoRegelTekst(a.daar).section(u',', 1);
+            if (!a.hier.isEmpty()) a.hier = LogoRegelTekst(a.hier).section(u',', 1);
+        }
+    return tlm::SchrijfRegelsAtomair(tlm::ZoekPad(pad), nieuw);
 }
 
 std::vector<LogoKeus> LogoKeuzes(const QStringList& regels, LogoDoel doel) {

@@ -11,6 +11,8 @@
 //     for (const auto& k : keuzes) lijst->addItem(k.tekst) ... k.aangevinkt
 //     if (auto r = modLogos::LeesLogoRecord(k.tekst)) { QImage b(modLogos::LogoAfbeeldingPad(st, r->naam)); ... }
 
+#include "Instellingbestand.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -72,6 +74,13 @@ LogoInfo LeesLogoInfo(const Staat& st);
 // Writes the records in their order, each between double quotes, and after them the lines
 // that could not be read as they were, so that nothing of the file is lost.
 [[nodiscard]] bool SchrijfLogoInfo(const QString& pad, const QStringList& regels, const QStringList& onleesbaar = {});
+// The library as the window holds it (`regels`), saved over the file as it is now: Talmoro on
+// another computer of the club may have changed it since this window read it (`gelezen`, the
+// records as read or last saved here). A logo added, changed or removed here is so in the file;
+// the other's logos, and the lines that cannot be read, stay. A logo both changed, each
+// otherwise, is one of `andersGezet` (this window's is written).
+[[nodiscard]] bool BewaarLogoInfo(const QString& pad, const QStringList& gelezen, const QStringList& regels,
+                                  std::vector<tlm::AndersGezet>* andersGezet = nullptr);
 
 // The logos a choice list offers.
 enum class LogoDoel { Gidsbriefjes, Scoreformulieren };

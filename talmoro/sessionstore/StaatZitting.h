@@ -54,6 +54,9 @@ struct StaatZitting {
     // 1..n (element 0 empty, never written).
     QStringList GBopmLijnTeksten = QStringList(27);
     QStringList GBopmTeksten{QString()};
+    // The standard texts' lines ("VT=...") as GBopmAlg.txt held them when last read or written
+    // here: a save puts only what changed here onto the file (Talmoro may run on two computers).
+    QStringList GBopmAlgGelezen;
 };
 
 }  // namespace talmoro

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Codepagina.h"
 #include "Getallen.h"
+#include "Instellingbestand.h"
 #include "Ledenbestand.h"
 #include "Melding.h"
 #include "Staat.h"
@@ -143,13 +144,27 @@ bool SchrijfGBopm(talmoro::Staat& st, const QString& pad) {
     return SchrijfRegels(st, pad, regels);
 }
 
+namespace {
+
+// A line of GBopmAlg.txt as this program writes it: a text's line with its key in capitals,
+// any other line as it stands.
+QString GBopmAlgRegel(const QString& regel) {
+    return regel.left(3).toUpper() == u"VT=" ? QStringLiteral("VT=") + regel.mid(3) : regel;
+}
+
+}  // namespace
+
 bool LeesGBopmAlg(talmoro::Staat& st, const QString& pad) {
     st.LeesStatus = 0;
     st.GBopmTeksten = QStringList{QString()};
+    st.GBopmAlgGelezen.clear();
     const auto regels = tlm::LeesRegels(tlm::ZoekPad(pad));
     if (!regels) return false;
     for (const QString& regel : *regels)
-        if (regel.left(3).toUpper() == u"VT=") st.GBopmTeksten.append(regel.mid(3));
+        if (regel.left(3).toUpper() == u"VT=") {
+            st.GBopmTeksten.append(regel.mid(3));
+            st.GBopmAlgGelezen << GBopmAlgRegel(regel);
+        }
     return true;
 }
 
@@ -159,7 +174,31 @@ bool SchrijfGBopmAlg(talmoro::Staat& st, const QString& pad) {
         if (st.GBopmTeksten[i].isEmpty()) st.GBopmTeksten[i] = QStringLiteral(" ");
         regels << QStringLiteral("VT=") + st.GBopmTeksten[i];
     }
-    return SchrijfRegels(st, pad, regels);
+    // The texts are a list of the club's that Talmoro on another computer may have changed
+    // since they were read here: what was added and removed here goes onto the file as it is
+    // now, the other's texts (and any line this program does not read) stay.
+    QStringList bestaand;
+    if (const auto nu = tlm::LeesRegels(tlm::ZoekPad(pad)))
+        for (const QString& r : *nu) bestaand << GBopmAlgRegel(r);
+    const QStringList samen = tlm::VoegEigenRecordWijzigingenIn(bestaand, st.GBopmAlgGelezen, regels);
+    // The texts in the order this window holds them, the other's new ones after them, then the
+    // lines this program does not read.
+    QStringList nieuw;
+    for (const QString& r : regels)
+        if (samen.contains(r)) nieuw << r;
+    for (const QString& r : samen)
+        if (r.startsWith(QLatin1String("VT=")) && !regels.contains(r)) nieuw << r;
+    for (const QString& r : samen)
+        if (!r.startsWith(QLatin1String("VT="))) nieuw << r;
+    if (!SchrijfRegels(st, pad, nieuw)) return false;
+    st.GBopmAlgGelezen.clear();
+    st.GBopmTeksten = QStringList{QString()};
+    for (const QString& r : nieuw)
+        if (r.startsWith(QLatin1String("VT="))) {
+            st.GBopmAlgGelezen << r;
+            st.GBopmTeksten << r.mid(3);
+        }
+    return true;
 }
 
 }  // namespace modAlgemeen

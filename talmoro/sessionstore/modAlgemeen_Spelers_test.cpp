@@ -248,10 +248,11 @@ TEST(GBopmAlg, LegeTekstWordtEenBlank) {
     ASSERT_TRUE(modAlgemeen::LeesGBopmAlg(st, pad));
     EXPECT_EQ(st.GBopmTeksten, (QStringList{"", "klein", "Eerste", " "}));
 
+    // Every text removed: a line of another key stays.
     st.GBopmTeksten = QStringList{""};
     ASSERT_TRUE(modAlgemeen::SchrijfGBopmAlg(st, pad));
     EXPECT_TRUE(QFile::exists(pad));
-    EXPECT_EQ(Bytes(pad), QByteArray());
+    EXPECT_EQ(Bytes(pad), QByteArray("XX=niet\r\n"));
     EXPECT_FALSE(modAlgemeen::LeesGBopmAlg(st, t.pad("ontbreekt.txt")));
     EXPECT_EQ(st.GBopmTeksten, QStringList{""});
 }
