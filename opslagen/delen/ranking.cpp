@@ -169,10 +169,28 @@ struct SessieVerwijderen : SessieKopie {
     bool opslaan() override { return ranking::modSessies::VerwijderSessie(st, QStringLiteral("Winter 2026")); }
 };
 
+// Demo ranking opened: "Nieuw seizoen" keeping 5 scores a player, or "Verwijder spelers" of
+// Anneke Brouwer (100001); each makes the reserve copies of RankDim.txt and RankZitPa.txt first.
+struct Schoonmaak : Geval, Ranking {
+    bool seizoen;
+    explicit Schoonmaak(bool s) : seizoen(s) {
+        Open(st, d.path());
+        Ranking::meldingen.getoond.clear();
+    }
+    bool opslaan() override {
+        return seizoen ? ranking::modOpschonen::NieuwSeizoen(st, 5) : ranking::modOpschonen::VerwijderSpelers(st, {QStringLiteral("100001")});
+    }
+    QStringList meldingen() override { return Ranking::meldingen.teksten(); }
+    QString stand() override { return QString(); }
+    QStringList mappen() override { return {tlm::PadIn(st.RankingsMap, QStringLiteral("Demo ranking"))}; }
+};
+
 }  // namespace
 
 std::vector<Actie> RankingActies() {
-    return {{QStringLiteral("Ranking, een sessie verwijderen"), [] { return std::make_unique<SessieVerwijderen>(); }, {}, {}}};
+    return {{QStringLiteral("Ranking, een sessie verwijderen"), [] { return std::make_unique<SessieVerwijderen>(); }, {}, {}},
+            {QStringLiteral("Ranking, een nieuw seizoen met 5 scores per speler"), [] { return std::make_unique<Schoonmaak>(true); }, {}, {}},
+            {QStringLiteral("Ranking, een speler verwijderen"), [] { return std::make_unique<Schoonmaak>(false); }, {}, {}}};
 }
 
 std::vector<Rij> RankingRijen() {

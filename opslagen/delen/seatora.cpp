@@ -148,14 +148,23 @@ QString Combitafels(const QString& map) {
     return r;
 }
 
+// "Demo indeling" opened in Seatora; what its combination tables are read back as.
+struct DemoIndeling : Geval {
+    DemoStaat t{QStringLiteral("Demo indeling")};
+    DemoIndeling() {
+        t.st.OphalenZonderMelding = 1;
+        if (!seatora::modHoofdvenster::Opstarten(t.st)) throw std::runtime_error("Demo indeling does not open");
+    }
+    QStringList meldingen() override { return t.meldingen.teksten(); }
+    QString stand() override { return Combitafels(mappen().first()); }
+    QStringList mappen() override { return {t.pad(QStringLiteral("Zittingen/Demo indeling"))}; }
+};
+
 // "Demo indeling" laid out as four lines with a sit-out each (A: Howell 14, 8 rounds; B: Howell
 // 10; C: Howell 12; D: Howell 6; 3 boards a round), its line table saved so; the combination
 // table E of lines A and C chosen in the window ("Autom") and "OK".
-struct CombitafelsInstellen : Geval {
-    DemoStaat t{QStringLiteral("Demo indeling")};
+struct CombitafelsInstellen : DemoIndeling {
     CombitafelsInstellen() {
-        t.st.OphalenZonderMelding = 1;
-        if (!seatora::modHoofdvenster::Opstarten(t.st)) throw std::runtime_error("Demo indeling does not open");
         auto& l = t.st.LijnTabel;
         l.maak(4, 15);
         const int schema[] = {114, 110, 112, 106};
@@ -174,19 +183,13 @@ struct CombitafelsInstellen : Geval {
     bool opslaan() override {
         return seatora::modCombiTafels::Akkoord(t.st, {QStringLiteral("Combitafel  E1:  Lijn A - Lijn C")}, true);
     }
-    QStringList meldingen() override { return t.meldingen.teksten(); }
-    QString stand() override { return Combitafels(mappen().first()); }
-    QStringList mappen() override { return {t.pad(QStringLiteral("Zittingen/Demo indeling"))}; }
 };
 
 // "Demo indeling" with a combination table C of its lines A and B (its line in the line table,
 // its file and the session's schemas); the session opened again in Seatora without contracts,
 // whose opening takes the combination tables away (they are set anew after the schema step).
-struct CombitafelsWeg : Geval {
-    DemoStaat t{QStringLiteral("Demo indeling")};
+struct CombitafelsWeg : DemoIndeling {
     CombitafelsWeg() {
-        t.st.OphalenZonderMelding = 1;
-        if (!seatora::modHoofdvenster::Opstarten(t.st)) throw std::runtime_error("Demo indeling does not open");
         auto& l = t.st.LijnTabel;
         l.behoudMaak(3, 15);
         for (int c = 1; c <= 15; ++c) l(3, c) = QString();
@@ -207,9 +210,6 @@ struct CombitafelsWeg : Geval {
         seatora::modCTroutines::VerwijderCombitafels(t.st);
         return t.st.FoutVlag == 0 && t.st.LijnTabel.rijen() == 2 && !tlm::BestaatIets(QDir(mappen().first()).filePath(QStringLiteral("CTspecs-C.txt")));
     }
-    QStringList meldingen() override { return t.meldingen.teksten(); }
-    QString stand() override { return Combitafels(mappen().first()); }
-    QStringList mappen() override { return {t.pad(QStringLiteral("Zittingen/Demo indeling"))}; }
 };
 
 // The optimiser's data of the ranking competition "Demo ranking" (its pairs and a line's
