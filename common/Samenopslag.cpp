@@ -30,8 +30,10 @@ const char* OpslagNaam(Opslag opslag) {
     case Opslag::Proef: return "Proef";
     case Opslag::SeatoraIndeling: return "SeatoraIndeling";
     case Opslag::SeatoraParen: return "SeatoraParen";
+    case Opslag::SeatoraCombitafels: return "SeatoraCombitafels";
     case Opslag::RankingOpslaan: return "RankingOpslaan";
     case Opslag::RankingOpschonen: return "RankingOpschonen";
+    case Opslag::RankingSessieKopie: return "RankingSessieKopie";
     case Opslag::TalmoroCorrecties: return "TalmoroCorrecties";
     case Opslag::TalmoroNieuweZitting: return "TalmoroNieuweZitting";
     case Opslag::TalmoroNieuweCompetitie: return "TalmoroNieuweCompetitie";

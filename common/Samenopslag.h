@@ -28,8 +28,10 @@ enum class Opslag {
     Proef,                     // the shared routine's own tests
     SeatoraIndeling,           // Seatora's "Volgende stap": Zitdata.txt, Spelers.txt, the contracts' reference
     SeatoraParen,              // Seatora's pairs alone: Spelers.txt and the contracts' reference
+    SeatoraCombitafels,        // Seatora's combination tables: Zitdata.txt with the CTspecs files and Schemas.txt
     RankingOpslaan,            // Ranking's store of an evening: RankDim.txt and RankZitPa.txt
     RankingOpschonen,          // Ranking's clean-up: RankDim.txt with RankZitPa.txt rewritten or removed
+    RankingSessieKopie,        // Ranking's new session as a copy of another: its folder with the other's files
     TalmoroCorrecties,         // the corrections window: PercZitGecorr.txt with PercZitCorr.txt
     TalmoroNieuweZitting,      // a new session: its folder with Zitdata.txt and Spelers.txt
     TalmoroNieuweCompetitie,   // a new competition: its folder with Compdata.txt

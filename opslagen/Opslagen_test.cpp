@@ -303,7 +303,7 @@ namespace {
 
 std::vector<Actie> AlleActies() {
     std::vector<Actie> r;
-    for (auto deel : {TalmoroActies, ZorkanActies, ZkexporterActies})
+    for (auto deel : {TalmoroActies, ZorkanActies, ZkexporterActies, RankingActies, WebkaloActies, SeatoraActies})
         for (Actie& a : deel()) r.push_back(std::move(a));
     return r;
 }

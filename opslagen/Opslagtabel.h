@@ -65,6 +65,9 @@ struct Actie {
 std::vector<Actie> TalmoroActies();
 std::vector<Actie> ZorkanActies();
 std::vector<Actie> ZkexporterActies();
+std::vector<Actie> RankingActies();
+std::vector<Actie> WebkaloActies();
+std::vector<Actie> SeatoraActies();
 
 std::vector<Rij> ProefRijen();
 std::vector<Rij> SeatoraRijen();

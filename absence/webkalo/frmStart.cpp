@@ -2,7 +2,9 @@
 #include "frmHulpvensters.h"
 
 #include "Bestanden.h"
+#include "Clubmappen.h"
 #include "Codepagina.h"
+#include "Mapverwijderen.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "frmAfmelden.h"
@@ -133,6 +135,8 @@ void frmStart::Form_Load() {
     m_st.ScriptHoofdmap = tlm::PadIn(m_st.DataMap, QStringLiteral("AfmeldSiteScript"));
     // A folder that cannot be made is said when a file is written in it, naming the file.
     (void)tlm::MaakMap(m_st.ScriptHoofdmap);
+    // A day's folder whose removal a power cut stopped, renamed aside, goes now.
+    static_cast<void>(tlm::RuimTijdelijkeBestandenOp({m_st.ScriptHoofdmap}));
     m_txtClubnaam->clear();
     m_cmbSpeeldag->clear();
     m_cmbSpeeldag->addItems(afmelding::modAlg::Speeldagen());
@@ -225,10 +229,11 @@ void frmStart::cmdVerwijderDag_Click() {
     if (m_st.meldingen.vraagVerwijderen(QStringLiteral("Weet u zeker dat u ALLE gegevens van deze dag wilt verwijderen?"),
                                         QString(), tlm::MeldingSoort::Geen, tlm::VerliesKnoppen::OKAnnuleren) &&
         tlm::IsEnkeleNaam(gekozen.first())) {
-        // The moment's folder with what it holds; a link in it is removed, not followed.
+        // The moment's folder with what it holds, in one step (a power cut leaves it whole or
+        // gone); a link in it is removed, not followed.
         const QString map = tlm::PadIn(m_st.ScriptHoofdmap, gekozen.first());
         QString fout;
-        if (!tlm::VerwijderMapMetInhoud(map, &fout))
+        if (!platform::VerwijderMapInEenStap(tlm::ZoekPad(map), tlm::ZoekPad(m_st.ScriptHoofdmap), &fout))
             m_st.meldingen.waarschuwing(QStringLiteral("De map '") + map + QStringLiteral("' kon niet helemaal worden verwijderd: ") + fout);
     }
     Scripts_naar_lstHulp();

@@ -13,6 +13,7 @@
 #include "modKampioen.h"
 #include "modOpschonen.h"
 #include "modRKacties.h"
+#include "modSessies.h"
 #include "modUitvoer.h"
 
 #include <QTemporaryDir>
@@ -122,7 +123,75 @@ struct Opschonen : Geval, Ranking {
     QStringList mappen() override { return {tlm::PadIn(st.RankingsMap, QStringLiteral("Demo ranking"))}; }
 };
 
+// The sessions of the rankings as the next start of Ranking lists them, and the files of
+// "Najaar 2027": each named with whether it holds the bytes of Demo ranking's file; what the
+// start said.
+QString Sessies(const QString& club) {
+    tlm::TestMeldingen m;
+    RankStaat s{m};
+    s.ProgrammaMap = club;
+    s.RankingsMap = tlm::PadIn(club, QStringLiteral("Rankings"));
+    ranking::modAlgemeen::OpenRankingmappen(s, true);
+    QStringList sessies = ranking::modSessies::VulRankComps(s);
+    sessies.sort();
+    QStringList delen{QStringLiteral("sessies ") + sessies.join(QStringLiteral(", "))};
+    const QString nieuw = tlm::PadIn(s.RankingsMap, QStringLiteral("Najaar 2027"));
+    if (tlm::BestaatMap(nieuw)) {
+        QStringList bestanden;
+        for (const QString& b : QDir(nieuw).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+            bestanden << b + (tlm::LeesBestand(QDir(nieuw).filePath(b)) ==
+                                      tlm::LeesBestand(tlm::PadIn(s.RankingsMap, QStringLiteral("Demo ranking/") + b))
+                                  ? QStringLiteral(" gelijk")
+                                  : QStringLiteral(" anders"));
+        delen << QStringLiteral("Najaar 2027: ") + bestanden.join(QStringLiteral(", "));
+    }
+    if (!m.teksten().isEmpty()) delen << QStringLiteral("gezegd: ") + m.teksten().join(QStringLiteral(" / "));
+    return delen.join(QStringLiteral(" | "));
+}
+
+// "Nieuwe Sessie" named "Najaar 2027", "Kopieer uit" Demo ranking ticked.
+struct SessieKopie : Geval, Ranking {
+    SessieKopie() {
+        st.ProgrammaMap = d.path();
+        st.RankingsMap = tlm::PadIn(d.path(), QStringLiteral("Rankings"));
+    }
+    bool opslaan() override {
+        QString naam = QStringLiteral("Najaar 2027");
+        return ranking::modSessies::MaakSessie(st, naam, QStringLiteral("Demo ranking")) == ranking::modSessies::Aanmaak::Gemaakt;
+    }
+    QStringList meldingen() override { return Ranking::meldingen.teksten(); }
+    QString stand() override { return Sessies(d.path()); }
+    QStringList mappen() override { return {st.RankingsMap}; }
+};
+
+// "Verwijder Sessie" of Winter 2026 (its table and its settings).
+struct SessieVerwijderen : SessieKopie {
+    bool opslaan() override { return ranking::modSessies::VerwijderSessie(st, QStringLiteral("Winter 2026")); }
+};
+
+// Demo ranking opened: "Nieuw seizoen" keeping 5 scores a player, or "Verwijder spelers" of
+// Anneke Brouwer (100001); each makes the reserve copies of RankDim.txt and RankZitPa.txt first.
+struct Schoonmaak : Geval, Ranking {
+    bool seizoen;
+    explicit Schoonmaak(bool s) : seizoen(s) {
+        Open(st, d.path());
+        Ranking::meldingen.getoond.clear();
+    }
+    bool opslaan() override {
+        return seizoen ? ranking::modOpschonen::NieuwSeizoen(st, 5) : ranking::modOpschonen::VerwijderSpelers(st, {QStringLiteral("100001")});
+    }
+    QStringList meldingen() override { return Ranking::meldingen.teksten(); }
+    QString stand() override { return QString(); }
+    QStringList mappen() override { return {tlm::PadIn(st.RankingsMap, QStringLiteral("Demo ranking"))}; }
+};
+
 }  // namespace
+
+std::vector<Actie> RankingActies() {
+    return {{QStringLiteral("Ranking, een sessie verwijderen"), [] { return std::make_unique<SessieVerwijderen>(); }, {}, {}},
+            {QStringLiteral("Ranking, een nieuw seizoen met 5 scores per speler"), [] { return std::make_unique<Schoonmaak>(true); }, {}, {}},
+            {QStringLiteral("Ranking, een speler verwijderen"), [] { return std::make_unique<Schoonmaak>(false); }, {}, {}}};
+}
 
 std::vector<Rij> RankingRijen() {
     // Anneke Brouwer (100001) in Demo ranking: start rankings 80 in Zit-1..5, then Zit-6..11
@@ -148,6 +217,14 @@ std::vector<Rij> RankingRijen() {
          voor + paren, opgeslagen, QStringLiteral("rankings verwerkt")},
         {tlm::Opslag::RankingOpschonen, QStringLiteral("Ranking, Zit-8 leegmaken en de kolommen erna inschuiven"),
          [] { return std::make_unique<Opschonen>(); }, voor + paren, opgeschoond, QString()},
+        // The demo club's rankings: Demo ranking (RankDim.txt, RankZitPa.txt, Ranking.ini),
+        // Dinsdag ranking and Winter 2026; the copy holds Demo ranking's three files.
+        {tlm::Opslag::RankingSessieKopie, QStringLiteral("Ranking, een nieuwe sessie als kopie van een andere"),
+         [] { return std::make_unique<SessieKopie>(); },
+         QStringLiteral("sessies Demo ranking, Dinsdag ranking, Winter 2026"),
+         QStringLiteral("sessies Demo ranking, Dinsdag ranking, Najaar 2027, Winter 2026 | Najaar 2027: RankDim.txt gelijk, "
+                        "RankZitPa.txt gelijk, Ranking.ini gelijk"),
+         QStringLiteral("is aangemaakt")},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "Opslagtabel.h"
 
 #include "Bestanden.h"
+#include "Bestandsacties.h"
 #include "Melding.h"
 #include "Namen.h"
 #include "Processen.h"
@@ -11,7 +12,12 @@
 #include "TestStaat.h"
 #include "Tekst.h"
 #include "modHoofdvenster.h"
+#include "modCTroutines.h"
+#include "modCombiTafels.h"
 #include "modMDB.h"
+#include "modPliData.h"
+#include "Clubmappen.h"
+#include "ZitdataBestand.h"
 
 #include <QDir>
 #include <map>
@@ -119,7 +125,118 @@ struct Paren : Geval {
     QStringList mappen() override { return {t.pad(QStringLiteral("Zittingen/Demo dinsdag"))}; }
 };
 
+// The combination tables of a session as the next start finds them once it opened the
+// session's folder (what a cut-off save left there finished or gone), read through the suite's
+// readers as the main program reads them (Seatora's own opening of a session without contracts
+// sets its combination tables anew after the schema step, so it is not the one that reads
+// them): the lines of the line table with their schemas, the table's own file and the
+// session's schemas file.
+QString Combitafels(const QString& map) {
+    tlm::TestMeldingen m;
+    static_cast<void>(tlm::OpenSchrijfmappen({{map, {QStringLiteral("Zitdata.txt"), QStringLiteral("CTspecs-*.txt"), QStringLiteral("Schemas.txt")}}},
+                                             QStringLiteral("de zitting"), m));
+    const auto zitdata = tlm::LeesBestand(QDir(map).filePath(QStringLiteral("Zitdata.txt")));
+    const tlm::LijnTabelGelezen g = tlm::LeesLijnTabel(zitdata ? tlm::VanBestandBytes(*zitdata) : QString());
+    QStringList lijnen;
+    for (int i = 1; i <= g.tabel.bovenRij(); ++i) lijnen << g.tabel.waarde(i, 2) + u' ' + g.tabel.waarde(i, 12);
+    const auto ct = tlm::LeesRegels(QDir(map).filePath(QStringLiteral("CTspecs-E.txt")));
+    const auto schemas = tlm::LeesRegels(QDir(map).filePath(QStringLiteral("Schemas.txt")));
+    QString r = QStringLiteral("lijnen ") + (g.ok ? lijnen.join(u',') : QStringLiteral("niet gelezen")) + QStringLiteral(" | CTspecs-E.txt ") +
+                (ct ? ct->value(0) + QStringLiteral(", ") + ct->value(1) : QStringLiteral("geen")) + QStringLiteral(" | Schemas.txt ") +
+                (schemas ? schemas->value(2) : QStringLiteral("geen"));
+    if (!m.teksten().isEmpty()) r += QStringLiteral(" | gezegd: ") + m.teksten().join(QStringLiteral(" / "));
+    return r;
+}
+
+// "Demo indeling" opened in Seatora; what its combination tables are read back as.
+struct DemoIndeling : Geval {
+    DemoStaat t{QStringLiteral("Demo indeling")};
+    DemoIndeling() {
+        t.st.OphalenZonderMelding = 1;
+        if (!seatora::modHoofdvenster::Opstarten(t.st)) throw std::runtime_error("Demo indeling does not open");
+    }
+    QStringList meldingen() override { return t.meldingen.teksten(); }
+    QString stand() override { return Combitafels(mappen().first()); }
+    QStringList mappen() override { return {t.pad(QStringLiteral("Zittingen/Demo indeling"))}; }
+};
+
+// "Demo indeling" laid out as four lines with a sit-out each (A: Howell 14, 8 rounds; B: Howell
+// 10; C: Howell 12; D: Howell 6; 3 boards a round), its line table saved so; the combination
+// table E of lines A and C chosen in the window ("Autom") and "OK".
+struct CombitafelsInstellen : DemoIndeling {
+    CombitafelsInstellen() {
+        auto& l = t.st.LijnTabel;
+        l.maak(4, 15);
+        const int schema[] = {114, 110, 112, 106};
+        for (int i = 1; i <= 4; ++i) {
+            l(i, 1) = QString::number(i);
+            l(i, 2) = QString(QChar(64 + i));
+            l(i, 3) = QString::number(schema[i - 1] - 100);
+            l(i, 6) = QStringLiteral("3");
+            l(i, 12) = QString::number(schema[i - 1]);
+            l(i, 14) = i == 1 ? QStringLiteral("8") : QString::number(schema[i - 1] - 101);
+            l(i, 15) = QString::number(schema[i - 1] - 100);
+        }
+        if (!seatora::modMDB::SchrijfZitdata(t.st)) throw std::runtime_error("the line table of Demo indeling");
+        t.meldingen.getoond.clear();
+    }
+    bool opslaan() override {
+        return seatora::modCombiTafels::Akkoord(t.st, {QStringLiteral("Combitafel  E1:  Lijn A - Lijn C")}, true);
+    }
+};
+
+// "Demo indeling" with a combination table C of its lines A and B (its line in the line table,
+// its file and the session's schemas); the session opened again in Seatora without contracts,
+// whose opening takes the combination tables away (they are set anew after the schema step).
+struct CombitafelsWeg : DemoIndeling {
+    CombitafelsWeg() {
+        auto& l = t.st.LijnTabel;
+        l.behoudMaak(3, 15);
+        for (int c = 1; c <= 15; ++c) l(3, c) = QString();
+        l(3, 1) = QStringLiteral("3");
+        l(3, 2) = QStringLiteral("C");
+        l(3, 3) = QStringLiteral("2");
+        l(3, 6) = QStringLiteral("3");
+        l(3, 7) = QStringLiteral("1");
+        l(3, 12) = QStringLiteral("3");
+        const QString map = mappen().first();
+        if (!seatora::modMDB::SchrijfZitdata(t.st) ||
+            !tlm::SchrijfRegelsAtomair(QDir(map).filePath(QStringLiteral("CTspecs-C.txt")), {QStringLiteral("26,20,15")}) ||
+            !tlm::SchrijfRegelsAtomair(QDir(map).filePath(QStringLiteral("Schemas.txt")), {QString(), QStringLiteral("Schemanr:3  C-lijn (Combitafel AB)")}))
+            throw std::runtime_error("the combination table of Demo indeling");
+        t.meldingen.getoond.clear();
+    }
+    bool opslaan() override {
+        seatora::modCTroutines::VerwijderCombitafels(t.st);
+        return t.st.FoutVlag == 0 && t.st.LijnTabel.rijen() == 2 && !tlm::BestaatIets(QDir(mappen().first()).filePath(QStringLiteral("CTspecs-C.txt")));
+    }
+};
+
+// The optimiser's data of the ranking competition "Demo ranking" (its pairs and a line's
+// exports), "Verwijder de Plinto-data" of that competition.
+struct PlintoDataWeg : Geval {
+    DemoStaat t;
+    QString map;
+    PlintoDataWeg() {
+        t.st.PlintoMap = t.pad(QStringLiteral("Plinto"));
+        map = t.pad(QStringLiteral("Plinto/Demo_ranking"));
+        if (!tlm::MaakMap(map) || !tlm::MaakMap(QDir(map).filePath(QStringLiteral("A"))) ||
+            !tlm::SchrijfRegelsAtomair(QDir(map).filePath(QStringLiteral("ParenA.txt")), {QStringLiteral("100001-100002")}) ||
+            !tlm::SchrijfRegelsAtomair(QDir(map).filePath(QStringLiteral("A/R01A.pro")), {QStringLiteral("x")}))
+            throw std::runtime_error("the optimiser's data");
+    }
+    bool opslaan() override { return seatora::modPliData::VerwijderRankingData(t.st, QStringLiteral("Demo ranking")) && !tlm::BestaatIets(map); }
+    QStringList meldingen() override { return t.meldingen.teksten(); }
+    QString stand() override { return QString(); }
+    QStringList mappen() override { return {t.pad(QStringLiteral("Plinto"))}; }
+};
+
 }  // namespace
+
+std::vector<Actie> SeatoraActies() {
+    return {{QStringLiteral("Seatora, een zitting openen die combitafels heeft"), [] { return std::make_unique<CombitafelsWeg>(); }, {}, {}},
+            {QStringLiteral("Seatora, de Plinto-data van een ranking-competitie verwijderen"), [] { return std::make_unique<PlintoDataWeg>(); }, {}, {}}};
+}
 
 std::vector<Rij> SeatoraRijen() {
     // "Demo indeling": line A of 8 pairs (keys 100001-100016), line B of 6 (100017-100028).
@@ -142,6 +259,16 @@ std::vector<Rij> SeatoraRijen() {
          // place the pairs the contracts were entered with.
          dinsdag + QStringLiteral(" | Spelers.txt: A01 100003 - 100004, A02 100001 - 100002 | SpelersCtr.txt: A01 100003 - 100004, "
                                   "A02 100001 - 100002"),
+         QString()},
+        // The table E of A (Howell 14, its pair 14 out) and C (Howell 12, pair 12 out): schema
+        // number 5, written as the fifth line of the table; its file begins with the table's
+        // bounds and its first row: E, round 1, lines A and C, the pairs that meet the sit-outs
+        // in round 1 (demo Schemas.txt: "14- 1:A" and "12- 1:A", so pairs 1 and 1, groups A and
+        // A), and the boards after line A's highest group M (13 x 3): 40 to 42.
+        {tlm::Opslag::SeatoraCombitafels, QStringLiteral("Seatora, een combitafel van twee lijnen instellen"),
+         [] { return std::make_unique<CombitafelsInstellen>(); },
+         QStringLiteral("lijnen A 114,B 110,C 112,D 106 | CTspecs-E.txt geen | Schemas.txt geen"),
+         QStringLiteral("lijnen A 114,B 110,C 112,D 106,E 5 | CTspecs-E.txt 26,20,15, 5,1,A,C,1,1,1,1,40,42,,,,, | Schemas.txt Schemanr:5  E-lijn (Combitafel AC)"),
          QString()},
     };
 }

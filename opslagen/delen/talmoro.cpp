@@ -22,6 +22,10 @@
 #include "frmMainUitslag.h"
 #include "Vensteropener.h"
 #include "frmZitCorr.h"
+#include "frmGBLijnTxt.h"
+#include "diaTLMInstellingen.h"
+#include "modAlgemeen_Spelers.h"
+#include "modGidsbriefjes.h"
 #include "modBackup.h"
 #include "modBWSzitting.h"
 #include "modComp.h"
@@ -682,6 +686,50 @@ struct CompetitieVerwijderen : Geval, Club {
     QStringList mappen() override { return {pad(QStringLiteral("Comps"))}; }
 };
 
+// The guide cards' remark texts of "Demo dinsdag": the window open, line A's text typed and the
+// same text added to the standard texts, "Terug".
+struct Opmerkingen : Geval, Club {
+    Talmoro t{d.path()};
+    std::unique_ptr<frmGBLijnTxt> v;
+    Opmerkingen() {
+        if (!talmoro::KiesZitting(t.st, QStringLiteral("Demo dinsdag"))) throw std::runtime_error("Demo dinsdag does not open");
+        t.st.ActieveZitting = QStringLiteral("Demo dinsdag");
+        if (!modAlgemeen::LeesGBopmAlg(t.st, modGidsbriefjes::GBopmAlgBestand(t.st)) || !modGidsbriefjes::LeesGBopmVoorVenster(t.st))
+            throw std::runtime_error("the remark texts of the demo club");
+        v = std::make_unique<frmGBLijnTxt>(t.st, modGidsbriefjes::GidsLijnen(t.st));
+        v->show();
+        t.env.meldingen.getoond.clear();
+    }
+    bool opslaan() override {
+        if (v->txt0.empty()) return false;
+        v->txt0[0]->setText(QStringLiteral("Koffie na ronde 4"));
+        v->cmbVrijeteksten->addItem(QStringLiteral("Koffie na ronde 4"));
+        v->cmdEinde->click();
+        return !v->isVisible() && t.env.meldingen.teksten().isEmpty();
+    }
+    QStringList meldingen() override { return t.env.meldingen.teksten(); }
+    QString stand() override { return QString(); }
+    QStringList mappen() override { return {pad(QStringLiteral("Zittingen/Demo dinsdag")), pad(QStringLiteral("GBopmAlg"))}; }
+};
+
+// The settings window on the demo club: the club's name changed, "Terug".
+struct Instellingen : Geval, Club {
+    Talmoro t{d.path()};
+    std::unique_ptr<talmoro::diaTLMInstellingen> v;
+    Instellingen() {
+        v = std::make_unique<talmoro::diaTLMInstellingen>(t.st);
+        t.env.meldingen.getoond.clear();
+    }
+    bool opslaan() override {
+        v->txtClubnaam->setText(QStringLiteral("Bridgeclub De Zuid-As"));
+        v->cmdTerug->click();
+        return t.env.meldingen.teksten().isEmpty() && v->result() == QDialog::Accepted;
+    }
+    QStringList meldingen() override { return t.env.meldingen.teksten(); }
+    QString stand() override { return QString(); }
+    QStringList mappen() override { return {d.path()}; }
+};
+
 }  // namespace
 
 std::vector<Actie> TalmoroActies() {
@@ -698,6 +746,13 @@ std::vector<Actie> TalmoroActies() {
          {}, {}},
         {QStringLiteral("Talmoro, een zitting van een competitie verwijderen in elke ronde"),
          [] { return std::make_unique<CompetitieVerwijderen>(-1); }, {}, {}},
+        {QStringLiteral("Talmoro, de opmerkingen van de gidsbriefjes bewaren"), [] { return std::make_unique<Opmerkingen>(); },
+         {QStringLiteral("GBopmAlg.txt")},
+         QStringLiteral("the standard texts are the club's list to choose from, each kept as its words; a line's text of the "
+                        "session is its own copy of the words, not a reference into that list, so either file read alone is whole")},
+        {QStringLiteral("Talmoro, de instellingen bewaren"), [] { return std::make_unique<Instellingen>(); }, {QStringLiteral("Mappen.ini")},
+         QStringLiteral("Mappen.ini passes the folders and the settings the other programs need on to them; cut off before "
+                        "it, it holds the former ones, and Talmoro writes it anew before it starts another program")},
     };
 }
 

@@ -48,18 +48,27 @@ bool SchrijfRankZitPa(RankStaat& st, const std::vector<PaRecord>& recs) {
     return false;
 }
 
-// The "-kopie" backup beside the file (in place of an older one), before a clean-up that asks
-// nothing. False, after the message, when it cannot be made: the clean-up then does nothing.
-bool Kopie(RankStaat& st, const QString& pad) {
-    const QString echt = tlm::ZoekPad(pad);
-    if (!tlm::BestaatBestand(echt)) return true;
-    QString fout;
-    if (tlm::KopieerBestand(echt, echt + QStringLiteral("-kopie"), &fout, tlm::BestaandDoel::Vervangen)) return true;
-    st.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van de reservekopie van '%1'; er is niets gewijzigd.\r\n")
-                                      .arg(QDir::toNativeSeparators(echt)) +
-                                  fout,
-                              st.titel);
-    return false;
+// The "-kopie" backups beside RankDim.txt and RankZitPa.txt (in place of older ones), of the
+// files as they are before a clean-up that asks nothing: saved in the clean-up's own save, so
+// that the two are of one state and there with the clean-up, or not at all (a file that is not
+// there has none made). False, after the message, when a file does not read: the clean-up then
+// does nothing.
+bool ReserveKopieen(RankStaat& st, std::vector<tlm::TeSchrijvenBestand>& kopieen) {
+    for (const QString& pad : {st.RankDimPad, st.RankZitPaPad}) {
+        const QString echt = tlm::ZoekPad(pad);
+        if (!tlm::BestaatBestand(echt)) continue;
+        QString fout;
+        const auto inhoud = tlm::LeesBestand(echt, &fout);
+        if (!inhoud) {
+            st.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van de reservekopie van '%1'; er is niets gewijzigd.\r\n")
+                                              .arg(QDir::toNativeSeparators(echt)) +
+                                          fout,
+                                      st.titel);
+            return false;
+        }
+        kopieen.emplace_back(echt + QStringLiteral("-kopie"), *inhoud);
+    }
+    return true;
 }
 
 // True when RankZitPa.txt is not there or reads whole, with its records in `paren` (none
@@ -94,14 +103,15 @@ bool Schrijfbaar(RankStaat& st) {
     return true;
 }
 
-// The table and the pairs `recs` written as one: either RankDim.txt and RankZitPa.txt both hold
+// The table and the pairs `recs` (none: the table alone) written as one, with the reserve copies: either RankDim.txt and RankZitPa.txt both hold
 // the new state, or each holds what it held, also after a power cut at any moment. False after
 // the message naming the file.
-bool SchrijfTabelEnParen(RankStaat& st, const std::vector<PaRecord>& recs) {
-    if (st.AlleenLezen) return modRKacties::SchrijfRankDim(st);  // refused there, with the reason
+bool SchrijfTabelEnParen(RankStaat& st, const std::vector<PaRecord>* recs, std::vector<tlm::TeSchrijvenBestand> kopieen = {}) {
+    if (st.AlleenLezen || (!recs && kopieen.empty())) return modRKacties::SchrijfRankDim(st);  // refused there, with the reason
     std::vector<tlm::TeSchrijvenBestand> bestanden;
     bestanden.emplace_back(tlm::ZoekPad(st.RankDimPad), tlm::CodeerCp1252(tlm::VoegRegelsSamen(modRKacties::RankDimRegels(st))));
-    bestanden.emplace_back(tlm::ZoekPad(st.RankZitPaPad), tlm::CodeerCp1252(tlm::VoegRegelsSamen(ParenRegels(recs))));
+    if (recs) bestanden.emplace_back(tlm::ZoekPad(st.RankZitPaPad), tlm::CodeerCp1252(tlm::VoegRegelsSamen(ParenRegels(*recs))));
+    for (auto& k : kopieen) bestanden.push_back(std::move(k));
     QString fout;
     if (tlm::SchrijfAllesAtomair(tlm::Opslag::RankingOpschonen, bestanden, &fout)) return true;
     st.meldingen.waarschuwing(QStringLiteral("Fout bij het opslaan van de tabel en de paren; er is niets gewijzigd.\r\n") + fout,
@@ -113,8 +123,10 @@ bool SchrijfTabelEnParen(RankStaat& st, const std::vector<PaRecord>& recs) {
 // went, as one save: a cleaned table beside the old pairs would count sessions that are gone.
 // When either cannot be done, both files and the table in memory (`voor`) are as they were.
 // False after the message.
-bool SchrijfZonderParen(RankStaat& st, const RankTabel& voor, const QStringList& voorSpecs) {
+bool SchrijfZonderParen(RankStaat& st, const RankTabel& voor, const QStringList& voorSpecs,
+                        std::vector<tlm::TeSchrijvenBestand> kopieen = {}) {
     tlm::Samenopslag paren;
+    paren.schrijven = std::move(kopieen);
     paren.verwijderen << tlm::ZoekPad(st.RankZitPaPad);
     QString fout;
     if (modRKacties::SchrijfRankDimSamen(st, tlm::Opslag::RankingOpschonen, paren, voor, voorSpecs, &fout)) return true;
@@ -194,8 +206,8 @@ bool MaakKolomLeeg(RankStaat& st, int zit, bool inschuiven, int n) {
     }
     // The table and its pairs are stored as one; what is not stored (said there) is not
     // shown: the table stays as the files have it.
-    const bool goed = paren ? SchrijfTabelEnParen(st, ParenZonder(*paren, zit, inschuiven ? zit + 1 : 0))
-                            : modRKacties::SchrijfRankDim(st);
+    if (paren) *paren = ParenZonder(*paren, zit, inschuiven ? zit + 1 : 0);
+    const bool goed = SchrijfTabelEnParen(st, paren ? &*paren : nullptr);
     if (!goed) {
         t = voor;
         st.lstToolTips = voorSpecs;
@@ -220,8 +232,8 @@ QStringList SpelerLijst(const RankStaat& st) {
 bool VerwijderSpelers(RankStaat& st, const QStringList& sleutels) {
     // The pairs of the players would stay in a file that does not read: nothing goes.
     std::optional<std::vector<PaRecord>> paren;
-    if (!ParenLeesbaar(st, paren) || !Schrijfbaar(st) || !Kopie(st, st.RankDimPad) || !Kopie(st, st.RankZitPaPad))
-        return false;
+    std::vector<tlm::TeSchrijvenBestand> kopieen;
+    if (!ParenLeesbaar(st, paren) || !Schrijfbaar(st) || !ReserveKopieen(st, kopieen)) return false;
     RankTabel& t = st.Tabel;
     const RankTabel bewaard = t;
     for (const QString& k : sleutels) {
@@ -241,7 +253,7 @@ bool VerwijderSpelers(RankStaat& st, const QStringList& sleutels) {
     }
     // The players go from the table and their pairs from the pair file at once, or not at all:
     // what could not be stored is not shown as done.
-    const bool goed = paren ? SchrijfTabelEnParen(st, *paren) : modRKacties::SchrijfRankDim(st);
+    const bool goed = SchrijfTabelEnParen(st, paren ? &*paren : nullptr, std::move(kopieen));
     if (!goed) {
         t = bewaard;
         return false;
@@ -258,7 +270,8 @@ bool NieuwSeizoen(RankStaat& st, int k) {
         return false;
     }
     if (!modRKacties::ScoresZijnGetallen(st)) return false;
-    if (!Schrijfbaar(st) || !Kopie(st, st.RankDimPad) || !Kopie(st, st.RankZitPaPad)) return false;
+    std::vector<tlm::TeSchrijvenBestand> kopieen;
+    if (!Schrijfbaar(st) || !ReserveKopieen(st, kopieen)) return false;
     const RankTabel voor = t;
     const QStringList voorSpecs = st.lstToolTips;
     for (int r = 1; r <= t.R(); ++r) {
@@ -283,7 +296,7 @@ bool NieuwSeizoen(RankStaat& st, int k) {
     st.lstToolTips.clear();
     for (int c = 0; c <= t.C(); ++c) st.lstToolTips << QString::number(c);
     // The pairs of the old sessions go only once the cleaned table is stored.
-    return SchrijfZonderParen(st, voor, voorSpecs);
+    return SchrijfZonderParen(st, voor, voorSpecs, std::move(kopieen));
 }
 
 bool MaakTabelLeeg(RankStaat& st) {

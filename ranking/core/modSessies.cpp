@@ -1,7 +1,9 @@
 #include "modSessies.h"
 
 #include "Bestanden.h"
+#include "Mapverwijderen.h"
 #include "Melding.h"
+#include "Samenopslag.h"
 #include "RankStaat.h"
 #include "Recordbestand.h"
 #include "Tekst.h"
@@ -49,13 +51,15 @@ Aanmaak MaakSessie(RankStaat& st, QString& naam, const QString& kopieVan) {
     }
     const QString map = tlm::PadIn(st.RankingsMap, naam);
     QString fout;
-    if (!tlm::IsEnkeleNaam(naam) || !tlm::MaakMap(map, &fout)) {
+    const auto mapNietGemaakt = [&] {
         st.meldingen.waarschuwing(QStringLiteral("De map van de Sessie '%1' kon niet worden aangemaakt.").arg(naam) +
                                       (fout.isEmpty() ? QString() : QStringLiteral("\r\n") + fout),
                                   st.titel);
         return Aanmaak::Mislukt;
-    }
+    };
+    if (!tlm::IsEnkeleNaam(naam)) return mapNietGemaakt();
     if (kopieVan.isEmpty()) {
+        if (!tlm::MaakMap(map, &fout)) return mapNietGemaakt();
         st.meldingen.informatie(QStringLiteral("De nieuwe Sessie '") + naam +
                                     QStringLiteral("' is aangemaakt.\r\nU moet nu de 'Instellingen' doen voordat de eerste "
                                                    "zittinguitslag wordt verwerkt."),
@@ -63,24 +67,40 @@ Aanmaak MaakSessie(RankStaat& st, QString& naam, const QString& kopieVan) {
         return Aanmaak::Gemaakt;
     }
     // A session the source has no file of yet has nothing of it to copy; every file it has
-    // is copied whole, or the new session is not made: half of a season is no session.
+    // is copied whole, or the new session is not made: half of a season is no session. The
+    // new folder is built whole beside its place and takes it in one step, so that a power
+    // cut leaves no session with the table and without its settings.
     const QString bron = tlm::PadIn(st.RankingsMap, kopieVan);
+    const auto mislukt = [&](const QString& bestand) {
+        st.meldingen.waarschuwing(
+            QStringLiteral("De nieuwe Sessie '%1' is niet aangemaakt: het bestand '%2' kon niet worden gekopieerd uit '%3'.\r\n")
+                    .arg(naam, bestand, kopieVan) +
+                fout,
+            st.titel);
+        return Aanmaak::Mislukt;
+    };
+    tlm::Samenopslag kopie;
+    kopie.nieuweMap = map;
     for (const char* b : {"RankDim.txt", "Ranking.ini", "RankZitPa.txt"}) {
         const QString van = tlm::PadIn(bron, QString::fromLatin1(b));
         if (!tlm::BestaatIets(van)) continue;
-        if (tlm::KopieerBestand(van, tlm::PadIn(map, QString::fromLatin1(b)), &fout)) continue;
-        QString weg;
-        const bool opgeruimd = tlm::VerwijderMapMetInhoud(map, &weg);
-        st.meldingen.waarschuwing(
-            QStringLiteral("De nieuwe Sessie '%1' is niet aangemaakt: het bestand '%2' kon niet worden gekopieerd uit '%3'.\r\n")
-                    .arg(naam, QString::fromLatin1(b), kopieVan) +
-                fout +
-                (opgeruimd ? QString()
-                           : QStringLiteral("\r\n\r\nDe half gekopieerde map '%1' kon niet worden verwijderd: ")
-                                     .arg(QDir::toNativeSeparators(tlm::ZoekPad(map))) +
-                                 weg + QStringLiteral("\r\nVerwijder die map voordat u de Sessie opnieuw aanmaakt.")),
-            st.titel);
-        return Aanmaak::Mislukt;
+        const auto inhoud = tlm::LeesBestand(tlm::ZoekPad(van), &fout);
+        if (!inhoud) return mislukt(QString::fromLatin1(b));
+        kopie.schrijven.emplace_back(tlm::PadIn(map, QString::fromLatin1(b)), *inhoud);
+    }
+    if (kopie.schrijven.empty()) {
+        if (!tlm::MaakMap(map, &fout)) return mapNietGemaakt();
+    } else if (QString reden; !tlm::SlaSamenOp(tlm::Opslag::RankingSessieKopie, kopie, &reden)) {
+        // The file it could not write, by its name in the reason.
+        QString bestand = QString::fromLatin1("RankDim.txt");
+        for (const auto& b : kopie.schrijven)
+            if (reden.contains(QFileInfo(b.pad).fileName())) {
+                bestand = QFileInfo(b.pad).fileName();
+                break;
+            }
+        fout = QDir::toNativeSeparators(tlm::ZoekPad(tlm::PadIn(bron, bestand))) + QStringLiteral(": ") + reden +
+               (reden.endsWith(u'.') ? QString() : QStringLiteral("."));
+        return mislukt(bestand);
     }
     st.meldingen.informatie(QStringLiteral("De nieuwe Sessie '") + naam +
                                 QStringLiteral("' is aangemaakt.\r\n\r\nAlle instellingen en alle bestaande Rankingdata "
@@ -94,7 +114,8 @@ bool VerwijderSessie(RankStaat& st, const QString& naam) {
     if (!tlm::IsEnkeleNaam(naam)) return false;
     const QString map = tlm::PadIn(st.RankingsMap, naam);
     QString fout;
-    const bool goed = tlm::BestaatMap(map) && tlm::VerwijderMapMetInhoud(map, &fout);
+    // In one step: a power cut leaves the session whole in the list, or gone from it.
+    const bool goed = tlm::BestaatMap(map) && platform::VerwijderMapInEenStap(tlm::ZoekPad(map), tlm::ZoekPad(st.RankingsMap), &fout);
     if (!goed)
         st.meldingen.waarschuwing(QStringLiteral("De Sessie '%1' kon niet helemaal worden verwijderd.").arg(naam) +
                                       (fout.isEmpty() ? QString() : QStringLiteral("\r\n") + fout),

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Samenopslag.h"
 #include "Schemabestand.h"
 #include "Staat.h"
 #include "Tekst.h"
@@ -37,26 +38,28 @@ void VerwijderCombitafels(Staat& st) {
         const QString c7 = st.LijnTabel.waarde(i, 7).trimmed();
         if (c7.isEmpty() || c7 == u"0") ++gewoon;
     }
-    // The line table first: while it cannot be written (said there, FoutVlag 1) the session
-    // keeps its combination tables and their files.
-    if (gewoon < L) {
-        const TekstTabel oud = st.LijnTabel;
-        st.LijnTabel.behoudMaak(gewoon, st.LijnTabel.kolommen());
-        if (!modMDB::SchrijfZitdataOfTerug(st, oud)) return;
-    }
+    // The line table without its combination lines and the tables' files gone, as one: while it
+    // cannot be saved (said there, FoutVlag 1) the session keeps its combination tables and their files.
+    tlm::Samenopslag samen;
     if (!map.isEmpty()) {
-        QStringList gebleven;
-        const auto weg = [&gebleven](const QString& pad) {
-            if (QString fout; !tlm::VerwijderBestand(pad, &fout)) gebleven << fout;
-        };
-        for (char16_t c = u'A'; c <= u'Z'; ++c) weg(tlm::PadIn(map, QStringLiteral("CTspecs-") + QChar(c) + QStringLiteral(".txt")));
-        weg(tlm::PadIn(map, QStringLiteral("Schemas.txt")));
-        if (!gebleven.isEmpty()) {
-            st.FoutVlag = 1;
-            st.meldingen().waarschuwing(QStringLiteral("De combitafels van de zitting zijn niet alle verwijderd:\r\n\r\n") +
-                                        gebleven.join(QStringLiteral("\r\n")));
-        }
+        for (char16_t c = u'A'; c <= u'Z'; ++c)
+            if (const QString pad = tlm::PadIn(map, QStringLiteral("CTspecs-") + QChar(c) + QStringLiteral(".txt")); tlm::BestaatIets(pad))
+                samen.verwijderen << pad;
+        if (const QString pad = tlm::PadIn(map, QStringLiteral("Schemas.txt")); tlm::BestaatIets(pad)) samen.verwijderen << pad;
     }
+    if (gewoon == L && samen.verwijderen.isEmpty()) return;
+    const TekstTabel oud = st.LijnTabel;
+    st.LijnTabel.behoudMaak(gewoon, st.LijnTabel.kolommen());
+    const QString kop = QStringLiteral("De combitafels van de zitting zijn niet alle verwijderd:\r\n\r\n");
+    if (gewoon == L) {
+        // Files left of tables the line table no longer names: they go together.
+        if (QString fout; !tlm::SlaSamenOp(tlm::Opslag::SeatoraCombitafels, samen, &fout)) {
+            st.FoutVlag = 1;
+            st.meldingen().waarschuwing(kop + fout);
+        }
+        return;
+    }
+    static_cast<void>(modMDB::SchrijfZitdataSamen(st, oud, samen, kop));
 }
 
 void ZittingGeopend(Staat& st, bool zitdataGevonden) {

@@ -4,6 +4,7 @@
 #include "CTspecsBestand.h"
 #include "Getallen.h"
 #include "Melding.h"
+#include "Samenopslag.h"
 #include "Staat.h"
 #include "modCTroutines.h"
 #include "modMDB.h"
@@ -145,18 +146,14 @@ Opzet MaakOpzet(Staat& st, const QStringList& lijst, bool autom) {
 bool Akkoord(Staat& st, const QStringList& lijst, bool autom) {
     const Opzet o = MaakOpzet(st, lijst, autom);
     const QString map = modMDB::ZittingMap(st);
-    QString fout;
+    // The tables' files and the schemas go with the line table that names them, as one.
+    tlm::Samenopslag samen;
     for (const QString& c : o.combiLijnen) {
         const int q = c[0].unicode() - 64;
-        if (!tlm::SchrijfCTspecs(o.ctspecs, q, tlm::PadIn(map, QStringLiteral("CTspecs-") + c[0] + QStringLiteral(".txt")), &fout)) {
-            st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van de Combitafels!\r\n") + fout);
-            return false;
-        }
+        samen.schrijven.emplace_back(tlm::PadIn(map, QStringLiteral("CTspecs-") + c[0] + QStringLiteral(".txt")),
+                                     tlm::CodeerCp1252(tlm::VoegRegelsSamen(tlm::CTspecsRegels(o.ctspecs, q))));
     }
-    if (!tlm::SchrijfRegelsAtomair(tlm::PadIn(map, QStringLiteral("Schemas.txt")), o.schemas, &fout)) {
-        st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van de Combitafels!\r\n") + fout);
-        return false;
-    }
+    samen.schrijven.emplace_back(tlm::PadIn(map, QStringLiteral("Schemas.txt")), tlm::CodeerCp1252(tlm::VoegRegelsSamen(o.schemas)));
     const int n = st.LijnTabel.rijen();
     TekstTabel t = st.LijnTabel;
     t.behoudMaak(n + static_cast<int>(o.combiLijnen.size()), std::max(t.kolommen(), 15));
@@ -179,7 +176,7 @@ bool Akkoord(Staat& st, const QStringList& lijst, bool autom) {
     }
     const TekstTabel oud = st.LijnTabel;
     st.LijnTabel = t;
-    return modMDB::SchrijfZitdataOfTerug(st, oud);  // a failure is said there
+    return modMDB::SchrijfZitdataSamen(st, oud, samen, QStringLiteral("Fout bij het schrijven van de Combitafels!\r\n"));
 }
 
 }  // namespace seatora::modCombiTafels

@@ -130,7 +130,8 @@ bool VerwijderRankingData(Staat& st, const QString& rankComp) {
     const QString map = tlm::PadIn(st.PlintoMap, naam);
     if (!tlm::BestaatMap(map)) return true;
     QString fout;
-    if (platform::VerwijderMapBoom(map, tlm::ZoekPad(st.PlintoMap), &fout)) return true;
+    // In one step: a power cut leaves the data whole, or gone.
+    if (platform::VerwijderMapInEenStap(tlm::ZoekPad(map), tlm::ZoekPad(st.PlintoMap), &fout)) return true;
     st.meldingen().waarschuwing(QStringLiteral("Niet alle plinto-data van '") + rankComp +
                                 QStringLiteral("' kon worden verwijderd.\r\n") + fout);
     return false;

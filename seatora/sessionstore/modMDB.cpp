@@ -223,6 +223,30 @@ bool SchrijfZitdataOfTerug(Staat& st, const TekstTabel& oud) {
     return false;
 }
 
+bool SchrijfZitdataSamen(Staat& st, const TekstTabel& oud, tlm::Samenopslag samen, const QString& kop) {
+    if (st.IndelingOpen.open) return true;
+    const auto terug = [&st, &oud] {
+        st.LijnTabel = oud;
+        st.FoutVlag = 1;
+        return false;
+    };
+    if (!MagZittingSchrijven(st)) return terug();
+    const QString pad = ZitdataPad(st);
+    if (pad.isEmpty()) {
+        st.meldingen().waarschuwing(kop + QStringLiteral("Fout bij het schrijven naar Zitdata.txt"));
+        return terug();
+    }
+    samen.schrijven.insert(samen.schrijven.begin(),
+                           {pad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(tlm::ZitdataRegels(st.ZittingNaam, st.ZittingDatum, st.LijnTabel)))});
+    QString fout;
+    if (!tlm::SlaSamenOp(tlm::Opslag::SeatoraCombitafels, samen, &fout)) {
+        st.meldingen().waarschuwing(kop + fout + kCrLf + QStringLiteral("De lijnen en combitafels van de zitting zijn gebleven zoals ze waren."));
+        return terug();
+    }
+    st.FoutVlag = 0;
+    return true;
+}
+
 void LijnTabelUitbreiden(Staat& st) {
     const int L = st.LijnTabel.rijen();
     if (L >= 26) return;

@@ -3,6 +3,8 @@
 // (Zitdata.txt / Rondedata.txt), the pairs file, the member file and the transfer of a
 // seating back into the session.
 
+#include "Samenopslag.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +41,11 @@ bool MagZittingSchrijven(Staat& st);
 // as the file still has it. While a seating waits for its schema step (IndelingOpen) the
 // change stays in memory, to be written with it.
 [[nodiscard]] bool SchrijfZitdataOfTerug(Staat& st, const TekstTabel& oud);
+// The same, with files of the session that belong to the line table (the combination tables'
+// files, written or removed) saved with it as one (`samen`): either the line table and every
+// one of them take their places, or each stays as it was, the line table `oud` again and the
+// failure said after `kop`. While a seating waits for its schema step nothing is written.
+[[nodiscard]] bool SchrijfZitdataSamen(Staat& st, const TekstTabel& oud, tlm::Samenopslag samen, const QString& kop);
 void LijnTabelUitbreiden(Staat& st);
 void LijnTabelInkorten(Staat& st);
 void ToonLijnInfo(Staat& st);
