@@ -20,6 +20,10 @@ public:
     //   groups:    "<number>|<text>"                  (the text of group Gr<number>-)
 //   a table:   "<row>|<column>|<value>"           (one cell)
 //   pairs:     "<row>"                            (the board row's two players made a pair, or not)
+//   machines:  "+<code>"                          (a new machine line: the first line's boxes, that code)
+//              "-<code>"                          (that machine's line goes)
+//              "<code>|<box>|<value>"             (one box of that machine's line, "B", "H", "N" or "CAM")
+//              "TP000=<n>"                        (the default line)
     virtual void Wijzig(const QString& wijziging) = 0;
     // The program's own save of what it holds.
     virtual bool Bewaar() = 0;
@@ -49,5 +53,6 @@ std::unique_ptr<Kopie> WebkaloMoment(const QString& club);  // AfmeldSiteScript/
 std::unique_ptr<Kopie> WebkaloKop(const QString& club);     // AfmeldSiteScript/dinsdag-avond/IniKop.ini
 std::unique_ptr<Kopie> PrimavoNajaar(const QString& club);         // Primset.ini, competition "Najaar"
 std::unique_ptr<Kopie> PrimavoVoorjaar(const QString& club);       // Primset.ini, competition "Voorjaar"
+std::unique_ptr<Kopie> ZorkanMachines(const QString& club);        // BridgeZK/Zorkan/ZKR.ini
 
 }  // namespace gedeeld
