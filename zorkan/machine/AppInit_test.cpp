@@ -315,6 +315,27 @@ TEST(MachineIni, NieuwBestandLeestInDeLezersEnOudBestandAlsVoorheen) {
     EXPECT_EQ("0.3", v.bandsnelheid);
 }
 
+// A machine file an editor saved with a byte-order mark and a final Ctrl-Z reads whole; a save that
+// changes nothing leaves it as it is, and one that changes a line writes the file plainly.
+TEST(MachineIni, BestandMetBomEnEindteken) {
+    TestMachine t;
+    const QByteArray voor = "\xEF\xBB\xBFTP000=1\r\nTP001_O:A_V:12Volt_B:0.25\r\nTP002_O:B_V:12Volt_B:0.25\r\n\x1A";
+    t.schrijf("ZKR.ini", voor);
+    modTransport::Lijst l;
+    modTransport::LoadInifile_ZKR(t.st, l);
+    EXPECT_EQ(1, l.DefaultPositie);
+    ASSERT_EQ(l.MachineRegels, QStringList({"TP001_O:A_V:12Volt_B:0.25", "TP002_O:B_V:12Volt_B:0.25"}));
+    ASSERT_TRUE(modTransport::SaveInifile_ZKR(t.st, l));
+    QFile f(t.pad("ZKR.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), voor);
+    f.close();
+    modTransport::Verwijder(l, 0);
+    ASSERT_TRUE(modTransport::SaveInifile_ZKR(t.st, l));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(), "TP000=1\r\nTP001_O:B_V:12Volt_B:0.25\r\n");
+}
+
 // A machine file that is there but does not read is not written over; one that is gone gets the
 // window's lines.
 TEST(MachineIni, OnleesbaarBestandBlijftStaan) {
