@@ -338,8 +338,9 @@ void frmTransport::cmdOpslaanIni_Click() {
     const int p = cmbTP->currentIndex();
     const QString gekozen = p >= 0 && p < lijst.MachineRegels.size() ? modTransport::ZonderNummer(lijst.MachineRegels.at(p)) : QString();
     // A file that cannot be read or written is said there (FoutStatus 1); the list stays in the window.
-    if (!modTransport::SaveInifile_ZKR(st, lijst)) return;
-    // The list is now the file as saved, another computer's lines too; the selected line stays selected.
+    if (!modTransport::BewaarZKR(st, lijst)) return;
+    // The list is now the file as saved, another computer's lines too; the selected line stays
+    // selected. Then the current machine's line applies again.
     int kies = 0;
     for (qsizetype i = 0; i < lijst.MachineRegels.size(); ++i)
         if (modTransport::ZonderNummer(lijst.MachineRegels.at(i)) == gekozen) {
@@ -348,6 +349,7 @@ void frmTransport::cmdOpslaanIni_Click() {
         }
     VulLijst(kies);
     ToonDefault();
+    modMachine::HaalDataVanAktueleMachineNr(st);
 }
 
 void frmTransport::cmdBepaalBandsnelheid_Click() {

@@ -358,6 +358,7 @@ TEST(frmTransport, OpslaanNaEenAndereKopie) {
     EXPECT_TRUE(woord.contains("ZKR.ini' is gewijzigd sinds het hier werd gelezen")) << woord.toStdString();
     EXPECT_TRUE(woord.contains("Machine 'C': daar '(verwijderd)', hier '" + c2 + "'")) << woord.toStdString();
     EXPECT_EQ(c2, v->cmbTP->currentText());
+    EXPECT_EQ("sim", t.st.CameraType);  // the current machine's line applies again, not the one shown
 }
 
 TEST(frmInstellingen, MachinenummerKiezen) {

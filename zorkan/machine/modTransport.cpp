@@ -253,6 +253,12 @@ QString EenCmTekst(double snelheid) {
 }
 
 bool SaveInifile_ZKR(Staat& st, Lijst& l) {
+    if (!BewaarZKR(st, l)) return false;
+    modMachine::HaalDataVanAktueleMachineNr(st);
+    return true;
+}
+
+bool BewaarZKR(Staat& st, Lijst& l) {
     st.FoutStatus = 0;
     const QString pad = tlm::ZoekPad(st.MachineIniPad);
     const auto fout = [&](const QString& reden) {
@@ -283,7 +289,6 @@ bool SaveInifile_ZKR(Staat& st, Lijst& l) {
     NeemOver(l, s.regels);
     if (!s.andersGezet.empty()) st.meldingen.waarschuwing(tlm::AndersGezetTekst(st.MachineIniPad, s.andersGezet));
     st.meldingen.informatie(kTransCrLf + QStringLiteral("Opgeslagen in bestand ") + st.MachineIniPad + kTransCrLf);
-    modMachine::HaalDataVanAktueleMachineNr(st);
     return true;
 }
 

@@ -74,6 +74,9 @@ Samengevoegd VoegWijzigingenIn(const QStringList& bestand, const Lijst& l);
 // read is not written over. FoutStatus 1 and the warning when the file cannot be read or
 // written (the list then stays as it was); the lines both changed are said.
 [[nodiscard]] bool SaveInifile_ZKR(Staat& st, Lijst& l);
+// The save of SaveInifile_ZKR without the current machine applied again (for a window that
+// shows the saved list first: showing a line sets the machine's values too).
+[[nodiscard]] bool BewaarZKR(Staat& st, Lijst& l);
 // A machine line without its number ("TP" and the digits after it): the same line whatever
 // place a save numbered it to.
 QString ZonderNummer(const QString& regel);
