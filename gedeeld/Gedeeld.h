@@ -20,6 +20,10 @@ public:
     //   groups:    "<number>|<text>"                  (the text of group Gr<number>-)
 //   a table:   "<row>|<column>|<value>"           (one cell)
 //   pairs:     "<row>"                            (the board row's two players made a pair, or not)
+//   machines:  "+<code>"                          (a new machine line: the first line's boxes, that code)
+//              "-<code>"                          (that machine's line goes)
+//              "<code>|<box>|<value>"             (one box of that machine's line, "B", "H", "N" or "CAM")
+//              "TP000=<n>"                        (the default line)
     virtual void Wijzig(const QString& wijziging) = 0;
     // The program's own save of what it holds.
     virtual bool Bewaar() = 0;
@@ -54,5 +58,6 @@ std::unique_ptr<Kopie> TalmoroStandaardteksten(const QString& club);  // GBopmAl
 std::unique_ptr<Kopie> TalmoroLogos(const QString& club);             // Logos/LogoInfoMap/LogoInfo.txt
 std::unique_ptr<Kopie> TalmoroOntmoetingen(const QString& club);      // Ontm.ini
 std::unique_ptr<Kopie> AbsentorAfmeldlijst(const QString& club);      // Afmeldlijsten/Dinsdag.TLMafm
+std::unique_ptr<Kopie> ZorkanMachines(const QString& club);        // BridgeZK/Zorkan/ZKR.ini
 
 }  // namespace gedeeld

@@ -94,6 +94,16 @@ const char kMomentVoor[] =
 const char kKopVoor[] =
     "dinsdag-avond\r\nBC Noord\r\nkopvakbr=750\r\nkopvakho=100\r\nkoptekst=BC Noord\r\nkopfont=Arial\r\nkopkleur=0\r\nkophoogi=7\r\nkophoog=24\r\nkopvet=0\r\nkopback=65535\r\nkopverti=0\r\nkopvert=0\r\ntekstlo=abcde\r\ntekstro=afmelden@uwclub.nl\r\nlogofile=\r\nlogomarge=0\r\nlogojn=0\r\nEXTRA=x\r\n[Oud]\r\nA=1\r\n";
 
+// A machine line of ZKR.ini as the dealing program writes it: number, machine code, belt
+// speed and relay hold time; the other values those of the demo machine.
+QByteArray Machine(int n, const char* code, const char* band = "0.25", const char* houd = "200") {
+    return QStringLiteral("TP%1_O:%2_V:12Volt_M:100_B:%3_A:150_H:%4_N:2000_AF1:120_AF2:200_AF3:280_AF4:360_LC1:0_LC2:0_"
+                          "LC3:0_LC4:0_CAM:sim_CLR:R_CZM:10_CSP:0_CFL:0_CHV:0_CVV:0\r\n")
+        .arg(n, 3, 10, QLatin1Char('0'))
+        .arg(QLatin1String(code), QLatin1String(band), QLatin1String(houd))
+        .toLatin1();
+}
+
 std::vector<Rij> Rijen() {
     return {
         // The register: Rosterix alone writes it from its table, and holds its lock in the club.
@@ -309,6 +319,31 @@ std::vector<Rij> Rijen() {
          "KV1=123456\r\nKV2=123456789\r\nSTAOPH=0\r\nLBSAVE=\r\nLIJNINFO=1\r\nAFML=C:\\Afmeld\\lijst.doc\r\nSPFT=0\r\nSPFTH=0\r\n"
          "MELDOPH=0\r\nTOONVTP=0\r\nCLIENT=0\r\nVERWLIJNSP=0\r\nVULLIJNSP=0\r\nSPMELDNIET=0\r\nEIGEN=x\r\n",
          {"Seatini.ini' is gewijzigd sinds het hier werd gelezen", "SPFTH: daar '2', hier '0'"}},
+
+        // ZKR.ini: the dealing program's machine lines, written by both its builds (each with a
+        // lock of one copy on its own computer alone). A machine line is known by its text, not
+        // by its number (its place): a line added on each computer takes a place of its own, a
+        // change and a deletion of each stay, and lines of no machine stay where they are.
+        {"BridgeZK/Zorkan/ZKR.ini", "Zorkan", nullptr, ZorkanMachines, ZorkanMachines,
+         "; machines van de club\r\nTP000=1\r\n" + Machine(1, "A") + Machine(2, "B") + Machine(3, "C") + Machine(4, "D") +
+             Machine(5, "E") + "KALIBRATIE=2026-11-01\r\n",
+         {"+F", "B|B|0.3", "-C"}, {"+G", "D|H|180", "-E"},
+         "; machines van de club\r\nTP000=1\r\n" + Machine(1, "A") + Machine(2, "B", "0.3") + Machine(3, "D", "0.25", "180") +
+             Machine(4, "F") + Machine(5, "G") + "KALIBRATIE=2026-11-01\r\n",
+         {}},
+        // A machine both changed, each otherwise, and one that one changed and the other deleted:
+        // the change of here is saved, and both are said with the machine named.
+        {"BridgeZK/Zorkan/ZKR.ini", "Zorkan", nullptr, ZorkanMachines, ZorkanMachines,
+         "TP000=1\r\n" + Machine(1, "A") + Machine(2, "B") + Machine(3, "C"), {"B|B|0.3", "-C"}, {"B|B|0.35", "C|H|180"},
+         "TP000=1\r\n" + Machine(1, "A") + Machine(2, "B", "0.35") + Machine(3, "C", "0.25", "180"),
+         {"ZKR.ini' is gewijzigd sinds het hier werd gelezen", "Machine 'B': daar 'TP002_O:B_V:12Volt_M:100_B:0.3_",
+          "hier 'TP002_O:B_V:12Volt_M:100_B:0.35_", "Machine 'C': daar '(verwijderd)', hier 'TP003_O:C_"}},
+        // A machine changed there and deleted here, and the default line changed on both.
+        {"BridgeZK/Zorkan/ZKR.ini", "Zorkan", nullptr, ZorkanMachines, ZorkanMachines,
+         "TP000=1\r\n" + Machine(1, "A") + Machine(2, "B") + Machine(3, "C") + Machine(4, "D"), {"C|B|0.3", "TP000=2"},
+         {"-C", "TP000=3"}, "TP000=3\r\n" + Machine(1, "A") + Machine(2, "B") + Machine(3, "D"),
+         {"ZKR.ini' is gewijzigd", "Machine 'C': daar 'TP003_O:C_V:12Volt_M:100_B:0.3_", "hier '(verwijderd)'",
+          "TP000: daar '2', hier '3'"}},
     };
 }
 

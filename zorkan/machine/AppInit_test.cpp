@@ -3,7 +3,9 @@
 #include "modMachine.h"
 #include "modTransport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace appinit_test {
@@ -253,16 +255,108 @@ TEST(MachineIni, VensterlijstZonderBlanksAanDeEinden) {
     EXPECT_EQ("3", v.vert);
 }
 
-// Saving the machine list keeps the file's lines of no machine: a note, a key of another version.
+// Saving the machine list keeps the file's lines of no machine where they stand: a note, a key
+// of another version. A save that changes nothing writes nothing.
 TEST(MachineIni, OpslaanHoudtRegelsZonderMachine) {
     TestMachine t;
-    t.schrijf("ZKR.ini", "; machine in de clubzaal\r\nTP000=1\r\nTP001_O:A_B:0.25\r\nKALIBRATIE=2026-11-01\r\n");
+    const QByteArray voor = "; machine in de clubzaal\r\nTP000=1\r\nTP001_O:A_B:0.25 \r\nKALIBRATIE=2026-11-01\r\n\r\n";
+    t.schrijf("ZKR.ini", voor);
     modTransport::Lijst l;
     modTransport::LoadInifile_ZKR(t.st, l);
     ASSERT_EQ(l.MachineRegels, QStringList({"TP001_O:A_B:0.25"}));
     ASSERT_TRUE(modTransport::SaveInifile_ZKR(t.st, l));
+    QFile f(t.pad("ZKR.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), voor);
+    f.close();
+    l.MachineRegels[0] = "TP001_O:A_B:0.3";
+    ASSERT_TRUE(modTransport::SaveInifile_ZKR(t.st, l));
     EXPECT_EQ(tlm::LeesRegels(t.pad("ZKR.ini")).value_or(QStringList{}),
-              QStringList({"TP000=1", "TP001_O:A_B:0.25", "; machine in de clubzaal", "KALIBRATIE=2026-11-01"}));
+              QStringList({"; machine in de clubzaal", "TP000=1", "TP001_O:A_B:0.3", "KALIBRATIE=2026-11-01"}));
+}
+
+// A machine file as an earlier version wrote it (numbers that no longer match the places after
+// a deletion, a line with "=" after its number, a line of small letters, a short line, a note)
+// reads as before; the file a save then writes reads in every reader of the program.
+TEST(MachineIni, NieuwBestandLeestInDeLezersEnOudBestandAlsVoorheen) {
+    TestMachine t;
+    t.schrijf("ZKR.ini", "; machine in de clubzaal\r\nTP000=2\r\nTP001_O:A_V:12Volt_B:0.25\r\ntp002_O:LAAG_V:12Volt_B:0.25\r\n"
+                         "TP004=_O:ZKR102_V:12Volt_M:100_B:0.3\r\nTP005_O:C_B:1\r\nKALIBRATIE=2026-11-01\r\n");
+    modTransport::Lijst l;
+    modTransport::LoadInifile_ZKR(t.st, l);
+    EXPECT_EQ(2, l.DefaultPositie);
+    EXPECT_EQ(l.MachineRegels,
+              QStringList({"TP001_O:A_V:12Volt_B:0.25", "TP004=_O:ZKR102_V:12Volt_M:100_B:0.3", "TP005_O:C_B:1"}));
+    AppInit::LeesMachineLijst(t.st);
+    EXPECT_EQ((QStringList{"A", "ZKR102"}), t.st.MachineLijst);
+    modTransport::Verwijder(l, 0);
+    l.DefaultPositie = 1;
+    ASSERT_TRUE(modTransport::SaveInifile_ZKR(t.st, l));
+    QFile f(t.pad("ZKR.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(),
+              "; machine in de clubzaal\r\nTP000=1\r\ntp002_O:LAAG_V:12Volt_B:0.25\r\nTP001=_O:ZKR102_V:12Volt_M:100_B:0.3\r\n"
+              "TP002_O:C_B:1\r\nKALIBRATIE=2026-11-01\r\n");
+    modTransport::Lijst terug;
+    modTransport::LoadInifile_ZKR(t.st, terug);
+    EXPECT_EQ(1, terug.DefaultPositie);
+    EXPECT_EQ(terug.MachineRegels, QStringList({"TP001=_O:ZKR102_V:12Volt_M:100_B:0.3", "TP002_O:C_B:1"}));
+    EXPECT_EQ(terug.MachineRegels, l.MachineRegels);  // the window holds the file as saved
+    AppInit::LeesMachineLijst(t.st);
+    EXPECT_EQ((QStringList{"ZKR102"}), t.st.MachineLijst);
+    t.st.AktueleMachineNr = "zkr102";
+    t.st.MachineRegel.clear();
+    AppInit::ZoekMachineRegel(t.st);
+    EXPECT_EQ(0, t.st.FoutStatus);
+    EXPECT_EQ("TP001=_O:ZKR102_V:12Volt_M:100_B:0.3", t.st.MachineRegel);
+    modTransport::Velden v;
+    modTransport::ToonMachineParameters(t.st, terug.MachineRegels[0], v);
+    EXPECT_EQ("ZKR102", v.oms);
+    EXPECT_EQ("0.3", v.bandsnelheid);
+}
+
+// A machine file an editor saved with a byte-order mark and a final Ctrl-Z reads whole; a save that
+// changes nothing leaves it as it is, and one that changes a line writes the file plainly.
+TEST(MachineIni, BestandMetBomEnEindteken) {
+    TestMachine t;
+    const QByteArray voor = "\xEF\xBB\xBFTP000=1\r\nTP001_O:A_V:12Volt_B:0.25\r\nTP002_O:B_V:12Volt_B:0.25\r\n\x1A";
+    t.schrijf("ZKR.ini", voor);
+    modTransport::Lijst l;
+    modTransport::LoadInifile_ZKR(t.st, l);
+    EXPECT_EQ(1, l.DefaultPositie);
+    ASSERT_EQ(l.MachineRegels, QStringList({"TP001_O:A_V:12Volt_B:0.25", "TP002_O:B_V:12Volt_B:0.25"}));
+    ASSERT_TRUE(modTransport::SaveInifile_ZKR(t.st, l));
+    QFile f(t.pad("ZKR.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), voor);
+    f.close();
+    modTransport::Verwijder(l, 0);
+    ASSERT_TRUE(modTransport::SaveInifile_ZKR(t.st, l));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(), "TP000=1\r\nTP001_O:B_V:12Volt_B:0.25\r\n");
+}
+
+// A machine file that is there but does not read is not written over; one that is gone gets the
+// window's lines.
+TEST(MachineIni, OnleesbaarBestandBlijftStaan) {
+    TestMachine t;
+    modTransport::Lijst l;
+    modTransport::LoadInifile_ZKR(t.st, l);
+    ASSERT_EQ(1, l.MachineRegels.size());
+    l.MachineRegels[0].replace("_H:200", "_H:250");
+    ASSERT_TRUE(QFile::remove(t.pad("ZKR.ini")));
+    ASSERT_TRUE(QDir().mkdir(t.pad("ZKR.ini")));  // in its place something that does not read
+    const modTransport::Lijst voor = l;
+    EXPECT_FALSE(modTransport::SaveInifile_ZKR(t.st, l));
+    EXPECT_EQ(1, t.st.FoutStatus);
+    EXPECT_TRUE(t.meldingen.teksten().last().startsWith("\r\nFout bij het opslaan in " + t.pad("ZKR.ini")));
+    EXPECT_TRUE(t.meldingen.teksten().last().contains("Het bestand is niet overschreven; er is niets opgeslagen."));
+    EXPECT_TRUE(QFileInfo(t.pad("ZKR.ini")).isDir());
+    EXPECT_EQ(voor.MachineRegels, l.MachineRegels);
+    ASSERT_TRUE(QDir().rmdir(t.pad("ZKR.ini")));
+    ASSERT_TRUE(modTransport::SaveInifile_ZKR(t.st, l));
+    EXPECT_EQ(tlm::LeesRegels(t.pad("ZKR.ini")).value_or(QStringList{}),
+              QStringList({"TP000=1", QString(QString::fromLatin1(zorkan::kSimZKR).split("\r\n").at(1)).replace("_H:200", "_H:250")}));
 }
 
 TEST(MachineIni, BandsnelheidMeten) {

@@ -236,6 +236,10 @@ frmTransport::frmTransport(zorkan::Staat& staat, QWidget* ouder) : QWidget(ouder
     modTransport::LoadInifile_ZKR(st, lijst);
     if (st.SerieleBouw) lijst.DefaultPositie = AppInit::VoorkeurMachinePositie(lijst.MachineRegels, st.AktueleMachineNr, lijst.DefaultPositie);
     VulLijst(lijst.DefaultPositie > 0 ? lijst.DefaultPositie - 1 : 0);
+    ToonDefault();
+}
+
+void frmTransport::ToonDefault() {
     lblTPdefault->setText(lijst.DefaultPositie > 0 ? QStringLiteral("Default: TP") + tlm::MetNullen(lijst.DefaultPositie, 3)
                                                    : QStringLiteral("Geen default"));
 }
@@ -298,13 +302,14 @@ void frmTransport::ToonRegel(int index) {
     modTransport::Velden v = LeesVelden();
     modTransport::ToonMachineParameters(st, lijst.MachineRegels[index], v);
     ZetVelden(v);
+    getoond = v;
     const auto tijden = modTransport::BerekenLooptijden(v, st.BandSnelheid);
     for (size_t k = 0; k < 4; ++k) lblLooptijd[k]->setText(tijden[k]);
     Label31->setText(modTransport::EenCmTekst(st.BandSnelheid));
 }
 
 void frmTransport::cmdTPtoevoegen_Click() {
-    lijst.MachineRegels << modTransport::GenereerTPregel(static_cast<int>(lijst.MachineRegels.size()) + 1, LeesVelden(), false);
+    modTransport::Toevoegen(lijst, LeesVelden());
     VulLijst(static_cast<int>(lijst.MachineRegels.size()) - 1);
 }
 
@@ -327,9 +332,24 @@ void frmTransport::cmdSetTPdefault_Click() {
 }
 
 void frmTransport::cmdOpslaanIni_Click() {
-    cmdUpdate_Click();
-    // A file that cannot be written is said there (FoutStatus 1); the list stays in the window.
-    static_cast<void>(modTransport::SaveInifile_ZKR(st, lijst));
+    // The selected line is rebuilt from the boxes when they were changed since it was shown: a
+    // line the user did not touch stays as the file holds it, and counts as not changed here.
+    if (LeesVelden() != getoond) cmdUpdate_Click();
+    const int p = cmbTP->currentIndex();
+    const QString gekozen = p >= 0 && p < lijst.MachineRegels.size() ? modTransport::ZonderNummer(lijst.MachineRegels.at(p)) : QString();
+    // A file that cannot be read or written is said there (FoutStatus 1); the list stays in the window.
+    if (!modTransport::BewaarZKR(st, lijst)) return;
+    // The list is now the file as saved, another computer's lines too; the selected line stays
+    // selected. Then the current machine's line applies again.
+    int kies = 0;
+    for (qsizetype i = 0; i < lijst.MachineRegels.size(); ++i)
+        if (modTransport::ZonderNummer(lijst.MachineRegels.at(i)) == gekozen) {
+            kies = static_cast<int>(i);
+            break;
+        }
+    VulLijst(kies);
+    ToonDefault();
+    modMachine::HaalDataVanAktueleMachineNr(st);
 }
 
 void frmTransport::cmdBepaalBandsnelheid_Click() {

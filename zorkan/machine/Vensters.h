@@ -69,8 +69,10 @@ public:
     modTransport::Velden LeesVelden() const;
     void ZetVelden(const modTransport::Velden& v);
     void VulLijst(int kies);
+    void ToonDefault();
     zorkan::Staat& st;
     modTransport::Lijst lijst;
+    modTransport::Velden getoond;  // the boxes as the selected line filled them
     QComboBox* cmbTP = nullptr;
     QLineEdit *txtTPoms = nullptr, *txtWerkSpanning = nullptr, *txtMeetAfstand = nullptr, *txtBandSnelheid = nullptr,
               *txtLooptijdAftrek = nullptr, *txtHoudTijd = nullptr, *txtNalooptijd = nullptr, *txtCameraData = nullptr,

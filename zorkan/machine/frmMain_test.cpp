@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -346,6 +347,67 @@ TEST(frmTransport, LijnenEnToetsfilter) {
     EXPECT_EQ(2, v->cmbTP->count());
     EXPECT_TRUE(v->cmbTP->currentText().startsWith("TP002_O:ZKR-SIM_V:12Volt_M:100_B:0.25_A:150_H:2005"));
     Bewaar(v, "zorkan_machineparameters.png");
+}
+
+// The machine window saves onto the file as another copy of the program left it. A save with no
+// box touched writes nothing over the other's change of the shown line (though the window would
+// write that line otherwise: it lacks two values); the other's added machine and changed line
+// stay, the line changed here is written in its place; a line the other deleted and this window
+// changed is said, named by its machine.
+TEST(frmTransport, OpslaanNaEenAndereKopie) {
+    TestMachine t;
+    const QString rest = "_V:12Volt_M:100_B:0.25_A:150_H:200_N:2000_AF1:120_AF2:200_AF3:280_AF4:360_LC1:0_LC2:0_LC3:0_LC4:0_"
+                         "CAM:sim_CLR:R_CZM:10_CSP:0_CFL:0";
+    const QString sim = "TP001_O:ZKR-SIM" + rest;  // no "_CHV:" and "_CVV:"
+    const QString b = "TP002_O:B" + rest + "_CHV:0_CVV:0";
+    const auto lees = [&t] {
+        QFile f(t.pad("ZKR.ini"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).toStdString() : std::string();
+    };
+    const auto schrijf = [&t](const QStringList& regels) { t.schrijf("ZKR.ini", (regels.join("\r\n") + "\r\n").toLatin1()); };
+    const auto tekst = [](const QStringList& regels) { return (regels.join("\r\n") + "\r\n").toStdString(); };
+    schrijf({"TP000=1", sim, b});
+    QWidget ouder;
+    auto* v = ToonVenster<frmTransport>(&ouder, t.st);
+    ASSERT_EQ(2, v->cmbTP->count());
+    ASSERT_EQ("ZKR-SIM", v->txtTPoms->text());
+
+    // The other changes the shown line; this window saves without a box touched.
+    const QString sim2 = QString(sim).replace("_N:2000", "_N:1500");
+    schrijf({"TP000=1", sim2, b});
+    v->cmdOpslaanIni->click();
+    EXPECT_EQ(lees(), tekst({"TP000=1", sim2, b}));
+    EXPECT_EQ("1500", v->txtNalooptijd->text());  // the window shows the file as it is now
+
+    // The other changes machine B and adds machine C; this window changes the relay hold time.
+    const QString b2 = QString(b).replace("_B:0.25", "_B:0.3");
+    const QString c = QString(b).replace("TP002_O:B", "TP003_O:C");
+    schrijf({"TP000=1", sim2, b2, c});
+    v->txtHoudTijd->setText("250");
+    v->cmdOpslaanIni->click();
+    const QString sim3 = QString(sim2).replace("_H:200", "_H:250") + "_CHV:_CVV:";
+    EXPECT_EQ(lees(), tekst({"TP000=1", sim3, b2, c}));
+    EXPECT_TRUE(t.meldingen.teksten().last().startsWith("\r\nOpgeslagen in bestand "));
+    ASSERT_EQ(3, v->cmbTP->count());
+    EXPECT_EQ(b2, v->cmbTP->itemText(1));
+    EXPECT_EQ(0, v->cmbTP->currentIndex());
+    EXPECT_EQ(250, t.st.Houdtijd);
+
+    // The other deletes machine C; this window changes it: its line is kept, and said.
+    schrijf({"TP000=1", sim3, b2});
+    v->cmbTP->setCurrentIndex(2);
+    v->ToonRegel(2);
+    v->txtCameraData->setText("usb");
+    const qsizetype voor = t.meldingen.teksten().size();
+    v->cmdOpslaanIni->click();
+    const QString c2 = QString(c).replace("_CAM:sim", "_CAM:usb");
+    EXPECT_EQ(lees(), tekst({"TP000=1", sim3, b2, c2}));
+    ASSERT_GT(t.meldingen.teksten().size(), voor);
+    const QString woord = t.meldingen.teksten().at(voor);
+    EXPECT_TRUE(woord.contains("ZKR.ini' is gewijzigd sinds het hier werd gelezen")) << woord.toStdString();
+    EXPECT_TRUE(woord.contains("Machine 'C': daar '(verwijderd)', hier '" + c2 + "'")) << woord.toStdString();
+    EXPECT_EQ(c2, v->cmbTP->currentText());
+    EXPECT_EQ("sim", t.st.CameraType);  // the current machine's line applies again, not the one shown
 }
 
 TEST(frmInstellingen, MachinenummerKiezen) {
