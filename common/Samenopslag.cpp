@@ -386,7 +386,6 @@ SoAfloop SoVoltooi(const SoNotaInhoud& n, const QString& eigen, QString* reden) 
     return notasWeg() ? SoAfloop::Afgemaakt : SoAfloop::Mislukt;
 }
 
-// A name for a note in `map` that is not taken.
 // A name of the template `sjabloon` (ending in XXXXXX) that is not taken.
 QString SoVrijeNaam(const QByteArray& sjabloon) {
     for (;;) {
@@ -398,6 +397,7 @@ QString SoVrijeNaam(const QByteArray& sjabloon) {
     }
 }
 
+// A name for a note in `map` that is not taken.
 QString SoNieuweNotaNaam(const QString& map) { return SoVrijeNaam(platform::NotaSjabloon(map)); }
 
 // The path a write goes to: a link is written through to what it points to.

@@ -114,7 +114,8 @@ struct Samenopslag {
 // left to it (platform::HouderKanLopen): this computer's while its process runs, another
 // computer's while its marks are young or its program holds the club. The names of the saves
 // finished (OpslagNaam); `berichten` gets, once each, what was finished or undone of another
-// computer's saves, naming the computer.
+// computer's saves, naming the computer, and of any save that places or removes folders (the
+// sessions the scorer sees come or go), naming its files and folders.
 // A note that `onaf` (when given) gets: a save cut off that cannot be finished (a folder that
 // is read-only now), or a note that does not read; the readers of its folder read the files as
 // the note leaves them (OpslagLeespad).
