@@ -38,6 +38,7 @@ const char* OpslagNaam(Opslag opslag) {
     case Opslag::TalmoroNieuweZitting: return "TalmoroNieuweZitting";
     case Opslag::TalmoroNieuweCompetitie: return "TalmoroNieuweCompetitie";
     case Opslag::TalmoroCompetitieRonde: return "TalmoroCompetitieRonde";
+    case Opslag::TalmoroCompetitieMinder: return "TalmoroCompetitieMinder";
     case Opslag::TalmoroBwsZitting: return "TalmoroBwsZitting";
     case Opslag::TalmoroBwsSpelverdelingen: return "TalmoroBwsSpelverdelingen";
     case Opslag::TalmoroStepbridge: return "TalmoroStepbridge";
@@ -210,11 +211,16 @@ namespace {
 //   computer <TAB> name              (the computer the process runs on; an earlier version's note has none)
 //   vervang <TAB> from <TAB> to      (a file written whole, or moved, takes the place of `to`)
 //   weg <TAB> file                   (a file that goes)
+//   map <TAB> from <TAB> to          (a folder built whole beside its place takes the place of `to`)
+//   mapweg <TAB> aside <TAB> folder  (a folder that goes: renamed to `aside`, then removed)
 //   nota <TAB> file                  (every copy of the note, this one too)
 //   einde
+// A note with folders in it starts "TLM-opslag 2", so that an earlier version, which knows
+// files alone, finds a note it cannot read (and says so) rather than half a save.
 struct SoNotaStap {
     bool weg = false;
-    QString van, naar;   // absolute
+    QString van, naar;   // absolute; for a folder that goes, `van` is its name aside
+    bool map = false;    // a folder, not a file
 };
 struct SoNotaInhoud {
     QString opslag;
@@ -229,12 +235,15 @@ QString SoRelatief(const QDir& map, const QString& pad) { return map.relativeFil
 
 QByteArray SoNotaBytes(const SoNotaInhoud& n, const QString& map) {
     const QDir d(map);
-    QByteArray b = "TLM-opslag 1\n";
+    bool mappen = false;
+    for (const SoNotaStap& s : n.stappen) mappen = mappen || s.map;
+    QByteArray b = mappen ? "TLM-opslag 2\n" : "TLM-opslag 1\n";
     b += "opslag\t" + n.opslag.toUtf8() + '\n';
     b += "proces\t" + QByteArray::number(n.proces) + '\t' + n.merk.toUtf8() + '\n';
     if (!n.computer.isEmpty()) b += "computer\t" + n.computer.toUtf8() + '\n';
     for (const SoNotaStap& s : n.stappen) {
-        if (s.weg) b += "weg\t" + SoRelatief(d, s.naar).toUtf8() + '\n';
+        if (s.map) b += QByteArray(s.weg ? "mapweg\t" : "map\t") + SoRelatief(d, s.van).toUtf8() + '\t' + SoRelatief(d, s.naar).toUtf8() + '\n';
+        else if (s.weg) b += "weg\t" + SoRelatief(d, s.naar).toUtf8() + '\n';
         else b += "vervang\t" + SoRelatief(d, s.van).toUtf8() + '\t' + SoRelatief(d, s.naar).toUtf8() + '\n';
     }
     for (const QString& p : n.notas) b += "nota\t" + SoRelatief(d, p).toUtf8() + '\n';
@@ -252,7 +261,7 @@ std::optional<SoNotaInhoud> SoLeesNota(const QString& pad) {
     const QDir d(map);
     const auto absoluut = [&d](const QString& rel) { return QDir::cleanPath(d.absoluteFilePath(rel)); };
     const QList<QByteArray> regels = bytes->split('\n');
-    if (regels.size() < 4 || regels.first() != "TLM-opslag 1") return std::nullopt;
+    if (regels.size() < 4 || (regels.first() != "TLM-opslag 1" && regels.first() != "TLM-opslag 2")) return std::nullopt;
     SoNotaInhoud n;
     bool einde = false;
     for (qsizetype i = 1; i < regels.size(); ++i) {
@@ -272,6 +281,8 @@ std::optional<SoNotaInhoud> SoLeesNota(const QString& pad) {
             n.stappen.push_back({false, absoluut(v.at(1)), absoluut(v.at(2))});
         else if (soort == u"weg" && v.size() == 2 && !v.at(1).isEmpty())
             n.stappen.push_back({true, QString(), absoluut(v.at(1))});
+        else if ((soort == u"map" || soort == u"mapweg") && v.size() == 3 && !v.at(1).isEmpty() && !v.at(2).isEmpty())
+            n.stappen.push_back({soort == u"mapweg", absoluut(v.at(1)), absoluut(v.at(2)), true});
         else if (soort == u"nota" && v.size() == 2 && !v.at(1).isEmpty())
             n.notas << absoluut(v.at(1));
         else return std::nullopt;
@@ -289,12 +300,19 @@ bool SoMaakMapVan(const QString& pad, QString* fout) {
 // What the next start does with the note of a save cut off.
 enum class SoAfloop { Afgemaakt, NietBegonnen, Opgeruimd, Mislukt };
 
+// Removes the folder aside `opzij` of a folder that goes, with everything in it.
+bool SoVerwijderOpzij(const QString& opzij, QString* reden) {
+    return !SoBestaat(opzij) || platform::VerwijderMapBoom(opzij, QFileInfo(opzij).absolutePath(), reden);
+}
+
 // Finishes the save of a note: the files not in their places yet take them, the files that go
-// go, and every copy of the note goes. A note of which a copy is missing was cut off before the
-// save began (its copies are all written before the first file takes its place) or after it
-// ended (they go only after the last): when a file to take a place is still there, the save
-// never began and its new files go with the notes; else only the notes are left to go. Mislukt
-// when a step fails, with the reason in `reden`: the note then stays for a later start.
+// go, a folder built beside its place takes it, a folder that goes is renamed aside (when it
+// is not yet) and removed, and every copy of the note goes. A note of which a copy is missing
+// was cut off before the save began (its copies are all written before the first file takes
+// its place) or after it ended (they go only after the last): when a file or folder to take a
+// place is still there, the save never began and what it built goes with the notes; else only
+// the notes are left to go. Mislukt when a step fails, with the reason in `reden`: the note
+// then stays for a later start.
 SoAfloop SoVoltooi(const SoNotaInhoud& n, const QString& eigen, QString* reden) {
     const auto notasWeg = [&] {
         for (const QString& p : n.notas)
@@ -306,17 +324,32 @@ SoAfloop SoVoltooi(const SoNotaInhoud& n, const QString& eigen, QString* reden) 
     if (!heel) {
         bool begonnen = false;
         for (const SoNotaStap& s : n.stappen) begonnen = begonnen || (!s.weg && SoBestaat(s.van));
-        if (begonnen)
-            for (const SoNotaStap& s : n.stappen)
-                if (!s.weg && platform::IsKlaarNaam(QFileInfo(s.van).fileName()))
-                    static_cast<void>(platform::VerwijderBestandPad(s.van));   // a moved file stays where it was
+        for (const SoNotaStap& s : n.stappen) {
+            if (begonnen && !s.weg && !s.map && platform::IsKlaarNaam(QFileInfo(s.van).fileName()))
+                static_cast<void>(platform::VerwijderBestandPad(s.van));   // a moved file stays where it was
+            if (begonnen && !s.weg && s.map && SoIsEchteMap(s.van))
+                static_cast<void>(platform::VerwijderMapBoom(s.van, QFileInfo(s.van).absolutePath()));
+            // Ended, but a folder aside that could not be removed then: it goes now.
+            if (!begonnen && s.weg && s.map) static_cast<void>(SoVerwijderOpzij(s.van, nullptr));
+        }
         if (!notasWeg()) return SoAfloop::Mislukt;
         return begonnen ? SoAfloop::NietBegonnen : SoAfloop::Opgeruimd;
     }
+    // What is still to be done for a step.
+    const auto teDoen = [](const SoNotaStap& s) {
+        if (s.map && s.weg) return SoBestaat(s.naar) || SoBestaat(s.van);
+        return s.weg ? SoBestaat(s.naar) : SoBestaat(s.van);
+    };
     // A folder that carries the read-only mark now (a stick write-protected since, a copy on a
-    // CD): nothing is done there, as Windows would refuse it; the note stays.
+    // CD): nothing is done there, as Windows would refuse it; the note stays. So for a note that
+    // could not go when the rest is done.
+    for (const QString& p : n.notas)
+        if (const QString r = AlleenLezenReden(p); !r.isEmpty()) {
+            if (reden) *reden = r;
+            return SoAfloop::Mislukt;
+        }
     for (const SoNotaStap& s : n.stappen)
-        if ((s.weg ? SoBestaat(s.naar) : SoBestaat(s.van)))
+        if (teDoen(s))
             if (const QString r = AlleenLezenReden(s.naar); !r.isEmpty()) {
                 if (reden) *reden = r;
                 return SoAfloop::Mislukt;
@@ -325,29 +358,49 @@ SoAfloop SoVoltooi(const SoNotaInhoud& n, const QString& eigen, QString* reden) 
     for (const SoNotaStap& s : n.stappen) {
         const QString map = QFileInfo(s.naar).absolutePath();
         if (!mappen.contains(map)) mappen << map;
+        if (s.map && s.weg) {
+            // Renamed aside already (what lies aside is removed below), or gone: else it goes aside now.
+            if (SoBestaat(s.van) || !SoBestaat(s.naar)) continue;
+            if (!SoIsEchteMap(s.naar)) {
+                if (reden) *reden = QStringLiteral("'") + SoToon(s.naar) + QStringLiteral("' is geen map");
+                return SoAfloop::Mislukt;
+            }
+            if (!platform::HernoemBestandPad(s.naar, s.van, reden, BestaandDoel::Weigeren)) return SoAfloop::Mislukt;
+            continue;
+        }
         if (s.weg) {
             if (SoBestaat(s.naar) && !platform::VerwijderBestandPad(s.naar, reden)) return SoAfloop::Mislukt;
             continue;
         }
         if (!SoBestaat(s.van)) continue;   // in its place before the cut
+        if (s.map) {
+            // A folder that came in its place meanwhile stays as it is.
+            if (!platform::HernoemBestandPad(s.van, s.naar, reden, BestaandDoel::Weigeren)) return SoAfloop::Mislukt;
+            continue;
+        }
         if (!SoMaakMapVan(s.naar, reden) || !platform::HernoemBestandPad(s.van, s.naar, reden, BestaandDoel::Vervangen))
             return SoAfloop::Mislukt;
     }
     for (const QString& m : mappen)
         if (!platform::SynchroniseerMap(m, reden)) return SoAfloop::Mislukt;
+    for (const SoNotaStap& s : n.stappen)
+        if (s.map && s.weg && !SoVerwijderOpzij(s.van, reden)) return SoAfloop::Mislukt;
     return notasWeg() ? SoAfloop::Afgemaakt : SoAfloop::Mislukt;
 }
 
-// A name for a note in `map` that is not taken.
-QString SoNieuweNotaNaam(const QString& map) {
+// A name of the template `sjabloon` (ending in XXXXXX) that is not taken.
+QString SoVrijeNaam(const QByteArray& sjabloon) {
     for (;;) {
-        QByteArray s = platform::NotaSjabloon(map);
+        QByteArray s = sjabloon;
         static const char kTekens[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
         for (qsizetype i = s.size() - 6; i < s.size(); ++i) s[i] = kTekens[QRandomGenerator::global()->bounded(62)];
         const QString pad = QFile::decodeName(s);
         if (!SoBestaat(pad)) return pad;
     }
 }
+
+// A name for a note in `map` that is not taken.
+QString SoNieuweNotaNaam(const QString& map) { return SoVrijeNaam(platform::NotaSjabloon(map)); }
 
 // The path a write goes to: a link is written through to what it points to.
 QString SoDoorLink(const QString& pad) {
@@ -357,7 +410,9 @@ QString SoDoorLink(const QString& pad) {
 
 // ---------------------------------------------------------------- a new folder, whole
 
-bool SoMaakNieuweMap(Opslag opslag, const Samenopslag& s, const QString& map, QString* fout) {
+// Builds the folder `map` (not there yet) whole beside its place, under a name of its own,
+// with the files of `s` (all in it), on disk: `bouw` gets that name.
+bool SoBouwNieuweMap(Opslag opslag, const Samenopslag& s, const QString& map, QString* bouwUit, QString* fout) {
     const QFileInfo info(map);
     const QString ouder = info.absolutePath();
     if (const QString reden = AlleenLezenRedenNieuweMap(map); !reden.isEmpty())
@@ -411,12 +466,34 @@ bool SoMaakNieuweMap(Opslag opslag, const Samenopslag& s, const QString& map, QS
     for (const QString& m : mappen)
         if (!platform::SynchroniseerMap(m, &reden))
             return mislukt(QStringLiteral("De map '") + SoToon(map) + QStringLiteral("' kan niet worden gemaakt: ") + reden);
+    *bouwUit = bouw;
+    return true;
+}
+
+bool SoMaakNieuweMap(Opslag opslag, const Samenopslag& s, const QString& map, QString* fout) {
+    QString bouw, reden;
+    if (!SoBouwNieuweMap(opslag, s, map, &bouw, fout)) return false;
+    const QString ouder = QFileInfo(map).absolutePath();
     // Its place taken in one step; a folder that came there meanwhile stays as it is.
-    if (!platform::HernoemBestandPad(bouw, map, &reden, BestaandDoel::Weigeren) || !platform::SynchroniseerMap(ouder))
-        return mislukt(reden.isEmpty() ? QStringLiteral("De map '") + SoToon(map) + QStringLiteral("' kan niet worden gemaakt.")
-                                       : reden);
+    if (!platform::HernoemBestandPad(bouw, map, &reden, BestaandDoel::Weigeren) || !platform::SynchroniseerMap(ouder)) {
+        static_cast<void>(platform::VerwijderMapBoom(bouw, ouder));
+        return SoZet(fout, reden.isEmpty() ? QStringLiteral("De map '") + SoToon(map) + QStringLiteral("' kan niet worden gemaakt.")
+                                           : reden);
+    }
     SoNaStap(opslag, SoStapsoort::Vervang, map);
     return true;
+}
+
+// True when `pad` lies in the folder `map` (below it).
+bool SoLigtIn(const QString& pad, const QString& map) {
+    const QString p = QDir::cleanPath(QFileInfo(QString(pad).replace(u'\\', u'/')).absoluteFilePath());
+    return p.startsWith(QDir::cleanPath(QFileInfo(map).absoluteFilePath()) + u'/');
+}
+
+// A name aside for the folder `map` that goes, in its own folder, that is not taken.
+QString SoOpzijNaam(const QString& map) {
+    const QFileInfo info(map);
+    return SoVrijeNaam(platform::TijdelijkSjabloon(info.absolutePath(), info.fileName() + QLatin1String(platform::kWegMerk)));
 }
 
 }  // namespace
@@ -427,33 +504,88 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
     const platform::WijzigingenVanOpslag verslag(OpslagNaam(opslag));
     for (const TeSchrijvenBestand& b : s.schrijven)
         if (!b.weigering.isEmpty()) return SoZet(fout, b.weigering);
-    if (!s.nieuweMap.isEmpty() && !BestaatIets(s.nieuweMap)) return SoMaakNieuweMap(opslag, s, ZoekPad(s.nieuweMap), fout);
+    // A new folder: with its files alone, built whole and renamed into its place in one step;
+    // with files outside it too, or folders that go, built whole and its rename a step of the note.
+    Samenopslag buiten;
+    const Samenopslag* rest = &s;
+    QString nieuw, bouw;
+    if (!s.nieuweMap.isEmpty() && !BestaatIets(s.nieuweMap)) {
+        nieuw = ZoekPad(s.nieuweMap);
+        Samenopslag binnen;
+        for (const TeSchrijvenBestand& b : s.schrijven) (SoLigtIn(b.pad, nieuw) ? binnen : buiten).schrijven.push_back(b);
+        for (const TeVerplaatsenBestand& b : s.verplaatsen) (SoLigtIn(b.naar, nieuw) ? binnen : buiten).verplaatsen.push_back(b);
+        buiten.verwijderen = s.verwijderen;
+        buiten.mappenWeg = s.mappenWeg;
+        buiten.ongewijzigd = s.ongewijzigd;
+        if (buiten.schrijven.empty() && buiten.verplaatsen.empty() && buiten.verwijderen.isEmpty() && buiten.mappenWeg.isEmpty())
+            return SoMaakNieuweMap(opslag, s, nieuw, fout);
+        // What Windows would not let be written outside it stops the save before anything is built.
+        for (const TeSchrijvenBestand& b : buiten.schrijven)
+            if (const QString reden = AlleenLezenReden(ZoekPad(b.pad)); !reden.isEmpty()) return SoZet(fout, SoKanNietTekst(b.pad, reden));
+        if (!SoBouwNieuweMap(opslag, binnen, nieuw, &bouw, fout)) return false;
+        rest = &buiten;
+    }
+    // What was built for a save that does not happen goes.
+    const auto zonderBouw = [&bouw] {
+        if (!bouw.isEmpty()) static_cast<void>(platform::VerwijderMapBoom(bouw, QFileInfo(bouw).absolutePath()));
+    };
+    const Samenopslag& r = *rest;
 
     // What each step does, with the file's place as it is on disk.
     struct Actie {
-        enum Soort { Schrijf, Verplaats, Weg } soort;
-        QString doel;              // the file's place
+        enum Soort { Schrijf, Verplaats, Weg, Map, MapWeg } soort;
+        QString doel;              // the file's (or folder's) place
         const QByteArray* inhoud = nullptr;
-        QString van;               // the file that takes its place (written now, or moved)
+        QString van;               // the file that takes its place (written now, or moved); the folder built; a folder's name aside
         bool bestond = false;
         std::optional<QByteArray> oud;  // what it held, to put back when a later step fails
         std::optional<QByteArray> nieuw;  // a file moved in: what it holds
     };
     std::vector<Actie> acties;
-    for (const TeSchrijvenBestand& b : s.schrijven) acties.push_back({Actie::Schrijf, SoDoorLink(ZoekPad(b.pad)), &b.inhoud, {}});
-    for (const TeVerplaatsenBestand& b : s.verplaatsen)
+    for (const TeSchrijvenBestand& b : r.schrijven) acties.push_back({Actie::Schrijf, SoDoorLink(ZoekPad(b.pad)), &b.inhoud, {}});
+    for (const TeVerplaatsenBestand& b : r.verplaatsen)
         acties.push_back({Actie::Verplaats, SoDoorLink(ZoekPad(b.naar)), nullptr, ZoekPad(b.van)});
-    for (const QString& p : s.verwijderen) acties.push_back({Actie::Weg, ZoekPad(p), nullptr, {}});
+    for (const QString& p : r.verwijderen) acties.push_back({Actie::Weg, ZoekPad(p), nullptr, {}});
+    if (!bouw.isEmpty()) acties.push_back({Actie::Map, nieuw, nullptr, bouw});
+    for (const QString& m : r.mappenWeg) {
+        // A folder that is not there counts as gone.
+        const QString p = ZoekPad(m);
+        if (!SoBestaat(p)) continue;
+        if (!SoIsEchteMap(p)) {
+            zonderBouw();
+            return SoZet(fout, QStringLiteral("De map '") + SoToon(p) + QStringLiteral("' kan niet worden verwijderd: het is geen map."));
+        }
+        acties.push_back({Actie::MapWeg, QDir::cleanPath(QFileInfo(p).absoluteFilePath()), nullptr, {}});
+    }
     if (acties.empty()) return true;
     // A file that Windows would not let be written or removed: nothing is.
     for (Actie& a : acties) {
-        if (const QString reden = AlleenLezenReden(a.doel); !reden.isEmpty()) return SoZet(fout, SoKanNietTekst(a.doel, reden));
+        if (a.soort == Actie::Map) continue;   // checked as it was built
+        if (const QString reden = AlleenLezenReden(a.doel); !reden.isEmpty()) {
+            zonderBouw();
+            if (a.soort == Actie::MapWeg)
+                return SoZet(fout, QStringLiteral("De map '") + SoToon(a.doel) + QStringLiteral("' kan niet worden verwijderd: ") + reden);
+            return SoZet(fout, SoKanNietTekst(a.doel, reden));
+        }
+        if (a.soort == Actie::MapWeg) {
+            a.van = SoOpzijNaam(a.doel);
+            continue;
+        }
         if (a.soort == Actie::Verplaats) {
-            if (!SoIsGewoonBestand(a.van)) return SoZet(fout, SoKanNietTekst(a.doel, platform::SysteemReden(ENOENT)));
-            if (const QString reden = AlleenLezenReden(a.van); !reden.isEmpty()) return SoZet(fout, SoKanNietTekst(a.van, reden));
+            if (!SoIsGewoonBestand(a.van)) {
+                zonderBouw();
+                return SoZet(fout, SoKanNietTekst(a.doel, platform::SysteemReden(ENOENT)));
+            }
+            if (const QString reden = AlleenLezenReden(a.van); !reden.isEmpty()) {
+                zonderBouw();
+                return SoZet(fout, SoKanNietTekst(a.van, reden));
+            }
             a.nieuw = LeesBestand(a.van);
         }
-        if (SoIsEchteMap(a.doel)) return SoZet(fout, SoKanNietTekst(a.doel, platform::SysteemReden(EISDIR)));
+        if (SoIsEchteMap(a.doel)) {
+            zonderBouw();
+            return SoZet(fout, SoKanNietTekst(a.doel, platform::SysteemReden(EISDIR)));
+        }
         a.bestond = SoBestaat(a.doel);
         if (a.bestond) a.oud = LeesBestand(a.doel);
     }
@@ -464,13 +596,14 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
     QStringList mappen, gemaakt;
     QString reden;
     // A save that does not happen leaves no folder it made (the deepest first).
-    const auto zonderGemaakt = [&gemaakt](bool) {
+    const auto zonderGemaakt = [&gemaakt, &zonderBouw](bool) {
+        zonderBouw();
         for (auto it = gemaakt.crbegin(); it != gemaakt.crend(); ++it) static_cast<void>(platform::VerwijderLegeMapPad(*it));
     };
     for (const Actie& a : acties) {
         const QString map = QFileInfo(a.doel).absolutePath();
         if (mappen.contains(map)) continue;
-        if (a.soort != Actie::Weg && !SoIsEchteMap(map)) {
+        if (a.soort != Actie::Weg && a.soort != Actie::MapWeg && !SoIsEchteMap(map)) {
             if (onder.isEmpty() || !(QDir::cleanPath(map) + u'/').startsWith(onder)) {
                 zonderGemaakt(false);
                 return SoZet(fout, SoKanNietTekst(a.doel, platform::SysteemReden(ENOENT)));
@@ -529,7 +662,9 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
     nota.proces = ::getpid();
     nota.merk = platform::Procesmerk(nota.proces);
     nota.computer = platform::ComputerNaam();
-    for (const Actie& a : acties) nota.stappen.push_back({a.soort == Actie::Weg, a.van, a.doel});
+    for (const Actie& a : acties)
+        nota.stappen.push_back({a.soort == Actie::Weg || a.soort == Actie::MapWeg, a.van, a.doel,
+                                a.soort == Actie::Map || a.soort == Actie::MapWeg});
     // The note lies in every folder the save writes in that lies in no other of them: a start
     // that opens a session finds the save of its deal folder too (a folder directly below one
     // opened is looked in), and a folder deeper down (a result's PDFs that go) is one no start
@@ -586,12 +721,42 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
                                QStringLiteral("' is intussen door een ander programma gewijzigd; het is niet overschreven."));
     }
 
-    // 3. Every file in its place, one after another.
+    // 3. Every file in its place, one after another; a new folder in its place, a folder that
+    //    goes aside (removed once every step is done).
+    const auto stap = [&reden](const Actie& b) {
+        switch (b.soort) {
+        case Actie::Weg: return platform::VerwijderBestandPad(b.doel, &reden);
+        case Actie::Map: return platform::HernoemBestandPad(b.van, b.doel, &reden, BestaandDoel::Weigeren);
+        case Actie::MapWeg: return platform::HernoemBestandPad(b.doel, b.van, &reden, BestaandDoel::Weigeren);
+        default: return platform::HernoemBestandPad(b.van, b.doel, &reden, BestaandDoel::Vervangen);
+        }
+    };
+    const auto isMap = [](const Actie& b) { return b.soort == Actie::Map || b.soort == Actie::MapWeg; };
+    const auto kanNiet = [&](const Actie& b) {
+        if (b.soort == Actie::MapWeg)
+            return QStringLiteral("De map '") + SoToon(b.doel) + QStringLiteral("' kan niet worden verwijderd: ") + reden;
+        if (b.soort == Actie::Map) return QStringLiteral("De map '") + SoToon(b.doel) + QStringLiteral("' kan niet worden gemaakt: ") + reden;
+        return SoKanNietTekst(b.doel, reden);
+    };
+    // The folders aside go, and the note with them; a folder aside that cannot be removed now
+    // (a file in it held open) has gone from its place: the note stays for the next start,
+    // which removes it.
+    const auto opzijWeg = [&acties, &nota, opslag] {
+        bool alles = true;
+        for (const Actie& b : acties)
+            if (b.soort == Actie::MapWeg && SoBestaat(b.van)) {
+                alles = SoVerwijderOpzij(b.van, nullptr) && alles;
+                SoNaStap(opslag, SoStapsoort::Weg, b.doel);
+            }
+        if (!alles) return;
+        for (const QString& p : nota.notas) {
+            static_cast<void>(platform::VerwijderBestandPad(p));
+            SoNaStap(opslag, SoStapsoort::NotaWeg, p);
+        }
+    };
     for (size_t i = 0; i < acties.size(); ++i) {
         const Actie& a = acties[i];
-        const bool gelukt = a.soort == Actie::Weg ? platform::VerwijderBestandPad(a.doel, &reden)
-                                                  : platform::HernoemBestandPad(a.van, a.doel, &reden, BestaandDoel::Vervangen);
-        if (gelukt) {
+        if (stap(a)) {
             SoNaStap(opslag, a.soort == Actie::Weg ? SoStapsoort::Weg : SoStapsoort::Vervang, a.doel);
             continue;
         }
@@ -599,7 +764,8 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
         // finished this save from its note, or be finishing it: what the places hold says. A
         // place that holds its new bytes stays so; the steps still to do are done here.
         const auto opZijnPlaats = [](const Actie& b) {
-            if (b.soort == Actie::Weg) return !SoBestaat(b.doel);
+            if (b.soort == Actie::Weg || b.soort == Actie::MapWeg) return !SoBestaat(b.doel);
+            if (b.soort == Actie::Map) return !SoBestaat(b.van) && SoIsEchteMap(b.doel);
             const QByteArray* nieuw = b.soort == Actie::Schrijf ? b.inhoud : (b.nieuw ? &*b.nieuw : nullptr);
             if (!nieuw || SoBestaat(b.van) || !SoIsGewoonBestand(b.doel)) return false;
             const auto nu = LeesBestand(b.doel);
@@ -608,34 +774,38 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
         std::vector<bool> verzet(acties.size(), false);   // the places this save changed
         for (size_t j = 0; j < i; ++j) verzet[j] = true;
         bool door = true;
-        QString stuk = a.doel;   // the place that could not be done
+        const Actie* stuk = &a;   // the step that could not be done
         for (size_t j = i; j < acties.size() && door; ++j) {
             const Actie& b = acties[j];
             if (opZijnPlaats(b)) continue;
-            if (j == i && b.soort == Actie::Weg) door = false;   // it failed just now
-            else if (b.soort == Actie::Weg) door = platform::VerwijderBestandPad(b.doel, &reden);
-            else door = SoBestaat(b.van) && platform::HernoemBestandPad(b.van, b.doel, &reden, BestaandDoel::Vervangen);
+            if (j == i && (b.soort == Actie::Weg || isMap(b))) door = false;   // it failed just now
+            else if (b.soort == Actie::Weg || b.soort == Actie::MapWeg) door = stap(b);
+            else door = SoBestaat(b.van) && stap(b);
             verzet[j] = door;
-            if (!door) stuk = b.doel;
+            if (!door) stuk = &b;
         }
         if (door) {
             for (const QString& m : mappen) static_cast<void>(platform::SynchroniseerMap(m));
-            for (const QString& p : nota.notas) static_cast<void>(platform::VerwijderBestandPad(p));
             // Every file holds what this save wrote: it succeeded, whoever put the last ones in place.
+            opzijWeg();
             return true;
         }
         // The files put in place (by this save or another start) get their old bytes back (or
-        // go, when they were not there).
-        QString tekst = SoKanNietTekst(stuk, reden);
+        // go, when they were not there); a folder placed goes back beside its place, a folder
+        // aside back in its place.
+        QString tekst = kanNiet(*stuk);
         bool terug = true;
         for (size_t j = 0; j < acties.size(); ++j) {
             const Actie& b = acties[j];
             if (!verzet[j] && !opZijnPlaats(b)) continue;
-            const bool gezet = !b.bestond ? platform::VerwijderBestandPad(b.doel)
-                                          : b.oud && platform::SchrijfViaTijdelijkPad(b.doel, *b.oud);
+            bool gezet = false;
+            if (b.soort == Actie::Map) gezet = platform::HernoemBestandPad(b.doel, b.van, nullptr, BestaandDoel::Weigeren);
+            else if (b.soort == Actie::MapWeg) gezet = SoIsEchteMap(b.van) && platform::HernoemBestandPad(b.van, b.doel, nullptr, BestaandDoel::Weigeren);
+            else gezet = !b.bestond ? platform::VerwijderBestandPad(b.doel) : b.oud && platform::SchrijfViaTijdelijkPad(b.doel, *b.oud);
             if (!gezet) {
                 terug = false;
-                tekst += QStringLiteral("\r\nHet bestand '") + SoToon(b.doel) + QStringLiteral("' kon niet worden teruggezet.");
+                tekst += (isMap(b) ? QStringLiteral("\r\nDe map '") : QStringLiteral("\r\nHet bestand '")) + SoToon(b.doel) +
+                         QStringLiteral("' kon niet worden teruggezet.");
             }
         }
         if (a.soort == Actie::Schrijf) static_cast<void>(platform::VerwijderBestandPad(a.van));
@@ -643,16 +813,16 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
             if (acties[j].soort == Actie::Schrijf) static_cast<void>(platform::VerwijderBestandPad(acties[j].van));
         if (terug || !metNota)
             for (const QString& p : nota.notas) static_cast<void>(platform::VerwijderBestandPad(p));
+        for (const QString& m : mappen) static_cast<void>(platform::SynchroniseerMap(m));
+        // A note that stays names the folder built: the next start finishes with it.
+        if (!terug && metNota) bouw.clear();
         zonderGemaakt(false);
         return SoZet(fout, tekst);
     }
     for (const QString& m : mappen) static_cast<void>(platform::SynchroniseerMap(m));
 
-    // 4. The note goes: the save is done.
-    for (const QString& p : nota.notas) {
-        static_cast<void>(platform::VerwijderBestandPad(p));
-        SoNaStap(opslag, SoStapsoort::NotaWeg, p);
-    }
+    // 4. The folders aside go, then the note: the save is done.
+    opzijWeg();
     return true;
 }
 
@@ -678,6 +848,30 @@ bool SoAndereComputer(const QString& computer) { return !computer.isEmpty() && c
 // What a start says once of another computer's save that it finished or undid.
 void SoZeg(QStringList* berichten, const QString& tekst) {
     if (berichten && !berichten->contains(tekst)) *berichten << tekst;
+}
+
+// What a start says of a save with folders in it that it finished (`af`) or undid: the files
+// and folders of the save, relative to the note's folder. Empty for a save of files alone.
+QString SoMappenZin(const SoNotaInhoud& n, const QString& map, bool af) {
+    QStringList bestanden, nieuw, weg;
+    const QDir d(map);
+    for (const SoNotaStap& s : n.stappen) {
+        // A folder below the note's folder by its path from there, any other by its whole path.
+        const QString rel = d.relativeFilePath(s.naar);
+        const QString naam = u'\'' + SoToon(rel.startsWith(QStringLiteral("..")) ? s.naar : rel) + u'\'';
+        if (!s.map) bestanden << QFileInfo(s.naar).fileName();
+        else (s.weg ? weg : nieuw) << naam;
+    }
+    if (nieuw.isEmpty() && weg.isEmpty()) return QString();
+    const QString begin = QStringLiteral("Een opslag in de map '") + SoToon(map) + QStringLiteral("' werd onderbroken");
+    if (!af)
+        return begin + QStringLiteral(" voordat er iets was veranderd en is ongedaan gemaakt: de bestanden en mappen daar zijn "
+                                      "gebleven zoals ze waren.");
+    QStringList delen;
+    if (!bestanden.isEmpty()) delen << bestanden.join(QStringLiteral(", "));
+    if (!nieuw.isEmpty()) delen << (nieuw.size() == 1 ? QStringLiteral("de map ") : QStringLiteral("de mappen ")) + nieuw.join(QStringLiteral(", ")) + QStringLiteral(" gemaakt");
+    if (!weg.isEmpty()) delen << (weg.size() == 1 ? QStringLiteral("de map ") : QStringLiteral("de mappen ")) + weg.join(QStringLiteral(", ")) + QStringLiteral(" verwijderd");
+    return begin + QStringLiteral(" en is nu afgemaakt: ") + delen.join(QStringLiteral("; ")) + u'.';
 }
 
 QString SoNietBegonnenTekst(const QString& computer, const QString& map) {
@@ -735,7 +929,10 @@ QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen, std::vector<Ona
                 for (const QString& kopie : nota->notas) genoemdAl = genoemdAl || QDir::cleanPath(kopie) == QDir::cleanPath(o.nota);
             if (afloop == SoAfloop::Mislukt && !levend && onaf && !genoemdAl) {
                 QStringList bestanden, kopieen;
-                for (const SoNotaStap& st : nota->stappen) bestanden << QFileInfo(st.naar).fileName();
+                for (const SoNotaStap& st : nota->stappen) {
+                    const QString rel = QDir(map).relativeFilePath(st.naar);
+                    bestanden << (!st.map ? QFileInfo(st.naar).fileName() : SoToon(rel.startsWith(QStringLiteral("..")) ? st.naar : rel));
+                }
                 for (const QString& kopie : nota->notas) kopieen << QDir::cleanPath(kopie);
                 onaf->push_back({nota->opslag, map, pad, bestanden, reden, kopieen});
             }
@@ -748,11 +945,16 @@ QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen, std::vector<Ona
                                      namen.join(QStringLiteral(", ")) + u'.');
             } else if (SoAndereComputer(computer) && afloop == SoAfloop::NietBegonnen) {
                 SoZeg(berichten, SoNietBegonnenTekst(computer, map));
+            } else if (!SoAndereComputer(computer) && (afloop == SoAfloop::Afgemaakt || afloop == SoAfloop::NietBegonnen)) {
+                // A save that places or removes folders (a session, a competition's sessions) is
+                // said whichever computer made it: the folders the scorer sees come or go.
+                if (const QString zin = SoMappenZin(*nota, map, afloop == SoAfloop::Afgemaakt); !zin.isEmpty()) SoZeg(berichten, zin);
             }
             if (afloop == SoAfloop::Mislukt) {
                 for (const SoNotaStap& st : nota->stappen) {
                     genoemd << QDir::cleanPath(st.van);
                     genoemd << QDir::cleanPath(QFileInfo(st.van).absolutePath()) + u'/';
+                    if (st.map) genoemd << QDir::cleanPath(st.van) + u'/';
                 }
                 continue;
             }
@@ -804,8 +1006,8 @@ QStringList MaakOnderbrokenOpslagenAf(const QStringList& mappen, std::vector<Ona
     return af;
 }
 
-QStringList RuimAfgebrokenMappenOp(const QStringList& ouders) {
-    static_cast<void>(MaakOnderbrokenOpslagenAf(ouders));
+QStringList RuimAfgebrokenMappenOp(const QStringList& ouders, QStringList* berichten) {
+    static_cast<void>(MaakOnderbrokenOpslagenAf(ouders, nullptr, berichten));
     QStringList weg;
     for (const QString& o : ouders) {
         const QString ouder = ZoekPad(o);
@@ -895,6 +1097,8 @@ QString OpslagLeespad(const QString& pad) {
             for (const QString& p : n->notas) heel = heel && SoBestaat(p);
             if (!heel) continue;
             for (const SoNotaStap& st : n->stappen) {
+                // A file in a folder the save removes is gone with it.
+                if (st.map && st.weg && doel.startsWith(QDir::cleanPath(st.naar) + u'/')) return QString();
                 if (QDir::cleanPath(st.naar) != doel) continue;
                 // A file the save removes is gone in the state it describes.
                 if (st.weg) return QString();

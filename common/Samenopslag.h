@@ -36,6 +36,7 @@ enum class Opslag {
     TalmoroNieuweZitting,      // a new session: its folder with Zitdata.txt and Spelers.txt
     TalmoroNieuweCompetitie,   // a new competition: its folder with Compdata.txt
     TalmoroCompetitieRonde,    // a new round of a competition: its folder, its sessions' folders and their files
+    TalmoroCompetitieMinder,   // fewer rounds or sessions in a competition: Compdata.txt, and the folders that go
     TalmoroBwsZitting,         // the BWS session import: the session's new files, and the old results going
     TalmoroBwsSpelverdelingen, // the deal files of every line from a terminal database
     TalmoroStepbridge,         // the Stepbridge import: a session's Step.txt, Zitdata.txt and PercZit.txt
@@ -76,10 +77,19 @@ struct Samenopslag {
     std::vector<TeSchrijvenBestand> schrijven;   // files written with these bytes
     std::vector<TeVerplaatsenBestand> verplaatsen;  // files moved into place
     QStringList verwijderen;                        // files that go (those that are not there count as gone)
-    // A folder not there yet that the save makes, holding every file it writes or moves: it is
-    // built whole beside its place and renamed into it. Empty, or a folder that is there: the
-    // files are saved as above, folders below it made as needed.
+    // A folder not there yet that the save makes, holding the files it writes or moves that lie
+    // in it: it is built whole beside its place and renamed into it. With files outside it too
+    // (or folders that go), that rename is a step of the save's note with the other files: the
+    // next start puts the folder in its place with them, or (cut off before the note) removes
+    // what was built. Empty, or a folder that is there: the files are saved as above, folders
+    // below it made as needed.
     QString nieuweMap;
+    // Folders that go with everything in them, as steps of the same save: when the files take
+    // their places each is renamed aside in its own folder (as platform::VerwijderMapInEenStap
+    // renames it, the note naming the name aside), and once every step is done it is removed.
+    // A kill or power cut leaves them all in their places (before the note) or the next start
+    // finishes the whole save. One that is not there counts as gone.
+    QStringList mappenWeg;
     // Files the save was made from as they were read: one that holds other bytes just before
     // the files take their places (another program saved it meanwhile) stops the save there,
     // and every file is as it was (SlaSamenOp fails, `fout` naming that file).
@@ -106,7 +116,8 @@ struct Samenopslag {
 // left to it (platform::HouderKanLopen): this computer's while its process runs, another
 // computer's while its marks are young or its program holds the club. The names of the saves
 // finished (OpslagNaam); `berichten` gets, once each, what was finished or undone of another
-// computer's saves, naming the computer.
+// computer's saves, naming the computer, and of any save that places or removes folders (the
+// sessions the scorer sees come or go), naming its files and folders.
 // A note that `onaf` (when given) gets: a save cut off that cannot be finished (a folder that
 // is read-only now), or a note that does not read; the readers of its folder read the files as
 // the note leaves them (OpslagLeespad).
@@ -134,7 +145,8 @@ QString OpslagLeespad(const QString& pad);
 // For the folders that hold sessions or competitions, one folder each (`ouders`: Zittingen,
 // Comps): a folder in them that a killed save of an earlier version left holding nothing but
 // its temporary files (a new session cut off before its first file) goes, so that its name is
-// free again. A folder that holds anything else stays. The folders removed.
-QStringList RuimAfgebrokenMappenOp(const QStringList& ouders);
+// free again. A folder that holds anything else stays. The folders removed. The saves cut off
+// in them are finished first (MaakOnderbrokenOpslagenAf): `berichten` gets what that says.
+QStringList RuimAfgebrokenMappenOp(const QStringList& ouders, QStringList* berichten = nullptr);
 
 }  // namespace tlm

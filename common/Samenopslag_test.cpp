@@ -616,4 +616,212 @@ TEST(Samenopslag, MappenVanElkeRondeGaanInEenStap) {
     EXPECT_EQ(inhoud(), QStringList({"Ronde-1", "Ronde-2"}));
 }
 
+namespace {
+
+// A competition of two rounds of three sessions, and a save of fewer sessions: its data file
+// with the new count, the third session's folder of every round going with it. Old and new
+// states written by hand.
+struct Minder {
+    QTemporaryDir d;
+    QString comp = d.filePath("Comps/Najaar");
+    Samenopslag opslag;
+    Minder() {
+        for (const char* r : {"Ronde-1", "Ronde-2"})
+            for (const char* z : {"Zitting-1", "Zitting-3"}) {
+                Twee::MaakMapPad(comp + "/" + r + "/" + z);
+                Twee::Zet(comp + "/" + r + "/" + z + "/Spelers.txt", QByteArray(r) + " " + z);
+            }
+        Twee::Zet(comp + "/Compdata.txt", "3 zittingen\r\n");
+        Twee::Zet(comp + "/Ronde-1/Zitting-3/HandCtr.txt", "contracten");
+        opslag.schrijven.push_back({comp + "/Compdata.txt", QByteArray("2 zittingen\r\n")});
+        opslag.mappenWeg << comp + "/Ronde-1/Zitting-3" << comp + "/Ronde-2/Zitting-3";
+    }
+    static std::string oud() {
+        return Twee::Tekst({"/Comps/Najaar/Compdata.txt=3 zittingen\r\n", "/Comps/Najaar/Ronde-1/Zitting-1/Spelers.txt=Ronde-1 Zitting-1",
+                            "/Comps/Najaar/Ronde-1/Zitting-3/HandCtr.txt=contracten",
+                            "/Comps/Najaar/Ronde-1/Zitting-3/Spelers.txt=Ronde-1 Zitting-3",
+                            "/Comps/Najaar/Ronde-2/Zitting-1/Spelers.txt=Ronde-2 Zitting-1",
+                            "/Comps/Najaar/Ronde-2/Zitting-3/Spelers.txt=Ronde-2 Zitting-3"});
+    }
+    static std::string nieuw() {
+        return Twee::Tekst({"/Comps/Najaar/Compdata.txt=2 zittingen\r\n", "/Comps/Najaar/Ronde-1/Zitting-1/Spelers.txt=Ronde-1 Zitting-1",
+                            "/Comps/Najaar/Ronde-2/Zitting-1/Spelers.txt=Ronde-2 Zitting-1"});
+    }
+    // What the start that finishes it says.
+    QString afgemaakt() const {
+        return "Een opslag in de map '" + QDir::toNativeSeparators(comp) + "' werd onderbroken en is nu afgemaakt: Compdata.txt; de mappen '" +
+               QDir::toNativeSeparators("Ronde-1/Zitting-3") + "', '" + QDir::toNativeSeparators("Ronde-2/Zitting-3") + "' verwijderd.";
+    }
+};
+
+}  // namespace
+
+// Folders that go as steps of one save with a file: the file written beside its place, the
+// note, the file in its place, each folder renamed aside, each folder aside removed, the note
+// gone.
+TEST(Samenopslag, MappenDieGaanZijnStappenVanDeOpslag) {
+    Minder t;
+    bool gelukt = false;
+    const auto stappen = toets::StappenVan([&] { return SlaSamenOp(Opslag::Proef, t.opslag); }, &gelukt);
+    ASSERT_TRUE(gelukt);
+    QStringList soorten;
+    for (const auto& s : stappen) soorten << s.soort + u' ' + (s.soort.startsWith(u"nota") ? QString() : s.bestand);
+    EXPECT_EQ(soorten, QStringList({"schrijf Compdata.txt", "nota ", "vervang Compdata.txt", "vervang Zitting-3", "vervang Zitting-3",
+                                    "weg Zitting-3", "weg Zitting-3", "notaweg "}));
+    EXPECT_EQ(Stand(t.d.path()), t.nieuw());
+    EXPECT_EQ(Verborgen(t.d.path()), "");
+}
+
+// A power cut at each of those steps: the next start that opens the competition finds the old
+// count with every session, or the new count with the session gone from every round, never
+// the session gone from one round alone or the old count without it; it says a save it
+// finished, and leaves nothing aside. A full disk at each write leaves everything as it was.
+TEST(Samenopslag, EenStroomuitvalBijEenMapDieGaatLaatOudOfNieuwHeel) {
+    // By hand, from the steps above: 1 and 2 write (the file, the note), before the note is
+    // whole nothing has changed; 3 to 7 leave the note for the start, which finishes it; 8 is
+    // after the note went.
+    for (int stap = 1; stap <= 8; ++stap) {
+        for (const char* wijze : {"dood", "vol"}) {
+            const bool vol = QByteArray(wijze) == "vol";
+            if (vol && stap > 2) continue;
+            SCOPED_TRACE(QStringLiteral("stap %1 %2").arg(stap).arg(wijze).toStdString());
+            Minder t;
+            QTemporaryDir uitMap;
+            const QString uit = uitMap.filePath("fout.txt");
+            const auto a = toets::DraaiInKind(stap, wijze, [&] {
+                QString fout;
+                const bool goed = SlaSamenOp(Opslag::Proef, t.opslag, &fout);
+                QFile f(uit);
+                if (f.open(QIODevice::WriteOnly)) f.write(fout.toUtf8());
+                return goed;
+            }, QString(), uit);
+            EXPECT_EQ(a.gedood, !vol);
+            if (vol) EXPECT_TRUE(a.uitvoer.contains("de schijf is vol")) << a.uitvoer.toStdString();
+            QStringList berichten;
+            const QStringList af = MaakOnderbrokenOpslagenAf({t.d.filePath("Comps")}, nullptr, &berichten);
+            const bool nieuw = !vol && stap >= 3;
+            EXPECT_EQ(af, !vol && stap >= 3 && stap <= 7 ? QStringList{"Proef"} : QStringList());
+            EXPECT_EQ(berichten, !vol && stap >= 3 && stap <= 7 ? QStringList{t.afgemaakt()} : QStringList())
+                << berichten.join(" / ").toStdString();
+            EXPECT_EQ(Stand(t.d.path()), nieuw ? t.nieuw() : t.oud());
+            EXPECT_EQ(Verborgen(t.d.path()), "");
+        }
+    }
+}
+
+// Cut off after the first folder went aside, the competition read-only at the next start: the
+// start says the save it cannot finish, naming the folders; a reader of the session that goes
+// finds it gone (the state the note describes), of the data file its new version. Writable
+// again, the next start finishes it.
+TEST(Samenopslag, EenMapDieGaatInEenMapDieNuAlleenLezenIs) {
+    Minder t;
+    ASSERT_TRUE(toets::DraaiInKind(4, "dood", [&] { return SlaSamenOp(Opslag::Proef, t.opslag); }).gedood);
+    ASSERT_TRUE(platform::ZetAlleenLezen(t.comp, true));
+    ASSERT_TRUE(platform::ZetAlleenLezen(t.comp + "/Ronde-2", true));
+    std::vector<OnafgemaakteOpslag> onaf;
+    EXPECT_TRUE(MaakOnderbrokenOpslagenAf({t.d.filePath("Comps")}, &onaf).isEmpty());
+    ASSERT_EQ(onaf.size(), 1u);
+    EXPECT_EQ(onaf.front().bestanden, QStringList({"Compdata.txt", QDir::toNativeSeparators("Ronde-1/Zitting-3"),
+                                                   QDir::toNativeSeparators("Ronde-2/Zitting-3")}));
+    EXPECT_TRUE(OnafgemaakteOpslagTekst(onaf.front()).startsWith("De opslag 'Proef' (Compdata.txt, "));
+    EXPECT_EQ(LeesBestand(t.comp + "/Compdata.txt"), QByteArray("2 zittingen\r\n"));
+    EXPECT_EQ(LeesBestand(t.comp + "/Ronde-2/Zitting-3/Spelers.txt"), std::nullopt);
+    EXPECT_EQ(LeesBestand(t.comp + "/Ronde-2/Zitting-1/Spelers.txt"), QByteArray("Ronde-2 Zitting-1"));
+    EXPECT_TRUE(QDir(t.comp + "/Ronde-2/Zitting-3").exists());
+    ASSERT_TRUE(platform::ZetAlleenLezen(t.comp + "/Ronde-2", false));
+    ASSERT_TRUE(platform::ZetAlleenLezen(t.comp, false));
+    EXPECT_EQ(MaakOnderbrokenOpslagenAf({t.d.filePath("Comps")}), QStringList{"Proef"});
+    EXPECT_EQ(Stand(t.d.path()), t.nieuw());
+    EXPECT_EQ(Verborgen(t.d.path()), "");
+}
+
+// A new folder with files outside it: the folder is built whole beside its place, and its
+// rename into its place is a step of the note with the other files. A power cut at each step
+// leaves the folder not there and the files outside it as they were, or the folder in its
+// place with every file new; a start that undoes a save begun says so.
+TEST(Samenopslag, EenNieuweMapMetBestandenErbuitenIsEenOpslag) {
+    struct Zo {
+        QTemporaryDir d;
+        Samenopslag opslag;
+        Zo() {
+            Twee::MaakMapPad(d.filePath("Scorevia"));
+            Twee::Zet(d.filePath("Scorevia/Rev.txt"), "oude namen");
+            Twee::MaakMapPad(d.filePath("Zittingen"));
+            opslag.nieuweMap = d.filePath("Zittingen/Nieuw");
+            opslag.schrijven.push_back({d.filePath("Zittingen/Nieuw/Zitdata.txt"), QByteArray("lijnen")});
+            opslag.schrijven.push_back({d.filePath("Scorevia/Rev.txt"), QByteArray("nieuwe namen")});
+        }
+        QStringList mappen() const { return {d.filePath("Zittingen"), d.filePath("Scorevia")}; }
+    };
+    const std::string oud = "/Scorevia/Rev.txt=oude namen", nieuw = "/Scorevia/Rev.txt=nieuwe namen | /Zittingen/Nieuw/Zitdata.txt=lijnen";
+    QList<toets::Opslagstap> stappen;
+    {
+        Zo z;
+        bool gelukt = false;
+        stappen = toets::StappenVan([&] { return SlaSamenOp(Opslag::Proef, z.opslag); }, &gelukt);
+        ASSERT_TRUE(gelukt);
+        EXPECT_EQ(Stand(z.d.path()), nieuw);
+    }
+    QStringList soorten;
+    for (const auto& s : stappen) soorten << s.soort + u' ' + (s.soort.startsWith(u"nota") ? QString() : s.bestand);
+    ASSERT_EQ(soorten, QStringList({"map Nieuw", "schrijf Zitdata.txt", "schrijf Rev.txt", "nota ", "nota ", "vervang Rev.txt",
+                                    "vervang Nieuw", "notaweg ", "notaweg "}));
+    // By hand: up to the first note nothing has begun; cut off in the second note's write the
+    // save had begun (the first note whole) and is undone, said; from the second note whole
+    // until the notes go it is finished, said; once the first note went, the save was done.
+    for (int stap = 1; stap <= 9; ++stap) {
+        SCOPED_TRACE(stap);
+        Zo z;
+        ASSERT_TRUE(toets::DraaiInKind(stap, "dood", [&] { return SlaSamenOp(Opslag::Proef, z.opslag); }).gedood);
+        QStringList berichten;
+        static_cast<void>(MaakOnderbrokenOpslagenAf(z.mappen(), nullptr, &berichten));
+        EXPECT_EQ(Stand(z.d.path()), stap >= 6 ? nieuw : oud);
+        QStringList zinnen;
+        if (stap == 5)
+            zinnen << "Een opslag in de map '" + QDir::toNativeSeparators(z.d.filePath("Scorevia")) +
+                          "' werd onderbroken voordat er iets was veranderd en is ongedaan gemaakt: de bestanden en mappen daar zijn "
+                          "gebleven zoals ze waren.";
+        EXPECT_EQ(berichten.size(), stap == 5 || (stap >= 6 && stap <= 7) ? 1 : 0) << berichten.join(" / ").toStdString();
+        if (stap == 5) EXPECT_EQ(berichten, zinnen);
+        if (stap >= 6 && stap <= 7)
+            EXPECT_TRUE(berichten.value(0).endsWith(" werd onderbroken en is nu afgemaakt: Rev.txt; de map 'Nieuw' gemaakt."))
+                << berichten.value(0).toStdString();
+        RuimTijdelijkeBestandenOp(z.mappen());
+        EXPECT_EQ(Verborgen(z.d.path()), "");
+    }
+}
+
+// A note an earlier version wrote (files alone, "TLM-opslag 1", no computer) is finished as
+// before; a note with folders ("TLM-opslag 2"), written by hand, is finished with them.
+TEST(Samenopslag, EenNotaVanEenEerdereVersieEnEenMetMappenWordtAfgemaakt) {
+    QTemporaryDir d;
+    const QString map = d.path() + "/Najaar";
+    const QString dood = QString::number(GeendigdProces());
+    ASSERT_TRUE(MaakMap(map + "/Ronde-1/Zitting-3") && SchrijfAtomair(map + "/Ronde-1/Zitting-3/Spelers.txt", "paren"));
+    ASSERT_TRUE(SchrijfAtomair(map + "/Compdata.txt", "oud"));
+    ASSERT_TRUE(SchrijfAtomair(map + "/Oud.txt", "weg"));
+    const QString klaar = ".Compdata.txt.~tlmnieuw" + dood + "-aaaaaa";
+    ASSERT_TRUE(SchrijfAtomair(map + "/" + klaar, "nieuw"));
+    const QString eerder = ".tlmopslag" + dood + "-bbbbbb";
+    ASSERT_TRUE(SchrijfAtomair(map + "/" + eerder, ("TLM-opslag 1\nopslag\tProef\nproces\t" + dood + "\tweg/1\nvervang\t" + klaar +
+                                                    "\tCompdata.txt\nweg\tOud.txt\nnota\t" + eerder + "\neinde\n").toUtf8()));
+    EXPECT_EQ(MaakOnderbrokenOpslagenAf({map}), QStringList{"Proef"});
+    EXPECT_EQ(Stand(map), "/Compdata.txt=nieuw | /Ronde-1/Zitting-3/Spelers.txt=paren");
+    // With folders: a new one built beside its place, one that goes renamed aside.
+    const QString bouw = ".Nieuw.~tlm" + dood + "-cccccc";
+    ASSERT_TRUE(MaakMap(map + "/" + bouw) && SchrijfAtomair(map + "/" + bouw + "/Zitdata.txt", "lijnen"));
+    const QString opzij = ".Zitting-3.~weg.~tlm" + dood + "-dddddd";
+    const QString met = ".tlmopslag" + dood + "-eeeeee";
+    ASSERT_TRUE(SchrijfAtomair(map + "/" + met, ("TLM-opslag 2\nopslag\tProef\nproces\t" + dood + "\tweg/1\nmap\t" + bouw +
+                                                 "\tNieuw\nmapweg\tRonde-1/" + opzij + "\tRonde-1/Zitting-3\nnota\t" + met + "\neinde\n")
+                                                    .toUtf8()));
+    QStringList berichten;
+    EXPECT_EQ(MaakOnderbrokenOpslagenAf({map}, nullptr, &berichten), QStringList{"Proef"});
+    EXPECT_EQ(Stand(map), "/Compdata.txt=nieuw | /Nieuw/Zitdata.txt=lijnen");
+    EXPECT_EQ(Verborgen(map), "");
+    EXPECT_EQ(berichten, QStringList{"Een opslag in de map '" + QDir::toNativeSeparators(map) +
+                                     "' werd onderbroken en is nu afgemaakt: de map 'Nieuw' gemaakt; de map '" +
+                                     QDir::toNativeSeparators("Ronde-1/Zitting-3") + "' verwijderd."});
+}
+
 }  // namespace samenopslag_test

@@ -233,6 +233,71 @@ struct CompetitieRonde : NieuweCompetitie {
     QStringList mappen() override { return {pad(QStringLiteral("Comps")), pad(QStringLiteral("Comps/Najaar_2027"))}; }
 };
 
+// ---------------------------------------------------------------- fewer sessions or rounds
+
+// The demo's competition "Demo_najaar" (2 rounds of 3 sessions, round 1 played) set to fewer
+// sessions (2: the third session goes from every round) or fewer rounds (1: round 2 goes), as
+// the competition window's set-up does it.
+struct CompetitieMinder : Geval, Club {
+    Talmoro t{d.path()};
+    bool zittingen;
+    QString comp = pad(QStringLiteral("Comps/Demo_najaar"));
+    explicit CompetitieMinder(bool z) : zittingen(z) {
+        if (!modComp::LeesCompdata(t.st, QStringLiteral("Demo_najaar"))) throw std::runtime_error("Demo_najaar does not read");
+        t.env.meldingen.getoond.clear();
+    }
+    bool opslaan() override {
+        return zittingen ? modComp::ZetZittingen(t.st, QStringLiteral("Demo_najaar"), 2)
+                         : modComp::ZetRondes(t.st, QStringLiteral("Demo_najaar"), 1);
+    }
+    QStringList meldingen() override { return t.env.meldingen.teksten(); }
+    // The competition as the main program opens it: its counts, and per round that reads the
+    // sessions that read (their line table), those with contracts marked.
+    QString Cijfers(Talmoro& n) const {
+        const QString naam = QStringLiteral("Demo_najaar");
+        modComp::OpenCompetitieMap(n.st, naam);
+        if (!modComp::LeesCompdata(n.st, naam)) return naam + QStringLiteral(": de competitiegegevens lezen niet");
+        QString f = naam + QStringLiteral(": ") + n.st.Competitiedata.waarde(0, 3) + QStringLiteral(" ronden van ") +
+                    n.st.Competitiedata.waarde(0, 4) + QStringLiteral(" zittingen");
+        for (int r = 1; r <= 9; ++r) {
+            const QString rm = comp + QStringLiteral("/Ronde-") + QString::number(r);
+            if (!tlm::LeesTekstBestand(rm + QStringLiteral("/Rondedata.txt"))) continue;
+            QStringList z;
+            for (int k = 1; k <= 9; ++k) {
+                const QString zm = rm + QStringLiteral("/Zitting-") + QString::number(k);
+                const auto zitdata = tlm::LeesTekstBestand(zm + QStringLiteral("/Zitdata.txt"));
+                if (!zitdata || !tlm::LeesLijnTabel(*zitdata).ok) continue;
+                z << QStringLiteral("Zitting-") + QString::number(k) +
+                         (tlm::LeesBestand(zm + QStringLiteral("/HandCtr.txt")) ? QStringLiteral(" gespeeld") : QString());
+            }
+            f += QStringLiteral(" | Ronde-") + QString::number(r) + QStringLiteral(": ") + z.join(QStringLiteral(", "));
+        }
+        return f;
+    }
+    QString stand() override {
+        Talmoro n{d.path()};
+        const QString f = Cijfers(n);
+        // A start that finished the save says so, naming what came and went.
+        const QString weg = zittingen ? QStringLiteral("de mappen '") + QDir::toNativeSeparators(QStringLiteral("Ronde-1/Zitting-3")) +
+                                            QStringLiteral("', '") + QDir::toNativeSeparators(QStringLiteral("Ronde-2/Zitting-3")) + u'\''
+                                      : QStringLiteral("de map 'Ronde-2'");
+        const QString af = QStringLiteral("Een opslag in de map '") + QDir::toNativeSeparators(comp) +
+                           QStringLiteral("' werd onderbroken en is nu afgemaakt: Compdata.txt; ") + weg + QStringLiteral(" verwijderd.");
+        const QStringList gezegd = n.env.meldingen.teksten();
+        const bool klopt = gezegd.isEmpty() || (gezegd == QStringList{af} && f == (zittingen ? kNieuwZ : kNieuwR));
+        return klopt ? f : f + n.gezegd();
+    }
+    QStringList mappen() override { return {comp}; }
+    // The demo's Demo_najaar, by hand: round 1's three sessions have contracts, round 2's none.
+    static inline const QString kOud = QStringLiteral(
+        "Demo_najaar: 2 ronden van 3 zittingen | Ronde-1: Zitting-1 gespeeld, Zitting-2 gespeeld, Zitting-3 gespeeld | Ronde-2: "
+        "Zitting-1, Zitting-2, Zitting-3");
+    static inline const QString kNieuwZ = QStringLiteral(
+        "Demo_najaar: 2 ronden van 2 zittingen | Ronde-1: Zitting-1 gespeeld, Zitting-2 gespeeld | Ronde-2: Zitting-1, Zitting-2");
+    static inline const QString kNieuwR =
+        QStringLiteral("Demo_najaar: 1 ronden van 3 zittingen | Ronde-1: Zitting-1 gespeeld, Zitting-2 gespeeld, Zitting-3 gespeeld");
+};
+
 // ---------------------------------------------------------------- the BWS session import
 
 QString DemoBws(const Club& c) { return c.pad(QStringLiteral("Documenten/NBB-Rekenprogramma/BWSdata/Demo BWS.bws")); }
@@ -511,8 +576,31 @@ struct SiteHerstel : Geval, Club {
                                           (paren ? tlm::PaarItems(paren->join(QStringLiteral("\r\n"))).value(0)
                                                  : QStringLiteral("geen paren"))
                                     : QStringLiteral("geen zitting 'Proef_Rev'");
-        return zitting + QStringLiteral(" | ") + Herstel() + n.gezegd();
+        const QString f = zitting + QStringLiteral(" | ") + Herstel();
+        // A start that finished the first recovery cut off, or undid it, says so (from the note
+        // it found first: in the sessions' folder or the internet-scoring folder), naming the
+        // files and the folder.
+        const QString werk = QStringLiteral("Spelers.txt, Zitdata.txt, contractenNBB.txt, Rev_Clubnaam.txt");
+        const QStringList gezegd = n.env.meldingen.teksten();
+        for (const QString& map : {QStringLiteral("Zittingen"), QStringLiteral("Scorevia")}) {
+            const QString begin = QStringLiteral("Een opslag in de map '") + QDir::toNativeSeparators(pad(map)) + QStringLiteral("' werd onderbroken");
+            const QString nieuweMap = map == u"Zittingen" ? QStringLiteral("Proef_Rev") : QDir::toNativeSeparators(zitMap);
+            if (gezegd == QStringList{begin + QStringLiteral(" en is nu afgemaakt: ") + werk + QStringLiteral("; de map '") +
+                                      nieuweMap + QStringLiteral("' gemaakt.")} &&
+                f == kNieuw)
+                return f;
+            if (gezegd == QStringList{begin + QStringLiteral(" voordat er iets was veranderd en is ongedaan gemaakt: de bestanden en "
+                                                             "mappen daar zijn gebleven zoals ze waren.")} &&
+                f == kOudEerst)
+                return f;
+        }
+        return f + n.gezegd();
     }
+    // Recovered for the first time: no session yet, nothing for the register to put back.
+    static inline const QString kOudEerst = QStringLiteral("geen zitting 'Proef_Rev' | herstel: geen");
+    // Rebuilt from the site, by hand: the line table and the site's pairs, named for the register.
+    static inline const QString kNieuw =
+        QStringLiteral("Proef_Rev: Spelers.txt Zitdata.txt | A01: A01 Speler 1 - Speler 2 | herstel: Proef_Rev met A01 Speler 1 - Speler 2");
     // What the recovery's working files name for the member register's "Herstel" (the names
     // put back over the recovered session's pairs): the session of the run Rev_Clubnaam.txt
     // names, when its names file and the session are both there, with the first pair of the names.
@@ -673,9 +761,10 @@ struct CompetitieVerwijderen : Geval, Club {
     int ronde;
     explicit CompetitieVerwijderen(int r) : ronde(r) {}
     bool opslaan() override {
-        // ronde -1: the third session of Demo_najaar's two rounds (fewer sessions per round).
+        // ronde -1: the third session of Demo_najaar's two rounds (fewer sessions per round, as
+        // the set-up sets it: the count with the folders).
         if (ronde < 0)
-            return modComp::VerwijderZitting(t.st, QStringLiteral("Demo_najaar"), 2, 3) &&
+            return modComp::LeesCompdata(t.st, QStringLiteral("Demo_najaar")) && modComp::ZetZittingen(t.st, QStringLiteral("Demo_najaar"), 2) &&
                    !QFileInfo::exists(pad(QStringLiteral("Comps/Demo_najaar/Ronde-1/Zitting-3"))) &&
                    !QFileInfo::exists(pad(QStringLiteral("Comps/Demo_najaar/Ronde-2/Zitting-3")));
         return ronde == 0 ? modComp::VerwijderCompetitie(t.st, QStringLiteral("Demo_najaar"))
@@ -778,6 +867,10 @@ std::vector<Rij> TalmoroRijen() {
          QStringLiteral("Najaar_2027: 1 ronden van 2 zittingen | Ronde-1 Rondedata.txt leest Zitting-1/Zitdata.txt leest "
                         "Zitting-2/Zitdata.txt leest RondeSpelers.txt leest Zitting-1/Spelers.txt leest Zitting-2/Spelers.txt leest"),
          QString()},
+        {tlm::Opslag::TalmoroCompetitieMinder, QStringLiteral("Talmoro, minder zittingen in een competitie (3 naar 2, in elke ronde)"),
+         [] { return std::make_unique<CompetitieMinder>(true); }, CompetitieMinder::kOud, CompetitieMinder::kNieuwZ, QString()},
+        {tlm::Opslag::TalmoroCompetitieMinder, QStringLiteral("Talmoro, minder ronden in een competitie (2 naar 1)"),
+         [] { return std::make_unique<CompetitieMinder>(false); }, CompetitieMinder::kOud, CompetitieMinder::kNieuwR, QString()},
         {tlm::Opslag::TalmoroBwsZitting, QStringLiteral("Talmoro, een BWS-zitting ophalen als nieuwe zitting"),
          // The demo database: lines A and B of 6 pairs in their movement and one each at the
          // combination table C (A07, B07); 14 pairs, the deals of A and B; opened by the main program.
@@ -818,10 +911,7 @@ std::vector<Rij> TalmoroRijen() {
         {tlm::Opslag::TalmoroSiteHerstel, QStringLiteral("Talmoro, een zitting van de site herstellen, voor het eerst"),
          [] { return std::make_unique<SiteHerstel>(false); }, QStringLiteral("geen zitting 'Proef_Rev' | herstel: geen"),
          QStringLiteral("Proef_Rev: Spelers.txt Zitdata.txt | A01: A01 Speler 1 - Speler 2 | herstel: Proef_Rev met A01 Speler 1 - Speler 2"),
-         QStringLiteral("Klaar"),
-         QStringLiteral("the new session folder is built whole and renamed into place, a save of its own; the working files "
-                        "in the internet-scoring folder are saved just before it (cut off between, the names have no session "
-                        "and the member register puts nothing back)")},
+         QStringLiteral("Klaar")},
         {tlm::Opslag::TalmoroPercentageRaden, QStringLiteral("Talmoro, percentage raden: een gok opslaan"),
          [] { return std::make_unique<PercentageRaden>(); },
          // PercRa.txt of the demo: 55.25, 58.5 and 61.75 for rows 1 to 3 of line A.

@@ -558,10 +558,10 @@ void compVoegToe(const Staat& st, const QString& competitie, const std::optional
     }
 }
 
-// Removes the folders `mappen` (those there) together: one in one step (renamed aside), several
-// (a session's folder in every round) gathered in `samenIn` and removed in one step; cut off,
-// the next start finishes or undoes it whole.
-bool compVerwijderSamen(Staat& st, const QList<std::optional<QString>>& mappen, const QString& samenIn) {
+// The folders `mappen` that are there, as they lie on disk, ready to go: nullopt (said) while
+// another program holds a session in one of them. The session this program holds goes with
+// its folder: its lock is let go.
+std::optional<QStringList> compTeVerwijderen(Staat& st, const QList<std::optional<QString>>& mappen) {
     QStringList gevondenen;
     for (const auto& map : mappen) {
         if (!map || !tlm::BestaatMap(*map)) continue;
@@ -573,13 +573,11 @@ bool compVerwijderSamen(Staat& st, const QList<std::optional<QString>>& mappen, 
                 st.meldingen().waarschuwing(QStringLiteral("De map '") + QDir::toNativeSeparators(m) +
                                             QStringLiteral("' is in gebruik door ") + tlm::HouderTekst(*houder) +
                                             QStringLiteral(" en wordt niet verwijderd."));
-                return false;
+                return std::nullopt;
             }
         gevondenen << gevonden;
     }
-    if (gevondenen.isEmpty()) return true;
-    // The session this program holds goes with its folder: its lock goes first.
-    if (const QString gehouden = st.ZittingSlot.map(); !gehouden.isEmpty()) {
+    if (const QString gehouden = st.ZittingSlot.map(); !gehouden.isEmpty() && !gevondenen.isEmpty()) {
         const auto schoon = [](const QString& p) { return QDir::cleanPath(QFileInfo(tlm::ZoekPad(p)).absoluteFilePath()); };
         const QString g = schoon(gehouden);
         for (const QString& gevonden : gevondenen) {
@@ -587,6 +585,17 @@ bool compVerwijderSamen(Staat& st, const QList<std::optional<QString>>& mappen, 
             if (g == f || g.startsWith(f + u'/')) st.ZittingSlot.LaatLos();
         }
     }
+    return gevondenen;
+}
+
+// Removes the folders `mappen` (those there) together: one in one step (renamed aside), several
+// (a session's folder in every round) gathered in `samenIn` and removed in one step; cut off,
+// the next start finishes or undoes it whole.
+bool compVerwijderSamen(Staat& st, const QList<std::optional<QString>>& mappen, const QString& samenIn) {
+    const auto weg = compTeVerwijderen(st, mappen);
+    if (!weg) return false;
+    const QStringList& gevondenen = *weg;
+    if (gevondenen.isEmpty()) return true;
     QString fout;
     // In one step: renamed aside, then removed; cut off, the next start finishes it.
     if (gevondenen.size() == 1 ? platform::VerwijderMapInEenStap(gevondenen.front(), st.CompsMap, &fout)
@@ -595,6 +604,38 @@ bool compVerwijderSamen(Staat& st, const QList<std::optional<QString>>& mappen, 
     st.LeesStatus = 1;
     st.meldingen().waarschuwing(QStringLiteral("De map '") + QDir::toNativeSeparators(gevondenen.size() == 1 ? gevondenen.front() : samenIn) +
                                 QStringLiteral("' kan niet worden verwijderd.\r\n") + fout);
+    return false;
+}
+
+// Fewer rounds or sessions (`nieuw` the table and the value `waarde` of Compdata.txt field `i`):
+// Compdata.txt with the new count and the folders `mappen` going, as one save, so that a kill
+// or power cut leaves the old count with every folder or the new one without them (never a
+// count that a folder gone is still counted in, nor folders a later larger count brings back).
+// Memory changes only with the save.
+bool compMinder(Staat& st, const QString& competitie, const QList<std::optional<QString>>& mappen, const talmoro::CompZitTabel& nieuw,
+                int i, const QString& waarde, const QString& wat) {
+    const auto comp = CompMap(st, competitie);
+    if (!comp) return false;
+    const auto weg = compTeVerwijderen(st, mappen);
+    if (!weg) return false;
+    const talmoro::CompZitTabel oudeTabel = st.CompZittingTabel;
+    const QString oudeWaarde = st.Competitiedata.waarde(0, i);
+    st.CompZittingTabel = nieuw;
+    if (!ZetCompWaarde(st, i, waarde)) {
+        st.CompZittingTabel = oudeTabel;
+        return false;
+    }
+    tlm::Samenopslag opslag;
+    const QString pad = compPadIn(*comp, QStringLiteral("Compdata.txt"));
+    opslag.schrijven.emplace_back(pad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(CompdataRegels(st.Competitiedata, st.CompZittingTabel))));
+    opslag.mappenWeg = *weg;
+    QString fout;
+    if (tlm::SlaSamenOp(tlm::Opslag::TalmoroCompetitieMinder, opslag, &fout)) return true;
+    st.CompZittingTabel = oudeTabel;
+    static_cast<void>(ZetCompWaarde(st, i, oudeWaarde));
+    st.LeesStatus = 1;
+    st.meldingen().waarschuwing(QStringLiteral("Het aantal ") + wat + QStringLiteral(" van de competitie '") + competitie +
+                                QStringLiteral("' is niet veranderd.\r\n") + fout);
     return false;
 }
 
@@ -677,40 +718,44 @@ bool VraagVerwijderen(Staat& st, const Verwijdering& v, const QString& kop, cons
 }
 
 bool ZetRondes(Staat& st, const QString& map, int n) {
-    auto& t = st.CompZittingTabel;
+    const auto& t = st.CompZittingTabel;
     const int oud = t.rondes();
     if (n == oud || n < 1) return true;
     if (!st.Competitiedata.geldig(0, kCompdataWaarden)) return false;  // no competition read
     if (n < oud && !compVrij(st, RondesWeg(st, map, n), QStringLiteral("Het aantal competitieronden is niet veranderd.")))
         return false;
-    t.behoudMaak(n, t.zittingen(), kVeldenPerZitting);
+    talmoro::CompZitTabel nieuw = t;
+    nieuw.behoudMaak(n, t.zittingen(), kVeldenPerZitting);
+    if (n < oud) {
+        QList<std::optional<QString>> weg;
+        for (int r = std::max(oud, compGetal(st.Competitiedata.waarde(0, 3))); r > n; --r) weg << RondeMap(st, map, r);
+        return compMinder(st, map, weg, nieuw, 3, QString::number(n), QStringLiteral("competitieronden"));
+    }
+    st.CompZittingTabel = nieuw;
     bool ok = true;
-    if (n > oud) {
-        for (int r = std::max(1, compGetal(st.Competitiedata.waarde(0, 3))); r <= n; ++r) {
-            const auto rm = RondeMap(st, map, r);
-            ok = rm && compMaakMap(st, *rm) && ok;
-        }
-    } else {
-        for (int r = std::max(oud, compGetal(st.Competitiedata.waarde(0, 3))); r > n; --r) ok = VerwijderRonde(st, map, r) && ok;
+    for (int r = std::max(1, compGetal(st.Competitiedata.waarde(0, 3))); r <= n; ++r) {
+        const auto rm = RondeMap(st, map, r);
+        ok = rm && compMaakMap(st, *rm) && ok;
     }
     if (!ZetCompWaarde(st, 3, QString::number(n))) return false;
     return SchrijfCompdata(st, map) && ok;
 }
 
 bool ZetZittingen(Staat& st, const QString& map, int n) {
-    auto& t = st.CompZittingTabel;
+    const auto& t = st.CompZittingTabel;
     const int oud = t.zittingen();
     if (n == oud || n < 1) return true;
     if (!st.Competitiedata.geldig(0, kCompdataWaarden)) return false;  // no competition read
     if (n < oud && !compVrij(st, ZittingenWeg(st, map, n), QStringLiteral("Het aantal zittingen is niet veranderd.")))
         return false;
-    t.behoudMaak(t.rondes(), n, kVeldenPerZitting);
-    bool ok = true;
+    talmoro::CompZitTabel nieuw = t;
+    nieuw.behoudMaak(t.rondes(), n, kVeldenPerZitting);
+    // The sessions beyond the new count, in every round, go with the new count as one save.
+    QList<std::optional<QString>> weg;
     const int rondes = compGetal(st.Competitiedata.waarde(0, 3));
     for (int z = std::max(oud, compGetal(st.Competitiedata.waarde(0, 4))); z > n; --z)
-        ok = VerwijderZitting(st, map, rondes, z) && ok;
-    if (!ZetCompWaarde(st, 4, QString::number(n))) return false;
-    return SchrijfCompdata(st, map) && ok;
+        for (int r = 1; r <= rondes; ++r) weg << ZittingMap(st, map, r, z);
+    return compMinder(st, map, weg, nieuw, 4, QString::number(n), QStringLiteral("zittingen"));
 }
 
 bool IsGespeeld(const Staat& st, const QString& map) {

@@ -1,6 +1,7 @@
 #include "modComp.h"
 
 #include "Bestanden.h"
+#include "Bestandskenmerk.h"
 #include "TestOmgeving.h"
 #include "Tekst.h"
 #include "ZitdataBestand.h"
@@ -452,6 +453,47 @@ TEST(CompInstellen, MinderRondenEnZittingenVerwijdertHunMappen) {
     EXPECT_EQ(ander.st.Competitiedata(0, 3), "2");
     EXPECT_EQ(ander.st.Competitiedata(0, 4), "5");
     EXPECT_EQ(ander.st.CompZittingTabel(1, 1, 3), "1");
+}
+
+// Fewer sessions or rounds that cannot be saved (a round folder read-only, as on a stick
+// write-protected since): nothing changes, on disk or in memory, and the folder is named.
+// Writable again, the same choice saves the count and removes the folders together.
+TEST(CompInstellen, MinderDatNietKanWordenOpgeslagenVerandertNiets) {
+    CompStaat t;
+    t.nieuw(2, 3);
+    ASSERT_TRUE(modComp::MaakCompetitieDelen(t.st, "Voorjaar_2024", 2, 3));
+    const QByteArray compdata = CompBytes(t.comp("Compdata.txt"));
+    ASSERT_TRUE(platform::ZetAlleenLezen(t.comp("Ronde-2"), true));
+    t.env.meldingen.getoond.clear();
+    EXPECT_FALSE(modComp::ZetZittingen(t.st, "Voorjaar_2024", 2));
+    EXPECT_FALSE(modComp::ZetRondes(t.st, "Voorjaar_2024", 1));
+    ASSERT_TRUE(platform::ZetAlleenLezen(t.comp("Ronde-2"), false));
+    ASSERT_EQ(t.env.meldingen.getoond.size(), 2u);
+    EXPECT_TRUE(t.env.meldingen.getoond[0].tekst.startsWith(
+        "Het aantal zittingen van de competitie 'Voorjaar_2024' is niet veranderd.\r\nDe map '" +
+        QDir::toNativeSeparators(t.comp("Ronde-2/Zitting-3")) + "' kan niet worden verwijderd: "))
+        << t.env.meldingen.getoond[0].tekst.toStdString();
+    EXPECT_TRUE(t.env.meldingen.getoond[1].tekst.startsWith(
+        "Het aantal competitieronden van de competitie 'Voorjaar_2024' is niet veranderd.\r\nDe map '" +
+        QDir::toNativeSeparators(t.comp("Ronde-2")) + "' kan niet worden verwijderd: "))
+        << t.env.meldingen.getoond[1].tekst.toStdString();
+    EXPECT_EQ(t.st.CompZittingTabel.zittingen(), 3);
+    EXPECT_EQ(t.st.CompZittingTabel.rondes(), 2);
+    EXPECT_EQ(t.st.Competitiedata(0, 3), "2");
+    EXPECT_EQ(t.st.Competitiedata(0, 4), "3");
+    EXPECT_EQ(CompBytes(t.comp("Compdata.txt")), compdata);
+    for (const char* m : {"Ronde-1/Zitting-3", "Ronde-2/Zitting-3", "Ronde-2"}) EXPECT_TRUE(QDir(t.comp(m)).exists()) << m;
+    EXPECT_TRUE(QDir(t.comp("Ronde-1")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(".~").isEmpty());
+
+    ASSERT_TRUE(modComp::ZetZittingen(t.st, "Voorjaar_2024", 2));
+    EXPECT_FALSE(QDir(t.comp("Ronde-1/Zitting-3")).exists());
+    EXPECT_FALSE(QDir(t.comp("Ronde-2/Zitting-3")).exists());
+    EXPECT_TRUE(QDir(t.comp("Ronde-2/Zitting-2")).exists());
+    talmoro::TestStaat ander;
+    ander.st.CompsMap = t.st.CompsMap;
+    ASSERT_TRUE(modComp::LeesCompdata(ander.st, "Voorjaar_2024"));
+    EXPECT_EQ(ander.st.Competitiedata(0, 4), "2");
+    EXPECT_EQ(ander.st.CompZittingTabel.zittingen(), 2);
 }
 
 // A competition of 2 rounds of 3 sessions: round 1 session 3 played (contracts and a

@@ -572,9 +572,9 @@ namespace {
 //
 // `werk`: the recovery's working files in its folder in the internet-scoring folder (the
 // names of the pairs, the line table), which the member register puts back over this
-// session's pairs: they are never those of another state of the session. Over a folder that
-// is there they are part of the same save; for a new folder they are saved first (cut off
-// then, the session is not there yet: nothing to put back) and the folder after.
+// session's pairs: they are never those of another state of the session. They are part of the
+// same save, over a folder that is there and for a new folder alike (its rename into its place
+// a step of the save with them).
 bool SvrBouwMap(const QString& binnen, const QString& naam, const QList<std::pair<QString, QStringList>>& bestanden,
                 const std::vector<tlm::TeSchrijvenBestand>& werk, QString* fout) {
     QDir d(binnen);
@@ -600,10 +600,8 @@ bool SvrBouwMap(const QString& binnen, const QString& naam, const QList<std::pai
             const QString f = it.next();
             if (!blijft.contains(QDir::cleanPath(f).toLower())) opslag.verwijderen << f;
         }
-        opslag.schrijven.insert(opslag.schrijven.end(), werk.begin(), werk.end());
-    } else if (!werk.empty() && !tlm::SchrijfAllesAtomair(tlm::Opslag::TalmoroSiteHerstel, werk, fout)) {
-        return false;
     }
+    opslag.schrijven.insert(opslag.schrijven.end(), werk.begin(), werk.end());
     if (!tlm::SlaSamenOp(tlm::Opslag::TalmoroSiteHerstel, opslag, fout)) return false;
     // The folders the earlier session had and the new one has not, now empty, go (the deepest
     // first); one that cannot go is empty and does no harm.

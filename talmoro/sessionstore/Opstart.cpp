@@ -111,7 +111,12 @@ OpstartVerslag Opstarten(Staat& st) {
     // A session or competition (or a session of the Stepbridge copy) that a power cut cut off
     // while it was made leaves no folder that holds nothing but its temporary files (its name
     // would be taken by nothing).
-    static_cast<void>(tlm::RuimAfgebrokenMappenOp({st.ZittingenMap, st.CompsMap, tlm::PadIn(st.ProgrammaMap, QStringLiteral("SB"))}));
+    // A save cut off there that this start finished or undid, and that changed folders (a
+    // competition's sessions removed), is said.
+    QStringList afgemaakt;
+    static_cast<void>(tlm::RuimAfgebrokenMappenOp({st.ZittingenMap, st.CompsMap, tlm::PadIn(st.ProgrammaMap, QStringLiteral("SB"))},
+                                                  &afgemaakt));
+    if (!afgemaakt.isEmpty()) st.meldingen().informatie(afgemaakt.join(QStringLiteral("\r\n\r\n")));
 
     st.BackupStandaardMap = tlm::PadIn(st.DocumentenMap, QStringLiteral("Backups-TLM"));
     if (st.StandaardImportGroep.isEmpty()) st.StandaardImportGroep = QStringLiteral("Gr05-");
