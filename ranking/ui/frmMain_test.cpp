@@ -67,6 +67,18 @@ struct Club : test::Omgeving {
     }
 };
 
+// The window closed with "Ja" to the one question about Najaar's settings typed and not
+// saved: Ranking.ini as it is afterwards.
+QByteArray SluitMetJa(Club& o, frmMain& w) {
+    o.meldingen.getoond.clear();
+    o.meldingen.antwoorden = {tlm::Antwoord::Ja};
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(o.meldingen.getoond.size(), 1u) << o.meldingen.teksten().join('|').toStdString();
+    EXPECT_TRUE(o.meldingen.teksten().value(0).startsWith("De instellingen van 'Najaar' zijn gewijzigd"));
+    return o.bytes("Rankings/Najaar/Ranking.ini");
+}
+
 }  // namespace
 
 // The start takes the session and its members' group as Ranking.ini names them: nothing
@@ -275,13 +287,7 @@ TEST(frmMainVenster, EenGetypteInstellingWordtBijHetKiezenVanEenAndereSessieGevr
                 EXPECT_TRUE(na.contains(item)) << item;
         if (std::string(g.daarna) == "Najaar" && std::string(g.typ) == "60.5") {
             // Still Najaar's unsaved setting: asked again at the close, and saved there with "Ja".
-            o.meldingen.getoond.clear();
-            o.meldingen.antwoorden = {tlm::Antwoord::Ja};
-            w.close();
-            EXPECT_FALSE(w.isVisible());
-            ASSERT_EQ(o.meldingen.getoond.size(), 1u);
-            EXPECT_TRUE(o.meldingen.getoond[0].tekst.startsWith("De instellingen van 'Najaar' zijn gewijzigd"));
-            EXPECT_TRUE(o.bytes("Rankings/Najaar/Ranking.ini").contains("\"CTSP=60,5\"\r\n"));
+            EXPECT_TRUE(SluitMetJa(o, w).contains("\"CTSP=60,5\"\r\n"));
         }
     }
 }
@@ -369,12 +375,7 @@ TEST(frmMainVenster, EenGetypteInstellingWordtBijHetKiezenVanEenAndereGroepGevra
         EXPECT_TRUE(o.meldingen.getoond.empty()) << o.meldingen.teksten().join('|').toStdString();
         if (std::string(g.typ) == "60.5" && *g.antwoorden.begin() != tlm::Antwoord::Ja) {
             // What was typed is still unsaved: asked at the close, and saved there with "Ja".
-            o.meldingen.antwoorden = {tlm::Antwoord::Ja};
-            w.close();
-            EXPECT_FALSE(w.isVisible());
-            ASSERT_EQ(o.meldingen.getoond.size(), 1u);
-            EXPECT_TRUE(o.meldingen.getoond[0].tekst.startsWith("De instellingen van 'Najaar' zijn gewijzigd"));
-            const QByteArray dicht = o.bytes("Rankings/Najaar/Ranking.ini");
+            const QByteArray dicht = SluitMetJa(o, w);
             EXPECT_TRUE(dicht.contains("\"CTSP=60,5\"")) << dicht.toStdString();
             EXPECT_TRUE(dicht.contains(QByteArray("\"LEDENBN=") + g.groep + '"')) << dicht.toStdString();
         }
