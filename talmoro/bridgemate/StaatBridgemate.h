@@ -2,6 +2,7 @@
 // State of the scoring-terminal link: the values that its dialogs hand back to the windows
 // that show them, and the log import's hand-over to the contract window.
 
+#include <QByteArray>
 #include <QString>
 
 namespace talmoro {
@@ -18,6 +19,9 @@ struct StaatBridgemate {
     QString LogLijnen;
     // Name of the log transfer file in the program folder.
     QString LogCTRbestand = QStringLiteral("LogCTR.temp");
+    // What this program last wrote into it (empty: none since it started). The file lies in the
+    // club's folder: Talmoro on another computer may write its own there in between.
+    QByteArray LogCTRGeschreven;
 
     // The federation database last found for the active session.
     QString NBB4BWSpad;

@@ -430,6 +430,7 @@ void frmLogboekImp::cmdNaarBestand_Click() {
                                     QStringLiteral("\r\nEr zijn geen contracten bewaard."));
         return;
     }
+    st.LogCTRGeschreven = tlm::LeesBestand(LogCTRpad).value_or(QByteArray());
     st.meldingen().informatie(QStringLiteral("Er zijn ") + QString::number(n) +
                               QStringLiteral(" contracten tijdelijk bewaard."));
 }

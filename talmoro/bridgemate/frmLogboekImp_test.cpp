@@ -88,6 +88,8 @@ TEST(frmLogboekImp, LezenFilterenEnOpslaan) {
     EXPECT_EQ(QString::fromLatin1(b.readAll()), QStringLiteral("\"05-03-2024  19:01:00   TLM00\"\r\n"
                            "\"2\",\"2\",\"1\",\"3\",\"4\",\"5\",\"Z\",\"4\",\"H\",\"\",\"+1\",\"H10\",\"\"\r\n"));
     b.close();
+    // The contract window reads what this window wrote, and only that.
+    EXPECT_EQ(t.st.LogCTRGeschreven, *tlm::LeesBestand(t.pad("LogCTR.temp")));
 
     // Reset alone keeps the list; Zoek after it shows everything again
     f.cmdReset->click();

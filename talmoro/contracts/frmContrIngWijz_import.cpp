@@ -187,6 +187,13 @@ void frmContrIngWijz::cmdImportCTR_Click() {
 void frmContrIngWijz::cmdLogCtrImp_Click() {
     if (WeigerIndividueel()) return;
     const QString pad = modCtrImport::LogBestandPad(m_st);
+    // Another computer's contracts in the file are not read as this one's.
+    const auto vanAnder = [this, &pad] {
+        const QString anders = modCtrImport::LogBestandVanAnder(m_st, pad);
+        if (!anders.isEmpty()) m_st.meldingen().waarschuwing(anders);
+        return !anders.isEmpty();
+    };
+    if (vanAnder()) return;
     const auto l = modCtrImport::LeesLogLijnen(pad);
     FaalVlag = l.fout ? 1 : 0;
     // A file that does not read whole offers no line to choose.
@@ -201,7 +208,7 @@ void frmContrIngWijz::cmdLogCtrImp_Click() {
         return;
     }
     LogLijnen = KiesLogLijnen ? KiesLogLijnen(LogKop, LogLijnen) : QString();
-    if (LogLijnen.isEmpty() || FaalVlag == 1) return;
+    if (LogLijnen.isEmpty() || FaalVlag == 1 || vanAnder()) return;
     if (!WerkBij()) return;
     const auto voor = m_st.CtrWTabel;
     const auto u = modCtrImport::ImporteerLogBestand(m_st, m_st.CtrWTabel, pad, LogLijnen);

@@ -895,6 +895,45 @@ TEST(frmContrIngWijz, LogboekMetLijnkeuzeEnScanner) {
     EXPECT_EQ(QStringLiteral("\"1_CONTRAZIT\",\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"O\",\"1\",\"K\",\"\",\"C\",\"\""), d.records()[0]);
 }
 
+// The log window here saved its contracts, then Talmoro on the other computer of the club wrote
+// its own into the transfer file: they are not read into this session, and the user is told
+// what to do. A file written over between the choice of lines and the reading, the same.
+TEST(frmContrIngWijz, LogboekVanEenAndereComputerWordtNietIngelezen) {
+    DemoClub d;
+    const QString pad = d.t.pad("LogCTR.temp");
+    const QStringList hier{"\"05-03-2023  19:30:00   Demo.bws\"",
+                           "\"1\",\"1\",\"1\",\"8\",\"1\",\"1\",\"O\",\"1\",\"K\",\"\",\"C\",\"\",\"\""};
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, hier));
+    d.st.LogCTRGeschreven = *tlm::LeesBestand(pad);
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, {"\"06-03-2023  20:00:00   Ander.bws\"",
+                                                "\"1\",\"1\",\"1\",\"9\",\"1\",\"1\",\"N\",\"3\",\"S\",\"\",\"C\",\"\",\"\""}));
+    const auto voor = d.records();
+    frmContrIngWijz f(d.st);
+    bool gekozen = false;
+    f.KiesLogLijnen = [&](const QString&, const QString& l) {
+        gekozen = true;
+        return l;
+    };
+    f.cmdLogCtrImp->click();
+    EXPECT_FALSE(gekozen);
+    ASSERT_EQ(1, d.t.env.meldingen.teksten().size());
+    EXPECT_TRUE(d.t.env.meldingen.teksten()[0].startsWith("Het Loghulpbestand '" + QDir::toNativeSeparators(pad) +
+                                                         "' is intussen overschreven"));
+    // Written over while the lines were being chosen.
+    ASSERT_TRUE(tlm::SchrijfRegelsAtomair(pad, hier));
+    f.KiesLogLijnen = [&](const QString&, const QString& l) {
+        gekozen = true;
+        static_cast<void>(tlm::SchrijfRegelsAtomair(pad, {"\"ander\""}));
+        return l;
+    };
+    f.cmdLogCtrImp->click();
+    EXPECT_TRUE(gekozen);
+    ASSERT_EQ(2, d.t.env.meldingen.teksten().size());
+    EXPECT_TRUE(d.t.env.meldingen.teksten()[1].contains("' is intussen overschreven"));
+    f.cmdEinde->click();
+    EXPECT_EQ(voor, d.records());
+}
+
 TEST(frmContrIngWijz, IndividueleZittingToontDeSpelersVanElkZetelpaar) {
     // Line A of "Demo dinsdag" on an individual schema of eight players, line B empty: the
     // window builds the empty file with seat-pair numbers and shows the players of each.

@@ -14,6 +14,7 @@
 #include "modLeesCtrTbvWijz.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -567,6 +568,17 @@ QString LogGeenLijn(const QString& veld) {
 }  // namespace
 
 QString LogBestandPad(const Staat& st) { return tlm::PadIn(st.ProgrammaMap, QStringLiteral("LogCTR.temp")); }
+
+QString LogBestandVanAnder(const Staat& st, const QString& pad) {
+    if (st.LogCTRGeschreven.isEmpty()) return QString();
+    const auto nu = tlm::BestaatBestand(pad) ? tlm::LeesBestand(tlm::ZoekPad(pad)) : std::nullopt;
+    if (nu && *nu == st.LogCTRGeschreven) return QString();
+    return QStringLiteral("Het Loghulpbestand '") + QDir::toNativeSeparators(pad) +
+           QStringLiteral("' is intussen ") + (nu ? QStringLiteral("overschreven") : QStringLiteral("verwijderd")) +
+           QStringLiteral(" (door Talmoro op een andere computer of door een ander programma); het houdt niet meer de "
+                          "contracten die hier in het logboekvenster werden bewaard.\r\nBewaar ze opnieuw met 'Naar bestand' "
+                          "in het logboekvenster. Er is niets ingelezen.");
+}
 
 LogLijnenUitkomst LeesLogLijnen(const QString& pad) {
     LogLijnenUitkomst u;

@@ -158,6 +158,11 @@ struct LogLijnenUitkomst {
 };
 QString LogBestandPad(const Staat& st);
 [[nodiscard]] LogLijnenUitkomst LeesLogLijnen(const QString& pad);
+// Empty when the transfer file at `pad` is still the one this program wrote, or when it wrote
+// none since it started (a file left by an earlier run is read as it stands); else what to tell
+// the user: Talmoro on another computer of the club, or another program, wrote or removed it
+// since, and its contracts are not this window's to read.
+QString LogBestandVanAnder(const Staat& st, const QString& pad);
 // Places the records of the lines in `lijnen`. An erased entry ("Gewist") empties its row;
 // the marker field keeps only "CONTRAZIT". `fout` when the file cannot be opened or read
 // whole, or holds a record of a chosen line the session does not have (a combination table):

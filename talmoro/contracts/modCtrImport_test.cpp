@@ -494,6 +494,26 @@ QString LogRecord(const QString& lijn, const QString& tafel, const QString& spel
         .arg(lijn, tafel, spel, niveau, opm);
 }
 
+// The transfer file lies in the club's folder: one written here that Talmoro on another computer
+// wrote over, or removed, since is not read as this window's; one this program wrote none of
+// since it started is read as it stands.
+TEST(Logboek, EenBestandVanEenAndereComputerWordtNietIngelezen) {
+    BestandOmgeving o;
+    const QString pad = o.ts.pad("LogCTR.temp");
+    o.schrijf("LogCTR.temp", {"\"kop\"", LogRecord("1", "1", "1", "4", "")});
+    EXPECT_EQ(QString(), LogBestandVanAnder(o.ts.st, pad));
+    o.ts.st.LogCTRGeschreven = *tlm::LeesBestand(pad);
+    EXPECT_EQ(QString(), LogBestandVanAnder(o.ts.st, pad));
+    o.schrijf("LogCTR.temp", {"\"kop daar\"", LogRecord("2", "1", "1", "3", "")});
+    const QString tekst = LogBestandVanAnder(o.ts.st, pad);
+    EXPECT_TRUE(tekst.startsWith("Het Loghulpbestand '" + QDir::toNativeSeparators(pad) +
+                                 "' is intussen overschreven (door Talmoro op een andere computer"))
+        << tekst.toStdString();
+    EXPECT_TRUE(tekst.endsWith("Er is niets ingelezen."));
+    ASSERT_TRUE(QFile::remove(pad));
+    EXPECT_TRUE(LogBestandVanAnder(o.ts.st, pad).contains("' is intussen verwijderd (door Talmoro"));
+}
+
 TEST(Logboek, LijnenEnPlaatsen) {
     BestandOmgeving o;
     auto& g = o.ts.st.CtrWTabel;

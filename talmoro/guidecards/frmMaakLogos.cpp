@@ -322,7 +322,6 @@ void frmMaakLogos::WisLogo() {
 void frmMaakLogos::LeesLogoInfo() {
     List1->clear();
     const auto info = modLogos::LeesLogoInfo(m_st);
-    m_onleesbaar = info.onleesbaar;
     m_gelezen = info.regels;
     QStringList regels = info.regels;
     std::stable_sort(regels.begin(), regels.end(), LogoKleiner);

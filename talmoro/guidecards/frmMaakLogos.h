@@ -87,7 +87,6 @@ private:
     QImage m_pagina;
     std::function<void()> m_naTerug;
     QImage m_afbeelding;
-    QStringList m_onleesbaar;
     QStringList m_gelezen;  // the library's records as last read or saved here
     bool m_metAfbeelding = false;
     int m_links = 0;
