@@ -26,8 +26,6 @@
 #include <map>
 #include <set>
 #include <cstdlib>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace opslagen {
 
@@ -143,25 +141,7 @@ public:
     }
     // The next start, in a child process (so that what it keeps in memory, as a word said
     // once, is not kept for the next step).
-    QString stand() {
-        QTemporaryDir d;
-        const QString uit = d.filePath(QStringLiteral("stand.txt"));
-        std::fflush(nullptr);
-        const pid_t kind = ::fork();
-        if (kind == 0) {
-            const QString r = g_->stand();
-            QFile f(uit);
-            if (f.open(QIODevice::WriteOnly)) f.write(r.toUtf8());
-            f.close();
-            std::fflush(nullptr);
-            ::_exit(0);
-        }
-        int status = 0;
-        if (kind < 0 || ::waitpid(kind, &status, 0) != kind) return QStringLiteral("(niet gestart)");
-        QFile f(uit);
-        if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("(afgebroken)");
-        return QString::fromUtf8(f.readAll());
-    }
+    QString stand() { return tlm::toets::InKind([this] { return g_->stand(); }); }
 
 private:
     const Rij& rij_;
