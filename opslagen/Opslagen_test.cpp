@@ -17,7 +17,6 @@
 #include "Bestanden.h"
 
 #include <QDirIterator>
-#include <QProcess>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -26,6 +25,7 @@
 #include <map>
 #include <set>
 #include <cstdlib>
+#include <filesystem>
 
 namespace opslagen {
 
@@ -100,8 +100,28 @@ QString Runmap(const QString& map) {
     return tmp + m.mid(tmp.size()).section(u'/', 0, 0);
 }
 
+// Copies the folder `van` to `naar` (not there yet) with every file, folder and link below it,
+// each with its time (a save and a start tell a mark's age by it).
 bool Kopieer(const QString& van, const QString& naar) {
-    return QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), van, naar}) == 0;
+    namespace fs = std::filesystem;
+    const fs::path bron(QFile::encodeName(van).toStdString()), doel(QFile::encodeName(naar).toStdString());
+    std::error_code e;
+    fs::copy(bron, doel, fs::copy_options::recursive | fs::copy_options::copy_symlinks, e);
+    if (e) return false;
+    // The folders' times last, deepest first: copying into a folder sets its time.
+    std::vector<std::pair<fs::path, fs::path>> mappen{{bron, doel}};
+    for (fs::recursive_directory_iterator it(bron, e), eind; !e && it != eind; it.increment(e)) {
+        const fs::path naarPad = doel / it->path().lexically_relative(bron);
+        if (it->is_symlink(e)) continue;
+        if (it->is_directory(e)) mappen.emplace_back(it->path(), naarPad);
+        else fs::last_write_time(naarPad, fs::last_write_time(it->path(), e), e);
+        if (e) return false;
+    }
+    for (auto m = mappen.rbegin(); m != mappen.rend(); ++m) {
+        fs::last_write_time(m->second, fs::last_write_time(m->first, e), e);
+        if (e) return false;
+    }
+    return true;
 }
 
 // A row's club made once for all the steps of a column: the run folders its save writes in
@@ -138,6 +158,11 @@ public:
             }
         gebruikt_ = true;
         return *g_;
+    }
+    // The steps of the save, run once whole on the club as made.
+    QList<tlm::toets::Opslagstap> stappen(bool* gelukt) {
+        Geval& g = vers();
+        return tlm::toets::StappenVan([&g] { return g.opslaan(); }, gelukt);
     }
     // The next start, in a child process (so that what it keeps in memory, as a word said
     // once, is not kept for the next step).
@@ -541,13 +566,9 @@ TEST_P(OpslagtabelInDelen, NaEenOnderbrekingStartInEenMapDieNuAlleenLezenIs) {
     const std::string naam = tlm::OpslagNaam(rij.opslag);
     SCOPED_TRACE(naam + ": " + Tekst(rij.wat));
     EenClub club(rij);
-    QList<tlm::toets::Opslagstap> stappen;
-    {
-        Geval& g = club.vers();
-        bool gelukt = false;
-        stappen = tlm::toets::StappenVan([&] { return g.opslaan(); }, &gelukt);
-        ASSERT_TRUE(gelukt);
-    }
+    bool gelukt = false;
+    const QList<tlm::toets::Opslagstap> stappen = club.stappen(&gelukt);
+    ASSERT_TRUE(gelukt);
     // Between the note and its removal the note is left for the start.
     int nota = 0, notaweg = 0;
     for (const auto& s : stappen) {
@@ -603,16 +624,16 @@ TEST_P(OpslagtabelInDelen, EenStartOpDeAndereComputerTerwijlDeOpslagWacht) {
     const Rij& rij = Rijen().at(deel.rij);
     SCOPED_TRACE(std::string(tlm::OpslagNaam(rij.opslag)) + ": " + Tekst(rij.wat));
     EenClub club(rij);
-    QList<tlm::toets::Opslagstap> stappen;
-    {
-        Geval& g = club.vers();
-        bool gelukt = false;
-        stappen = tlm::toets::StappenVan([&] { return g.opslaan(); }, &gelukt);
-        ASSERT_TRUE(gelukt);
-    }
+    bool gelukt = false;
+    const QList<tlm::toets::Opslagstap> stappen = club.stappen(&gelukt);
+    ASSERT_TRUE(gelukt);
     int gehouden = 0;
     for (const auto& stap : StappenVanDeel(stappen, deel)) {
+        // Where the save held there has left no mark of its own yet, there is nothing to make
+        // old: that run is the young one again, and is not made twice.
+        bool merken = true;
         for (const bool oud : {false, true}) {
+            if (oud && !merken) continue;
             SCOPED_TRACE(QStringLiteral("stap %1 van %2 (%3 %4 %5), %6")
                              .arg(stap.nummer)
                              .arg(stappen.size())
@@ -633,6 +654,7 @@ TEST_P(OpslagtabelInDelen, EenStartOpDeAndereComputerTerwijlDeOpslagWacht) {
                     return goed;
                 },
                 [&] {
+                    if (!oud) merken = !Resten(g.mappen()).isEmpty();
                     if (oud) tlm::toets::MaakMerkenOud(g.mappen(), 3600);
                     static_cast<void>(tlm::toets::OpAndereComputer(QStringLiteral("pc-ander"), [&] { return g.andereStart(); }));
                 },
