@@ -144,6 +144,25 @@ bool TzRuimOp(const QString& club, const QString& werk, QString* fout) {
 
 // True when a move of the restore in `werk` was made: an item of the club lies aside, or one
 // of the backup left "nieuw". Without a note that reads: anything aside.
+// The maker of a work folder as its name gives it (".terugzet-<hex>-<process>@<computer>");
+// a name without it is an earlier version's, read as this computer's.
+platform::Houder TzMaker(const QString& werk) {
+    const QString naam = QFileInfo(werk).fileName().mid(kVoor.size());
+    const qsizetype at = naam.lastIndexOf(u'@'), streep = naam.left(at).lastIndexOf(u'-');
+    if (at < 0 || streep < 0) return platform::HouderVanBestand(werk, QString(), 0);
+    return platform::HouderVanBestand(werk, platform::ComputerUitBestandsnaam(naam.mid(at + 1)), naam.mid(streep + 1, at - streep - 1).toLongLong());
+}
+
+// True when the restore whose work folder is `werk` may still run in another program (this
+// computer's or the other's of a shared club): its note's holder, or before the note the
+// folder's maker.
+bool TzLooptElders(const QString& club, const QString& werk, const std::optional<TzNota>& nota) {
+    const platform::Houder h = nota ? platform::HouderVanBestand(QDir(werk).filePath(kNota), nota->computer, nota->proces, nota->merk)
+                                    : TzMaker(werk);
+    const bool eigen = (h.computer.isEmpty() || h.computer == platform::ComputerNaam()) && h.proces == ::getpid();
+    return !eigen && h.proces > 0 && platform::HouderKanLopen(h, club);
+}
+
 bool TzVerplaatst(const QString& werk, const std::optional<TzNota>& nota) {
     const QString oud = QDir(werk).filePath(QStringLiteral("oud"));
     const bool opzij = TzIsMap(oud) && !QDir(oud).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
@@ -158,8 +177,11 @@ bool TzVerplaatst(const QString& werk, const std::optional<TzNota>& nota) {
 }  // namespace
 
 QString NieuweTerugzetMap(const QString& club) {
+    // The name says which computer and process build it (a club folder may be shared), so
+    // that a start finding it before its note leaves it while that program may still run.
+    const QString maker = u'-' + QString::number(::getpid()) + u'@' + platform::ComputerInBestandsnaam(platform::ComputerNaam());
     for (;;) {
-        const QString n = QDir(club).filePath(kVoor + QString::number(QRandomGenerator::global()->generate(), 16));
+        const QString n = QDir(club).filePath(kVoor + QString::number(QRandomGenerator::global()->generate(), 16) + maker);
         if (!TzBestaat(n)) return n;
     }
 }
@@ -290,6 +312,21 @@ QStringList MaakOnderbrokenTerugzettingenAf(const QString& clubmap) {
             continue;
         }
         const auto nota = TzLeesNota(werk);
+        // A restore that may still run, on this computer or on the other one of a shared club:
+        // left to it, and said (the program opens nothing of the club meanwhile).
+        if (TzLooptElders(club, werk, nota)) {
+            const platform::Houder h = nota ? platform::HouderVanBestand(werk, nota->computer, 0) : TzMaker(werk);
+            gezegd << QStringLiteral("In de clubmap '") + TzToon(club) + QStringLiteral("' wordt ") +
+                          (nota ? QStringLiteral("de backup '") + nota->backup + QStringLiteral("' ") : QStringLiteral("een backup ")) +
+                          QStringLiteral("teruggezet op de computer '") + (h.computer.isEmpty() ? platform::ComputerNaam() : h.computer) +
+                          QStringLiteral("'. Zolang dat bezig is, opent het programma de club niet; start het opnieuw als het "
+                                         "terugzetten klaar is.");
+            continue;
+        }
+        // This program's own restore (a start inside it) goes on by itself.
+        if (nota && platform::HouderKanLopen(platform::HouderVanBestand(QDir(werk).filePath(kNota), nota->computer, nota->proces, nota->merk),
+                                             club))
+            continue;
         if (!nota) {
             // A work folder without a note that reads: when nothing of the club lies in it, the
             // restore was cut off before anything moved; else it is left, and named.
@@ -307,10 +344,6 @@ QStringList MaakOnderbrokenTerugzettingenAf(const QString& clubmap) {
                                              "zet die zelf terug waar ze ontbreken.");
             continue;
         }
-        // A restore that may still run, on this computer or on the other one of a shared club.
-        if (platform::HouderKanLopen(platform::HouderVanBestand(QDir(werk).filePath(kNota), nota->computer, nota->proces, nota->merk),
-                                     club))
-            continue;
         const QString backup = u'\'' + nota->backup + u'\'';
         if (!nota->verplaatsen) {
             if (platform::VerwijderMapBoom(werk, club, &fout))
@@ -357,6 +390,8 @@ bool IsTerugzettingOnaf(const QString& clubmap) {
         if (naam.startsWith(kWeg)) continue;
         const QString werk = A.filePath(naam);
         const auto nota = TzLeesNota(werk);
+        // One that may still run in another program: the club is in its hands until it is done.
+        if (TzLooptElders(club, werk, nota)) return true;
         if (nota && platform::HouderKanLopen(platform::HouderVanBestand(QDir(werk).filePath(kNota), nota->computer, nota->proces,
                                                                         nota->merk),
                                              club))

@@ -3,7 +3,7 @@
 // next start of any program on the club finds either every data item of the club as it was,
 // or every data item of the backup, and says which.
 //
-// How: the archive is unpacked into a work folder in the club folder (".terugzet-<hex>/nieuw"),
+// How: the archive is unpacked into a work folder in the club folder (".terugzet-<hex>-<process>@<computer>/nieuw"),
 // put on disk, and a note of the restore ("terugzet.txt" in the work folder: the backup, the
 // items that move aside and the items that move in) is written and put on disk. Only then do
 // the club's items move aside into ".terugzet-<hex>/oud" and the backup's move into their
@@ -52,12 +52,16 @@ QString NieuweTerugzetMap(const QString& club);
 
 // At a start on the club folder `club`: each restore cut off there (whose program no longer
 // runs) is finished, or, when it was cut off before its moves, its work folder goes. One
-// sentence for each, saying which; empty when there was none.
+// sentence for each, saying which; empty when there was none. A restore that another program
+// may still be making (on this computer or on the other of a shared club: its work folder's
+// name and its note name the computer and the process) is left to it, and said.
 QStringList MaakOnderbrokenTerugzettingenAf(const QString& club);
 // True when a restore cut off in `club` left the club neither as it was nor the backup's (an
 // item moved aside or in), and no program of it still runs: a club folder read-only now, where
 // the start can neither finish nor undo it. The programs then open nothing of the club, having
 // said why (MaakOnderbrokenTerugzettingenAf), so that no figures of half a club are shown.
+// Also true while another program may still be restoring there: a start then makes nothing in
+// the club that the restore moves.
 bool IsTerugzettingOnaf(const QString& club);
 
 }  // namespace tlm

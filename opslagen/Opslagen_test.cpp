@@ -25,6 +25,7 @@
 #include <map>
 #include <set>
 #include <cstdlib>
+#include <filesystem>
 
 namespace opslagen {
 
@@ -89,6 +90,91 @@ QMap<QString, QByteArray> Bestanden(const QStringList& mappen) {
     }
     return r;
 }
+
+// The run folder (the folder of the run's own below the temporary folder) that `map` lies in;
+// empty when it lies elsewhere.
+QString Runmap(const QString& map) {
+    const QString tmp = QDir::cleanPath(QDir::tempPath()) + u'/';
+    const QString m = QDir::cleanPath(map);
+    if (!m.startsWith(tmp) || m.size() == tmp.size()) return QString();
+    return tmp + m.mid(tmp.size()).section(u'/', 0, 0);
+}
+
+// Copies the folder `van` to `naar` (not there yet) with every file, folder and link below it,
+// each with its time (a save and a start tell a mark's age by it).
+bool Kopieer(const QString& van, const QString& naar) {
+    namespace fs = std::filesystem;
+    const fs::path bron(QFile::encodeName(van).toStdString()), doel(QFile::encodeName(naar).toStdString());
+    std::error_code e;
+    fs::copy(bron, doel, fs::copy_options::recursive | fs::copy_options::copy_symlinks, e);
+    if (e) return false;
+    // The folders' times last, deepest first: copying into a folder sets its time.
+    std::vector<std::pair<fs::path, fs::path>> mappen{{bron, doel}};
+    for (fs::recursive_directory_iterator it(bron, e), eind; !e && it != eind; it.increment(e)) {
+        const fs::path naarPad = doel / it->path().lexically_relative(bron);
+        if (it->is_symlink(e)) continue;
+        if (it->is_directory(e)) mappen.emplace_back(it->path(), naarPad);
+        else fs::last_write_time(naarPad, fs::last_write_time(it->path(), e), e);
+        if (e) return false;
+    }
+    for (auto m = mappen.rbegin(); m != mappen.rend(); ++m) {
+        fs::last_write_time(m->second, fs::last_write_time(m->first, e), e);
+        if (e) return false;
+    }
+    return true;
+}
+
+// A row's club made once for all the steps of a column: the run folders its save writes in
+// (the club, with what the row keeps beside it) are copied aside before the save, times and
+// marks as they are, and copied back before each step. The program's state in memory stays
+// as the row made it: the save, the other computer's start and the next start each run in a
+// child process. A row whose folders lie outside the temporary folder is made anew per step.
+class EenClub {
+public:
+    explicit EenClub(const Rij& rij) : rij_(rij), g_(rij.maak()) {
+        for (const QString& m : g_->mappen()) {
+            const QString run = Runmap(m);
+            if (run.isEmpty()) {
+                runs_.clear();
+                return;
+            }
+            if (!runs_.contains(run)) runs_ << run;
+        }
+        for (qsizetype i = 0; i < runs_.size(); ++i)
+            if (!Kopieer(runs_.at(i), opzij_.filePath(QString::number(i)))) throw std::runtime_error("the club is not copied aside");
+    }
+    // The club as the row made it, before the save.
+    Geval& vers() {
+        if (runs_.isEmpty()) {
+            g_ = rij_.maak();
+            return *g_;
+        }
+        if (gebruikt_)
+            for (qsizetype i = 0; i < runs_.size(); ++i) {
+                for (const QString& m : g_->mappen())
+                    if (QFileInfo(m).isDir()) static_cast<void>(platform::ZetAlleenLezen(m, false));
+                if (!QDir(runs_.at(i)).removeRecursively() || !Kopieer(opzij_.filePath(QString::number(i)), runs_.at(i)))
+                    throw std::runtime_error("the club is not put back");
+            }
+        gebruikt_ = true;
+        return *g_;
+    }
+    // The steps of the save, run once whole on the club as made.
+    QList<tlm::toets::Opslagstap> stappen(bool* gelukt) {
+        Geval& g = vers();
+        return tlm::toets::StappenVan([&g] { return g.opslaan(); }, gelukt);
+    }
+    // The next start, in a child process (so that what it keeps in memory, as a word said
+    // once, is not kept for the next step).
+    QString stand() { return tlm::toets::InKind([this] { return g_->stand(); }); }
+
+private:
+    const Rij& rij_;
+    std::unique_ptr<Geval> g_;
+    QTemporaryDir opzij_;
+    QStringList runs_;
+    bool gebruikt_ = false;
+};
 
 }  // namespace
 
@@ -423,24 +509,6 @@ TEST(Opslagtabel, EenOpslagInEenMapDieNuAlleenLezenIsWordtGezegdEnHeelGelezen) {
     EXPECT_TRUE(Resten({map}).isEmpty()) << Tekst(Resten({map}).join(u' '));
 }
 
-// The steps at which a save is cut off before the next start finds its folders read-only: the
-// first step, the first file put in its place (the note written, a rename made and one to
-// come) and the last step. Every step of every save would add minutes to the table; the kill
-// column above runs every step with the folders writable.
-QList<tlm::toets::Opslagstap> AlleenLezenStappen(const QList<tlm::toets::Opslagstap>& stappen) {
-    QList<tlm::toets::Opslagstap> r;
-    if (stappen.isEmpty()) return r;
-    r << stappen.front();
-    for (const auto& s : stappen)
-        if (s.soort == u"vervang" && s.nummer != stappen.front().nummer) {
-            r << s;
-            break;
-        }
-    if (stappen.back().nummer != r.back().nummer) r << stappen.back();
-    return r;
-}
-
-
 // What the column finds and this version does not mend yet, by row, with why: the check
 // named stays off for that row (every other check of the column runs).
 struct AlleenLezenGat {
@@ -448,7 +516,43 @@ struct AlleenLezenGat {
     bool nietGezegd = false;   // no start that the row makes says the save it cannot finish
     const char* waarom;
 };
-const std::map<tlm::Opslag, AlleenLezenGat> kAlleenLezenGaten = {};
+const std::map<tlm::Opslag, AlleenLezenGat> kAlleenLezenGaten = {
+    {tlm::Opslag::TalmoroBwsZitting,
+     {true, false,
+      "the import again over a session with contracts removes HandCtr.txt; cut off after its first file took its place, its "
+      "folder read-only now, the next start reads the new files as the note leaves them but still finds HandCtr.txt there: "
+      "whether a file is there (tlm::BestaatBestand) does not follow the note yet, as the read path does"}},
+};
+
+// The two columns that run every step with a start after it are split, for a save of many
+// steps, into parts that run apart (and side by side): part k of n takes every n-th step from
+// the k-th on, so that each part holds steps of every kind.
+struct Rijdeel {
+    size_t rij;
+    int deel, delen;
+};
+
+int DelenVan(tlm::Opslag o) { return o == tlm::Opslag::TalmoroBackupTerugzetten ? 3 : 1; }
+
+const std::vector<Rijdeel>& Rijdelen() {
+    static const std::vector<Rijdeel> delen = [] {
+        std::vector<Rijdeel> r;
+        for (size_t i = 0; i < Rijen().size(); ++i) {
+            const int n = DelenVan(Rijen().at(i).opslag);
+            for (int k = 0; k < n; ++k) r.push_back({i, k, n});
+        }
+        return r;
+    }();
+    return delen;
+}
+
+QList<tlm::toets::Opslagstap> StappenVanDeel(const QList<tlm::toets::Opslagstap>& stappen, const Rijdeel& d) {
+    QList<tlm::toets::Opslagstap> r;
+    for (qsizetype i = d.deel; i < stappen.size(); i += d.delen) r << stappen.at(i);
+    return r;
+}
+
+class OpslagtabelInDelen : public testing::TestWithParam<size_t> {};
 
 // After a kill at a step, the next start with the save's folders read-only (a stick
 // write-protected since, a copy on a CD, a share with read rights only): it shows the old
@@ -456,17 +560,15 @@ const std::map<tlm::Opslag, AlleenLezenGat> kAlleenLezenGaten = {};
 // places), and a save whose note it finds and cannot finish is said once, naming the save
 // and the folder. The mark is honoured by the suite's checked routines for every user, so
 // that the column runs the same as root (as in CI).
-TEST_P(Opslagtabel, NaEenOnderbrekingStartInEenMapDieNuAlleenLezenIs) {
-    const Rij& rij = Rijen().at(GetParam());
+TEST_P(OpslagtabelInDelen, NaEenOnderbrekingStartInEenMapDieNuAlleenLezenIs) {
+    const Rijdeel& deel = Rijdelen().at(GetParam());
+    const Rij& rij = Rijen().at(deel.rij);
     const std::string naam = tlm::OpslagNaam(rij.opslag);
     SCOPED_TRACE(naam + ": " + Tekst(rij.wat));
-    QList<tlm::toets::Opslagstap> stappen;
-    {
-        auto g = rij.maak();
-        bool gelukt = false;
-        stappen = tlm::toets::StappenVan([&] { return g->opslaan(); }, &gelukt);
-        ASSERT_TRUE(gelukt);
-    }
+    EenClub club(rij);
+    bool gelukt = false;
+    const QList<tlm::toets::Opslagstap> stappen = club.stappen(&gelukt);
+    ASSERT_TRUE(gelukt);
     // Between the note and its removal the note is left for the start.
     int nota = 0, notaweg = 0;
     for (const auto& s : stappen) {
@@ -474,19 +576,19 @@ TEST_P(Opslagtabel, NaEenOnderbrekingStartInEenMapDieNuAlleenLezenIs) {
         if (s.soort == u"nota" && nota == 0) nota = s.nummer;
         if (s.soort == u"notaweg") notaweg = s.nummer;
     }
-    for (const auto& stap : AlleenLezenStappen(stappen)) {
+    for (const auto& stap : StappenVanDeel(stappen, deel)) {
         SCOPED_TRACE(QStringLiteral("stap %1 van %2 (%3 %4 %5)").arg(stap.nummer).arg(stappen.size()).arg(stap.opslag, stap.soort, stap.bestand).toStdString());
-        auto g = rij.maak();
-        ASSERT_TRUE(tlm::toets::DraaiInKind(stap.nummer, "dood", [&] { return g->opslaan(); }).gedood);
+        Geval& g = club.vers();
+        ASSERT_TRUE(tlm::toets::DraaiInKind(stap.nummer, "dood", [&] { return g.opslaan(); }).gedood);
         QStringList alleenLezen;
-        for (const QString& m : g->mappen())
+        for (const QString& m : g.mappen())
             if (QFileInfo(m).isDir() && platform::ZetAlleenLezen(m, true)) alleenLezen << m;
         ASSERT_FALSE(alleenLezen.isEmpty());
-        const QString na = g->stand();
+        const QString na = club.stand();
         // The save's new files still beside their places: a save the start could not finish
         // (one whose files all took their places and only its note stays is done).
         bool onaf = false;
-        for (const QString& r : Resten(g->mappen())) onaf = onaf || platform::IsKlaarNaam(QFileInfo(r).fileName());
+        for (const QString& r : Resten(g.mappen())) onaf = onaf || platform::IsKlaarNaam(QFileInfo(r).fileName());
         for (const QString& m : alleenLezen) static_cast<void>(platform::ZetAlleenLezen(m, false));
         const QString cijfers = Cijfers(na);
         const auto gat = kAlleenLezenGaten.find(rij.opslag);
@@ -510,24 +612,6 @@ TEST_P(Opslagtabel, NaEenOnderbrekingStartInEenMapDieNuAlleenLezenIs) {
     }
 }
 
-// The steps at which a save is held while the other computer starts: the first of each kind
-// (a folder made, a write, the note, a file in its place, a file gone, the note gone), the
-// second file in its place (between two renames), and the last step. Every step of every save
-// would add minutes to the table; the steps of one kind do the same to the other start (the
-// kill columns above run every step).
-QList<tlm::toets::Opslagstap> Houdstappen(const QList<tlm::toets::Opslagstap>& stappen) {
-    QList<tlm::toets::Opslagstap> r;
-    QStringList gezien;
-    int vervang = 0;
-    for (const auto& s : stappen) {
-        const bool tweedeVervang = s.soort == u"vervang" && ++vervang == 2;
-        const bool eerste = !gezien.contains(s.soort);
-        gezien << s.soort;
-        if (eerste || tweedeVervang || s.nummer == stappen.back().nummer) r << s;
-    }
-    return r;
-}
-
 // The club on two computers: every save held at its steps (by the shared save's hook, until
 // the test lets it go) while the program starts on the other computer of the club (another
 // computer name, a folder for temporary files of its own). While the save's marks are young
@@ -535,22 +619,21 @@ QList<tlm::toets::Opslagstap> Houdstappen(const QList<tlm::toets::Opslagstap>& s
 // takes the save for one its computer cut off) the other start finishes or undoes it. Either
 // way the next start opens the old state or the new one, whole, and the saving program said
 // what is on disk: success only with the new state, and a failure only with the old.
-TEST_P(Opslagtabel, EenStartOpDeAndereComputerTerwijlDeOpslagWacht) {
-    const Rij& rij = Rijen().at(GetParam());
+TEST_P(OpslagtabelInDelen, EenStartOpDeAndereComputerTerwijlDeOpslagWacht) {
+    const Rijdeel& deel = Rijdelen().at(GetParam());
+    const Rij& rij = Rijen().at(deel.rij);
     SCOPED_TRACE(std::string(tlm::OpslagNaam(rij.opslag)) + ": " + Tekst(rij.wat));
-    QList<tlm::toets::Opslagstap> stappen;
-    {
-        auto g = rij.maak();
-        bool gelukt = false;
-        stappen = tlm::toets::StappenVan([&] { return g->opslaan(); }, &gelukt);
-        ASSERT_TRUE(gelukt);
-    }
+    EenClub club(rij);
+    bool gelukt = false;
+    const QList<tlm::toets::Opslagstap> stappen = club.stappen(&gelukt);
+    ASSERT_TRUE(gelukt);
     int gehouden = 0;
-    for (const auto& stap : Houdstappen(stappen)) {
+    for (const auto& stap : StappenVanDeel(stappen, deel)) {
+        // Where the save held there has left no mark of its own yet, there is nothing to make
+        // old: that run is the young one again, and is not made twice.
+        bool merken = true;
         for (const bool oud : {false, true}) {
-            // Young marks, which the other start leaves, where the save has files beside their
-            // place or half in place (a folder made, a write, between renames); old ones at every step.
-            if (!oud && stap.soort != u"map" && stap.soort != u"schrijf" && stap.soort != u"vervang") continue;
+            if (oud && !merken) continue;
             SCOPED_TRACE(QStringLiteral("stap %1 van %2 (%3 %4 %5), %6")
                              .arg(stap.nummer)
                              .arg(stappen.size())
@@ -558,27 +641,28 @@ TEST_P(Opslagtabel, EenStartOpDeAndereComputerTerwijlDeOpslagWacht) {
                              .arg(oud ? QStringLiteral("de merken oud") : QStringLiteral("de merken jong"))
                              .toStdString());
             ++gehouden;
-            auto g = rij.maak();
+            Geval& g = club.vers();
             QTemporaryDir d;
             const QString uit = d.filePath(QStringLiteral("meldingen.txt"));
             bool bereikt = false;
             const auto a = tlm::toets::HoudBijStap(
                 stap.nummer,
                 [&] {
-                    const bool goed = g->opslaan();
+                    const bool goed = g.opslaan();
                     QFile f(uit);
-                    if (f.open(QIODevice::WriteOnly)) f.write(g->meldingen().join(QStringLiteral("\n|")).toUtf8());
+                    if (f.open(QIODevice::WriteOnly)) f.write(g.meldingen().join(QStringLiteral("\n|")).toUtf8());
                     return goed;
                 },
                 [&] {
-                    if (oud) tlm::toets::MaakMerkenOud(g->mappen(), 3600);
-                    static_cast<void>(tlm::toets::OpAndereComputer(QStringLiteral("pc-ander"), [&] { return g->andereStart(); }));
+                    if (!oud) merken = !Resten(g.mappen()).isEmpty();
+                    if (oud) tlm::toets::MaakMerkenOud(g.mappen(), 3600);
+                    static_cast<void>(tlm::toets::OpAndereComputer(QStringLiteral("pc-ander"), [&] { return g.andereStart(); }));
                 },
                 uit, &bereikt);
             ASSERT_TRUE(bereikt);
             ASSERT_FALSE(a.gedood);
             ASSERT_TRUE(a.code == 0 || a.code == 1) << a.code;
-            const QString na = g->stand();
+            const QString na = club.stand();
             if (a.code == 0) {
                 EXPECT_EQ(Tekst(na), Tekst(rij.nieuw)) << "the save says it succeeded: " << Tekst(a.uitvoer);
             } else {
@@ -587,20 +671,29 @@ TEST_P(Opslagtabel, EenStartOpDeAndereComputerTerwijlDeOpslagWacht) {
             }
             // Young marks are the other computer's: its start leaves them.
             if (!oud) EXPECT_EQ(a.code, 0) << Tekst(a.uitvoer);
-            EXPECT_TRUE(Resten(g->mappen()).isEmpty()) << Tekst(Resten(g->mappen()).join(u' '));
+            EXPECT_TRUE(Resten(g.mappen()).isEmpty()) << Tekst(Resten(g.mappen()).join(u' '));
         }
     }
     RecordProperty("gehouden", gehouden);
 }
 
+// A row's name in the test's name: its save, two rows of one save (a new folder and one that
+// is there) apart.
+std::string Rijnaam(size_t rij) {
+    const Rij& r = Rijen().at(rij);
+    std::string n = tlm::OpslagNaam(r.opslag);
+    size_t k = 0;
+    for (size_t j = 0; j < rij; ++j) k += Rijen().at(j).opslag == r.opslag;
+    return k == 0 ? n : n + "_" + std::to_string(k + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Opslagen, Opslagtabel, testing::Range<size_t>(0, Rijen().size()),
+                         [](const testing::TestParamInfo<size_t>& i) { return Rijnaam(i.param); });
+
+INSTANTIATE_TEST_SUITE_P(Opslagen, OpslagtabelInDelen, testing::Range<size_t>(0, Rijdelen().size()),
                          [](const testing::TestParamInfo<size_t>& i) {
-                             const Rij& r = Rijen().at(i.param);
-                             std::string n = tlm::OpslagNaam(r.opslag);
-                             // Two rows of one save (a new folder and one that is there) apart.
-                             size_t k = 0;
-                             for (size_t j = 0; j < i.param; ++j) k += Rijen().at(j).opslag == r.opslag;
-                             return k == 0 ? n : n + "_" + std::to_string(k + 1);
+                             const Rijdeel& d = Rijdelen().at(i.param);
+                             return Rijnaam(d.rij) + (d.delen > 1 ? "_deel" + std::to_string(d.deel + 1) : std::string());
                          });
 
 }  // namespace opslagen

@@ -105,20 +105,15 @@ inline Afloop HoudBijStap(int stap, const std::function<bool()>& opslaan, const 
     return a;
 }
 
-// Runs `start` in a child process as a program on another computer of the club: the computer
-// name `computer` (TLM_COMPUTERNAAM) and a folder for temporary files of its own (TMPDIR). What
-// `start` returns comes back.
-inline QString OpAndereComputer(const QString& computer, const std::function<QString()>& start) {
+// Runs `doe` in a child process and gives back what it returns (what it keeps in memory, as a
+// word said once, stays in the child).
+inline QString InKind(const std::function<QString()>& doe) {
     QTemporaryDir d;
     const QString uit = d.filePath(QStringLiteral("uit.txt"));
-    const QString tmp = d.filePath(QStringLiteral("tmp"));
     std::fflush(nullptr);
     const pid_t kind = ::fork();
     if (kind == 0) {
-        ::mkdir(QFile::encodeName(tmp).constData(), 0700);
-        ::setenv("TLM_COMPUTERNAAM", computer.toUtf8().constData(), 1);
-        ::setenv("TMPDIR", QFile::encodeName(tmp).constData(), 1);
-        const QString r = start();
+        const QString r = doe();
         QFile f(uit);
         if (f.open(QIODevice::WriteOnly)) f.write(r.toUtf8());
         f.close();
@@ -130,6 +125,20 @@ inline QString OpAndereComputer(const QString& computer, const std::function<QSt
     QFile f(uit);
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("(afgebroken)");
     return QString::fromUtf8(f.readAll());
+}
+
+// Runs `start` in a child process as a program on another computer of the club: the computer
+// name `computer` (TLM_COMPUTERNAAM) and a folder for temporary files of its own (TMPDIR). What
+// `start` returns comes back.
+inline QString OpAndereComputer(const QString& computer, const std::function<QString()>& start) {
+    QTemporaryDir d;
+    const QString tmp = d.filePath(QStringLiteral("tmp"));
+    return InKind([&] {
+        ::mkdir(QFile::encodeName(tmp).constData(), 0700);
+        ::setenv("TLM_COMPUTERNAAM", computer.toUtf8().constData(), 1);
+        ::setenv("TMPDIR", QFile::encodeName(tmp).constData(), 1);
+        return start();
+    });
 }
 
 // Sets the time of every file and folder of the suite's own that a save leaves while it runs

@@ -427,4 +427,42 @@ TEST(Backup, EenWerkmapZonderNotitieMetGegevensBlijftEnWordtGenoemd) {
     EXPECT_TRUE(QFileInfo::exists(d.path() + "/.terugzet-1a2b/oud/Zittingen/Dinsdag/Zitdata.txt"));
 }
 
+// A restore that the other computer of a shared club is making (its work folder and note name
+// that computer, written just now): a start here leaves it, before its note and after, says
+// that the restore runs there, and opens nothing of the club until it is done. The same work
+// folder an hour old is a restore that computer can no longer be making: the start clears it.
+TEST(Backup, EenTerugzettingOpDeAndereComputerWordtGelatenEnGezegd) {
+    QTemporaryDir d;
+    const QString werk = d.path() + "/.terugzet-1a2b-4242@pc-bar";
+    ASSERT_TRUE(QDir().mkpath(werk + "/nieuw"));
+    // Before its note: being unpacked.
+    const QString bezig = "In de clubmap '" + QDir::toNativeSeparators(d.path()) + "' wordt ";
+    const QString daar = "teruggezet op de computer 'pc-bar'. Zolang dat bezig is, opent het programma de club niet; start het "
+                         "opnieuw als het terugzetten klaar is.";
+    EXPECT_EQ(BackupVolgendeStart(d.path()), QStringList{bezig + "een backup " + daar});
+    EXPECT_TRUE(QFileInfo::exists(werk + "/nieuw"));
+    EXPECT_TRUE(tlm::IsTerugzettingOnaf(d.path()));
+    // Its note of the moves, the club's sessions aside.
+    BackupSchrijf(werk + "/terugzet.txt",
+                  "TLM-terugzet 1\nbackup\tClub.zip\nproces\t4242\t\ncomputer\tpc-bar\noud\tZittingen\nnieuw\tZittingen\n"
+                  "verplaatsen\neinde\n");
+    BackupSchrijf(werk + "/oud/Zittingen/Dinsdag/Zitdata.txt", "z");
+    BackupSchrijf(werk + "/nieuw/Zittingen/Woensdag/Zitdata.txt", "w");
+    EXPECT_EQ(BackupVolgendeStart(d.path()), QStringList{bezig + "de backup 'Club.zip' " + daar});
+    EXPECT_TRUE(QFileInfo::exists(werk + "/oud/Zittingen/Dinsdag/Zitdata.txt"));
+    EXPECT_FALSE(QFileInfo::exists(d.path() + "/Zittingen"));
+    EXPECT_TRUE(tlm::IsTerugzettingOnaf(d.path()));
+    // An hour old: that computer is not making it any more; the start finishes it.
+    struct timespec tijden[2];
+    ::clock_gettime(CLOCK_REALTIME, &tijden[0]);
+    tijden[0].tv_sec -= 3600;
+    tijden[1] = tijden[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(werk + "/terugzet.txt").constData(), tijden, 0), 0);
+    EXPECT_EQ(BackupVolgendeStart(d.path()),
+              QStringList{"Het terugzetten van de backup 'Club.zip' werd onderbroken en is nu afgemaakt: de club heeft de gegevens van "
+                          "de backup."});
+    EXPECT_TRUE(QFileInfo::exists(d.path() + "/Zittingen/Woensdag/Zitdata.txt"));
+    EXPECT_FALSE(tlm::IsTerugzettingOnaf(d.path()));
+}
+
 }  // namespace modbackup_test
