@@ -848,11 +848,13 @@ QString OnafgemaakteOpslagTekst(const OnafgemaakteOpslag& o) {
                           "start opnieuw om de opslag af te maken.");
 }
 
-QString OpslagLeespad(const QString& pad) {
-    const QFileInfo info(pad);
-    const QString map = info.absolutePath();
-    // The common case: no note in the folder or the two above it (a session's deal folder is
-    // saved with the session, its note beside the session's files), one look at their names.
+namespace {
+
+// The folders that may hold a note of a save naming a file of `map`: it and the two above it (a
+// session's deal folder is saved with the session, its note beside the session's files; a save
+// of a session's folder removes files below it too, its PDFs). Those with a note, one look at
+// their names each: the common case has none.
+QStringList SoMappenMetNota(const QString& map) {
     const auto heeftNota = [](const QString& m) {
         bool nota = false;
         if (DIR* d = ::opendir(SoNaam(m).constData())) {
@@ -869,38 +871,67 @@ QString OpslagLeespad(const QString& pad) {
     if (heeftNota(map)) metNota << map;
     const QString ouder = QFileInfo(map).absolutePath();
     if (ouder != map && heeftNota(ouder)) metNota << ouder;
-    // Two levels up: a save of a session's folder removes files below it too (its PDFs).
     const QString grootouder = QFileInfo(ouder).absolutePath();
     if (grootouder != ouder && heeftNota(grootouder)) metNota << grootouder;
-    if (metNota.isEmpty()) return pad;
-    // Finishing reads the notes as they stand, never through here.
+    return metNota;
+}
+
+// The steps of the saves cut off in `metNota` that stay unfinished after the saves there were
+// finished (a folder read-only now), each save whole (every copy of its note there, so its new
+// files are whole beside their places). A save that still runs finishes itself: its files are
+// read as they lie. Empty while a start is finishing saves (that reads the notes as they stand).
+std::vector<SoNotaStap> SoBlijvendeStappen(const QStringList& metNota) {
     static thread_local bool bezig = false;
-    if (bezig) return pad;
+    if (bezig || metNota.isEmpty()) return {};
     bezig = true;
     static_cast<void>(MaakOnderbrokenOpslagenAf(metNota));
     bezig = false;
-    // A note that stays, whole (every copy there, so its new files are whole beside their
-    // places): the file that takes the place of `pad`.
-    const QString doel = QDir::cleanPath(info.absoluteFilePath());
+    std::vector<SoNotaStap> stappen;
     for (const QString& m : metNota) {
         const QDir d(m);
         for (const QString& naam : d.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
             if (!platform::IsNotaNaam(naam)) continue;
             const auto n = SoLeesNota(d.filePath(naam));
-            // A save that still runs finishes itself; its files are read as they lie.
             if (!n || SoKanLopen(d.filePath(naam), m, n->computer, n->proces, n->merk)) continue;
             bool heel = true;
             for (const QString& p : n->notas) heel = heel && SoBestaat(p);
             if (!heel) continue;
+            // The first step of a save for a place holds (a note names each place once).
             for (const SoNotaStap& st : n->stappen) {
-                if (QDir::cleanPath(st.naar) != doel) continue;
-                // A file the save removes is gone in the state it describes.
-                if (st.weg) return QString();
-                if (SoIsGewoonBestand(st.van)) return st.van;
+                bool al = false;
+                for (const SoNotaStap& s : stappen) al = al || s.naar == st.naar;
+                if (!al) stappen.push_back(st);
             }
         }
     }
+    return stappen;
+}
+
+}  // namespace
+
+QString OpslagLeespad(const QString& pad) {
+    const QFileInfo info(pad);
+    const std::vector<SoNotaStap> stappen = SoBlijvendeStappen(SoMappenMetNota(info.absolutePath()));
+    const QString doel = QDir::cleanPath(info.absoluteFilePath());
+    for (const SoNotaStap& st : stappen) {
+        if (QDir::cleanPath(st.naar) != doel) continue;
+        // A file the save removes is gone in the state it describes.
+        if (st.weg) return QString();
+        if (SoIsGewoonBestand(st.van)) return st.van;
+    }
     return pad;
+}
+
+OpslagMapstand OpslagStandVanMap(const QString& map) {
+    OpslagMapstand r;
+    const QString m = QDir::cleanPath(QFileInfo(map).absoluteFilePath());
+    for (const SoNotaStap& st : SoBlijvendeStappen(SoMappenMetNota(m))) {
+        const QFileInfo naar(QDir::cleanPath(st.naar));
+        if (naar.absolutePath() != m) continue;
+        if (st.weg) r.weg << naar.fileName();
+        else if (SoBestaat(st.van)) r.geplaatst.push_back({naar.fileName(), st.van});
+    }
+    return r;
 }
 
 }  // namespace tlm
