@@ -240,11 +240,12 @@ bool BestaatIets(const QString& pad) {
 
 QStringList MapInhoud(const QString& map, const QStringList& patronen, QDir::Filters soorten, QDir::SortFlags volgorde) {
     const QString gevonden = ZoekPad(map);
+    // First the saves cut off there are finished (what they move and remove is then listed as
+    // it lies), or what stays unfinished is known.
+    const OpslagMapstand stand = OpslagStandVanMap(gevonden);
     const QDir d(gevonden);
     QStringList namen = patronen.isEmpty() ? d.entryList(soorten, volgorde) : d.entryList(patronen, soorten, volgorde);
     namen.removeIf([](const QString& n) { return platform::IsNotaNaam(n) || platform::IsKlaarNaam(n) || platform::IsTijdelijkeNaam(n); });
-    if (!QFileInfo(gevonden).isDir()) return namen;
-    const OpslagMapstand stand = OpslagStandVanMap(gevonden);
     if (stand.leeg()) return namen;
     for (const QString& n : stand.weg) namen.removeAll(n);
     const Qt::CaseSensitivity hoofdletters = soorten.testFlag(QDir::CaseSensitive) ? Qt::CaseSensitive : Qt::CaseInsensitive;

@@ -896,12 +896,7 @@ std::vector<SoNotaStap> SoBlijvendeStappen(const QStringList& metNota) {
             bool heel = true;
             for (const QString& p : n->notas) heel = heel && SoBestaat(p);
             if (!heel) continue;
-            // The first step of a save for a place holds (a note names each place once).
-            for (const SoNotaStap& st : n->stappen) {
-                bool al = false;
-                for (const SoNotaStap& s : stappen) al = al || s.naar == st.naar;
-                if (!al) stappen.push_back(st);
-            }
+            stappen.insert(stappen.end(), n->stappen.begin(), n->stappen.end());
         }
     }
     return stappen;
@@ -919,17 +914,26 @@ QString OpslagLeespad(const QString& pad) {
         if (st.weg) return QString();
         if (SoIsGewoonBestand(st.van)) return st.van;
     }
+    // A file it places, asked for in other letters (names as Windows spells them): not on disk
+    // yet, so its spelling could not be looked up.
+    if (!stappen.empty() && !SoBestaat(doel))
+        for (const SoNotaStap& st : stappen)
+            if (!st.weg && QDir::cleanPath(st.naar).compare(doel, Qt::CaseInsensitive) == 0 && SoIsGewoonBestand(st.van)) return st.van;
     return pad;
 }
 
 OpslagMapstand OpslagStandVanMap(const QString& map) {
     OpslagMapstand r;
     const QString m = QDir::cleanPath(QFileInfo(map).absoluteFilePath());
+    // The first step for a place that applies holds, as for OpslagLeespad.
+    QStringList gezien;
     for (const SoNotaStap& st : SoBlijvendeStappen(SoMappenMetNota(m))) {
         const QFileInfo naar(QDir::cleanPath(st.naar));
-        if (naar.absolutePath() != m) continue;
+        if (naar.absolutePath() != m || gezien.contains(naar.fileName())) continue;
         if (st.weg) r.weg << naar.fileName();
         else if (SoBestaat(st.van)) r.geplaatst.push_back({naar.fileName(), st.van});
+        else continue;
+        gezien << naar.fileName();
     }
     return r;
 }

@@ -22,16 +22,6 @@ namespace opslagen {
 
 namespace {
 
-const std::vector<Rij>& Rijen() {
-    static const std::vector<Rij> rijen = [] {
-        std::vector<Rij> r;
-        for (auto deel : {ProefRijen, SeatoraRijen, RankingRijen, TalmoroRijen, GrandeloRijen, RosterixRijen, ZorkanRijen})
-            for (Rij& rij : deel()) r.push_back(std::move(rij));
-        return r;
-    }();
-    return rijen;
-}
-
 bool EigenNaam(const QString& naam) {
     return platform::IsNotaNaam(naam) || platform::IsKlaarNaam(naam) || platform::IsTijdelijkeNaam(naam);
 }
@@ -145,12 +135,6 @@ TEST_P(Bestaantabel, BestaanEnMapinhoudZoalsDeNotitieZeAchterlaat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Opslagen, Bestaantabel, testing::Range<size_t>(0, Rijen().size()),
-                         [](const testing::TestParamInfo<size_t>& i) {
-                             const Rij& r = Rijen().at(i.param);
-                             std::string n = tlm::OpslagNaam(r.opslag);
-                             size_t k = 0;
-                             for (size_t j = 0; j < i.param; ++j) k += Rijen().at(j).opslag == r.opslag;
-                             return k == 0 ? n : n + "_" + std::to_string(k + 1);
-                         });
+                         [](const testing::TestParamInfo<size_t>& i) { return RijNaam(i.param); });
 
 }  // namespace opslagen

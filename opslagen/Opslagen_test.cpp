@@ -30,18 +30,6 @@ namespace opslagen {
 
 namespace {
 
-std::vector<Rij> AlleRijen() {
-    std::vector<Rij> r;
-    for (auto deel : {ProefRijen, SeatoraRijen, RankingRijen, TalmoroRijen, GrandeloRijen, RosterixRijen, ZorkanRijen})
-        for (Rij& rij : deel()) r.push_back(std::move(rij));
-    return r;
-}
-
-const std::vector<Rij>& Rijen() {
-    static const std::vector<Rij> rijen = AlleRijen();
-    return rijen;
-}
-
 // What a save cut off left of its own in the folders (and below them): notes, files written
 // beside their place, temporary files and folders.
 QStringList Resten(const QStringList& mappen) {
@@ -594,13 +582,6 @@ TEST_P(Opslagtabel, EenStartOpDeAndereComputerTerwijlDeOpslagWacht) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Opslagen, Opslagtabel, testing::Range<size_t>(0, Rijen().size()),
-                         [](const testing::TestParamInfo<size_t>& i) {
-                             const Rij& r = Rijen().at(i.param);
-                             std::string n = tlm::OpslagNaam(r.opslag);
-                             // Two rows of one save (a new folder and one that is there) apart.
-                             size_t k = 0;
-                             for (size_t j = 0; j < i.param; ++j) k += Rijen().at(j).opslag == r.opslag;
-                             return k == 0 ? n : n + "_" + std::to_string(k + 1);
-                         });
+                         [](const testing::TestParamInfo<size_t>& i) { return RijNaam(i.param); });
 
 }  // namespace opslagen
