@@ -3,6 +3,7 @@
 #include "Alleenlezen.h"
 #include "Bestandsacties.h"
 #include "Bestandskenmerk.h"
+#include "Samenschrijven.h"
 #include "Samenopslag.h"
 #include "Tekst.h"
 #include "Wijzigingsverslag.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstring>
@@ -220,7 +222,9 @@ QString LokaleAppdataMap() {
 QString Versie4BwsMap(const QString& lokaal) { return PadIn(lokaal, QStringLiteral("NBB-Rekenprogramma-4/BWSData")); }
 
 bool BestaatBestand(const QString& pad) {
-    QFileInfo fi(ZoekPad(pad));
+    const QString leespad = OpslagLeespad(ZoekPad(pad));
+    if (leespad.isEmpty()) return false;   // removed by a save cut off that stays
+    QFileInfo fi(leespad);
     return fi.exists() && fi.isFile();
 }
 
@@ -229,6 +233,42 @@ bool BestaatMap(const QString& pad) {
     return fi.exists() && fi.isDir();
 }
 
-bool BestaatIets(const QString& pad) { return QFileInfo::exists(ZoekPad(pad)); }
+bool BestaatIets(const QString& pad) {
+    const QString gevonden = ZoekPad(pad);
+    return QFileInfo::exists(gevonden) ? !OpslagLeespad(gevonden).isEmpty() : BestaatBestand(gevonden);
+}
+
+QStringList MapInhoud(const QString& map, const QStringList& patronen, QDir::Filters soorten, QDir::SortFlags volgorde) {
+    const QString gevonden = ZoekPad(map);
+    // First the saves cut off there are finished (what they move and remove is then listed as
+    // it lies), or what stays unfinished is known.
+    const OpslagMapstand stand = OpslagStandVanMap(gevonden);
+    const QDir d(gevonden);
+    QStringList namen = patronen.isEmpty() ? d.entryList(soorten, volgorde) : d.entryList(patronen, soorten, volgorde);
+    namen.removeIf([](const QString& n) { return platform::IsNotaNaam(n) || platform::IsKlaarNaam(n) || platform::IsTijdelijkeNaam(n); });
+    if (stand.leeg()) return namen;
+    for (const QString& n : stand.weg) namen.removeAll(n);
+    const Qt::CaseSensitivity hoofdletters = soorten.testFlag(QDir::CaseSensitive) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    bool bij = false;
+    for (const auto& [naam, van] : stand.geplaatst) {
+        if (namen.contains(naam)) continue;
+        const QFileInfo nieuw(van);
+        if (!(nieuw.isDir() ? soorten.testFlag(QDir::Dirs) : soorten.testFlag(QDir::Files))) continue;
+        if (naam.startsWith(u'.') && !soorten.testFlag(QDir::Hidden)) continue;
+        bool past = patronen.isEmpty();
+        for (const QString& p : patronen)
+            past = past || QRegularExpression::fromWildcard(p, hoofdletters).match(naam).hasMatch();
+        if (!past) continue;
+        namen << naam;
+        bij = true;
+    }
+    // A name placed takes its place in the order asked by name (other orders keep it last).
+    if (bij && (volgorde & QDir::SortByMask) == QDir::Name) {
+        const Qt::CaseSensitivity orde = volgorde.testFlag(QDir::IgnoreCase) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        std::stable_sort(namen.begin(), namen.end(), [orde](const QString& a, const QString& b) { return a.compare(b, orde) < 0; });
+        if (volgorde.testFlag(QDir::Reversed)) std::reverse(namen.begin(), namen.end());
+    }
+    return namen;
+}
 
 }  // namespace tlm

@@ -6,6 +6,7 @@
 #include "Tekst.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -88,8 +89,21 @@ QString LokaleAppdataMap();
 // with the spelling on disk.
 QString Versie4BwsMap(const QString& lokaal);
 
-bool BestaatBestand(const QString& pad);   // after case resolution; a file, not a folder
-bool BestaatMap(const QString& pad);       // after case resolution; a folder
+// After case resolution. A file and "a file or a folder" as a save of several files cut off in
+// their folder leaves them (OpslagLeespad, common/Samenopslag.h), as the shared reader reads
+// them: a file the save removes is gone, a file it places is there, when the save stays
+// unfinished (its folder read-only now).
+bool BestaatBestand(const QString& pad);   // a file, not a folder
+bool BestaatMap(const QString& pad);       // a folder
 bool BestaatIets(const QString& pad);      // a file or a folder
+
+// The names in the folder `map` (after case resolution), as QDir::entryList gives them for
+// these name patterns (none: every name), kinds and order, but as a save of several files cut
+// off there leaves the folder, as BestaatBestand sees each file: a name the save removes is not
+// among them, a name it places is. The suite's own names of a save in progress (notes, files
+// beside their places, temporary files and folders) are never among them. For the listings that
+// decide what a program shows or counts (the sessions' results, the pairs, the contract files).
+QStringList MapInhoud(const QString& map, const QStringList& patronen, QDir::Filters soorten,
+                      QDir::SortFlags volgorde = QDir::Name);
 
 }  // namespace tlm

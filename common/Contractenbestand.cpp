@@ -155,7 +155,7 @@ Speelgegevens SpeelgegevensVan(const QString& zittingMap) {
     const QString map = ZoekPad(zittingMap);
     s.contracten = ContractenbestandHeeftContract(PadIn(map, QStringLiteral("HandCtr.txt")));
     // Name filters ignore letter case unless told otherwise.
-    s.uitslag = !QDir(map).entryList({QStringLiteral("PercZit*.txt")}, QDir::Files | QDir::Hidden).isEmpty();
+    s.uitslag = !MapInhoud(map, {QStringLiteral("PercZit*.txt")}, QDir::Files | QDir::Hidden).isEmpty();
     return s;
 }
 

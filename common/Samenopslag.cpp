@@ -1052,11 +1052,13 @@ QString OnafgemaakteOpslagTekst(const OnafgemaakteOpslag& o) {
                           "start opnieuw om de opslag af te maken.");
 }
 
-QString OpslagLeespad(const QString& pad) {
-    const QFileInfo info(pad);
-    const QString map = info.absolutePath();
-    // The common case: no note in the folder or the two above it (a session's deal folder is
-    // saved with the session, its note beside the session's files), one look at their names.
+namespace {
+
+// The folders that may hold a note of a save naming a file of `map`: it and the two above it (a
+// session's deal folder is saved with the session, its note beside the session's files; a save
+// of a session's folder removes files below it too, its PDFs). Those with a note, one look at
+// their names each: the common case has none.
+QStringList SoMappenMetNota(const QString& map) {
     const auto heeftNota = [](const QString& m) {
         bool nota = false;
         if (DIR* d = ::opendir(SoNaam(m).constData())) {
@@ -1073,40 +1075,73 @@ QString OpslagLeespad(const QString& pad) {
     if (heeftNota(map)) metNota << map;
     const QString ouder = QFileInfo(map).absolutePath();
     if (ouder != map && heeftNota(ouder)) metNota << ouder;
-    // Two levels up: a save of a session's folder removes files below it too (its PDFs).
     const QString grootouder = QFileInfo(ouder).absolutePath();
     if (grootouder != ouder && heeftNota(grootouder)) metNota << grootouder;
-    if (metNota.isEmpty()) return pad;
-    // Finishing reads the notes as they stand, never through here.
+    return metNota;
+}
+
+// The steps of the saves cut off in `metNota` that stay unfinished after the saves there were
+// finished (a folder read-only now), each save whole (every copy of its note there, so its new
+// files are whole beside their places). A save that still runs finishes itself: its files are
+// read as they lie. Empty while a start is finishing saves (that reads the notes as they stand).
+std::vector<SoNotaStap> SoBlijvendeStappen(const QStringList& metNota) {
     static thread_local bool bezig = false;
-    if (bezig) return pad;
+    if (bezig || metNota.isEmpty()) return {};
     bezig = true;
     static_cast<void>(MaakOnderbrokenOpslagenAf(metNota));
     bezig = false;
-    // A note that stays, whole (every copy there, so its new files are whole beside their
-    // places): the file that takes the place of `pad`.
-    const QString doel = QDir::cleanPath(info.absoluteFilePath());
+    std::vector<SoNotaStap> stappen;
     for (const QString& m : metNota) {
         const QDir d(m);
         for (const QString& naam : d.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
             if (!platform::IsNotaNaam(naam)) continue;
             const auto n = SoLeesNota(d.filePath(naam));
-            // A save that still runs finishes itself; its files are read as they lie.
             if (!n || SoKanLopen(d.filePath(naam), m, n->computer, n->proces, n->merk)) continue;
             bool heel = true;
             for (const QString& p : n->notas) heel = heel && SoBestaat(p);
             if (!heel) continue;
-            for (const SoNotaStap& st : n->stappen) {
-                // A file in a folder the save removes is gone with it.
-                if (st.map && st.weg && doel.startsWith(QDir::cleanPath(st.naar) + u'/')) return QString();
-                if (QDir::cleanPath(st.naar) != doel) continue;
-                // A file the save removes is gone in the state it describes.
-                if (st.weg) return QString();
-                if (SoIsGewoonBestand(st.van)) return st.van;
-            }
+            stappen.insert(stappen.end(), n->stappen.begin(), n->stappen.end());
         }
     }
+    return stappen;
+}
+
+}  // namespace
+
+QString OpslagLeespad(const QString& pad) {
+    const QFileInfo info(pad);
+    const std::vector<SoNotaStap> stappen = SoBlijvendeStappen(SoMappenMetNota(info.absolutePath()));
+    const QString doel = QDir::cleanPath(info.absoluteFilePath());
+    for (const SoNotaStap& st : stappen) {
+        // A file in a folder the save removes is gone with it.
+        if (st.map && st.weg && doel.startsWith(QDir::cleanPath(st.naar) + u'/')) return QString();
+        if (QDir::cleanPath(st.naar) != doel) continue;
+        // A file the save removes is gone in the state it describes.
+        if (st.weg) return QString();
+        if (SoIsGewoonBestand(st.van)) return st.van;
+    }
+    // A file it places, asked for in other letters (names as Windows spells them): not on disk
+    // yet, so its spelling could not be looked up.
+    if (!stappen.empty() && !SoBestaat(doel))
+        for (const SoNotaStap& st : stappen)
+            if (!st.weg && QDir::cleanPath(st.naar).compare(doel, Qt::CaseInsensitive) == 0 && SoIsGewoonBestand(st.van)) return st.van;
     return pad;
+}
+
+OpslagMapstand OpslagStandVanMap(const QString& map) {
+    OpslagMapstand r;
+    const QString m = QDir::cleanPath(QFileInfo(map).absoluteFilePath());
+    // The first step for a place that applies holds, as for OpslagLeespad.
+    QStringList gezien;
+    for (const SoNotaStap& st : SoBlijvendeStappen(SoMappenMetNota(m))) {
+        const QFileInfo naar(QDir::cleanPath(st.naar));
+        if (naar.absolutePath() != m || gezien.contains(naar.fileName())) continue;
+        if (st.weg) r.weg << naar.fileName();
+        else if (SoBestaat(st.van)) r.geplaatst.push_back({naar.fileName(), st.van});
+        else continue;
+        gezien << naar.fileName();
+    }
+    return r;
 }
 
 }  // namespace tlm

@@ -19,6 +19,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace tlm {
@@ -141,6 +142,17 @@ QString OnafgemaakteOpslagTekst(const OnafgemaakteOpslag& o);
 // the state it describes: a reader finds no file). Else `pad`. The shared reader (LeesBestand)
 // reads through it.
 QString OpslagLeespad(const QString& pad);
+
+// What the folder `map` holds as the saves cut off there leave it, when one stays unfinished
+// (as OpslagLeespad for each of its files): the names of the files it removes (a reader finds
+// none), and the names it places with the file that takes each place. Both empty in the
+// common case, a save finished or none cut off. The saves cut off there are first finished.
+struct OpslagMapstand {
+    QStringList weg;
+    std::vector<std::pair<QString, QString>> geplaatst;   // the name, and the file that takes its place
+    bool leeg() const { return weg.isEmpty() && geplaatst.empty(); }
+};
+OpslagMapstand OpslagStandVanMap(const QString& map);
 
 // For the folders that hold sessions or competitions, one folder each (`ouders`: Zittingen,
 // Comps): a folder in them that a killed save of an earlier version left holding nothing but

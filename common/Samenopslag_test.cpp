@@ -130,6 +130,47 @@ TEST(Samenopslag, EenStroomuitvalBijElkeStapLaatOudOfNieuwHeel) {
     }
 }
 
+// The save cut off with its note whole and no file in its place yet, the session's folder
+// read-only since: the existence check and the folder listing answer as the note leaves the
+// folders (by hand from the save: Referentie.txt gone, SPVD-B.txt there), in the order, letter
+// case and kinds asked for, without the save's own files. Writable again, the listing's look
+// finishes the save.
+TEST(Samenopslag, BestaanEnMapinhoudVolgenEenOpslagDieNietKanWordenAfgemaakt) {
+    int stap = 0;
+    {
+        Twee t;
+        for (const auto& s : toets::StappenVan([&] { return SlaSamenOp(Opslag::Proef, t.opslag); }))
+            if (s.soort == u"nota") stap = s.nummer + 1;
+    }
+    Twee t;
+    ASSERT_TRUE(toets::DraaiInKind(stap, "dood", [&] { return SlaSamenOp(Opslag::Proef, t.opslag); }).gedood);
+    ASSERT_TRUE(platform::ZetAlleenLezen(t.zitting, true));
+    const auto lijst = [](const QStringList& l) { return l.join(u' ').toStdString(); };
+    EXPECT_EQ(lijst(MapInhoud(t.zitting, {}, QDir::Files)), "Spelers.txt Zitdata.txt");
+    EXPECT_EQ(lijst(MapInhoud(t.zitting, {}, QDir::Files | QDir::Hidden | QDir::System)), "Spelers.txt Zitdata.txt");
+    EXPECT_EQ(lijst(MapInhoud(t.zitting, {"*.txt"}, QDir::Dirs | QDir::NoDotAndDotDot)), "");
+    EXPECT_EQ(lijst(MapInhoud(t.zitting, {}, QDir::Dirs | QDir::NoDotAndDotDot)), "SpelVerd");
+    EXPECT_EQ(lijst(MapInhoud(t.spelverd, {}, QDir::Files)), "SPVD-A.txt SPVD-B.txt");
+    EXPECT_EQ(lijst(MapInhoud(t.spelverd, {"spvd-*.txt"}, QDir::Files)), "SPVD-A.txt SPVD-B.txt");
+    EXPECT_EQ(lijst(MapInhoud(t.spelverd, {"spvd-*.txt"}, QDir::Files | QDir::CaseSensitive)), "");
+    EXPECT_EQ(lijst(MapInhoud(t.spelverd, {"*-B.txt"}, QDir::Files)), "SPVD-B.txt");
+    EXPECT_EQ(lijst(MapInhoud(t.spelverd, {}, QDir::Files, QDir::Name | QDir::Reversed)), "SPVD-B.txt SPVD-A.txt");
+    EXPECT_EQ(lijst(MapInhoud(t.spelverd, {}, QDir::Dirs | QDir::NoDotAndDotDot)), "");
+    EXPECT_FALSE(BestaatBestand(t.zitting + "/Referentie.txt"));
+    EXPECT_FALSE(BestaatBestand(t.zitting + "/referentie.TXT"));
+    EXPECT_FALSE(BestaatIets(t.zitting + "/Referentie.txt"));
+    EXPECT_TRUE(BestaatBestand(t.spelverd + "/SPVD-B.txt"));
+    EXPECT_TRUE(BestaatBestand(t.spelverd + "/spvd-b.txt"));
+    EXPECT_TRUE(BestaatIets(t.spelverd + "/SPVD-B.txt"));
+    EXPECT_TRUE(BestaatBestand(t.zitting + "/Zitdata.txt"));
+    EXPECT_FALSE(BestaatBestand(t.spelverd + "/SPVD-C.txt"));
+    EXPECT_TRUE(QFileInfo::exists(t.zitting + "/Referentie.txt")) << "the note was finished";
+    ASSERT_TRUE(platform::ZetAlleenLezen(t.zitting, false));
+    EXPECT_EQ(lijst(MapInhoud(t.zitting, {}, QDir::Files)), "Spelers.txt Zitdata.txt");
+    EXPECT_EQ(Stand(t.d.path()), t.nieuw());
+    EXPECT_EQ(Verborgen(t.d.path()), "");
+}
+
 // A full disk at every write of the save: the save says so, naming the file, and every file
 // stays as it was, with nothing of the save left beside them.
 TEST(Samenopslag, EenVolleSchijfBijElkeSchrijfstapLaatAllesZoalsHetWas) {

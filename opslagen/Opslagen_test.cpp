@@ -31,18 +31,6 @@ namespace opslagen {
 
 namespace {
 
-std::vector<Rij> AlleRijen() {
-    std::vector<Rij> r;
-    for (auto deel : {ProefRijen, SeatoraRijen, RankingRijen, TalmoroRijen, GrandeloRijen, RosterixRijen, ZorkanRijen})
-        for (Rij& rij : deel()) r.push_back(std::move(rij));
-    return r;
-}
-
-const std::vector<Rij>& Rijen() {
-    static const std::vector<Rij> rijen = AlleRijen();
-    return rijen;
-}
-
 // What a save cut off left of its own in the folders (and below them): notes, files written
 // beside their place, temporary files and folders.
 QStringList Resten(const QStringList& mappen) {
@@ -516,13 +504,7 @@ struct AlleenLezenGat {
     bool nietGezegd = false;   // no start that the row makes says the save it cannot finish
     const char* waarom;
 };
-const std::map<tlm::Opslag, AlleenLezenGat> kAlleenLezenGaten = {
-    {tlm::Opslag::TalmoroBwsZitting,
-     {true, false,
-      "the import again over a session with contracts removes HandCtr.txt; cut off after its first file took its place, its "
-      "folder read-only now, the next start reads the new files as the note leaves them but still finds HandCtr.txt there: "
-      "whether a file is there (tlm::BestaatBestand) does not follow the note yet, as the read path does"}},
-};
+const std::map<tlm::Opslag, AlleenLezenGat> kAlleenLezenGaten = {};
 
 // The two columns that run every step with a start after it are split, for a save of many
 // steps, into parts that run apart (and side by side): part k of n takes every n-th step from
@@ -677,23 +659,13 @@ TEST_P(OpslagtabelInDelen, EenStartOpDeAndereComputerTerwijlDeOpslagWacht) {
     RecordProperty("gehouden", gehouden);
 }
 
-// A row's name in the test's name: its save, two rows of one save (a new folder and one that
-// is there) apart.
-std::string Rijnaam(size_t rij) {
-    const Rij& r = Rijen().at(rij);
-    std::string n = tlm::OpslagNaam(r.opslag);
-    size_t k = 0;
-    for (size_t j = 0; j < rij; ++j) k += Rijen().at(j).opslag == r.opslag;
-    return k == 0 ? n : n + "_" + std::to_string(k + 1);
-}
-
 INSTANTIATE_TEST_SUITE_P(Opslagen, Opslagtabel, testing::Range<size_t>(0, Rijen().size()),
-                         [](const testing::TestParamInfo<size_t>& i) { return Rijnaam(i.param); });
+                         [](const testing::TestParamInfo<size_t>& i) { return RijNaam(i.param); });
 
 INSTANTIATE_TEST_SUITE_P(Opslagen, OpslagtabelInDelen, testing::Range<size_t>(0, Rijdelen().size()),
                          [](const testing::TestParamInfo<size_t>& i) {
                              const Rijdeel& d = Rijdelen().at(i.param);
-                             return Rijnaam(d.rij) + (d.delen > 1 ? "_deel" + std::to_string(d.deel + 1) : std::string());
+                             return RijNaam(d.rij) + (d.delen > 1 ? "_deel" + std::to_string(d.deel + 1) : std::string());
                          });
 
 }  // namespace opslagen

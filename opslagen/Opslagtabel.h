@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace opslagen {
@@ -76,5 +77,26 @@ std::vector<Rij> TalmoroRijen();
 std::vector<Rij> GrandeloRijen();
 std::vector<Rij> RosterixRijen();
 std::vector<Rij> ZorkanRijen();
+
+// Every row of the table, each program's after the last's.
+inline const std::vector<Rij>& Rijen() {
+    static const std::vector<Rij> rijen = [] {
+        std::vector<Rij> r;
+        for (auto deel : {ProefRijen, SeatoraRijen, RankingRijen, TalmoroRijen, GrandeloRijen, RosterixRijen, ZorkanRijen})
+            for (Rij& rij : deel()) r.push_back(std::move(rij));
+        return r;
+    }();
+    return rijen;
+}
+
+// A row's name in a test's name: its save, with a number behind a second row of one save (a
+// new folder and one that is there).
+inline std::string RijNaam(size_t rij) {
+    const Rij& r = Rijen().at(rij);
+    std::string n = tlm::OpslagNaam(r.opslag);
+    size_t k = 0;
+    for (size_t j = 0; j < rij; ++j) k += Rijen().at(j).opslag == r.opslag;
+    return k == 0 ? n : n + "_" + std::to_string(k + 1);
+}
 
 }  // namespace opslagen

@@ -30,7 +30,7 @@ namespace {
 QStringList Submappen(const QString& map) {
     QDir d(tlm::ZoekPad(map));
     if (map.isEmpty() || !d.exists()) return {};
-    return d.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    return tlm::MapInhoud(d.path(), {}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
 }
 
 std::optional<QStringList> EersteItems(const QString& pad, int n) {

@@ -12,7 +12,7 @@ namespace analysescan {
 
 QStringList SubMappen(const QString& map) {
     if (map.isEmpty()) return {};
-    return QDir(tlm::ZoekPad(map)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    return tlm::MapInhoud(map, {}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
 }
 
 std::optional<QStringList> EersteItems(const QString& pad, int n) {

@@ -188,7 +188,7 @@ frmMaakBWS::frmMaakBWS(Staat& staat, QWidget* ouder) : QDialog(ouder), st(staat)
         cmdBMcontinueren->setEnabled(false);
     }
     cmdTItoewijzing->setEnabled(modMaakBWS::CombiLijnLetters(st, BWSzittingMap).isEmpty() &&
-                                QDir(BWSzittingMap).entryList({QStringLiteral("CTspecs*.txt")}, QDir::Files).isEmpty());
+                                tlm::MapInhoud(BWSzittingMap, {QStringLiteral("CTspecs*.txt")}, QDir::Files).isEmpty());
     if (modMaakBWS::TLM00aanwezig(BWSzittingMap)) {
         const auto n = modMaakBWS::AantalResultaten(BWSzittingMap);
         lblAantal->setText(n ? QString::number(*n) : QStringLiteral("?"));
@@ -240,7 +240,7 @@ void frmMaakBWS::cmdKiesMap_Click() {
     }
     if (!st.BCSexe.isEmpty()) {
         zetProgrammaKeuze(true);
-        cmdTItoewijzing->setEnabled(QDir(BWSzittingMap).entryList({QStringLiteral("CTspecs*.txt")}, QDir::Files).isEmpty());
+        cmdTItoewijzing->setEnabled(tlm::MapInhoud(BWSzittingMap, {QStringLiteral("CTspecs*.txt")}, QDir::Files).isEmpty());
     } else {
         zetProgrammaKeuze(false);
     }

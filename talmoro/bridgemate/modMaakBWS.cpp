@@ -299,10 +299,10 @@ QStringList VulRondeTafelLijst(Staat& st) {
 }
 
 QString CombiLijnLetters(const Staat& st, const QString& zittingMap) {
-    const QStringList ct = QDir(zittingMap).entryList({QStringLiteral("CTspecs*.txt")}, QDir::Files);
+    const QStringList ct = tlm::MapInhoud(zittingMap, {QStringLiteral("CTspecs*.txt")}, QDir::Files);
     bool gevonden = !ct.isEmpty();
     if (!gevonden) {  // names from Windows may differ in case
-        for (const QString& n : QDir(zittingMap).entryList(QDir::Files))
+        for (const QString& n : tlm::MapInhoud(zittingMap, {}, QDir::Files))
             if (n.startsWith(QStringLiteral("ctspecs"), Qt::CaseInsensitive) && n.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
                 gevonden = true;
     }

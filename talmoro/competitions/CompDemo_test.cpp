@@ -8,7 +8,10 @@
 #include "frmMain.h"
 #include "frmPromUitv.h"
 
+#include "Afbreken.h"
 #include "Bestanden.h"
+#include "Bestandskenmerk.h"
+#include "Samenopslag.h"
 #include "ZitdataBestand.h"
 #include "modCompGrid.h"
 #include "modCompstand.h"
@@ -738,6 +741,74 @@ TEST(CompDemo, PromotieVraagtVoorEenIngedeeldeRonde) {
     w->close();
     QApplication::processEvents();
     (void)st;
+}
+
+// A save cut off in session 2 of Demo_najaar that removes its result (PercZit-2.txt), its note
+// whole, and the session's folder read-only since (a stick write-protected): the note stays, and
+// the overview of the round reads the session as the note leaves it, without a result. It opens
+// as on the club with that file removed by hand: the same message, the same standing (sessions 1
+// and 3 counted), where it otherwise stopped at a result that no reader could read.
+TEST(CompDemo, OverzichtVolgtEenOnderbrokenOpslagDieEenUitslagVerwijdert) {
+    const QString rel = QStringLiteral("Comps/Demo_najaar/Ronde-1/Zitting-2");
+    const auto opslaan = [&rel](const talmoro::TestStaat& t) {
+        tlm::Samenopslag s;
+        s.schrijven.push_back({t.pad(rel + QStringLiteral("/Zitdata.txt")), Bytes(t.pad(rel + QStringLiteral("/Zitdata.txt")))});
+        s.verwijderen << t.pad(rel + QStringLiteral("/PercZit-2.txt"));
+        return tlm::SlaSamenOp(tlm::Opslag::Proef, s);
+    };
+    const auto tabel = [](const talmoro::Staat& st) {
+        QStringList r;
+        const auto& t = st.CorrectieTabel;
+        for (int i = 0; i <= t.bovenRij(); ++i) {
+            QStringList rij;
+            for (int k = 0; k <= t.bovenKolom(); ++k) rij << t(i, k);
+            r << rij.join(u'|');
+        }
+        return r.join(u'\n');
+    };
+    // By hand: the result removed, then the overview.
+    QString verwachtTabel;
+    QStringList verwachtMeldingen;
+    {
+        DemoHoofdvenster d;
+        d.KiesCompetitieZitting("Demo_najaar", 3);
+        ASSERT_TRUE(QFile::remove(d.t.pad(rel + QStringLiteral("/PercZit-2.txt"))));
+        d.t.env.meldingen.getoond.clear();
+        d.f->cmdCompOverz->click();
+        ASSERT_EQ(d.f->findChildren<frmCompWijz*>().size(), 1u) << d.t.env.meldingen.teksten().join(" | ").toStdString();
+        verwachtTabel = tabel(d.t.st);
+        verwachtMeldingen = d.t.env.meldingen.teksten();
+        ASSERT_EQ(verwachtMeldingen.size(), 1);
+        ASSERT_TRUE(verwachtMeldingen[0].contains("Zitting-2 is geen uitslag bekend")) << verwachtMeldingen[0].toStdString();
+    }
+    // The save's steps: killed at the one before the result goes (a step is noted once made),
+    // the note whole and Zitdata.txt in its place, the result still there.
+    int stap = 0;
+    {
+        DemoHoofdvenster d;
+        const auto stappen = tlm::toets::StappenVan([&] { return opslaan(d.t); });
+        for (qsizetype i = 1; i < stappen.size(); ++i)
+            if (stappen[i].soort == u"weg" && stappen[i].bestand == u"PercZit-2.txt" && stappen[i - 1].soort == u"vervang")
+                stap = stappen[i - 1].nummer;
+    }
+    ASSERT_GT(stap, 0);
+    DemoHoofdvenster d;
+    d.KiesCompetitieZitting("Demo_najaar", 3);
+    ASSERT_TRUE(tlm::toets::DraaiInKind(stap, "dood", [&] { return opslaan(d.t); }).gedood);
+    ASSERT_TRUE(platform::ZetAlleenLezen(d.t.pad(rel), true));
+    d.t.env.meldingen.getoond.clear();
+    d.f->cmdCompOverz->click();
+    const auto vensters = d.f->findChildren<frmCompWijz*>();
+    const QStringList meldingen = d.t.env.meldingen.teksten();
+    const QString gelezen = tabel(d.t.st);
+    EXPECT_TRUE(QFileInfo::exists(d.t.pad(rel + QStringLiteral("/PercZit-2.txt")))) << "the note was finished: nothing is shown";
+    EXPECT_FALSE(tlm::BestaatBestand(d.t.pad(rel + QStringLiteral("/PercZit-2.txt"))));
+    ASSERT_TRUE(platform::ZetAlleenLezen(d.t.pad(rel), false));
+    ASSERT_EQ(vensters.size(), 1u) << meldingen.join(" | ").toStdString();
+    EXPECT_EQ(meldingen, verwachtMeldingen) << meldingen.join(" | ").toStdString();
+    EXPECT_EQ(gelezen.toStdString(), verwachtTabel.toStdString());
+    vensters.front()->close();
+    QApplication::processEvents();
 }
 
 }  // namespace compdemo_test

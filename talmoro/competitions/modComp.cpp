@@ -793,7 +793,7 @@ bool MaakNieuweZitting(Staat& st) {
 std::vector<CompetitieItem> LeesCompetities(const Staat& st) {
     std::vector<CompetitieItem> r;
     const QDir d(tlm::ZoekPad(st.CompsMap));
-    for (const QString& map : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    for (const QString& map : tlm::MapInhoud(d.path(), {}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const auto inhoud = tlm::LeesTekstBestand(tlm::PadIn(d.path(), map + QStringLiteral("/Compdata.txt")));
         if (!inhoud) continue;
         tlm::ItemLezer lz(*inhoud);

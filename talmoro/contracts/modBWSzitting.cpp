@@ -94,7 +94,7 @@ bool ZitSchrijfCTspecs(talmoro::Staat& st, const modBWSschemas::BWSschemas& s, i
 QString ZitBestaatVraag(const QString& map, const QString& naam) {
     QStringList verlies;
     if (const QString r = tlm::ContractenRegel(tlm::PadIn(map, QStringLiteral("HandCtr.txt"))); !r.isEmpty()) verlies << r;
-    for (const QString& naam : QDir(map).entryList({QStringLiteral("Perczit*.txt")}, QDir::Files, QDir::Name))
+    for (const QString& naam : tlm::MapInhoud(map, {QStringLiteral("Perczit*.txt")}, QDir::Files, QDir::Name))
         verlies << u'\'' + naam + QStringLiteral("': de uitslag");
     QString t = kBestaatAl + kZitCrLf + kZitCrLf + QStringLiteral("Zitting '") + naam + u'\'';
     if (verlies.isEmpty()) return t + u'.';
@@ -108,7 +108,7 @@ QStringList ZitOudeBestanden(const QString& map) {
     QDir d(map);
     QStringList r;
     for (const QString& naam :
-         d.entryList({QStringLiteral("HandCtr.txt"), QStringLiteral("Perczit*.txt"), QStringLiteral("CTspecs*.txt")}, QDir::Files))
+         tlm::MapInhoud(map, {QStringLiteral("HandCtr.txt"), QStringLiteral("Perczit*.txt"), QStringLiteral("CTspecs*.txt")}, QDir::Files))
         r << d.filePath(naam);
     return r;
 }

@@ -141,7 +141,7 @@ QList<ZittingKeuze> ZittingenOpDatum(const QString& zittingenMap) {
     QList<Gelezen> gelezen;
     QList<ZittingKeuze> onleesbaar;
     const QDir map(zittingenMap);
-    for (const QString& f : map.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    for (const QString& f : tlm::MapInhoud(map.path(), {}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QString pad = tlm::PadIn(map.filePath(f), QStringLiteral("Zitdata.txt"));
         if (!tlm::BestaatBestand(pad)) continue;
         const auto inhoud = tlm::LeesTekstBestand(pad);

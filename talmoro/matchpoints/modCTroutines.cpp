@@ -105,8 +105,7 @@ void ZoekCTspecsBestanden(Staat& st, const QString& map) {
     const QDir dir(tlm::ZoekPad(map));
     if (!dir.exists()) return;
     QStringList namen;
-    for (const QFileInfo& fi : dir.entryInfoList(QDir::Files, QDir::Name)) {
-        const QString naam = fi.fileName();
+    for (const QString& naam : tlm::MapInhoud(dir.path(), {}, QDir::Files, QDir::Name)) {
         if (naam.startsWith(QStringLiteral("CTspecs-"), Qt::CaseInsensitive) &&
             naam.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
             namen << naam;

@@ -177,7 +177,7 @@ bool KiesZitting(Staat& st, const QString& naam) {
 }
 
 QStringList ZittingNamen(const Staat& st) {
-    QStringList namen = QDir(st.ZittingenMap).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    QStringList namen = tlm::MapInhoud(st.ZittingenMap, {}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     return namen;
 }
 

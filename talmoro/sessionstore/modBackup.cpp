@@ -96,7 +96,7 @@ QStringList BackupVerlorenZittingen(const QString& A, const QString& uit) {
             // The contracts file and every result file as the backup holds them. A file that
             // does not read whole (on either side) is never taken for the same.
             QString leesfout;
-            const QStringList namen = QDir(map).entryList({QStringLiteral("HandCtr.txt"), QStringLiteral("PercZit*.txt")}, QDir::Files);
+            const QStringList namen = tlm::MapInhoud(map, {QStringLiteral("HandCtr.txt"), QStringLiteral("PercZit*.txt")}, QDir::Files);
             for (const QString& naam : namen) {
                 if (!zelfde) break;
                 const QString ander = tlm::ZoekPad(tlm::PadIn(daar, naam));
