@@ -243,7 +243,8 @@ QStringList MapInhoud(const QString& map, const QStringList& patronen, QDir::Fil
     // First the saves cut off there are finished (what they move and remove is then listed as
     // it lies), or what stays unfinished is known.
     const OpslagMapstand stand = OpslagStandVanMap(gevonden);
-    const QDir d(gevonden);
+    if (stand.mapWeg) return {};
+    const QDir d(stand.leesVan.isEmpty() ? gevonden : stand.leesVan);
     QStringList namen = patronen.isEmpty() ? d.entryList(soorten, volgorde) : d.entryList(patronen, soorten, volgorde);
     namen.removeIf([](const QString& n) { return platform::IsNotaNaam(n) || platform::IsKlaarNaam(n) || platform::IsTijdelijkeNaam(n); });
     if (stand.leeg()) return namen;

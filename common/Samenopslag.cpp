@@ -1113,8 +1113,15 @@ QString OpslagLeespad(const QString& pad) {
     const std::vector<SoNotaStap> stappen = SoBlijvendeStappen(SoMappenMetNota(info.absolutePath()));
     const QString doel = QDir::cleanPath(info.absoluteFilePath());
     for (const SoNotaStap& st : stappen) {
-        // A file in a folder the save removes is gone with it.
-        if (st.map && st.weg && doel.startsWith(QDir::cleanPath(st.naar) + u'/')) return QString();
+        if (st.map && doel.startsWith(QDir::cleanPath(st.naar) + u'/')) {
+            // A file in a folder the save removes is gone with it.
+            if (st.weg) return QString();
+            // A file in a folder the save places is the one in the folder built whole beside it,
+            // while that folder is not in its place yet.
+            if (!SoBestaat(st.van)) continue;
+            const QString gebouwd = QDir::cleanPath(st.van) + doel.mid(QDir::cleanPath(st.naar).size());
+            return SoIsGewoonBestand(gebouwd) ? gebouwd : QString();
+        }
         if (QDir::cleanPath(st.naar) != doel) continue;
         // A file the save removes is gone in the state it describes.
         if (st.weg) return QString();
@@ -1134,7 +1141,13 @@ OpslagMapstand OpslagStandVanMap(const QString& map) {
     // The first step for a place that applies holds, as for OpslagLeespad.
     QStringList gezien;
     for (const SoNotaStap& st : SoBlijvendeStappen(SoMappenMetNota(m))) {
-        const QFileInfo naar(QDir::cleanPath(st.naar));
+        const QString plaats = QDir::cleanPath(st.naar);
+        if (st.map && (m == plaats || m.startsWith(plaats + u'/'))) {
+            if (st.weg) r.mapWeg = true;
+            else if (SoBestaat(st.van)) r.leesVan = QDir::cleanPath(st.van) + m.mid(plaats.size());
+            continue;
+        }
+        const QFileInfo naar(plaats);
         if (naar.absolutePath() != m || gezien.contains(naar.fileName())) continue;
         if (st.weg) r.weg << naar.fileName();
         else if (SoBestaat(st.van)) r.geplaatst.push_back({naar.fileName(), st.van});

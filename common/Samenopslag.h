@@ -150,7 +150,9 @@ QString OpslagLeespad(const QString& pad);
 struct OpslagMapstand {
     QStringList weg;
     std::vector<std::pair<QString, QString>> geplaatst;   // the name, and the file that takes its place
-    bool leeg() const { return weg.isEmpty() && geplaatst.empty(); }
+    bool mapWeg = false;   // the folder lies in a folder the save removes: it holds nothing
+    QString leesVan;       // the folder lies in a folder the save places: its contents are those of this one, built whole
+    bool leeg() const { return weg.isEmpty() && geplaatst.empty() && !mapWeg && leesVan.isEmpty(); }
 };
 OpslagMapstand OpslagStandVanMap(const QString& map);
 
