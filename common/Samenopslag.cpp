@@ -39,6 +39,7 @@ const char* OpslagNaam(Opslag opslag) {
     case Opslag::TalmoroNieuweCompetitie: return "TalmoroNieuweCompetitie";
     case Opslag::TalmoroCompetitieRonde: return "TalmoroCompetitieRonde";
     case Opslag::TalmoroCompetitieMinder: return "TalmoroCompetitieMinder";
+    case Opslag::TalmoroCompetitieGewoneZitting: return "TalmoroCompetitieGewoneZitting";
     case Opslag::TalmoroBwsZitting: return "TalmoroBwsZitting";
     case Opslag::TalmoroBwsSpelverdelingen: return "TalmoroBwsSpelverdelingen";
     case Opslag::TalmoroStepbridge: return "TalmoroStepbridge";
@@ -354,13 +355,21 @@ SoAfloop SoVoltooi(const SoNotaInhoud& n, const QString& eigen, QString* reden) 
                 if (reden) *reden = r;
                 return SoAfloop::Mislukt;
             }
+    // A folder that goes whose place a folder of the same save takes (a session made anew):
+    // once that folder is in its place (built beside it no longer), the one there is the new one.
+    const auto nieuwOpZijnPlaats = [&n](const SoNotaStap& weg) {
+        for (const SoNotaStap& s : n.stappen)
+            if (s.map && !s.weg && QDir::cleanPath(s.naar) == QDir::cleanPath(weg.naar) && !SoBestaat(s.van)) return true;
+        return false;
+    };
     QStringList mappen;
     for (const SoNotaStap& s : n.stappen) {
         const QString map = QFileInfo(s.naar).absolutePath();
         if (!mappen.contains(map)) mappen << map;
         if (s.map && s.weg) {
-            // Renamed aside already (what lies aside is removed below), or gone: else it goes aside now.
-            if (SoBestaat(s.van) || !SoBestaat(s.naar)) continue;
+            // Renamed aside already (what lies aside is removed below), or gone, or its place
+            // taken by the new folder: else it goes aside now.
+            if (SoBestaat(s.van) || !SoBestaat(s.naar) || nieuwOpZijnPlaats(s)) continue;
             if (!SoIsEchteMap(s.naar)) {
                 if (reden) *reden = QStringLiteral("'") + SoToon(s.naar) + QStringLiteral("' is geen map");
                 return SoAfloop::Mislukt;
@@ -509,7 +518,14 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
     Samenopslag buiten;
     const Samenopslag* rest = &s;
     QString nieuw, bouw;
-    if (!s.nieuweMap.isEmpty() && !BestaatIets(s.nieuweMap)) {
+    // A folder that goes may give its place to the new one: the new one is built beside it and
+    // takes its place once it is aside.
+    bool inPlaatsVan = false;
+    if (!s.nieuweMap.isEmpty() && BestaatIets(s.nieuweMap))
+        for (const QString& m : s.mappenWeg)
+            inPlaatsVan = inPlaatsVan || QDir::cleanPath(QFileInfo(ZoekPad(m)).absoluteFilePath()) ==
+                                             QDir::cleanPath(QFileInfo(ZoekPad(s.nieuweMap)).absoluteFilePath());
+    if (!s.nieuweMap.isEmpty() && (!BestaatIets(s.nieuweMap) || inPlaatsVan)) {
         nieuw = ZoekPad(s.nieuweMap);
         Samenopslag binnen;
         for (const TeSchrijvenBestand& b : s.schrijven) (SoLigtIn(b.pad, nieuw) ? binnen : buiten).schrijven.push_back(b);
@@ -546,7 +562,6 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
     for (const TeVerplaatsenBestand& b : r.verplaatsen)
         acties.push_back({Actie::Verplaats, SoDoorLink(ZoekPad(b.naar)), nullptr, ZoekPad(b.van)});
     for (const QString& p : r.verwijderen) acties.push_back({Actie::Weg, ZoekPad(p), nullptr, {}});
-    if (!bouw.isEmpty()) acties.push_back({Actie::Map, nieuw, nullptr, bouw});
     for (const QString& m : r.mappenWeg) {
         // A folder that is not there counts as gone.
         const QString p = ZoekPad(m);
@@ -557,6 +572,8 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
         }
         acties.push_back({Actie::MapWeg, QDir::cleanPath(QFileInfo(p).absoluteFilePath()), nullptr, {}});
     }
+    // After the folders that go: one of them may be in its place.
+    if (!bouw.isEmpty()) acties.push_back({Actie::Map, QDir::cleanPath(QFileInfo(nieuw).absoluteFilePath()), nullptr, bouw});
     if (acties.empty()) return true;
     // A file that Windows would not let be written or removed: nothing is.
     for (Actie& a : acties) {
@@ -764,7 +781,8 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
         // finished this save from its note, or be finishing it: what the places hold says. A
         // place that holds its new bytes stays so; the steps still to do are done here.
         const auto opZijnPlaats = [](const Actie& b) {
-            if (b.soort == Actie::Weg || b.soort == Actie::MapWeg) return !SoBestaat(b.doel);
+            if (b.soort == Actie::Weg) return !SoBestaat(b.doel);
+            if (b.soort == Actie::MapWeg) return !SoBestaat(b.doel) || SoBestaat(b.van);
             if (b.soort == Actie::Map) return !SoBestaat(b.van) && SoIsEchteMap(b.doel);
             const QByteArray* nieuw = b.soort == Actie::Schrijf ? b.inhoud : (b.nieuw ? &*b.nieuw : nullptr);
             if (!nieuw || SoBestaat(b.van) || !SoIsGewoonBestand(b.doel)) return false;
@@ -795,7 +813,8 @@ bool SlaSamenOp(Opslag opslag, const Samenopslag& s, QString* fout) {
         // aside back in its place.
         QString tekst = kanNiet(*stuk);
         bool terug = true;
-        for (size_t j = 0; j < acties.size(); ++j) {
+        // The last first: a new folder leaves the place of a folder aside before that comes back.
+        for (size_t j = acties.size(); j-- > 0;) {
             const Actie& b = acties[j];
             if (!verzet[j] && !opZijnPlaats(b)) continue;
             bool gezet = false;
@@ -853,7 +872,7 @@ void SoZeg(QStringList* berichten, const QString& tekst) {
 // What a start says of a save with folders in it that it finished (`af`) or undid: the files
 // and folders of the save, relative to the note's folder. Empty for a save of files alone.
 QString SoMappenZin(const SoNotaInhoud& n, const QString& map, bool af) {
-    QStringList bestanden, nieuw, weg;
+    QStringList bestanden, nieuw, weg, vervangen;
     const QDir d(map);
     for (const SoNotaStap& s : n.stappen) {
         // A folder below the note's folder by its path from there, any other by its whole path.
@@ -863,6 +882,13 @@ QString SoMappenZin(const SoNotaInhoud& n, const QString& map, bool af) {
         else (s.weg ? weg : nieuw) << naam;
     }
     if (nieuw.isEmpty() && weg.isEmpty()) return QString();
+    // A folder that went and was made anew in its place: replaced.
+    for (const QString& m : std::as_const(nieuw))
+        if (weg.contains(m)) vervangen << m;
+    for (const QString& m : std::as_const(vervangen)) {
+        nieuw.removeAll(m);
+        weg.removeAll(m);
+    }
     const QString begin = QStringLiteral("Een opslag in de map '") + SoToon(map) + QStringLiteral("' werd onderbroken");
     if (!af)
         return begin + QStringLiteral(" voordat er iets was veranderd en is ongedaan gemaakt: de bestanden en mappen daar zijn "
@@ -871,6 +897,9 @@ QString SoMappenZin(const SoNotaInhoud& n, const QString& map, bool af) {
     if (!bestanden.isEmpty()) delen << bestanden.join(QStringLiteral(", "));
     if (!nieuw.isEmpty()) delen << (nieuw.size() == 1 ? QStringLiteral("de map ") : QStringLiteral("de mappen ")) + nieuw.join(QStringLiteral(", ")) + QStringLiteral(" gemaakt");
     if (!weg.isEmpty()) delen << (weg.size() == 1 ? QStringLiteral("de map ") : QStringLiteral("de mappen ")) + weg.join(QStringLiteral(", ")) + QStringLiteral(" verwijderd");
+    if (!vervangen.isEmpty())
+        delen << (vervangen.size() == 1 ? QStringLiteral("de map ") : QStringLiteral("de mappen ")) + vervangen.join(QStringLiteral(", ")) +
+                     QStringLiteral(" vervangen door een nieuwe");
     return begin + QStringLiteral(" en is nu afgemaakt: ") + delen.join(QStringLiteral("; ")) + u'.';
 }
 
@@ -1108,21 +1137,37 @@ std::vector<SoNotaStap> SoBlijvendeStappen(const QStringList& metNota) {
 
 }  // namespace
 
+namespace {
+
+// A folder the save removes whose place a folder of the same save takes (a folder replaced).
+bool SoMapGeplaatst(const std::vector<SoNotaStap>& stappen, const QString& plaats) {
+    for (const SoNotaStap& st : stappen)
+        if (st.map && !st.weg && QDir::cleanPath(st.naar) == plaats) return true;
+    return false;
+}
+
+}  // namespace
+
 QString OpslagLeespad(const QString& pad) {
     const QFileInfo info(pad);
     const std::vector<SoNotaStap> stappen = SoBlijvendeStappen(SoMappenMetNota(info.absolutePath()));
     const QString doel = QDir::cleanPath(info.absoluteFilePath());
-    for (const SoNotaStap& st : stappen) {
-        if (st.map && doel.startsWith(QDir::cleanPath(st.naar) + u'/')) {
-            // A file in a folder the save removes is gone with it.
-            if (st.weg) return QString();
-            // A file in a folder the save places is the one in the folder built whole beside it,
-            // while that folder is not in its place yet.
-            if (!SoBestaat(st.van)) continue;
-            const QString gebouwd = QDir::cleanPath(st.van) + doel.mid(QDir::cleanPath(st.naar).size());
-            return SoIsGewoonBestand(gebouwd) ? gebouwd : QString();
+    // A file in a folder the save places, while that folder is still beside its place: the file
+    // in it (none there: gone in the state the save describes).
+    for (const SoNotaStap& st : stappen)
+        if (st.map && !st.weg && doel.startsWith(QDir::cleanPath(st.naar) + u'/') && SoIsEchteMap(st.van)) {
+            const QString daar = QDir::cleanPath(st.van) + doel.mid(QDir::cleanPath(st.naar).size());
+            return SoIsGewoonBestand(daar) ? daar : QString();
         }
-        if (QDir::cleanPath(st.naar) != doel) continue;
+    for (const SoNotaStap& st : stappen) {
+        const QString plaats = QDir::cleanPath(st.naar);
+        if (st.map && doel.startsWith(plaats + u'/')) {
+            // A file in a folder the save removes is gone with it, unless a folder of the save
+            // took that place (placed already); one in a folder placed already is read where it is.
+            if (st.weg && !SoMapGeplaatst(stappen, plaats)) return QString();
+            continue;
+        }
+        if (plaats != doel) continue;
         // A file the save removes is gone in the state it describes.
         if (st.weg) return QString();
         if (SoIsGewoonBestand(st.van)) return st.van;
@@ -1140,11 +1185,12 @@ OpslagMapstand OpslagStandVanMap(const QString& map) {
     const QString m = QDir::cleanPath(QFileInfo(map).absoluteFilePath());
     // The first step for a place that applies holds, as for OpslagLeespad.
     QStringList gezien;
-    for (const SoNotaStap& st : SoBlijvendeStappen(SoMappenMetNota(m))) {
+    const std::vector<SoNotaStap> stappen = SoBlijvendeStappen(SoMappenMetNota(m));
+    for (const SoNotaStap& st : stappen) {
         const QString plaats = QDir::cleanPath(st.naar);
         if (st.map && (m == plaats || m.startsWith(plaats + u'/'))) {
-            if (st.weg) r.mapWeg = true;
-            else if (SoBestaat(st.van)) r.leesVan = QDir::cleanPath(st.van) + m.mid(plaats.size());
+            if (!st.weg && SoIsEchteMap(st.van)) r.leesVan = QDir::cleanPath(st.van) + m.mid(plaats.size());
+            else if (st.weg && !SoMapGeplaatst(stappen, plaats)) r.mapWeg = true;
             continue;
         }
         const QFileInfo naar(plaats);

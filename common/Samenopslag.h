@@ -38,6 +38,7 @@ enum class Opslag {
     TalmoroNieuweCompetitie,   // a new competition: its folder with Compdata.txt
     TalmoroCompetitieRonde,    // a new round of a competition: its folder, its sessions' folders and their files
     TalmoroCompetitieMinder,   // fewer rounds or sessions in a competition: Compdata.txt, and the folders that go
+    TalmoroCompetitieGewoneZitting, // a competition's imported session made anew as a plain one: its folder replaced
     TalmoroBwsZitting,         // the BWS session import: the session's new files, and the old results going
     TalmoroBwsSpelverdelingen, // the deal files of every line from a terminal database
     TalmoroStepbridge,         // the Stepbridge import: a session's Step.txt, Zitdata.txt and PercZit.txt
@@ -83,7 +84,9 @@ struct Samenopslag {
     // (or folders that go), that rename is a step of the save's note with the other files: the
     // next start puts the folder in its place with them, or (cut off before the note) removes
     // what was built. Empty, or a folder that is there: the files are saved as above, folders
-    // below it made as needed.
+    // below it made as needed. A folder that is there and goes (in `mappenWeg`) may give its
+    // place to the new one (a session made anew): the new one is built beside it and takes its
+    // place once the one there is aside, as steps of the same note.
     QString nieuweMap;
     // Folders that go with everything in them, as steps of the same save: when the files take
     // their places each is renamed aside in its own folder (as platform::VerwijderMapInEenStap

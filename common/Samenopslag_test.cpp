@@ -832,6 +832,108 @@ TEST(Samenopslag, EenNieuweMapMetBestandenErbuitenIsEenOpslag) {
     }
 }
 
+namespace {
+
+// A competition's session replaced whole by a new one in its place (an imported session made
+// plain): the old folder goes, the new one with its files is built beside its place. Old and
+// new states written by hand.
+struct Vervang {
+    QTemporaryDir d;
+    QString ronde = d.filePath("Comps/Najaar/Ronde-1");
+    Samenopslag opslag;
+    Vervang() {
+        Twee::MaakMapPad(ronde + "/Zitting-1/SpelVerd");
+        Twee::Zet(ronde + "/Zitting-1/Spelers.txt", "A01 100029 - 100030");
+        Twee::Zet(ronde + "/Zitting-1/SpelVerd/SPVD-A.txt", "spellen");
+        Twee::Zet(ronde + "/Rondedata.txt", "ronde");
+        opslag.mappenWeg << ronde + "/Zitting-1";
+        opslag.nieuweMap = ronde + "/Zitting-1";
+        opslag.schrijven.push_back({ronde + "/Zitting-1/Zitdata.txt", QByteArray("lijn A")});
+        opslag.schrijven.push_back({ronde + "/Zitting-1/Spelers.txt", QByteArray("A01 230 - 230")});
+    }
+    static std::string oud() {
+        return Twee::Tekst({"/Comps/Najaar/Ronde-1/Rondedata.txt=ronde", "/Comps/Najaar/Ronde-1/Zitting-1/SpelVerd/SPVD-A.txt=spellen",
+                            "/Comps/Najaar/Ronde-1/Zitting-1/Spelers.txt=A01 100029 - 100030"});
+    }
+    static std::string nieuw() {
+        return Twee::Tekst({"/Comps/Najaar/Ronde-1/Rondedata.txt=ronde", "/Comps/Najaar/Ronde-1/Zitting-1/Spelers.txt=A01 230 - 230",
+                            "/Comps/Najaar/Ronde-1/Zitting-1/Zitdata.txt=lijn A"});
+    }
+    QString afgemaakt() const {
+        return "Een opslag in de map '" + QDir::toNativeSeparators(ronde) +
+               "' werd onderbroken en is nu afgemaakt: de map 'Zitting-1' vervangen door een nieuwe.";
+    }
+};
+
+}  // namespace
+
+// A folder that goes giving its place to a new folder of the same save: the new one built
+// beside it, the note, the old one aside, the new one in its place, the old one removed, the
+// note gone. A power cut at each step leaves the old session whole or the new one, never
+// neither nor a mix; the start that finishes it says so; nothing is left aside.
+TEST(Samenopslag, EenMapVervangenDoorEenNieuweOpZijnPlaats) {
+    {
+        Vervang t;
+        bool gelukt = false;
+        const auto stappen = toets::StappenVan([&] { return SlaSamenOp(Opslag::Proef, t.opslag); }, &gelukt);
+        ASSERT_TRUE(gelukt);
+        QStringList soorten;
+        for (const auto& s : stappen) soorten << s.soort + u' ' + (s.soort.startsWith(u"nota") ? QString() : s.bestand);
+        EXPECT_EQ(soorten, QStringList({"map Zitting-1", "schrijf Zitdata.txt", "schrijf Spelers.txt", "nota ", "vervang Zitting-1",
+                                        "vervang Zitting-1", "weg Zitting-1", "notaweg "}));
+        EXPECT_EQ(Stand(t.d.path()), t.nieuw());
+        EXPECT_EQ(Verborgen(t.d.path()), "");
+    }
+    // By hand, from the steps above: up to the note's write nothing has changed; 5 to 7 leave
+    // the note for the start (7: the old folder removed already, the new one in its place stays);
+    // 8 is after the note went.
+    for (int stap = 1; stap <= 8; ++stap) {
+        for (const char* wijze : {"dood", "vol"}) {
+            const bool vol = QByteArray(wijze) == "vol";
+            if (vol && (stap < 2 || stap > 4)) continue;
+            SCOPED_TRACE(QStringLiteral("stap %1 %2").arg(stap).arg(wijze).toStdString());
+            Vervang t;
+            const auto a = toets::DraaiInKind(stap, wijze, [&] { return SlaSamenOp(Opslag::Proef, t.opslag); });
+            EXPECT_EQ(a.gedood, !vol);
+            // The start opens the competition with its rounds (a folder being built goes from a
+            // folder opened itself).
+            QStringList berichten;
+            const QStringList af = MaakOnderbrokenOpslagenAf({t.d.filePath("Comps/Najaar"), t.ronde}, nullptr, &berichten);
+            const bool klaar = !vol && stap >= 5;
+            EXPECT_EQ(af, klaar && stap <= 7 ? QStringList{"Proef"} : QStringList());
+            EXPECT_EQ(berichten, klaar && stap <= 7 ? QStringList{t.afgemaakt()} : QStringList()) << berichten.join(" / ").toStdString();
+            EXPECT_EQ(Stand(t.d.path()), klaar ? t.nieuw() : t.oud());
+            EXPECT_EQ(Verborgen(t.d.path()), "");
+        }
+    }
+}
+
+// Cut off with the old folder aside and the new one still beside its place, the round
+// read-only at the next start: the start says the save it cannot finish; a reader of the
+// session reads the new files (beside their place), and a file of the old session alone as
+// gone. Cut off with the new one in its place and the old one aside: the same new files in
+// their place. Writable again, the next start finishes it.
+TEST(Samenopslag, EenVervangenMapInEenMapDieNuAlleenLezenIs) {
+    for (const int stap : {5, 6}) {
+        SCOPED_TRACE(stap);
+        Vervang t;
+        ASSERT_TRUE(toets::DraaiInKind(stap, "dood", [&] { return SlaSamenOp(Opslag::Proef, t.opslag); }).gedood);
+        ASSERT_TRUE(platform::ZetAlleenLezen(t.ronde, true));
+        std::vector<OnafgemaakteOpslag> onaf;
+        EXPECT_TRUE(MaakOnderbrokenOpslagenAf({t.d.filePath("Comps/Najaar")}, &onaf).isEmpty());
+        ASSERT_EQ(onaf.size(), 1u);
+        EXPECT_EQ(onaf.front().bestanden, QStringList({"Zitting-1", "Zitting-1"}));
+        EXPECT_EQ(LeesBestand(t.ronde + "/Zitting-1/Spelers.txt"), QByteArray("A01 230 - 230"));
+        EXPECT_EQ(LeesBestand(t.ronde + "/Zitting-1/Zitdata.txt"), QByteArray("lijn A"));
+        EXPECT_EQ(LeesBestand(t.ronde + "/Zitting-1/SpelVerd/SPVD-A.txt"), std::nullopt);
+        EXPECT_EQ(LeesBestand(t.ronde + "/Rondedata.txt"), QByteArray("ronde"));
+        ASSERT_TRUE(platform::ZetAlleenLezen(t.ronde, false));
+        EXPECT_EQ(MaakOnderbrokenOpslagenAf({t.d.filePath("Comps/Najaar")}), QStringList{"Proef"});
+        EXPECT_EQ(Stand(t.d.path()), t.nieuw());
+        EXPECT_EQ(Verborgen(t.d.path()), "");
+    }
+}
+
 // A note an earlier version wrote (files alone, "TLM-opslag 1", no computer) is finished as
 // before; a note with folders ("TLM-opslag 2"), written by hand, is finished with them.
 TEST(Samenopslag, EenNotaVanEenEerdereVersieEnEenMetMappenWordtAfgemaakt) {

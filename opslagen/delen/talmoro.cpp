@@ -298,6 +298,70 @@ struct CompetitieMinder : Geval, Club {
         QStringLiteral("Demo_najaar: 1 ronden van 3 zittingen | Ronde-1: Zitting-1 gespeeld, Zitting-2 gespeeld, Zitting-3 gespeeld");
 };
 
+// ---------------------------------------------------------------- a competition's imported session made plain
+
+// Demo_najaar's Ronde-2/Zitting-1 as a session imported from a terminal database leaves it:
+// the pairs by their database keys, a deal file, a file of the import; then "Nieuwe zitting"
+// over it makes it a plain session, seated by hand.
+struct GewoneZitting : Geval, Club {
+    Talmoro t{d.path()};
+    QString ronde = pad(QStringLiteral("Comps/Demo_najaar/Ronde-2"));
+    QString zm = ronde + QStringLiteral("/Zitting-1");
+    GewoneZitting() {
+        const auto schrijf = [this](const QString& rel, const QByteArray& b) {
+            if (!tlm::MaakMap(QFileInfo(tlm::PadIn(zm, rel)).absolutePath()) || !tlm::SchrijfAtomair(tlm::PadIn(zm, rel), b))
+                throw std::runtime_error("the imported session is not made");
+        };
+        schrijf(QStringLiteral("Spelers.txt"), "A01 100029 - 100030\r\nA02 100031 - 100032\r\n");
+        schrijf(QStringLiteral("SpelVerd/SPVD-A.txt"), "1\r\n");
+        schrijf(QStringLiteral("BWS-import.txt"), "Demo BWS.bws\r\n");
+        t.st.ActieveCompetitie = QStringLiteral("Demo_najaar");
+        t.st.ActCompRonde = 2;
+        t.st.ActCompZitting = 1;
+        // The competition as its window holds it.
+        if (!modComp::LeesCompdata(t.st, QStringLiteral("Demo_najaar"))) throw std::runtime_error("Demo_najaar does not read");
+        t.env.meldingen.getoond.clear();
+    }
+    bool opslaan() override { return modComp::MaakNieuweZitting(t.st); }
+    QStringList meldingen() override { return t.env.meldingen.teksten(); }
+    // The session as the competition opens it: its files, its lines (pairs, boards), its first pair.
+    QString Cijfers(Talmoro& n) const {
+        modComp::OpenCompetitieMap(n.st, QStringLiteral("Demo_najaar"));
+        // The files as the shared reader reads them.
+        QStringList namen;
+        for (const QString& naam : {QStringLiteral("BWS-import.txt"), QStringLiteral("SpelVerd/SPVD-A.txt"), QStringLiteral("Spelers.txt"),
+                                    QStringLiteral("Zitdata.txt")})
+            if (tlm::LeesBestand(tlm::PadIn(zm, naam))) namen << naam;
+        if (namen.isEmpty()) return QStringLiteral("geen Zitting-1");
+        const auto zitdata = tlm::LeesTekstBestand(zm + QStringLiteral("/Zitdata.txt"));
+        const auto lijnen = zitdata ? tlm::LeesLijnTabel(*zitdata) : tlm::LijnTabelGelezen{};
+        QStringList l;
+        for (int i = 1; lijnen.ok && i <= lijnen.tabel.bovenRij(); ++i) l << lijnen.tabel.waarde(i, 2) + u' ' + lijnen.tabel.waarde(i, 3) + u' ' + lijnen.tabel.waarde(i, 4);
+        const auto paren = tlm::LeesRegels(zm + QStringLiteral("/Spelers.txt"));
+        return QStringLiteral("Zitting-1: ") + namen.join(u' ') + QStringLiteral(" | lijnen ") +
+               (lijnen.ok ? l.join(u',') : QStringLiteral("lezen niet")) + QStringLiteral(" | ") +
+               (paren && !paren->isEmpty() ? paren->first() : QStringLiteral("geen paren"));
+    }
+    QString stand() override {
+        Talmoro n{d.path()};
+        const QString f = Cijfers(n);
+        // A start that finished the save says so, naming the folder replaced.
+        const QString af = QStringLiteral("Een opslag in de map '") + QDir::toNativeSeparators(ronde) +
+                           QStringLiteral("' werd onderbroken en is nu afgemaakt: de map 'Zitting-1' vervangen door een nieuwe.");
+        const QStringList gezegd = n.env.meldingen.teksten();
+        const bool klopt = gezegd.isEmpty() || (gezegd == QStringList{af} && f == kNieuw);
+        return klopt ? f : f + n.gezegd();
+    }
+    QStringList mappen() override { return {ronde}; }
+    // By hand: the files written above beside the demo's Zitdata.txt (lines A and B of 8 pairs,
+    // 21 boards each); the plain session: its line table and pairs alone, one line of the
+    // suite's standard 12 pairs with no names yet, and Compdata.txt's movement of 7 rounds of
+    // 3 boards: 21.
+    static inline const QString kOud =
+        QStringLiteral("Zitting-1: BWS-import.txt SpelVerd/SPVD-A.txt Spelers.txt Zitdata.txt | lijnen A 8 21,B 8 21 | A01 100029 - 100030");
+    static inline const QString kNieuw = QStringLiteral("Zitting-1: Spelers.txt Zitdata.txt | lijnen A 12 21 | A01 230 - 230");
+};
+
 // ---------------------------------------------------------------- the BWS session import
 
 QString DemoBws(const Club& c) { return c.pad(QStringLiteral("Documenten/NBB-Rekenprogramma/BWSdata/Demo BWS.bws")); }
@@ -871,6 +935,9 @@ std::vector<Rij> TalmoroRijen() {
          [] { return std::make_unique<CompetitieMinder>(true); }, CompetitieMinder::kOud, CompetitieMinder::kNieuwZ, QString()},
         {tlm::Opslag::TalmoroCompetitieMinder, QStringLiteral("Talmoro, minder ronden in een competitie (2 naar 1)"),
          [] { return std::make_unique<CompetitieMinder>(false); }, CompetitieMinder::kOud, CompetitieMinder::kNieuwR, QString()},
+        {tlm::Opslag::TalmoroCompetitieGewoneZitting,
+         QStringLiteral("Talmoro, een BWS-zitting van een competitie als gewone zitting opnieuw aanmaken"),
+         [] { return std::make_unique<GewoneZitting>(); }, GewoneZitting::kOud, GewoneZitting::kNieuw, QString()},
         {tlm::Opslag::TalmoroBwsZitting, QStringLiteral("Talmoro, een BWS-zitting ophalen als nieuwe zitting"),
          // The demo database: lines A and B of 6 pairs in their movement and one each at the
          // combination table C (A07, B07); 14 pairs, the deals of A and B; opened by the main program.

@@ -66,8 +66,15 @@ std::optional<QString> ActieveRondeMap(const Staat& st) {
 }
 
 void OpenCompetitieMap(Staat& st, const QString& competitie) {
-    if (const auto cm = CompMap(st, competitie))
-        static_cast<void>(talmoro::MeldAlleenLezenEenmaal(st, {talmoro::CompetitieSchrijfmap(*cm)}, QStringLiteral("de competitie '") + competitie + u'\''));
+    const auto cm = CompMap(st, competitie);
+    if (!cm) return;
+    // Its rounds are opened with it: a session of a round made anew is built beside its place
+    // there, and what a save cut off before its note built goes.
+    std::vector<tlm::Schrijfmap> mappen{talmoro::CompetitieSchrijfmap(*cm)};
+    const QString gevonden = tlm::ZoekPad(*cm);
+    for (const QString& r : QDir(gevonden).entryList({QStringLiteral("Ronde-*")}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        mappen.push_back({QDir(gevonden).filePath(r), {}});
+    static_cast<void>(talmoro::MeldAlleenLezenEenmaal(st, mappen, QStringLiteral("de competitie '") + competitie + u'\''));
 }
 
 void OpenZittingMap(Staat& st, const QString& competitie, int ronde, int zitting) {
@@ -778,16 +785,53 @@ bool MaakNieuweZitting(Staat& st) {
                             QStringLiteral("' wordt verwijderd en als gewone zitting opnieuw aangemaakt.");
         if (!VraagVerwijderen(st, v, kop, kop, QStringLiteral("De zitting is niet veranderd."))) return false;
     }
-    if (!compVerwijder(st, zm) || !compMaakMap(st, *zm)) return false;
+    // The session's folder goes and a plain one with its line table and pairs takes its place,
+    // as one save: a kill or power cut leaves the imported session whole or the plain one.
+    const auto weg = compTeVerwijderen(st, {zm});
+    if (!weg) return false;
+    const QString oudSchema = st.SchemaBestand, oudPad = st.ZittingPad;
+    const auto oudeLijn = st.LijnTabel;
+    const auto terug = [&] {
+        st.SchemaBestand = oudSchema;
+        st.ZittingPad = oudPad;
+        st.LijnTabel = oudeLijn;
+        return false;
+    };
     st.SchemaBestand = compPadIn(st.ProgrammaMap, QStringLiteral("Schemas.txt"));
     // A movement list that cannot be read is said by the reader (LeesStatus 1).
     static_cast<void>(modHaalSchemadata::LeesSchemaIndex(st));
     MaakStandaardLijn(st);
+    // The folder as it lies on disk: the new one takes its place under that name.
+    const QString plaats = weg->isEmpty() ? *zm : weg->front();
+    const QString zitdata = compPadIn(plaats, QStringLiteral("Zitdata.txt"));
+    const QString spelers = compPadIn(plaats, QStringLiteral("Spelers.txt"));
+    // Never a file its reader would refuse: the session stays as it was.
+    if (const QString reden = tlm::LijnTabelSchrijffout(naam, VandaagTekst(), st.LijnTabel); !reden.isEmpty()) {
+        st.LeesStatus = 1;
+        st.meldingen().waarschuwing(QStringLiteral("De lijngegevens zijn niet geschreven in '") + QDir::toNativeSeparators(zitdata) +
+                                    QStringLiteral("':\r\n") + reden + QStringLiteral("\r\nDe zitting is niet veranderd."));
+        return terug();
+    }
+    const QStringList paren = ParenBestandRegels(st.EenLijn == 0 ? st.StandaardParen : 0);
+    if (const QString reden = tlm::ParenRegelsSchrijffout(paren); !reden.isEmpty()) {
+        st.LeesStatus = 1;
+        st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van ") + QDir::toNativeSeparators(spelers) +
+                                    QStringLiteral(".\r\n") + reden + QStringLiteral("\r\nDe zitting is niet veranderd."));
+        return terug();
+    }
+    tlm::Samenopslag opslag;
+    opslag.schrijven.emplace_back(zitdata, tlm::CodeerCp1252(tlm::VoegRegelsSamen(modZitData::ZitdataRegels(naam, VandaagTekst(), st.LijnTabel))));
+    opslag.schrijven.emplace_back(spelers, tlm::CodeerCp1252(tlm::VoegRegelsSamen(paren)));
+    opslag.nieuweMap = plaats;
+    opslag.mappenWeg = *weg;
+    QString fout;
+    if (!tlm::SlaSamenOp(tlm::Opslag::TalmoroCompetitieGewoneZitting, opslag, &fout)) {
+        st.LeesStatus = 1;
+        st.meldingen().waarschuwing(QStringLiteral("De zitting '") + naam + QStringLiteral("' is niet veranderd.\r\n") + fout);
+        return terug();
+    }
     st.ZittingPad = *zm;
-    if (!SchrijfRondedata(st, compPadIn(*zm, QStringLiteral("Zitdata.txt")),
-                          ZittingTitel(st.ActieveCompetitie, st.ActCompRonde, st.ActCompZitting)))
-        return false;
-    return MaakParenBestand(st, *zm, QStringLiteral("Spelers.txt"));
+    return true;
 }
 
 std::vector<CompetitieItem> LeesCompetities(const Staat& st) {
