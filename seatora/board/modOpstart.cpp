@@ -52,14 +52,9 @@ void LeesZitini(Staat& st) {
     const QString pad = ZitIniPad(st);
     if (pad.isEmpty()) return;
     st.ZitiniBestand = pad;
-    if (!tlm::BestaatBestand(pad)) {
-        // A missing Zitini.txt reads as 0, the value this writes: one that cannot be written
-        // changes nothing. A session that opens nothing gets nothing written, nor does one
-        // whose files carry the read-only mark (said when it was opened).
-        if (st.ZittingFout.isEmpty() && !st.ZittingAlleenLezen && tlm::BestaatMap(modMDB::ZittingMap(st)))
-            static_cast<void>(tlm::SchrijfRegelsAtomair(pad, {QStringLiteral("0")}));
-        return;
-    }
+    // A missing Zitini.txt reads as 0; opening a session writes nothing, the file is written
+    // when the switch is changed in the schema window.
+    if (!tlm::BestaatBestand(pad)) return;
     // The one value, 0 or 1; a file that does not read, or holds another value, is said and
     // left as it is (the switch then stays off, 0).
     QString fout;

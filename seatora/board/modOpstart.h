@@ -26,8 +26,8 @@ struct Knoppen {
 };
 Knoppen BepaalKnoppen(const Staat& st);
 
-// Reads the session's Zitini.txt into MultiUit (and its path into ZitiniBestand), or makes it
-// holding 0 when it is missing (not in a session that opens nothing). A file that does not read
+// Reads the session's Zitini.txt into MultiUit (and its path into ZitiniBestand); a missing
+// file reads as 0 and is not made (the schema window writes it). A file that does not read
 // or holds no 0 or 1 is said and left alone, MultiUit 0. Nothing for a whole round or an
 // individual session.
 void LeesZitini(Staat& st);

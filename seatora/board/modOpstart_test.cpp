@@ -85,7 +85,8 @@ TEST(modOpstart, ZitiniGemaaktOfGelezen) {
     t.st.MultiUit = 5;
     modOpstart::LeesZitini(t.st);
     EXPECT_EQ(t.st.MultiUit, 0);
-    EXPECT_EQ(t.lees("Zittingen/Les/Zitini.txt"), "0\r\n");
+    // Missing: read as 0, and not made (opening writes nothing).
+    EXPECT_FALSE(QFile::exists(t.pad("Zittingen/Les/Zitini.txt")));
     t.schrijf("Zittingen/Les/Zitini.txt", {"1"});
     modOpstart::LeesZitini(t.st);
     EXPECT_EQ(t.st.MultiUit, 1);

@@ -318,7 +318,9 @@ TEST(frmSchemaWijz, VanafHetBord) {
     EXPECT_TRUE(w->rijPast(1));
     EXPECT_TRUE(w->rijPast(2));
     EXPECT_EQ(w->cmdEindeOpzetten->text(), "Volgende: Combitafels >>");
-    EXPECT_TRUE(QFile::exists(m + "/Zittingen/Demo combitafel/Zitini.txt"));
+    // The session's MULTI switch file is named, and not made by opening (it reads as 0).
+    EXPECT_EQ(t.st.ZitiniBestand, m + "/Zittingen/Demo combitafel/Zitini.txt");
+    EXPECT_FALSE(QFile::exists(m + "/Zittingen/Demo combitafel/Zitini.txt"));
     w->cmbApa->setCurrentText("6");
     w->cmbAro->setCurrentText("5");
     w->cmdZoek_Click();

@@ -23,7 +23,7 @@ void LeesSchemaRondes(Staat& st, int lijn, int nummer);
 void VerwijderCombitafels(Staat& st);
 
 // What the opening of a session does for the movements: ZitiniBestand and MultiUit from the
-// session's Zitini.txt (made holding 0 when missing; none for seating per round or an
+// session's Zitini.txt (0 when missing, which is not made; none for seating per round or an
 // individual session), then the removal of the combination tables when the session may
 // still be set up (seating per session, no contracts, its line table found, not imported
 // from a terminal database).

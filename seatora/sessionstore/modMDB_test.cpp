@@ -1049,10 +1049,10 @@ TEST(Heel, ZitiniWordtNietOverschreven) {
             << t.meldingen.teksten().join('|').toStdString();
         EXPECT_EQ(t.lees("Zittingen/Demo indeling/Zitini.txt"), g.inhoud);
     }
-    // Missing: made holding 0.
+    // Missing: read as 0, and not made (a start writes nothing the user did not change).
     ASSERT_TRUE(QFile::remove(pad));
     EXPECT_EQ(opstarten()->MultiUit, 0);
-    EXPECT_EQ(t.lees("Zittingen/Demo indeling/Zitini.txt"), "0\r\n");
+    EXPECT_FALSE(QFile::exists(pad));
     // Not to be read: said, and not written over.
     ASSERT_TRUE(tlm::toets::MaakLeesfoutBestand(pad));
     EXPECT_EQ(opstarten()->MultiUit, 0);

@@ -300,9 +300,8 @@ frmCompWijz::frmCompWijz(talmoro::Staat& st, tlm::Printerkeuze& printerkeuze, QW
     cmbMinZit->setCurrentIndex(pos);
     cmbMinZit->blockSignals(false);
     m_minZitPos = pos;
-    // Written only when the file lacks it or holds a position beyond the list. A file that
-    // cannot be written was named by the writer; the window works with the minimum shown.
-    if (bewaard != pos) static_cast<void>(modCompGrid::SchrijfMinZit(m_st, pos));
+    // Opening writes no minimum: a missing file shows 1, one beyond the list its last entry,
+    // and MinZit.txt is written when the user chooses a minimum.
     cmdVulTabel_Click();
     if (wijzWaarde(m_st, 3) <= m_st.ActCompRonde) cmdPromInstellen->setEnabled(false);
     if (m_alleenLezen)

@@ -107,9 +107,9 @@ TEST(frmCompWijz, OpeningEnMinZit) {
     EXPECT_EQ(v.lblSpec->text(), "Overzicht van competitie: Demo_najaar Ronde-1, Zitting 1 t/m 3.");
     EXPECT_EQ(v.cmbMinZit->count(), 3);
     EXPECT_EQ(v.cmbMinZit->currentText(), "1");
+    // Opening writes no minimum; the list shows 1 until the user chooses one.
+    EXPECT_FALSE(QFile::exists(t.ronde("MinZit.txt")));
     QFile f(t.ronde("MinZit.txt"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray(" 0\r\n"));
     EXPECT_TRUE(QFile::exists(t.ronde("CompPerc.txt")));
     // 16 pairs, the keys hidden; every average computed.
     ASSERT_EQ(v.grid().rijen, 16);
@@ -124,9 +124,72 @@ TEST(frmCompWijz, OpeningEnMinZit) {
     EXPECT_EQ(t.env.meldingen.teksten().last(), "Prom/Degra niet mogelijk met slechts 1 lijn!");
     // Choosing a minimum of 3 writes position 2.
     v.cmbMinZit->setCurrentIndex(2);
-    f.close();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray(" 2\r\n"));
+}
+
+// The standing's figures of every pair, as the grid holds them.
+QStringList Stand(const talmoro::Staat& st) {
+    QStringList s;
+    for (int i = 1; i <= st.CorrectieTabel.bovenRij(); ++i) {
+        QStringList rij;
+        for (int k = 1; k <= st.CorrectieTabel.bovenKolom(); ++k) rij << st.CorrectieTabel(i, k);
+        s << rij.join(u'|');
+    }
+    return s;
+}
+
+// A round without MinZit.txt, its folder read-only (a stick or share with read rights only):
+// the window opens without a word and writes nothing, its standing the one of minimum 1 (the
+// same as with a file holding position 0, written by hand); a minimum the user chooses is
+// written at once and shown at the next opening.
+TEST(frmCompWijz, ZonderMinZitSchrijftOpenenNietsOokAlleenLezend) {
+    DemoRonde t;
+    // The standing with the minimum 1 written by hand.
+    {
+        QFile f(t.ronde("MinZit.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(" 0\r\n");
+    }
+    QStringList metBestand;
+    {
+        frmCompWijz v(t.st, t.keuze);
+        v.show();
+        metBestand = Stand(t.st);
+        v.cmdEinde->click();
+    }
+    ASSERT_FALSE(metBestand.isEmpty());
+    ASSERT_TRUE(QFile::remove(t.ronde("MinZit.txt")));
+    modCompstand::BouwCompOverzicht(t.st);
+    t.env.meldingen.getoond.clear();
+    const QString club = t.map.path();
+    const QStringList voor = tlm::toets::InhoudVan(club);
+    {
+        const tlm::toets::Onveranderbaar slot(t.st.CompsMap + "/Demo_najaar/Ronde-1");
+        frmCompWijz v(t.st, t.keuze);
+        v.show();
+        QApplication::processEvents();
+        EXPECT_EQ(v.cmbMinZit->currentText(), "1");
+        EXPECT_EQ(v.MinZit(), 1);
+        EXPECT_EQ(Stand(t.st), metBestand);
+        EXPECT_TRUE(v.cmdPrCompStand->isEnabled());
+        v.cmdEinde->click();
+    }
+    EXPECT_TRUE(t.env.meldingen.getoond.empty()) << t.env.meldingen.teksten().join('|').toStdString();
+    EXPECT_EQ(tlm::toets::InhoudVan(club), voor);
+    // Writable again: a minimum of 2 chosen is written, and the next opening shows it.
+    modCompstand::BouwCompOverzicht(t.st);
+    {
+        frmCompWijz v(t.st, t.keuze);
+        v.show();
+        v.cmbMinZit->setCurrentIndex(1);
+        EXPECT_EQ(tlm::toets::Bytes(t.ronde("MinZit.txt")), QByteArray(" 1\r\n"));
+        v.cmdEinde->click();
+    }
+    modCompstand::BouwCompOverzicht(t.st);
+    frmCompWijz v(t.st, t.keuze);
+    EXPECT_EQ(v.cmbMinZit->currentText(), "2");
+    EXPECT_EQ(v.MinZit(), 2);
 }
 
 // Opening the overview again and closing it without a change writes nothing: every file of

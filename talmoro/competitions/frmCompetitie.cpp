@@ -677,10 +677,8 @@ void frmCompetitie::cmbComps_Click() {
     lblCompDatum->setText(m_st.Competitiedata.waarde(0, 2));
     cmbAantRO->setCurrentIndex(std::clamp(compWaarde(m_st, 3), 1, 24) - 1);
     cmbAantZit->setCurrentIndex(std::clamp(compWaarde(m_st, 4), 1, 52) - 1);
-    // A file without the number of boards per round gets the default 4; one that cannot take
-    // it (the writer named the file) keeps it empty, as the file has it.
-    if (m_st.Competitiedata.waarde(0, 6).isEmpty())
-        static_cast<void>(modComp::ZetEnBewaarCompWaarde(m_st, naam, 6, QStringLiteral("4")));
+    // A file without the number of boards per round shows the default; it is written only
+    // when the user chooses a number.
     ToonTelling();
     // The scoring flags are fixed once the competition's first session has been played.
     const bool gespeeld = modComp::IsGespeeld(m_st, naam);
@@ -764,7 +762,7 @@ void frmCompetitie::ZetSetupWaarde(int i, const QString& waarde) {
 }
 
 void frmCompetitie::ToonTelling() {
-    const int j = cmbSPPR->findText(QString::number(compWaarde(m_st, 6)));
+    const int j = cmbSPPR->findText(QString::number(modComp::SpellenPerRonde(m_st)));
     if (j >= 0) cmbSPPR->setCurrentIndex(j);
     chkCompTI->setChecked(compWaarde(m_st, 10) == 1);
     chkButlerComp->setChecked(compWaarde(m_st, 11) == 1);

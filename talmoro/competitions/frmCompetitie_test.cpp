@@ -206,6 +206,53 @@ TEST(frmCompetitie, InstelpaneelZegtDatElkeWijzigingDirectIsOpgeslagen) {
     EXPECT_EQ(t.st.Competitiedata.waarde(0, 6), "6");
 }
 
+// A competition file that names no boards per round, its folder read-only (a stick or share
+// with read rights only): the set-up opens without a word and writes nothing, showing 4 boards
+// a round; a number the user chooses is written at once and read back.
+TEST(frmCompetitie, InstelpaneelZonderSpellenPerRondeSchrijftNietsBijHetOpenen) {
+    CompVensterStaat t;
+    const QString pad = t.st.CompsMap + "/Najaar/Compdata.txt";
+    auto regels = tlm::LeesRegels(pad);
+    ASSERT_TRUE(regels);
+    ASSERT_EQ(regels->at(13), "\"4\"");
+    (*regels)[13] = "\"\"";
+    {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(regels->join("\r\n").toLatin1() + "\r\n");
+    }
+    const QStringList voor = tlm::toets::InhoudVan(t.map.path());
+    {
+        const tlm::toets::Onveranderbaar slot(t.st.CompsMap + "/Najaar");
+        frmCompetitie v(t.st);
+        v.show();
+        QApplication::processEvents();
+        v.cmdCompInst->click();
+        ASSERT_TRUE(v.Frame2->isVisible());
+        ASSERT_EQ(v.cmbComps->currentText(), "Najaar");
+        EXPECT_EQ(v.cmbSPPR->currentText(), "4");
+        EXPECT_TRUE(v.cmbSPPR->isEnabled());
+        EXPECT_EQ(modComp::SpellenPerRonde(t.st), 4);
+        v.cmdAnnul->click();
+        EXPECT_TRUE(t.env.meldingen.getoond.empty()) << t.env.meldingen.teksten().join('|').toStdString();
+        EXPECT_EQ(tlm::toets::InhoudVan(t.map.path()), voor);
+    }
+    // The folder writable again: choosing 6 is written, and read back.
+    frmCompetitie v(t.st);
+    v.cmdCompInst->click();
+    EXPECT_EQ(v.cmbSPPR->currentText(), "4");
+    const int zes = v.cmbSPPR->findText("6");
+    ASSERT_GE(zes, 0);
+    v.cmbSPPR->setCurrentIndex(zes);
+    emit v.cmbSPPR->activated(zes);
+    EXPECT_EQ(tlm::LeesRegels(pad)->at(13), "\"6\"");
+    ASSERT_TRUE(modComp::LeesCompdata(t.st, "Najaar"));
+    EXPECT_EQ(modComp::SpellenPerRonde(t.st), 6);
+    frmCompetitie w(t.st);
+    w.cmdCompInst->click();
+    EXPECT_EQ(w.cmbSPPR->currentText(), "6");
+}
+
 TEST(frmCompetitie, InstellenNieuweCompetitieEnMeerZittingen) {
     CompVensterStaat t;
     frmCompetitie v(t.st);

@@ -204,10 +204,17 @@ bool ZetCompWaarde(Staat& st, int i, const QString& waarde) {
 
 bool ZetEnBewaarCompWaarde(Staat& st, const QString& naam, int i, const QString& waarde) {
     const QString oud = st.Competitiedata.waarde(0, i);
+    if (!st.Competitiedata.geldig(0, i) || i < 1) return false;
+    if (oud == waarde) return true;  // a choice that changes nothing writes nothing
     if (!ZetCompWaarde(st, i, waarde)) return false;
     if (SchrijfCompdata(st, naam)) return true;
     ZetCompWaarde(st, i, oud);
     return false;
+}
+
+int SpellenPerRonde(const Staat& st) {
+    const int n = compGetal(st.Competitiedata.waarde(0, 6));
+    return n > 0 ? n : 4;
 }
 
 // --- PromDegr.txt ---
@@ -406,7 +413,7 @@ void MaakStandaardLijn(Staat& st) {
             break;
         }
     }
-    const int sppr = compGetal(st.Competitiedata.waarde(0, 6));
+    const int sppr = SpellenPerRonde(st);
     st.LijnTabel.maak(1, 15);
     auto& l = st.LijnTabel;
     l(1, 1) = QStringLiteral("1");
@@ -414,7 +421,7 @@ void MaakStandaardLijn(Staat& st) {
     l(1, 3) = QString::number(st.StandaardParen);
     l(1, 4) = QString::number(rondes * sppr);
     l(1, 5) = QString::number(rondes);
-    l(1, 6) = st.Competitiedata.waarde(0, 6);
+    l(1, 6) = QString::number(sppr);
     l(1, 12) = QString::number(st.SchemaNummer);
     l(1, 13) = st.SchemaNummer >= 0 && st.SchemaNummer < st.SchemaIndex.size()
                    ? st.SchemaIndex.at(st.SchemaNummer).mid(15, 2) : QString();

@@ -61,6 +61,10 @@ bool ZetCompWaarde(Staat& st, int i, const QString& waarde);
 // named the file) is put back, so memory stays as the file has it. False then, or outside the
 // values read.
 [[nodiscard]] bool ZetEnBewaarCompWaarde(Staat& st, const QString& naam, int i, const QString& waarde);
+// Boards a round of the competition in Competitiedata (value 6): 4 when the file names no
+// number above 0. Every reader of the value takes it from here; the file keeps what it has
+// until the user chooses a number in the competition set-up.
+int SpellenPerRonde(const Staat& st);
 
 // --- PromDegr.txt of the active round ---
 QStringList PromDegrRegels(int promotie, int degradatie, const QString& tekst);

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QDateTime>
 #include <gtest/gtest.h>
 
 // The tests of this file keep their helpers to themselves: the build compiles
@@ -243,6 +245,45 @@ TEST(CompBoom, StandaardLijnVanEenSchemaVanZevenRonden) {
     EXPECT_EQ(l(1, 12), "9");  // the first entry with 12 pairs and 7 rounds
     EXPECT_EQ(l(1, 13), "06");
     EXPECT_EQ(l(1, 15), "0");
+}
+
+// A competition file that names no boards per round (or a number no round can have) is read
+// as 4 boards a round: the standard line of a 7-round schema then holds 28 boards.
+TEST(CompBoom, SpellenPerRondeZonderGetalIsVier) {
+    const struct {
+        const char* waarde;
+        int spellen;
+    } gevallen[] = {{"", 4}, {" ", 4}, {"0", 4}, {"-2", 4}, {"vier", 4}, {"6", 6}, {"3", 3}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.waarde);
+        CompStaat t;
+        t.nieuw(1, 1);
+        ASSERT_TRUE(modComp::ZetCompWaarde(t.st, 6, QString::fromLatin1(g.waarde)));
+        EXPECT_EQ(modComp::SpellenPerRonde(t.st), g.spellen);
+        t.st.SchemaNummer = 0;
+        modComp::MaakStandaardLijn(t.st);
+        EXPECT_EQ(t.st.LijnTabel(1, 6), QString::number(g.spellen));
+        EXPECT_EQ(t.st.LijnTabel(1, 4), QString::number(7 * g.spellen));
+    }
+}
+
+// A value set to what it holds writes nothing: the file keeps its bytes and its time.
+TEST(CompBoom, ZelfdeWaardeSchrijftNiets) {
+    CompStaat t;
+    t.nieuw(1, 1);
+    const QString pad = t.comp("Compdata.txt");
+    const QDateTime oud(QDate(2020, 1, 1), QTime(12, 0));
+    {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(oud, QFileDevice::FileModificationTime));
+    }
+    const QByteArray voor = CompBytes(pad);
+    EXPECT_TRUE(modComp::ZetEnBewaarCompWaarde(t.st, "Voorjaar_2024", 6, "4"));
+    EXPECT_EQ(QFileInfo(pad).lastModified(), oud);
+    EXPECT_EQ(CompBytes(pad), voor);
+    EXPECT_TRUE(modComp::ZetEnBewaarCompWaarde(t.st, "Voorjaar_2024", 6, "5"));
+    EXPECT_EQ(tlm::LeesRegels(pad)->at(13), "\"5\"");
 }
 
 TEST(CompBoom, DelenMakenLaatBestaandeBestandenStaan) {

@@ -242,9 +242,8 @@ QString VervangVraag(const Staat& st) {
 talmoro::TekstTabel VolgendeLijnTabel(const Staat& st, const Eindstand& e, const std::vector<int>& paren,
                                       const talmoro::TekstTabel* bestaand) {
     const int l = static_cast<int>(e.letters.size());
-    // Boards a round as the competition has them; "4" when it names none.
-    const int spellen = tlm::GeheelDeel(tlm::Val(st.Competitiedata.waarde(0, 6)));
-    const QString standaard = spellen > 0 ? QString::number(spellen) : QStringLiteral("4");
+    // Boards a round as the competition has them (its default when it names none).
+    const QString standaard = QString::number(modComp::SpellenPerRonde(st));
     talmoro::TekstTabel lt(l, 15);
     for (int i = 1; i <= l; ++i) {
         const bool oud = bestaand && i <= bestaand->bovenRij() && bestaand->waarde(i, 2) == e.letters[i - 1];

@@ -9,6 +9,7 @@
 #include "Register.h"
 #include "Staat.h"
 #include "Tekst.h"
+#include "modComp.h"
 #include "modZitData.h"
 
 #include <QDir>
@@ -440,7 +441,10 @@ bool SchrijfMappenIni(Staat& st, QString* fout) {
     } else {
         st.AantalRondes = tlm::GeheelDeel(tlm::Val(st.Competitiedata.waarde(0, 14)));
     }
-    const QString spelPR = st.CompetitieModus == 0 ? st.cmbSppr : st.Competitiedata.waarde(0, 6);
+    // A competition that names no boards per round hands on its default; none read, nothing.
+    const QString spelPR = st.CompetitieModus == 0          ? st.cmbSppr
+                           : st.Competitiedata.geldig(0, 6) ? QString::number(modComp::SpellenPerRonde(st))
+                                                            : QString();
     const auto n = [](int v) { return QString::number(v); };
     const QStringList regels = {
         "TLMmap=" + st.ProgrammaMap,
