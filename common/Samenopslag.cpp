@@ -52,6 +52,7 @@ const char* OpslagNaam(Opslag opslag) {
     case Opslag::ZorkanHandgeschud: return "ZorkanHandgeschud";
     case Opslag::TalmoroBackupTerugzetten: return "TalmoroBackupTerugzetten";
     case Opslag::LedenNaasteLetters: return "LedenNaasteLetters";
+    case Opslag::TalmoroLogo: return "TalmoroLogo";
     case Opslag::Aantal: break;
     }
     return "";

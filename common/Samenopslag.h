@@ -51,6 +51,7 @@ enum class Opslag {
     ZorkanHandgeschud,         // Zorkan's hand-shuffled deal file with a board added
     TalmoroBackupTerugzetten,  // the restore of a club backup: the club's data folders replaced (common/Terugzetting.h)
     LedenNaasteLetters,        // the member register read with the nearest letters, written back with them (common/Ledenbestand.h)
+    TalmoroLogo,               // a logo of the library saved: its picture in LogoAfb and its record in LogoInfo.txt
     Aantal
 };
 // The name of a save, as the kill table and a note of a save in progress name it.

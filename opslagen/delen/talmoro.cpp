@@ -23,6 +23,8 @@
 #include "Vensteropener.h"
 #include "frmZitCorr.h"
 #include "frmGBLijnTxt.h"
+#include "frmMaakLogos.h"
+#include "modLogos.h"
 #include "diaTLMInstellingen.h"
 #include "modAlgemeen_Spelers.h"
 #include "modGidsbriefjes.h"
@@ -46,6 +48,7 @@
 #include <QDirIterator>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -883,6 +886,51 @@ struct Instellingen : Geval, Club {
     QStringList mappen() override { return {d.path()}; }
 };
 
+// ---------------------------------------------------------------- a logo saved over one
+
+// The logo library window on the demo club: "#1p Clublogo De Demo" (120 x 40 pixels at 50 %)
+// chosen, a picture of 40 x 20 pixels taken for it and saved over it, "OK" to the question.
+struct LogoOverschrijven : Geval, Club {
+    static inline const QString kNaam = QStringLiteral("#1p Clublogo De Demo");
+    Talmoro t{d.path()};
+    std::unique_ptr<frmMaakLogos> v;
+    LogoOverschrijven() {
+        QImage b(40, 20, QImage::Format_RGB32);
+        b.fill(QColor(0, 0, 200));
+        if (!b.save(pad(QStringLiteral("nieuw.png")))) throw std::runtime_error("the new picture");
+        t.st.LogoModus = QStringLiteral("GIDS");
+        v = std::make_unique<frmMaakLogos>(t.st, QImage(), std::function<void()>{});
+        t.env.meldingen.getoond.clear();
+    }
+    bool opslaan() override {
+        int rij = -1;
+        for (int i = 0; i < v->List1->count(); ++i)
+            if (v->List1->item(i)->text().section(u',', 0, 0).trimmed() == kNaam) rij = i;
+        if (rij < 0) return false;
+        v->List1->setCurrentRow(rij);
+        v->List1_Click();
+        t.env.meldingen.gekozenBestanden = {pad(QStringLiteral("nieuw.png"))};
+        v->cmdKiesAfb_Click();
+        v->txtLogonaam->setText(kNaam);
+        t.env.meldingen.antwoorden = {tlm::Antwoord::OK};
+        v->cmdSitOpslaan_Click();
+        return t.env.meldingen.teksten().contains(QStringLiteral("De afbeelding '") + kNaam + QStringLiteral("' is opgeslagen."));
+    }
+    QStringList meldingen() override { return t.env.meldingen.teksten(); }
+    // What the guide cards print: the logo's record (scale, place, size) and its picture.
+    QString stand() override {
+        Talmoro n{d.path()};
+        QString record = QStringLiteral("geen");
+        for (const QString& r : modLogos::LeesLogoInfo(n.st).regels)
+            if (r.section(u',', 0, 0).trimmed() == kNaam) record = r.section(u',', 1);
+        const QImage beeld = modLogos::LaadLogoAfbeelding(n.st, kNaam);
+        return QStringLiteral("record ") + record + QStringLiteral(" | afbeelding ") +
+               (beeld.isNull() ? QStringLiteral("geen") : QString::number(beeld.width()) + QStringLiteral(" x ") + QString::number(beeld.height())) +
+               n.gezegd();
+    }
+    QStringList mappen() override { return {pad(QStringLiteral("Logos/LogoAfb")), pad(QStringLiteral("Logos/LogoInfoMap"))}; }
+};
+
 }  // namespace
 
 std::vector<Actie> TalmoroActies() {
@@ -984,6 +1032,11 @@ std::vector<Rij> TalmoroRijen() {
          // PercRa.txt of the demo: 55.25, 58.5 and 61.75 for rows 1 to 3 of line A.
          QStringLiteral("lijn A: 100001 - 100002 55.25, 100003 - 100004 58.5, 100005 - 100006 61.75"),
          QStringLiteral("lijn A: 100001 - 100002 55.5, 100003 - 100004 58.5, 100005 - 100006 61.75"), QString()},
+        // The demo's logo: 120 x 40 pixels at 50 % = 900 x 300 twips at (6804, 454); the new
+        // picture 40 x 20 pixels at 50 % = 300 x 150 twips at the same place.
+        {tlm::Opslag::TalmoroLogo, QStringLiteral("Talmoro, een logo overschrijven met een nieuwe afbeelding"),
+         [] { return std::make_unique<LogoOverschrijven>(); }, QStringLiteral("record 50,6804,454,900,300 | afbeelding 120 x 40"),
+         QStringLiteral("record 50,6804,454,300,150 | afbeelding 40 x 20"), QStringLiteral("' is opgeslagen.")},
         // The demo club holds 14 sessions and 4 competitions; after the backup one session more
         // and one competition fewer.
         {tlm::Opslag::TalmoroBackupTerugzetten, QStringLiteral("Talmoro, een backup van de club terugzetten"),

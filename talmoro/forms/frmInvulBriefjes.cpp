@@ -291,9 +291,8 @@ void frmInvulBriefjes::ZetLogos() {
         if (lstLogoKeus->item(i)->checkState() != Qt::Checked) continue;
         const auto r = modLogos::LeesLogoRecord(lstLogoKeus->item(i)->text());
         if (!r) continue;   // a record that cannot be read is not painted
-        const QString pad = modLogos::LogoAfbeeldingPad(st, r->naam);
-        QImage beeld(pad);
-        if (pad.isEmpty() || beeld.isNull()) continue;   // nor a picture that cannot be loaded
+        const QImage beeld = modLogos::LaadLogoAfbeelding(st, r->naam);
+        if (beeld.isNull()) continue;   // nor a picture that cannot be loaded   // nor a picture that cannot be loaded
         const double mmPerPixel = modLogos::kTwipsPerPixel / modLogos::TwipsPerMM;
         logos.push_back(Scoreformulier::LogoOpBlad(beeld, beeld.width() * mmPerPixel, beeld.height() * mmPerPixel,
                                                    r->schaal, r->links, r->boven));

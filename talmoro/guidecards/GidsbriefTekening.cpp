@@ -93,9 +93,7 @@ std::vector<GidsLogo> LaadGidsLogos(const talmoro::Staat& st, const QStringList&
     for (const QString& rec : records) {
         const auto r = modLogos::LeesLogoRecord(rec);
         if (!r) continue;
-        const QString pad = modLogos::LogoAfbeeldingPad(st, r->naam);
-        if (pad.isEmpty()) continue;
-        QImage beeld(tlm::ZoekPad(pad));
+        const QImage beeld = modLogos::LaadLogoAfbeelding(st, r->naam);
         if (beeld.isNull()) continue;
         const double mmPerPixel = modLogos::kTwipsPerPixel / modLogos::TwipsPerMM;
         const double f = std::clamp(r->schaal, 1, 100) / 100.0;

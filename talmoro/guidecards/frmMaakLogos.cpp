@@ -379,9 +379,7 @@ void frmMaakLogos::List1_Click() {
 }
 
 bool frmMaakLogos::LaadLogoAfbeelding(const QString& naam) {
-    const QString pad = modLogos::LogoAfbeeldingPad(m_st, naam);
-    QImage beeld;
-    if (!pad.isEmpty() && tlm::BestaatBestand(pad)) beeld.load(tlm::ZoekPad(pad));
+    const QImage beeld = modLogos::LaadLogoAfbeelding(m_st, naam);
     if (!beeld.isNull()) {
         m_afbeelding = beeld;
         m_metAfbeelding = true;
@@ -419,23 +417,32 @@ void frmMaakLogos::cmdSitOpslaan_Click() {
     if (bestaand >= 0 && !m_st.meldingen().vraagVerwijderen(QStringLiteral("De naam bestaat al, overschrijven?"), QString(),
                                                             tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren))
         return;
-    // The picture first: an entry is never listed without its bitmap.
+    // The picture and its record are one save: a cut-off save leaves the old picture with its
+    // old record, or the new with the new.
     QByteArray bmp;
     {
         QBuffer buffer(&bmp);
         buffer.open(QIODevice::WriteOnly);
         m_afbeelding.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP");
     }
-    const QString pad = modLogos::LogoAfbeeldingPad(m_st, naam);
-    if (!modLogos::LogoMap_Aanmaken(m_st) || bmp.isEmpty() || !tlm::SchrijfAtomair(tlm::ZoekPad(pad), bmp)) {
-        m_st.meldingen().waarschuwing(QStringLiteral("De afbeelding kan niet worden opgeslagen in '") + pad +
-                                      QStringLiteral("'."));
+    const modLogos::LogoRecord r{naam, Verkleining, m_links, m_boven, LogoBreedte(), LogoHoogte()};
+    QStringList regels;
+    for (int i = 0; i < List1->count(); ++i)
+        if (i != bestaand) regels << List1->item(i)->text();
+    regels << r.tekst();
+    std::vector<tlm::AndersGezet> anders;
+    QString reden;
+    if (!modLogos::BewaarLogoMetAfbeelding(m_st, naam, bmp, m_gelezen, regels, &anders, &reden)) {
+        m_st.meldingen().waarschuwing(QStringLiteral("De afbeelding kan niet worden opgeslagen in '") +
+                                      modLogos::LogoAfbeeldingPad(m_st, naam) + QStringLiteral("'.") +
+                                      (reden.isEmpty() ? QString() : QStringLiteral("\r\n") + reden));
         return;
     }
-    const modLogos::LogoRecord r{naam, Verkleining, m_links, m_boven, LogoBreedte(), LogoHoogte()};
     if (bestaand >= 0) delete List1->takeItem(bestaand);
     VoegToe(r.tekst());
-    SchrijfLogoInfo();
+    m_gelezen.clear();
+    for (int i = 0; i < List1->count(); ++i) m_gelezen << List1->item(i)->text();
+    if (!anders.empty()) m_st.meldingen().waarschuwing(tlm::AndersGezetTekst(modLogos::LogoInfoBestand(m_st), anders));
     m_st.meldingen().informatie(QStringLiteral("De afbeelding '") + naam + QStringLiteral("' is opgeslagen."));
     List1_Click();
     txtLogonaam->clear();

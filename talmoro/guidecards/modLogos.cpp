@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "Getallen.h"
+#include "Samenopslag.h"
 #include "Staat.h"
 #include "Tekst.h"
 
@@ -117,8 +118,11 @@ bool SchrijfLogoInfo(const QString& pad, const QStringList& regels, const QStrin
     return tlm::SchrijfRegelsAtomair(tlm::ZoekPad(pad), uit);
 }
 
-bool BewaarLogoInfo(const QString& pad, const QStringList& gelezen, const QStringList& regels,
-                    std::vector<tlm::AndersGezet>* andersGezet) {
+namespace {
+
+// The library's lines as BewaarLogoInfo writes them.
+QStringList SamengevoegdeLogoInfo(const QString& pad, const QStringList& gelezen, const QStringList& regels,
+                                  std::vector<tlm::AndersGezet>* andersGezet) {
     const auto schrijfvorm = [](const QStringList& records) {
         QStringList uit;
         for (const QString& r : records) uit << tlm::WriteTekst(r);
@@ -155,7 +159,41 @@ bool BewaarLogoInfo(const QString& pad, const QStringList& gelezen, const QStrin
             if (!a.daar.isEmpty()) a.daar = LogoRegelTekst(a.daar).section(u',', 1);
             if (!a.hier.isEmpty()) a.hier = LogoRegelTekst(a.hier).section(u',', 1);
         }
-    return tlm::SchrijfRegelsAtomair(tlm::ZoekPad(pad), nieuw);
+    return nieuw;
+}
+
+}  // namespace
+
+bool BewaarLogoInfo(const QString& pad, const QStringList& gelezen, const QStringList& regels,
+                    std::vector<tlm::AndersGezet>* andersGezet) {
+    return tlm::SchrijfRegelsAtomair(tlm::ZoekPad(pad), SamengevoegdeLogoInfo(pad, gelezen, regels, andersGezet));
+}
+
+bool BewaarLogoMetAfbeelding(const Staat& st, const QString& naam, const QByteArray& afbeelding, const QStringList& gelezen,
+                             const QStringList& regels, std::vector<tlm::AndersGezet>* andersGezet, QString* fout) {
+    const QString afbPad = LogoAfbeeldingPad(st, naam);
+    if (afbPad.isEmpty() || afbeelding.isEmpty()) {
+        if (fout) *fout = QStringLiteral("De afbeelding van '") + naam + QStringLiteral("' kan niet worden opgeslagen.");
+        return false;
+    }
+    if (!LogoMap_Aanmaken(st, fout)) return false;
+    const QString infoPad = tlm::ZoekPad(LogoInfoBestand(st));
+    std::vector<tlm::AndersGezet> anders;
+    const QStringList nieuw = SamengevoegdeLogoInfo(infoPad, gelezen, regels, &anders);
+    tlm::Samenopslag opslag;
+    opslag.schrijven.emplace_back(tlm::ZoekPad(afbPad), afbeelding);
+    opslag.schrijven.emplace_back(infoPad, tlm::CodeerCp1252(tlm::VoegRegelsSamen(nieuw)));
+    if (!tlm::SlaSamenOp(tlm::Opslag::TalmoroLogo, opslag, fout)) return false;
+    if (andersGezet) *andersGezet = std::move(anders);
+    return true;
+}
+
+QImage LaadLogoAfbeelding(const Staat& st, const QString& naam) {
+    const QString pad = LogoAfbeeldingPad(st, naam);
+    if (pad.isEmpty()) return QImage();
+    // The shared reader: a save of a logo cut off is finished first, or read as it leaves the files.
+    const auto bytes = tlm::LeesBestand(tlm::ZoekPad(pad));
+    return bytes ? QImage::fromData(*bytes) : QImage();
 }
 
 std::vector<LogoKeus> LogoKeuzes(const QStringList& regels, LogoDoel doel) {

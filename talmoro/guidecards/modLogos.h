@@ -13,6 +13,7 @@
 
 #include "Instellingbestand.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -81,6 +82,17 @@ LogoInfo LeesLogoInfo(const Staat& st);
 // otherwise, is one of `andersGezet` (this window's is written).
 [[nodiscard]] bool BewaarLogoInfo(const QString& pad, const QStringList& gelezen, const QStringList& regels,
                                   std::vector<tlm::AndersGezet>* andersGezet = nullptr);
+
+// A logo saved with its picture, as one save: the picture (Windows bitmap bytes) in LogoAfb under
+// the logo's name and the library as BewaarLogoInfo merges it, both or neither, whatever cuts the
+// save off. False with a Dutch sentence naming the file and the reason in `fout`; nothing
+// changed then.
+[[nodiscard]] bool BewaarLogoMetAfbeelding(const Staat& st, const QString& naam, const QByteArray& afbeelding,
+                                           const QStringList& gelezen, const QStringList& regels,
+                                           std::vector<tlm::AndersGezet>* andersGezet = nullptr, QString* fout = nullptr);
+// The picture of a logo, read as every reader of the library reads (a save of a logo cut off is
+// finished first, or read as it leaves the files); a null image when there is none.
+QImage LaadLogoAfbeelding(const Staat& st, const QString& naam);
 
 // The logos a choice list offers.
 enum class LogoDoel { Gidsbriefjes, Scoreformulieren };

@@ -116,6 +116,15 @@ OpstartVerslag Opstarten(Staat& st) {
     QStringList afgemaakt;
     static_cast<void>(tlm::RuimAfgebrokenMappenOp({st.ZittingenMap, st.CompsMap, tlm::PadIn(st.ProgrammaMap, QStringLiteral("SB"))},
                                                   &afgemaakt));
+    // A logo of the library saved with its picture and cut off: finished here, or said.
+    {
+        const QString logos = tlm::PadIn(st.ProgrammaMap, st.LogoMapNaam);
+        std::vector<tlm::OnafgemaakteOpslag> onaf;
+        static_cast<void>(tlm::MaakOnderbrokenOpslagenAf(
+            {tlm::PadIn(logos, st.LogoAfbMapNaam), tlm::PadIn(logos, st.LogoInfoMapNaam)}, &onaf, &afgemaakt));
+        for (const tlm::OnafgemaakteOpslag& o : onaf)
+            if (const QString t = tlm::OnafgemaakteOpslagTekst(o); !afgemaakt.contains(t)) afgemaakt << t;
+    }
     if (!afgemaakt.isEmpty()) st.meldingen().informatie(afgemaakt.join(QStringLiteral("\r\n\r\n")));
 
     st.BackupStandaardMap = tlm::PadIn(st.DocumentenMap, QStringLiteral("Backups-TLM"));
