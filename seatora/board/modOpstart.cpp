@@ -57,7 +57,8 @@ void LeesZitini(Staat& st) {
         // changes nothing. A session that opens nothing gets nothing written, nor does one
         // whose files carry the read-only mark (said when it was opened).
         if (st.ZittingFout.isEmpty() && !st.ZittingAlleenLezen && tlm::BestaatMap(modMDB::ZittingMap(st)))
-            static_cast<void>(tlm::SchrijfRegelsAtomair(pad, {QStringLiteral("0")}));
+            // made only while missing: one another computer of the club wrote meanwhile is kept
+            static_cast<void>(tlm::MaakBestandAlsNieuw(pad, QByteArrayLiteral("0\r\n")));
         return;
     }
     // The one value, 0 or 1; a file that does not read, or holds another value, is said and

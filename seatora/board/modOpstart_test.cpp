@@ -1,4 +1,5 @@
 #include "modOpstart.h"
+#include "Bestandskenmerk.h"
 
 #include "TestStaat.h"
 
@@ -93,6 +94,25 @@ TEST(modOpstart, ZitiniGemaaktOfGelezen) {
     t.st.IsIndividueel = 1;
     modOpstart::LeesZitini(t.st);
     EXPECT_EQ(t.st.MultiUit, 0);
+}
+
+// Seatora on the club's other computer writes the session's Zitini.txt between this start's
+// check and its making of it: that file is kept, not replaced by "0".
+TEST(modOpstart, ZitiniDatIntussenKwamBlijft) {
+    TestStaat t;
+    t.st.ZittingenMap = t.pad("Zittingen");
+    t.st.ActueleZitting = "Les";
+    QDir().mkpath(t.pad("Zittingen/Les"));
+    platform::ZetVoorHernoemen([&](const QString&) {
+        QFile f(t.pad("Zittingen/Les/Zitini.txt"));
+        ASSERT_TRUE(f.open(QIODevice::NewOnly));
+        f.write("1\r\n");
+    });
+    modOpstart::LeesZitini(t.st);
+    platform::ZetVoorHernoemen({});
+    EXPECT_EQ(t.lees("Zittingen/Les/Zitini.txt"), "1\r\n");
+    modOpstart::LeesZitini(t.st);
+    EXPECT_EQ(t.st.MultiUit, 1);
 }
 
 }  // namespace modOpstart_test
