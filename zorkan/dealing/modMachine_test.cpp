@@ -401,6 +401,25 @@ TEST(Opstart, InstellingenDieIntussenKwamenBlijven) {
     }
 }
 
+// A settings file that cannot be made (the program folder carries the read-only mark) is said,
+// naming the file; nothing is made and no first-start message follows.
+TEST(Opstart, InstellingenDieNietKunnenWordenGemaakt) {
+    TestMachine t({}, false);
+    modOpstart::ZetVoorbeeldbestandenKlaar(t.programmaMap);
+    QFile::remove(t.pad("ZKR.ini"));
+    t.st.GebruikersIniPad = t.pad("ZKU.ini");
+    t.st.MachineIniPad = t.pad("ZKR.ini");
+    ASSERT_TRUE(platform::ZetAlleenLezen(t.programmaMap, true));
+    const bool gemaakt = modOpstart::MaakInstellingenAan(t.st);
+    ASSERT_TRUE(platform::ZetAlleenLezen(t.programmaMap, false));
+    EXPECT_FALSE(gemaakt);
+    EXPECT_FALSE(QFile::exists(t.pad("ZKR.ini")));
+    ASSERT_EQ(t.meldingen.teksten().size(), 1);
+    EXPECT_TRUE(t.meldingen.teksten()[0].startsWith("Het bestand '" + QDir::toNativeSeparators(t.pad("ZKR.ini")) +
+                                                     "' kan niet worden aangemaakt: "))
+        << t.meldingen.teksten()[0].toStdString();
+}
+
 // Ticks past 2^31 ms (24.8 days of uptime) time the flaps as before.
 TEST(Verdelen, KlokNa25Dagen) {
     TestMachine t;
