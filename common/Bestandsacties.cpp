@@ -52,6 +52,16 @@ bool HernoemBestand(const QString& van, const QString& naar, QString* fout, Best
     return platform::HernoemBestandPad(bron, doel, fout, bestaand);
 }
 
+NieuwBestand MaakBestandAlsNieuw(const QString& pad, const QByteArray& inhoud, QString* fout) {
+    const QString doel = ZoekPad(pad);
+    if (QFileInfo::exists(doel) || QFileInfo(doel).isSymLink()) return NieuwBestand::WasEr;
+    if (const QString reden = AlleenLezenReden(doel); !reden.isEmpty()) {
+        if (fout) *fout = reden;
+        return NieuwBestand::Mislukt;
+    }
+    return platform::MaakBestandAlsNieuwPad(doel, inhoud, fout);
+}
+
 bool VerwijderBestand(const QString& pad, QString* fout) {
     const QString p = ZoekPad(pad);
     if (QFileInfo::exists(p) || QFileInfo(p).isSymLink())

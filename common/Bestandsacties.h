@@ -7,13 +7,17 @@
 // programs' code. The paths are looked up without regard to letter case (ZoekPad) first.
 // What each call does is told in platform/Schijfacties.h.
 
+#include "Bestandskenmerk.h"
 #include "Schijfacties.h"
+
+#include <QByteArray>
 
 #include <QString>
 
 namespace tlm {
 
 using platform::BestaandDoel;
+using platform::NieuwBestand;
 using platform::NederlandseReden;
 using platform::SysteemReden;
 
@@ -26,5 +30,10 @@ using platform::SysteemReden;
 [[nodiscard]] bool MaakMap(const QString& pad, QString* fout = nullptr);
 [[nodiscard]] bool VerwijderLegeMap(const QString& pad, QString* fout = nullptr);
 [[nodiscard]] bool VerwijderMapMetInhoud(const QString& pad, QString* fout = nullptr);
+// Makes a file with `inhoud` only when it is missing, in one step that never replaces a file put
+// there meanwhile (platform::MaakBestandAlsNieuwPad): for a settings or data file made from its
+// example, or empty, at a start. Not made in a folder with the read-only mark; on failure `fout`
+// gets the reason, as SchrijfAtomair gives it (common/Bestanden.h).
+[[nodiscard]] NieuwBestand MaakBestandAlsNieuw(const QString& pad, const QByteArray& inhoud, QString* fout = nullptr);
 
 }  // namespace tlm

@@ -177,4 +177,13 @@ bool SchrijfParenBestand(const QString& pad, const QStringList& regels, QString*
     return nieuw && SchrijfAtomair(pad, MetCommentaarRegels(*oud, *nieuw), fout);
 }
 
+NieuwBestand MaakParenBestandAlsNieuw(const QString& pad, const QStringList& regels, QString* fout) {
+    if (const QString reden = ParenRegelsSchrijffout(regels); !reden.isEmpty()) {
+        if (fout) *fout = reden;
+        return NieuwBestand::Mislukt;
+    }
+    const auto nieuw = CodeerCp1252(VoegRegelsSamen(regels)).bytes(pad, fout);
+    return nieuw ? MaakBestandAlsNieuw(pad, *nieuw, fout) : NieuwBestand::Mislukt;
+}
+
 }  // namespace tlm

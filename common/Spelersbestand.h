@@ -3,6 +3,8 @@
 // pair a line, "A01 100001 - 100002"; "#" starts a comment anywhere on a line. Read the
 // same way by every program.
 
+#include "Bestandsacties.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -61,5 +63,9 @@ QString ParenRegelsSchrijffout(const QStringList& regels);
 // against them. False with `fout` (that sentence, or why the write failed) otherwise; the
 // file then stays as it was.
 [[nodiscard]] bool SchrijfParenBestand(const QString& pad, const QStringList& regels, QString* fout = nullptr);
+// A new pairs file of these lines, made only while none is there, in one step that keeps a pairs
+// file another computer of the club made meanwhile (MaakBestandAlsNieuw). Refused as
+// SchrijfParenBestand refuses the lines.
+[[nodiscard]] NieuwBestand MaakParenBestandAlsNieuw(const QString& pad, const QStringList& regels, QString* fout = nullptr);
 
 }  // namespace tlm

@@ -3,9 +3,11 @@
 #include "Spelersbestand.h"
 
 #include "Bestanden.h"
+#include "Bestandskenmerk.h"
 #include "Codepagina.h"
 #include "Tekst.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -79,6 +81,32 @@ TEST(ParenBestandSchrijven, EenBestandDatNietTeLezenIsBlijft) {
     EXPECT_TRUE(fout.contains("Spelers.txt")) << fout.toStdString();
     ASSERT_TRUE(QFile::setPermissions(pad, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     EXPECT_EQ(Lees(pad), "A01 1 - 2\r\n");
+}
+
+// A new pairs file is made of its lines when none is there; one that another computer of the
+// club made between the check and the making is kept byte for byte; lines a reader would take
+// otherwise make nothing.
+TEST(ParenBestandSchrijven, NieuwAlleenAlsErGeenIs) {
+    QTemporaryDir map;
+    const QString pad = map.filePath("Spelers.txt");
+    QString fout;
+    EXPECT_EQ(tlm::MaakParenBestandAlsNieuw(pad, {"A01 1 - 2", "A02 3 - 4"}, &fout), tlm::NieuwBestand::Gemaakt) << fout.toStdString();
+    EXPECT_EQ(Lees(pad), "A01 1 - 2\r\nA02 3 - 4\r\n");
+    ASSERT_TRUE(QFile::remove(pad));
+    platform::ZetVoorHernoemen([&](const QString&) {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::NewOnly));
+        f.write("A01 7 - 8\r\n");
+    });
+    const tlm::NieuwBestand intussen = tlm::MaakParenBestandAlsNieuw(pad, {"A01 1 - 2"}, &fout);
+    platform::ZetVoorHernoemen({});
+    EXPECT_EQ(intussen, tlm::NieuwBestand::WasEr);
+    EXPECT_EQ(Lees(pad), "A01 7 - 8\r\n");
+    const QString ander = map.filePath("Ander.txt");
+    EXPECT_EQ(tlm::MaakParenBestandAlsNieuw(ander, {"a01 1 - 2"}, &fout), tlm::NieuwBestand::Mislukt);
+    EXPECT_FALSE(fout.isEmpty());
+    EXPECT_FALSE(QFile::exists(ander));
+    EXPECT_EQ(QDir(map.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Spelers.txt"});
 }
 
 // A pairs file saved as UTF-8 begins with a byte-order mark: the comment on its first line is

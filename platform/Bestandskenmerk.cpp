@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -107,6 +108,47 @@ bool SchrijfViaTijdelijkPad(const QString& pad, const QByteArray& inhoud, QStrin
                                    "andere computer van de club); '") +
                     QDir::toNativeSeparators(doel) + QStringLiteral("' is gebleven zoals het was");
         return false;
+    }
+}
+
+NieuwBestand MaakBestandAlsNieuwPad(const QString& pad, const QByteArray& inhoud, QString* fout) {
+    NoteerWijziging("maak", pad);
+    const BinnenWijziging binnen;
+    struct stat st;
+    const QByteArray doel = Naam(pad);
+    if (::lstat(doel.constData(), &st) == 0) return NieuwBestand::WasEr;
+    const QFileInfo info(pad);
+    for (int poging = 1;; ++poging) {
+        QByteArray tijdelijk = TijdelijkSjabloon(info.absolutePath(), info.fileName());
+        if (!SchrijfNieuwBestand(tijdelijk, inhoud, pad, fout)) return NieuwBestand::Mislukt;
+        if (VoorHernoemenHaak()) VoorHernoemenHaak()(QFile::decodeName(tijdelijk));
+        // A second name for the written file, which the system refuses when the name is taken;
+        // a file system without such names moves it there on the same terms.
+        bool verplaatst = false;
+        int r = ::link(tijdelijk.constData(), doel.constData());
+        int e = r == 0 ? 0 : errno;
+        if (r != 0 && (e == EPERM || e == EOPNOTSUPP || e == ENOSYS || e == EMLINK)) {
+            r = ::renameat2(AT_FDCWD, tijdelijk.constData(), AT_FDCWD, doel.constData(), RENAME_NOREPLACE);
+            e = r == 0 ? 0 : errno;
+            verplaatst = r == 0;
+        }
+        if (r == 0) {
+            if (!verplaatst) ::unlink(tijdelijk.constData());
+            return NieuwBestand::Gemaakt;
+        }
+        // Gone from a folder that is still there: removed by another start, as above.
+        const bool weggehaald = e == ENOENT && ::lstat(tijdelijk.constData(), &st) != 0 && errno == ENOENT &&
+                                ::stat(Naam(info.absolutePath()).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+        if (!weggehaald) ::unlink(tijdelijk.constData());
+        if (e == EEXIST) return NieuwBestand::WasEr;
+        if (weggehaald && poging < 2) continue;
+        if (!weggehaald) static_cast<void>(Zet(fout, e));
+        else if (fout)
+            *fout = QStringLiteral("het tijdelijke bestand waarin het werd geschreven, is twee keer weggehaald voordat het "
+                                   "zijn plaats kon innemen (door een programma dat intussen werd gestart, misschien op een "
+                                   "andere computer van de club); '") +
+                    QDir::toNativeSeparators(pad) + QStringLiteral("' is niet gemaakt");
+        return NieuwBestand::Mislukt;
     }
 }
 

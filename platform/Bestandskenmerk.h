@@ -36,8 +36,21 @@ bool SchrijfAlles(int fd, const char* p, size_t n);
 // no program still writes, and remove it, before it is renamed: it is then written once more and
 // renamed; taken away again, the failure says so.
 [[nodiscard]] bool SchrijfViaTijdelijkPad(const QString& pad, const QByteArray& inhoud, QString* fout = nullptr);
-// For a test: called with the temporary file's path between its writing and its rename (where a
-// start elsewhere may remove it). Empty: nothing is called.
+// What MaakBestandAlsNieuwPad did.
+enum class NieuwBestand {
+    Gemaakt,   // the file was made with the bytes given
+    WasEr,     // a file or folder held the name (also one put there meanwhile); it is kept as it is
+    Mislukt,   // nothing was made; `fout` says why
+};
+// Makes the file `pad` (as spelled) with `inhoud` only when nothing holds that name: the bytes
+// are written beside it, on disk, and then given the name in one step that fails when the name
+// is taken. A file that another program, or a program on another computer of the club, put
+// there between the check and that step is thus never replaced. The temporary file is gone
+// afterwards whatever the outcome; on failure `fout` gets the reason in Dutch.
+[[nodiscard]] NieuwBestand MaakBestandAlsNieuwPad(const QString& pad, const QByteArray& inhoud, QString* fout = nullptr);
+// For a test: called with the temporary file's path between its writing and its rename, or the
+// step that gives a new file its name (where a start elsewhere may remove it, or another
+// program may make the file). Empty: nothing is called.
 void ZetVoorHernoemen(std::function<void(const QString& tijdelijk)> haak);
 
 // The template of a temporary file for `doel` in the folder `map`, for mkostemp: the name

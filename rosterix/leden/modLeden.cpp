@@ -107,7 +107,14 @@ bool MaakSpelerHoofdbestandAan(Staat& st) {
     const QString pad = tlm::ZoekPad(st.SpelerBestandPad);
     QString fout;
     if (!tlm::BestaatMap(st.SpelerMap) && !tlm::MaakMap(st.SpelerMap, &fout)) return NietAangemaakt(st, pad, fout);
-    if (!tlm::BestaatBestand(pad) && !tlm::SchrijfAtomair(pad, QByteArray(), &fout)) return NietAangemaakt(st, pad, fout);
+    // A missing register is made with its first line in one step that keeps a register another
+    // computer of the club made meanwhile; an empty one gets the line.
+    const QByteArray nieuw = QByteArray("HKEY=") + QByteArray::number(MinimumKey) + "\r\n";
+    switch (tlm::MaakBestandAlsNieuw(pad, nieuw, &fout)) {
+        case tlm::NieuwBestand::Gemaakt: st.HoogsteKey = MinimumKey; return true;
+        case tlm::NieuwBestand::Mislukt: return NietAangemaakt(st, pad, fout);
+        case tlm::NieuwBestand::WasEr: break;
+    }
     QString eerste;
     if (auto items = OpenItems(pad)) eerste = items->volgende().value_or(QString());
     if (!eerste.trimmed().isEmpty()) return true;
@@ -355,12 +362,20 @@ std::optional<long> VolgendeKey(Staat& st) {
 bool MaakGroepenBestandAan(Staat& st) {
     const QString pad = tlm::ZoekPad(st.GroepenBestandPad);
     QString fout;
-    if (!tlm::BestaatBestand(pad) && !tlm::SchrijfAtomair(pad, QByteArray(), &fout)) return NietAangemaakt(st, pad, fout);
+    QStringList regels;
+    for (int i = 1; i <= AantalGroepen; ++i) regels << GroepCode(i);
+    // Made whole in one step that keeps a groups file another computer made meanwhile; an
+    // empty one gets the groups.
+    const auto nieuw = tlm::CodeerCp1252(tlm::VoegRegelsSamen(regels)).bytes(pad, &fout);
+    if (!nieuw) return NietAangemaakt(st, pad, fout);
+    switch (tlm::MaakBestandAlsNieuw(pad, *nieuw, &fout)) {
+        case tlm::NieuwBestand::Gemaakt: return true;
+        case tlm::NieuwBestand::Mislukt: return NietAangemaakt(st, pad, fout);
+        case tlm::NieuwBestand::WasEr: break;
+    }
     QString eerste;
     if (auto items = OpenItems(pad)) eerste = items->volgende().value_or(QString());
     if (!eerste.trimmed().isEmpty()) return true;
-    QStringList regels;
-    for (int i = 1; i <= AantalGroepen; ++i) regels << GroepCode(i);
     if (!tlm::SchrijfRegelsAtomair(pad, regels, &fout)) return NietAangemaakt(st, pad, fout);
     return true;
 }

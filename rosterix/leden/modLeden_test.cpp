@@ -1,5 +1,6 @@
 #include "modLeden.h"
 
+#include "Bestandskenmerk.h"
 #include "Tekst.h"
 #include "TestOmgeving.h"
 #include "Toetsbestanden.h"
@@ -250,6 +251,34 @@ TEST(modLeden, KeuzesDieNietKunnenWordenBewaard) {
     EXPECT_TRUE(t.env.meldingen.teksten()[0].startsWith("Het bestand " + t.st.SpAdmPad + " kan niet worden geschreven: "))
         << t.env.meldingen.teksten()[0].toStdString();
     EXPECT_EQ(Lees(t.st.SpAdmPad), voor);
+}
+
+// Rosterix on the club's other computer makes the register and the groups file, with its
+// member and its group name, between this start's check and its making of them: both are kept
+// byte for byte and this start reads that register (its highest key too).
+TEST(modLeden, RegisterEnGroepenDieIntussenKwamenBlijven) {
+    TestStaat t;
+    ASSERT_TRUE(QDir().mkpath(t.st.SpelerMap));
+    const QByteArray register_ = "HKEY=100042\r\n" + Lid("42", "100042", "Gr01-", "Computer", "Tweede");
+    const QByteArray groepen = "Gr01-Dinsdag\r\nGr02-\r\n";
+    platform::ZetVoorHernoemen([&](const QString& tijdelijk) {
+        const QString naam = QFileInfo(tijdelijk).fileName();
+        if (naam.startsWith('.' + QFileInfo(t.st.SpelerBestandPad).fileName() + '.')) Schrijf(t.st.SpelerBestandPad, register_);
+        if (naam.startsWith('.' + QFileInfo(t.st.GroepenBestandPad).fileName() + '.')) Schrijf(t.st.GroepenBestandPad, groepen);
+    });
+    const bool speler = modLeden::MaakSpelerHoofdbestandAan(t.st);
+    const bool groep = modLeden::MaakGroepenBestandAan(t.st);
+    platform::ZetVoorHernoemen({});
+    EXPECT_TRUE(speler);
+    EXPECT_TRUE(groep);
+    EXPECT_EQ(Lees(t.st.SpelerBestandPad), register_);
+    EXPECT_EQ(Lees(t.st.GroepenBestandPad), groepen);
+    ASSERT_TRUE(modLeden::LeesSpelerHoofdbestand(t.st));
+    EXPECT_EQ(t.st.SpelerTabel.size(), 1u);
+    EXPECT_EQ(t.st.HoogsteKey, 100042);
+    EXPECT_TRUE(t.env.meldingen.getoond.empty()) << t.env.meldingen.teksten().join("|").toStdString();
+    for (const QString& naam : QDir(t.st.SpelerMap).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_FALSE(naam.startsWith(u'.')) << naam.toStdString();
 }
 
 TEST(modLeden, Groepenbestand) {

@@ -289,7 +289,8 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
         }
         const auto herstel = [&] {
             QString fout;
-            if (oudeExport && !QFile::exists(exportPad) && !tlm::SchrijfAtomair(exportPad, *oudeExport, &fout))
+            // put back only while no new export is there (never over one that came meanwhile)
+            if (oudeExport && tlm::MaakBestandAlsNieuw(exportPad, *oudeExport, &fout) == tlm::NieuwBestand::Mislukt)
                 m.waarschuwing(QStringLiteral("De vorige export '") + QDir::toNativeSeparators(exportPad) +
                                QStringLiteral("' kon niet worden teruggezet: ") + fout);
         };

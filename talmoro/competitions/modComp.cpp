@@ -442,8 +442,11 @@ bool MaakParenBestand(Staat& st, const QString& map, const QString& naam) {
     const QString pad = compPadIn(map, naam);
     if (tlm::BestaatBestand(pad)) return true;
     QString fout;
-    // Only what the pairs readers read back (no more than 99 places).
-    if (tlm::SchrijfParenBestand(pad, ParenBestandRegels(st.EenLijn == 0 ? st.StandaardParen : 0), &fout)) return true;
+    // Only what the pairs readers read back (no more than 99 places), and never over a file
+    // another computer of the club made meanwhile.
+    if (tlm::MaakParenBestandAlsNieuw(pad, ParenBestandRegels(st.EenLijn == 0 ? st.StandaardParen : 0), &fout) !=
+        tlm::NieuwBestand::Mislukt)
+        return true;
     st.LeesStatus = 1;
     st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van ") + pad + QStringLiteral(".\r\n") + fout);
     return false;

@@ -138,7 +138,8 @@ OpstartVerslag Opstarten(Staat& st) {
     // The member files are made empty when missing; then the names are read.
     for (const char* naam : {"TLMspelers.txt", "TLMGroepen.txt"}) {
         const QString pad = tlm::PadIn(st.SpelersMap, QString::fromLatin1(naam));
-        if (!tlm::BestaatBestand(pad) && !tlm::SchrijfAtomair(pad, QByteArray()))
+        // made only while missing: one another computer of the club made meanwhile is kept
+        if (tlm::MaakBestandAlsNieuw(pad, QByteArray()) == tlm::NieuwBestand::Mislukt)
             v.meldingen << QStringLiteral("Niet gemaakt: ") + pad;
     }
     if (const QString fout = modAlgemeen::LeesLeden(st); !fout.isEmpty()) v.meldingen << fout;

@@ -193,9 +193,10 @@ bool VulLijnA(Staat& st, int lijn, const QString& keuze) {
 bool MaakSpelersBestand(Staat& st, const QString& map) {
     const QString pad = tlm::PadIn(map, QStringLiteral("Spelers.txt"));
     if (tlm::BestaatBestand(pad)) return true;
-    // Only a file the readers of a pairs file take back as written.
+    // Only a file the readers of a pairs file take back as written, and never over one another
+    // computer of the club made meanwhile.
     QString fout;
-    if (tlm::SchrijfParenBestand(pad, EersteParen(st), &fout)) return true;
+    if (tlm::MaakParenBestandAlsNieuw(pad, EersteParen(st), &fout) != tlm::NieuwBestand::Mislukt) return true;
     st.meldingen().waarschuwing(QStringLiteral("Het bestand '") + pad +
                                 QStringLiteral("' kan niet geschreven worden.\r\n") + fout);
     return false;

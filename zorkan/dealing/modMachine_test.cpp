@@ -1,4 +1,5 @@
 #include "AppInit.h"
+#include "Bestandskenmerk.h"
 #include "ModSpelKeus.h"
 #include "TestMachine.h"
 #include "modMachine.h"
@@ -345,6 +346,78 @@ TEST(Opstart, EersteStartEnVerkeerdeMap) {
     // and the end of the program adds no box of its own
     modOpstart::cmdEinde(zonder.st);
     EXPECT_EQ(zonder.meldingen.getoond.size(), 1u) << zonder.meldingen.teksten().join("|").toStdString();
+}
+
+// The club's other computer starts Zorkan at the same moment and makes its settings files
+// between this start's check and its making of them: those files are kept byte for byte and
+// read, not replaced by the examples; a file still missing is made from its example, and the
+// first-start message comes only when this start made one.
+TEST(Opstart, InstellingenDieIntussenKwamenBlijven) {
+    const QByteArray andereZkr = "[Machine]\r\nAktueleMachineNr=ZKR-BAR\r\n";
+    const QByteArray andereZku = "[Gebruiker]\r\nNaam=pc-bar\r\n";
+    const struct {
+        const char* wat;
+        bool zkrIntussen, zkuIntussen;
+        bool gemaakt;
+    } gevallen[] = {
+        {"geen van beide", false, false, true},
+        {"ZKR.ini intussen", true, false, true},
+        {"beide intussen", true, true, false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        TestMachine t({}, false);
+        QFile::remove(t.pad("ZKU.ini"));
+        QFile::remove(t.pad("ZKR.ini"));
+        modOpstart::ZetVoorbeeldbestandenKlaar(t.programmaMap);
+        QFile zkrVoorbeeld(t.pad("ZKR-voorbeeld.txt")), zkuVoorbeeld(t.pad("ZKU-voorbeeld.txt"));
+        ASSERT_TRUE(zkrVoorbeeld.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(zkuVoorbeeld.open(QIODevice::ReadOnly));
+        const QByteArray zkrUitVoorbeeld = zkrVoorbeeld.readAll(), zkuUitVoorbeeld = zkuVoorbeeld.readAll();
+        t.st.GebruikersIniPad = t.pad("ZKU.ini");
+        t.st.MachineIniPad = t.pad("ZKR.ini");
+        const auto schrijf = [](const QString& pad, const QByteArray& b) {
+            QFile f(pad);
+            ASSERT_TRUE(f.open(QIODevice::NewOnly));
+            f.write(b);
+        };
+        platform::ZetVoorHernoemen([&](const QString& tijdelijk) {
+            const QString naam = QFileInfo(tijdelijk).fileName();
+            if (g.zkrIntussen && naam.startsWith(".ZKR.ini.")) schrijf(t.pad("ZKR.ini"), andereZkr);
+            if (g.zkuIntussen && naam.startsWith(".ZKU.ini.")) schrijf(t.pad("ZKU.ini"), andereZku);
+        });
+        const bool gemaakt = modOpstart::MaakInstellingenAan(t.st);
+        platform::ZetVoorHernoemen({});
+        EXPECT_EQ(gemaakt, g.gemaakt);
+        QFile zkr(t.pad("ZKR.ini")), zku(t.pad("ZKU.ini"));
+        ASSERT_TRUE(zkr.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(zku.open(QIODevice::ReadOnly));
+        EXPECT_EQ(zkr.readAll(), g.zkrIntussen ? andereZkr : zkrUitVoorbeeld);
+        EXPECT_EQ(zku.readAll(), g.zkuIntussen ? andereZku : zkuUitVoorbeeld);
+        EXPECT_EQ(t.meldingen.getoond.size(), g.gemaakt ? 1u : 0u) << t.meldingen.teksten().join("|").toStdString();
+        // nothing of the writing is left in the program folder
+        for (const QString& naam : QDir(t.programmaMap).entryList(QDir::Files | QDir::Hidden))
+            EXPECT_FALSE(naam.startsWith(u'.')) << naam.toStdString();
+    }
+}
+
+// A settings file that cannot be made (the program folder carries the read-only mark) is said,
+// naming the file; nothing is made and no first-start message follows.
+TEST(Opstart, InstellingenDieNietKunnenWordenGemaakt) {
+    TestMachine t({}, false);
+    modOpstart::ZetVoorbeeldbestandenKlaar(t.programmaMap);
+    QFile::remove(t.pad("ZKR.ini"));
+    t.st.GebruikersIniPad = t.pad("ZKU.ini");
+    t.st.MachineIniPad = t.pad("ZKR.ini");
+    ASSERT_TRUE(platform::ZetAlleenLezen(t.programmaMap, true));
+    const bool gemaakt = modOpstart::MaakInstellingenAan(t.st);
+    ASSERT_TRUE(platform::ZetAlleenLezen(t.programmaMap, false));
+    EXPECT_FALSE(gemaakt);
+    EXPECT_FALSE(QFile::exists(t.pad("ZKR.ini")));
+    ASSERT_EQ(t.meldingen.teksten().size(), 1);
+    EXPECT_TRUE(t.meldingen.teksten()[0].startsWith("Het bestand '" + QDir::toNativeSeparators(t.pad("ZKR.ini")) +
+                                                     "' kan niet worden aangemaakt: "))
+        << t.meldingen.teksten()[0].toStdString();
 }
 
 // Ticks past 2^31 ms (24.8 days of uptime) time the flaps as before.

@@ -33,11 +33,12 @@ void ZetVoorbeeldbestandenKlaar(const QString& programmaMap) {
     for (const char* naam : {"ZKU-voorbeeld.txt", "ZKR-voorbeeld.txt", "Zorkan Handleiding.pdf", "Zorkan-N Handleiding.pdf",
                              "SerieleCompoortInstallatie.txt"}) {
         const QString doel = tlm::PadIn(programmaMap, QLatin1String(naam));
-        if (tlm::BestaatBestand(doel)) continue;
+        if (tlm::BestaatIets(doel)) continue;
         QFile bron(QStringLiteral(":/zorkan/") + QLatin1String(naam));
-        // Copies of the program's own samples and manuals: one that cannot be written now is
-        // tried again at the next start.
-        if (bron.open(QIODevice::ReadOnly)) static_cast<void>(tlm::SchrijfAtomair(doel, bron.readAll()));
+        // Copies of the program's own samples and manuals, made only where none is (also not one
+        // another start put there meanwhile): one that cannot be written now is tried again at
+        // the next start.
+        if (bron.open(QIODevice::ReadOnly)) static_cast<void>(tlm::MaakBestandAlsNieuw(doel, bron.readAll()));
     }
 }
 
@@ -72,7 +73,16 @@ bool MaakInstellingenAan(Staat& st) {
                                           QStringLiteral("' is niet aangemaakt.") + kOpstartCrLf + fout);
             continue;
         }
-        if (tlm::SchrijfAtomair(tlm::ZoekPad(doel), *inhoud)) gemaakt = true;
+        // Made only while no settings file is there: one that a start of the program on another
+        // computer of the club made meanwhile is kept as it is, and this start reads that one.
+        switch (tlm::MaakBestandAlsNieuw(doel, *inhoud, &fout)) {
+            case tlm::NieuwBestand::Gemaakt: gemaakt = true; break;
+            case tlm::NieuwBestand::WasEr: break;
+            case tlm::NieuwBestand::Mislukt:
+                st.meldingen.waarschuwing(QStringLiteral("Het bestand '") + QDir::toNativeSeparators(doel) +
+                                          QStringLiteral("' kan niet worden aangemaakt: ") + fout + u'.');
+                break;
+        }
     }
     if (gemaakt) {
         st.meldingen.informatie(
