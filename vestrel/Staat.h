@@ -20,6 +20,11 @@
 namespace vestrel {
 
 struct Staat {
+    Staat() = default;
+    Staat(const Staat&) = delete;
+    Staat& operator=(const Staat&) = delete;
+    ~Staat();   // closes the connections and removes the run's unpack folder
+
     // --- Surroundings
     tlm::Meldingen* meldingen = nullptr;
     platform::Processen* processen = nullptr;
@@ -33,8 +38,11 @@ struct Staat {
 
     // --- Folders and files of the backup
     QString DataMap;
-    QString TempMapNaam = QStringLiteral("TempHV");
+    // The unpack folder of the backup: a folder of this run's own in this computer's folder of
+    // temporary files (another Vestrel, here or on the club's other computer, has its own),
+    // made anew at each backup fetch and removed with the state.
     QString TempMap;
+    QString EigenTempMap;          // the folder this run made (empty: none)
     QString BackupZip, BackupZipNaam, BackupMap;
     QString IndexBestand, LedenBestand;
 

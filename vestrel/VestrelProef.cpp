@@ -136,7 +136,9 @@ ProefOmgeving::ProefOmgeving() {
     st.meldingen = &meldingen;
     st.processen = &processen;
     st.DataMap = data();
-    st.TempMap = data() + QStringLiteral("/TempHV");
+    // The unpack folder a former fetch of this run made.
+    st.TempMap = tmp.path() + QStringLiteral("/werk");
+    st.EigenTempMap = st.TempMap;
 }
 
 QString ProefOmgeving::ProefZip(const QString& naam) {

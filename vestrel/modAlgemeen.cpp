@@ -10,6 +10,8 @@
 #include "Clubmappen.h"
 #include "MappenIni.h"
 #include "Mapverwijderen.h"
+#include "Bestandskenmerk.h"
+#include "Samenschrijven.h"
 #include "Staat.h"
 #include "modLeesNBBzittingen.h"
 
@@ -37,6 +39,14 @@ void MaakSchrijfbaar(const QString& map) {
     }
 }
 
+// Removes the run's unpack folder `map` with all that came out of a backup. True when it is gone.
+bool VerwijderTempMap(const QString& map, QString* fout) {
+    if (QFileInfo(map).isDir() && !QFileInfo(map).isSymLink()) MaakSchrijfbaar(map);
+    // Whether it worked is seen from what is left.
+    static_cast<void>(platform::VerwijderMapBoom(map, QFileInfo(map).path(), fout));
+    return !QFileInfo::exists(map) && !QFileInfo(map).isSymLink();
+}
+
 }  // namespace
 
 bool LeesMapInstellingen(Staat& st, const QString& programmaMap) {
@@ -53,25 +63,49 @@ bool LeesMapInstellingen(Staat& st, const QString& programmaMap) {
         return false;
     }
     st.DataMap = tlm::ZoekPad(st.DataMap);
-    st.TempMapNaam = QStringLiteral("TempHV");
-    st.TempMap = st.DataMap + u'/' + st.TempMapNaam;
+    // The backup is unpacked into a folder of this run's own, made at the fetch: a fixed
+    // folder in the club would be emptied by a Vestrel on the other computer while this one
+    // reads from it. The "TempHV" an earlier version left there is left alone for the same
+    // reason.
+    st.TempMap.clear();
     return true;
 }
 
 bool LeegTempMap(Staat& st) {
-    if (st.DataMap.isEmpty()) return false;
-    const QString map = st.DataMap + u'/' + st.TempMapNaam;
-    if (QFileInfo(map).isDir() && !QFileInfo(map).isSymLink()) MaakSchrijfbaar(map);
+    const QString map = st.EigenTempMap;
+    if (map.isEmpty()) return true;
     QString fout;
-    // Whether it worked is seen from what is left: a folder still there is said below.
-    static_cast<void>(platform::VerwijderMapBoom(map, st.DataMap, &fout));
-    if (QFileInfo::exists(map) || QFileInfo(map).isSymLink()) {
+    if (!VerwijderTempMap(map, &fout)) {
         st.waarschuwing(QStringLiteral("De map '") + map + QStringLiteral("' kan niet worden leeggemaakt.") + kAlgCrLf +
                         fout + kAlgCrLf + QStringLiteral("Er is geen backup opgehaald."));
         return false;
     }
+    st.EigenTempMap.clear();
     return true;
 }
+
+namespace {
+
+// A new unpack folder of this run's own in this computer's folder of temporary files.
+bool MaakEigenTempMap(Staat& st, QString* fout) {
+    const QString tijdelijk = QDir::tempPath();
+    if (tijdelijk.isEmpty() || !QFileInfo(tijdelijk).isDir()) {
+        *fout = QStringLiteral("Er is geen map voor tijdelijke bestanden (TMPDIR='") + qEnvironmentVariable("TMPDIR") +
+                QStringLiteral("').");
+        return false;
+    }
+    QByteArray sjabloon = platform::TijdelijkSjabloon(tijdelijk, QStringLiteral("vestrel"));
+    if (!platform::MaakNieuweMap(sjabloon, fout)) {
+        *fout = QStringLiteral("In de map '") + QDir::toNativeSeparators(tijdelijk) +
+                QStringLiteral("' kan geen map worden gemaakt om de backup uit te pakken: ") + *fout;
+        return false;
+    }
+    st.EigenTempMap = QFile::decodeName(sjabloon);
+    st.TempMap = st.EigenTempMap;
+    return true;
+}
+
+}  // namespace
 
 void PakBackupUit(Staat& st) {
     st.BackupStatus = 0;
@@ -80,15 +114,15 @@ void PakBackupUit(Staat& st) {
         return;
     }
     QString mapfout;
-    if (!tlm::MaakMap(st.TempMap, &mapfout)) {
+    if (!MaakEigenTempMap(st, &mapfout)) {
         st.waarschuwing(mapfout + kAlgCrLf + kAlgCrLf + QStringLiteral("Er is geen backup opgehaald."));
         st.BackupStatus = 1;
         return;
     }
-    // Flat ("e"), overwriting without a question, into TempHV; the fixed password keeps the
-    // archiver from asking for one, and it reads no input.
+    // Flat ("e"), overwriting without a question, into the run's folder; the fixed password
+    // keeps the archiver from asking for one, and it reads no input.
     const QStringList argumenten{QStringLiteral("e"), st.BackupZip, QStringLiteral("-aoa"),
-                                 QStringLiteral("-o") + st.TempMapNaam, QStringLiteral("-y"),
+                                 QStringLiteral("-o") + st.TempMap, QStringLiteral("-y"),
                                  QStringLiteral("-pVestrelGeenWachtwoord")};
     const auto r = st.processen->startMetTijdslimiet(st.ArchiverPad, argumenten, st.DataMap, st.ArchiverTijdslimietMs);
     if (!r.gestart || r.tijdOm) {
@@ -194,3 +228,13 @@ void BewaarPBN(Staat& st) {
 }
 
 }  // namespace modAlgemeen
+
+namespace vestrel {
+
+Staat::~Staat() {
+    // The databases in the unpack folder are closed before it goes; nothing is said any more.
+    modLeesNBBzittingen::SluitVerbindingen(*this);
+    if (!EigenTempMap.isEmpty()) static_cast<void>(modAlgemeen::VerwijderTempMap(EigenTempMap, nullptr));
+}
+
+}  // namespace vestrel

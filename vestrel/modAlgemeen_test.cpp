@@ -5,10 +5,18 @@
 #include "VestrelProef.h"
 #include "modLeesNBBzittingen.h"
 
+#include "Bestandskenmerk.h"
+#include "Houder.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
 
 namespace modAlgemeen_test {
 
@@ -64,7 +72,8 @@ TEST(MapInstellingen, DataMapUitMappenIni) {
     st.meldingen = &o.meldingen;
     ASSERT_TRUE(modAlgemeen::LeesMapInstellingen(st, o.data()));
     EXPECT_EQ(o.data(), st.DataMap);
-    EXPECT_EQ(o.data() + "/TempHV", st.TempMap);
+    // No unpack folder in the club: it is made at the fetch, in this computer's own folder.
+    EXPECT_TRUE(st.TempMap.isEmpty());
     // The development folder reads the file of its parent, in any case.
     const QString ontw = o.data() + "/source-vestrelzod28";
     QDir().mkpath(ontw);
@@ -93,11 +102,27 @@ TEST(Uitpakken, ZipMetSpatieVlakEnZonderKopie) {
         QFile::setPermissions(o.st.TempMap + n, QFile::ReadOwner);
     }
     QFile::setPermissions(o.st.TempMap + "/sub", QFile::ReadOwner | QFile::ExeOwner);
+    const QString oud = o.st.TempMap;
+    // The fixed unpack folder of an earlier version in the club: another computer's Vestrel
+    // may read from it, so it stays as it is.
+    QDir().mkpath(o.data() + "/TempHV");
+    QFile vorige(o.data() + "/TempHV/Index.dat");
+    ASSERT_TRUE(vorige.open(QIODevice::WriteOnly));
+    vorige.write("van de andere computer");
+    vorige.close();
     ASSERT_TRUE(modAlgemeen::HaalBackupOp(o.st, zip));
     EXPECT_EQ("Backup NBB.zip", o.st.BackupZipNaam);
     EXPECT_EQ(5, o.st.ZittingLijst.size());
+    EXPECT_FALSE(QFileInfo::exists(oud));   // the former unpack folder, read-only entries and all
     EXPECT_FALSE(QFileInfo::exists(o.st.TempMap + "/.verborgen"));
     EXPECT_FALSE(QFileInfo::exists(o.st.TempMap + "/sub"));
+    EXPECT_TRUE(QFileInfo::exists(o.st.TempMap + "/Index.dat"));
+    EXPECT_EQ(o.st.TempMap, o.st.BackupMap);
+    EXPECT_TRUE(o.st.TempMap.startsWith(QDir::tempPath() + "/"));
+    EXPECT_FALSE(o.st.TempMap.startsWith(o.data()));
+    ASSERT_TRUE(vorige.open(QIODevice::ReadOnly));
+    EXPECT_EQ("van de andere computer", vorige.readAll());
+    vorige.close();
     EXPECT_TRUE(QFileInfo::exists(zip));                                // unpacked where it lies
     EXPECT_FALSE(QFileInfo::exists(o.data() + "/Backup NBB.zip"));      // no copy in the suite folder
     EXPECT_TRUE(o.meldingen.getoond.empty());
@@ -176,6 +201,7 @@ TEST(Uitpakken, BeschadigdeBackupWordtGeweigerd) {
                       "Kies een andere backup.\r\n");
         EXPECT_TRUE(o.st.ZittingLijst.isEmpty());
         EXPECT_FALSE(QFileInfo::exists(o.st.TempMap + "/Index.dat"));
+        EXPECT_FALSE(QFileInfo::exists(o.st.TempMap));
     }
 }
 
@@ -206,10 +232,91 @@ TEST(Uitpakken, ArgumentenVanDeArchiver) {
     modAlgemeen::PakBackupUit(o.st);
     ASSERT_EQ(1u, nep.starts.size());
     EXPECT_EQ("7za", nep.starts[0].programma);
-    EXPECT_EQ(QStringList({"e", "/ergens/Mijn backup.zip", "-aoa", "-oTempHV", "-y", "-pVestrelGeenWachtwoord"}),
+    EXPECT_EQ(QStringList({"e", "/ergens/Mijn backup.zip", "-aoa", "-o" + o.st.TempMap, "-y", "-pVestrelGeenWachtwoord"}),
               nep.starts[0].argumenten);
     EXPECT_EQ(o.data(), nep.starts[0].werkmap);
     EXPECT_TRUE(QFileInfo(o.st.TempMap).isDir());
+    // A folder of this run's own: a temporary name of this process and computer, in this
+    // computer's folder of temporary files; nothing in the club.
+    EXPECT_EQ(QDir::tempPath(), QFileInfo(o.st.TempMap).path());
+    long long proces = 0;
+    QString computer;
+    ASSERT_TRUE(platform::IsTijdelijkeNaam(QFileInfo(o.st.TempMap).fileName(), &proces, &computer));
+    EXPECT_EQ(QCoreApplication::applicationPid(), proces);
+    EXPECT_EQ(platform::ComputerNaam(), computer);
+    EXPECT_FALSE(QFileInfo::exists(o.data() + "/TempHV"));
+    // It goes when the run ends.
+    const QString map = o.st.TempMap;
+    {
+        ProefOmgeving p;
+        p.st.processen = &nep;
+        p.st.BackupZip = "/ergens/Mijn backup.zip";
+        modAlgemeen::PakBackupUit(p.st);
+        ASSERT_TRUE(QFileInfo(p.st.TempMap).isDir());
+        o.st.TempMap = p.st.TempMap;
+    }
+    EXPECT_FALSE(QFileInfo::exists(o.st.TempMap));
+    EXPECT_TRUE(QFileInfo(map).isDir());
+}
+
+namespace {
+
+// The archiver's start held: before it runs, `haak` is called (another run's fetch).
+class VasthoudendeProcessen : public platform::EchteProcessen {
+public:
+    std::function<void()> haak;
+    [[nodiscard]] platform::StartResultaat startMetTijdslimiet(const QString& programma, const QStringList& argumenten,
+                                                               const QString& werkmap, int ms) override {
+        if (haak) std::exchange(haak, nullptr)();
+        return platform::EchteProcessen::startMetTijdslimiet(programma, argumenten, werkmap, ms);
+    }
+};
+
+}  // namespace
+
+// Two Vestrels on one club (here or on its two computers) fetching at once: the one held
+// while the other fetches and reads; each keeps its own files, and neither empties the other's.
+TEST(Uitpakken, TweeRunsTegelijkHoudenElkHunBestanden) {
+    ProefOmgeving a;
+    auto b = std::make_unique<ProefOmgeving>();
+    const QString zipA = a.ProefZip("A.zip");
+    // B's backup holds one file more.
+    const QString bronB = b->tmp.path() + "/bron";
+    const QStringList namenB = vestrelproef::SchrijfProefBackup(bronB);
+    QFile extra(bronB + "/alleenB.txt");
+    ASSERT_TRUE(extra.open(QIODevice::WriteOnly));
+    extra.write("B");
+    extra.close();
+    const QString zipB = b->tmp.path() + "/B.zip";
+    ASSERT_TRUE(vestrelproef::PakIn(bronB, namenB + QStringList{"alleenB.txt"}, zipB));
+
+    VasthoudendeProcessen vast;
+    a.st.processen = &vast;
+    QString mapAVoorB;
+    vast.haak = [&] {
+        mapAVoorB = a.st.TempMap;
+        ASSERT_TRUE(modAlgemeen::HaalBackupOp(b->st, zipB));
+        EXPECT_EQ(5, b->st.ZittingLijst.size());
+        // A's folder, made before its archiver ran, is still there.
+        EXPECT_TRUE(QFileInfo(a.st.TempMap).isDir());
+    };
+    ASSERT_TRUE(modAlgemeen::HaalBackupOp(a.st, zipA));
+    EXPECT_TRUE(vast.haak == nullptr);
+    EXPECT_EQ(mapAVoorB, a.st.TempMap);
+    EXPECT_NE(a.st.TempMap, b->st.TempMap);
+    EXPECT_EQ(5, a.st.ZittingLijst.size());
+    EXPECT_TRUE(QFileInfo::exists(a.st.TempMap + "/Index.dat"));
+    EXPECT_FALSE(QFileInfo::exists(a.st.TempMap + "/alleenB.txt"));
+    // B's files stayed while A fetched.
+    for (const QString& n : namenB + QStringList{"alleenB.txt"})
+        EXPECT_TRUE(QFileInfo::exists(b->st.TempMap + "/" + n)) << n.toStdString();
+    EXPECT_TRUE(a.meldingen.getoond.empty());
+    EXPECT_TRUE(b->meldingen.getoond.empty());
+    // B ends: its folder goes, A's stays.
+    const QString mapB = b->st.TempMap;
+    b.reset();
+    EXPECT_FALSE(QFileInfo::exists(mapB));
+    EXPECT_TRUE(QFileInfo::exists(a.st.TempMap + "/Index.dat"));
 }
 
 // --- PBN files

@@ -13,7 +13,7 @@ namespace modLeesNBBzittingen_test {
 using namespace modLeesNBBzittingen;
 using vestrelproef::ProefOmgeving;
 
-// The test backup unpacked by hand into TempHV, its index read.
+// The test backup unpacked by hand into the unpack folder, its index read.
 struct Uitgepakt : ProefOmgeving {
     Uitgepakt() {
         vestrelproef::SchrijfProefBackup(st.TempMap);
@@ -76,7 +76,7 @@ TEST(ZittingKeuze, BestandDatumTitelEnLijnen) {
     Uitgepakt u;
     VulLijnenLijst(u.st, u.Entry("3            2"));
     EXPECT_EQ(0, u.st.BackupStatus);
-    EXPECT_TRUE(u.st.ZittingBestand.endsWith("/TempHV/C0001.ses"));
+    EXPECT_EQ(u.st.TempMap + "/C0001.ses", u.st.ZittingBestand);
     EXPECT_EQ("C0001.ses", u.st.ZittingBestandLabel);
     EXPECT_EQ("15-mrt-2008", u.st.ZittingDatum);
     EXPECT_EQ("Voorjaar  Ronde-3  Zitting-2  15-mrt-2008", u.st.ZittingTitel);
@@ -86,7 +86,7 @@ TEST(ZittingKeuze, BestandDatumTitelEnLijnen) {
 
     // An open session in any case reads temp.ses; a free session's heading has no round.
     VulLijnenLijst(u.st, u.Entry("Lopend"));
-    EXPECT_TRUE(u.st.ZittingBestand.endsWith("/TempHV/temp.ses"));
+    EXPECT_EQ(u.st.TempMap + "/temp.ses", u.st.ZittingBestand);
     EXPECT_EQ("temp.ses", u.st.ZittingBestandLabel);
     EXPECT_EQ("Lopend Zeist  01-mei-2008", u.st.ZittingTitel);
     EXPECT_EQ("-", u.st.RondeNr);
