@@ -12,6 +12,7 @@
 #include "Mapverwijderen.h"
 #include "Bestandskenmerk.h"
 #include "Samenschrijven.h"
+#include "Houder.h"
 #include "Staat.h"
 #include "modLeesNBBzittingen.h"
 
@@ -47,6 +48,24 @@ bool VerwijderTempMap(const QString& map, QString* fout) {
     return !QFileInfo::exists(map) && !QFileInfo(map).isSymLink();
 }
 
+// Removes the unpack folders that runs of this program left in this computer's folder of
+// temporary files when they were killed: only those whose holder can no longer run.
+void RuimAchtergelatenTempMappenOp() {
+    const QString tijdelijk = QDir::tempPath();
+    if (tijdelijk.isEmpty()) return;
+    const QString begin = QStringLiteral(".vestrel.~tlm");
+    const QStringList namen = QDir(tijdelijk).entryList(QStringList{begin + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& naam : namen) {
+        long long proces = 0;
+        QString computer;
+        if (!platform::IsTijdelijkeNaam(naam, &proces, &computer)) continue;
+        const QString pad = tijdelijk + u'/' + naam;
+        if (QFileInfo(pad).isSymLink()) continue;
+        if (platform::HouderKanLopen(platform::HouderVanBestand(pad, computer, proces), tijdelijk)) continue;
+        static_cast<void>(VerwijderTempMap(pad, nullptr));
+    }
+}
+
 }  // namespace
 
 bool LeesMapInstellingen(Staat& st, const QString& programmaMap) {
@@ -68,6 +87,7 @@ bool LeesMapInstellingen(Staat& st, const QString& programmaMap) {
     // reads from it. The "TempHV" an earlier version left there is left alone for the same
     // reason.
     st.TempMap.clear();
+    RuimAchtergelatenTempMappenOp();
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "Bestandskenmerk.h"
 #include "Houder.h"
+#include "Mapverwijderen.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,6 +75,27 @@ TEST(MapInstellingen, DataMapUitMappenIni) {
     EXPECT_EQ(o.data(), st.DataMap);
     // No unpack folder in the club: it is made at the fetch, in this computer's own folder.
     EXPECT_TRUE(st.TempMap.isEmpty());
+    // The start removes the unpack folder a killed run left there, not one whose run may go on.
+    const QString tmp = QDir::tempPath() + "/";
+    const QString dood = tmp + ".vestrel.~tlm999999999@" + platform::ComputerInBestandsnaam(platform::ComputerNaam()) + "-AbC123";
+    const QString eigen = tmp + ".vestrel.~tlm" + QString::number(QCoreApplication::applicationPid()) + "@" +
+                          platform::ComputerInBestandsnaam(platform::ComputerNaam()) + "-DeF456";
+    const QString ander = tmp + ".vestrel.~tlm999999999@andere-pc-GhI789";
+    for (const QString& m : {dood, eigen, ander}) {
+        ASSERT_TRUE(QDir().mkpath(m + "/sub"));
+        QFile f(m + "/sub/Index.dat");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        QFile::setPermissions(m + "/sub/Index.dat", QFile::ReadOwner);
+    }
+    ASSERT_TRUE(modAlgemeen::LeesMapInstellingen(st, o.data()));
+    EXPECT_FALSE(QFileInfo::exists(dood));
+    EXPECT_TRUE(QFileInfo::exists(eigen + "/sub/Index.dat"));
+    EXPECT_TRUE(QFileInfo::exists(ander + "/sub/Index.dat"));   // young: that computer may still run
+    for (const QString& m : {eigen, ander}) {
+        QFile::setPermissions(m + "/sub/Index.dat", QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_TRUE(platform::VerwijderMapBoom(m, QDir::tempPath()));
+    }
     // The development folder reads the file of its parent, in any case.
     const QString ontw = o.data() + "/source-vestrelzod28";
     QDir().mkpath(ontw);
