@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRandomGenerator>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -76,11 +77,18 @@ TEST(MapInstellingen, DataMapUitMappenIni) {
     // No unpack folder in the club: it is made at the fetch, in this computer's own folder.
     EXPECT_TRUE(st.TempMap.isEmpty());
     // The start removes the unpack folder a killed run left there, not one whose run may go on.
+    // Each run of this test its own names: the screen variants of this suite run it at once,
+    // in the one temporary folder.
     const QString tmp = QDir::tempPath() + "/";
-    const QString dood = tmp + ".vestrel.~tlm999999999@" + platform::ComputerInBestandsnaam(platform::ComputerNaam()) + "-AbC123";
+    const auto zes = [] {
+        QString z;
+        for (int i = 0; i < 6; ++i) z += QChar(u'a' + QRandomGenerator::global()->bounded(26));
+        return z;
+    };
+    const QString dood = tmp + ".vestrel.~tlm999999999@" + platform::ComputerInBestandsnaam(platform::ComputerNaam()) + "-" + zes();
     const QString eigen = tmp + ".vestrel.~tlm" + QString::number(QCoreApplication::applicationPid()) + "@" +
-                          platform::ComputerInBestandsnaam(platform::ComputerNaam()) + "-DeF456";
-    const QString ander = tmp + ".vestrel.~tlm999999999@andere-pc-GhI789";
+                          platform::ComputerInBestandsnaam(platform::ComputerNaam()) + "-" + zes();
+    const QString ander = tmp + ".vestrel.~tlm999999999@andere-pc-" + zes();
     for (const QString& m : {dood, eigen, ander}) {
         ASSERT_TRUE(QDir().mkpath(m + "/sub"));
         QFile f(m + "/sub/Index.dat");
