@@ -1,6 +1,7 @@
 #include "VestrelProef.h"
 
 #include "BwsBestand.h"
+#include "Schijfacties.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,7 +95,7 @@ QString ProefZitting(const QList<std::pair<QString, int>>& lijnen) {
 }  // namespace
 
 QStringList SchrijfProefBackup(const QString& map) {
-    QDir().mkpath(map);
+    if (QString fout; !platform::MaakMapPad(map, &fout)) qWarning("%s", qPrintable(fout));
     auto schrijf = [&map](const QString& naam, const QString& tekst) {
         QString fout;
         if (!platform::MaakSqliteBestand(map + u'/' + naam, tekst, &fout)) qWarning("%s", qPrintable(fout));
@@ -116,9 +117,16 @@ bool PakIn(const QString& map, const QStringList& namen, const QString& zip, con
     QStringList namenIn = namen;
     if (!binnen.isEmpty()) {
         // Entries in a folder: copy the files into map/binnen first.
-        QDir().mkpath(map + u'/' + binnen);
+        QString fout;
+        if (!platform::MaakMapPad(map + u'/' + binnen, &fout)) {
+            qWarning("%s", qPrintable(fout));
+            return false;
+        }
         for (QString& n : namenIn) {
-            QFile::copy(map + u'/' + n, map + u'/' + binnen + u'/' + n);
+            if (!platform::KopieerBestandPad(map + u'/' + n, map + u'/' + binnen + u'/' + n, &fout, platform::BestaandDoel::Vervangen)) {
+                qWarning("%s", qPrintable(fout));
+                return false;
+            }
             n = binnen + u'/' + n;
         }
     }
