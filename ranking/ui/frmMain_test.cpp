@@ -79,6 +79,24 @@ QByteArray SluitMetJa(Club& o, frmMain& w) {
     return o.bytes("Rankings/Najaar/Ranking.ini");
 }
 
+// The one question when another session or group is chosen (`van` to `naar`) with Najaar's
+// top score typed (`typ`) and not saved, and after "Ja" to it the refusal of "abc".
+void ControleerWisselvraag(Club& o, const std::string& typ, size_t antwoorden, const QString& van, const QString& naar) {
+    ASSERT_EQ(o.meldingen.getoond.size(), antwoorden) << o.meldingen.teksten().join('|').toStdString();
+    const auto& vraag = o.meldingen.getoond[0];
+    EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNeeAnnuleren);
+    const QString getypt = typ == "abc" ? "'abc'" : "'60,5'";
+    EXPECT_EQ(vraag.tekst, "De instellingen van 'Najaar' zijn gewijzigd en nog niet opgeslagen in 'Ranking.ini':\r\n"
+                           "TopScoreParen is " + getypt + "; opgeslagen is 63,5.\r\n\r\n"
+                           "Wilt u dit opslaan voordat u '" + naar + "' kiest?\r\n\r\n"
+                           "Ja: opslaan en '" + naar + "' kiezen.\r\nNee: '" + naar + "' kiezen zonder op te slaan.\r\n"
+                           "Annuleren: '" + van + "' blijft gekozen, met wat u hebt ingevoerd.")
+        << vraag.tekst.toStdString();
+    if (antwoorden > 1)
+        EXPECT_TRUE(o.meldingen.getoond[1].tekst.startsWith("Het vak 'TopScoreParen' bevat geen getal: 'abc'."))
+            << o.meldingen.getoond[1].tekst.toStdString();
+}
+
 }  // namespace
 
 // The start takes the session and its members' group as Ranking.ini names them: nothing
@@ -268,19 +286,7 @@ TEST(frmMainVenster, EenGetypteInstellingWordtBijHetKiezenVanEenAndereSessieGevr
             EXPECT_EQ(na, voor);
             continue;
         }
-        ASSERT_EQ(o.meldingen.getoond.size(), g.antwoorden.size()) << o.meldingen.teksten().join('|').toStdString();
-        const auto& vraag = o.meldingen.getoond[0];
-        EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNeeAnnuleren);
-        const QString getypt = g.typ == std::string("abc") ? "'abc'" : "'60,5'";
-        EXPECT_EQ(vraag.tekst, "De instellingen van 'Najaar' zijn gewijzigd en nog niet opgeslagen in 'Ranking.ini':\r\n"
-                               "TopScoreParen is " + getypt + "; opgeslagen is 63,5.\r\n\r\n"
-                               "Wilt u dit opslaan voordat u 'Voorjaar' kiest?\r\n\r\n"
-                               "Ja: opslaan en 'Voorjaar' kiezen.\r\nNee: 'Voorjaar' kiezen zonder op te slaan.\r\n"
-                               "Annuleren: 'Najaar' blijft gekozen, met wat u hebt ingevoerd.")
-            << vraag.tekst.toStdString();
-        if (g.antwoorden.size() > 1)
-            EXPECT_TRUE(o.meldingen.getoond[1].tekst.startsWith("Het vak 'TopScoreParen' bevat geen getal: 'abc'."))
-                << o.meldingen.getoond[1].tekst.toStdString();
+        ControleerWisselvraag(o, g.typ, g.antwoorden.size(), "Najaar", "Voorjaar");
         if (*g.antwoorden.begin() == tlm::Antwoord::Nee) EXPECT_EQ(na, voor);
         if (*g.antwoorden.begin() == tlm::Antwoord::Ja && std::string(g.daarna) == "Voorjaar")
             for (const char* item : {"\"COMPL=2\"", "\"CTSB=2\"", "\"AANTR=5\"", "\"LEDENBN=Gr01-\""})
@@ -353,19 +359,7 @@ TEST(frmMainVenster, EenGetypteInstellingWordtBijHetKiezenVanEenAndereGroepGevra
         if (g.antwoorden.empty()) {
             EXPECT_TRUE(o.meldingen.getoond.empty()) << o.meldingen.teksten().join('|').toStdString();
         } else {
-            ASSERT_EQ(o.meldingen.getoond.size(), g.antwoorden.size()) << o.meldingen.teksten().join('|').toStdString();
-            const auto& vraag = o.meldingen.getoond[0];
-            EXPECT_EQ(vraag.knoppen, tlm::Knoppen::JaNeeAnnuleren);
-            const QString getypt = g.typ == std::string("abc") ? "'abc'" : "'60,5'";
-            EXPECT_EQ(vraag.tekst, "De instellingen van 'Najaar' zijn gewijzigd en nog niet opgeslagen in 'Ranking.ini':\r\n"
-                                   "TopScoreParen is " + getypt + "; opgeslagen is 63,5.\r\n\r\n"
-                                   "Wilt u dit opslaan voordat u 'Gr02-' kiest?\r\n\r\n"
-                                   "Ja: opslaan en 'Gr02-' kiezen.\r\nNee: 'Gr02-' kiezen zonder op te slaan.\r\n"
-                                   "Annuleren: 'Gr01-' blijft gekozen, met wat u hebt ingevoerd.")
-                << vraag.tekst.toStdString();
-            if (g.antwoorden.size() > 1)
-                EXPECT_TRUE(o.meldingen.getoond[1].tekst.startsWith("Het vak 'TopScoreParen' bevat geen getal: 'abc'."))
-                    << o.meldingen.getoond[1].tekst.toStdString();
+            ControleerWisselvraag(o, g.typ, g.antwoorden.size(), "Gr01-", "Gr02-");
         }
         // The group now chosen, chosen again: nothing is written, nothing asked.
         const QByteArray daarna = o.bytes("Rankings/Najaar/Ranking.ini");
