@@ -53,6 +53,7 @@ const char* OpslagNaam(Opslag opslag) {
     case Opslag::TalmoroBackupTerugzetten: return "TalmoroBackupTerugzetten";
     case Opslag::LedenNaasteLetters: return "LedenNaasteLetters";
     case Opslag::TalmoroLogo: return "TalmoroLogo";
+    case Opslag::TalmoroStepbridgeSplitsen: return "TalmoroStepbridgeSplitsen";
     case Opslag::Aantal: break;
     }
     return "";

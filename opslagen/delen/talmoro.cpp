@@ -1,7 +1,7 @@
 // Talmoro's saves on the demo club: the corrections window (with the window open), a new
 // session, a new competition and its round, the BWS session import (a new session and one that
-// is there) and its deals, the Stepbridge import, a competition's next round and the guessed
-// percentages.
+// is there) and its deals, the Stepbridge import and the split of a list's lines, a
+// competition's next round and the guessed percentages.
 #include "Opslagtabel.h"
 
 #include "Bestanden.h"
@@ -465,6 +465,62 @@ struct Stepbridge : Geval, Club {
         return QStringLiteral("SB: ") + (r.isEmpty() ? QStringLiteral("leeg") : r.join(QStringLiteral(" | "))) + n.gezegd();
     }
     QStringList mappen() override { return {pad(QStringLiteral("SB")), pad(QStringLiteral("SB/Zomer online 1"))}; }
+};
+
+// ---------------------------------------------------------------- the lines of a Stepbridge list split
+
+// "Zomer online 2" holds lines A (3 pairs) and B (2 pairs). Line A was split off before, as the
+// split writes it: the head, "Uitslag Lijn_A", the section behind its heading. Line B: not
+// split yet (`bOud` false: its folder went when the disk was full), or split off an earlier
+// copy of the list in which B's scores were 56 and 44 (`bOud` true). `aOok` false: neither
+// line was split before (the club's first split).
+struct StepbridgeSplitsen : Geval, Club {
+    Talmoro t{d.path()};
+    static constexpr const char* kLijst = "Zomer online 2";
+    StepbridgeSplitsen(bool aOok, bool bOud) {
+        const auto schrijf = [this](const QString& lijn, const QByteArray& inhoud) {
+            const QString map = pad(QStringLiteral("Stepbridge/Zomer online 2_") + lijn);
+            if (!tlm::MaakMap(map) || !tlm::SchrijfAtomair(tlm::PadIn(map, QStringLiteral("step.txt")), inhoud))
+                throw std::runtime_error("Stepbridge line");
+        };
+        if (aOok)
+            schrijf(QStringLiteral("A"), "Stepbridge clubdrive Bridgeclub De Demo  14-7-2026\r\n\r\nUitslag Lijn_A\r\n\r\n"
+                                         "1.\tCarlaS - bartdv\t58,40%\r\n2.\tAnnekeB - FritsB*\t52,20%\r\n3.\tZwaluw - Merel\t39,40%\r\n");
+        if (bOud)
+            schrijf(QStringLiteral("B"), "Stepbridge clubdrive Bridgeclub De Demo  14-7-2026\r\n\r\nUitslag Lijn_B\r\n\r\n"
+                                         "1.\tElsM - JanK\t56,00%\r\n2.\tVink - Mus*\t44,00%\r\n");
+        t.env.meldingen.getoond.clear();
+    }
+    // The program says it split every line by its "Klaar.".
+    bool opslaan() override {
+        static_cast<void>(modIndivStand::SplitsStepLijnen(t.st, QString::fromLatin1(kLijst)));
+        const QStringList m = t.env.meldingen.teksten();
+        return !m.isEmpty() && m.last().startsWith(QStringLiteral("Klaar."));
+    }
+    QStringList meldingen() override { return t.env.meldingen.teksten(); }
+    // The line folders of the list as the next start finds them, each with the result lines
+    // of its step.txt as read.
+    QString stand() override {
+        Talmoro n{d.path()};
+        const QString bron = tlm::ZoekPad(modIndivStand::StepbridgeMap(n.st));
+        QStringList r;
+        for (const QString& z : QDir(bron).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            if (!z.startsWith(QString::fromLatin1(kLijst) + u'_')) continue;
+            const auto tekst = tlm::LeesTekstBestand(tlm::ZoekPad(tlm::PadIn(tlm::PadIn(bron, z), QStringLiteral("step.txt"))));
+            if (!tekst) {
+                r << z + QStringLiteral(": geen step.txt");
+                continue;
+            }
+            QStringList uitslag;
+            for (const QString& regel : tekst->split(QStringLiteral("\r\n")))
+                if (!regel.isEmpty() && regel.at(0).isDigit()) uitslag << QString(regel).replace(u'\t', u' ');
+            r << z + QStringLiteral(": ") + uitslag.join(QStringLiteral(", "));
+        }
+        return (r.isEmpty() ? QStringLiteral("geen lijnen") : r.join(QStringLiteral(" | "))) + n.gezegd();
+    }
+    QStringList mappen() override {
+        return {pad(QStringLiteral("Stepbridge")), pad(QStringLiteral("Stepbridge/Zomer online 2_B"))};
+    }
 };
 
 // ---------------------------------------------------------------- a competition's next round
@@ -954,6 +1010,8 @@ std::vector<Actie> TalmoroActies() {
         {QStringLiteral("Talmoro, de instellingen bewaren"), [] { return std::make_unique<Instellingen>(); }, {QStringLiteral("Mappen.ini")},
          QStringLiteral("Mappen.ini passes the folders and the settings the other programs need on to them; cut off before "
                         "it, it holds the former ones, and Talmoro writes it anew before it starts another program")},
+        {QStringLiteral("Talmoro, de lijnen van een Stepbridge-zitting splitsen (voor het eerst)"),
+         [] { return std::make_unique<StepbridgeSplitsen>(false, false); }, {}, {}},
     };
 }
 
@@ -1044,6 +1102,23 @@ std::vector<Rij> TalmoroRijen() {
              return std::make_unique<BackupTerugzetten>(kNaBackup, kBackup);
          },
          kNaBackup, kBackup, QStringLiteral("' is teruggezet!")},
+        // "Zomer online 2": line A 1. CarlaS - bartdv 58,40%, 2. AnnekeB - FritsB* 52,20%, 3. Zwaluw
+        // - Merel 39,40%; line B 1. ElsM - JanK 57,00%, 2. Vink - Mus* 43,00%. Line A is split off
+        // already as the list gives it, so only line B's folder is saved.
+        {tlm::Opslag::TalmoroStepbridgeSplitsen, QStringLiteral("Talmoro, de lijnen van een Stepbridge-zitting splitsen, lijn B voor het eerst"),
+         [] { return std::make_unique<StepbridgeSplitsen>(true, false); },
+         QStringLiteral("Zomer online 2_A: 1. CarlaS - bartdv 58,40%, 2. AnnekeB - FritsB* 52,20%, 3. Zwaluw - Merel 39,40%"),
+         QStringLiteral("Zomer online 2_A: 1. CarlaS - bartdv 58,40%, 2. AnnekeB - FritsB* 52,20%, 3. Zwaluw - Merel 39,40% | "
+                        "Zomer online 2_B: 1. ElsM - JanK 57,00%, 2. Vink - Mus* 43,00%"),
+         QStringLiteral("Klaar.")},
+        {tlm::Opslag::TalmoroStepbridgeSplitsen,
+         QStringLiteral("Talmoro, de lijnen van een Stepbridge-zitting opnieuw splitsen over de lijnen van een eerdere lijst"),
+         [] { return std::make_unique<StepbridgeSplitsen>(true, true); },
+         QStringLiteral("Zomer online 2_A: 1. CarlaS - bartdv 58,40%, 2. AnnekeB - FritsB* 52,20%, 3. Zwaluw - Merel 39,40% | "
+                        "Zomer online 2_B: 1. ElsM - JanK 56,00%, 2. Vink - Mus* 44,00%"),
+         QStringLiteral("Zomer online 2_A: 1. CarlaS - bartdv 58,40%, 2. AnnekeB - FritsB* 52,20%, 3. Zwaluw - Merel 39,40% | "
+                        "Zomer online 2_B: 1. ElsM - JanK 57,00%, 2. Vink - Mus* 43,00%"),
+         QStringLiteral("Klaar.")},
     };
 }
 

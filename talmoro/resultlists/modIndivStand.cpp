@@ -517,18 +517,39 @@ QStringList SplitsStepLijnen(Staat& st, const QString& naam) {
         const QString deel = rest.mid(p + 14);
         rest = rest.left(p);
         const QString nieuweNaam = naam + u'_' + letter;
-        const QString map = tlm::PadIn(bron, nieuweNaam);
         QStringList regels = (kop + QStringLiteral("Uitslag Lijn_") + letter + QStringLiteral("\r\n") + deel)
                                  .split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
         if (!regels.isEmpty() && regels.last().isEmpty()) regels.removeLast();
-        QString fout;
         // A list with letters Windows-1252 cannot hold is split as UTF-8 (with its mark), every letter kept for the import.
-        const QString deelPad = tlm::PadIn(map, QStringLiteral("step.txt"));
-        if (!tlm::MaakMap(map, &fout) ||
-            !(tlm::PastInCp1252(regels.join(QString()))
-                  ? tlm::SchrijfRegelsAtomair(deelPad, regels, &fout)
-                  : tlm::SchrijfAtomair(deelPad, QByteArray("\xEF\xBB\xBF") + tlm::VoegRegelsSamen(regels).toUtf8(), &fout))) {
-            mislukt.prepend(nieuweNaam + QStringLiteral(": ") + fout);
+        const QString tekst = tlm::VoegRegelsSamen(regels);
+        const bool cp1252 = tlm::PastInCp1252(regels.join(QString()));
+        const QString map = tlm::ZoekPad(tlm::PadIn(bron, nieuweNaam));
+        const bool bestond = tlm::BestaatMap(map);
+        const QString deelPad = tlm::ZoekPad(tlm::PadIn(map, QStringLiteral("step.txt")));
+        const tlm::TeSchrijvenBestand lijst = cp1252 ? tlm::TeSchrijvenBestand(deelPad, tlm::CodeerCp1252(tekst))
+                                                     : tlm::TeSchrijvenBestand(deelPad, QByteArray("\xEF\xBB\xBF") + tekst.toUtf8());
+        // A line split before into the same list stays as it is: nothing is written for it.
+        if (bestond && lijst.weigering.isEmpty() && tlm::HeeftInhoud(deelPad, lijst.inhoud)) {
+            nieuw.prepend(nieuweNaam);
+            continue;
+        }
+        QString fout;
+        bool gelukt = false;
+        if (tlm::BestaatIets(map) && !bestond) {
+            fout = QStringLiteral("er staat een bestand met die naam, geen map.");
+        } else {
+            // Each line on its own, so that a line that cannot be written leaves the others be:
+            // a new line folder is built whole with its list beside its place and then takes
+            // its name, and the list of a line split before is replaced in one step, so that a
+            // power cut leaves each line folder as it was or whole, never empty.
+            tlm::Samenopslag opslag;
+            opslag.schrijven.push_back(lijst);
+            if (!bestond) opslag.nieuweMap = map;
+            gelukt = tlm::SlaSamenOp(tlm::Opslag::TalmoroStepbridgeSplitsen, opslag, &fout);
+        }
+        if (!gelukt) {
+            mislukt.prepend(nieuweNaam + QStringLiteral(": ") + fout +
+                            (bestond ? QStringLiteral("\r\n    De map van de eerdere splitsing is gebleven zoals hij was.") : QString()));
             continue;
         }
         nieuw.prepend(nieuweNaam);

@@ -2,7 +2,10 @@
 
 #include "Codepagina.h"
 
+#include "Afbreken.h"
+#include "Alleenlezen.h"
 #include "Bestanden.h"
+#include "Bestandskenmerk.h"
 #include "TestOmgeving.h"
 #include "Toetsbestanden.h"
 #include "Tekst.h"
@@ -599,6 +602,109 @@ TEST(Stepbridge, SplitsenDatNietKanSchrijvenHoudtHetOudeBestand) {
     EXPECT_FALSE(m.startsWith("Klaar")) << m.toStdString();
     EXPECT_TRUE(m.contains("Deze mappen zijn niet aangemaakt:\r\n\r\nWeek 7_B: ")) << m.toStdString();
     EXPECT_TRUE(tlm::LeesTekstBestand(ts.pad("Stepbridge/Week 7_A/step.txt")).value_or("").contains("Piet Bos"));
+}
+
+// The split of lines A and B as one line's save each: into new folders or over the folders of
+// an earlier split (an earlier copy of the list, other scores), with every line written, or
+// with line B unable to be written (the disk full at its list; its old folder read-only). Each
+// line folder reads back whole, as it was or as split; a line that fails keeps its old folder
+// and list byte for byte and is named, while the other line is split, and no success is said.
+TEST(Stepbridge, SplitsenPerLijnHeelOfZoalsHetWas) {
+    const QByteArray bron = "Stepbridge clubdrive 5-3-2024\r\nUITSLAG A-LIJN\r\n1.\tAnne-Marie Jansen - Piet Bos\t60,5%\r\n"
+                            "UITSLAG B-LIJN\r\n1.\tJan Vos - Ria Berg\t55,0%\r\n";
+    // The lines as the split writes them: the head, "Uitslag Lijn_" and the letter, the section
+    // behind the line's heading.
+    const QByteArray nieuwA = "Stepbridge clubdrive 5-3-2024\r\nUitslag Lijn_A\r\n\r\n1.\tAnne-Marie Jansen - Piet Bos\t60,5%\r\n";
+    const QByteArray nieuwB = "Stepbridge clubdrive 5-3-2024\r\nUitslag Lijn_B\r\n\r\n1.\tJan Vos - Ria Berg\t55,0%\r\n";
+    const QByteArray oudA = "Stepbridge clubdrive 5-3-2024\r\nUitslag Lijn_A\r\n\r\n1.\tAnne-Marie Jansen - Piet Bos\t59,5%\r\n";
+    const QByteArray oudB = "Stepbridge clubdrive 5-3-2024\r\nUitslag Lijn_B\r\n\r\n1.\tJan Vos - Ria Berg\t54,0%\r\n";
+    enum class B { Gelukt, SchijfVol, AlleenLezen };
+    struct Geval {
+        bool eerder;   // lines A and B split before, off the earlier copy
+        B b;
+    };
+    const Geval gevallen[] = {{false, B::Gelukt}, {false, B::SchijfVol}, {true, B::Gelukt}, {true, B::SchijfVol}, {true, B::AlleenLezen}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.eerder ? "opnieuw" : "nieuw") + (g.b == B::Gelukt ? ", alles" : g.b == B::SchijfVol ? ", B schijf vol" : ", B alleen-lezen"));
+        // The club made as the case starts.
+        const auto maak = [&](talmoro::TestStaat& ts) {
+            ASSERT_TRUE(tlm::MaakMap(ts.pad("Stepbridge/Week 7")));
+            ASSERT_TRUE(tlm::SchrijfAtomair(ts.pad("Stepbridge/Week 7/step.txt"), bron));
+            if (!g.eerder) return;
+            for (const auto& [lijn, inhoud] : {std::pair{"A", oudA}, std::pair{"B", oudB}}) {
+                ASSERT_TRUE(tlm::MaakMap(ts.pad(QStringLiteral("Stepbridge/Week 7_") + lijn)));
+                ASSERT_TRUE(tlm::SchrijfAtomair(ts.pad(QStringLiteral("Stepbridge/Week 7_") + lijn + "/step.txt"), inhoud));
+            }
+        };
+        // Line B's list is written first (the split goes from Z to A): the first step that writes.
+        int stap = 0;
+        if (g.b == B::SchijfVol) {
+            talmoro::TestStaat proef;
+            maak(proef);
+            for (const auto& s : tlm::toets::StappenVan([&] { return !modIndivStand::SplitsStepLijnen(proef.st, "Week 7").isEmpty(); }))
+                if (stap == 0 && s.opslag == u"TalmoroStepbridgeSplitsen" && s.schrijft()) stap = s.nummer;
+            ASSERT_GT(stap, 0);
+        }
+        talmoro::TestStaat ts;
+        maak(ts);
+        const QString mapB = ts.pad("Stepbridge/Week 7_B");
+        if (g.b == B::AlleenLezen) ASSERT_TRUE(platform::ZetAlleenLezen(mapB, true));
+        QTemporaryDir d;
+        const QString uit = d.filePath("meldingen.txt");
+        const auto a = tlm::toets::DraaiInKind(stap, "vol", [&] {
+            const QStringList nieuw = modIndivStand::SplitsStepLijnen(ts.st, "Week 7");
+            QFile f(uit);
+            if (f.open(QIODevice::WriteOnly)) f.write(ts.env.meldingen.teksten().join("\n|").toUtf8() + "\n#" + nieuw.join(",").toUtf8());
+            return true;
+        }, QString(), uit);
+        if (g.b == B::AlleenLezen) ASSERT_TRUE(platform::ZetAlleenLezen(mapB, false));
+        ASSERT_FALSE(a.gedood);
+        const QString melding = a.uitvoer.section("\n#", 0, 0);
+        const QString nieuw = a.uitvoer.section("\n#", 1);
+        ASSERT_FALSE(melding.contains("\n|")) << "said once: " << melding.toStdString();
+        // Nothing of the saves is left beside the folders.
+        QStringList mappen{"Week 7", "Week 7_A"};
+        if (g.b == B::Gelukt || g.eerder) mappen << "Week 7_B";
+        EXPECT_EQ(QDir(ts.pad("Stepbridge")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name), mappen);
+        EXPECT_EQ(QDir(ts.pad("Stepbridge/Week 7_A")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{"step.txt"});
+        EXPECT_EQ(tlm::LeesBestand(ts.pad("Stepbridge/Week 7_A/step.txt")).value_or("<geen>"), nieuwA);
+        if (g.b == B::Gelukt) {
+            EXPECT_EQ(tlm::LeesBestand(ts.pad("Stepbridge/Week 7_B/step.txt")).value_or("<geen>"), nieuwB);
+            EXPECT_EQ(nieuw, "Week 7_A,Week 7_B");
+            EXPECT_EQ(melding, "Klaar.\r\nDe volgende mappen met inhoud zijn aangemaakt:\r\n\r\nWeek 7_A\r\nWeek 7_B\r\n");
+            continue;
+        }
+        if (g.eerder) {
+            EXPECT_EQ(QDir(mapB).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList{"step.txt"});
+            EXPECT_EQ(tlm::LeesBestand(ts.pad("Stepbridge/Week 7_B/step.txt")).value_or("<geen>"), oudB);
+        }
+        EXPECT_EQ(nieuw, "Week 7_A");
+        EXPECT_FALSE(melding.startsWith("Klaar")) << melding.toStdString();
+        EXPECT_TRUE(melding.startsWith("Niet alle lijnen konden worden gesplitst. Deze mappen zijn niet aangemaakt:\r\n\r\nWeek 7_B: "))
+            << melding.toStdString();
+        EXPECT_TRUE(melding.contains(g.b == B::SchijfVol ? "de schijf is vol" : "Alleen-lezen")) << melding.toStdString();
+        EXPECT_EQ(melding.contains("De map van de eerdere splitsing is gebleven zoals hij was."), g.eerder) << melding.toStdString();
+        EXPECT_TRUE(melding.endsWith("Wel aangemaakt:\r\n\r\nWeek 7_A\r\n")) << melding.toStdString();
+    }
+}
+
+// A split again of a list whose lines were split before as it gives them writes nothing: the
+// line folders keep their files as they are, and the split says it is done.
+TEST(Stepbridge, SplitsenVanDezelfdeLijstSchrijftNiets) {
+    talmoro::TestStaat ts;
+    IsSchrijf(ts.pad("Stepbridge/Week 7/step.txt"),
+              {"Stepbridge clubdrive 5-3-2024", "UITSLAG A-LIJN", "1.\tAnne-Marie Jansen - Piet Bos\t60,5%",
+               "UITSLAG B-LIJN", "1.\tJan Vos - Ria Berg\t55,0%"});
+    ASSERT_EQ(modIndivStand::SplitsStepLijnen(ts.st, "Week 7"), (QStringList{"Week 7_A", "Week 7_B"}));
+    bool gelukt = false;
+    const auto stappen = tlm::toets::StappenVan([&] { return modIndivStand::SplitsStepLijnen(ts.st, "Week 7").size() == 2; }, &gelukt);
+    EXPECT_TRUE(gelukt);
+    EXPECT_TRUE(stappen.isEmpty()) << stappen.size();
+    ts.env.meldingen.getoond.clear();
+    EXPECT_EQ(modIndivStand::SplitsStepLijnen(ts.st, "Week 7"), (QStringList{"Week 7_A", "Week 7_B"}));
+    ASSERT_EQ(ts.env.meldingen.getoond.size(), 1u);
+    EXPECT_TRUE(ts.env.meldingen.getoond[0].tekst.startsWith("Klaar.")) << ts.env.meldingen.getoond[0].tekst.toStdString();
 }
 
 // A pair's name splits at its " - " only: a hyphen inside a name keeps the player whole, and

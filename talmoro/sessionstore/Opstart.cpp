@@ -108,13 +108,14 @@ OpstartVerslag Opstarten(Staat& st) {
     for (const QString& m : mappen) {
         if (!modAlgemeen::MaakMapAlsNodig(m)) v.meldingen << QStringLiteral("Map niet gemaakt: ") + m;
     }
-    // A session or competition (or a session of the Stepbridge copy) that a power cut cut off
-    // while it was made leaves no folder that holds nothing but its temporary files (its name
-    // would be taken by nothing).
+    // A session or competition (or a session of the Stepbridge copy, or a line split off a
+    // Stepbridge list) that a power cut cut off while it was made leaves no folder that holds
+    // nothing but its temporary files (its name would be taken by nothing).
     // A save cut off there that this start finished or undid, and that changed folders (a
     // competition's sessions removed), is said.
     QStringList afgemaakt;
-    static_cast<void>(tlm::RuimAfgebrokenMappenOp({st.ZittingenMap, st.CompsMap, tlm::PadIn(st.ProgrammaMap, QStringLiteral("SB"))},
+    static_cast<void>(tlm::RuimAfgebrokenMappenOp({st.ZittingenMap, st.CompsMap, tlm::PadIn(st.ProgrammaMap, QStringLiteral("SB")),
+                                                   tlm::PadIn(st.ProgrammaMap, QStringLiteral("Stepbridge"))},
                                                   &afgemaakt));
     // A logo of the library saved with its picture and cut off: finished here, or said.
     {
