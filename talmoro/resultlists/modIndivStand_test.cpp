@@ -689,6 +689,51 @@ TEST(Stepbridge, SplitsenPerLijnHeelOfZoalsHetWas) {
     }
 }
 
+// The first split of a list of two lines cut off by a power cut at each of its steps: every line
+// folder is there whole with its list, or not there at all (never an empty folder, which the
+// import then calls a session without its list), and the import after it reads each line
+// folder there without a word about a missing list.
+TEST(Stepbridge, SplitsenOnderbrokenLaatElkeLijnmapHeelOfAfwezig) {
+    const QByteArray bron = "Stepbridge clubdrive 5-3-2024\r\nUITSLAG A-LIJN\r\n1.\tAnne-Marie Jansen - Piet Bos\t60,5%\r\n"
+                            "UITSLAG B-LIJN\r\n1.\tJan Vos - Ria Berg\t55,0%\r\n";
+    const std::map<QString, QByteArray> lijnen = {
+        {"Week 7_A", "Stepbridge clubdrive 5-3-2024\r\nUitslag Lijn_A\r\n\r\n1.\tAnne-Marie Jansen - Piet Bos\t60,5%\r\n"},
+        {"Week 7_B", "Stepbridge clubdrive 5-3-2024\r\nUitslag Lijn_B\r\n\r\n1.\tJan Vos - Ria Berg\t55,0%\r\n"}};
+    const auto maak = [&](talmoro::TestStaat& ts) {
+        ASSERT_TRUE(tlm::MaakMap(ts.pad("Stepbridge/Week 7")));
+        ASSERT_TRUE(tlm::SchrijfAtomair(ts.pad("Stepbridge/Week 7/step.txt"), bron));
+    };
+    QList<tlm::toets::Opslagstap> stappen;
+    {
+        talmoro::TestStaat proef;
+        maak(proef);
+        stappen = tlm::toets::StappenVan([&] { return modIndivStand::SplitsStepLijnen(proef.st, "Week 7").size() == 2; });
+    }
+    // Per line: its folder built beside its place, its list written there, the folder in its place.
+    ASSERT_EQ(stappen.size(), 6);
+    for (const auto& stap : stappen) {
+        SCOPED_TRACE(QStringLiteral("stap %1 (%2 %3)").arg(stap.nummer).arg(stap.soort, stap.bestand).toStdString());
+        talmoro::TestStaat ts;
+        maak(ts);
+        ASSERT_TRUE(tlm::toets::DraaiInKind(stap.nummer, "dood", [&] { return !modIndivStand::SplitsStepLijnen(ts.st, "Week 7").isEmpty(); }).gedood);
+        int heel = 0;
+        for (const QString& z : QDir(ts.pad("Stepbridge")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            if (z == "Week 7") continue;
+            ASSERT_TRUE(lijnen.count(z)) << z.toStdString();
+            EXPECT_EQ(QDir(ts.pad("Stepbridge/" + z)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                      QStringList{"step.txt"});
+            EXPECT_EQ(tlm::LeesBestand(ts.pad("Stepbridge/" + z + "/step.txt")).value_or("<geen>"), lijnen.at(z));
+            ++heel;
+        }
+        // B first (from Z to A): after B's folder took its place, B is there; A only at the end.
+        EXPECT_EQ(heel, stap.nummer >= 6 ? 2 : stap.nummer >= 3 ? 1 : 0);
+        ts.env.meldingen.getoond.clear();
+        ASSERT_TRUE(modIndivStand::ImporteerStepZittingen(ts.st, false, true));
+        EXPECT_FALSE(ts.env.meldingen.teksten().join("|").contains("ontbreekt")) << ts.env.meldingen.teksten().join("|").toStdString();
+        EXPECT_EQ(QDir(ts.pad("SB")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1 + heel);
+    }
+}
+
 // A split again of a list whose lines were split before as it gives them writes nothing: the
 // line folders keep their files as they are, and the split says it is done.
 TEST(Stepbridge, SplitsenVanDezelfdeLijstSchrijftNiets) {
