@@ -56,7 +56,8 @@ bool Lopend::open(const QString& naam) {
 namespace {
 
 const std::vector<Programma>& Programmas() {
-    static const std::vector<Programma> p = {Talmoro(), Seatora(), SeatoraZonderContracten(), Ranking(), Rosterix()};
+    static const std::vector<Programma> p = {Talmoro(), Seatora(), SeatoraZonderContracten(), Ranking(), Rosterix(), Primavo(), Grandelo(),
+                                             Tlmpublish(), Zkexporter(), Quadrilo(), Absentor(), Vestrel(), Webkalo()};
     return p;
 }
 
@@ -88,7 +89,12 @@ QMap<QString, QByteArray> Stand(const QString& club) {
     return s;
 }
 
-bool Toegestaan(const Programma& p, const QString& rel, QString* waarom = nullptr) {
+bool Toegestaan(const Programma& p, const QString& venster, const QString& rel, QString* waarom = nullptr) {
+    for (const Programma::Afgeleid& a : p.afgeleid)
+        if (a.venster == venster && QRegularExpression(QRegularExpression::wildcardToRegularExpression(a.patroon)).match(rel).hasMatch()) {
+            if (waarom) *waarom = a.waarom;
+            return true;
+        }
     for (const Startbestand& b : p.startbestanden)
         if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(b.patroon)).match(rel).hasMatch()) {
             if (waarom) *waarom = b.waarom;
@@ -110,15 +116,16 @@ QString Regels(const QByteArray& oud, const QByteArray& nieuw) {
 }
 
 // What changed in the club, the files the start writes by its nature aside.
-QStringList Verschil(const Programma& p, const QMap<QString, QByteArray>& voor, const QMap<QString, QByteArray>& na) {
+QStringList Verschil(const Programma& p, const QString& venster, const QMap<QString, QByteArray>& voor,
+                     const QMap<QString, QByteArray>& na) {
     QStringList v;
     for (auto it = na.begin(); it != na.end(); ++it) {
-        if (Toegestaan(p, it.key())) continue;
+        if (Toegestaan(p, venster, it.key())) continue;
         if (!voor.contains(it.key())) v << QStringLiteral("nieuw: ") + it.key();
         else if (voor.value(it.key()) != it.value()) v << QStringLiteral("gewijzigd: ") + it.key() + Regels(voor.value(it.key()), it.value());
     }
     for (auto it = voor.begin(); it != voor.end(); ++it)
-        if (!na.contains(it.key()) && !Toegestaan(p, it.key())) v << QStringLiteral("weg: ") + it.key();
+        if (!na.contains(it.key()) && !Toegestaan(p, venster, it.key())) v << QStringLiteral("weg: ") + it.key();
     return v;
 }
 
@@ -267,7 +274,7 @@ Uitkomst Draai(const Programma& p, const QString& venster, bool alleenLezen) {
         }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (alleenLezen) ZetAllesAlleenLezen(club, false);
-    u.verschil = Verschil(p, voor, Stand(club));
+    u.verschil = Verschil(p, venster, voor, Stand(club));
     return u;
 }
 
@@ -278,8 +285,11 @@ TEST_P(Openen, LaatDeClubZoalsZeWas) {
     const Programma& p = Programmas().at(rij.programma);
     const Uitkomst u = Draai(p, rij.venster, false);
     ASSERT_TRUE(u.gestart) << p.naam.toStdString();
+    RecordProperty("geopend", u.geopend.join(u'|').toStdString());
+    RecordProperty("boxen", u.boxen.join(u'|').left(200).toStdString());
     EXPECT_TRUE(u.geopendGelukt) << "Het hoofdvenster heeft geen weg naar " << rij.venster.toStdString();
-    if (!rij.venster.isEmpty()) EXPECT_FALSE(u.geopend.isEmpty()) << "Er kwam geen venster: " << u.boxen.join(u'|').toStdString();
+    // (A control that says why it opens nothing here, or shows its help in a box, counts.)
+    if (!rij.venster.isEmpty()) EXPECT_FALSE(u.geopend.isEmpty() && u.boxen.isEmpty()) << "Er kwam geen venster";
     EXPECT_TRUE(u.blevenOpen.isEmpty()) << u.blevenOpen.join(u'|').toStdString();
     EXPECT_TRUE(u.hoofdBleef);
     EXPECT_TRUE(u.verschil.isEmpty()) << u.verschil.join(u'\n').toStdString() << "\n(geopend: "
@@ -297,7 +307,14 @@ TEST_P(Openen, OpEenAlleenLezenClubZegtHetNiets) {
     // and nothing is said.
     if (u.geopendGelukt) EXPECT_EQ(schrijfbaar.geopend, u.geopend);
     else EXPECT_TRUE(u.geopend.isEmpty()) << u.geopend.join(u'|').toStdString();
-    EXPECT_EQ(schrijfbaar.boxen.join(u'\n').toStdString(), u.boxen.join(u'\n').toStdString());
+    // (What the window writes by its nature may be said not to be written, naming the file.)
+    QStringList boxen = u.boxen;
+    boxen.removeIf([&](const QString& b) {
+        for (const Programma::Afgeleid& a : p.afgeleid)
+            if (a.venster == rij.venster && b.contains(QFileInfo(a.patroon).fileName())) return true;
+        return false;
+    });
+    EXPECT_EQ(schrijfbaar.boxen.join(u'\n').toStdString(), boxen.join(u'\n').toStdString());
     EXPECT_TRUE(u.verschil.isEmpty()) << u.verschil.join(u'\n').toStdString();
 }
 

@@ -37,6 +37,16 @@ public:
         }
         return tlm::Antwoord::Annuleren;
     }
+    // A file dialog is a window the user cancels.
+    QString kiesBestand(const QString& titel, const QString& startMap) override {
+        (void)startMap;
+        boxen.push_back({tlm::MeldingSoort::Geen, QStringLiteral("<bestand kiezen> ") + titel});
+        return QString();
+    }
+    QString kiesOpslaanBestand(const QString& titel) override {
+        boxen.push_back({tlm::MeldingSoort::Geen, QStringLiteral("<bestand opslaan> ") + titel});
+        return QString();
+    }
     QStringList teksten() const {
         QStringList t;
         for (const Box& b : boxen) t << b.tekst;
@@ -78,6 +88,15 @@ struct Programma {
     // print, delete or start another program by their nature.
     QStringList overgeslagen;
     std::vector<Startbestand> startbestanden;
+    // Derived output a window writes when it opens by its nature (a result computed anew from
+    // what the club holds), by the row's window, with why. On a club that cannot be written the
+    // window may say that such a file could not be written, naming it.
+    struct Afgeleid {
+        QString venster;
+        QString patroon;
+        QString waarom;
+    };
+    std::vector<Afgeleid> afgeleid;
 };
 
 Programma Talmoro();
@@ -85,5 +104,13 @@ Programma Seatora();
 Programma SeatoraZonderContracten();
 Programma Ranking();
 Programma Rosterix();
+Programma Primavo();
+Programma Grandelo();
+Programma Tlmpublish();
+Programma Zkexporter();
+Programma Quadrilo();
+Programma Absentor();
+Programma Vestrel();
+Programma Webkalo();
 
 }  // namespace openen

@@ -9,7 +9,9 @@
 #include "Vensteropener.h"
 #include "frmMain.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QPushButton>
 
 namespace openen {
 namespace {
@@ -36,7 +38,18 @@ struct TalmoroLopend : Lopend {
         venster->zetPrinterkeuze(&printer);
         venster->kiesRekenprogramma = [] { return 2; };
         venster->show();
-        if (!venster->Laden()) venster.reset();
+        if (!venster->Laden()) {
+            venster.reset();
+            return;
+        }
+        // The evening's session chosen as a user chooses it (step 3, the list, "Akkoord"): the
+        // windows open on it.
+        venster->cmdKiesZitting->click();
+        const int i = venster->cmbZittingen->findText(QStringLiteral("Demo dinsdag"));
+        if (i < 0) return;
+        venster->cmbZittingen->setCurrentIndex(i);
+        emit venster->cmbZittingen->activated(i);
+        venster->cmdOK->click();
     }
     QWidget* hoofdvenster() override { return venster.get(); }
     bool open(const QString& naam) override {
@@ -69,6 +82,12 @@ Programma Talmoro() {
         {"Mappen.ini", "de start schrijft het overdrachtsbestand met de mappen van deze computer voor de andere programma's"},
         {"TLM.ini", "het sluiten van het hoofdvenster schrijft de instellingen, met elke sleutel"},
         {"TLMpdfs/", "de start maakt de ontbrekende PDF-map van het programma"},
+        {"Zittingen/*/USS/", "de keus van de zitting maakt haar ontbrekende PDF-map"},
+        {"Zittingen/*/USS/PDFs/", "de keus van de zitting maakt haar ontbrekende PDF-map"},
+    };
+    p.afgeleid = {
+        {"frmMonitor", "Zittingen/Demo dinsdag/PercZit.txt",
+         "de monitor haalt bij het openen de contracten op en rekent de zittinguitslag stil opnieuw uit, voor de publicatie"},
     };
     return p;
 }
