@@ -1,5 +1,6 @@
 #include "Slotbestand.h"
 
+#include "Alleenlezen.h"
 #include "Bestandsacties.h"
 #include "Houder.h"
 #include "Samenschrijven.h"
@@ -131,6 +132,15 @@ Slotbestand::~Slotbestand() { LaatLos(); }
 
 Slotbestand::Uitkomst Slotbestand::Neem(QString* fout) {
     if (m_vast) return Uitkomst::Vast;
+    // A folder with the read-only mark takes no lock, as it takes no other file: a lock made
+    // there could not be let go of.
+    if (!QFileInfo::exists(m_pad) && !QFileInfo(m_pad).isSymLink())
+        if (const QString reden = AlleenLezenReden(m_pad); !reden.isEmpty()) {
+            if (fout)
+                *fout = QStringLiteral("Het slotbestand '") + QDir::toNativeSeparators(m_pad) +
+                        QStringLiteral("' kan niet worden gemaakt: ") + reden;
+            return Uitkomst::Fout;
+        }
     QFile f(m_pad);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         if (QFileInfo::exists(m_pad) || QFileInfo(m_pad).isSymLink()) return Uitkomst::Bezet;

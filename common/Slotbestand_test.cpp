@@ -103,6 +103,33 @@ TEST(Slotbestand, EenSlotNoemtZijnHouderEnLaatAlleenZichzelfLos) {
     EXPECT_TRUE(fout.contains("bestaat niet")) << fout.toStdString();
 }
 
+// A folder with the read-only mark (a club copied from a CD) takes no lock: none is left
+// behind that no one could let go of, and the refusal names the lock and the folder.
+TEST(Slotbestand, EenMapMetAlleenLezenKrijgtGeenSlot) {
+    QTemporaryDir d;
+    const QString map = d.filePath("Zitting");
+    ASSERT_TRUE(QDir().mkpath(map));
+    const QString pad = map + "/.TLMactief.lock";
+    ASSERT_TRUE(platform::ZetAlleenLezen(map, true));
+    QString fout;
+    {
+        tlm::Slotbestand s(pad);
+        EXPECT_EQ(s.Neem(&fout), tlm::Slotbestand::Uitkomst::Fout);
+        EXPECT_FALSE(s.vast());
+    }
+    EXPECT_FALSE(QFileInfo::exists(pad));
+    EXPECT_TRUE(fout.contains(QDir::toNativeSeparators(pad))) << fout.toStdString();
+    EXPECT_TRUE(fout.contains("Alleen-lezen")) << fout.toStdString();
+    ASSERT_TRUE(platform::ZetAlleenLezen(map, false));
+    // Without the mark the lock is made, and goes with it.
+    {
+        tlm::Slotbestand s(pad);
+        EXPECT_EQ(s.Neem(), tlm::Slotbestand::Uitkomst::Vast);
+        EXPECT_TRUE(QFileInfo::exists(pad));
+    }
+    EXPECT_FALSE(QFileInfo::exists(pad));
+}
+
 TEST(Slotbestand, WatEenSlotbestandZegt) {
     struct Geval {
         const char* naam;

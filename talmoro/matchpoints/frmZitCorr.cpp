@@ -159,9 +159,8 @@ frmZitCorr::frmZitCorr(talmoro::Staat& staat, QWidget* ouder)
         st.meldingen().waarschuwing(QStringLiteral("Van deze Zitting is geen uitslag bekend!"));
         return;
     }
-    // A corrections file that cannot be made is named by the writer; the window's save makes
-    // it when the cause is gone.
-    static_cast<void>(modZitCorr::MaakPercZitCorr(st, m_map));
+    // A session never corrected has no corrections files: that reads as no entries, and they
+    // are written once there is something to keep.
     QString uitslagFout;
     if (!modZitCorr::VulOverzicht(st, m_map, &uitslagFout)) {
         st.meldingen().waarschuwing(uitslagFout.isEmpty() ? QStringLiteral("Van deze Zitting is geen uitslag bekend!")
@@ -184,8 +183,6 @@ frmZitCorr::frmZitCorr(talmoro::Staat& staat, QWidget* ouder)
                                     QStringLiteral("\r\n\r\nDe scores worden zonder correcties getoond; er kan nu niets "
                                                    "worden gecorrigeerd of bewaard. Herstel het bestand, of verwijder het "
                                                    "en geef de correcties opnieuw."));
-    } else {
-        st.LeesStatus = 1;  // not made (the writer said why): no entries to restore
     }
     Vernieuw();
     const bool imps = st.chkImpScores != 0;
@@ -204,8 +201,17 @@ void frmZitCorr::Vernieuw() {
     // The corrected result and the entries are stored with every change, as one: a power cut
     // with the window open loses no correction typed. What cannot be written is named by the
     // writer, and written again at the next change or when the window closes.
-    if (!m_alleenTonen) m_gecorrBewaard = modZitCorr::BewaarCorrecties(st, m_map);
+    // A session without corrections and without corrections files keeps none: opening and
+    // looking writes nothing.
+    if (!m_alleenTonen && HeeftIetsTeBewaren()) m_gecorrBewaard = modZitCorr::BewaarCorrecties(st, m_map);
     TekenGrid();
+}
+
+bool frmZitCorr::HeeftIetsTeBewaren() const {
+    for (int r = 1; r <= st.OverzichtTabel.bovenRij(); ++r)
+        if (!st.OverzichtTabel.waarde(r, 10).trimmed().isEmpty()) return true;
+    return tlm::BestaatIets(tlm::PadIn(m_map, QStringLiteral("PercZitCorr.txt"))) ||
+           tlm::BestaatIets(tlm::PadIn(m_map, QStringLiteral("PercZitGecorr.txt")));
 }
 
 void frmZitCorr::TekenGrid() {

@@ -90,6 +90,7 @@ private:
     talmoro::Staat& st;
     QString m_map;
     bool m_geladen = false;
+    bool HeeftIetsTeBewaren() const;
     bool m_alleenTonen = false;   // the saved corrections did not read: nothing is corrected or written
     bool m_gecorrBewaard = true;  // PercZitGecorr.txt and PercZitCorr.txt hold what the screen shows
     bool m_laden = false;

@@ -3,8 +3,10 @@
 // files it leaves and the grid it draws.
 
 #include "frmZitCorr.h"
+#include "modZitCorr.h"
 
 #include "Bestanden.h"
+#include "Bestandskenmerk.h"
 #include "Getallen.h"
 #include "Opnamevlak.h"
 #include "ResultatenTestHulp.h"
@@ -257,6 +259,7 @@ TEST_F(ZitCorrVenster, MislukteOpslagHoudtHetVensterOpen) {
 // names that file as the scorer knows it, once, with the reason; not the temporary name its
 // new version had beside it. Nothing is changed.
 TEST_F(ZitCorrVenster, EenBestandDatNietKanWordenVervangenWordtBijZijnNaamGenoemd) {
+    ASSERT_TRUE(modZitCorr::MaakPercZitCorr(st, map));  // corrected before: both files are there
     frmZitCorr v(st);
     v.show();
     ASSERT_TRUE(v.heeftGrid());
@@ -406,11 +409,32 @@ TEST_F(ZitCorrVenster, GetypteWaardeInDeCelTeltEnEnterDruktGeenKnop) {
     st.LijnTabel(1, 11) = "0";
 }
 
+// A session never corrected: opening and closing writes no corrections file (a missing one
+// reads as no entries), also when the folder cannot be written, and says nothing.
 TEST_F(ZitCorrVenster, OpenenEnSluitenZonderWijziging) {
+    for (const bool alleenLezen : {true, false}) {
+        SCOPED_TRACE(alleenLezen);
+        if (alleenLezen) ASSERT_TRUE(platform::ZetAlleenLezen(map, true));
+        {
+            frmZitCorr v(st);
+            EXPECT_EQ(v.windowTitle(), "Correcties op de Zittingenuitslag");
+            EXPECT_EQ(v.lblSpec->text(), "Betreft zitting:  Dinsdag");
+            v.accept();
+            EXPECT_FALSE(v.isVisible());
+        }
+        if (alleenLezen) ASSERT_TRUE(platform::ZetAlleenLezen(map, false));
+        EXPECT_FALSE(QFile::exists(map + "/PercZitGecorr.txt"));
+        EXPECT_FALSE(QFile::exists(map + "/PercZitCorr.txt"));
+        EXPECT_TRUE(ts.env.meldingen.getoond.empty()) << ts.env.meldingen.teksten().join('|').toStdString();
+    }
+}
+
+// A session corrected before (its corrections file there, its entries empty): opening and
+// closing keeps the corrected table beside it, as the result reads it.
+TEST_F(ZitCorrVenster, OpenenEnSluitenNaEerdereCorrecties) {
+    ASSERT_TRUE(modZitCorr::MaakPercZitCorr(st, map));
     {
         frmZitCorr v(st);
-        EXPECT_EQ(v.windowTitle(), "Correcties op de Zittingenuitslag");
-        EXPECT_EQ(v.lblSpec->text(), "Betreft zitting:  Dinsdag");
         v.accept();
     }
     const QByteArray leeg = "\"\",\"\",\"\",\"\",\"\"\r\n";
