@@ -1,6 +1,7 @@
 #include "frmPlinto.h"
 
 #include "Bestanden.h"
+#include "Clubmappen.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Schemabestand.h"
@@ -249,6 +250,10 @@ void frmPlinto::toon(QDialog& d) {
 void frmPlinto::Form_Load() {
     Meld9 = 0;
     VvvBestandenGevonden = 0;
+    // What a killed run or removal left in the optimiser folder goes first (a work folder
+    // renamed aside to be removed, a save cut off); a folder with the read-only mark is said.
+    static_cast<void>(tlm::OpenSchrijfmappen({{m_st.PlintoMap, {}}}, QStringLiteral("de Plinto-map"), m_st.meldingen(),
+                                             &m_st.AlleenLezenGemeld));
     m_st.OptInstellingenPad = modPliInstellingen::InstellingenPad(m_st);
     if (const QString fout = modPliInstellingen::Load_TLMpliIniFile(m_st); !fout.isEmpty()) m_st.meldingen().waarschuwing(fout);
     chkRTvorRonden->setChecked(m_st.RusttafelsVorigeRonden == 1);

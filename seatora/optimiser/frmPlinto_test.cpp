@@ -961,6 +961,39 @@ TEST(frmPlinto, ConsoleFaaltVoorEenLijn) {
     EXPECT_EQ(BordAfwijkingen(t.st, *f.bord()), "");
 }
 
+// What a kill left of the console's work folder "Indeling": a run killed while it removed the
+// folder in one step leaves it renamed aside; one of an earlier version, killed while it removed
+// the folder entry by entry, leaves part of it (a line's list gone, its folder emptied, no
+// collected list). The next opening of the window clears what lies aside; the console runs on
+// what is left and the run removes it: the board is seated, and nothing of the folder stays.
+TEST(frmPlinto, WerkmapDieEenKillAchterliet) {
+    FpDemo t;
+    frmMain f(t.st);
+    f.Form_Load();
+    t.echteConsole();
+    t.schrijf("Plinto/.Indeling.~weg.~tlm999999-abc123/Indeling_Winter_2026/A.txt", {"LIJN Winter_2026/A"});
+    t.schrijf("Plinto/Indeling/Indeling_Winter_2026/B.txt", {"LIJN Winter_2026/B"});
+    ASSERT_TRUE(QDir().mkpath(t.pad("Plinto/Indeling/Indeling_Dinsdag_ranking")));
+    f.toonPlinto = [&](QDialog& d) {
+        auto& w = static_cast<frmPlinto&>(d);
+        EXPECT_FALSE(QFileInfo::exists(t.pad("Plinto/.Indeling.~weg.~tlm999999-abc123")));
+        FpKies(w, "Dinsdag ranking");
+        w.txtZitnr->setText("1");
+        w.txtZitnr_Change();
+        w.show();
+        w.cmdStart->click();
+        EXPECT_EQ(w.laatsteEinde, modPlintoIndelen::Einde::Klaar);
+    };
+    ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
+    EXPECT_EQ(t.meldingen.teksten().last(), "Klaar met indelen.");
+    EXPECT_EQ(BordAfwijkingen(t.st, *f.bord()), "");
+    for (const QString& n : {"R01A.pro", "R01B.pro"})
+        EXPECT_TRUE(QFile::exists(t.pad("Plinto/Dinsdag_ranking/A/" + n))) << n.toStdString();
+    QStringList over = QDir(t.pad("Plinto")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    over.removeIf([](const QString& n) { return !n.contains("Indeling", Qt::CaseInsensitive); });
+    EXPECT_TRUE(over.isEmpty()) << over.join(' ').toStdString();
+}
+
 TEST(frmPlinto, ConsoleAnnulerenEnUitvoer) {
     TestStaat t;
     FpConsole(t, "sleep 30\n");
