@@ -53,6 +53,7 @@ const char* OpslagNaam(Opslag opslag) {
     case Opslag::TalmoroBackupTerugzetten: return "TalmoroBackupTerugzetten";
     case Opslag::LedenNaasteLetters: return "LedenNaasteLetters";
     case Opslag::TalmoroLogo: return "TalmoroLogo";
+    case Opslag::SeatoraPlintoZittingWeg: return "SeatoraPlintoZittingWeg";
     case Opslag::Aantal: break;
     }
     return "";

@@ -290,6 +290,38 @@ struct PlintoIndelen : Geval {
     QStringList mappen() override { return {t.pad(QStringLiteral("Plinto"))}; }
 };
 
+// What the optimiser window shows of the ranking competition whose line folder is `lijn` as
+// it opens (its own folder, then the competition chosen): the sessions done, and what it said.
+QString Plintostand(const QString& plinto, const QString& lijn) {
+    tlm::TestMeldingen meldingen;
+    platform::TestProcessen processen;
+    seatora::Omgeving omgeving{meldingen, processen};
+    Staat st(omgeving);
+    st.PlintoMap = plinto;
+    static_cast<void>(tlm::OpenSchrijfmappen({{plinto, {}}}, QStringLiteral("de Plinto-map"), meldingen, &st.AlleenLezenGemeld));
+    static_cast<void>(seatora::modPliData::OpenLijnMap(st, lijn, QStringLiteral("de Plinto-data van 'Demo ranking'")));
+    QString r = seatora::modPliData::LaatsteTekst(seatora::modPliData::BepaalKetenStand(lijn, u'R', 2));
+    if (!meldingen.teksten().isEmpty()) r += QStringLiteral(" | gezegd: ") + meldingen.teksten().join(QStringLiteral(" / "));
+    return r;
+}
+
+// The ranking competition "Demo ranking" of two lines, optimised for sessions 1 and 2;
+// "Verwijder de data van de laatste zitting": session 2.
+struct PlintoZittingWeg : Geval {
+    seatora::TestStaat t;
+    QString lijn = t.pad(QStringLiteral("Plinto/Demo_ranking/A"));
+    PlintoZittingWeg() {
+        t.st.PlintoMap = t.pad(QStringLiteral("Plinto"));
+        for (const char* naam : {"R01A", "R01B", "R02A", "R02B"})
+            t.schrijf(QStringLiteral("Plinto/Demo_ranking/A/") + QLatin1String(naam) + QStringLiteral(".pro"),
+                      {QStringLiteral("Lijn Demo_ranking/A;"), QStringLiteral("Indeling 1 2 3 4;")});
+    }
+    bool opslaan() override { return seatora::modPliData::VerwijderZittingExports(t.st, lijn, u'R', 2); }
+    QStringList meldingen() override { return t.meldingen.teksten(); }
+    QString stand() override { return Plintostand(t.pad(QStringLiteral("Plinto")), lijn); }
+    QStringList mappen() override { return {lijn}; }
+};
+
 }  // namespace
 
 std::vector<Actie> SeatoraActies() {
@@ -299,7 +331,8 @@ std::vector<Actie> SeatoraActies() {
              {QStringLiteral("*.vvv"), QStringLiteral("*.pro")},
              QStringLiteral("Per lijn een script voor de console (na haar run weer weg) en de export die zij daarvan maakt, elk heel: "
                             "de lijnen worden na elkaar ingedeeld, want elke export bouwt voort op die ervoor; een zitting waarvan "
-                            "niet elke lijn haar export heeft, telt als niet klaar en wordt zo genoemd en opnieuw aangeboden.")}};
+                            "niet elke lijn haar export heeft, telt als niet klaar en wordt zo genoemd en opnieuw aangeboden.")},
+            {QStringLiteral("Seatora, de Plinto-data van de laatste zitting verwijderen"), [] { return std::make_unique<PlintoZittingWeg>(); }, {}, {}}};
 }
 
 std::vector<Rij> SeatoraRijen() {
@@ -334,6 +367,10 @@ std::vector<Rij> SeatoraRijen() {
          QStringLiteral("lijnen A 114,B 110,C 112,D 106 | CTspecs-E.txt geen | Schemas.txt geen"),
          QStringLiteral("lijnen A 114,B 110,C 112,D 106,E 5 | CTspecs-E.txt 26,20,15, 5,1,A,C,1,1,1,1,40,42,,,,, | Schemas.txt Schemanr:5  E-lijn (Combitafel AC)"),
          QString()},
+        // Sessions 1 and 2 done for both lines; after the removal session 1 is the last.
+        {tlm::Opslag::SeatoraPlintoZittingWeg, QStringLiteral("Seatora, de Plinto-data van de laatste zitting verwijderen"),
+         [] { return std::make_unique<PlintoZittingWeg>(); }, QStringLiteral("(Laatste was: 2)"), QStringLiteral("(Laatste was: 1)"),
+         QStringLiteral("Verwijderd: plintodata van Zitting 2!")},
     };
 }
 

@@ -427,6 +427,10 @@ void frmPlinto::cmbRankComps_Click() {
         cmdStart->setEnabled(false);
         return;
     }
+    // A removal of a session cut off in the competition's folders is finished first (or said,
+    // as the read-only mark is: the window reads on and refuses what it cannot write then).
+    static_cast<void>(modPliData::OpenLijnMap(m_st, modPlintoOpzet::LijnMap(m_st),
+                                              QStringLiteral("de Plinto-data van '") + comp + u'\''));
     modParenfile::MaakParenfileRanking(m_st);
     if (m_st.FoutVlag == 1) return;
     Frame2->setEnabled(true);
@@ -739,7 +743,7 @@ void frmPlinto::cmdVerwZitPliData_Click() {
                                                QString::number(laatste) + QStringLiteral(" verwijderd mag worden?"),
                                            {}, tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren))
         return;
-    // An export that stays is said there.
+    // A failure is said there; every export is then as it was.
     static_cast<void>(modPliData::VerwijderZittingExports(m_st, modPlintoOpzet::LijnMap(m_st), u'R', laatste));
     BepaalLaatsteZitting();
 }
