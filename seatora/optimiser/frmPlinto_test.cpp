@@ -490,6 +490,48 @@ TEST(frmPlinto, CompetitierondeMetRusttafels) {
     EXPECT_GE(rustta->size(), 2);
 }
 
+// The rest tables of a competition line come from the console's log of that line's run: a log
+// that an earlier run left (cancelled, failed on a line, killed) is not read as this run's.
+// The round's session 1 is seated twice on the same club, once with such a log left and once
+// without: the rest tables written are the same.
+TEST(frmPlinto, RusttafelsNietUitHetLogVanEenEerdereRun) {
+    std::map<bool, QByteArray> rustta;
+    for (const bool achtergelaten : {false, true}) {
+        SCOPED_TRACE(achtergelaten ? "a log left" : "no log");
+        FpDemo t;
+        frmMain f(t.st);
+        f.Form_Load();
+        t.echteConsole();
+        t.st.IsCompetitie = 1;
+        t.st.ActueleCompetitie = "Demo competitie";
+        t.st.ActueleRonde = 1;
+        t.st.ActueleRondeZitting = 1;
+        t.st.CompetitiesMap = t.pad("Comps");
+        // The round's pairs on the board as they stand in its file.
+        const auto spelers = tlm::LeesRegels(t.pad("Comps/Demo competitie/Ronde-1/RondeSpelers.txt")).value();
+        for (int r = 1, i = 0; r <= t.st.BordTabel.N() && i < spelers.size(); ++r) {
+            if (t.st.BordTabel(r, 1).isEmpty()) continue;
+            const QStringList p = spelers[i++].mid(4).split(" - ");
+            for (int k : {3, 5}) {
+                const int n = t.st.BordTabel(r, k).mid(3).toInt();
+                t.st.lblN[static_cast<size_t>(n)].tekst = "Speler #1#Gr01- #2#" + p.value(k == 3 ? 0 : 1).trimmed() + " #3#" + QString::number(n);
+            }
+        }
+        if (achtergelaten)
+            t.schrijf("Plinto/plinto.log", {" LOG ON", "LIJN: Demo_competitie_Ronde1/A", "SESSION 1", "Een rusttafel hebben:", "p1", "p2",
+                                            "p3", "SESSION 2", "Een rusttafel hebben:", "p4"});
+        frmPlinto w(t.st);
+        w.Form_Load();
+        w.show();
+        w.cmdStart->click();
+        EXPECT_EQ(w.laatsteEinde, modPlintoIndelen::Einde::Klaar) << t.meldingen.teksten().join("|").toStdString();
+        for (const char* l : {"A", "B"}) rustta[achtergelaten] += t.lees(QString("Plinto/Demo_competitie_Ronde1/Rustta-%1.txt").arg(l));
+        EXPECT_FALSE(QFile::exists(t.pad("Plinto/plinto.log")));
+    }
+    ASSERT_FALSE(rustta[false].isEmpty());
+    EXPECT_EQ(rustta[true], rustta[false]);
+}
+
 TEST(frmPlinto, VastePaarDialoogEnUitleg) {
     FpDemo t;
     frmMain f(t.st);

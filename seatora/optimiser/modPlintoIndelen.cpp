@@ -301,6 +301,17 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
             continue;
         }
 
+        // A competition line's rest tables are read from the console's log of that line's run,
+        // which the console adds to the log there: a log that a run cancelled, failed or killed
+        // before left would be read first, as this line's.
+        if (in.competitie) {
+            if (QString fout; !tlm::VerwijderBestand(tlm::PadIn(st.PlintoMap, QStringLiteral("plinto.log")), &fout)) {
+                mislukt << QStringLiteral("Lijn ") + letter +
+                               QStringLiteral(": niet ingedeeld, want het logbestand van een eerdere run kan niet worden verwijderd. ") + fout;
+                klaar();
+                continue;
+            }
+        }
         // The console writes no export over one that is there: the old one goes first (kept
         // in memory to be put back when no new one comes).
         if (QString fout; !tlm::VerwijderBestand(exportPad, &fout)) {
