@@ -1006,7 +1006,8 @@ TEST(frmPlinto, ConsoleFaaltVoorEenLijn) {
 // What a kill left of the console's work folder "Indeling": a run killed while it removed the
 // folder in one step leaves it renamed aside; one of an earlier version, killed while it removed
 // the folder entry by entry, leaves part of it (a line's list gone, its folder emptied, no
-// collected list). The next opening of the window clears what lies aside; the console runs on
+// collected list). The next opening of the window clears what lies aside (as it does for a
+// competition's data whose removal was killed); the console runs on
 // what is left and the run removes it: the board is seated, and nothing of the folder stays.
 TEST(frmPlinto, WerkmapDieEenKillAchterliet) {
     FpDemo t;
@@ -1014,11 +1015,14 @@ TEST(frmPlinto, WerkmapDieEenKillAchterliet) {
     f.Form_Load();
     t.echteConsole();
     t.schrijf("Plinto/.Indeling.~weg.~tlm999999-abc123/Indeling_Winter_2026/A.txt", {"LIJN Winter_2026/A"});
+    // so does a ranking competition's data whose removal ("Verwijder deze volledige plinto-data") was killed
+    t.schrijf("Plinto/.Oud_2025.~weg.~tlm999999-abc124/A/R01A.pro", {"Lijn Oud_2025/A;"});
     t.schrijf("Plinto/Indeling/Indeling_Winter_2026/B.txt", {"LIJN Winter_2026/B"});
     ASSERT_TRUE(QDir().mkpath(t.pad("Plinto/Indeling/Indeling_Dinsdag_ranking")));
     f.toonPlinto = [&](QDialog& d) {
         auto& w = static_cast<frmPlinto&>(d);
         EXPECT_FALSE(QFileInfo::exists(t.pad("Plinto/.Indeling.~weg.~tlm999999-abc123")));
+        EXPECT_FALSE(QFileInfo::exists(t.pad("Plinto/.Oud_2025.~weg.~tlm999999-abc124")));
         FpKies(w, "Dinsdag ranking");
         w.txtZitnr->setText("1");
         w.txtZitnr_Change();
