@@ -272,9 +272,9 @@ struct PlintoIndelen : Geval {
         const QMap<QString, QString> indeling{{QStringLiteral("A"), QStringLiteral("4 1 3 2")}, {QStringLiteral("B"), QStringLiteral("6 5")}};
         const auto console = [this, indeling](const QStringList& a) {
             const QString lijn = a.value(1).section(u'/', 2).left(4).right(1);
-            QDir().mkpath(t.pad(QStringLiteral("Plinto/Indeling/Indeling_Winter")));
             QFile lijst(t.pad(QStringLiteral("Plinto/Indeling/Indeling_Winter/") + lijn + QStringLiteral(".txt")));
-            if (!lijst.open(QIODevice::WriteOnly) || lijst.write("LIJN Winter/" + lijn.toLatin1() + "\n") < 0)
+            if (!QDir().mkpath(t.pad(QStringLiteral("Plinto/Indeling/Indeling_Winter"))) || !lijst.open(QIODevice::WriteOnly) ||
+                lijst.write("LIJN Winter/" + lijn.toLatin1() + "\n") < 0)
                 return seatora::modPlintoIndelen::ConsoleRun{seatora::modPlintoIndelen::ConsoleUitkomst::Mislukt};
             lijst.close();
             const QString uit = t.pad(QStringLiteral("Plinto/") + a.value(1).chopped(4) + QStringLiteral(".pro"));
