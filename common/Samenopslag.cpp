@@ -54,6 +54,7 @@ const char* OpslagNaam(Opslag opslag) {
     case Opslag::LedenNaasteLetters: return "LedenNaasteLetters";
     case Opslag::TalmoroLogo: return "TalmoroLogo";
     case Opslag::TalmoroStepbridgeSplitsen: return "TalmoroStepbridgeSplitsen";
+    case Opslag::SeatoraPlintoZittingWeg: return "SeatoraPlintoZittingWeg";
     case Opslag::Aantal: break;
     }
     return "";

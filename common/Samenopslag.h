@@ -53,6 +53,7 @@ enum class Opslag {
     LedenNaasteLetters,        // the member register read with the nearest letters, written back with them (common/Ledenbestand.h)
     TalmoroLogo,               // a logo of the library saved: its picture in LogoAfb and its record in LogoInfo.txt
     TalmoroStepbridgeSplitsen, // a line of a Stepbridge list split off: its folder with its step.txt, or that list replaced
+    SeatoraPlintoZittingWeg,   // the optimiser's exports of a ranking competition's last session removed, all lines at once
     Aantal
 };
 // The name of a save, as the kill table and a note of a save in progress name it.

@@ -16,10 +16,14 @@
 #include "modCombiTafels.h"
 #include "modMDB.h"
 #include "modPliData.h"
+#include "modPlintoIndelen.h"
+#include "modPlintoOpzet.h"
 #include "Clubmappen.h"
 #include "ZitdataBestand.h"
 
 #include <QDir>
+#include <QFile>
+#include <QMap>
 #include <map>
 
 namespace opslagen {
@@ -231,11 +235,104 @@ struct PlintoDataWeg : Geval {
     QStringList mappen() override { return {t.pad(QStringLiteral("Plinto"))}; }
 };
 
+// A session of the ranking competition "Winter" of two lines seated by the optimiser: line A
+// of four registered pairs, line B of two. The console stands in for itself as it works: it
+// writes its line's seating list in its work folder "Indeling" (past the suite's routines, as
+// the real one does) and the export its script names, whole.
+struct PlintoIndelen : Geval {
+    seatora::TestStaat t;
+    PlintoIndelen() {
+        for (int i = 1; i <= 12; ++i)
+            t.st.lblN.push_back(seatora::Naamlabel{QStringLiteral("Speler %1 #1#Gr01- #2#%2 #3#%1").arg(i).arg(100000 + i)});
+        seatora::VulBord(t.st, {QStringLiteral("A1|+|lbl1|lbl2|"), QStringLiteral("A2|+|lbl3|lbl4|"), QStringLiteral("A3|+|lbl6|lbl5|"),
+                                QStringLiteral("A4|+|lbl7|lbl8|"), QStringLiteral("|||"), QStringLiteral("B1|+|lbl9|lbl10|"),
+                                QStringLiteral("B2|+|lbl11|lbl12|"), QStringLiteral("|||")});
+        t.st.lstLijn = QStringList{QStringLiteral("A"), QStringLiteral("B")};
+        t.st.LijnTabel.maak(2, 15);
+        t.st.PlintoMap = t.pad(QStringLiteral("Plinto"));
+        if (!seatora::modPlintoOpzet::ZetRankPaden(t.st, QStringLiteral("Winter"))) throw std::runtime_error("the optimiser's folder");
+        for (int i = 1; i <= 125; ++i)
+            t.st.lstPID << QStringLiteral("%1\t0\t0\t%2").arg(i, 4, 10, QChar(u'0')).arg(
+                i <= 6 ? QStringLiteral("%1-%2-N%3 - N%4").arg(100000 + 2 * i - 1).arg(100000 + 2 * i).arg(2 * i - 1).arg(2 * i)
+                       : QStringLiteral("000000-000000"));
+        t.st.AantalVasteParen = 6;
+        t.st.MaxVasteParen = 125;
+        t.st.AantalSamples = 200;
+        t.st.NaamPerSpeler.assign(200000, QString());
+        t.st.VolleNaamPerSpeler.assign(200000, QString());
+        // What an earlier run left in the work folder.
+        t.schrijf(QStringLiteral("Plinto/Indeling/Indeling_Winter/A.txt"), {QStringLiteral("LIJN Winter/A")});
+    }
+    bool opslaan() override {
+        seatora::modPlintoIndelen::Invoer in;
+        in.zittingNr = 1;
+        in.aantalOptLijnen = in.aantalZittingLijnen = 2;
+        in.rijen = {{true, false, QStringLiteral("N104_Howell.txt"), {}, false}, {true, false, QStringLiteral("N104_Howell.txt"), {}, false}};
+        in.lijnRegels = seatora::modPlintoOpzet::BordNaarLijnRegels(t.st).lijnRegels;
+        const QMap<QString, QString> indeling{{QStringLiteral("A"), QStringLiteral("4 1 3 2")}, {QStringLiteral("B"), QStringLiteral("6 5")}};
+        const auto console = [this, indeling](const QStringList& a) {
+            const QString lijn = a.value(1).section(u'/', 2).left(4).right(1);
+            QFile lijst(t.pad(QStringLiteral("Plinto/Indeling/Indeling_Winter/") + lijn + QStringLiteral(".txt")));
+            if (!QDir().mkpath(t.pad(QStringLiteral("Plinto/Indeling/Indeling_Winter"))) || !lijst.open(QIODevice::WriteOnly) ||
+                lijst.write("LIJN Winter/" + lijn.toLatin1() + "\n") < 0)
+                return seatora::modPlintoIndelen::ConsoleRun{seatora::modPlintoIndelen::ConsoleUitkomst::Mislukt};
+            lijst.close();
+            const QString uit = t.pad(QStringLiteral("Plinto/") + a.value(1).chopped(4) + QStringLiteral(".pro"));
+            if (!tlm::SchrijfRegelsAtomair(uit, {QStringLiteral("Lijn Winter/A;"), QStringLiteral("Indeling ") + indeling.value(lijn) + u';'}))
+                return seatora::modPlintoIndelen::ConsoleRun{seatora::modPlintoIndelen::ConsoleUitkomst::Mislukt};
+            return seatora::modPlintoIndelen::ConsoleRun{};
+        };
+        return seatora::modPlintoIndelen::Indelen(t.st, in, console) == seatora::modPlintoIndelen::Einde::Klaar &&
+               !tlm::BestaatIets(t.pad(QStringLiteral("Plinto/Indeling")));
+    }
+    QStringList meldingen() override { return t.meldingen.teksten(); }
+    QString stand() override { return QString(); }
+    QStringList mappen() override { return {t.pad(QStringLiteral("Plinto"))}; }
+};
+
+// What the optimiser window shows of the ranking competition whose line folder is `lijn` as
+// it opens (its own folder, then the competition chosen): the sessions done, and what it said.
+QString Plintostand(const QString& plinto, const QString& lijn) {
+    tlm::TestMeldingen meldingen;
+    platform::TestProcessen processen;
+    seatora::Omgeving omgeving{meldingen, processen};
+    Staat st(omgeving);
+    st.PlintoMap = plinto;
+    static_cast<void>(tlm::OpenSchrijfmappen({{plinto, {}}}, QStringLiteral("de Plinto-map"), meldingen, &st.AlleenLezenGemeld));
+    static_cast<void>(seatora::modPliData::OpenLijnMap(st, lijn, QStringLiteral("de Plinto-data van 'Demo ranking'")));
+    QString r = seatora::modPliData::LaatsteTekst(seatora::modPliData::BepaalKetenStand(lijn, u'R', 2));
+    if (!meldingen.teksten().isEmpty()) r += QStringLiteral(" | gezegd: ") + meldingen.teksten().join(QStringLiteral(" / "));
+    return r;
+}
+
+// The ranking competition "Demo ranking" of two lines, optimised for sessions 1 and 2;
+// "Verwijder de data van de laatste zitting": session 2.
+struct PlintoZittingWeg : Geval {
+    seatora::TestStaat t;
+    QString lijn = t.pad(QStringLiteral("Plinto/Demo_ranking/A"));
+    PlintoZittingWeg() {
+        t.st.PlintoMap = t.pad(QStringLiteral("Plinto"));
+        for (const char* naam : {"R01A", "R01B", "R02A", "R02B"})
+            t.schrijf(QStringLiteral("Plinto/Demo_ranking/A/") + QLatin1String(naam) + QStringLiteral(".pro"),
+                      {QStringLiteral("Lijn Demo_ranking/A;"), QStringLiteral("Indeling 1 2 3 4;")});
+    }
+    bool opslaan() override { return seatora::modPliData::VerwijderZittingExports(t.st, lijn, u'R', 2); }
+    QStringList meldingen() override { return t.meldingen.teksten(); }
+    QString stand() override { return Plintostand(t.pad(QStringLiteral("Plinto")), lijn); }
+    QStringList mappen() override { return {lijn}; }
+};
+
 }  // namespace
 
 std::vector<Actie> SeatoraActies() {
     return {{QStringLiteral("Seatora, een zitting openen die combitafels heeft"), [] { return std::make_unique<CombitafelsWeg>(); }, {}, {}},
-            {QStringLiteral("Seatora, de Plinto-data van een ranking-competitie verwijderen"), [] { return std::make_unique<PlintoDataWeg>(); }, {}, {}}};
+            {QStringLiteral("Seatora, de Plinto-data van een ranking-competitie verwijderen"), [] { return std::make_unique<PlintoDataWeg>(); }, {}, {}},
+            {QStringLiteral("Seatora, een ranking-zitting van twee lijnen indelen met Plinto"), [] { return std::make_unique<PlintoIndelen>(); },
+             {QStringLiteral("*.vvv"), QStringLiteral("*.pro")},
+             QStringLiteral("Per lijn een script voor de console (na haar run weer weg) en de export die zij daarvan maakt, elk heel: "
+                            "de lijnen worden na elkaar ingedeeld, want elke export bouwt voort op die ervoor; een zitting waarvan "
+                            "niet elke lijn haar export heeft, telt als niet klaar en wordt zo genoemd en opnieuw aangeboden.")},
+            {QStringLiteral("Seatora, de Plinto-data van de laatste zitting verwijderen"), [] { return std::make_unique<PlintoZittingWeg>(); }, {}, {}}};
 }
 
 std::vector<Rij> SeatoraRijen() {
@@ -270,6 +367,10 @@ std::vector<Rij> SeatoraRijen() {
          QStringLiteral("lijnen A 114,B 110,C 112,D 106 | CTspecs-E.txt geen | Schemas.txt geen"),
          QStringLiteral("lijnen A 114,B 110,C 112,D 106,E 5 | CTspecs-E.txt 26,20,15, 5,1,A,C,1,1,1,1,40,42,,,,, | Schemas.txt Schemanr:5  E-lijn (Combitafel AC)"),
          QString()},
+        // Sessions 1 and 2 done for both lines; after the removal session 1 is the last.
+        {tlm::Opslag::SeatoraPlintoZittingWeg, QStringLiteral("Seatora, de Plinto-data van de laatste zitting verwijderen"),
+         [] { return std::make_unique<PlintoZittingWeg>(); }, QStringLiteral("(Laatste was: 2)"), QStringLiteral("(Laatste was: 1)"),
+         QStringLiteral("Verwijderd: plintodata van Zitting 2!")},
     };
 }
 

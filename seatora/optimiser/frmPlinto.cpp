@@ -1,6 +1,7 @@
 #include "frmPlinto.h"
 
 #include "Bestanden.h"
+#include "Clubmappen.h"
 #include "Getallen.h"
 #include "Melding.h"
 #include "Schemabestand.h"
@@ -249,6 +250,10 @@ void frmPlinto::toon(QDialog& d) {
 void frmPlinto::Form_Load() {
     Meld9 = 0;
     VvvBestandenGevonden = 0;
+    // What a killed run or removal left in the optimiser folder goes first (a work folder
+    // renamed aside to be removed, a save cut off); a folder with the read-only mark is said.
+    static_cast<void>(tlm::OpenSchrijfmappen({{m_st.PlintoMap, {}}}, QStringLiteral("de Plinto-map"), m_st.meldingen(),
+                                             &m_st.AlleenLezenGemeld));
     m_st.OptInstellingenPad = modPliInstellingen::InstellingenPad(m_st);
     if (const QString fout = modPliInstellingen::Load_TLMpliIniFile(m_st); !fout.isEmpty()) m_st.meldingen().waarschuwing(fout);
     chkRTvorRonden->setChecked(m_st.RusttafelsVorigeRonden == 1);
@@ -422,6 +427,10 @@ void frmPlinto::cmbRankComps_Click() {
         cmdStart->setEnabled(false);
         return;
     }
+    // A removal of a session cut off in the competition's folders is finished first (or said,
+    // as the read-only mark is: the window reads on and refuses what it cannot write then).
+    static_cast<void>(modPliData::OpenLijnMap(m_st, modPlintoOpzet::LijnMap(m_st),
+                                              QStringLiteral("de Plinto-data van '") + comp + u'\''));
     modParenfile::MaakParenfileRanking(m_st);
     if (m_st.FoutVlag == 1) return;
     Frame2->setEnabled(true);
@@ -734,7 +743,7 @@ void frmPlinto::cmdVerwZitPliData_Click() {
                                                QString::number(laatste) + QStringLiteral(" verwijderd mag worden?"),
                                            {}, tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren))
         return;
-    // An export that stays is said there.
+    // A failure is said there; every export is then as it was.
     static_cast<void>(modPliData::VerwijderZittingExports(m_st, modPlintoOpzet::LijnMap(m_st), u'R', laatste));
     BepaalLaatsteZitting();
 }

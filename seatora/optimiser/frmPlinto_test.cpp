@@ -490,6 +490,48 @@ TEST(frmPlinto, CompetitierondeMetRusttafels) {
     EXPECT_GE(rustta->size(), 2);
 }
 
+// The rest tables of a competition line come from the console's log of that line's run: a log
+// that an earlier run left (cancelled, failed on a line, killed) is not read as this run's.
+// The round's session 1 is seated twice on the same club, once with such a log left and once
+// without: the rest tables written are the same.
+TEST(frmPlinto, RusttafelsNietUitHetLogVanEenEerdereRun) {
+    std::map<bool, QByteArray> rustta;
+    for (const bool achtergelaten : {false, true}) {
+        SCOPED_TRACE(achtergelaten ? "a log left" : "no log");
+        FpDemo t;
+        frmMain f(t.st);
+        f.Form_Load();
+        t.echteConsole();
+        t.st.IsCompetitie = 1;
+        t.st.ActueleCompetitie = "Demo competitie";
+        t.st.ActueleRonde = 1;
+        t.st.ActueleRondeZitting = 1;
+        t.st.CompetitiesMap = t.pad("Comps");
+        // The round's pairs on the board as they stand in its file.
+        const auto spelers = tlm::LeesRegels(t.pad("Comps/Demo competitie/Ronde-1/RondeSpelers.txt")).value();
+        for (int r = 1, i = 0; r <= t.st.BordTabel.N() && i < spelers.size(); ++r) {
+            if (t.st.BordTabel(r, 1).isEmpty()) continue;
+            const QStringList p = spelers[i++].mid(4).split(" - ");
+            for (int k : {3, 5}) {
+                const int n = t.st.BordTabel(r, k).mid(3).toInt();
+                t.st.lblN[static_cast<size_t>(n)].tekst = "Speler #1#Gr01- #2#" + p.value(k == 3 ? 0 : 1).trimmed() + " #3#" + QString::number(n);
+            }
+        }
+        if (achtergelaten)
+            t.schrijf("Plinto/plinto.log", {" LOG ON", "LIJN: Demo_competitie_Ronde1/A", "SESSION 1", "Een rusttafel hebben:", "p1", "p2",
+                                            "p3", "SESSION 2", "Een rusttafel hebben:", "p4"});
+        frmPlinto w(t.st);
+        w.Form_Load();
+        w.show();
+        w.cmdStart->click();
+        EXPECT_EQ(w.laatsteEinde, modPlintoIndelen::Einde::Klaar) << t.meldingen.teksten().join("|").toStdString();
+        for (const char* l : {"A", "B"}) rustta[achtergelaten] += t.lees(QString("Plinto/Demo_competitie_Ronde1/Rustta-%1.txt").arg(l));
+        EXPECT_FALSE(QFile::exists(t.pad("Plinto/plinto.log")));
+    }
+    ASSERT_FALSE(rustta[false].isEmpty());
+    EXPECT_EQ(rustta[true], rustta[false]);
+}
+
 TEST(frmPlinto, VastePaarDialoogEnUitleg) {
     FpDemo t;
     frmMain f(t.st);
@@ -959,6 +1001,43 @@ TEST(frmPlinto, ConsoleFaaltVoorEenLijn) {
     for (const char* n : {"R02A.pro", "R02B.pro"}) EXPECT_TRUE(QFile::exists(t.pad(QString("Plinto/Dinsdag_ranking/A/") + n))) << n;
     EXPECT_TRUE(QDir(t.pad("Plinto/Dinsdag_ranking/A")).entryList({"*.vvv"}, QDir::Files).isEmpty());
     EXPECT_EQ(BordAfwijkingen(t.st, *f.bord()), "");
+}
+
+// What a kill left of the console's work folder "Indeling": a run killed while it removed the
+// folder in one step leaves it renamed aside; one of an earlier version, killed while it removed
+// the folder entry by entry, leaves part of it (a line's list gone, its folder emptied, no
+// collected list). The next opening of the window clears what lies aside (as it does for a
+// competition's data whose removal was killed); the console runs on
+// what is left and the run removes it: the board is seated, and nothing of the folder stays.
+TEST(frmPlinto, WerkmapDieEenKillAchterliet) {
+    FpDemo t;
+    frmMain f(t.st);
+    f.Form_Load();
+    t.echteConsole();
+    t.schrijf("Plinto/.Indeling.~weg.~tlm999999-abc123/Indeling_Winter_2026/A.txt", {"LIJN Winter_2026/A"});
+    // so does a ranking competition's data whose removal ("Verwijder deze volledige plinto-data") was killed
+    t.schrijf("Plinto/.Oud_2025.~weg.~tlm999999-abc124/A/R01A.pro", {"Lijn Oud_2025/A;"});
+    t.schrijf("Plinto/Indeling/Indeling_Winter_2026/B.txt", {"LIJN Winter_2026/B"});
+    ASSERT_TRUE(QDir().mkpath(t.pad("Plinto/Indeling/Indeling_Dinsdag_ranking")));
+    f.toonPlinto = [&](QDialog& d) {
+        auto& w = static_cast<frmPlinto&>(d);
+        EXPECT_FALSE(QFileInfo::exists(t.pad("Plinto/.Indeling.~weg.~tlm999999-abc123")));
+        EXPECT_FALSE(QFileInfo::exists(t.pad("Plinto/.Oud_2025.~weg.~tlm999999-abc124")));
+        FpKies(w, "Dinsdag ranking");
+        w.txtZitnr->setText("1");
+        w.txtZitnr_Change();
+        w.show();
+        w.cmdStart->click();
+        EXPECT_EQ(w.laatsteEinde, modPlintoIndelen::Einde::Klaar);
+    };
+    ASSERT_TRUE(cmdNaarPlinto_Click(f, t.st));
+    EXPECT_EQ(t.meldingen.teksten().last(), "Klaar met indelen.");
+    EXPECT_EQ(BordAfwijkingen(t.st, *f.bord()), "");
+    for (const QString& n : {"R01A.pro", "R01B.pro"})
+        EXPECT_TRUE(QFile::exists(t.pad("Plinto/Dinsdag_ranking/A/" + n))) << n.toStdString();
+    QStringList over = QDir(t.pad("Plinto")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    over.removeIf([](const QString& n) { return !n.contains("Indeling", Qt::CaseInsensitive); });
+    EXPECT_TRUE(over.isEmpty()) << over.join(' ').toStdString();
 }
 
 TEST(frmPlinto, ConsoleAnnulerenEnUitvoer) {

@@ -1,6 +1,9 @@
 #include "modPliData.h"
 
 #include "Bestanden.h"
+#include "Bestandsacties.h"
+#include "Clubmappen.h"
+#include "Samenopslag.h"
 #include "Mapverwijderen.h"
 #include "Melding.h"
 #include "Staat.h"
@@ -11,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QFile>
+#include <QFileInfo>
 
 namespace seatora::modPliData {
 
@@ -25,8 +29,19 @@ int PdZitting(const QString& naam, QChar prefix) {
     return n == 1 ? -1 : naam.mid(1, n - 1).toInt();
 }
 
+// The files of a line folder as every reader sees them: a save cut off there is finished
+// first; one that cannot be finished (the folder read-only now) is read as it leaves the
+// folder, so that the chain shows a removal of a session's exports whole or not at all.
 QStringList PdExports(const QString& lijnMap) {
-    return QDir(tlm::ZoekPad(lijnMap)).entryList(QDir::Files, QDir::Name);
+    const QString map = tlm::ZoekPad(lijnMap);
+    const tlm::OpslagMapstand stand = tlm::OpslagStandVanMap(map);
+    if (stand.mapWeg) return {};
+    QStringList namen = QDir(stand.leesVan.isEmpty() ? map : stand.leesVan).entryList(QDir::Files, QDir::Name);
+    for (const QString& weg : stand.weg) namen.removeIf([&weg](const QString& n) { return n.compare(weg, Qt::CaseInsensitive) == 0; });
+    for (const auto& [naam, van] : stand.geplaatst)
+        if (!namen.contains(naam, Qt::CaseInsensitive)) namen << naam;
+    namen.sort(Qt::CaseInsensitive);
+    return namen;
 }
 
 }  // namespace
@@ -94,16 +109,10 @@ bool ScriptWordtExport(const QString& lijnMap, const QString& exportNaam, QStrin
     const QString script = QDir(map).filePath(exportNaam + QStringLiteral(".vvv"));
     const QString uit = QDir(map).filePath(exportNaam + QStringLiteral(".pro"));
     // A script that does not read whole becomes no export.
-    const auto inhoud = tlm::LeesBestand(script, fout);
-    if (!inhoud) return false;
-    // The export is written whole in its place before the script goes.
-    QString reden;
-    if (!tlm::SchrijfAtomair(uit, *inhoud, &reden)) {
-        if (fout) *fout = QStringLiteral("Het bestand '") + uit + QStringLiteral("' kan niet worden geschreven: ") + reden;
-        return false;
-    }
-    // A script that stays would block the line's next run: it is said.
-    return tlm::VerwijderBestand(script, fout);
+    if (!tlm::LeesBestand(script, fout)) return false;
+    // The script takes the export's place in one step (it was written whole, on disk): a kill
+    // leaves the old export with the script beside it, or the new export alone.
+    return tlm::HernoemBestand(script, uit, fout, tlm::BestaandDoel::Vervangen);
 }
 
 QString EigenMapFout(const QString& rankComp) {
@@ -138,20 +147,25 @@ bool VerwijderRankingData(Staat& st, const QString& rankComp) {
 }
 
 bool VerwijderZittingExports(Staat& st, const QString& lijnMap, QChar prefix, int zitting) {
-    QStringList gebleven;
-    for (const QString& naam : PdExports(lijnMap)) {
-        QString fout;
-        if (PdZitting(naam, prefix) == zitting && !tlm::VerwijderBestand(QDir(tlm::ZoekPad(lijnMap)).filePath(naam), &fout))
-            gebleven << fout;
-    }
-    if (!gebleven.isEmpty()) {
-        st.meldingen().waarschuwing(QStringLiteral("Niet alle plintodata van Zitting ") + QString::number(zitting) +
-                                    QStringLiteral(" kon worden verwijderd.\r\n\r\n") + gebleven.join(QStringLiteral("\r\n")));
+    // The session's exports go together (each line's replays the line's before it): as one,
+    // so that a kill or power cut leaves the session whole, or gone.
+    tlm::Samenopslag weg;
+    for (const QString& naam : PdExports(lijnMap))
+        if (PdZitting(naam, prefix) == zitting) weg.verwijderen << QDir(tlm::ZoekPad(lijnMap)).filePath(naam);
+    if (QString fout; !weg.verwijderen.isEmpty() && !tlm::SlaSamenOp(tlm::Opslag::SeatoraPlintoZittingWeg, weg, &fout)) {
+        st.meldingen().waarschuwing(QStringLiteral("De plintodata van Zitting ") + QString::number(zitting) +
+                                    QStringLiteral(" kon niet worden verwijderd; er is niets verwijderd.\r\n\r\n") + fout);
         return false;
     }
     st.meldingen().informatie(QStringLiteral("Verwijderd: plintodata van Zitting ") + QString::number(zitting) +
                               QStringLiteral("!"));
     return true;
+}
+
+bool OpenLijnMap(Staat& st, const QString& lijnMap, const QString& wat) {
+    const QString map = tlm::ZoekPad(lijnMap);
+    return tlm::OpenSchrijfmappen({{QFileInfo(map).path(), {}}, {map, {QStringLiteral("*.pro"), QStringLiteral("*.vvv")}}}, wat,
+                                  st.meldingen(), &st.AlleenLezenGemeld);
 }
 
 QStringList VerwijderGeschreven(const QString& lijnMap, const QStringList& namen) {

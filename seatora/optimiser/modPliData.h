@@ -40,8 +40,9 @@ QString OnvolledigeZittingFout(const KetenStand& k, int zitting);
 // False, with "Het zittingnummer is te hoog!", when `zittingNr` lies above `hoogste`.
 bool MagSynchroniseren(Staat& st, int zittingNr, int hoogste);
 // A synchronised line: its script "<export>.vvv" becomes "<export>.pro" in place of the old
-// export. False when that fails (the old export then stays), with `fout` naming the file that
-// could not be read (a script that does not read whole gives no export) or written.
+// export, in one step. False when that fails (the old export and the script then stay), with
+// `fout` naming the file that could not be read (a script that does not read whole gives no
+// export) or renamed.
 [[nodiscard]] bool ScriptWordtExport(const QString& lijnMap, const QString& exportNaam, QString* fout = nullptr);
 
 // Deletes the ranking competition's folder in PlintoMap (blanks as "_"). An empty name, or
@@ -53,9 +54,16 @@ bool MagSynchroniseren(Staat& st, int zittingNr, int hoogste);
 // that of a competition round ("..._Ronde2"): the message that names it; empty when its name
 // is free. Such a competition is neither seated nor removed here.
 QString EigenMapFout(const QString& rankComp);
-// Deletes the exports of session `zitting` of a line folder and reports it:
-// "Verwijderd: plintodata van Zitting <n>!"; an export that stays is named, and false.
-bool VerwijderZittingExports(Staat& st, const QString& lijnMap, QChar prefix, int zitting);
+// Deletes the exports of session `zitting` of a line folder, all as one save, and reports it:
+// "Verwijderd: plintodata van Zitting <n>!". False when they could not all go, said with the
+// reason: every export is then as it was.
+[[nodiscard]] bool VerwijderZittingExports(Staat& st, const QString& lijnMap, QChar prefix, int zitting);
+// When the optimiser window opens a competition's line folder: what a save or a run cut off
+// left in it and in the competition's folder above it is finished or undone, a save that
+// cannot be finished (a folder read-only now) is said once, and so is the read-only mark on
+// those folders and on the exports and scripts (`wat`: "de Plinto-data van 'Winter'"). True
+// when nothing there carries the mark.
+[[nodiscard]] bool OpenLijnMap(Staat& st, const QString& lijnMap, const QString& wat);
 // Deletes the files a refused run wrote itself (names in the line folder); exports of the
 // session made before this run stay. The sentences of the files that could not be removed.
 [[nodiscard]] QStringList VerwijderGeschreven(const QString& lijnMap, const QStringList& namen);

@@ -1,6 +1,7 @@
 #include "TestStaat.h"
 #include "modPliData.h"
 #include "Toetsbestanden.h"
+#include "Bestandskenmerk.h"
 
 #include <QFileInfo>
 
@@ -39,6 +40,26 @@ TEST(modPliData, LaatsteZittingEnVerwijderen) {
     EXPECT_TRUE(QFile::exists(lijn + "/R06A.pro"));
 }
 
+// A session's exports go together: when one of them cannot go (it carries the read-only mark),
+// none goes, and that is said naming it; the session stays the last one done.
+TEST(modPliData, ZittingVerwijderenGaatHeelOfNiet) {
+    PdOpzet t;
+    const QString lijn = t.pad("Plinto/Winter_2026/A");
+    ASSERT_TRUE(platform::ZetAlleenLezen(lijn + "/R07C.pro", true));
+    EXPECT_FALSE(modPliData::VerwijderZittingExports(t.st, lijn, 'R', 7));
+    ASSERT_TRUE(platform::ZetAlleenLezen(lijn + "/R07C.pro", false));
+    ASSERT_EQ(t.meldingen.teksten().size(), 1);
+    const QString tekst = t.meldingen.teksten().first();
+    EXPECT_TRUE(tekst.startsWith("De plintodata van Zitting 7 kon niet worden verwijderd; er is niets verwijderd.\r\n\r\n")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("R07C.pro")) << tekst.toStdString();
+    for (const char* n : {"R07A.pro", "R07B.pro", "R07C.pro", "R07D.pro"}) EXPECT_TRUE(QFile::exists(lijn + "/" + n)) << n;
+    EXPECT_EQ(modPliData::BepaalKetenStand(lijn, 'R', 4).klaar, 7);
+    // Without the mark they all go.
+    EXPECT_TRUE(modPliData::VerwijderZittingExports(t.st, lijn, 'R', 7));
+    EXPECT_EQ(QDir(lijn).entryList({"R07*"}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(modPliData::BepaalKetenStand(lijn, 'R', 4).klaar, 6);
+}
+
 TEST(modPliData, RankingDataAlleenVanDeCompetitie) {
     PdOpzet t;
     // No competition chosen: refused, the optimiser folder stays whole.
@@ -59,6 +80,29 @@ TEST(modPliData, Synchroniseren) {
     ASSERT_TRUE(modPliData::ScriptWordtExport(t.pad("Plinto/Winter_2026/A"), "R07A"));
     EXPECT_EQ(t.lees("Plinto/Winter_2026/A/R07A.pro"), QByteArray("Indeling 1 2;\r\n"));
     EXPECT_FALSE(QFile::exists(t.pad("Plinto/Winter_2026/A/R07A.vvv")));
+}
+
+// The script takes the export's place in one step, as it is: one with the read-only mark (a
+// club copied from a CD, the mark taken off the folder only) does so too, and is not left
+// beside the export it became.
+TEST(modPliData, ScriptWordtInEenStapDeExport) {
+    PdOpzet t;
+    const QString script = t.pad("Plinto/Winter_2026/A/R07A.vvv");
+    t.schrijf("Plinto/Winter_2026/A/R07A.vvv", {"Indeling 2 1;"});
+    ASSERT_TRUE(platform::ZetAlleenLezen(script, true));
+    QString fout;
+    EXPECT_TRUE(modPliData::ScriptWordtExport(t.pad("Plinto/Winter_2026/A"), "R07A", &fout)) << fout.toStdString();
+    EXPECT_EQ(t.lees("Plinto/Winter_2026/A/R07A.pro"), QByteArray("Indeling 2 1;\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(script));
+    // An export with the mark is not replaced: both stay as they were, and that is said.
+    const QString uit = t.pad("Plinto/Winter_2026/A/R07B.pro");
+    t.schrijf("Plinto/Winter_2026/A/R07B.vvv", {"Indeling 3 4;"});
+    ASSERT_TRUE(platform::ZetAlleenLezen(uit, true));
+    EXPECT_FALSE(modPliData::ScriptWordtExport(t.pad("Plinto/Winter_2026/A"), "R07B", &fout));
+    ASSERT_TRUE(platform::ZetAlleenLezen(uit, false));
+    EXPECT_TRUE(fout.contains("R07B.pro")) << fout.toStdString();
+    EXPECT_EQ(t.lees("Plinto/Winter_2026/A/R07B.pro"), QByteArray("x\r\n"));
+    EXPECT_EQ(t.lees("Plinto/Winter_2026/A/R07B.vvv"), QByteArray("Indeling 3 4;\r\n"));
 }
 
 // A synchronised line whose script does not read to its end makes no export of what was read:

@@ -3,6 +3,7 @@
 #include "Bestanden.h"
 #include "Getallen.h"
 #include "Mapverwijderen.h"
+#include "Alleenlezen.h"
 #include "Melding.h"
 #include "Staat.h"
 #include "Tekst.h"
@@ -14,6 +15,7 @@
 #include "modRustta.h"
 #include "modTerugNaarBord.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +30,25 @@ void PiStatus(const Voortgang& v, const QString& t) {
 }
 
 QString PiLetter(int lijnNr) { return QString(QChar(64 + lijnNr)); }
+
+// Removes the console's work folder "Indeling" of the optimiser folder, which holds the
+// seating lists the console writes for its own command to show them; nothing of the suite
+// reads them, and every run of the console writes its own anew (the folder made when it is
+// missing, a list of the same line replaced). The folder goes in one step: renamed aside,
+// then removed, so that a kill leaves it whole in its place or gone (what lies aside is
+// cleared when the optimiser window opens that folder again). It is the club's one folder:
+// Seatora holds the club's lock while it runs, so no copy on another computer of the club runs
+// the console there meanwhile, and a copy whose lock was taken over writes and removes nothing
+// in the club any more. Empty when it is gone (or was not there); else the sentence that says why not.
+QString VerwijderWerkmap(const Staat& st) {
+    const QString map = tlm::PadIn(st.PlintoMap, QStringLiteral("Indeling"));
+    if (!tlm::BestaatMap(map)) return QString();
+    QString fout = tlm::AlleenLezenReden(tlm::ZoekPad(map));
+    if (fout.isEmpty() && platform::VerwijderMapInEenStap(tlm::ZoekPad(map), tlm::ZoekPad(st.PlintoMap), &fout)) return QString();
+    return QStringLiteral("De werkmap '") + QDir::toNativeSeparators(map) +
+           QStringLiteral("' van plintoconsole kon niet worden verwijderd: ") + fout +
+           QStringLiteral("\r\nDe indelingslijsten daarin worden bij de volgende run overschreven.");
+}
 
 }  // namespace
 
@@ -280,6 +301,17 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
             continue;
         }
 
+        // A competition line's rest tables are read from the console's log of that line's run,
+        // which the console adds to the log there: a log that a run cancelled, failed or killed
+        // before left would be read first, as this line's.
+        if (in.competitie) {
+            if (QString fout; !tlm::VerwijderBestand(tlm::PadIn(st.PlintoMap, QStringLiteral("plinto.log")), &fout)) {
+                mislukt << QStringLiteral("Lijn ") + letter +
+                               QStringLiteral(": niet ingedeeld, want het logbestand van een eerdere run kan niet worden verwijderd. ") + fout;
+                klaar();
+                continue;
+            }
+        }
         // The console writes no export over one that is there: the old one goes first (kept
         // in memory to be put back when no new one comes).
         if (QString fout; !tlm::VerwijderBestand(exportPad, &fout)) {
@@ -355,8 +387,7 @@ Einde Indelen(Staat& st, const Invoer& in, const Console& console, const Voortga
         klaar();
     }
 
-    // The console's work folder: what is left of it is made anew by the next run.
-    static_cast<void>(platform::VerwijderMapBoom(tlm::PadIn(st.PlintoMap, QStringLiteral("Indeling")), tlm::ZoekPad(st.PlintoMap)));
+    if (const QString fout = VerwijderWerkmap(st); !fout.isEmpty()) m.waarschuwing(fout);
     if (!mislukt.isEmpty()) {
         QString tekst = QStringLiteral("Het indelen met Plinto is niet voor alle lijnen gelukt.\r\n\r\n") +
                         mislukt.join(QStringLiteral("\r\n")) +

@@ -3,6 +3,8 @@
 #include "modPliData.h"
 #include "modPlintoOpzet.h"
 #include "Toetsbestanden.h"
+#include "Alleenlezen.h"
+#include "Bestandskenmerk.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -77,6 +79,59 @@ TEST(modPlintoIndelen, RankingZittingTweeLijnen) {
     EXPECT_TRUE(QFile::exists(t.pad("Plinto/Winter/A/R01A.pro")));
     EXPECT_FALSE(QFile::exists(t.pad("Plinto/Winter/A/R01A.vvv")));
     EXPECT_EQ(t.meldingen.teksten().last(), "Klaar met indelen.");
+}
+
+// The console's work folder "Indeling" in the optimiser folder: the console makes it when it is
+// missing and writes its line's list there; a run removes it at its end. What a kill left of it
+// (lists of an earlier run, a folder of them emptied entry by entry, no collected list) keeps
+// no run from seating, and is gone after the run.
+TEST(modPlintoIndelen, HalfVerwijderdeWerkmapHindertDeVolgendeRunNiet) {
+    PiOpzet t;
+    t.schrijf("Plinto/Indeling/Indeling_Oud/B.txt", {"LIJN Oud/B"});
+    ASSERT_TRUE(QDir().mkpath(t.pad("Plinto/Indeling/Indeling_Winter")));
+    const auto goed = t.console({{"A", "4 1 3 2"}, {"B", "6 5"}});
+    const Einde e = modPlintoIndelen::Indelen(t.st, t.invoer(1, 0), [&](const QStringList& a) {
+        // as the console writes its list: the folders of the line's name made where missing
+        const QString lijst = "Plinto/Indeling/Indeling_Winter/" + a.value(1).section('/', 2).left(4).right(1) + ".txt";
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(t.pad(lijst)).path()));
+        t.schrijf(lijst, {"LIJN Winter"});
+        return goed(a);
+    });
+    EXPECT_EQ(e, Einde::Klaar);
+    EXPECT_EQ(t.lijnA(), "A1:lbl7 A2:lbl1 A3:lbl6 A4:lbl3");
+    EXPECT_EQ(t.meldingen.teksten(), QStringList{"Klaar met indelen."});
+    // Gone, in one step: nothing of it left in the optimiser folder, under any name.
+    EXPECT_EQ(QDir(t.pad("Plinto")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Winter"});
+}
+
+// A work folder that cannot be removed (it carries the read-only mark; it lies in a club this
+// copy no longer holds, as its lock was taken over on another computer) stays as it is, and
+// the run says so, naming the folder and why; the seating itself is done.
+TEST(modPlintoIndelen, WerkmapDieNietWegKanWordtGezegd) {
+    for (const bool overgenomen : {false, true}) {
+        SCOPED_TRACE(overgenomen ? "club taken over" : "read-only");
+        PiOpzet t;
+        t.schrijf("Plinto/Indeling/Indeling_Winter/A.txt", {"LIJN Winter/A"});
+        const QString werkmap = t.pad("Plinto/Indeling");
+        QString reden;
+        if (overgenomen) {
+            reden = "de club wordt nu op de computer 'pc-ander' gebruikt";
+            tlm::ZetClubAlleenBekijken(werkmap, reden);
+        } else {
+            ASSERT_TRUE(platform::ZetAlleenLezen(werkmap, true));
+            reden = "de map '" + werkmap + "' heeft het kenmerk Alleen-lezen";
+        }
+        const Einde e = modPlintoIndelen::Indelen(t.st, t.invoer(1, 0), t.console({{"A", "4 1 3 2"}, {"B", "6 5"}}));
+        tlm::ZetClubAlleenBekijken(QString(), QString());
+        ASSERT_TRUE(platform::ZetAlleenLezen(werkmap, false));
+        EXPECT_EQ(e, Einde::Klaar);
+        EXPECT_EQ(t.lijnA(), "A1:lbl7 A2:lbl1 A3:lbl6 A4:lbl3");
+        EXPECT_EQ(t.meldingen.teksten(),
+                  QStringList({"De werkmap '" + werkmap + "' van plintoconsole kon niet worden verwijderd: " + reden +
+                                   "\r\nDe indelingslijsten daarin worden bij de volgende run overschreven.",
+                               "Klaar met indelen."}));
+        EXPECT_EQ(t.lees("Plinto/Indeling/Indeling_Winter/A.txt"), "LIJN Winter/A\r\n");
+    }
 }
 
 TEST(modPlintoIndelen, MislukteTeruglezingStoptDeVolgendeLijnNiet) {
