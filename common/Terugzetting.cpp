@@ -134,10 +134,12 @@ bool TzVerplaats(const QString& van, const QString& naar, QString* fout) {
 
 // The work folder, its restore done or undone, goes: first renamed in one step (a start that
 // finds it so only removes it), then removed.
-bool TzRuimOp(const QString& club, const QString& werk, QString* fout) {
+bool TzRuimOp(const QString& club, const QString& werk, QString* fout, bool* hernoemd = nullptr) {
     const QString naam = QFileInfo(werk).fileName();
     const QString weg = QDir(club).filePath(kWeg + naam.mid(kVoor.size()));
-    if (!platform::HernoemBestandPad(werk, weg, fout) || !platform::SynchroniseerMap(club, fout)) return false;
+    if (!platform::HernoemBestandPad(werk, weg, fout)) return false;
+    if (hernoemd) *hernoemd = true;
+    if (!platform::SynchroniseerMap(club, fout)) return false;
     static_cast<void>(OpslagStap(Opslag::TalmoroBackupTerugzetten, false, werk));
     return platform::VerwijderMapBoom(weg, club, fout);
 }
@@ -161,6 +163,54 @@ bool TzLooptElders(const QString& club, const QString& werk, const std::optional
                                     : TzMaker(werk);
     const bool eigen = (h.computer.isEmpty() || h.computer == platform::ComputerNaam()) && h.proces == ::getpid();
     return !eigen && h.proces > 0 && platform::HouderKanLopen(h, club);
+}
+
+// A file or folder as itself (a move keeps it), where it lies now; none when nothing lies there.
+using TzIdentiteit = std::pair<dev_t, ino_t>;
+std::optional<TzIdentiteit> TzIdentiteitVan(const QString& pad) {
+    struct stat st;
+    if (::lstat(QFile::encodeName(pad).constData(), &st) != 0) return std::nullopt;
+    return TzIdentiteit{st.st_dev, st.st_ino};
+}
+
+// The items of a restore as they were before its moves: the backup's in "nieuw", the club's
+// (not aside yet) in their places.
+struct TzSporen {
+    std::vector<std::pair<QString, TzIdentiteit>> nieuw, oud;
+};
+
+TzSporen TzSporenVan(const QString& club, const QString& werk, const Terugzetting& t) {
+    TzSporen s;
+    for (const QString& item : t.nieuw)
+        if (const auto i = TzIdentiteitVan(TzNieuw(werk, item))) s.nieuw.emplace_back(item, *i);
+    for (const QString& item : t.oud)
+        if (!TzBestaat(TzOpzij(werk, item)))
+            if (const auto i = TzIdentiteitVan(QDir(club).filePath(item))) s.oud.emplace_back(item, *i);
+    return s;
+}
+
+// Who had the club's items last, by the items in their places now.
+Overname TzOvername(const QString& club, const TzSporen& s) {
+    bool backup = !s.nieuw.empty(), eigen = !s.oud.empty(), vanBackup = false;
+    for (const auto& [item, id] : s.nieuw) {
+        const bool daar = TzIdentiteitVan(QDir(club).filePath(item)) == id;
+        backup = backup && daar;
+        vanBackup = vanBackup || daar;
+    }
+    for (const auto& [item, id] : s.oud) eigen = eigen && TzIdentiteitVan(QDir(club).filePath(item)) == id;
+    if (backup) return Overname::Afgemaakt;
+    if (eigen && !vanBackup) return Overname::Teruggedraaid;
+    return Overname::Onduidelijk;
+}
+
+// True when the work folder still holds this program's own note of the unpacking and the
+// unpacked items: a start elsewhere that took the restore for one cut off (an unpacking that
+// took long on a slow share) may have cleared it, and a folder made anew there since holds no
+// whole backup to go on with.
+bool TzNogEigen(const QString& werk) {
+    const auto n = TzLeesNota(werk);
+    return n && !n->verplaatsen && n->proces == ::getpid() && (n->computer.isEmpty() || n->computer == platform::ComputerNaam()) &&
+           TzIsMap(QDir(werk).filePath(QStringLiteral("nieuw")));
 }
 
 bool TzVerplaatst(const QString& werk, const std::optional<TzNota>& nota) {
@@ -217,14 +267,18 @@ bool LegTerugzettingVast(const QString& werk, const Terugzetting& t, QString* fo
     };
     QString reden;
     if (!OpslagStap(Opslag::TalmoroBackupTerugzetten, true, pad, &reden)) return schijfFout(reden);
-    if (!MaakMap(QDir(werk).filePath(QStringLiteral("oud")), &reden) ||
-        !platform::SchrijfViaTijdelijkPad(pad, TzNotaBytes(t.backup, &t), &reden))
-        return schijfFout(reden);
+    if (!MaakMap(QDir(werk).filePath(QStringLiteral("oud")), &reden)) return schijfFout(reden);
+    if (!TzNogEigen(werk))
+        return TzZet(fout, QStringLiteral("De werkmap '") + TzToon(werk) +
+                               QStringLiteral("' is intussen opgeruimd door een programma dat op de club startte (op een andere "
+                                              "computer): het nam het uitpakken voor een onderbroken terugzetting."));
+    if (!platform::SchrijfViaTijdelijkPad(pad, TzNotaBytes(t.backup, &t), &reden)) return schijfFout(reden);
     return true;
 }
 
-bool VoltooiTerugzetting(const QString& club, const QString& werk, const Terugzetting& t, QString* fout) {
-    const platform::WijzigingenVanOpslag verslag(OpslagNaam(Opslag::TalmoroBackupTerugzetten));
+namespace {
+
+bool TzVoltooi(const QString& club, const QString& werk, const Terugzetting& t, QString* fout, bool* opgeruimd) {
     const QDir A(club);
     // 1. The club's items aside: an item lies aside once its name is in "oud".
     for (const QString& item : t.oud) {
@@ -255,7 +309,20 @@ bool VoltooiTerugzetting(const QString& club, const QString& werk, const Terugze
     for (const QString& m : mappen)
         if (!platform::SynchroniseerMap(m, fout)) return false;
     // 4. Done: the work folder (and what was the club's) goes.
-    return TzRuimOp(club, werk, fout);
+    return TzRuimOp(club, werk, fout, opgeruimd);
+}
+
+}  // namespace
+
+bool VoltooiTerugzetting(const QString& club, const QString& werk, const Terugzetting& t, QString* fout, Overname* overname) {
+    const platform::WijzigingenVanOpslag verslag(OpslagNaam(Opslag::TalmoroBackupTerugzetten));
+    if (overname) *overname = Overname::Geen;
+    const TzSporen sporen = overname ? TzSporenVan(club, werk, t) : TzSporen();
+    bool opgeruimd = false;
+    if (TzVoltooi(club, werk, t, fout, &opgeruimd)) return true;
+    // The work folder gone, and not by this program's own last step: taken over.
+    if (overname && !opgeruimd && !TzBestaat(werk)) *overname = TzOvername(club, sporen);
+    return false;
 }
 
 bool ZetTerugzettingTerug(const QString& club, const QString& werk, const Terugzetting& t, QStringList* nietTerug) {
@@ -399,6 +466,12 @@ bool IsTerugzettingOnaf(const QString& clubmap) {
         if (TzVerplaatst(werk, nota)) return true;
     }
     return false;
+}
+
+bool IsTerugzetMerk(const QString& pad) {
+    const QFileInfo i(pad);
+    if (i.fileName().startsWith(kVoor)) return true;
+    return i.fileName() == kNota && QFileInfo(i.path()).fileName().startsWith(kVoor);
 }
 
 }  // namespace tlm

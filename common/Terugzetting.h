@@ -35,12 +35,26 @@ QString NieuweTerugzetMap(const QString& club);
 // it so removes it), and its folder "nieuw". False with `fout`.
 [[nodiscard]] bool BeginTerugzetting(const QString& werk, const QString& backup, QString* fout = nullptr);
 // Every unpacked file and folder below `werk`/nieuw put on disk, then the note of the moves:
-// from here on the restore is finished by whoever comes next. False with `fout` (nothing moved).
+// from here on the restore is finished by whoever comes next. False with `fout` (nothing moved),
+// also when the work folder no longer holds this program's own note of the unpacking (a start
+// elsewhere took the restore for one cut off and cleared it).
 [[nodiscard]] bool LegTerugzettingVast(const QString& werk, const Terugzetting& t, QString* fout = nullptr);
+// What the program that restores finds when its work folder went while it moved the items: a
+// start elsewhere (the other computer of a shared club, taking the restore for one cut off)
+// finished or undid it. Told by the items themselves: a move keeps a file or folder as it is,
+// so each item is known as the club's or the backup's wherever it lies.
+enum class Overname {
+    Geen,            // no other program took the restore over
+    Afgemaakt,       // it was finished: every item of the backup lies in its place
+    Teruggedraaid,   // it was undone: every item of the club lies in its place again
+    Onduidelijk,     // neither: the club holds items of both
+};
 // The moves of the note (those not made yet), then the work folder goes. False with `fout`
-// at the first move that fails; the moves made stay made (see ZetTerugzettingTerug).
+// at the first move that fails; the moves made stay made (see ZetTerugzettingTerug). With
+// `overname` (the program that restores, from its first move on): what it finds when the
+// work folder went meanwhile; the club is then as that says, and nothing is to be put back.
 [[nodiscard]] bool VoltooiTerugzetting(const QString& club, const QString& werk, const Terugzetting& t,
-                                       QString* fout = nullptr);
+                                       QString* fout = nullptr, Overname* overname = nullptr);
 // Undoes the moves of a restore that failed halfway: the backup's items back into "nieuw", the
 // club's back into their places. What cannot be put back is named in `nietTerug`; the work
 // folder then stays. True when everything is as before the restore (the work folder gone).
@@ -63,5 +77,9 @@ QStringList MaakOnderbrokenTerugzettingenAf(const QString& club);
 // Also true while another program may still be restoring there: a start then makes nothing in
 // the club that the restore moves.
 bool IsTerugzettingOnaf(const QString& club);
+
+// True when `pad` is a mark of a restore: a work folder (also one of a restore done, going) or
+// the note in one. Its age is the holder's (a start elsewhere finishes it once it is old).
+bool IsTerugzetMerk(const QString& pad);
 
 }  // namespace tlm

@@ -13,6 +13,7 @@
 #include "Bestandskenmerk.h"
 #include "Clubmappen.h"
 #include "Melding.h"
+#include "Merken.h"
 #include "Samenschrijven.h"
 #include "Bestanden.h"
 
@@ -32,20 +33,8 @@ namespace opslagen {
 namespace {
 
 // What a save cut off left of its own in the folders (and below them): notes, files written
-// beside their place, temporary files and folders.
-QStringList Resten(const QStringList& mappen) {
-    QStringList r;
-    for (const QString& m : mappen) {
-        if (!QFileInfo(m).isDir()) continue;
-        QDirIterator it(m, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString p = it.next();
-            const QString naam = QFileInfo(p).fileName();
-            if (platform::IsNotaNaam(naam) || platform::IsKlaarNaam(naam) || platform::IsTijdelijkeNaam(naam)) r << p;
-        }
-    }
-    return r;
-}
+// beside their place, temporary files and folders, a restore's work folder.
+QStringList Resten(const QStringList& mappen) { return tlm::MerkenIn(mappen); }
 
 std::string Tekst(const QString& t) { return t.toStdString(); }
 
@@ -70,8 +59,7 @@ QMap<QString, QByteArray> Bestanden(const QStringList& mappen) {
         QDirIterator it(mappen.at(i), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString p = it.next();
-            const QString naam = QFileInfo(p).fileName();
-            if (platform::IsNotaNaam(naam) || platform::IsKlaarNaam(naam) || platform::IsTijdelijkeNaam(naam)) continue;
+            if (tlm::IsMerk(p)) continue;
             QFile f(p);
             if (f.open(QIODevice::ReadOnly)) r.insert(QFileInfo(mappen.at(i)).fileName() + u':' + QDir(mappen.at(i)).relativeFilePath(p), ZonderRunmap(f.readAll(), mappen));
         }
@@ -112,6 +100,65 @@ bool Kopieer(const QString& van, const QString& naar) {
     return true;
 }
 
+// Makes the folder `naar` as `van` (its copy made by Kopieer) is again, each entry with its time:
+// what `naar` holds and `van` does not goes, what differs from `van` (kind, size, time,
+// permissions, a link's target) is copied anew from it, and what is as in `van` stays. A save
+// and a start change the few entries they write (each gets a time of now), so that a club is
+// put back in a fraction of a whole copy.
+bool ZetTerugAls(const QString& van, const QString& naar) {
+    namespace fs = std::filesystem;
+    const fs::path bron(QFile::encodeName(van).toStdString()), doel(QFile::encodeName(naar).toStdString());
+    std::error_code e;
+    const auto gelijk = [&](const fs::path& a, const fs::path& b) {
+        std::error_code f;
+        const fs::file_status sa = fs::symlink_status(a, f), sb = fs::symlink_status(b, f);
+        if (sa.type() != sb.type() || sa.permissions() != sb.permissions()) return false;
+        if (fs::is_symlink(sa)) return fs::read_symlink(a, f) == fs::read_symlink(b, f);
+        if (fs::is_directory(sa)) return true;
+        return fs::file_size(a, f) == fs::file_size(b, f) && fs::last_write_time(a, f) == fs::last_write_time(b, f) && !f;
+    };
+    if (!fs::is_directory(fs::symlink_status(doel, e))) {
+        fs::remove_all(doel, e);
+        return !e && Kopieer(van, naar);
+    }
+    // What `naar` holds that is not as in `van` goes (a folder of the same name stays, and is
+    // compared entry by entry).
+    for (fs::recursive_directory_iterator it(doel, e), eind; !e && it != eind; it.increment(e)) {
+        const fs::path hier = it->path(), daar = bron / hier.lexically_relative(doel);
+        if (gelijk(daar, hier)) continue;
+        it.disable_recursion_pending();
+        fs::remove_all(hier, e);
+        if (e) return false;
+    }
+    if (e) return false;
+    // What is missing now comes from `van`, with its time.
+    std::vector<std::pair<fs::path, fs::path>> mappen{{bron, doel}};
+    for (fs::recursive_directory_iterator it(bron, e), eind; !e && it != eind; it.increment(e)) {
+        const fs::path daar = it->path(), hier = doel / daar.lexically_relative(bron);
+        const bool map = it->is_directory(e) && !it->is_symlink(e);
+        if (fs::exists(fs::symlink_status(hier, e))) {
+            if (map) mappen.emplace_back(daar, hier);
+            continue;
+        }
+        if (map) {
+            fs::create_directory(hier, daar, e);
+            mappen.emplace_back(daar, hier);
+        } else {
+            fs::copy(daar, hier, fs::copy_options::copy_symlinks, e);
+            if (!e && !it->is_symlink(e)) fs::last_write_time(hier, fs::last_write_time(daar, e), e);
+        }
+        if (e) return false;
+    }
+    if (e) return false;
+    // The folders' times last, deepest first: a change in a folder sets its time.
+    for (auto m = mappen.rbegin(); m != mappen.rend(); ++m) {
+        fs::permissions(m->second, fs::status(m->first, e).permissions(), e);
+        if (!e) fs::last_write_time(m->second, fs::last_write_time(m->first, e), e);
+        if (e) return false;
+    }
+    return true;
+}
+
 // A row's club made once for all the steps of a column: the run folders its save writes in
 // (the club, with what the row keeps beside it) are copied aside before the save, times and
 // marks as they are, and copied back before each step. The program's state in memory stays
@@ -141,7 +188,7 @@ public:
             for (qsizetype i = 0; i < runs_.size(); ++i) {
                 for (const QString& m : g_->mappen())
                     if (QFileInfo(m).isDir()) static_cast<void>(platform::ZetAlleenLezen(m, false));
-                if (!QDir(runs_.at(i)).removeRecursively() || !Kopieer(opzij_.filePath(QString::number(i)), runs_.at(i)))
+                if (!ZetTerugAls(opzij_.filePath(QString::number(i)), runs_.at(i)))
                     throw std::runtime_error("the club is not put back");
             }
         gebruikt_ = true;
@@ -627,6 +674,7 @@ TEST_P(OpslagtabelInDelen, EenStartOpDeAndereComputerTerwijlDeOpslagWacht) {
             QTemporaryDir d;
             const QString uit = d.filePath(QStringLiteral("meldingen.txt"));
             bool bereikt = false;
+            QString ander;
             const auto a = tlm::toets::HoudBijStap(
                 stap.nummer,
                 [&] {
@@ -638,7 +686,7 @@ TEST_P(OpslagtabelInDelen, EenStartOpDeAndereComputerTerwijlDeOpslagWacht) {
                 [&] {
                     if (!oud) merken = !Resten(g.mappen()).isEmpty();
                     if (oud) tlm::toets::MaakMerkenOud(g.mappen(), 3600);
-                    static_cast<void>(tlm::toets::OpAndereComputer(QStringLiteral("pc-ander"), [&] { return g.andereStart(); }));
+                    ander = tlm::toets::OpAndereComputer(QStringLiteral("pc-ander"), [&] { return g.andereStart(); });
                 },
                 uit, &bereikt);
             ASSERT_TRUE(bereikt);
@@ -651,8 +699,10 @@ TEST_P(OpslagtabelInDelen, EenStartOpDeAndereComputerTerwijlDeOpslagWacht) {
                 EXPECT_EQ(Tekst(na), Tekst(rij.oud)) << "the save says it failed: " << Tekst(a.uitvoer);
                 if (!rij.gelukt.isEmpty()) EXPECT_FALSE(a.uitvoer.contains(rij.gelukt)) << Tekst(a.uitvoer);
             }
-            // Young marks are the other computer's: its start leaves them.
+            // Young marks are the other computer's: its start leaves them. Old ones it finished
+            // or undid, and it opened the old state or the new one, whole.
             if (!oud) EXPECT_EQ(a.code, 0) << Tekst(a.uitvoer);
+            else if (g.andereStartToontCijfers()) EXPECT_TRUE(Cijfers(ander) == rij.oud || Cijfers(ander) == rij.nieuw) << "the other start: " << Tekst(ander);
             EXPECT_TRUE(Resten(g.mappen()).isEmpty()) << Tekst(Resten(g.mappen()).join(u' '));
         }
     }

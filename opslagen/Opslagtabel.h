@@ -33,6 +33,9 @@ struct Geval {
     // A start of the program on the club's other computer while the save is held at a step:
     // what it opens (by default the next start's).
     virtual QString andereStart() { return stand(); }
+    // True when andereStart tells the row's figures (as the next start does): a start that
+    // finished or undid the save then shows the old ones or the new ones.
+    virtual bool andereStartToontCijfers() const { return true; }
 };
 
 struct Rij {

@@ -3,6 +3,7 @@
 // shared save routine (common/Samenopslag.h) stops at its n-th step, killed there (in the middle
 // of the bytes, when the step writes) or finding the disk full; and the steps a save takes.
 #include "Bestandskenmerk.h"
+#include "Merken.h"
 #include "Samenschrijven.h"
 
 #include <QDirIterator>
@@ -141,22 +142,16 @@ inline QString OpAndereComputer(const QString& computer, const std::function<QSt
     });
 }
 
-// Sets the time of every file and folder of the suite's own that a save leaves while it runs
-// (notes, files written beside their place, temporary files and folders) below `mappen`
-// `seconden` back: marks another computer left that long ago.
+// Sets the time of every mark the suite leaves while a save or a restore runs (tlm::IsMerk:
+// notes, files written beside their place, temporary files and folders, a restore's work folder
+// and its note) below `mappen` `seconden` back: marks another computer left that long ago.
 inline void MaakMerkenOud(const QStringList& mappen, qint64 seconden) {
-    for (const QString& m : mappen) {
-        QDirIterator it(m, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString p = it.next();
-            const QString naam = QFileInfo(p).fileName();
-            if (!platform::IsNotaNaam(naam) && !platform::IsKlaarNaam(naam) && !platform::IsTijdelijkeNaam(naam)) continue;
-            struct timespec tijden[2];
-            ::clock_gettime(CLOCK_REALTIME, &tijden[0]);
-            tijden[0].tv_sec -= seconden;
-            tijden[1] = tijden[0];
-            ::utimensat(AT_FDCWD, QFile::encodeName(p).constData(), tijden, AT_SYMLINK_NOFOLLOW);
-        }
+    for (const QString& p : tlm::MerkenIn(mappen)) {
+        struct timespec tijden[2];
+        ::clock_gettime(CLOCK_REALTIME, &tijden[0]);
+        tijden[0].tv_sec -= seconden;
+        tijden[1] = tijden[0];
+        ::utimensat(AT_FDCWD, QFile::encodeName(p).constData(), tijden, AT_SYMLINK_NOFOLLOW);
     }
 }
 

@@ -161,6 +161,7 @@ struct Correcties : Geval, Club {
         n.st.ActieveZitting = QStringLiteral("Demo dinsdag");
         return frmMainUitslag::LeesZitCorrecties(n.st) ? n.st.ZitCorrecties : QStringLiteral("de correcties lezen niet");
     }
+    bool andereStartToontCijfers() const override { return false; }
 };
 
 // ---------------------------------------------------------------- a new session, a new competition
@@ -804,7 +805,7 @@ struct BackupTerugzetten : Geval, Club {
                                         QStringLiteral("'. Zolang dat zo is, opent het programma de club niet. Maak de clubmap weer "
                                                        "schrijfbaar")) &&
                 gezegd.first().endsWith(QStringLiteral("start opnieuw: dan wordt het terugzetten afgemaakt."));
-            return klopt ? kNietGeopend : kNietGeopend + QStringLiteral(" | gezegd: ") + alles.join(QStringLiteral(" / "));
+            return klopt ? kNietGeopend : kNietGeopend + QStringLiteral(" | niet wat het zei | gezegd: ") + alles.join(QStringLiteral(" / "));
         }
         const QStringList zittingen = talmoro::ZittingNamen(n.st);
         const QStringList comps = QDir(pad(QStringLiteral("Comps"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -816,7 +817,9 @@ struct BackupTerugzetten : Geval, Club {
                         .arg(tlm::BestaatBestand(pad(QStringLiteral("TLMspelers/Extra.txt"))) ? QStringLiteral("ja") : QStringLiteral("nee"));
         if (!QDir(d.path()).entryList({QStringLiteral(".terugzet-*")}, QDir::AllEntries | QDir::Hidden).isEmpty())
             f += QStringLiteral(" | werkmap over");
-        const QStringList gezegd = n.meldingen.teksten();
+        // Beside it the read-only mark of the club folder may be said.
+        QStringList gezegd = n.meldingen.teksten();
+        gezegd.removeIf([](const QString& t) { return t.startsWith(QStringLiteral("Er kan niets worden opgeslagen in de clubmap")); });
         const bool klopt =
             gezegd.isEmpty() ||
             (gezegd.size() == 1 && gezegd.first().startsWith(QStringLiteral("Het terugzetten van de backup 'Rij.zip' werd onderbroken")) &&
@@ -826,7 +829,8 @@ struct BackupTerugzetten : Geval, Club {
             (gezegd == QStringList{QStringLiteral("Een onderbroken terugzetting van een backup is opgeruimd; de gegevens van de club zijn "
                                                   "niet veranderd.")} &&
              f == oud);
-        return klopt ? f : f + QStringLiteral(" | gezegd: ") + gezegd.join(QStringLiteral(" / "));
+        // A word that does not fit is part of the figures: no column takes it for the state.
+        return klopt ? f : f + QStringLiteral(" | niet wat het zei | gezegd: ") + n.meldingen.teksten().join(QStringLiteral(" / "));
     }
     QStringList mappen() override { return {d.path()}; }
 };

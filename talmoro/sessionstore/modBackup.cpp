@@ -355,7 +355,22 @@ Uitkomst ZetBackupTerug(Staat& st, const QString& naam) {
     }
     if (QFileInfo(QDir(uit).filePath(kBackupPlinto)).isDir()) t.samen << kBackupPlinto;
     if (!tlm::LegTerugzettingVast(werk, t, &fout)) return mislukt(fout);
-    if (!tlm::VoltooiTerugzetting(A, werk, t, &fout)) {
+    tlm::Overname overname = tlm::Overname::Geen;
+    const bool voltooid = tlm::VoltooiTerugzetting(A, werk, t, &fout, &overname);
+    // A start elsewhere (the other computer of a shared club) took the restore for one cut off
+    // and finished or undid it meanwhile: the club is as it left it, and nothing is put back.
+    const QString elders = QStringLiteral("Een programma dat intussen op de club startte (op een andere computer) nam het "
+                                          "terugzetten voor een onderbroken terugzetting en heeft het ");
+    if (overname == tlm::Overname::Teruggedraaid)
+        return mislukt(elders + QStringLiteral("teruggedraaid."));
+    if (overname == tlm::Overname::Onduidelijk) {
+        st.meldingen().waarschuwing(QStringLiteral("De backup '") + naam + QStringLiteral("' is mogelijk maar voor een deel teruggezet.\r\n") + elders +
+                                        QStringLiteral("overgenomen; de club houdt nu gegevens van de backup en van de bestaande "
+                                                       "club. Start het programma opnieuw en controleer de gegevens."),
+                                    kBackupTitel);
+        return Uitkomst::Mislukt;
+    }
+    if (!voltooid && overname == tlm::Overname::Geen) {
         // What moved goes back; what cannot is named, and the work folder that holds it then
         // stays (a failed restore never loses the data it would have replaced).
         QStringList nietTerug;
@@ -372,9 +387,9 @@ Uitkomst ZetBackupTerug(Staat& st, const QString& naam) {
     // Said before the program ends, as after a backup made.
     if (!modAlgemeen::SchrijfLaatsteBackup(st, naam))
         st.meldingen().waarschuwing(QStringLiteral("LaBU.txt kan niet geschreven worden."), kBackupTitel);
-    st.meldingen().informatie(QStringLiteral("De backup '") + naam +
-                                  QStringLiteral("' is teruggezet!\r\n\r\nHet programma wordt nu beeindigd en moet "
-                                                 "opnieuw gestart worden."),
+    st.meldingen().informatie(QStringLiteral("De backup '") + naam + QStringLiteral("' is teruggezet!\r\n\r\n") +
+                                  (overname == tlm::Overname::Afgemaakt ? elders + QStringLiteral("afgemaakt.\r\n\r\n") : QString()) +
+                                  QStringLiteral("Het programma wordt nu beeindigd en moet opnieuw gestart worden."),
                               kBackupTitel);
     return Uitkomst::Gelukt;
 }

@@ -305,33 +305,38 @@ QMap<QString, QByteArray> BackupData(const QString& A) {
     return b;
 }
 
+// The club of the restore tests: a backup "Club" made (its data in `backup`), then a new
+// session, a competition gone, the settings changed; the restore's question answered "OK".
+void BackupGemaaktEnVeranderd(BackupStaat& s, QMap<QString, QByteArray>* backup) {
+    ASSERT_EQ(BackupUitkomst::Gelukt, modBackup::MaakBackup(s.st, "Club"));
+    if (backup) *backup = BackupData(s.A);
+    BackupSchrijf(s.A + "/Zittingen/Na/Zitdata.txt", "\"Na\"\r\n");
+    ASSERT_TRUE(QDir(s.A + "/Comps").removeRecursively());
+    BackupSchrijf(s.A + "/Slems.ini", "anders");
+    s.meldingen.getoond.clear();
+    s.meldingen.antwoorden = {tlm::Antwoord::OK};
+}
+
+// That club's data before the restore and after it (run whole), and the restore's steps.
+void BackupVoorEnNa(QMap<QString, QByteArray>* vandaag, QMap<QString, QByteArray>* backup, QList<tlm::toets::Opslagstap>* stappen) {
+    BackupStaat s;
+    BackupGemaaktEnVeranderd(s, backup);
+    *vandaag = BackupData(s.A);
+    bool gelukt = false;
+    *stappen = tlm::toets::StappenVan([&] { return modBackup::ZetBackupTerug(s.st, "Club.zip") == BackupUitkomst::Gelukt; }, &gelukt);
+    ASSERT_TRUE(gelukt);
+    EXPECT_EQ(*backup, BackupData(s.A));
+    EXPECT_TRUE(BackupVolgendeStart(s.A).isEmpty());
+}
+
 // A restore killed at each of its steps (its note written, each item moved aside, each item of
 // the backup moved in, its work folder gone): the next start finds the club whole as it was or
 // whole as the backup holds it, never empty and never a mix, and says which in one sentence.
 TEST(Backup, TerugzettenAfgebrokenBijElkeStapGeeftDeClubOfDeBackupEnZegtWelke) {
     VEREIS_7ZA();
-    const auto maak = [](BackupStaat& s, QMap<QString, QByteArray>* backup) {
-        ASSERT_EQ(BackupUitkomst::Gelukt, modBackup::MaakBackup(s.st, "Club"));
-        if (backup) *backup = BackupData(s.A);
-        // Since the backup: a new session, a competition gone, the settings changed.
-        BackupSchrijf(s.A + "/Zittingen/Na/Zitdata.txt", "\"Na\"\r\n");
-        ASSERT_TRUE(QDir(s.A + "/Comps").removeRecursively());
-        BackupSchrijf(s.A + "/Slems.ini", "anders");
-        s.meldingen.getoond.clear();
-        s.meldingen.antwoorden = {tlm::Antwoord::OK};
-    };
     QMap<QString, QByteArray> backup, vandaag;
     QList<tlm::toets::Opslagstap> stappen;
-    {
-        BackupStaat s;
-        maak(s, &backup);
-        vandaag = BackupData(s.A);
-        bool gelukt = false;
-        stappen = tlm::toets::StappenVan([&] { return modBackup::ZetBackupTerug(s.st, "Club.zip") == BackupUitkomst::Gelukt; }, &gelukt);
-        ASSERT_TRUE(gelukt);
-        EXPECT_EQ(backup, BackupData(s.A));
-        EXPECT_TRUE(BackupVolgendeStart(s.A).isEmpty());
-    }
+    BackupVoorEnNa(&vandaag, &backup, &stappen);
     ASSERT_NE(backup, vandaag);
     int verplaatsingen = 0;
     for (const auto& stap : stappen) verplaatsingen += stap.soort == u"vervang";
@@ -347,7 +352,7 @@ TEST(Backup, TerugzettenAfgebrokenBijElkeStapGeeftDeClubOfDeBackupEnZegtWelke) {
     for (const auto& stap : stappen) {
         SCOPED_TRACE(QStringLiteral("stap %1 (%2 %3)").arg(stap.nummer).arg(stap.soort, stap.bestand).toStdString());
         BackupStaat s;
-        maak(s, nullptr);
+        BackupGemaaktEnVeranderd(s, nullptr);
         ASSERT_TRUE(tlm::toets::DraaiInKind(stap.nummer, "dood", [&] {
                         return modBackup::ZetBackupTerug(s.st, "Club.zip") == BackupUitkomst::Gelukt;
                     }).gedood);
@@ -463,6 +468,71 @@ TEST(Backup, EenTerugzettingOpDeAndereComputerWordtGelatenEnGezegd) {
                           "de backup."});
     EXPECT_TRUE(QFileInfo::exists(d.path() + "/Zittingen/Woensdag/Zitdata.txt"));
     EXPECT_FALSE(tlm::IsTerugzettingOnaf(d.path()));
+}
+
+// A restore held at each of its steps while a program starts on the club's other computer, its
+// marks (the work folder, the note) old by then, as a share that stalled leaves them: that
+// start finishes the restore, or clears it when nothing moved yet. The restoring program then
+// goes on without undoing or doubling it: it says what the club holds (the backup, with who
+// finished it; or the club's own data kept), and the next start has nothing left to do.
+TEST(Backup, EenTerugzettingDieDeAndereComputerIntussenAfmaaktWordtNietOngedaan) {
+    VEREIS_7ZA();
+    QMap<QString, QByteArray> backup, vandaag;
+    QList<tlm::toets::Opslagstap> stappen;
+    BackupVoorEnNa(&vandaag, &backup, &stappen);
+    ASSERT_NE(backup, vandaag);
+    ASSERT_GT(stappen.size(), 3);
+    const QString elders = "Een programma dat intussen op de club startte (op een andere computer) nam het terugzetten voor een "
+                           "onderbroken terugzetting en heeft het afgemaakt.";
+    int afgemaakt = 0;
+    for (const auto& stap : stappen) {
+        SCOPED_TRACE(QStringLiteral("stap %1 (%2 %3)").arg(stap.nummer).arg(stap.soort, stap.bestand).toStdString());
+        BackupStaat s;
+        BackupGemaaktEnVeranderd(s, nullptr);
+        QTemporaryDir d;
+        const QString uit = d.filePath("meldingen.txt");
+        QString ander;
+        bool bereikt = false;
+        const auto a = tlm::toets::HoudBijStap(
+            stap.nummer,
+            [&] {
+                const bool goed = modBackup::ZetBackupTerug(s.st, "Club.zip") == BackupUitkomst::Gelukt;
+                QFile f(uit);
+                if (f.open(QIODevice::WriteOnly)) f.write(s.meldingen.teksten().join("\n|").toUtf8());
+                return goed;
+            },
+            [&] {
+                tlm::toets::MaakMerkenOud({s.A}, 3600);
+                ander = tlm::toets::OpAndereComputer("pc-ander", [&] { return BackupVolgendeStart(s.A).join(" / "); });
+            },
+            uit, &bereikt);
+        ASSERT_TRUE(bereikt);
+        ASSERT_TRUE(a.code == 0 || a.code == 1) << a.code;
+        const auto na = BackupData(s.A);
+        if (a.code == 0) {
+            EXPECT_EQ(na, backup) << a.uitvoer.toStdString();
+            EXPECT_TRUE(a.uitvoer.contains("De backup 'Club.zip' is teruggezet!")) << a.uitvoer.toStdString();
+            afgemaakt += a.uitvoer.contains(elders);
+        } else {
+            // Cleared before anything moved: the club's own data, and the restore says it did not happen.
+            EXPECT_EQ(na, vandaag) << a.uitvoer.toStdString();
+            EXPECT_TRUE(a.uitvoer.contains("De backup 'Club.zip' is NIET teruggezet.")) << a.uitvoer.toStdString();
+            EXPECT_TRUE(a.uitvoer.contains("De bestaande gegevens zijn bewaard.")) << a.uitvoer.toStdString();
+            EXPECT_FALSE(a.uitvoer.contains("is teruggezet!")) << a.uitvoer.toStdString();
+        }
+        // The other start said what it did, in one sentence; nothing only when the restore was
+        // done but for its work folder going.
+        EXPECT_TRUE(!ander.isEmpty() || stap.nummer == stappen.last().nummer);
+        EXPECT_FALSE(ander.contains(" / ")) << ander.toStdString();
+        EXPECT_TRUE(QDir(s.A).entryList({".terugzet-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+        EXPECT_TRUE(BackupVolgendeStart(s.A).isEmpty());
+    }
+    // Each hold from the first move on, but for the work folder going: finished by the other
+    // start, and said so.
+    int vanafEersteZet = 0;
+    for (const auto& stap : stappen) vanafEersteZet += stap.soort == u"vervang" && stap.nummer != stappen.last().nummer;
+    EXPECT_GT(vanafEersteZet, 0);
+    EXPECT_EQ(afgemaakt, vanafEersteZet);
 }
 
 }  // namespace modbackup_test
