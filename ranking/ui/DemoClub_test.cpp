@@ -1,6 +1,8 @@
 // The windows on the demo club. With RANKING_SCHERMAFDRUKKEN set to a folder, each window is
 // also saved there as a PNG, to be looked at.
 #include "Toetsbestanden.h"
+#include "Opnamevlak.h"
+#include "Document.h"
 #include "../core/TestHulp.h"
 #include "Dialogen.h"
 #include "Modaal.h"
@@ -1417,6 +1419,212 @@ TEST(DemoClub, AlleVensters) {
     }
     w.close();
     EXPECT_EQ(geopend.size(), 17) << geopend.join(u',').toStdString();
+}
+
+namespace {
+
+// The points slot of the pair of `sleutel` in the result window's list; empty when it is not there.
+QString PuntenVan(const frmBereken& b, const QString& sleutel) {
+    for (const QString& item : b.uitslag().lijst)
+        if (item.contains(sleutel)) return item.split(u'_').value(3);
+    return QString();
+}
+
+// The lines "Print" puts on paper for the result window.
+QStringList Afdruk(const frmBereken& b) {
+    tlm::Opnamevlak v;
+    tlm::TekenDocument(*b.AfdrukBerekening(), v);
+    return v.tekstregels();
+}
+
+// The result window opened on "Ranking procent" of the demo club, its result fetched (step 1).
+frmBereken* HaalRankingProcent(frmMain& w) {
+    w.cmdVerwerkUitslag->click();
+    frmBereken* b = w.bereken();
+    if (!b) return nullptr;
+    b->optKiesLosseZit->click();
+    b->cmbZittingen->setCurrentIndex(b->cmbZittingen->findText(QStringLiteral("Ranking procent")));
+    b->cmbZittingen_Click();
+    b->cmdHaalZit->click();
+    return b;
+}
+
+// The question asked before a step computes with a top score typed and not saved.
+QString TopScoreVraag(const char* typ, const char* stap) {
+    return QStringLiteral("De instellingen van 'Demo ranking' zijn gewijzigd en nog niet opgeslagen in 'Ranking.ini':\r\n"
+                          "TopScoreParen is '%1'; opgeslagen is 63,5.\r\n\r\n"
+                          "Wilt u dit opslaan voordat '%2' ermee rekent?\r\n\r\n"
+                          "Ja: opslaan en rekenen met wat u hebt ingevoerd.\r\n"
+                          "Nee: rekenen met de opgeslagen instellingen; wat u hebt ingevoerd vervalt.\r\n"
+                          "Annuleren: er wordt niet gerekend; wat u hebt ingevoerd blijft staan.")
+        .arg(QString::fromLatin1(typ), QString::fromLatin1(stap));
+}
+
+// "Ranking procent" worked out by hand. "Demo ranking" holds COMPL=2, CTSP=63,5 and method 3
+// (balanced); the session has the two lines A and B, so the stretch is 1, the band 40 wide and
+// each line 10 lower: line A from 100 to 60 (middle 80), line B from 90 to 50 (middle 70). A
+// pair scoring s gets middle + 20 x (s - 50) / (top score - 50):
+//   B1 (100011 - 100012, 57,20%): 70 + 20 x 7,2 / 13,5 = 80,66667; with 60: 70 + 14,4 = 84,40000
+//   A4 (100007 - 100008, 43,70%): 80 - 20 x 6,3 / 13,5 = 70,66667; with 60: 80 - 12,6 = 67,40000
+struct Figuren {
+    const char* ctsp;  // the top score in Ranking.ini, the box and the printed heading
+    double b1, a4;     // the points worked out by hand
+    const char* b1Getoond;  // B1's points as the window shows and prints them, two decimals
+};
+constexpr Figuren Met635{"63,5", 80.666667, 70.666667, "80,67"};
+constexpr Figuren Met60{"60", 84.4, 67.4, "84,40"};
+
+// The points are held in single precision: the fifth decimal may differ by one.
+constexpr double Marge = 0.00002;
+
+// The figures of step 2 and everything shown, printed and stored with them follow `f`.
+void ControleerFiguren(Demo& o, frmMain& w, frmBereken& b, const Figuren& f) {
+    EXPECT_NEAR(LeesGetal(PuntenVan(b, QStringLiteral("100011"))), f.b1, Marge);
+    EXPECT_NEAR(LeesGetal(PuntenVan(b, QStringLiteral("100007"))), f.a4, Marge);
+    EXPECT_EQ(w.txtTSP->text(), f.ctsp);
+    const QByteArray ini = o.bytes("Rankings/Demo ranking/Ranking.ini");
+    EXPECT_TRUE(ini.contains(QByteArray("\"CTSP=") + f.ctsp + "\"\r\n")) << ini.toStdString();
+    const QStringList papier = Afdruk(b);
+    const QString methode =
+        QStringLiteral("Berekende Ranking naar percentage, gebalanceerd. (%1% cq 2 imp)").arg(QString::fromLatin1(f.ctsp));
+    EXPECT_TRUE(papier.contains(methode)) << papier.join(u'\n').toStdString();
+    const auto b1 = std::find_if(papier.begin(), papier.end(),
+                                 [](const QString& r) { return r.contains(QStringLiteral("Karin Dekker - Leo Peeters")); });
+    ASSERT_NE(b1, papier.end()) << papier.join(u'\n').toStdString();
+    EXPECT_TRUE(b1->contains(QString::fromLatin1(f.b1Getoond))) << b1->toStdString();
+    EXPECT_TRUE(w.OngeslagenInstellingen().isEmpty()) << w.OngeslagenInstellingen().join('|').toStdString();
+}
+
+// After the store: the table's file holds the points as worked out for both pairs.
+void ControleerOpgeslagen(Demo& o, frmBereken& b) {
+    const QByteArray na = o.bytes("Rankings/Demo ranking/RankDim.txt");
+    for (const char* sleutel : {"100011", "100007"}) {
+        const QString punten = PuntenVan(b, QString::fromLatin1(sleutel));
+        EXPECT_TRUE(na.contains('"' + punten.toLatin1() + '"')) << sleutel << " " << punten.toStdString();
+    }
+}
+
+}  // namespace
+
+// A top score typed in the main window and not saved ("60" over 63,5) is asked about before the
+// result window computes with it: "Ja" saves it and the figures follow it, "Nee" puts the box
+// back to 63,5 and the figures follow that, "Annuleren" fetches nothing and keeps what was
+// typed. Typed after the result was fetched, step 2 asks. Saved first, or nothing typed: no
+// question. In every case the figures, the printed heading, Ranking.ini and the points stored
+// in the table agree.
+TEST(DemoClub, DeUitslagRekentMetDeTopScoreDieIsOpgeslagen) {
+    struct Geval {
+        const char* wat;
+        const char* typ;        // typed over TopScoreParen; nullptr: nothing
+        bool opslaan;           // "Wijzigingen opslaan" pressed after typing
+        bool naStap1;           // typed after the result was fetched, before step 2
+        tlm::Antwoord antwoord;  // the answer to the question, when one is asked
+        const Figuren* f;        // nullptr: nothing fetched
+    };
+    const Geval gevallen[] = {
+        {"niets getypt", nullptr, false, false, tlm::Antwoord::OK, &Met635},
+        {"getypt, Ja", "60", false, false, tlm::Antwoord::Ja, &Met60},
+        {"getypt, Nee", "60", false, false, tlm::Antwoord::Nee, &Met635},
+        {"getypt, Annuleren", "60", false, false, tlm::Antwoord::Annuleren, nullptr},
+        {"getypt en opgeslagen", "60", true, false, tlm::Antwoord::OK, &Met60},
+        {"getypt na stap 1, Ja", "60", false, true, tlm::Antwoord::Ja, &Met60},
+        {"getypt na stap 1, Nee", "60", false, true, tlm::Antwoord::Nee, &Met635},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        Demo o;
+        frmMain w(o.st);
+        StartHoofdvenster(w);
+        KiesSessie(w, "Demo ranking");
+        ASSERT_EQ(w.txtTSP->text(), "63,5");
+        const auto typ = [&] {
+            TypTopScoreParen(w, QString::fromLatin1(g.typ));
+            if (g.opslaan) w.cmdWijzOpslaan->click();
+        };
+        if (g.typ && !g.naStap1) typ();
+        const bool vraag = g.typ && !g.opslaan;
+        const QByteArray tabel = o.bytes("Rankings/Demo ranking/RankDim.txt");
+        o.meldingen.getoond.clear();
+        o.meldingen.antwoorden = {g.antwoord};
+        frmBereken* b = g.naStap1 ? HaalRankingProcent(w) : nullptr;
+        if (g.naStap1) {
+            ASSERT_NE(b, nullptr);
+            ASSERT_TRUE(b->cmdBerekenRP->isEnabled());
+            ASSERT_TRUE(o.meldingen.getoond.empty()) << o.meldingen.teksten().join('|').toStdString();
+            typ();
+        } else {
+            b = HaalRankingProcent(w);
+            ASSERT_NE(b, nullptr);
+        }
+        if (!g.f) {
+            ASSERT_EQ(o.meldingen.getoond.size(), 1u) << o.meldingen.teksten().join('|').toStdString();
+            EXPECT_EQ(o.meldingen.getoond[0].tekst, TopScoreVraag(g.typ, "1. Haal de Zittinguitslag"));
+            EXPECT_FALSE(b->cmdBerekenRP->isEnabled());
+            EXPECT_TRUE(b->uitslag().lijst.isEmpty());
+            EXPECT_EQ(w.txtTSP->text(), g.typ);
+            EXPECT_TRUE(o.bytes("Rankings/Demo ranking/Ranking.ini").contains("\"CTSP=63,5\"\r\n"));
+            b->close();
+            o.meldingen.antwoorden = {tlm::Antwoord::Nee};
+            w.close();
+            continue;
+        }
+        ASSERT_TRUE(b->cmdBerekenRP->isEnabled());
+        b->cmdBerekenRP->click();
+        ASSERT_EQ(o.meldingen.getoond.size(), vraag ? 1u : 0u) << o.meldingen.teksten().join('|').toStdString();
+        if (vraag)
+            EXPECT_EQ(o.meldingen.getoond[0].tekst,
+                      TopScoreVraag(g.typ, g.naStap1 ? "2. Bereken Rankingpunten" : "1. Haal de Zittinguitslag"));
+        ControleerFiguren(o, w, *b, *g.f);
+        // Stored as worked out: B1's players get B1's points in the table and its file.
+        SlaZittingOp(*b);
+        EXPECT_NE(o.bytes("Rankings/Demo ranking/RankDim.txt"), tabel);
+        ControleerOpgeslagen(o, *b);
+        w.close();
+    }
+}
+
+// A top score typed after the points were worked out, and then saved, no longer matches them:
+// their store is refused, saying both values, and nothing is stored until they are worked out
+// again. Left ("Nee"), the box goes back to 63,5 and the points worked out with it are stored.
+TEST(DemoClub, PuntenVanEenAndereTopScoreWordenNietOpgeslagen) {
+    for (const tlm::Antwoord antwoord : {tlm::Antwoord::Ja, tlm::Antwoord::Nee}) {
+        const bool ja = antwoord == tlm::Antwoord::Ja;
+        SCOPED_TRACE(ja ? "Ja" : "Nee");
+        Demo o;
+        frmMain w(o.st);
+        StartHoofdvenster(w);
+        KiesSessie(w, "Demo ranking");
+        frmBereken* b = HaalRankingProcent(w);
+        ASSERT_NE(b, nullptr);
+        b->cmdBerekenRP->click();
+        ASSERT_NEAR(LeesGetal(PuntenVan(*b, QStringLiteral("100011"))), Met635.b1, Marge);
+        TypTopScoreParen(w, QStringLiteral("60"));
+        const QByteArray tabel = o.bytes("Rankings/Demo ranking/RankDim.txt");
+        const QByteArray paren = o.bytes("Rankings/Demo ranking/RankZitPa.txt");
+        o.meldingen.getoond.clear();
+        o.meldingen.antwoorden = {antwoord};
+        if (ja) {
+            b->cmdVulRankingDim->click();  // the column dialog is not reached
+            ASSERT_EQ(o.meldingen.getoond.size(), 2u) << o.meldingen.teksten().join('|').toStdString();
+            EXPECT_EQ(o.meldingen.getoond[0].tekst, TopScoreVraag("60", "3. Rankingpunten opslaan"));
+            EXPECT_EQ(o.meldingen.getoond[1].tekst,
+                      "De rankingpunten zijn berekend met andere instellingen dan nu in 'Ranking.ini' staan:\r\n"
+                      "TopScoreParen 63,5; opgeslagen is 60.\r\n\r\n"
+                      "Er is niets opgeslagen. Bereken de rankingpunten opnieuw (knop '2. Bereken Rankingpunten') en "
+                      "sla ze dan op.");
+            EXPECT_FALSE(b->cmdVulRankingDim->isEnabled());
+            EXPECT_EQ(o.bytes("Rankings/Demo ranking/RankDim.txt"), tabel);
+            EXPECT_EQ(o.bytes("Rankings/Demo ranking/RankZitPa.txt"), paren);
+            o.meldingen.getoond.clear();
+            b->cmdBerekenRP->click();
+            EXPECT_TRUE(o.meldingen.getoond.empty()) << o.meldingen.teksten().join('|').toStdString();
+        }
+        const Figuren& f = ja ? Met60 : Met635;
+        SlaZittingOp(*b);
+        ControleerFiguren(o, w, *b, f);
+        ControleerOpgeslagen(o, *b);
+        w.close();
+    }
 }
 
 }  // namespace democlub_test

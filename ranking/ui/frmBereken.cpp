@@ -516,6 +516,8 @@ void frmBereken::cmdHaalZit_Click() {
         m_st.meldingen.waarschuwing(QStringLiteral("U hebt nog geen zitting gekozen!"), m_st.titel);
         return;
     }
+    // The heading and the line table follow the settings of Ranking.ini: typed ones are asked about.
+    if (!m_hoofd->MagRekenen(cmdHaalZit->text())) return;
     const QString pad = PercPad();
     if ((optUitslagNBBR4->isChecked() && !modFederatie::LeesXmlUitslag(m_st, m_xmlBestand)) ||
         (optKiesZOD28->isChecked() && !modFederatie::LeesZOD28Uitslag(m_st, m_zod28Bestand))) {
@@ -550,16 +552,9 @@ void frmBereken::cmdHaalZit_Click() {
         modFederatie::Zod28NaamDatum(txtZOD28->text(), &m_uitslagNaam, &m_uitslagDatum);
         eerste = m_uitslagNaam + QStringLiteral("   (") + m_uitslagDatum + u')';
     }
-    static const QString methodeRegels[] = {
-        QStringLiteral("Berekende Ranking naar rangorde."), QStringLiteral("Berekende Ranking naar percentage."), QString(),
-        QStringLiteral("Berekende Ranking naar percentage, dynamisch. (= gemidd. lijn-ranking)")};
     const int m = m_st.RekenWijze;
-    const QString methode = m == 2 ? QStringLiteral("Berekende Ranking naar percentage, gebalanceerd. (") +
-                                         m_hoofd->txtTSP->text() + QStringLiteral("% cq ") + m_hoofd->txtTSB->text() +
-                                         QStringLiteral(" imp)")
-                                   : methodeRegels[std::clamp(m, 0, 3)];
-    m_uitslagKop = QStringLiteral("Zittinguitslag van: ") + eerste + QStringLiteral("\r\n") + methode +
-                   QStringLiteral("\r\n\r\n");
+    m_kopEerste = eerste;
+    ZetKop(static_cast<float>(LeesGetal(m_hoofd->txtTSP->text())), static_cast<float>(LeesGetal(m_hoofd->txtTSB->text())));
     // An individual session has no pairs to rank.
     if ((los || comp) && modBereken::IsIndividueleZitting(tlm::PadIn(zitMap, QStringLiteral("Spelers.txt")))) {
         m_st.meldingen.waarschuwing(QStringLiteral("Individuele zittingen worden niet verwerkt."), m_st.titel);
@@ -595,6 +590,39 @@ void frmBereken::cmdHaalZit_Click() {
     Toon();
 }
 
+void frmBereken::ZetKop(float tsp, float tsb) {
+    static const QString methodeRegels[] = {
+        QStringLiteral("Berekende Ranking naar rangorde."), QStringLiteral("Berekende Ranking naar percentage."), QString(),
+        QStringLiteral("Berekende Ranking naar percentage, dynamisch. (= gemidd. lijn-ranking)")};
+    const int m = m_st.RekenWijze;
+    const QString methode = m == 2 ? QStringLiteral("Berekende Ranking naar percentage, gebalanceerd. (") +
+                                         SingleTekst(tsp, m_st.dec) + QStringLiteral("% cq ") + SingleTekst(tsb, m_st.dec) +
+                                         QStringLiteral(" imp)")
+                                   : methodeRegels[std::clamp(m, 0, 3)];
+    m_uitslagKop = QStringLiteral("Zittinguitslag van: ") + m_kopEerste + QStringLiteral("\r\n") + methode +
+                   QStringLiteral("\r\n\r\n");
+}
+
+QString frmBereken::AndereInstellingen() const {
+    const auto& b = m_st.RankingIniBewaard;
+    QStringList r;
+    // A file without a number of lines shows 4, as the main window does.
+    const int lijnen = std::clamp(b.AantalCompLijnen < 1 ? 4 : b.AantalCompLijnen, 1, 7);
+    if (m_gerekend.lijnen != lijnen)
+        r << QStringLiteral("Competitie-lijnen %1; opgeslagen is %2.").arg(m_gerekend.lijnen).arg(lijnen);
+    if (m_gerekend.tsp != b.TopScoreParen)
+        r << QStringLiteral("TopScoreParen %1; opgeslagen is %2.")
+                 .arg(SingleTekst(m_gerekend.tsp, m_st.dec), SingleTekst(b.TopScoreParen, m_st.dec));
+    if (m_gerekend.tsb != b.TopScoreButler)
+        r << QStringLiteral("TopScreButler %1; opgeslagen is %2.")
+                 .arg(SingleTekst(m_gerekend.tsb, m_st.dec), SingleTekst(b.TopScoreButler, m_st.dec));
+    if (r.isEmpty()) return QString();
+    return QStringLiteral("De rankingpunten zijn berekend met andere instellingen dan nu in 'Ranking.ini' staan:\r\n") +
+           r.join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\n\r\nEr is niets opgeslagen. Bereken de rankingpunten opnieuw (knop '%1') en sla ze dan op.")
+               .arg(cmdBerekenRP->text());
+}
+
 void frmBereken::Toon() {
     lblTitel->setText(modBereken::TitelRegel(m_u.butler));
     Text1->setPlainText(modBereken::ToonTekst(m_st, m_u));
@@ -604,8 +632,9 @@ void frmBereken::txtLz_Change() {
     if (txtLz->text() == m_lzVorig) return;
     m_lzVorig = txtLz->text();
     cmdBerekenRP->setDefault(true);
+    m_complRek = m_hoofd->cmbLn->currentIndex() + 1;
     if (m_st.RekenWijze == 3 && txtRf->text().isEmpty() && txtBz->text() == u"40") return;
-    const auto r = modBereken::Rekfactor(txtLz->text(), m_hoofd->cmbLn->currentIndex() + 1,
+    const auto r = modBereken::Rekfactor(txtLz->text(), m_complRek,
                                          LeesGetal(m_hoofd->txtSn->text()), LeesGetal(m_hoofd->txtBn->text()), m_st.dec);
     txtRf->setText(r.rf);
     txtBz->setText(r.bz);
@@ -616,6 +645,13 @@ void frmBereken::txtLz_Change() {
 }
 
 void frmBereken::cmdBerekenRP_Click() {
+    // The points follow the settings of Ranking.ini: typed ones are asked about first.
+    if (!m_hoofd->MagRekenen(cmdBerekenRP->text())) return;
+    if (!txtLz->text().isEmpty() && m_complRek != m_hoofd->cmbLn->currentIndex() + 1) {
+        // The usual number of lines changed since the stretch was computed: computed again.
+        m_lzVorig.clear();
+        txtLz_Change();
+    }
     modBereken::Parameters p;
     p.methode = m_st.RekenWijze;
     p.gn = static_cast<float>(LeidendGetal(m_hoofd->txtGn->text()));
@@ -630,6 +666,9 @@ void frmBereken::cmdBerekenRP_Click() {
     }
     p.bz = static_cast<float>(LeesGetal(txtBz->text()));
     p.sz = static_cast<float>(LeesGetal(txtSz->text()));
+    // What "Print" prints above the figures names the top scores they are computed with.
+    m_gerekend = {m_hoofd->cmbLn->currentIndex() + 1, p.tsp, p.tsb};
+    ZetKop(p.tsp, p.tsb);
     if (modBereken::BerekenPunten(m_st, m_u, p)) cmdVulRankingDim->setEnabled(true);
     cmdToonRP->setEnabled(true);
     Toon();
@@ -656,6 +695,14 @@ QString frmBereken::KolomTekst() const {
 }
 
 void frmBereken::cmdVulRankingDim_Click() {
+    // Stored with the settings of Ranking.ini (the number of start rankings among them), and
+    // only points worked out with those settings.
+    if (!m_hoofd->MagRekenen(cmdVulRankingDim->text())) return;
+    if (const QString anders = AndereInstellingen(); !anders.isEmpty()) {
+        cmdVulRankingDim->setEnabled(false);
+        m_st.meldingen.waarschuwing(anders, m_st.titel);
+        return;
+    }
     const QString kolomTekst = KolomTekst();
     diaRankzit d(m_st, this, kolomTekst);
     ToonModaal()(d);

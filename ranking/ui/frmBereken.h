@@ -88,12 +88,27 @@ private:
     void ToonBron(modBereken::Bron b);
     void ZetButler(int butler);
     void Toon();
+    // The heading printed above the figures: the result's first line and the method, with the
+    // top scores the figures are computed with.
+    void ZetKop(float tsp, float tsb);
+    // Why the points worked out cannot be stored with the settings Ranking.ini now holds
+    // (the settings they were computed with, and those saved since); empty when they match.
+    QString AndereInstellingen() const;
     RankStaat& m_st;
     frmMain* m_hoofd;
     modBereken::Uitslag m_u;
     std::vector<modBereken::ZittingKeuze> m_losse, m_compZits;
     QString m_xmlBestand, m_zod28Bestand;
     QString m_uitslagKop, m_uitslagNaam, m_uitslagDatum;
+    QString m_kopEerste;
+    // The settings the points were worked out with (step 2), and the usual number of lines the
+    // stretch boxes were computed with.
+    struct Gerekend {
+        int lijnen = 0;
+        float tsp = 0, tsb = 0;
+    };
+    Gerekend m_gerekend;
+    int m_complRek = 0;
     QString m_lzVorig;
     bool m_laden = false;
     std::array<QLabel*, 3> m_compLabels{};

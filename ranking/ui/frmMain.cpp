@@ -589,6 +589,27 @@ QString frmMain::OngeslagenTekst(const QStringList& open) const {
            open.join(QStringLiteral("\r\n"));
 }
 
+bool frmMain::MagRekenen(const QString& stap) {
+    const QStringList open = OngeslagenInstellingen();
+    if (open.isEmpty()) return true;
+    // The figures, their heading and what is stored with them all follow the settings of
+    // Ranking.ini: what was typed is saved first, or left.
+    const tlm::Antwoord a = tlm::VraagOpslaanVoor(
+        m_st.meldingen, OngeslagenTekst(open), QStringLiteral("voordat '%1' ermee rekent").arg(stap),
+        QStringLiteral("opslaan en rekenen met wat u hebt ingevoerd"),
+        QStringLiteral("rekenen met de opgeslagen instellingen; wat u hebt ingevoerd vervalt"),
+        QStringLiteral("er wordt niet gerekend; wat u hebt ingevoerd blijft staan"), m_st.titel);
+    if (a == tlm::Antwoord::Ja) return BewaarInstellingen();
+    if (a != tlm::Antwoord::Nee) return false;
+    const auto& b = m_st.RankingIniBewaard;
+    m_st.AantalCompLijnen = b.AantalCompLijnen;
+    m_st.TopScoreParen = b.TopScoreParen;
+    m_st.TopScoreButler = b.TopScoreButler;
+    m_st.AantalLaatsteScores = b.AantalLaatsteScores;
+    ToonInstellingen();
+    return true;
+}
+
 bool frmMain::MagWisselen() {
     const QString naar = cmbRankComps->currentText();
     const QString huidig = m_st.RankSessieNaam;

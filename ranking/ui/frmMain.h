@@ -36,6 +36,12 @@ public:
     void cmdWijzOpslaan_Click();
     // The settings whose boxes differ from what Ranking.ini holds, each with both values.
     QStringList OngeslagenInstellingen() const;
+    // The result window's step `stap` (its button's caption) about to compute or store with the
+    // settings shown: settings typed and not saved are asked about first. "Ja" saves them, "Nee"
+    // puts the boxes back to the settings as saved, "Annuleren" (or a save that failed) keeps
+    // what was typed and stops the step. True when the step may go on; the boxes then hold what
+    // Ranking.ini holds.
+    [[nodiscard]] bool MagRekenen(const QString& stap);
     // The member group chosen in the list: settings typed and not saved are asked about first.
     void cmbLidBestand_Click();
     void cmdVerwerkUitslag_Click();

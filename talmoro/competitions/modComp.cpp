@@ -1,6 +1,7 @@
 #include "modComp.h"
 
 #include "Bestanden.h"
+#include "Bestandsacties.h"
 #include "Contractenbestand.h"
 #include "Getallen.h"
 #include "Melding.h"
@@ -296,18 +297,57 @@ bool LeesPromDegr(Staat& st) {
     return true;
 }
 
+namespace {
+// Never a file the line-table reader would refuse: false, said, when the table cannot be
+// written so.
+bool compLijnTabelSchrijfbaar(Staat& st, const QString& pad, const QString& titel) {
+    const QString reden = tlm::LijnTabelSchrijffout(titel, VandaagTekst(), st.LijnTabel);
+    if (reden.isEmpty()) return true;
+    st.LeesStatus = 1;
+    st.meldingen().waarschuwing(QStringLiteral("De lijngegevens zijn niet geschreven in '") + QDir::toNativeSeparators(pad) +
+                                QStringLiteral("':\r\n") + reden + QStringLiteral("\r\nHet bestand is niet gewijzigd."));
+    return false;
+}
+}  // namespace
+
 bool SchrijfRondedata(Staat& st, const QString& pad, const QString& titel) {
     st.LeesStatus = 0;
-    // Never a file the line-table reader would refuse: it stays as it was.
-    if (const QString reden = tlm::LijnTabelSchrijffout(titel, VandaagTekst(), st.LijnTabel); !reden.isEmpty()) {
-        st.LeesStatus = 1;
-        st.meldingen().waarschuwing(QStringLiteral("De lijngegevens zijn niet geschreven in '") + QDir::toNativeSeparators(pad) +
-                                    QStringLiteral("':\r\n") + reden + QStringLiteral("\r\nHet bestand is niet gewijzigd."));
-        return false;
-    }
+    if (!compLijnTabelSchrijfbaar(st, pad, titel)) return false;  // it stays as it was
     return compSchrijf(st, pad, modZitData::ZitdataRegels(titel, VandaagTekst(), st.LijnTabel),
                        QStringLiteral("de lijngegevens"));
 }
+
+namespace {
+// The line-table file of a round or session where none reads, made with the line table in
+// memory. Where nothing holds the name, it is made in one step that never replaces a file put
+// there meanwhile (by the club's other computer, making the same parts): that file is then
+// read and kept. A file there already that reads nothing (empty) is written over as before.
+bool compMaakLijnbestand(Staat& st, const QString& pad, const QString& titel) {
+    if (tlm::BestaatIets(pad)) return SchrijfRondedata(st, pad, titel);
+    st.LeesStatus = 0;
+    if (!compLijnTabelSchrijfbaar(st, pad, titel)) return false;
+    QString fout;
+    const auto inhoud =
+        tlm::CodeerCp1252(tlm::VoegRegelsSamen(modZitData::ZitdataRegels(titel, VandaagTekst(), st.LijnTabel))).bytes(pad, &fout);
+    switch (inhoud ? tlm::MaakBestandAlsNieuw(pad, *inhoud, &fout) : tlm::NieuwBestand::Mislukt) {
+    case tlm::NieuwBestand::Gemaakt:
+        return true;
+    case tlm::NieuwBestand::WasEr:
+        if (BestaatBestand(pad)) return true;
+        st.LeesStatus = 1;
+        st.meldingen().waarschuwing(QStringLiteral("Het bestand '") + QDir::toNativeSeparators(pad) +
+                                    QStringLiteral("' is intussen door een ander programma gemaakt, maar kan niet worden "
+                                                   "gelezen. Het is niet overschreven."));
+        return false;
+    case tlm::NieuwBestand::Mislukt:
+        break;
+    }
+    st.LeesStatus = 1;
+    st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van de lijngegevens in '") +
+                                QDir::toNativeSeparators(pad) + QStringLiteral("'.\r\n") + fout);
+    return false;
+}
+}  // namespace
 
 // --- New competition ---
 
@@ -524,7 +564,7 @@ bool MaakCompetitieDelen(Staat& st, const QString& competitie, int rondes, int z
         const QString rd = compPadIn(*rm, QStringLiteral("Rondedata.txt"));
         if (!BestaatBestand(rd)) {
             MaakStandaardLijn(st);
-            if (!SchrijfRondedata(st, rd, RondeTitel(competitie, r))) return false;
+            if (!compMaakLijnbestand(st, rd, RondeTitel(competitie, r))) return false;
         }
         if (!MaakParenBestand(st, *rm, QStringLiteral("RondeSpelers.txt"))) return false;
         for (int z = 1; z <= zittingen; ++z) {
@@ -533,7 +573,7 @@ bool MaakCompetitieDelen(Staat& st, const QString& competitie, int rondes, int z
             const QString zd = compPadIn(zm, QStringLiteral("Zitdata.txt"));
             if (!BestaatBestand(zd)) {
                 MaakStandaardLijn(st);
-                if (!SchrijfRondedata(st, zd, ZittingTitel(competitie, r, z))) return false;
+                if (!compMaakLijnbestand(st, zd, ZittingTitel(competitie, r, z))) return false;
             }
             if (!MaakParenBestand(st, zm, QStringLiteral("Spelers.txt"))) return false;
         }

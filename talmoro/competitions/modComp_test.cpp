@@ -634,6 +634,76 @@ TEST(CompInstellen, GespeeldeEersteZitting) {
     EXPECT_TRUE(modComp::IsGespeeld(t.st, "Voorjaar_2024"));
 }
 
+// The line table of a round or session made by another program on the club's other computer
+// (the same competition set up there at the same moment) between this program's check and its
+// making of the file: that file is kept byte for byte and read, the other one is made, and
+// nothing is left beside them. A folder that takes the name meanwhile is said and left.
+TEST(CompBoom, LijnbestandDatIntussenKwamBlijft) {
+    // Round 1 with 10 pairs, as the other computer wrote it.
+    const QByteArray vanAnder = "\"Voorjaar_2024 Ro1\"\r\n\"Voorjaar_2024 Ro1\"\r\n\"2024-03-01\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
+                                "1,15\r\n\"1\"\r\n\"A\"\r\n\"10\"\r\n\"28\"\r\n\"7\"\r\n\"4\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
+                                "\"\"\r\n\"7\"\r\n\"10\"\r\n\"7\"\r\n\"0\"\r\n";
+    const struct {
+        const char* wat;
+        const char* intussen;  // the file that comes meanwhile; nullptr: none
+        bool map;              // a folder comes by that name, not a file
+        bool gelukt;
+    } gevallen[] = {
+        {"niets intussen", nullptr, false, true},
+        {"Rondedata.txt intussen", "Ronde-1/Rondedata.txt", false, true},
+        {"Zitdata.txt intussen", "Ronde-1/Zitting-2/Zitdata.txt", false, true},
+        {"een map intussen", "Ronde-1/Zitting-2/Zitdata.txt", true, false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        CompStaat t;
+        t.nieuw(1, 2);
+        ASSERT_TRUE(modComp::MaakCompetitieDelen(t.st, "Voorjaar_2024", 1, 2));
+        const QString rd = t.comp("Ronde-1/Rondedata.txt"), zd = t.comp("Ronde-1/Zitting-2/Zitdata.txt");
+        ASSERT_TRUE(tlm::VerwijderBestand(rd));
+        ASSERT_TRUE(tlm::VerwijderBestand(zd));
+        const QString doel = g.intussen ? t.comp(QString::fromLatin1(g.intussen)) : QString();
+        int gemaakt = 0;
+        platform::ZetVoorHernoemen([&](const QString& tijdelijk) {
+            ++gemaakt;
+            if (doel.isEmpty() || !QFileInfo(tijdelijk).fileName().startsWith(u'.' + QFileInfo(doel).fileName() + u'.') ||
+                QFileInfo(tijdelijk).path() != QFileInfo(doel).path())
+                return;
+            if (g.map) {
+                ASSERT_TRUE(tlm::MaakMap(doel));
+                return;
+            }
+            QFile f(doel);
+            ASSERT_TRUE(f.open(QIODevice::NewOnly));
+            f.write(vanAnder);
+        });
+        t.env.meldingen.getoond.clear();
+        const bool gelukt = modComp::MaakCompetitieDelen(t.st, "Voorjaar_2024", 1, 2);
+        platform::ZetVoorHernoemen({});
+        EXPECT_EQ(gelukt, g.gelukt);
+        EXPECT_EQ(gemaakt, 2);  // both files were made with the same step
+        if (g.map) {
+            ASSERT_EQ(t.env.meldingen.teksten().size(), 1) << t.env.meldingen.teksten().join('|').toStdString();
+            EXPECT_EQ(t.env.meldingen.teksten()[0],
+                      "Het bestand '" + QDir::toNativeSeparators(zd) +
+                          "' is intussen door een ander programma gemaakt, maar kan niet worden gelezen. Het is niet "
+                          "overschreven.");
+            EXPECT_TRUE(QFileInfo(zd).isDir());
+        } else {
+            EXPECT_TRUE(t.env.meldingen.getoond.empty()) << t.env.meldingen.teksten().join('|').toStdString();
+            // Each file as its maker wrote it: the other computer's, or this program's own.
+            EXPECT_EQ(CompBytes(rd) == vanAnder, doel == rd);
+            EXPECT_EQ(CompBytes(zd) == vanAnder, doel == zd);
+            if (doel != rd) EXPECT_EQ(tlm::LeesRegels(rd)->at(0), "\"Voorjaar_2024 Ro1\"");
+            if (doel != zd) EXPECT_EQ(tlm::LeesRegels(zd)->at(0), "\"Voorjaar_2024 Ro-1 Zit-2\"");
+        }
+        // Nothing of the makings is left beside the files.
+        for (const QString& map : {t.comp("Ronde-1"), t.comp("Ronde-1/Zitting-2")})
+            EXPECT_TRUE(QDir(map).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden).isEmpty())
+                << map.toStdString() << " " << QDir(map).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden).join(u',').toStdString();
+    }
+}
+
 }  // namespace
 
 }  // namespace modcomp_test

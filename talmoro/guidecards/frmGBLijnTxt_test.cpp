@@ -3,6 +3,8 @@
 #include "frmGBLijnTxt.h"
 
 #include "Bestanden.h"
+#include "Bestandsacties.h"
+#include "Bestandskenmerk.h"
 #include "Staat.h"
 #include "Tekst.h"
 #include "TestOmgeving.h"
@@ -234,6 +236,48 @@ TEST(OpmerkingVenster, GedeeltelijkGelezenBestandBlijftStaan) {
     v.txt0[0]->setText(QStringLiteral("anders"));
     v.cmdEinde->click();
     EXPECT_EQ(QStringList({"OPMLIJN01=a", "OPMLIJN99=fout", "OPMLIJN03=c"}), OpmRegels(t.opm()));
+}
+
+// The session's remark file is made empty when a guide-card window opens and finds none. One the
+// club's other computer makes meanwhile (its remark window saved there at that moment) is kept
+// byte for byte and its texts are read; a folder by that name is left and nothing is written
+// back over it.
+TEST(OpmerkingVenster, OpmerkingenDieIntussenKwamenBlijven) {
+    const QByteArray vanAnder = "OPMLIJN01=Van de bar\r\nOPMLIJN03=Lijn C eerst\r\n";
+    const struct {
+        const char* wat;
+        bool bestand, map;  // what comes meanwhile
+        bool gelezen;
+    } gevallen[] = {
+        {"niets intussen", false, false, true},
+        {"een bestand intussen", true, false, true},
+        {"een map intussen", false, true, false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        OpmStaat t;
+        platform::ZetVoorHernoemen([&](const QString& tijdelijk) {
+            if (!QFileInfo(tijdelijk).fileName().startsWith(QStringLiteral(".GBopm.txt."))) return;
+            if (g.map) ASSERT_TRUE(tlm::MaakMap(t.opm()));
+            if (!g.bestand) return;
+            QFile f(t.opm());
+            ASSERT_TRUE(f.open(QIODevice::NewOnly));
+            f.write(vanAnder);
+        });
+        const bool gelezen = modGidsbriefjes::LeesGBopmVoorVenster(t.st);
+        platform::ZetVoorHernoemen({});
+        EXPECT_EQ(gelezen, g.gelezen);
+        EXPECT_TRUE(t.env.meldingen.getoond.empty()) << t.env.meldingen.teksten().join('|').toStdString();
+        if (g.map) {
+            EXPECT_TRUE(QFileInfo(t.opm()).isDir());
+            EXPECT_TRUE(t.st.GBopmGedeeltelijk);
+            continue;
+        }
+        EXPECT_EQ(Bytes(t.opm()), g.bestand ? vanAnder : QByteArray());
+        EXPECT_EQ(t.st.GBopmLijnTeksten.value(1), g.bestand ? "Van de bar" : "");
+        EXPECT_EQ(t.st.GBopmLijnTeksten.value(3), g.bestand ? "Lijn C eerst" : "");
+        EXPECT_TRUE(QDir(QFileInfo(t.opm()).path()).entryList(QDir::Files | QDir::Hidden) == QStringList{"GBopm.txt"});
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "modGidsbriefjes.h"
 
 #include "Bestanden.h"
+#include "Bestandsacties.h"
 #include "Getallen.h"
 #include "Staat.h"
 #include "modAlgemeen.h"
@@ -118,11 +119,21 @@ bool LeesGBopmVoorVenster(Staat& st) {
     const QString bestand = GBopmBestand(st);
     if (bestand.isEmpty()) return false;
     if (!tlm::BestaatBestand(bestand)) {
-        // The folder and the empty file are made for later; one that cannot be made is said
-        // by the writer, naming the file, and the window's own save says it again.
-        (void)tlm::MaakMap(QFileInfo(tlm::ZoekPad(bestand)).absolutePath());   // said by the writer below
-        (void)modAlgemeen::SchrijfGBopm(st, bestand);
-        return true;
+        // The folder and the empty file are made for later; one that cannot be made is said,
+        // naming the file, and the window's own save says it again. A file the club's other
+        // computer made meanwhile is kept, and read below.
+        (void)tlm::MaakMap(QFileInfo(tlm::ZoekPad(bestand)).absolutePath());   // said as the file is made below
+        QString fout;
+        switch (tlm::MaakBestandAlsNieuw(bestand, QByteArray(), &fout)) {
+        case tlm::NieuwBestand::Gemaakt:
+            return true;
+        case tlm::NieuwBestand::Mislukt:
+            st.meldingen().waarschuwing(QStringLiteral("Fout bij het schrijven van het bestand ") + bestand +
+                                        QStringLiteral(".\r\n") + fout);
+            return true;
+        case tlm::NieuwBestand::WasEr:
+            break;
+        }
     }
     if (modAlgemeen::LeesGBopm(st, bestand)) return true;
     st.GBopmGedeeltelijk = true;

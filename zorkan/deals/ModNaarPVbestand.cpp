@@ -117,13 +117,19 @@ bool MaakNieuwBestand(Staat& st, HandgeschudStaat& h, const QString& invoer) {
         return false;
     }
     h.HandgeschudBestand = QDir(st.ZKDMap).filePath(naam);
-    if (QFileInfo::exists(h.HandgeschudBestand)) {
+    // A file of that name, also one another Zorkan (on the club's other computer) made since the
+    // check, is emptied only when the user agrees.
+    tlm::NieuwBestand nieuw = QFileInfo::exists(h.HandgeschudBestand)
+                                  ? tlm::NieuwBestand::WasEr
+                                  : tlm::MaakBestandAlsNieuw(h.HandgeschudBestand, QByteArray());
+    if (nieuw == tlm::NieuwBestand::WasEr) {
         if (!st.meldingen.vraagVerwijderen(kPvCrLf + QStringLiteral("Het bestand '") + naam + QStringLiteral("' bestaat al!") + kPvCrLf +
                                                kPvCrLf + QStringLiteral("Het bestaande bestand overschrijven?"),
                                            QString(), tlm::MeldingSoort::Waarschuwing, tlm::VerliesKnoppen::OKAnnuleren))
             return false;  // the existing file stays the chosen one
+        nieuw = tlm::SchrijfAtomair(h.HandgeschudBestand, QByteArray()) ? tlm::NieuwBestand::Gemaakt : tlm::NieuwBestand::Mislukt;
     }
-    if (!tlm::SchrijfAtomair(h.HandgeschudBestand, QByteArray())) {
+    if (nieuw != tlm::NieuwBestand::Gemaakt) {
         st.meldingen.waarschuwing(QStringLiteral("Het bestand '") + naam + QStringLiteral("' kan niet worden aangemaakt."));
         h.HandgeschudBestand.clear();
         return false;

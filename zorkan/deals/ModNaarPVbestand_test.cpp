@@ -1,5 +1,6 @@
 #include "ModNaarPVbestand.h"
 
+#include "Bestandsacties.h"
 #include "Bestandskenmerk.h"
 #include "Camera.h"
 #include "Onleesbarekaart.h"
@@ -394,6 +395,53 @@ TEST(Handgeschud, ACardThatLiesThereUnreadSaysWhatToTry) {
                                                       "Er wordt afgebroken!")));
         EXPECT_EQ(c.t.st.FoutStatus, 1);
         EXPECT_TRUE(Inhoud(h.HandgeschudBestand).isEmpty());
+    }
+}
+
+// A file of the new name that another Zorkan (on the club's other computer) makes between this
+// one's check and its making of the file is not emptied unasked: the question for a file that
+// is there comes, "Annuleren" keeps its boards byte for byte as the chosen file, "OK" empties it.
+// With nothing there meanwhile the file is made without a question. Nothing is left beside it.
+TEST(Handgeschud, EenBestandDatIntussenKwamWordtGevraagd) {
+    const QByteArray vanAnder = "01KQJT98765432AKQJT98765432AKQJT98765432AKQJT98765432\r\n";
+    const struct {
+        const char* wat;
+        bool intussen;
+        tlm::Antwoord antwoord;
+        bool gelukt;
+    } gevallen[] = {
+        {"niets intussen", false, tlm::Antwoord::OK, true},
+        {"intussen, Annuleren", true, tlm::Antwoord::Annuleren, false},
+        {"intussen, OK", true, tlm::Antwoord::OK, true},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        TestMachine t;
+        HandgeschudStaat& h = t.st.Handgeschud;
+        ASSERT_TRUE(tlm::MaakMap(t.st.ZKDMap));
+        const QString pad = QDir(t.st.ZKDMap).filePath(QStringLiteral("avond.zkd"));
+        bool gekomen = false;
+        platform::ZetVoorHernoemen([&](const QString& tijdelijk) {
+            if (!g.intussen || gekomen || !QFileInfo(tijdelijk).fileName().startsWith(QStringLiteral(".avond.zkd."))) return;
+            gekomen = true;
+            QFile f(pad);
+            ASSERT_TRUE(f.open(QIODevice::NewOnly));
+            f.write(vanAnder);
+        });
+        t.meldingen.getoond.clear();
+        t.meldingen.antwoorden = {g.antwoord};
+        const bool gelukt = ModNaarPVbestand::MaakNieuwBestand(t.st, h, QStringLiteral("avond"));
+        platform::ZetVoorHernoemen({});
+        EXPECT_EQ(gelukt, g.gelukt);
+        EXPECT_EQ(gekomen, g.intussen);
+        EXPECT_EQ(h.HandgeschudBestand, pad);
+        EXPECT_EQ(Inhoud(pad), g.gelukt ? QByteArray() : vanAnder);
+        const QStringList teksten = t.meldingen.teksten();
+        ASSERT_EQ(teksten.size(), (g.intussen ? 1 : 0) + (g.gelukt ? 1 : 0)) << teksten.join('|').toStdString();
+        if (g.intussen) EXPECT_EQ(teksten[0], "\r\nHet bestand 'avond.zkd' bestaat al!\r\n\r\nHet bestaande bestand overschrijven?");
+        if (g.gelukt)
+            EXPECT_EQ(teksten.last(), "\r\nHet bestand 'avond.zkd' is aangemaakt.\r\n\r\nOpen het bestand nu met de knop hiernaast.\r\n");
+        EXPECT_EQ(QDir(t.st.ZKDMap).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("avond.zkd")});
     }
 }
 
