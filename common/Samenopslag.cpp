@@ -53,6 +53,7 @@ const char* OpslagNaam(Opslag opslag) {
     case Opslag::TalmoroBackupTerugzetten: return "TalmoroBackupTerugzetten";
     case Opslag::LedenNaasteLetters: return "LedenNaasteLetters";
     case Opslag::TalmoroLogo: return "TalmoroLogo";
+    case Opslag::TalmoroMappenVerzamelen: return "TalmoroMappenVerzamelen";
     case Opslag::Aantal: break;
     }
     return "";

@@ -52,6 +52,7 @@ enum class Opslag {
     TalmoroBackupTerugzetten,  // the restore of a club backup: the club's data folders replaced (common/Terugzetting.h)
     LedenNaasteLetters,        // the member register read with the nearest letters, written back with them (common/Ledenbestand.h)
     TalmoroLogo,               // a logo of the library saved: its picture in LogoAfb and its record in LogoInfo.txt
+    TalmoroMappenVerzamelen,   // the exchange folders of the Documents folder moved into TLM-ImportExport, one by one
     Aantal
 };
 // The name of a save, as the kill table and a note of a save in progress name it.
