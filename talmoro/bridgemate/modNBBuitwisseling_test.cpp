@@ -265,4 +265,42 @@ TEST(NBBuitwisseling, EenVerzamelmapDieNietKanWordenBeschrevenWordtGezegd) {
     EXPECT_EQ(d.doel, start.st.DocumentenMap);
 }
 
+// A gathering done by an earlier version, whose starts made the exchange folders anew in the
+// Documents folder, where the seating export then wrote a file: the start merges them into the
+// gathering folder. Killed at each of its steps, the next start finishes: nothing lost, nothing
+// left behind.
+TEST(NBBuitwisseling, EenStartDieDeResterendeMappenSamenvoegtKanWordenOnderbroken) {
+    const auto maak = [](Documenten& d) {
+        if (VerplaatsMappen(d.t.st) != 6 || !tlm::MaakMap(d.docs + "/NBB4-Uitslagen") || !tlm::MaakMap(d.docs + "/NBB4-ZittingIndelingen") ||
+            !tlm::SchrijfAtomair(d.docs + "/NBB4-ZittingIndelingen/Dinsdag.nbbcr", "indeling"))
+            throw std::runtime_error("no earlier gathering");
+    };
+    QList<tlm::toets::Opslagstap> stappen;
+    {
+        Documenten d;
+        maak(d);
+        stappen = tlm::toets::StappenVan([&] { return !Start(d.t.map.path(), d.docs).teksten().isEmpty(); });
+    }
+    QStringList namen;
+    for (const auto& s : stappen) namen << s.soort + ' ' + s.bestand;
+    // The empty one removed; the file moved into the gathered folder, then the emptied folder removed.
+    ASSERT_EQ("vervang NBB4-Uitslagen, vervang Dinsdag.nbbcr, vervang NBB4-ZittingIndelingen", namen.join(", "));
+    for (int stap = 0; stap <= stappen.size(); ++stap) {
+        SCOPED_TRACE("gestopt na stap " + std::to_string(stap));
+        Documenten d;
+        maak(d);
+        if (stap > 0)
+            ASSERT_TRUE(tlm::toets::DraaiInKind(stap, "dood", [&] { return Start(d.t.map.path(), d.docs).teksten().isEmpty(); }).gedood);
+        Start start(d.t.map.path(), d.docs);
+        EXPECT_EQ(kAllesNieuw, d.ligging());
+        EXPECT_EQ(QByteArray("indeling"), tlm::toets::Bytes(d.doel + "/NBB4-Zittingindelingen/Dinsdag.nbbcr"));
+        EXPECT_EQ("TLM-ImportExport ZOD28-Uitslagen", QDir(d.docs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' '));
+        EXPECT_EQ(d.doel, start.st.DocumentenMap);
+        EXPECT_EQ(stap < stappen.size() ? "De mappen die nog in '" + QDir::toNativeSeparators(d.docs) +
+                                              "' stonden, zijn verplaatst naar de map '" + QDir::toNativeSeparators(d.doel) + "'."
+                                        : QString(),
+                  start.teksten());
+    }
+}
+
 }  // namespace modnbbuitwisseling_test
