@@ -117,12 +117,6 @@ bool IetsOver(const QString& documenten) {
 
 }  // namespace
 
-QString DocumentenZelf(const QString& documentenMap) {
-    const QFileInfo i(documentenMap);
-    if (i.fileName().compare(kVerzamelMapNaam, Qt::CaseInsensitive) == 0) return i.path();
-    return documentenMap;
-}
-
 Verzameling VerplaatsRest(const QString& documenten) {
     Verzameling v;
     const QString doel = tlm::PadIn(documenten, kVerzamelMapNaam);
@@ -151,7 +145,7 @@ Verzameling VerplaatsRest(const QString& documenten) {
 
 int VerplaatsMappen(talmoro::Staat& st) {
     auto& m = st.meldingen();
-    const QString documenten = DocumentenZelf(st.DocumentenMap);
+    const QString documenten = tlm::DocumentenZelf(st.DocumentenMap);
     const QString doel = tlm::PadIn(documenten, kVerzamelMapNaam);
     // Done once nothing is left to move; a gathering cut off or left in part goes on.
     if (!IetsOver(documenten) && (tlm::BestaatMap(doel) || st.TLMimexAan == 1)) {
@@ -202,7 +196,7 @@ int VerplaatsMappen(talmoro::Staat& st) {
 
 void MaakVerzamelingAf(talmoro::Staat& st, QStringList& meldingen) {
     if (st.DocumentenMap.isEmpty() || st.TLMimexAan != 1) return;
-    const QString documenten = DocumentenZelf(st.DocumentenMap);
+    const QString documenten = tlm::DocumentenZelf(st.DocumentenMap);
     const QString doel = tlm::PadIn(documenten, kVerzamelMapNaam);
     const auto nietAf = [&](const QStringList& blijft) {
         st.meldingen().waarschuwing(QStringLiteral("Het verplaatsen van de mappen naar de map '") + Toon(doel) +

@@ -7,6 +7,8 @@
 //     modNBBuitwisseling::VerplaatsMappen(st);   // asks, moves, reports, stores TLMIMEX=1
 //     modNBBuitwisseling::MaakVerzamelingAf(st, v.meldingen);   // at a start: a gathering cut off finished
 
+#include "Verzamelmap.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +18,7 @@ struct Staat;
 
 namespace modNBBuitwisseling {
 
-inline const QString kVerzamelMapNaam = QStringLiteral("TLM-ImportExport");
+using tlm::kVerzamelMapNaam;
 
 // The overview of "Alle NBB4-acties", lines joined by CR LF.
 QString OverzichtTekst();
@@ -48,9 +50,6 @@ struct Verzameling {
 // gathering folder (which must be there). Every step can be cut off: the next call goes on
 // from what the folders hold.
 [[nodiscard]] Verzameling VerplaatsRest(const QString& documenten);
-
-// The Documents folder itself, also when `documentenMap` points into its gathering folder.
-QString DocumentenZelf(const QString& documentenMap);
 
 // At a start, after the settings and the Documents folder were read: a gathering begun
 // (TLMIMEX 1, which the gathering stores before it makes or moves anything) is finished

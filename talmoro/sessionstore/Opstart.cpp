@@ -113,7 +113,7 @@ OpstartVerslag Opstarten(Staat& st) {
     // The results of the older federation program are no part of the gathering: they stay in
     // the Documents folder itself.
     for (const QString& u : uitwissel)
-        if (u == QStringLiteral("ZOD28-Uitslagen")) mappen << tlm::PadIn(modNBBuitwisseling::DocumentenZelf(st.DocumentenMap), u);
+        if (u == QStringLiteral("ZOD28-Uitslagen")) mappen << tlm::PadIn(tlm::DocumentenZelf(st.DocumentenMap), u);
         else if (!tlm::BestaatIets(tlm::PadIn(verzamel, u))) mappen << tlm::PadIn(st.DocumentenMap, u);
     for (const QString& m : mappen) {
         if (!modAlgemeen::MaakMapAlsNodig(m)) v.meldingen << QStringLiteral("Map niet gemaakt: ") + m;
