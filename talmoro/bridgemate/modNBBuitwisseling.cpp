@@ -154,7 +154,11 @@ int VerplaatsMappen(talmoro::Staat& st) {
     }
     if (!m.vraagVerwijderen(QStringLiteral("U gaat deze mappen met bestanden definitief verplaatsen. Akkoord?"), QString(),
                             tlm::MeldingSoort::Informatie, tlm::VerliesKnoppen::OKAnnuleren)) {
-        st.TLMimexAan = 0;
+        // A gathering begun stays recorded (part of it lies in the gathering folder), so that a
+        // start goes on with it.
+        bool begonnen = false;
+        for (const QString& naam : ImpExpMappen()) begonnen = begonnen || tlm::BestaatIets(tlm::PadIn(doel, naam));
+        if (!begonnen) st.TLMimexAan = 0;
         return -1;
     }
     const platform::WijzigingenVanOpslag verslag(tlm::OpslagNaam(kVerzamelen));

@@ -219,6 +219,10 @@ TEST(NBBuitwisseling, EenMapOpBeidePlaatsenWordtSamengevoegdZonderVerlies) {
     EXPECT_FALSE(QFileInfo::exists(d.docs + "/NBB4-Uitslagen"));
     EXPECT_TRUE(QFileInfo(d.doel + "/NBB4-Uitslagen/sub").isDir());
     EXPECT_EQ(d.docs, d.t.st.DocumentenMap);
+    // Asked again and cancelled: the gathering begun stays recorded.
+    d.t.env.meldingen.antwoorden = {tlm::Antwoord::Annuleren};
+    EXPECT_EQ(-1, VerplaatsMappen(d.t.st));
+    EXPECT_EQ(1, d.t.st.TLMimexAan);
     // A start says it again and keeps to the Documents folder.
     {
         Start start(d.t.map.path(), d.docs);
