@@ -55,6 +55,7 @@ const char* OpslagNaam(Opslag opslag) {
     case Opslag::TalmoroLogo: return "TalmoroLogo";
     case Opslag::TalmoroStepbridgeSplitsen: return "TalmoroStepbridgeSplitsen";
     case Opslag::SeatoraPlintoZittingWeg: return "SeatoraPlintoZittingWeg";
+    case Opslag::TalmoroMappenVerzamelen: return "TalmoroMappenVerzamelen";
     case Opslag::Aantal: break;
     }
     return "";

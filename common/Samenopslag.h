@@ -54,6 +54,7 @@ enum class Opslag {
     TalmoroLogo,               // a logo of the library saved: its picture in LogoAfb and its record in LogoInfo.txt
     TalmoroStepbridgeSplitsen, // a line of a Stepbridge list split off: its folder with its step.txt, or that list replaced
     SeatoraPlintoZittingWeg,   // the optimiser's exports of a ranking competition's last session removed, all lines at once
+    TalmoroMappenVerzamelen,   // the exchange folders of the Documents folder moved into TLM-ImportExport, one by one
     Aantal
 };
 // The name of a save, as the kill table and a note of a save in progress name it.

@@ -51,6 +51,17 @@ struct Import {
     }
 };
 
+// The exchange folders gathered (the hand-over names the gathering folder as the Documents
+// folder): the federation program's own folder is still looked for in the Documents folder.
+TEST(GrandeloBws, DocumentsFolderOfTheFederationProgramAfterTheGathering) {
+    tlm::TestMeldingen m;
+    grandelo::Staat st{m};
+    st.DocumentenMap = "/d/TLM-ImportExport";
+    EXPECT_EQ("/d/NBB-Rekenprogramma/BWSData", modNBB4leesBWS::DocumentenBwsMap(st).toStdString());
+    st.DocumentenMap = "/d";
+    EXPECT_EQ("/d/NBB-Rekenprogramma/BWSData", modNBB4leesBWS::DocumentenBwsMap(st).toStdString());
+}
+
 TEST(GrandeloBws, FilesOfBothFoldersWithLowerCaseV) {
     Import t;
     for (const QString& n : {"v1.bws", "V2.bws", "x3.BWS"}) ASSERT_TRUE(platform::MaakSqliteBestand(t.lokaal + "/" + n, Bws("L")));

@@ -1,4 +1,5 @@
 #include "modNBB4leesBWS.h"
+#include "Verzamelmap.h"
 
 #include "Alleenlezen.h"
 #include "Bestandskenmerk.h"
@@ -46,7 +47,9 @@ QString LokaleBwsMap() {
 }
 
 QString DocumentenBwsMap(const grandelo::Staat& st) {
-    return tlm::PadIn(st.DocumentenMap, QStringLiteral("NBB-Rekenprogramma/BWSData"));
+    // The federation program's own folder stays in the Documents folder itself when the
+    // exchange folders are gathered.
+    return tlm::PadIn(tlm::DocumentenZelf(st.DocumentenMap), QStringLiteral("NBB-Rekenprogramma/BWSData"));
 }
 
 std::vector<BwsBestand> ZoekBwsBestanden(const QString& lokaal, const QString& documenten) {

@@ -56,6 +56,7 @@ TEST_P(Bestaantabel, BestaanEnMapinhoudZoalsDeNotitieZeAchterlaat) {
     // Every start finishes the restore first (its own row in the kill table); two saves one after
     // the other are each whole, not the two together.
     if (rij.opslag == tlm::Opslag::TalmoroBackupTerugzetten) GTEST_SKIP() << "every start finishes the restore first";
+    if (rij.opslag == tlm::Opslag::TalmoroMappenVerzamelen) GTEST_SKIP() << "Talmoro's start finishes the gathering first";
     if (!rij.tweeOpslagen.isEmpty()) GTEST_SKIP() << Tekst(rij.tweeOpslagen);
     QStringList oud, nieuw;
     QList<tlm::toets::Opslagstap> stappen;

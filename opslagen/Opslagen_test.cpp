@@ -297,6 +297,7 @@ TEST_P(Opslagtabel, AfgebrokenOpslagLaatOudOfNieuwHeel) {
 TEST_P(Opslagtabel, EenLezerVoorElkeStartLeestOudOfNieuwHeel) {
     const Rij& rij = Rijen().at(GetParam());
     if (rij.opslag == tlm::Opslag::TalmoroBackupTerugzetten) GTEST_SKIP() << "every start finishes the restore first";
+    if (rij.opslag == tlm::Opslag::TalmoroMappenVerzamelen) GTEST_SKIP() << "Talmoro's start finishes the gathering first";
     // Two saves one after the other: a reader between them sees the first whole, the second not yet.
     if (!rij.tweeOpslagen.isEmpty()) GTEST_SKIP() << Tekst(rij.tweeOpslagen);
     SCOPED_TRACE(std::string(tlm::OpslagNaam(rij.opslag)) + ": " + Tekst(rij.wat));
@@ -551,7 +552,11 @@ struct AlleenLezenGat {
     bool nietGezegd = false;   // no start that the row makes says the save it cannot finish
     const char* waarom;
 };
-const std::map<tlm::Opslag, AlleenLezenGat> kAlleenLezenGaten = {};
+const std::map<tlm::Opslag, AlleenLezenGat> kAlleenLezenGaten = {
+    {tlm::Opslag::TalmoroMappenVerzamelen,
+     {true, false, "the folders move one by one: a start that cannot move the rest says which and why, and the moved ones "
+                   "lie in the gathering folder while the others wait in the Documents folder"}},
+};
 
 // The two columns that run every step with a start after it are split, for a save of many
 // steps, into parts that run apart (and side by side): part k of n takes every n-th step from

@@ -1,4 +1,5 @@
 #include "modAlgemeen.h"
+#include "Verzamelmap.h"
 
 #include "Bestanden.h"
 #include "Instellingbestand.h"
@@ -69,7 +70,9 @@ bool ZoekBWSbestand(Staat& st) {
     const QString comp = st.CompNaam.toUpper();
     const QString ronde = QStringLiteral("COMPETITIERONDE ") + QString::number(st.XMLCompRondeNr);
     const QString zitting = QStringLiteral("ZITTING ") + st.XMLZittingNr.trimmed();
-    const QString mappen[] = {tlm::ZoekPad(QDir(st.DocumentenMap).filePath(QStringLiteral("NBB-Rekenprogramma/BWSdata"))),
+    // (The federation program's own folder stays in the Documents folder itself when the
+    // exchange folders are gathered.)
+    const QString mappen[] = {tlm::ZoekPad(QDir(tlm::DocumentenZelf(st.DocumentenMap)).filePath(QStringLiteral("NBB-Rekenprogramma/BWSdata"))),
                               tlm::ZoekPad(BWSDataMap(st))};
     for (const QString& map : mappen) {
         for (const QString& naam : QDir(map).entryList(QDir::Files, QDir::Name)) {

@@ -1,4 +1,7 @@
+#include "Bestanden.h"
+#include "Bestandsacties.h"
 #include "Melding.h"
+#include "modAlgemeen.h"
 #include "Opmaakkeuring.h"
 #include "Opnamevlak.h"
 #include "modZitlijst.h"
@@ -145,6 +148,26 @@ TEST(modZitlijst, LangeNamenOpDeDeelnemerslijst) {
         EXPECT_NE(v->zoekTekstMet("Veld-Groot"), nullptr);   // the surname stays whole longest
         EXPECT_NE(v->zoekTekstMet("Klaverjagers"), nullptr);
     }
+}
+
+// The exchange folders gathered (the hand-over names the gathering folder as the Documents
+// folder): the team database is still found in the federation program's folder in the
+// Documents folder itself.
+TEST(QuadriloBws, DatabaseInDeDocumentenmapNaHetVerzamelen) {
+    QTemporaryDir d;
+    tlm::TestMeldingen meldingen;
+    Staat st{meldingen};
+    const QString bws = d.filePath("Documenten/NBB-Rekenprogramma/BWSdata");
+    ASSERT_TRUE(tlm::MaakMap(bws) && tlm::MaakMap(d.filePath("Documenten/TLM-ImportExport")));
+    ASSERT_TRUE(tlm::SchrijfAtomair(bws + "/vWinter COMPETITIERONDE 2 ZITTING 3.bws", "x"));
+    st.DocumentenMap = d.filePath("Documenten/TLM-ImportExport");
+    st.LokaleAppdataMap = d.filePath("Lokaal");
+    st.CompNaam = "Winter";
+    st.XMLCompRondeNr = 2;
+    st.XMLZittingNr = "3";
+    ASSERT_TRUE(modAlgemeen::ZoekBWSbestand(st));
+    EXPECT_EQ(bws.toStdString(), st.BWSMap.toStdString());
+    EXPECT_EQ("vWinter COMPETITIERONDE 2 ZITTING 3.bws", st.BWSNaam.toStdString());
 }
 
 }  // namespace modzitlijst_test

@@ -29,6 +29,7 @@
 #include "modAlgemeen_Spelers.h"
 #include "modGidsbriefjes.h"
 #include "modBackup.h"
+#include "modNBBuitwisseling.h"
 #include "modBWSzitting.h"
 #include "modComp.h"
 #include "modIndivStand.h"
@@ -991,6 +992,49 @@ struct LogoOverschrijven : Geval, Club {
     QStringList mappen() override { return {pad(QStringLiteral("Logos/LogoAfb")), pad(QStringLiteral("Logos/LogoInfoMap"))}; }
 };
 
+// The exchange folders of the demo's Documents folder gathered into "TLM-ImportExport" (the
+// settings' "Groeperen van TLM/NBB import-/exportbestanden ...", "Verplaats deze mappen ...", OK).
+// The figures: where each of the six folders lies after the next start, with the files it
+// holds; and the Documents folder the start works in.
+struct MappenVerzamelen : Geval, Club {
+    std::unique_ptr<TalmoroEcht> t;
+    MappenVerzamelen() {
+        t = std::make_unique<TalmoroEcht>(d.path());
+        t->meldingen.getoond.clear();
+        t->meldingen.antwoorden = {tlm::Antwoord::OK};
+    }
+    bool opslaan() override { return modNBBuitwisseling::VerplaatsMappen(t->st) == 6; }
+    QStringList meldingen() override { return t->meldingen.teksten(); }
+    QString stand() override {
+        TalmoroEcht n{d.path()};
+        const QString docs = pad(QStringLiteral("Documenten"));
+        const QString doel = tlm::PadIn(docs, QStringLiteral("TLM-ImportExport"));
+        QStringList r;
+        for (const QString& naam : modNBBuitwisseling::ImpExpMappen()) {
+            QStringList waar;
+            for (const QString& m : {docs, doel}) {
+                const QString map = tlm::PadIn(m, naam);
+                if (!QFileInfo(map).isDir()) continue;
+                int bestanden = 0;
+                QDirIterator it(map, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+                while (it.hasNext()) bestanden += !it.next().isEmpty();
+                waar << QFileInfo(m).fileName() + u' ' + QString::number(bestanden);
+            }
+            r << naam + u' ' + (waar.isEmpty() ? QStringLiteral("weg") : waar.join(QStringLiteral(" + ")));
+        }
+        QString f = r.join(QStringLiteral(", ")) + QStringLiteral(" | map ") + QDir(d.path()).relativeFilePath(n.st.DocumentenMap);
+        // What the start may say: the folders it moved that a cut-off gathering left.
+        QStringList gezegd = n.meldingen.teksten();
+        gezegd.removeIf([&](const QString& z) {
+            return z == QStringLiteral("De mappen die nog in '") + QDir::toNativeSeparators(docs) +
+                            QStringLiteral("' stonden, zijn verplaatst naar de map '") + QDir::toNativeSeparators(doel) +
+                            QStringLiteral("'.");
+        });
+        return gezegd.isEmpty() ? f : f + QStringLiteral(" | gezegd: ") + gezegd.join(QStringLiteral(" / "));
+    }
+    QStringList mappen() override { return {pad(QStringLiteral("Documenten"))}; }
+};
+
 }  // namespace
 
 std::vector<Actie> TalmoroActies() {
@@ -1123,6 +1167,16 @@ std::vector<Rij> TalmoroRijen() {
          QStringLiteral("Zomer online 2_A: 1. CarlaS - bartdv 58,40%, 2. AnnekeB - FritsB* 52,20%, 3. Zwaluw - Merel 39,40% | "
                         "Zomer online 2_B: 1. ElsM - JanK 57,00%, 2. Vink - Mus* 43,00%"),
          QStringLiteral("Klaar.")},
+        // The demo's Documents folder: one backup, two member files, one result, one note in
+        // NBB4-VTzittingSlems; NBB4-Diversen and NBB4-ZittingIndelingen made empty by the start.
+        {tlm::Opslag::TalmoroMappenVerzamelen, QStringLiteral("Talmoro, de uitwisselmappen in Documenten verzamelen"),
+         [] { return std::make_unique<MappenVerzamelen>(); },
+         QStringLiteral("Backups-TLM Documenten 1, NBB4-Diversen Documenten 0, NBB4-Leden Documenten 2, NBB4-Uitslagen Documenten 1, "
+                        "NBB4-VTzittingSlems Documenten 1, NBB4-Zittingindelingen Documenten 0 | map Documenten"),
+         QStringLiteral("Backups-TLM TLM-ImportExport 1, NBB4-Diversen TLM-ImportExport 0, NBB4-Leden TLM-ImportExport 2, "
+                        "NBB4-Uitslagen TLM-ImportExport 1, NBB4-VTzittingSlems TLM-ImportExport 1, "
+                        "NBB4-Zittingindelingen TLM-ImportExport 0 | map Documenten/TLM-ImportExport"),
+         QStringLiteral("De mappen zijn verplaatst naar de map")},
     };
 }
 

@@ -308,4 +308,29 @@ TEST(RankOpslagfout, UitvoerInEenMapAlleenLezen) {
     }
 }
 
+// With the exchange folders gathered (the hand-over names the gathering folder as the Documents
+// folder), the results of the newer federation program are chosen there, those of the older one
+// in the Documents folder itself, where they stay; none of its folders is made in the gathering.
+TEST(RankMappen, NaHetVerzamelenVanDeUitwisselmappen) {
+    Demo o;
+    ASSERT_TRUE(tlm::MaakMap(o.pad("Documenten/TLM-ImportExport/NBB4-Uitslagen")));
+    o.st.DocumentenMap = o.pad("Documenten/TLM-ImportExport");
+    Vensters s(o);
+    EXPECT_FALSE(QFileInfo::exists(o.pad("Documenten/TLM-ImportExport/ZOD28-Uitslagen")));
+    EXPECT_TRUE(QFileInfo(o.pad("Documenten/ZOD28-Uitslagen")).isDir());
+    s.w.cmdVerwerkUitslag->click();
+    frmBereken* b = s.w.bereken();
+    ASSERT_NE(b, nullptr);
+    QStringList mappen;
+    b->KiesBestand = [&](const QString&, const QString& map, const QString&) {
+        mappen << QDir(o.tmp.path()).relativeFilePath(map);
+        return QString();
+    };
+    b->optUitslagNBBR4->click();
+    b->cmdKiesXML->click();
+    b->optKiesZOD28->click();
+    b->cmdKiesZOD28->click();
+    EXPECT_EQ("Documenten/TLM-ImportExport/NBB4-Uitslagen | Documenten/ZOD28-Uitslagen", mappen.join(" | ").toStdString());
+}
+
 }  // namespace opslagfouten_test

@@ -1,4 +1,5 @@
 #include "frmBereken.h"
+#include "Verzamelmap.h"
 
 #include "Tekstafdruk.h"
 
@@ -480,7 +481,7 @@ void frmBereken::cmdKiesZOD28_Click() {
     Label19->clear();
     m_zod28Bestand.clear();
     const QString pad = KiesBestand(QStringLiteral("Kies een uitslag van NBB-2.8"),
-                                    tlm::PadIn(m_st.DocumentenMap, QStringLiteral("ZOD28-Uitslagen")),
+                                    tlm::PadIn(tlm::DocumentenZelf(m_st.DocumentenMap), QStringLiteral("ZOD28-Uitslagen")),
                                     QStringLiteral("Txt-bestand (*.txt)"));
     if (pad.isEmpty()) return;
     m_zod28Bestand = pad;

@@ -1,4 +1,5 @@
 #include "frmMain.h"
+#include "Verzamelmap.h"
 
 #include "Bestanden.h"
 #include "Getal.h"
@@ -309,9 +310,11 @@ void frmMain::Form_Load() {
     Text1->setPlainText(Uitleg());
     Toon_frame7();
     if (!m_st.DocumentenMap.isEmpty()) {
-        for (const QString& naam : {QStringLiteral("NBB4-Uitslagen"), QStringLiteral("ZOD28-Uitslagen")})
-            if (const QString map = tlm::PadIn(m_st.DocumentenMap, naam); !modAlgemeen::MaakMapAlsNodig(map, &mapFout))
-                m_st.meldingen.waarschuwing(mapFout, m_st.titel);
+        // (The older federation program's results stay in the Documents folder itself when the
+        // exchange folders were gathered.)
+        for (const QString& map : {tlm::PadIn(m_st.DocumentenMap, QStringLiteral("NBB4-Uitslagen")),
+                                   tlm::PadIn(tlm::DocumentenZelf(m_st.DocumentenMap), QStringLiteral("ZOD28-Uitslagen"))})
+            if (!modAlgemeen::MaakMapAlsNodig(map, &mapFout)) m_st.meldingen.waarschuwing(mapFout, m_st.titel);
     }
     if (m_st.ParenPerGroep == 1) chkAlleenLeden->setVisible(false);
     modAlgemeen::LeesSpelerHoofdbestand(m_st);

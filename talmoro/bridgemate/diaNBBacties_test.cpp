@@ -40,9 +40,11 @@ TEST(diaImpExpMap, ZesMappen) {
     EXPECT_EQ("Backups-TLM\nNBB4-Diversen\nNBB4-Leden\nNBB4-Uitslagen\nNBB4-VTzittingSlems\nNBB4-Zittingindelingen\n",
               f.Label2->text());
     t.st.DocumentenMap = t.pad("Documenten");
-    f.cmdVerplaats->click();   // nothing to move: none of the six is there
+    f.cmdVerplaats->click();   // nothing to move: none of the six is there, each named
     EXPECT_EQ(1, t.st.TLMimexAan);
-    EXPECT_TRUE(t.env.meldingen.getoond.back().tekst.startsWith("Er zijn slechts 0 mappen"));
+    EXPECT_EQ("De mappen zijn verplaatst naar de map 'Documents\\TLM-ImportExport'.\r\n\r\nNiet gevonden (dus niet verplaatst): "
+              "Backups-TLM, NBB4-Diversen, NBB4-Leden, NBB4-Uitslagen, NBB4-VTzittingSlems, NBB4-Zittingindelingen.",
+              t.env.meldingen.getoond.back().tekst.toStdString());
 }
 
 }  // namespace dianbbacties_test

@@ -1,4 +1,5 @@
 #include "modBWSkeuze.h"
+#include "Verzamelmap.h"
 
 #include "Bestanden.h"
 #include "BwsBestand.h"
@@ -125,7 +126,9 @@ QString BWSkeuzeMap(int knop, bool bridgeIt, const QString& documentenMap) {
         case 3: return onder(lokaal, bridgeIt ? "Bridge-It/BwsData" : "NBB-Rekenprogramma/BwsData");
         case 4: return onder(lokaal, bridgeIt ? "Bridge-It-5/BwsData" : "NBB-Rekenprogramma-4/BwsData");
         case 2: return onder(profiel, "Desktop/Bwsdata");
-        default: return onder(documentenMap, bridgeIt ? "Bridge-It/BWSdata" : "NBB-Rekenprogramma/BWSdata");
+        // The federation programs' own folders stay in the Documents folder itself when the
+        // exchange folders are gathered.
+        default: return onder(tlm::DocumentenZelf(documentenMap), bridgeIt ? "Bridge-It/BWSdata" : "NBB-Rekenprogramma/BWSdata");
     }
 }
 

@@ -84,6 +84,8 @@ TEST(BWSkeuze, MappenUitDeOmgeving) {
     EXPECT_EQ(QStringLiteral("/l/Bridge-It-5/BwsData"), BWSkeuzeMap(4, true, "/d"));
     EXPECT_EQ(QStringLiteral("/u/Desktop/Bwsdata"), BWSkeuzeMap(2, true, "/d"));
     EXPECT_EQ(QStringLiteral("/d/Bridge-It/BWSdata"), BWSkeuzeMap(1, true, "/d"));
+    // The exchange folders gathered: the federation program's folder stays in the Documents folder.
+    EXPECT_EQ(QStringLiteral("/d/NBB-Rekenprogramma/BWSdata"), BWSkeuzeMap(1, false, "/d/TLM-ImportExport"));
     qunsetenv("localappdata");
     qunsetenv("LOCALAPPDATA");
     qunsetenv("USERPROFILE");

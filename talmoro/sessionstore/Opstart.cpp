@@ -16,6 +16,7 @@
 #include "modZitData.h"
 #include "modCTroutines.h"
 #include "modZitDefaults.h"
+#include "modNBBuitwisseling.h"
 
 #include <QDir>
 #include <algorithm>
@@ -95,6 +96,9 @@ OpstartVerslag Opstarten(Staat& st) {
     modAlgemeen::LeesDocumentenMap(st);
     if (st.DocumentenMap.isEmpty()) return v;
     v.documentenGevonden = true;
+    // The exchange folders gathered into one folder: a gathering cut off is finished first, and
+    // the folders are then used (and made when missing) there.
+    modNBBuitwisseling::MaakVerzamelingAf(st, v.meldingen);
     modRekprog::ControleerWin2PDF(st);
 
     QStringList mappen = {st.ZittingenMap, st.SpelersMap, st.CompsMap, st.RankingsMap, st.PDFMap,
@@ -104,7 +108,13 @@ OpstartVerslag Opstarten(Staat& st) {
     uitwissel << QStringLiteral("NBB4-Leden") << QStringLiteral("NBB4-Uitslagen")
               << QStringLiteral("NBB4-ZittingIndelingen") << QStringLiteral("NBB4-Diversen")
               << QStringLiteral("NBB4-VTzittingSlems");
-    for (const QString& u : uitwissel) mappen << tlm::PadIn(st.DocumentenMap, u);
+    // One already in the gathering folder is not made anew beside what is left to move.
+    const QString verzamel = tlm::PadIn(st.DocumentenMap, modNBBuitwisseling::kVerzamelMapNaam);
+    // The results of the older federation program are no part of the gathering: they stay in
+    // the Documents folder itself.
+    for (const QString& u : uitwissel)
+        if (u == QStringLiteral("ZOD28-Uitslagen")) mappen << tlm::PadIn(tlm::DocumentenZelf(st.DocumentenMap), u);
+        else if (!tlm::BestaatIets(tlm::PadIn(verzamel, u))) mappen << tlm::PadIn(st.DocumentenMap, u);
     for (const QString& m : mappen) {
         if (!modAlgemeen::MaakMapAlsNodig(m)) v.meldingen << QStringLiteral("Map niet gemaakt: ") + m;
     }
