@@ -981,6 +981,7 @@ struct MetMappen {
     QTemporaryDir d;
     QString map = d.path() + "/Najaar";
     QString ronde = map + "/Ronde-1";
+    QString nota;
     MetMappen() {
         const QString dood = QString::number(GeendigdProces());
         Twee::MaakMapPad(ronde + "/Zitting-3/SpelVerd");
@@ -993,11 +994,11 @@ struct MetMappen {
         Twee::Zet(map + "/" + nieuw + "/Zitdata.txt", "lijnen");
         Twee::MaakMapPad(ronde + "/" + zit1);
         Twee::Zet(ronde + "/" + zit1 + "/Spelers.txt", "nieuwe paren 1");
-        const QString nota = ".tlmopslag" + dood + "-cccccc";
-        Twee::Zet(map + "/" + nota,
+        nota = map + "/.tlmopslag" + dood + "-cccccc";
+        Twee::Zet(nota,
                   ("TLM-opslag 2\nopslag\tProef\nproces\t" + dood + "\tweg/1\nmap\t" + nieuw + "\tNieuw\nmapweg\tRonde-1/.Zitting-3.~weg.~tlm" +
                    dood + "-dddddd\tRonde-1/Zitting-3\nmapweg\tRonde-1/.Zitting-1.~weg.~tlm" + dood +
-                   "-eeeeee\tRonde-1/Zitting-1\nmap\tRonde-1/" + zit1 + "\tRonde-1/Zitting-1\nnota\t" + nota + "\neinde\n")
+                   "-eeeeee\tRonde-1/Zitting-1\nmap\tRonde-1/" + zit1 + "\tRonde-1/Zitting-1\nnota\t" + QFileInfo(nota).fileName() + "\neinde\n")
                       .toUtf8());
     }
     // The files once the save is done, by hand.
@@ -1064,6 +1065,22 @@ TEST(Samenopslag, BestaatMapMaaktEenOnderbrokenOpslagEerstAf) {
         EXPECT_EQ(Stand(t.map), MetMappen::nieuw());
         EXPECT_EQ(BestaatMapOpSchijf(t.map + "/" + v.map), v.er);
     }
+}
+
+// A note that does not read (cut short, without its end): the folder check answers as the
+// folders lie on disk, as before, and the note stays beside them (the start says it).
+TEST(Samenopslag, BestaatMapBijEenNotaDieNietLeest) {
+    MetMappen t;
+    // Read as it lies (the shared reader would finish the save first).
+    QFile f(t.nota);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray heel = f.readAll();
+    f.close();
+    Twee::Zet(t.nota, heel.left(heel.indexOf("einde")));
+    EXPECT_TRUE(BestaatMap(t.ronde + "/Zitting-3"));
+    EXPECT_FALSE(BestaatMap(t.map + "/Nieuw"));
+    EXPECT_TRUE(BestaatMap(t.ronde + "/Zitting-1/SpelVerd"));
+    EXPECT_TRUE(QFileInfo::exists(t.nota));
 }
 
 }  // namespace samenopslag_test

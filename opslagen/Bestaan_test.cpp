@@ -28,40 +28,28 @@ bool EigenNaam(const QString& naam) {
     return platform::IsNotaNaam(naam) || platform::IsKlaarNaam(naam) || platform::IsTijdelijkeNaam(naam);
 }
 
-// Every file below the save's folders, as it lies on disk (not the save's own): the name of
-// the folder (the folders of one run lie elsewhere than those of the next) and the path below it.
-QStringList Bestanden(const QStringList& mappen) {
+// Every file (`soort` QDir::Files) or every folder (QDir::Dirs) below the save's folders, as it
+// lies on disk (not the save's own): the name of the folder (the folders of one run lie
+// elsewhere than those of the next) and the path below it; with folders, each of the save's
+// folders itself too, by its name and ":".
+QStringList Namen(const QStringList& mappen, QDir::Filter soort) {
     QStringList r;
-    for (qsizetype i = 0; i < mappen.size(); ++i) {
-        if (!QFileInfo(mappen.at(i)).isDir()) continue;
-        QDirIterator it(mappen.at(i), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    for (const QString& m : mappen) {
+        if (!QFileInfo(m).isDir()) continue;
+        const QDir d(m);
+        if (soort == QDir::Dirs) r << d.dirName() + u':';
+        QDirIterator it(m, soort | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (it.hasNext()) {
-            const QString p = it.next();
+            const QString rel = d.relativeFilePath(it.next());
             bool eigen = false;
-            for (const QString& deel : QDir(mappen.at(i)).relativeFilePath(p).split(u'/')) eigen = eigen || EigenNaam(deel);
-            if (!eigen) r << QFileInfo(mappen.at(i)).fileName() + u':' + QDir(mappen.at(i)).relativeFilePath(p);
+            for (const QString& deel : rel.split(u'/')) eigen = eigen || EigenNaam(deel);
+            if (!eigen) r << d.dirName() + u':' + rel;
         }
     }
     return r;
 }
-
-// Every folder below the save's folders and each of those folders itself, as it lies on disk
-// (not the save's own), named as Bestanden names its files; a folder itself by its name and ":".
-QStringList Mappen(const QStringList& mappen) {
-    QStringList r;
-    for (qsizetype i = 0; i < mappen.size(); ++i) {
-        if (!QFileInfo(mappen.at(i)).isDir()) continue;
-        r << QFileInfo(mappen.at(i)).fileName() + u':';
-        QDirIterator it(mappen.at(i), QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString p = it.next();
-            bool eigen = false;
-            for (const QString& deel : QDir(mappen.at(i)).relativeFilePath(p).split(u'/')) eigen = eigen || EigenNaam(deel);
-            if (!eigen) r << QFileInfo(mappen.at(i)).fileName() + u':' + QDir(mappen.at(i)).relativeFilePath(p);
-        }
-    }
-    return r;
-}
+QStringList Bestanden(const QStringList& mappen) { return Namen(mappen, QDir::Files); }
+QStringList Mappen(const QStringList& mappen) { return Namen(mappen, QDir::Dirs); }
 
 // The notes of saves left below the save's folders.
 QStringList Notas(const QStringList& mappen) {
@@ -189,7 +177,7 @@ TEST_P(Bestaantabel, BestaanEnMapinhoudZoalsDeNotitieZeAchterlaat) {
             const bool gelijst = alles.contains(QFileInfo(pad).fileName());
             g.mapInMap << zeg(gelijst);
             const bool bestand = er && HoudtBestand(pad);
-            g.mapBestaatMetBestand << zeg(er && bestand);
+            g.mapBestaatMetBestand << zeg(bestand);
             g.mapInMapMetBestand << zeg(gelijst && bestand);
             for (const QString& n : alles)
                 if (EigenNaam(n)) g.eigen << n;
