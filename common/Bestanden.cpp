@@ -229,13 +229,18 @@ bool BestaatBestand(const QString& pad) {
 }
 
 bool BestaatMap(const QString& pad) {
+    const QString leespad = OpslagLeespad(ZoekPad(pad));
+    return !leespad.isEmpty() && BestaatMapOpSchijf(leespad);   // empty: removed by a save cut off that stays
+}
+
+bool BestaatMapOpSchijf(const QString& pad) {
     QFileInfo fi(ZoekPad(pad));
     return fi.exists() && fi.isDir();
 }
 
 bool BestaatIets(const QString& pad) {
-    const QString gevonden = ZoekPad(pad);
-    return QFileInfo::exists(gevonden) ? !OpslagLeespad(gevonden).isEmpty() : BestaatBestand(gevonden);
+    const QString leespad = OpslagLeespad(ZoekPad(pad));
+    return !leespad.isEmpty() && QFileInfo::exists(leespad);
 }
 
 QStringList MapInhoud(const QString& map, const QStringList& patronen, QDir::Filters soorten, QDir::SortFlags volgorde) {

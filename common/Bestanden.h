@@ -89,13 +89,18 @@ QString LokaleAppdataMap();
 // with the spelling on disk.
 QString Versie4BwsMap(const QString& lokaal);
 
-// After case resolution. A file and "a file or a folder" as a save of several files cut off in
-// their folder leaves them (OpslagLeespad, common/Samenopslag.h), as the shared reader reads
-// them: a file the save removes is gone, a file it places is there, when the save stays
-// unfinished (its folder read-only now).
+// After case resolution. A file, a folder and "a file or a folder" as a save of several files
+// cut off in their folder leaves them (OpslagLeespad, common/Samenopslag.h), as the shared
+// reader reads them: the saves cut off there are finished first where the folder can be
+// written; when one stays unfinished (its folder read-only now), a file or folder it removes is
+// gone and one it places is there (a folder still built beside its place, and what is in it).
 bool BestaatBestand(const QString& pad);   // a file, not a folder
 bool BestaatMap(const QString& pad);       // a folder
 bool BestaatIets(const QString& pad);      // a file or a folder
+// A folder as it lies on disk now (after case resolution), whatever a save cut off there
+// leaves: for a clean-up that removes, moves or empties what lies there, not for what a
+// program shows or reads.
+bool BestaatMapOpSchijf(const QString& pad);
 
 // The names in the folder `map` (after case resolution), as QDir::entryList gives them for
 // these name patterns (none: every name), kinds and order, but as a save of several files cut

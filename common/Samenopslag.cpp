@@ -1156,12 +1156,14 @@ QString OpslagLeespad(const QString& pad) {
     const QFileInfo info(pad);
     const std::vector<SoNotaStap> stappen = SoBlijvendeStappen(SoMappenMetNota(info.absolutePath()));
     const QString doel = QDir::cleanPath(info.absoluteFilePath());
-    // A file in a folder the save places, while that folder is still beside its place: the file
-    // in it (none there: gone in the state the save describes).
+    // What the save places, of its kind: a file, or a folder it built whole.
+    const auto geplaatst = [](const SoNotaStap& st) { return st.map ? SoIsEchteMap(st.van) : SoIsGewoonBestand(st.van); };
+    // A file or folder in a folder the save places, while that folder is still beside its place:
+    // the one in it (none there: gone in the state the save describes).
     for (const SoNotaStap& st : stappen)
         if (st.map && !st.weg && doel.startsWith(QDir::cleanPath(st.naar) + u'/') && SoIsEchteMap(st.van)) {
             const QString daar = QDir::cleanPath(st.van) + doel.mid(QDir::cleanPath(st.naar).size());
-            return SoIsGewoonBestand(daar) ? daar : QString();
+            return SoIsGewoonBestand(daar) || SoIsEchteMap(daar) ? daar : QString();
         }
     for (const SoNotaStap& st : stappen) {
         const QString plaats = QDir::cleanPath(st.naar);
@@ -1172,15 +1174,19 @@ QString OpslagLeespad(const QString& pad) {
             continue;
         }
         if (plaats != doel) continue;
-        // A file the save removes is gone in the state it describes.
-        if (st.weg) return QString();
-        if (SoIsGewoonBestand(st.van)) return st.van;
+        // A file or folder the save removes is gone in the state it describes, unless a folder of
+        // the save takes that place (a folder replaced: the step that places it answers).
+        if (st.weg) {
+            if (st.map && SoMapGeplaatst(stappen, plaats)) continue;
+            return QString();
+        }
+        if (geplaatst(st)) return st.van;
     }
-    // A file it places, asked for in other letters (names as Windows spells them): not on disk
-    // yet, so its spelling could not be looked up.
+    // A file or folder it places, asked for in other letters (names as Windows spells them): not
+    // on disk yet, so its spelling could not be looked up.
     if (!stappen.empty() && !SoBestaat(doel))
         for (const SoNotaStap& st : stappen)
-            if (!st.weg && QDir::cleanPath(st.naar).compare(doel, Qt::CaseInsensitive) == 0 && SoIsGewoonBestand(st.van)) return st.van;
+            if (!st.weg && QDir::cleanPath(st.naar).compare(doel, Qt::CaseInsensitive) == 0 && geplaatst(st)) return st.van;
     return pad;
 }
 
@@ -1199,6 +1205,8 @@ OpslagMapstand OpslagStandVanMap(const QString& map) {
         }
         const QFileInfo naar(plaats);
         if (naar.absolutePath() != m || gezien.contains(naar.fileName())) continue;
+        // A folder replaced: the step that places the new one answers for the name.
+        if (st.map && st.weg && SoMapGeplaatst(stappen, plaats)) continue;
         if (st.weg) r.weg << naar.fileName();
         else if (SoBestaat(st.van)) r.geplaatst.push_back({naar.fileName(), st.van});
         else continue;

@@ -145,9 +145,10 @@ QString OnafgemaakteOpslagTekst(const OnafgemaakteOpslag& o);
 // The path a reader of `pad` reads: first the saves cut off in its folder (or the two above it)
 // are finished (MaakOnderbrokenOpslagenAf); when a save cut off stays unfinished (the folder is
 // read-only now), the file that takes the place of `pad` (written whole and on disk before the
-// note), so that every reader sees the save whole; empty for a file that save removes (gone in
-// the state it describes: a reader finds no file). Else `pad`. The shared reader (LeesBestand)
-// reads through it.
+// note), or the folder built whole beside the place of `pad` (and what is in it), so that every
+// reader sees the save whole; empty for a file or folder that save removes (gone in the state it
+// describes: a reader finds none). Else `pad`. The shared reader (LeesBestand) and the existence
+// checks (BestaatBestand, BestaatMap, BestaatIets) read through it.
 QString OpslagLeespad(const QString& pad);
 
 // What the folder `map` holds as the saves cut off there leave it, when one stays unfinished

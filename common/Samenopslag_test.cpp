@@ -968,3 +968,119 @@ TEST(Samenopslag, EenNotaVanEenEerdereVersieEnEenMetMappenWordtAfgemaakt) {
 }
 
 }  // namespace samenopslag_test
+
+namespace samenopslag_test {
+
+namespace {
+
+// A note written by hand for a competition: the session "Ronde-1/Zitting-3" goes (still in its
+// place), a new folder "Nieuw" is built whole beside its place (with its deal folder), and the
+// session "Ronde-1/Zitting-1" is replaced by a new one built beside it (without a deal folder).
+// The save's process has ended, no step is done yet.
+struct MetMappen {
+    QTemporaryDir d;
+    QString map = d.path() + "/Najaar";
+    QString ronde = map + "/Ronde-1";
+    QString nota;
+    MetMappen() {
+        const QString dood = QString::number(GeendigdProces());
+        Twee::MaakMapPad(ronde + "/Zitting-3/SpelVerd");
+        Twee::Zet(ronde + "/Zitting-3/Spelers.txt", "paren 3");
+        Twee::MaakMapPad(ronde + "/Zitting-1/SpelVerd");
+        Twee::Zet(ronde + "/Zitting-1/Spelers.txt", "oude paren 1");
+        Twee::Zet(map + "/Compdata.txt", "oud");
+        const QString nieuw = ".Nieuw.~tlm" + dood + "-aaaaaa", zit1 = ".Zitting-1.~tlm" + dood + "-bbbbbb";
+        Twee::MaakMapPad(map + "/" + nieuw + "/SpelVerd");
+        Twee::Zet(map + "/" + nieuw + "/Zitdata.txt", "lijnen");
+        Twee::MaakMapPad(ronde + "/" + zit1);
+        Twee::Zet(ronde + "/" + zit1 + "/Spelers.txt", "nieuwe paren 1");
+        nota = map + "/.tlmopslag" + dood + "-cccccc";
+        Twee::Zet(nota,
+                  ("TLM-opslag 2\nopslag\tProef\nproces\t" + dood + "\tweg/1\nmap\t" + nieuw + "\tNieuw\nmapweg\tRonde-1/.Zitting-3.~weg.~tlm" +
+                   dood + "-dddddd\tRonde-1/Zitting-3\nmapweg\tRonde-1/.Zitting-1.~weg.~tlm" + dood +
+                   "-eeeeee\tRonde-1/Zitting-1\nmap\tRonde-1/" + zit1 + "\tRonde-1/Zitting-1\nnota\t" + QFileInfo(nota).fileName() + "\neinde\n")
+                      .toUtf8());
+    }
+    // The files once the save is done, by hand.
+    static std::string nieuw() {
+        return "/Compdata.txt=oud | /Nieuw/Zitdata.txt=lijnen | /Ronde-1/Zitting-1/Spelers.txt=nieuwe paren 1";
+    }
+};
+
+}  // namespace
+
+// The folder check answers as the note leaves the folders (by hand from the note): with the
+// competition read-only the note stays and the session that goes is gone, the new folder and
+// what it holds are there (in other letters too), the replaced session is there without the
+// old one's deal folder; the folder listings say the same.
+TEST(Samenopslag, BestaatMapVolgtEenNotaInEenMapDieNuAlleenLezenIs) {
+    MetMappen t;
+    ASSERT_TRUE(platform::ZetAlleenLezen(t.ronde, true));
+    ASSERT_TRUE(platform::ZetAlleenLezen(t.map, true));
+    const auto lijst = [](const QStringList& l) { return l.join(u' ').toStdString(); };
+    EXPECT_FALSE(BestaatMap(t.ronde + "/Zitting-3"));
+    EXPECT_FALSE(BestaatMap(t.ronde + "/zitting-3"));
+    EXPECT_FALSE(BestaatMap(t.ronde + "/Zitting-3/SpelVerd"));
+    EXPECT_FALSE(BestaatIets(t.ronde + "/Zitting-3"));
+    EXPECT_TRUE(BestaatMap(t.map + "/Nieuw"));
+    EXPECT_TRUE(BestaatMap(t.map + "/nieuw"));
+    EXPECT_TRUE(BestaatMap(t.map + "/Nieuw/SpelVerd"));
+    EXPECT_TRUE(BestaatIets(t.map + "/Nieuw"));
+    EXPECT_FALSE(BestaatBestand(t.map + "/Nieuw"));
+    EXPECT_FALSE(BestaatMap(t.map + "/Nieuw/Zitdata.txt"));
+    EXPECT_TRUE(BestaatBestand(t.map + "/Nieuw/Zitdata.txt"));
+    EXPECT_TRUE(BestaatMap(t.ronde + "/Zitting-1"));
+    EXPECT_TRUE(BestaatIets(t.ronde + "/Zitting-1"));
+    EXPECT_FALSE(BestaatMap(t.ronde + "/Zitting-1/SpelVerd"));
+    EXPECT_TRUE(BestaatMap(t.ronde));
+    EXPECT_FALSE(BestaatMap(t.map + "/Ronde-2"));
+    EXPECT_EQ(lijst(MapInhoud(t.map, {}, QDir::Dirs | QDir::NoDotAndDotDot)), "Nieuw Ronde-1");
+    EXPECT_EQ(lijst(MapInhoud(t.ronde, {}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)), "Zitting-1");
+    EXPECT_EQ(lijst(MapInhoud(t.ronde + "/Zitting-1", {}, QDir::AllEntries | QDir::NoDotAndDotDot)), "Spelers.txt");
+    EXPECT_EQ(lijst(MapInhoud(t.map + "/Nieuw", {}, QDir::AllEntries | QDir::NoDotAndDotDot)), "SpelVerd Zitdata.txt");
+    // What lies on disk is left as it lay.
+    EXPECT_TRUE(BestaatMapOpSchijf(t.ronde + "/Zitting-3"));
+    EXPECT_FALSE(BestaatMapOpSchijf(t.map + "/Nieuw"));
+    EXPECT_TRUE(BestaatMapOpSchijf(t.ronde + "/Zitting-1/SpelVerd"));
+    ASSERT_TRUE(platform::ZetAlleenLezen(t.map, false));
+    ASSERT_TRUE(platform::ZetAlleenLezen(t.ronde, false));
+    EXPECT_EQ(MaakOnderbrokenOpslagenAf({t.map}), QStringList{"Proef"});
+    EXPECT_EQ(Stand(t.map), MetMappen::nieuw());
+    EXPECT_EQ(Verborgen(t.map), "");
+}
+
+// With the folders writable, the first folder check finishes the save before it answers,
+// whichever folder it asks about: the answers are those of the save done, and the note is gone.
+TEST(Samenopslag, BestaatMapMaaktEenOnderbrokenOpslagEerstAf) {
+    const struct {
+        const char* map;
+        bool er;
+    } vragen[] = {{"Ronde-1/Zitting-3", false}, {"Nieuw", true}, {"Nieuw/SpelVerd", true},
+                  {"Ronde-1/Zitting-1", true}, {"Ronde-1/Zitting-1/SpelVerd", false}};
+    for (const auto& v : vragen) {
+        SCOPED_TRACE(v.map);
+        MetMappen t;
+        EXPECT_EQ(BestaatMap(t.map + "/" + v.map), v.er);
+        EXPECT_EQ(Verborgen(t.map), "") << "the note stays";
+        EXPECT_EQ(Stand(t.map), MetMappen::nieuw());
+        EXPECT_EQ(BestaatMapOpSchijf(t.map + "/" + v.map), v.er);
+    }
+}
+
+// A note that does not read (cut short, without its end): the folder check answers as the
+// folders lie on disk, as before, and the note stays beside them (the start says it).
+TEST(Samenopslag, BestaatMapBijEenNotaDieNietLeest) {
+    MetMappen t;
+    // Read as it lies (the shared reader would finish the save first).
+    QFile f(t.nota);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray heel = f.readAll();
+    f.close();
+    Twee::Zet(t.nota, heel.left(heel.indexOf("einde")));
+    EXPECT_TRUE(BestaatMap(t.ronde + "/Zitting-3"));
+    EXPECT_FALSE(BestaatMap(t.map + "/Nieuw"));
+    EXPECT_TRUE(BestaatMap(t.ronde + "/Zitting-1/SpelVerd"));
+    EXPECT_TRUE(QFileInfo::exists(t.nota));
+}
+
+}  // namespace samenopslag_test

@@ -115,7 +115,7 @@ bool VerwijderSessie(RankStaat& st, const QString& naam) {
     const QString map = tlm::PadIn(st.RankingsMap, naam);
     QString fout;
     // In one step: a power cut leaves the session whole in the list, or gone from it.
-    const bool goed = tlm::BestaatMap(map) && platform::VerwijderMapInEenStap(tlm::ZoekPad(map), tlm::ZoekPad(st.RankingsMap), &fout);
+    const bool goed = tlm::BestaatMapOpSchijf(map) && platform::VerwijderMapInEenStap(tlm::ZoekPad(map), tlm::ZoekPad(st.RankingsMap), &fout);
     if (!goed)
         st.meldingen.waarschuwing(QStringLiteral("De Sessie '%1' kon niet helemaal worden verwijderd.").arg(naam) +
                                       (fout.isEmpty() ? QString() : QStringLiteral("\r\n") + fout),

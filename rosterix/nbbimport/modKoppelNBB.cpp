@@ -146,7 +146,7 @@ QString CompZittingMap(const QString& compMap, int ronde, int zitting) {
 std::vector<Vondst> ZoekLosseZitting(const QString& zittingMap, QStringList* onleesbaar) {
     std::vector<Vondst> uit;
     // A link cut off by a power cut is finished (or undone) before the files are read.
-    if (tlm::BestaatMap(zittingMap)) static_cast<void>(tlm::RuimTijdelijkeBestandenOp({tlm::ZoekPad(zittingMap)}));
+    if (tlm::BestaatMapOpSchijf(zittingMap)) static_cast<void>(tlm::RuimTijdelijkeBestandenOp({tlm::ZoekPad(zittingMap)}));
     const QString sp = SpelersPad(zittingMap), pz = PercZitPad(zittingMap, 0);
     if (!ZoekInSpelers(sp, 0, 0, uit) && onleesbaar) *onleesbaar << sp;
     if (!ZoekInPercZit(pz, 0, 0, uit) && onleesbaar) *onleesbaar << pz;

@@ -137,7 +137,7 @@ bool VerwijderRankingData(Staat& st, const QString& rankComp) {
         return false;
     }
     const QString map = tlm::PadIn(st.PlintoMap, naam);
-    if (!tlm::BestaatMap(map)) return true;
+    if (!tlm::BestaatMapOpSchijf(map)) return true;
     QString fout;
     // In one step: a power cut leaves the data whole, or gone.
     if (platform::VerwijderMapInEenStap(tlm::ZoekPad(map), tlm::ZoekPad(st.PlintoMap), &fout)) return true;

@@ -604,7 +604,7 @@ QString compZittingNaam(const Staat& st, const QString& competitie, const QStrin
 }
 
 void compVoegToe(const Staat& st, const QString& competitie, const std::optional<QString>& map, Verwijdering& v) {
-    if (!map || !tlm::BestaatMap(*map)) return;
+    if (!map || !tlm::BestaatMapOpSchijf(*map)) return;
     const QString gevonden = tlm::ZoekPad(*map);
     v.mappen << gevonden;
     for (const QString& m : compMappenIn(gevonden)) {
@@ -621,7 +621,7 @@ void compVoegToe(const Staat& st, const QString& competitie, const std::optional
 std::optional<QStringList> compTeVerwijderen(Staat& st, const QList<std::optional<QString>>& mappen) {
     QStringList gevondenen;
     for (const auto& map : mappen) {
-        if (!map || !tlm::BestaatMap(*map)) continue;
+        if (!map || !tlm::BestaatMapOpSchijf(*map)) continue;
         const QString gevonden = tlm::ZoekPad(*map);
         // A session another program took up after the question stays.
         for (const QString& m : compMappenIn(gevonden))

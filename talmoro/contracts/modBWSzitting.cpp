@@ -432,7 +432,7 @@ ImportUitkomst HaalBWSzittingOp(talmoro::Staat& st, const QString& bwsBestand, c
     // the new one, never the new line table beside the old results.
     // A start elsewhere that took the work folder for one a killed import left (the import
     // held up for long) may have removed it: then there is nothing to put in place.
-    if (!tlm::BestaatMap(werk))
+    if (!tlm::BestaatMapOpSchijf(werk))
         return faal(QStringLiteral("De map '") + QDir::toNativeSeparators(werk) +
                     QStringLiteral("' waarin de zitting werd opgebouwd, is weggehaald door een ander programma."));
     tlm::Samenopslag opslag;
