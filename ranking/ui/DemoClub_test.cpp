@@ -1627,4 +1627,49 @@ TEST(DemoClub, PuntenVanEenAndereTopScoreWordenNietOpgeslagen) {
     }
 }
 
+// A settings file an older version wrote may lack the number of lines or of last scores, or
+// hold one the boxes do not offer. The boxes then show their own, and that is what is computed
+// with: nothing is asked before the result is fetched or worked out, nor when the window
+// closes, and what the file gets with the choice of the result is what was shown.
+TEST(DemoClub, EenInstellingDieHetBestandNietHeeftIsGeenWijziging) {
+    const QStringList rest = {"\"CTSP=63,5\"", "\"CTSB=2\"", "\"CTSV=0\"", "\"REKW=2\"", "\"KIESC=0\"", "\"LZINDEX=0\"",
+                              "\"CCINDEX=0\"", "\"CRINDEX=0\"", "\"CZINDEX=0\"", "\"TXTKL=0\"", "\"LEDENB=0\"",
+                              "\"LEDENBN=Gr01-\"", "\"KAMPA=0\""};
+    const struct {
+        const char* wat;
+        QStringList eigen;  // the lines of the two settings in the file
+    } gevallen[] = {
+        {"zonder COMPL", {"\"AANTR=5\""}},
+        {"zonder AANTR", {"\"COMPL=2\""}},
+        {"AANTR buiten de keuzes", {"\"COMPL=2\"", "\"AANTR=9\""}},
+        {"zonder beide", {}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        Demo o;
+        o.schrijf("Rankings/Demo ranking/Ranking.ini", g.eigen + rest);
+        const QByteArray ini = o.bytes("Rankings/Demo ranking/Ranking.ini");
+        frmMain w(o.st);
+        StartHoofdvenster(w);
+        KiesSessie(w, "Demo ranking");
+        o.meldingen.getoond.clear();
+        frmBereken* b = HaalRankingProcent(w);
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(b->cmdBerekenRP->isEnabled());
+        b->cmdBerekenRP->click();
+        EXPECT_TRUE(o.meldingen.getoond.empty()) << o.meldingen.teksten().join('|').toStdString();
+        const QString lijnen = w.cmbLn->currentText(), scores = w.cmbAantRanks->currentText();
+        b->close();
+        w.close();
+        EXPECT_TRUE(o.meldingen.getoond.empty()) << o.meldingen.teksten().join('|').toStdString();
+        // The choice of the result is kept in the file; the two settings with it are the ones
+        // shown and computed with.
+        const QByteArray na = o.bytes("Rankings/Demo ranking/Ranking.ini");
+        if (na != ini) {
+            EXPECT_TRUE(na.contains(("\"COMPL=" + lijnen + "\"\r\n").toLatin1())) << na.toStdString();
+            EXPECT_TRUE(na.contains(("\"AANTR=" + scores + "\"\r\n").toLatin1())) << na.toStdString();
+        }
+    }
+}
+
 }  // namespace democlub_test

@@ -1,5 +1,4 @@
 #include "frmMain.h"
-#include "Verzamelmap.h"
 
 #include "Bestanden.h"
 #include "Getal.h"
@@ -7,6 +6,7 @@
 #include "Modaal.h"
 #include "RankStaat.h"
 #include "Sluitvraag.h"
+#include "Verzamelmap.h"
 #include "Dialogen.h"
 #include "frmBereken.h"
 #include "frmUitvoer.h"
@@ -358,6 +358,13 @@ void frmMain::ToonInstellingen() {
     m_st.AantRanks = cmbAantRanks->currentText().toInt();
     Label5->setText(QStringLiteral("Rankings op basis van laatste ") + cmbAantRanks->currentText() +
                     QStringLiteral(" scores."));
+    // A settings file without a number of lines or of last scores (or with one the boxes do not
+    // offer) is computed with what the boxes show: that is what it holds as saved, not a change
+    // of the user's to ask about at every step.
+    auto& b = m_st.RankingIniBewaard;
+    if (b.AantalCompLijnen < 1 || b.AantalCompLijnen > cmbLn->count()) b.AantalCompLijnen = cmbLn->currentIndex() + 1;
+    if (cmbAantRanks->findText(QString::number(b.AantalLaatsteScores)) < 0)
+        b.AantalLaatsteScores = cmbAantRanks->currentText().toInt();
 }
 
 void frmMain::cmbRankComps_Click() {
