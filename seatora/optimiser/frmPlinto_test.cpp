@@ -438,28 +438,33 @@ TEST(frmPlinto, LeftoverScriptEnGespeeldeZitting) {
     EXPECT_TRUE(w.chkLijn[1]->isChecked());
 }
 
-TEST(frmPlinto, CompetitierondeMetRusttafels) {
-    FpDemo t;
-    frmMain f(t.st);
-    f.Form_Load();
-    t.echteConsole();
-    // The demo round's pairs: line A of 8, B of 6, as in its RondeSpelers.txt.
+namespace {
+// The demo competition's round 1, session 1, with the round's pairs on the board as they stand
+// in its RondeSpelers.txt: line A of 8, B of 6.
+void ZetDemoRondeOpHetBord(FpDemo& t) {
     t.st.IsCompetitie = 1;
     t.st.ActueleCompetitie = "Demo competitie";
     t.st.ActueleRonde = 1;
     t.st.ActueleRondeZitting = 1;
     t.st.CompetitiesMap = t.pad("Comps");
     const auto spelers = tlm::LeesRegels(t.pad("Comps/Demo competitie/Ronde-1/RondeSpelers.txt")).value();
-    // Put the round's pairs on the board as they stand in its file.
     for (int r = 1, i = 0; r <= t.st.BordTabel.N() && i < spelers.size(); ++r) {
         if (t.st.BordTabel(r, 1).isEmpty()) continue;
-        const QStringList w = spelers[i++].mid(4).split(" - ");
+        const QStringList p = spelers[i++].mid(4).split(" - ");
         for (int k : {3, 5}) {
-            const QString sleutel = w.value(k == 3 ? 0 : 1).trimmed();
             const int n = t.st.BordTabel(r, k).mid(3).toInt();
-            t.st.lblN[static_cast<size_t>(n)].tekst = "Speler #1#Gr01- #2#" + sleutel + " #3#" + QString::number(n);
+            t.st.lblN[static_cast<size_t>(n)].tekst = "Speler #1#Gr01- #2#" + p.value(k == 3 ? 0 : 1).trimmed() + " #3#" + QString::number(n);
         }
     }
+}
+}  // namespace
+
+TEST(frmPlinto, CompetitierondeMetRusttafels) {
+    FpDemo t;
+    frmMain f(t.st);
+    f.Form_Load();
+    t.echteConsole();
+    ZetDemoRondeOpHetBord(t);
     frmPlinto w(t.st);
     w.Form_Load();
     EXPECT_FALSE(w.Frame2->isVisibleTo(&w));
@@ -502,21 +507,7 @@ TEST(frmPlinto, RusttafelsNietUitHetLogVanEenEerdereRun) {
         frmMain f(t.st);
         f.Form_Load();
         t.echteConsole();
-        t.st.IsCompetitie = 1;
-        t.st.ActueleCompetitie = "Demo competitie";
-        t.st.ActueleRonde = 1;
-        t.st.ActueleRondeZitting = 1;
-        t.st.CompetitiesMap = t.pad("Comps");
-        // The round's pairs on the board as they stand in its file.
-        const auto spelers = tlm::LeesRegels(t.pad("Comps/Demo competitie/Ronde-1/RondeSpelers.txt")).value();
-        for (int r = 1, i = 0; r <= t.st.BordTabel.N() && i < spelers.size(); ++r) {
-            if (t.st.BordTabel(r, 1).isEmpty()) continue;
-            const QStringList p = spelers[i++].mid(4).split(" - ");
-            for (int k : {3, 5}) {
-                const int n = t.st.BordTabel(r, k).mid(3).toInt();
-                t.st.lblN[static_cast<size_t>(n)].tekst = "Speler #1#Gr01- #2#" + p.value(k == 3 ? 0 : 1).trimmed() + " #3#" + QString::number(n);
-            }
-        }
+        ZetDemoRondeOpHetBord(t);
         if (achtergelaten)
             t.schrijf("Plinto/plinto.log", {" LOG ON", "LIJN: Demo_competitie_Ronde1/A", "SESSION 1", "Een rusttafel hebben:", "p1", "p2",
                                             "p3", "SESSION 2", "Een rusttafel hebben:", "p4"});
