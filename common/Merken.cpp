@@ -1,6 +1,8 @@
 #include "Merken.h"
 
 #include "Bestandskenmerk.h"
+#include "Houder.h"
+#include "Mapverwijderen.h"
 #include "Samenschrijven.h"
 #include "Terugzetting.h"
 
@@ -26,6 +28,22 @@ QStringList MerkenIn(const QStringList& mappen) {
         }
     }
     return r;
+}
+
+void RuimAchtergelatenWerkmappenOp(const QString& begin, const std::function<void(const QString&)>& verwijder) {
+    const QString tijdelijk = QDir::tempPath();
+    if (tijdelijk.isEmpty() || begin.isEmpty()) return;
+    const QStringList namen = QDir(tijdelijk).entryList(QStringList{begin + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& naam : namen) {
+        long long proces = 0;
+        QString computer;
+        if (!platform::IsTijdelijkeNaam(naam, &proces, &computer)) continue;
+        const QString pad = tijdelijk + u'/' + naam;
+        if (QFileInfo(pad).isSymLink()) continue;
+        if (platform::HouderKanLopen(platform::HouderVanBestand(pad, computer, proces), tijdelijk)) continue;
+        if (verwijder) verwijder(pad);
+        else static_cast<void>(platform::VerwijderMapBoom(pad, tijdelijk));   // what stays is tried again next time
+    }
 }
 
 }  // namespace tlm

@@ -9,6 +9,7 @@
 #include "Getallen.h"
 #include "Clubmappen.h"
 #include "MappenIni.h"
+#include "Merken.h"
 #include "Mapverwijderen.h"
 #include "Bestandskenmerk.h"
 #include "Samenschrijven.h"
@@ -48,24 +49,6 @@ bool VerwijderTempMap(const QString& map, QString* fout) {
     return !QFileInfo::exists(map) && !QFileInfo(map).isSymLink();
 }
 
-// Removes the unpack folders that runs of this program left in this computer's folder of
-// temporary files when they were killed: only those whose holder can no longer run.
-void RuimAchtergelatenTempMappenOp() {
-    const QString tijdelijk = QDir::tempPath();
-    if (tijdelijk.isEmpty()) return;
-    const QString begin = QStringLiteral(".vestrel.~tlm");
-    const QStringList namen = QDir(tijdelijk).entryList(QStringList{begin + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QString& naam : namen) {
-        long long proces = 0;
-        QString computer;
-        if (!platform::IsTijdelijkeNaam(naam, &proces, &computer)) continue;
-        const QString pad = tijdelijk + u'/' + naam;
-        if (QFileInfo(pad).isSymLink()) continue;
-        if (platform::HouderKanLopen(platform::HouderVanBestand(pad, computer, proces), tijdelijk)) continue;
-        static_cast<void>(VerwijderTempMap(pad, nullptr));
-    }
-}
-
 }  // namespace
 
 bool LeesMapInstellingen(Staat& st, const QString& programmaMap) {
@@ -87,7 +70,9 @@ bool LeesMapInstellingen(Staat& st, const QString& programmaMap) {
     // reads from it. The "TempHV" an earlier version left there is left alone for the same
     // reason.
     st.TempMap.clear();
-    RuimAchtergelatenTempMappenOp();
+    // The unpack folders that killed runs of this program left in this computer's folder of
+    // temporary files.
+    tlm::RuimAchtergelatenWerkmappenOp(QStringLiteral(".vestrel.~tlm"), [](const QString& pad) { static_cast<void>(VerwijderTempMap(pad, nullptr)); });
     return true;
 }
 

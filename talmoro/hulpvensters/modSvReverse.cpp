@@ -11,6 +11,7 @@
 #include "Instellingbestand.h"
 #include "Mapverwijderen.h"
 #include "Melding.h"
+#include "Merken.h"
 #include "Samenschrijven.h"
 #include "Scorevia.h"
 #include "Spelersbestand.h"
@@ -890,7 +891,9 @@ Einde Start(const talmoro::Staat& st, platform::Downloader& downloader, const QS
 
     // The site's files are fetched into a folder of their own outside the club, under a
     // temporary name, read from there and removed with it: a file of an earlier run never
-    // passes for a new one, and a run cut off leaves nothing of them in the club.
+    // passes for a new one, and a run cut off leaves nothing of them in the club. Such folders
+    // that killed runs left go first.
+    tlm::RuimAchtergelatenWerkmappenOp(QStringLiteral(".herstel-"));
     QByteArray sjabloon = platform::TijdelijkSjabloon(QDir::tempPath(), QStringLiteral("herstel-") + mapNaam);
     if (QString reden; !platform::MaakNieuweMap(sjabloon, &reden)) {
         m.waarschuwing(QStringLiteral("In de map '") + QDir::toNativeSeparators(QDir::tempPath()) +

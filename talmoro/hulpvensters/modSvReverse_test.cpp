@@ -3,7 +3,9 @@
 #include "Tekstbronnen.h"
 
 #include "Bestanden.h"
+#include "Bestandsacties.h"
 #include "Downloader.h"
+#include "Houder.h"
 #include "Opstart.h"
 #include "Spelersbestand.h"
 #include "Tekst.h"
@@ -18,6 +20,7 @@
 #include "modHoofdvenster.h"
 #include "modZitData.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -301,6 +304,43 @@ TEST(SvReverseStart, HeleHerstelEnDeImportVindtDeContracten) {
     const QString pad = modCtrImport::QVContractenPad(h.t.st);
     EXPECT_EQ(QDir::cleanPath(sv::ScoreviaMap(h.t.st) + "/De Klaver_Avond_12_3_Rev/contractenNBB.txt"), QDir::cleanPath(pad));
     EXPECT_TRUE(QFile::exists(pad));
+}
+
+// The site's files come into a work folder in this computer's folder of temporary files. A run
+// removes its own when it ends, and those that killed runs left (their holder can no longer
+// run); a run still going keeps its own, on this computer or on another one.
+TEST(SvReverseStart, WerkmappenVanGestopteRunsGaanEenLopendeBlijft) {
+    QTemporaryDir tijdelijk;
+    ASSERT_TRUE(tijdelijk.isValid());
+    struct Terug {
+        QByteArray oud = qgetenv("TMPDIR");
+        ~Terug() {
+            if (oud.isEmpty()) qunsetenv("TMPDIR");
+            else qputenv("TMPDIR", oud);
+        }
+    } terug;
+    qputenv("TMPDIR", QFile::encodeName(tijdelijk.path()));
+    const QString t = QDir::tempPath() + "/";
+    ASSERT_EQ(QDir(t), QDir(tijdelijk.path()));
+    const QString hier = platform::ComputerInBestandsnaam(platform::ComputerNaam());
+    const QString dood = t + ".herstel-De Klaver_Avond_12_3_Rev.~tlm999999999@" + hier + "-abcdef";
+    const QString eigen = t + ".herstel-Andere_Rev.~tlm" + QString::number(QCoreApplication::applicationPid()) + "@" + hier + "-ghijkl";
+    const QString ander = t + ".herstel-Andere_Rev.~tlm999999999@andere-pc-mnopqr";
+    for (const QString& m : {dood, eigen, ander}) {
+        ASSERT_TRUE(tlm::MaakMap(m));
+        ASSERT_TRUE(tlm::SchrijfAtomair(m + "/zitinfo.js", "var a;\r\n"));
+    }
+    {
+        Herstel h;
+        ASSERT_EQ(sv::Einde::Klaar, h.start());
+    }
+    QStringList over = QDir(t).entryList({".herstel-*"}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList verwacht = {QFileInfo(eigen).fileName(), QFileInfo(ander).fileName()};   // young: that computer may still run
+    over.sort();
+    verwacht.sort();
+    EXPECT_EQ(over, verwacht);
+    EXPECT_TRUE(QFile::exists(eigen + "/zitinfo.js"));
+    EXPECT_TRUE(QFile::exists(ander + "/zitinfo.js"));
 }
 
 TEST(SvReverseStart, GeenWachtwoordOfFouteNaamSchrijftNiets) {
