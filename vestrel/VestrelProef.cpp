@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <stdexcept>
+
 namespace vestrelproef {
 
 namespace {
@@ -137,7 +139,8 @@ bool PakIn(const QString& map, const QStringList& namen, const QString& zip, con
 }
 
 ProefOmgeving::ProefOmgeving() {
-    QDir().mkpath(data());
+    if (QString fout; !platform::MaakMapPad(data(), &fout))
+        throw std::runtime_error("the test's club folder could not be made: " + fout.toStdString());
     QFile f(data() + QStringLiteral("/Mappen.ini"));
     if (f.open(QIODevice::WriteOnly)) f.write(("TLMMAP=" + data() + "\r\n").toUtf8());
     f.close();
